@@ -1,0 +1,3 @@
+#include "common/basEnvironment.h"
+
+std::string gsAppPath;

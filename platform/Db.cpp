@@ -1,0 +1,510 @@
+#include "platform/Db.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <strings.h>
+
+#include "platform/RunTimeError.h"
+
+namespace dao {
+
+struct Connection {
+    sqlite3* handle = nullptr;
+    std::string path;
+    ~Connection() {
+        if (handle) sqlite3_close_v2(handle);
+    }
+};
+
+namespace {
+
+constexpr int kReadOnly = 3027;
+constexpr int kObjectClosed = 3420;
+constexpr int kRecordDeleted = 3167;
+constexpr int kUpdateWithoutEdit = 3020;
+constexpr int kBusyTimeoutMs = 5000;
+
+[[noreturn]] void fail(int number, const std::string& description) {
+    platform::setRunTimeError(number, description);
+    throw DbError(number, description);
+}
+
+bool contains(const char* text, const char* part) {
+    return text && std::string(text).find(part) != std::string::npos;
+}
+
+// Maps an SQLite failure to the error number the program logic reacts to.
+[[noreturn]] void failFromSqlite(sqlite3* db, int code) {
+    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const std::string text = message ? message : "database error";
+    switch (code) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            fail(platform::err::kDuplicateValue, text);
+        case SQLITE_CONSTRAINT_NOTNULL:
+            fail(platform::err::kFieldRequired, text);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            fail(platform::err::kCouldNotUpdateLocked, text);
+        case SQLITE_READONLY:
+            fail(kReadOnly, text);
+        case SQLITE_NOTADB:
+            fail(platform::err::kNotADatabase, text);
+        default:
+            break;
+    }
+    if ((code & 0xff) == SQLITE_CONSTRAINT) fail(platform::err::kValidationRule, text);
+    if (contains(message, "no such column")) fail(platform::err::kCannotRunQuery, text);
+    if (contains(message, "no such table")) fail(platform::err::kTableNotFound, text);
+    if (contains(message, "syntax error")) fail(platform::err::kSyntaxError, text);
+    fail(platform::err::kDatabaseGeneral, text);
+}
+
+bool equalsNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+// A prepared statement that is finalized whatever happens.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql, const std::vector<Value>& params) : db_(db) {
+        if (!db_) fail(kObjectClosed, "Object invalid or no longer set.");
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr);
+        if (rc != SQLITE_OK) failFromSqlite(db_, sqlite3_extended_errcode(db_));
+        for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i) + 1, params[i]);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // True while a row is available.
+    bool step() {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        failFromSqlite(db_, sqlite3_extended_errcode(db_));
+    }
+    int columnCount() const { return sqlite3_column_count(stmt_); }
+    std::string columnName(int i) const { return sqlite3_column_name(stmt_, i); }
+    Value column(int i) const {
+        switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER:
+                return Value(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
+            case SQLITE_FLOAT:
+                return Value(sqlite3_column_double(stmt_, i));
+            case SQLITE_NULL:
+                return Value();
+            default:
+                return Value(std::string(
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                    static_cast<size_t>(sqlite3_column_bytes(stmt_, i))));
+        }
+    }
+
+private:
+    void bind(int index, const Value& value) {
+        int rc = SQLITE_OK;
+        switch (value.kind()) {
+            case Value::Kind::Null:
+                rc = sqlite3_bind_null(stmt_, index);
+                break;
+            case Value::Kind::Integer:
+                rc = sqlite3_bind_int64(stmt_, index, value.toInteger());
+                break;
+            case Value::Kind::Double:
+                rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+                break;
+            case Value::Kind::Text: {
+                const std::string text = value.toText();
+                rc = sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        if (rc != SQLITE_OK) failFromSqlite(db_, rc);
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool valuesMatch(const Value& a, const Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.kind() == Value::Kind::Text || b.kind() == Value::Kind::Text)
+        return equalsNoCase(a.toText(), b.toText());
+    return a.toDouble() == b.toDouble();
+}
+
+}  // namespace
+
+// ---- Value ----
+
+long long Value::toInteger() const {
+    switch (kind()) {
+        case Kind::Integer:
+            return std::get<long long>(data_);
+        case Kind::Double:
+            return std::llround(std::get<double>(data_));
+        case Kind::Text:
+            return std::atoll(std::get<std::string>(data_).c_str());
+        default:
+            return 0;
+    }
+}
+
+double Value::toDouble() const {
+    switch (kind()) {
+        case Kind::Integer:
+            return static_cast<double>(std::get<long long>(data_));
+        case Kind::Double:
+            return std::get<double>(data_);
+        case Kind::Text:
+            return std::atof(std::get<std::string>(data_).c_str());
+        default:
+            return 0.0;
+    }
+}
+
+std::string Value::toText() const {
+    switch (kind()) {
+        case Kind::Integer:
+            return std::to_string(std::get<long long>(data_));
+        case Kind::Double: {
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%.15g", std::get<double>(data_));
+            return buffer;
+        }
+        case Kind::Text:
+            return std::get<std::string>(data_);
+        default:
+            return {};
+    }
+}
+
+DbError::DbError(int number, const std::string& description)
+    : std::runtime_error(description), number_(number) {}
+
+std::string quoteIdentifier(const std::string& name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+// ---- Database ----
+
+Database::Database(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
+
+Database::~Database() { close(); }
+
+std::unique_ptr<Database> Database::open(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        fail(platform::err::kCouldNotFindFile, "Could not find file '" + path + "'.");
+    auto connection = std::make_shared<Connection>();
+    connection->path = path;
+    int rc = sqlite3_open_v2(path.c_str(), &connection->handle, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) failFromSqlite(connection->handle, rc);
+    sqlite3_busy_timeout(connection->handle, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(connection->handle, 1);
+    // SQLite reads the header lazily; a first query makes a file that is no database fail now.
+    Statement probe(connection->handle, "SELECT count(*) FROM sqlite_master", {});
+    probe.step();
+    return std::unique_ptr<Database>(new Database(std::move(connection)));
+}
+
+const std::string& Database::path() const { return connection_->path; }
+
+bool Database::isOpen() const { return connection_ && connection_->handle; }
+
+void Database::close() {
+    if (!isOpen()) return;
+    sqlite3_close_v2(connection_->handle);
+    connection_->handle = nullptr;
+}
+
+int Database::execute(const std::string& sql, const std::vector<Value>& params) {
+    Statement statement(connection_->handle, sql, params);
+    while (statement.step()) {
+    }
+    return sqlite3_changes(connection_->handle);
+}
+
+std::unique_ptr<Recordset> Database::openTable(const std::string& table) {
+    return openDynaset(table, "", {}, "");
+}
+
+std::unique_ptr<Recordset> Database::openDynaset(const std::string& table, const std::string& where,
+                                                 const std::vector<Value>& params,
+                                                 const std::string& orderBy) {
+    std::string sql = "SELECT rowid AS \"__rowid__\", * FROM " + quoteIdentifier(table);
+    if (!where.empty()) sql += " WHERE " + where;
+    sql += " ORDER BY " + (orderBy.empty() ? std::string("rowid") : orderBy);
+    std::unique_ptr<Recordset> rs(new Recordset(connection_, table, true));
+    rs->load(sql, params);
+    return rs;
+}
+
+std::unique_ptr<Recordset> Database::openSnapshot(const std::string& sql,
+                                                  const std::vector<Value>& params) {
+    std::unique_ptr<Recordset> rs(new Recordset(connection_, "", false));
+    rs->load(sql, params);
+    return rs;
+}
+
+bool Database::tableExists(const std::string& table) {
+    Statement statement(connection_->handle,
+                        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
+                        "COLLATE NOCASE",
+                        {Value(table)});
+    return statement.step();
+}
+
+bool Database::columnExists(const std::string& table, const std::string& column) {
+    Statement statement(connection_->handle,
+                        "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+                        {Value(table), Value(column)});
+    return statement.step();
+}
+
+// ---- Recordset ----
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, std::string table, bool editable)
+    : connection_(std::move(connection)), table_(std::move(table)), editable_(editable) {}
+
+Recordset::~Recordset() = default;
+
+sqlite3* Recordset::db() const {
+    if (!connection_ || !connection_->handle) fail(kObjectClosed, "Object invalid or no longer set.");
+    return connection_->handle;
+}
+
+void Recordset::load(const std::string& sql, const std::vector<Value>& params) {
+    Statement statement(db(), sql, params);
+    const int count = statement.columnCount();
+    const int first = editable_ ? 1 : 0;
+    for (int i = first; i < count; ++i) columns_.push_back(statement.columnName(i));
+    while (statement.step()) {
+        Row row;
+        row.rowid = editable_ ? statement.column(0).toInteger() : 0;
+        for (int i = first; i < count; ++i) row.values.push_back(statement.column(i));
+        rows_.push_back(std::move(row));
+    }
+    position_ = 0;
+}
+
+void Recordset::close() {
+    connection_.reset();
+    rows_.clear();
+    mode_ = EditMode::None;
+}
+
+bool Recordset::eof() const { return position_ >= static_cast<long>(rows_.size()); }
+
+bool Recordset::bof() const { return position_ < 0 || recordCount() == 0; }
+
+long Recordset::recordCount() const {
+    long count = 0;
+    for (const Row& row : rows_) count += row.deleted ? 0 : 1;
+    return count;
+}
+
+void Recordset::skipDeletedForward() {
+    while (!eof() && position_ >= 0 && rows_[position_].deleted) ++position_;
+}
+
+void Recordset::skipDeletedBackward() {
+    while (position_ >= 0 && !eof() && rows_[position_].deleted) --position_;
+}
+
+void Recordset::moveFirst() {
+    if (recordCount() == 0) fail(platform::err::kNoCurrentRecord, "No current record.");
+    position_ = 0;
+    skipDeletedForward();
+}
+
+void Recordset::moveNext() {
+    if (eof()) fail(platform::err::kNoCurrentRecord, "No current record.");
+    ++position_;
+    skipDeletedForward();
+}
+
+void Recordset::movePrevious() {
+    if (position_ < 0) fail(platform::err::kNoCurrentRecord, "No current record.");
+    --position_;
+    skipDeletedBackward();
+}
+
+void Recordset::moveLast() {
+    if (recordCount() == 0) fail(platform::err::kNoCurrentRecord, "No current record.");
+    position_ = static_cast<long>(rows_.size()) - 1;
+    skipDeletedBackward();
+}
+
+bool Recordset::findFirst(const std::string& column, const Value& value) {
+    const int index = columnIndex(column);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i].deleted && valuesMatch(rows_[i].values[index], value)) {
+            position_ = static_cast<long>(i);
+            noMatch_ = false;
+            return true;
+        }
+    }
+    noMatch_ = true;
+    return false;
+}
+
+bool Recordset::hasField(const std::string& name) const {
+    for (const std::string& column : columns_)
+        if (equalsNoCase(column, name)) return true;
+    return false;
+}
+
+int Recordset::columnIndex(const std::string& name) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (equalsNoCase(columns_[i], name)) return static_cast<int>(i);
+    fail(platform::err::kItemNotFound, "Item not found in this collection: " + name + ".");
+}
+
+const Recordset::Row& Recordset::currentRow() const {
+    if (position_ < 0 || eof()) fail(platform::err::kNoCurrentRecord, "No current record.");
+    const Row& row = rows_[position_];
+    if (row.deleted) fail(kRecordDeleted, "Record is deleted.");
+    return row;
+}
+
+const Value& Recordset::valueOf(const std::string& name) const {
+    const int index = columnIndex(name);
+    if (mode_ != EditMode::None) return buffer_[index];
+    return currentRow().values[index];
+}
+
+const Value& Recordset::nonNull(const std::string& name) const {
+    const Value& value = valueOf(name);
+    if (value.isNull())
+        fail(platform::err::kInvalidUseOfNull, "Invalid use of Null (" + name + ").");
+    return value;
+}
+
+Value Recordset::field(const std::string& name) const { return valueOf(name); }
+
+bool Recordset::isNull(const std::string& name) const { return valueOf(name).isNull(); }
+
+long long Recordset::getLong(const std::string& name) const { return nonNull(name).toInteger(); }
+
+int Recordset::getInteger(const std::string& name) const {
+    const long long value = nonNull(name).toInteger();
+    if (value < -32768 || value > 32767) fail(platform::err::kOverflow, "Overflow (" + name + ").");
+    return static_cast<int>(value);
+}
+
+double Recordset::getDouble(const std::string& name) const { return nonNull(name).toDouble(); }
+
+std::string Recordset::getText(const std::string& name) const { return nonNull(name).toText(); }
+
+bool Recordset::getBool(const std::string& name) const { return nonNull(name).toDouble() != 0.0; }
+
+void Recordset::addNew() {
+    if (!editable_) fail(kReadOnly, "Cannot update. Database or object is read-only.");
+    db();
+    mode_ = EditMode::Add;
+    buffer_.assign(columns_.size(), Value());
+    touched_.assign(columns_.size(), false);
+}
+
+void Recordset::edit() {
+    if (!editable_) fail(kReadOnly, "Cannot update. Database or object is read-only.");
+    db();
+    buffer_ = currentRow().values;
+    touched_.assign(columns_.size(), false);
+    mode_ = EditMode::Edit;
+}
+
+void Recordset::setField(const std::string& name, const Value& value) {
+    if (mode_ == EditMode::None)
+        fail(kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    const int index = columnIndex(name);
+    buffer_[index] = value;
+    touched_[index] = true;
+}
+
+Recordset::Row Recordset::fetchRow(long long rowid) const {
+    Statement statement(db(), "SELECT * FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
+                        {Value(rowid)});
+    Row row;
+    row.rowid = rowid;
+    if (!statement.step()) return row;
+    // Match by name: the table may have gained columns since this recordset was opened.
+    for (const std::string& column : columns_) {
+        Value value;
+        for (int i = 0; i < statement.columnCount(); ++i)
+            if (equalsNoCase(statement.columnName(i), column)) value = statement.column(i);
+        row.values.push_back(value);
+    }
+    return row;
+}
+
+void Recordset::update() {
+    if (mode_ == EditMode::None)
+        fail(kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+    std::vector<Value> params;
+    std::string names;
+    std::string placeholders;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (!touched_[i]) continue;
+        if (!names.empty()) {
+            names += ", ";
+            placeholders += ", ";
+        }
+        if (mode_ == EditMode::Add) {
+            names += quoteIdentifier(columns_[i]);
+            placeholders += "?";
+        } else {
+            names += quoteIdentifier(columns_[i]) + " = ?";
+        }
+        params.push_back(buffer_[i]);
+    }
+    const std::string table = quoteIdentifier(table_);
+    if (mode_ == EditMode::Add) {
+        const std::string sql = names.empty()
+                                    ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                    : "INSERT INTO " + table + " (" + names + ") VALUES (" +
+                                          placeholders + ")";
+        Statement statement(db(), sql, params);
+        statement.step();
+        lastModified_ = sqlite3_last_insert_rowid(db());
+        rows_.push_back(fetchRow(lastModified_));
+        // The row was appended after the current one; an end position stays the end.
+        if (position_ == static_cast<long>(rows_.size()) - 1) ++position_;
+    } else {
+        const long long rowid = currentRow().rowid;
+        if (!names.empty()) {
+            params.emplace_back(rowid);
+            Statement statement(db(), "UPDATE " + table + " SET " + names + " WHERE rowid = ?",
+                                params);
+            statement.step();
+        }
+        lastModified_ = rowid;
+        rows_[position_] = fetchRow(rowid);
+    }
+    mode_ = EditMode::None;
+}
+
+void Recordset::cancelUpdate() { mode_ = EditMode::None; }
+
+void Recordset::deleteRecord() {
+    if (!editable_) fail(kReadOnly, "Cannot update. Database or object is read-only.");
+    const long long rowid = currentRow().rowid;
+    Statement statement(db(), "DELETE FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
+                        {Value(rowid)});
+    statement.step();
+    rows_[position_].deleted = true;
+    mode_ = EditMode::None;
+}
+
+}  // namespace dao

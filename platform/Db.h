@@ -1,0 +1,185 @@
+#pragma once
+
+// The programs' database engine: table and query recordsets over SQLite files, with the
+// behaviour the program logic was written against (stored row order, case-insensitive text,
+// Yes/No as -1/0, numbered errors). Every failure throws DbError and is also recorded as the
+// run-time error; callers catch at their routine boundary.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+
+// One field value: Null, a whole number, a floating-point number or text.
+class Value {
+public:
+    enum class Kind { Null, Integer, Double, Text };
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(int v) : data_(static_cast<long long>(v)) {}
+    Value(long v) : data_(static_cast<long long>(v)) {}
+    Value(long long v) : data_(v) {}
+    Value(double v) : data_(v) {}
+    // Yes/No columns hold -1 for True and 0 for False.
+    Value(bool v) : data_(v ? -1LL : 0LL) {}
+    Value(std::string v) : data_(std::move(v)) {}
+    Value(const char* v) : data_(std::string(v)) {}
+
+    Kind kind() const { return static_cast<Kind>(data_.index()); }
+    bool isNull() const { return kind() == Kind::Null; }
+    // Conversions for non-Null values; Null converts to 0 or "".
+    long long toInteger() const;
+    double toDouble() const;
+    std::string toText() const;
+
+    bool operator==(const Value&) const = default;
+
+private:
+    std::variant<std::monostate, long long, double, std::string> data_;
+};
+
+// A failed database operation, with the error number the program logic reacts to.
+class DbError : public std::runtime_error {
+public:
+    DbError(int number, const std::string& description);
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+// Quotes a table or column name so that keywords (Index, Default, From, To) stay names.
+std::string quoteIdentifier(const std::string& name);
+
+class Recordset;
+struct Connection;
+
+// An open database file.
+class Database {
+public:
+    // Opens an existing database file for reading and writing. A missing file or a file that is
+    // not a database fails; no file is ever created.
+    static std::unique_ptr<Database> open(const std::string& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& path() const;
+
+    // Runs a statement (data definition or change) with bound parameters; returns rows changed.
+    int execute(const std::string& sql, const std::vector<Value>& params = {});
+
+    // Every row of a table in stored order; rows can be added, edited and deleted.
+    std::unique_ptr<Recordset> openTable(const std::string& table);
+
+    // The rows of one table that meet a constant condition with bound parameters, in the given
+    // order (stored order when empty); editable like a table recordset.
+    std::unique_ptr<Recordset> openDynaset(const std::string& table, const std::string& where,
+                                           const std::vector<Value>& params = {},
+                                           const std::string& orderBy = "");
+
+    // The result of a constant query with bound parameters; read-only.
+    std::unique_ptr<Recordset> openSnapshot(const std::string& sql,
+                                            const std::vector<Value>& params = {});
+
+    bool tableExists(const std::string& table);
+    bool columnExists(const std::string& table, const std::string& column);
+
+    // Closes the file; recordsets still open fail from now on. Closing twice is harmless.
+    void close();
+    bool isOpen() const;
+
+private:
+    explicit Database(std::shared_ptr<Connection> connection);
+    std::shared_ptr<Connection> connection_;
+};
+
+// A set of rows with a current row, read and written field by field.
+class Recordset {
+public:
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    bool eof() const;
+    bool bof() const;
+    // Rows not deleted through this recordset.
+    long recordCount() const;
+    void moveFirst();
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+    // Moves to the first row whose column equals the value (text ignoring case); noMatch() tells
+    // whether none did, and then the current row stays where it was.
+    bool findFirst(const std::string& column, const Value& value);
+    bool noMatch() const { return noMatch_; }
+
+    bool hasField(const std::string& name) const;
+    const std::vector<std::string>& fieldNames() const { return columns_; }
+
+    // The value of a field of the current row (or of the row being added or edited).
+    Value field(const std::string& name) const;
+    bool isNull(const std::string& name) const;
+    // Typed reads: Null fails with error 94, a missing field with 3265, no current row with 3021.
+    long long getLong(const std::string& name) const;
+    // A 16-bit whole number; values outside -32768..32767 fail with error 6.
+    int getInteger(const std::string& name) const;
+    double getDouble(const std::string& name) const;
+    std::string getText(const std::string& name) const;
+    // Yes/No: any non-zero value is True.
+    bool getBool(const std::string& name) const;
+
+    void addNew();
+    void edit();
+    void setField(const std::string& name, const Value& value);
+    // Writes the row being added or edited; a new row joins the end of the recordset and the
+    // current row stays where it was.
+    void update();
+    void cancelUpdate();
+    void deleteRecord();
+    // The ID (row id) of the row last written by update().
+    long long lastModifiedId() const { return lastModified_; }
+
+    void close();
+
+private:
+    friend class Database;
+    struct Row {
+        long long rowid = 0;
+        std::vector<Value> values;
+        bool deleted = false;
+    };
+    enum class EditMode { None, Edit, Add };
+
+    Recordset(std::shared_ptr<Connection> connection, std::string table, bool editable);
+    void load(const std::string& sql, const std::vector<Value>& params);
+    int columnIndex(const std::string& name) const;
+    const Row& currentRow() const;
+    const Value& valueOf(const std::string& name) const;
+    const Value& nonNull(const std::string& name) const;
+    void skipDeletedForward();
+    void skipDeletedBackward();
+    Row fetchRow(long long rowid) const;
+    sqlite3* db() const;
+
+    std::shared_ptr<Connection> connection_;
+    std::string table_;
+    bool editable_;
+    std::vector<std::string> columns_;
+    std::vector<Row> rows_;
+    long position_ = 0;
+    bool noMatch_ = false;
+    EditMode mode_ = EditMode::None;
+    std::vector<Value> buffer_;
+    std::vector<bool> touched_;
+    long long lastModified_ = 0;
+};
+
+}  // namespace dao

@@ -1,0 +1,41 @@
+#pragma once
+
+// File operations with the behaviour the program logic expects: "/" separates folders (a "\"
+// in a stored path is read as one too), file names and patterns match in any letter case, and
+// failures record a numbered run-time error.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The path with every "\" turned into "/".
+std::string normalizeSeparators(const std::string& path);
+
+// True for an existing regular file.
+bool fileExists(const std::string& path);
+bool folderExists(const std::string& path);
+
+// True when the name matches a pattern of "*" and "?" wildcards, ignoring letter case.
+bool matchesPattern(const std::string& name, const std::string& pattern);
+
+// The names (not paths) of the regular files in a folder that match the pattern, sorted
+// ignoring letter case.
+std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern);
+
+// The path of the file in the folder whose name equals the name in any letter case (an exact
+// match first); empty when there is none.
+std::string findFileIgnoringCase(const std::string& folder, const std::string& name);
+
+// Copies a file, replacing the target when overwrite is set. False on failure with the error
+// recorded (53 source missing, 58 target exists, 70 target not writable, 76 folder missing).
+bool copyFile(const std::string& from, const std::string& to, bool overwrite);
+
+// Deletes a file; a missing file fails with error 53.
+bool deleteFile(const std::string& path);
+
+// True when both paths lead to the same file or folder (links and "." ".." resolved), so a
+// file is never copied onto or deleted in place of itself by another spelling of its name.
+bool samePath(const std::string& a, const std::string& b);
+
+}  // namespace platform

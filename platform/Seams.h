@@ -1,0 +1,64 @@
+#pragma once
+
+// The points where program logic reaches the user or the desktop: message boxes, the mouse
+// pointer, opening addresses and documents, and yielding to pending events. The window layer
+// installs the real ones at start-up; tests install their own to answer and record.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Message box levels (the icon) and button sets, as the program logic names them.
+enum MessageLevel { kLevelNone = 0, kLevelCritical = 16, kLevelQuery = 32, kLevelWarning = 48,
+                    kLevelInformation = 64 };
+enum ButtonSet { kButtonsOk = 0, kButtonsOkCancel = 1, kButtonsAbortRetryIgnore = 2,
+                 kButtonsYesNoCancel = 3, kButtonsYesNo = 4, kButtonsRetryCancel = 5 };
+// The answers a message box returns.
+enum MessageAnswer { kAnswerOk = 1, kAnswerCancel = 2, kAnswerAbort = 3, kAnswerRetry = 4,
+                     kAnswerIgnore = 5, kAnswerYes = 6, kAnswerNo = 7 };
+
+// One message to show. Plain boxes leave text number and code at 0.
+struct MessageRequest {
+    int level = kLevelNone;
+    int buttons = kButtonsOk;
+    int defaultButton = 0;  // position of the default button within the set, from 0
+    std::string title;
+    std::string text;
+    std::string additionalText;
+    int textNumber = 0;
+    int code = 0;
+};
+
+// The answer of the set's default button (OK for a set without one).
+int defaultAnswer(const MessageRequest& request);
+
+using MessagePresenter = std::function<int(const MessageRequest&)>;
+// Installs the presenter and returns the one it replaces.
+MessagePresenter setMessagePresenter(MessagePresenter presenter);
+// Shows a message modally and returns the answer. Without a presenter the message goes to the
+// error stream and the default answer comes back.
+int presentMessage(const MessageRequest& request);
+
+// Mouse pointers the program logic sets.
+enum MousePointer { kPointerDefault = 0, kPointerArrow = 1, kPointerHourglass = 11 };
+using PointerSink = std::function<void(int)>;
+PointerSink setPointerSink(PointerSink sink);
+void setMousePointer(int pointer);
+// The pointer set last.
+int mousePointer();
+
+// What opening an outside address or document came to.
+enum class OpenResult { Opened, Refused, Failed };
+using UrlOpener = std::function<bool(const std::string& url)>;
+UrlOpener setUrlOpener(UrlOpener opener);
+// Opens an http or https address, or an existing file inside the program folder, with the
+// desktop's handler. Anything else is refused: outside input never starts other programs.
+OpenResult openExternal(const std::string& target, const std::string& programFolder);
+// Shows a help topic: the page help/<topic>.html of the program folder.
+OpenResult openHelpTopic(const std::string& programFolder, const std::string& topic);
+
+// Lets pending window events run.
+void doEvents();
+
+}  // namespace platform

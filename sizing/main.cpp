@@ -1,0 +1,20 @@
+#include <QApplication>
+
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "platform/Seams.h"
+#include "platform/ui/QtPlatform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    platform::installQtPlatform();
+    selectTextTable(TextTableOwner::Sizing);
+    gsAppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
+
+    platform::MessageRequest request;
+    request.level = platform::kLevelInformation;
+    request.title = msFctResText(31);
+    request.text = msFctResText(26) + "\n\nThe main window is not part of this build yet.";
+    platform::presentMessage(request);
+    return 0;
+}

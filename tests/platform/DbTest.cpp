@@ -1,0 +1,256 @@
+#include "platform/Db.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/RunTimeError.h"
+#include "tests/support/SqlFixture.h"
+#include "tests/support/TempProgramFolder.h"
+
+using dao::Database;
+using dao::DbError;
+using dao::Value;
+using testing_support::createDatabase;
+using testing_support::TempFolder;
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE Motors (
+    ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    Name TEXT COLLATE NOCASE,
+    "Index" INTEGER,
+    Torque DOUBLE,
+    Brake YESNO DEFAULT 0);
+INSERT INTO Motors (Name, "Index", Torque, Brake) VALUES ('Zeta', 3, 1.5, -1);
+INSERT INTO Motors (Name, "Index", Torque, Brake) VALUES ('alpha', 1, NULL, 0);
+INSERT INTO Motors (Name, "Index", Torque, Brake) VALUES ('O''Brien "X"', 2, 7.25, 0);
+INSERT INTO Motors (Name, "Index", Torque, Brake) VALUES ('Name', 4, 2.0, 0);
+)sql";
+
+int errorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DbError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = folder.file("motors.db");
+        createDatabase(path, kSchema);
+        db = Database::open(path);
+    }
+    std::vector<std::string> names(dao::Recordset& rs) {
+        std::vector<std::string> result;
+        for (; !rs.eof(); rs.moveNext()) result.push_back(rs.getText("Name"));
+        return result;
+    }
+    TempFolder folder;
+    std::string path;
+    std::unique_ptr<Database> db;
+};
+
+TEST(DbOpen, MissingFileFailsAndCreatesNothing) {
+    TempFolder folder;
+    const std::string path = folder.file("absent.mdb");
+    EXPECT_EQ(errorNumberOf([&] { Database::open(path); }), platform::err::kCouldNotFindFile);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(platform::lastRunTimeError().number, platform::err::kCouldNotFindFile);
+}
+
+TEST(DbOpen, FileThatIsNoDatabaseFailsAndStaysUnchanged) {
+    TempFolder folder;
+    const std::string path = folder.file("notes.mdb");
+    const std::string text(2048, 'x');
+    testing_support::writeTextFile(path, text);
+    EXPECT_EQ(errorNumberOf([&] { Database::open(path); }), platform::err::kNotADatabase);
+    EXPECT_EQ(testing_support::readTextFile(path), text);
+}
+
+TEST_F(DbTest, TableRowsComeBackInStoredOrder) {
+    auto rs = db->openTable("Motors");
+    EXPECT_EQ(rs->recordCount(), 4);
+    EXPECT_EQ(names(*rs), (std::vector<std::string>{"Zeta", "alpha", "O'Brien \"X\"", "Name"}));
+}
+
+TEST_F(DbTest, KeywordColumnIsOrderedAndReadByName) {
+    auto rs = db->openSnapshot("SELECT * FROM Motors ORDER BY \"Index\"");
+    EXPECT_EQ(rs->getInteger("Index"), 1);
+    EXPECT_EQ(names(*rs), (std::vector<std::string>{"alpha", "O'Brien \"X\"", "Zeta", "Name"}));
+}
+
+// Names reach the query only as bound values, so quotes and column names are plain data.
+class DbParameterTest : public DbTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DbParameterTest, NameMatchesOnlyItsOwnRow) {
+    auto rs = db->openDynaset("Motors", "Name = ?", {Value(GetParam())});
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->getText("Name"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(QuotesAndColumnNames, DbParameterTest,
+                         ::testing::Values("O'Brien \"X\"", "Name", "Zeta"));
+
+TEST_F(DbTest, TextComparesIgnoringCase) {
+    auto rs = db->openDynaset("Motors", "Name = ?", {Value("ALPHA")});
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->getText("Name"), "alpha");
+    auto table = db->openTable("Motors");
+    EXPECT_TRUE(table->findFirst("Name", Value("ZETA")));
+    EXPECT_EQ(table->getText("Name"), "Zeta");
+}
+
+TEST_F(DbTest, FindFirstMovesToMatchOrReportsNoMatch) {
+    auto rs = db->openTable("Motors");
+    EXPECT_TRUE(rs->findFirst("ID", Value(3)));
+    EXPECT_EQ(rs->getText("Name"), "O'Brien \"X\"");
+    EXPECT_FALSE(rs->findFirst("ID", Value(99)));
+    EXPECT_TRUE(rs->noMatch());
+    EXPECT_EQ(rs->getLong("ID"), 3);
+}
+
+TEST_F(DbTest, NullIsDetectedByTypedReads) {
+    auto rs = db->openDynaset("Motors", "Name = ?", {Value("alpha")});
+    EXPECT_TRUE(rs->isNull("Torque"));
+    EXPECT_EQ(errorNumberOf([&] { rs->getDouble("Torque"); }), platform::err::kInvalidUseOfNull);
+    EXPECT_EQ(errorNumberOf([&] { rs->getText("Torque"); }), platform::err::kInvalidUseOfNull);
+}
+
+TEST_F(DbTest, ReadErrorsCarryTheirNumbers) {
+    auto rs = db->openTable("Motors");
+    EXPECT_EQ(errorNumberOf([&] { rs->getText("NoSuchColumn"); }), platform::err::kItemNotFound);
+    rs->moveLast();
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(errorNumberOf([&] { rs->getText("Name"); }), platform::err::kNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { rs->moveNext(); }), platform::err::kNoCurrentRecord);
+    EXPECT_EQ(errorNumberOf([&] { db->openSnapshot("SELECT Missing FROM Motors"); }),
+              platform::err::kCannotRunQuery);
+}
+
+TEST_F(DbTest, YesNoReadsAsBooleanAndWritesMinusOne) {
+    auto rs = db->openTable("Motors");
+    EXPECT_TRUE(rs->getBool("Brake"));
+    rs->moveNext();
+    EXPECT_FALSE(rs->getBool("Brake"));
+    rs->edit();
+    rs->setField("Brake", Value(true));
+    rs->update();
+    EXPECT_EQ(testing_support::queryText(path, "SELECT Brake FROM Motors WHERE Name = 'alpha'"),
+              "-1");
+}
+
+TEST_F(DbTest, SixteenBitReadsOverflow) {
+    db->execute("UPDATE Motors SET \"Index\" = 40000 WHERE Name = ?", {Value("Zeta")});
+    auto rs = db->openTable("Motors");
+    EXPECT_EQ(errorNumberOf([&] { rs->getInteger("Index"); }), platform::err::kOverflow);
+    EXPECT_EQ(rs->getLong("Index"), 40000);
+}
+
+TEST_F(DbTest, AddNewAppendsAndKeepsPosition) {
+    auto rs = db->openTable("Motors");
+    rs->addNew();
+    rs->setField("Name", Value("Omega"));
+    rs->update();
+    EXPECT_EQ(rs->getText("Name"), "Zeta");
+    EXPECT_EQ(rs->recordCount(), 5);
+    EXPECT_EQ(rs->lastModifiedId(), 5);
+    rs->moveLast();
+    EXPECT_EQ(rs->getText("Name"), "Omega");
+    EXPECT_FALSE(rs->getBool("Brake")) << "column default applies to fields not set";
+}
+
+TEST_F(DbTest, CancelUpdateDiscardsTheRow) {
+    auto rs = db->openTable("Motors");
+    rs->edit();
+    rs->setField("Name", Value("Changed"));
+    rs->cancelUpdate();
+    EXPECT_EQ(rs->getText("Name"), "Zeta");
+    EXPECT_EQ(db->openDynaset("Motors", "Name = ?", {Value("Changed")})->recordCount(), 0);
+}
+
+TEST_F(DbTest, DeletedIdIsNeverReused) {
+    auto rs = db->openTable("Motors");
+    rs->moveLast();
+    const long long lastId = rs->getLong("ID");
+    rs->deleteRecord();
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    rs->addNew();
+    rs->setField("Name", Value("Replacement"));
+    rs->update();
+    EXPECT_GT(rs->lastModifiedId(), lastId);
+    EXPECT_EQ(db->openTable("Motors")->recordCount(), 4);
+}
+
+TEST_F(DbTest, DeleteThenMoveNextReachesFollowingRow) {
+    auto rs = db->openTable("Motors");
+    rs->deleteRecord();
+    rs->moveNext();
+    EXPECT_EQ(rs->getText("Name"), "alpha");
+    EXPECT_EQ(rs->recordCount(), 3);
+}
+
+TEST_F(DbTest, ConstraintFailuresAreNumbered) {
+    db->execute("CREATE TABLE Drives (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT NOT NULL)");
+    db->execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Motors BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto drives = db->openTable("Drives");
+    drives->addNew();
+    EXPECT_EQ(errorNumberOf([&] { drives->update(); }), platform::err::kFieldRequired);
+    auto motors = db->openTable("Motors");
+    motors->addNew();
+    motors->setField("Name", Value("X"));
+    EXPECT_EQ(errorNumberOf([&] { motors->update(); }), platform::err::kValidationRule);
+    motors->cancelUpdate();
+    EXPECT_EQ(motors->recordCount(), 4);
+}
+
+// Older files gain columns; the upgrade must work whether the table holds rows or not.
+class DbAddColumnTest : public DbTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DbAddColumnTest, AlterTableAddsColumnReadAsNull) {
+    if (!GetParam()) db->execute("DELETE FROM Motors");
+    EXPECT_FALSE(db->columnExists("Motors", "Voltage"));
+    db->execute("ALTER TABLE Motors ADD COLUMN Voltage DOUBLE;");
+    EXPECT_TRUE(db->columnExists("MOTORS", "voltage"));
+    auto rs = db->openTable("Motors");
+    EXPECT_TRUE(rs->hasField("Voltage"));
+    if (GetParam()) {
+        EXPECT_TRUE(rs->isNull("Voltage"));
+    }
+    rs->addNew();
+    rs->setField("Voltage", Value(230.0));
+    rs->update();
+    rs->moveLast();
+    EXPECT_DOUBLE_EQ(rs->getDouble("Voltage"), 230.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutRows, DbAddColumnTest, ::testing::Bool());
+
+TEST_F(DbTest, ClosedDatabaseFailsCleanly) {
+    auto rs = db->openTable("Motors");
+    db->close();
+    db->close();
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_EQ(errorNumberOf([&] { rs->edit(); }), 3420);
+    EXPECT_EQ(errorNumberOf([&] { db->openTable("Motors"); }), 3420);
+}
+
+TEST_F(DbTest, TableExistsIgnoresCase) {
+    EXPECT_TRUE(db->tableExists("motors"));
+    EXPECT_FALSE(db->tableExists("Drives"));
+}
+
+TEST(DbQuote, IdentifiersAreQuotedWithDoubledQuotes) {
+    EXPECT_EQ(dao::quoteIdentifier("Index"), "\"Index\"");
+    EXPECT_EQ(dao::quoteIdentifier("a\"b"), "\"a\"\"b\"");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/RunTimeError.h"
+#include "tests/support/TempProgramFolder.h"
+
+using namespace platform;
+using testing_support::readTextFile;
+using testing_support::TempFolder;
+using testing_support::writeTextFile;
+
+namespace {
+
+struct PatternCase {
+    const char* name;
+    const char* pattern;
+    bool matches;
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << "\"" << c.name << "\" ~ " << c.pattern; }
+
+
+class PatternTest : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PatternTest, MatchesIgnoringCase) {
+    EXPECT_EQ(matchesPattern(GetParam().name, GetParam().pattern), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatternTest,
+                         ::testing::Values(PatternCase{"Sample.udb", "*.UDB", true},
+                                           PatternCase{"SAMPLE.UDB", "*.udb", true},
+                                           PatternCase{"Sample.udb.bak", "*.UDB", false},
+                                           PatternCase{"Template.Doc", "template.doc", true},
+                                           PatternCase{"a.dat", "?.DAT", true},
+                                           PatternCase{"ab.dat", "?.DAT", false},
+                                           PatternCase{"x", "*", true},
+                                           PatternCase{"", "*", true},
+                                           PatternCase{"", "?", false}));
+
+TEST(Files, ListsMatchingFilesSortedIgnoringCase) {
+    TempFolder folder;
+    for (const char* name : {"b.UDB", "A.udb", "c.txt", "Template.Udb"})
+        writeTextFile(folder.file(name), "x");
+    std::filesystem::create_directory(folder.file("d.udb"));
+    EXPECT_EQ(listFiles(folder.path(), "*.UDB"),
+              (std::vector<std::string>{"A.udb", "b.UDB", "Template.Udb"}));
+    EXPECT_TRUE(listFiles(folder.file("none"), "*").empty());
+}
+
+TEST(Files, FindsFileWhateverTheCaseOfItsName) {
+    TempFolder folder;
+    writeTextFile(folder.file("quantello.mdb"), "x");
+    EXPECT_EQ(findFileIgnoringCase(folder.path(), "Quantello.Mdb"), folder.file("quantello.mdb"));
+    EXPECT_EQ(findFileIgnoringCase(folder.path(), "Other.Mdb"), "");
+    EXPECT_EQ(findFileIgnoringCase(folder.path(), "../quantello.mdb"), "");
+}
+
+TEST(Files, CopyOverwritesOnlyWhenAsked) {
+    TempFolder folder;
+    writeTextFile(folder.file("a"), "new");
+    writeTextFile(folder.file("b"), "old");
+    EXPECT_FALSE(copyFile(folder.file("a"), folder.file("b"), false));
+    EXPECT_EQ(lastRunTimeError().number, err::kFileAlreadyExists);
+    EXPECT_EQ(readTextFile(folder.file("b")), "old");
+    EXPECT_TRUE(copyFile(folder.file("a"), folder.file("b"), true));
+    EXPECT_EQ(readTextFile(folder.file("b")), "new");
+}
+
+TEST(Files, CopyFailuresAreNumbered) {
+    TempFolder folder;
+    writeTextFile(folder.file("a"), "data");
+    EXPECT_FALSE(copyFile(folder.file("missing"), folder.file("b"), true));
+    EXPECT_EQ(lastRunTimeError().number, err::kFileNotFound);
+    EXPECT_FALSE(copyFile(folder.file("a"), folder.file("no/b"), true));
+    EXPECT_EQ(lastRunTimeError().number, err::kPathNotFound);
+    // Another spelling of the same file must not copy the file onto itself.
+    EXPECT_FALSE(copyFile(folder.file("a"), folder.path() + "./a", true));
+    EXPECT_EQ(readTextFile(folder.file("a")), "data");
+}
+
+TEST(Files, DeleteRemovesFileAndReportsMissingOne) {
+    TempFolder folder;
+    writeTextFile(folder.file("a"), "x");
+    EXPECT_TRUE(deleteFile(folder.file("a")));
+    EXPECT_FALSE(fileExists(folder.file("a")));
+    EXPECT_FALSE(deleteFile(folder.file("a")));
+    EXPECT_EQ(lastRunTimeError().number, err::kFileNotFound);
+}
+
+TEST(Files, SamePathComparesResolvedPaths) {
+    TempFolder folder;
+    writeTextFile(folder.file("a"), "x");
+    std::filesystem::create_symlink(folder.file("a"), folder.file("link"));
+    EXPECT_TRUE(samePath(folder.file("a"), folder.path() + "sub/../a"));
+    EXPECT_TRUE(samePath(folder.file("a"), folder.file("link")));
+    EXPECT_FALSE(samePath(folder.file("a"), folder.file("b")));
+}
+
+TEST(Files, BackslashesAreSeparators) {
+    TempFolder folder;
+    writeTextFile(folder.file("a"), "x");
+    EXPECT_EQ(normalizeSeparators("C:\\data\\x.dat"), "C:/data/x.dat");
+    std::string withBackslash = folder.path();
+    withBackslash.back() = '\\';
+    EXPECT_TRUE(fileExists(withBackslash + "a"));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "platform/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/TempProgramFolder.h"
+
+using namespace platform;
+using testing_support::readTextFile;
+using testing_support::TempFolder;
+using testing_support::writeTextFile;
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ini = folder.file("Quantello.Ini");
+        writeTextFile(ini,
+                      "[System Settings]\r\n"
+                      "Language=0\r\n"
+                      "Last App 1 = /data/axis.dat \r\n"
+                      "Empty=\r\n"
+                      "\r\n"
+                      "[Options]\r\n"
+                      "Travel Range Warning=1440.5\r\n"
+                      "Text=abc\r\n");
+    }
+    TempFolder folder;
+    std::string ini;
+};
+
+struct ReadCase {
+    const char* section;
+    const char* key;
+    const char* expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.section << "/" << c.key; }
+
+
+class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ProfileReadTest, ReadsValueOrDefault) {
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "dflt", ini), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileReadTest,
+    ::testing::Values(ReadCase{"System Settings", "Language", "0"},
+                      // names match in any case; blanks around names and values are ignored
+                      ReadCase{"SYSTEM SETTINGS", "last app 1", "/data/axis.dat"},
+                      ReadCase{"System Settings", "Empty", ""},
+                      ReadCase{"System Settings", "Missing", "dflt"},
+                      ReadCase{"No Section", "Language", "dflt"},
+                      // a key of another section is not found
+                      ReadCase{"Options", "Language", "dflt"}));
+
+TEST_F(ProfileTest, MissingFileGivesDefault) {
+    EXPECT_EQ(GetPrivateProfileString("A", "B", "d", folder.file("none.ini")), "d");
+    EXPECT_EQ(GetPrivateProfileInt("A", "B", 7, folder.file("none.ini")), 7);
+}
+
+TEST_F(ProfileTest, IntegerReadsLeadingNumber) {
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Travel Range Warning", 5, ini), 1440);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Text", 5, ini), 0);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Missing", 5, ini), 5);
+    WritePrivateProfileString("Options", "Negative", "-12x", ini);
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Negative", 5, ini), -12);
+}
+
+TEST_F(ProfileTest, LongValueIsCut) {
+    WritePrivateProfileString("Options", "Long", std::string(1500, 'v'), ini);
+    EXPECT_EQ(GetPrivateProfileString("Options", "Long", "", ini), std::string(1023, 'v'));
+}
+
+TEST_F(ProfileTest, WriteReplacesInPlaceAndKeepsOtherKeysInOrder) {
+    ASSERT_TRUE(WritePrivateProfileString("system settings", "LANGUAGE", "1000", ini));
+    ASSERT_TRUE(WritePrivateProfileString("System Settings", "New Key", "", ini));
+    ASSERT_TRUE(WritePrivateProfileString("Window Size", "Left", "15", ini));
+    EXPECT_EQ(readTextFile(ini),
+              "[System Settings]\n"
+              "Language=1000\n"
+              "Last App 1 = /data/axis.dat \n"
+              "Empty=\n"
+              "New Key=\n"
+              "\n"
+              "[Options]\n"
+              "Travel Range Warning=1440.5\n"
+              "Text=abc\n"
+              "\n"
+              "[Window Size]\n"
+              "Left=15\n");
+}
+
+TEST_F(ProfileTest, WriteCreatesMissingFile) {
+    const std::string fresh = folder.file("Motalog.Ini");
+    ASSERT_TRUE(WritePrivateProfileString("User Databases", "Database 1", "A.UDB", fresh));
+    EXPECT_EQ(GetPrivateProfileString("User Databases", "Database 1", "", fresh), "A.UDB");
+}
+
+TEST_F(ProfileTest, FailedWriteReportsFalseAndLeavesFileIntact) {
+    const std::string before = readTextFile(ini);
+    // A folder where the replacement file would be written makes the write fail even for root.
+    std::filesystem::create_directory(ini + ".writing");
+    EXPECT_FALSE(WritePrivateProfileString("Options", "Text", "new", ini));
+    EXPECT_EQ(readTextFile(ini), before);
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "c", folder.file("missing/x.ini")));
+}
+
+}  // namespace
