@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "common/basEnvironment.h"
+#include "common/basProgram.h"
 #include "common/basResText.h"
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
@@ -8,7 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtPlatform();
-    selectTextTable(TextTableOwner::Catalog);
+    selectProgram(Program::Catalog);
     gsAppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
 
     platform::MessageRequest request;

@@ -1,6 +1,7 @@
 #include "common/basResText.h"
 
 #include "common/StringTable.h"
+#include "common/basProgram.h"
 
 int gnLanguageOffset = 0;
 
@@ -12,16 +13,12 @@ constexpr const char* kSizingVersion = "5.80.040 - Professional";
 constexpr int kEnglishAliasOffset = 4000;
 constexpr const char* kMissingText = "???";
 
-TextTableOwner owner = TextTableOwner::Sizing;
-
 bool isInteger16(long value) { return value >= -32768 && value <= 32767; }
 
 }  // namespace
 
-void selectTextTable(TextTableOwner newOwner) { owner = newOwner; }
-
 std::string msFctResText(int nNumber) {
-    const bool sizing = owner == TextTableOwner::Sizing;
+    const bool sizing = currentProgram() == Program::Sizing;
     long offset = gnLanguageOffset;
     if (sizing && offset == kEnglishAliasOffset) offset = 0;
     const long number = static_cast<long>(nNumber) + offset;

@@ -59,6 +59,8 @@ OpenResult open(const QUrl& url) {
 }  // namespace
 
 int defaultAnswer(const MessageRequest& request) {
+    if (!request.placed.empty())
+        return request.defaultPlacedAnswer >= 0 ? request.defaultPlacedAnswer : request.placed.front().answer;
     static const int sets[][3] = {
         {kAnswerOk, kAnswerOk, kAnswerOk},           {kAnswerOk, kAnswerCancel, kAnswerCancel},
         {kAnswerAbort, kAnswerRetry, kAnswerIgnore}, {kAnswerYes, kAnswerNo, kAnswerCancel},

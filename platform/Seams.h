@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -18,7 +19,15 @@ enum ButtonSet { kButtonsOk = 0, kButtonsOkCancel = 1, kButtonsAbortRetryIgnore 
 enum MessageAnswer { kAnswerOk = 1, kAnswerCancel = 2, kAnswerAbort = 3, kAnswerRetry = 4,
                      kAnswerIgnore = 5, kAnswerYes = 6, kAnswerNo = 7 };
 
-// One message to show. Plain boxes leave text number and code at 0.
+// A button placed by the caller: slot 0, 1 or 2 from the left, its caption and its answer.
+struct MessageButton {
+    int slot = 2;
+    std::string caption;
+    int answer = kAnswerOk;
+};
+
+// One message to show. Plain boxes leave text number and code at 0 and the button list empty
+// (the button set then decides); the message system fills every field.
 struct MessageRequest {
     int level = kLevelNone;
     int buttons = kButtonsOk;
@@ -28,9 +37,13 @@ struct MessageRequest {
     std::string additionalText;
     int textNumber = 0;
     int code = 0;
+    std::string panelTitle;              // the title shown inside the window
+    std::vector<MessageButton> placed;   // explicit buttons, left to right
+    int defaultPlacedAnswer = -1;        // answer of the default button among `placed`; -1 none
 };
 
-// The answer of the set's default button (OK for a set without one).
+// The answer of the default button: the placed default when buttons are placed, else the
+// set's default (OK for a set without one).
 int defaultAnswer(const MessageRequest& request);
 
 using MessagePresenter = std::function<int(const MessageRequest&)>;

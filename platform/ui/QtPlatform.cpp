@@ -64,6 +64,19 @@ int showMessageBox(const MessageRequest& request) {
                     QApplication::activeWindow());
     if (!request.additionalText.empty())
         box.setInformativeText(QString::fromStdString(request.additionalText));
+    if (!request.placed.empty()) {
+        std::vector<std::pair<QPushButton*, int>> placed;
+        for (const MessageButton& choice : request.placed) {
+            QPushButton* button = box.addButton(QString::fromStdString(choice.caption),
+                                                QMessageBox::AcceptRole);
+            placed.emplace_back(button, choice.answer);
+            if (choice.answer == request.defaultPlacedAnswer) box.setDefaultButton(button);
+        }
+        box.exec();
+        for (const auto& [button, answer] : placed)
+            if (box.clickedButton() == button) return answer;
+        return defaultAnswer(request);
+    }
     const std::vector<ButtonChoice> choices = buttonsOf(request.buttons);
     for (size_t i = 0; i < choices.size(); ++i) {
         QPushButton* button = box.addButton(choices[i].button);

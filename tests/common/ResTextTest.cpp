@@ -1,3 +1,4 @@
+#include "common/basProgram.h"
 #include "common/basResText.h"
 
 #include <gtest/gtest.h>
@@ -7,32 +8,32 @@
 namespace {
 
 struct ResTextCase {
-    TextTableOwner owner;
+    Program owner;
     int offset;
     int number;
     const char* expected;
 };
 
-void PrintTo(const ResTextCase& c, std::ostream* os) { *os << (c.owner == TextTableOwner::Sizing ? "sizing " : "catalog ") << c.offset << "+" << c.number; }
+void PrintTo(const ResTextCase& c, std::ostream* os) { *os << (c.owner == Program::Sizing ? "sizing " : "catalog ") << c.offset << "+" << c.number; }
 
 
 class ResTextTest : public ::testing::TestWithParam<ResTextCase> {
 protected:
     void TearDown() override {
         gnLanguageOffset = 0;
-        selectTextTable(TextTableOwner::Sizing);
+        selectProgram(Program::Sizing);
     }
 };
 
 TEST_P(ResTextTest, FetchesByNumberAndOffset) {
     const ResTextCase& c = GetParam();
-    selectTextTable(c.owner);
+    selectProgram(c.owner);
     gnLanguageOffset = c.offset;
     EXPECT_EQ(msFctResText(c.number), c.expected);
 }
 
-constexpr auto S = TextTableOwner::Sizing;
-constexpr auto C = TextTableOwner::Catalog;
+constexpr auto S = Program::Sizing;
+constexpr auto C = Program::Catalog;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResTextTest,

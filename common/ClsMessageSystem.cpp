@@ -1,0 +1,126 @@
+#include "common/ClsMessageSystem.h"
+
+#include "common/basProgram.h"
+#include "common/basResText.h"
+#include "platform/RunTimeError.h"
+
+namespace {
+
+// Return codes of the free buttons, left to right.
+constexpr int kFreeButtonCodes[] = {0, 256, 512};
+
+int levelTitleText(int level) {
+    switch (level) {
+        case 16:
+            return 14;
+        case 48:
+            return 15;
+        case 32:
+            return 17;
+        default:
+            return 16;
+    }
+}
+
+struct SetButton {
+    int slot;
+    int text;
+    int answer;
+};
+
+struct ButtonSet {
+    std::vector<SetButton> buttons;
+    int defaultAnswer;
+};
+
+ButtonSet buttonSet(int code) {
+    switch (code) {
+        case 1:
+            return {{{1, 19, 1}, {2, 20, 2}}, 1};
+        case 2:
+            return {{{0, 21, 3}, {1, 22, 4}, {2, 23, 5}}, 3};
+        case 3:
+            return {{{0, 24, 6}, {1, 25, 7}, {2, 20, 2}}, 6};
+        case 4:
+            return {{{1, 24, 6}, {2, 25, 7}}, 6};
+        case 5:
+            // Cancel, not Retry, is the default: Enter must not repeat a failed operation.
+            return {{{1, 22, 4}, {2, 20, 2}}, 2};
+        default:
+            return {{{2, 19, 1}}, 1};
+    }
+}
+
+void appendPart(std::string& text, const std::string& part) {
+    if (!text.empty()) text += "\r\n\r\n";
+    text += part;
+}
+
+}  // namespace
+
+ClsMessageSystem goMessageSystem;
+
+platform::MessageRequest ClsMessageSystem::buildRequest() const {
+    platform::MessageRequest request;
+    request.level = nMessageLevel;
+    request.buttons = nButtonCode;
+    request.textNumber = nMsgTextResource;
+    request.additionalText = sAdditionalMessage;
+    request.code = nErrorCode;
+
+    request.panelTitle = sTitle.empty() ? msFctResText(levelTitleText(nMessageLevel)) : sTitle;
+    request.title = request.panelTitle;
+    if (nErrorCode != 0) request.title += " - " + std::to_string(nErrorCode);
+
+    if (bCustomizedVersion) {
+        const std::string* captions[] = {&sCommand1, &sCommand2, &sCommand3};
+        for (int slot = 0; slot < 3; ++slot) {
+            if (captions[slot]->empty()) continue;
+            request.placed.push_back({slot, *captions[slot], kFreeButtonCodes[slot]});
+            if (nButtonDefault == kFreeButtonCodes[slot])
+                request.defaultPlacedAnswer = kFreeButtonCodes[slot];
+        }
+    } else {
+        const ButtonSet set = buttonSet(nButtonCode);
+        for (const SetButton& button : set.buttons)
+            request.placed.push_back({button.slot, msFctResText(button.text), button.answer});
+        request.defaultPlacedAnswer = set.defaultAnswer;
+    }
+
+    if (bShowVBErrorInfo) appendPart(request.text, std::to_string(nErr) + " - " + sError);
+    if (nMsgTextResource != 0) appendPart(request.text, msFctResText(nMsgTextResource));
+    if (!sAdditionalMessage.empty()) appendPart(request.text, sAdditionalMessage);
+    if (request.text.empty()) request.text = msFctResText(18);
+    return request;
+}
+
+int ClsMessageSystem::nFctDisplay() {
+    if (bShowVBErrorInfo) {
+        nErr = platform::lastRunTimeError().number;
+        sError = platform::lastRunTimeError().description;
+    }
+    platform::setMousePointer(platform::kPointerArrow);
+    const platform::MessageRequest request = buildRequest();
+    platform::doEvents();
+    platform::setMousePointer(platform::kPointerDefault);
+    nReturnCode = platform::presentMessage(request);
+    platform::doEvents();
+    const int code = nReturnCode;
+    reset();
+    return code;
+}
+
+void ClsMessageSystem::reset() {
+    // The catalog program keeps the text number between messages; its callers rely on that.
+    const int keptText = currentProgram() == Program::Catalog ? nMsgTextResource : 0;
+    sTitle.clear();
+    nButtonCode = 0;
+    nMsgTextResource = keptText;
+    sAdditionalMessage.clear();
+    nErrorCode = 0;
+    bShowVBErrorInfo = false;
+    nErr = 0;
+    sError.clear();
+    nMessageLevel = 64;
+    nReturnCode = 1;
+}

@@ -1,0 +1,127 @@
+#include "common/ClsMessageSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "common/basProgram.h"
+#include "common/basResText.h"
+#include "platform/RunTimeError.h"
+#include "tests/support/ScriptedMessages.h"
+
+using platform::MessageButton;
+using testing_support::ScriptedMessages;
+
+namespace {
+
+std::vector<std::pair<int, std::string>> slotsOf(const platform::MessageRequest& request) {
+    std::vector<std::pair<int, std::string>> result;
+    for (const MessageButton& button : request.placed) result.emplace_back(button.slot, button.caption);
+    return result;
+}
+
+TEST(MessageSystem, WarningWithTextAdditionAndCode) {
+    ScriptedMessages messages;
+    goMessageSystem.nMessageLevel = 48;
+    goMessageSystem.nMsgTextResource = 140;
+    goMessageSystem.sAdditionalMessage = "x";
+    goMessageSystem.nErrorCode = 2002;
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 1);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& shown = messages.shown()[0];
+    EXPECT_EQ(shown.title, "Warning Message - 2002");
+    EXPECT_EQ(shown.panelTitle, "Warning Message");
+    EXPECT_EQ(shown.text, msFctResText(140) + "\r\n\r\nx");
+    EXPECT_EQ(slotsOf(shown), (std::vector<std::pair<int, std::string>>{{2, "Okay"}}));
+}
+
+struct SetCase {
+    int buttonCode;
+    std::vector<std::pair<int, std::string>> slots;
+    int enterAnswer;
+};
+
+void PrintTo(const SetCase& c, std::ostream* os) { *os << "set " << c.buttonCode; }
+
+class ButtonSetTest : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(ButtonSetTest, PlacesButtonsAndDefault) {
+    ScriptedMessages messages;
+    goMessageSystem.nButtonCode = GetParam().buttonCode;
+    // No queued answer: the scripted user presses Enter, i.e. the default button.
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), GetParam().enterAnswer);
+    EXPECT_EQ(slotsOf(messages.shown().at(0)), GetParam().slots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ButtonSetTest,
+    ::testing::Values(SetCase{0, {{2, "Okay"}}, 1}, SetCase{1, {{1, "Okay"}, {2, "Cancel"}}, 1},
+                      SetCase{2, {{0, "&Abort"}, {1, "&Retry"}, {2, "&Ignore"}}, 3},
+                      SetCase{3, {{0, "&Yes"}, {1, "&No"}, {2, "Cancel"}}, 6},
+                      SetCase{4, {{1, "&Yes"}, {2, "&No"}}, 6},
+                      SetCase{5, {{1, "&Retry"}, {2, "Cancel"}}, 2},
+                      SetCase{9, {{2, "Okay"}}, 1}));
+
+TEST(MessageSystem, PressedButtonIsReturned) {
+    ScriptedMessages messages;
+    messages.queueAnswer(7);
+    goMessageSystem.nMessageLevel = 32;
+    goMessageSystem.nButtonCode = 4;
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 7);
+    EXPECT_EQ(messages.shown()[0].panelTitle, "Warning Query");
+}
+
+TEST(MessageSystem, OwnTitleWithCode) {
+    ScriptedMessages messages;
+    goMessageSystem.sTitle = "Catalog";
+    goMessageSystem.nErrorCode = 1005;
+    goMessageSystem.nFctDisplay();
+    EXPECT_EQ(messages.shown()[0].title, "Catalog - 1005");
+    EXPECT_EQ(messages.shown()[0].panelTitle, "Catalog");
+}
+
+TEST(MessageSystem, RunTimeErrorLeadsTheText) {
+    ScriptedMessages messages;
+    platform::setRunTimeError(11, "Division by zero");
+    goMessageSystem.bShowVBErrorInfo = true;
+    goMessageSystem.nMsgTextResource = 85;
+    goMessageSystem.nFctDisplay();
+    EXPECT_EQ(messages.shown()[0].text, "11 - Division by zero\r\n\r\n" + msFctResText(85));
+    platform::clearRunTimeError();
+}
+
+TEST(MessageSystem, EmptyMessageShowsItsOwnText) {
+    ScriptedMessages messages;
+    goMessageSystem.nFctDisplay();
+    EXPECT_EQ(messages.shown()[0].text, "Sorry, BIG mistake! There is no message.");
+    EXPECT_EQ(messages.shown()[0].title, "Information Message");
+}
+
+TEST(MessageSystem, ResetKeepsFreeButtonSettings) {
+    ScriptedMessages messages;
+    messages.queueAnswer(256);
+    goMessageSystem.bCustomizedVersion = true;
+    goMessageSystem.sCommand2 = "Middle";
+    goMessageSystem.nMessageLevel = 16;
+    goMessageSystem.nMsgTextResource = 85;
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 256);
+    EXPECT_EQ(slotsOf(messages.shown()[0]), (std::vector<std::pair<int, std::string>>{{1, "Middle"}}));
+    EXPECT_EQ(goMessageSystem.nMessageLevel, 64);
+    EXPECT_EQ(goMessageSystem.nReturnCode, 1);
+    EXPECT_EQ(goMessageSystem.nMsgTextResource, 0);
+    EXPECT_EQ(goMessageSystem.sCommand2, "Middle");
+    EXPECT_TRUE(goMessageSystem.bCustomizedVersion);
+    goMessageSystem.bCustomizedVersion = false;
+    goMessageSystem.sCommand2.clear();
+}
+
+TEST(MessageSystem, CatalogProgramKeepsTheTextNumber) {
+    ScriptedMessages messages;
+    selectProgram(Program::Catalog);
+    goMessageSystem.nMsgTextResource = 42;
+    goMessageSystem.nFctDisplay();
+    EXPECT_EQ(goMessageSystem.nMsgTextResource, 42);
+    EXPECT_EQ(messages.shown()[0].text, "Unable to open database.");
+    goMessageSystem.nMsgTextResource = 0;
+    selectProgram(Program::Sizing);
+}
+
+}  // namespace
