@@ -1,0 +1,196 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The records of the axis model. Every record starts with all numbers 0 and all strings empty,
+// as a freshly allocated record does; mSubInitAxis and the builders set the meaningful initial
+// values on top of that.
+
+// One entered or stored value with its display unit; the same eight fields are the columns of a
+// value row of the application file.
+struct tParameter {
+    double Data = 0;       // value in the display unit; flags hold 1.0 (yes) and 0 (no)
+    int UnitType = 0;      // unit type code of the quantity; -1 none
+    int UnitID = 0;        // display unit; -1 none
+    double Factor = 0;     // from UnitID to the basic unit of UnitType (basic = Data x Factor)
+    int Status = 0;        // 0 the entry is required, non-zero optional
+    int TextID = 0;        // string-table number of the label
+    std::string UnitText;  // display text of UnitID
+    int HelpID = 0;        // help identifier
+};
+
+// One calculated result and the unit it is held in.
+struct tQuantity {
+    double Value = 0;
+    int UnitID = 0;
+};
+
+// One constant-acceleration segment of the velocity profile.
+struct tSegment {
+    tParameter InitialVelocity;
+    tParameter FinalVelocity;
+    tParameter Acceleration;
+    tParameter Duration;
+    tParameter Distance;
+    tParameter LoadWeightApplied;    // Data 1.0 when the load weight acts in the segment
+    tParameter ThrustForcesApplied;  // Data 1.0 when thrust forces act in the segment
+};
+
+inline constexpr int kMechanismDataSlots = 20;
+inline constexpr int kMechanismResultSlots = 8;
+inline constexpr int kMotorParameterSlots = 10;
+inline constexpr int kLoadDataSlots = 6;
+inline constexpr int kAxisResultSlots = 7;
+inline constexpr int kQuickSetupSlots = 7;
+// The design window never builds a longer chain.
+inline constexpr int kMaxMechanisms = 7;
+
+// Mechanism type codes.
+enum MechanismType : int {
+    kNoMechanism = -1,
+    kBeltPulley = 0,
+    kConveyor = 1,
+    kCoupling = 2,
+    kDisk = 3,
+    kGearbox = 4,
+    kLeadscrew = 5,
+    kRackPinion = 6,
+    kRotaryTable = 7,
+    kNipRoll = 9,
+    kCenterDrivenWinder = 61,
+    kSurfaceDrivenWinder = 62,
+    kGenericMechanism = 65,
+    kRightAngleGearbox = 66,
+    kRotaryTableWithGear = 67,
+    kGears = 68,
+    kServoReducer = 69,
+    kRightAngleServoReducer = 70,
+    kLinearActuator = 71,
+    kBrake = 72,
+    kFestoDgeLinearActuator = 74,
+};
+
+// One mechanism of an axis chain; also the mechanism clipboard.
+struct tMechanism {
+    int Identifier = 0;  // mechanism type code; -1 none (empty clipboard, inserted placeholder)
+    int TextID = 0;      // string-table number of the type name; 0 for -1
+    std::string Manufacturer;
+    std::string ProductKey;
+    int DataNumber = 0;  // used MechanismData slots
+    std::array<tParameter, kMechanismDataSlots> MechanismData{};
+    // Stage results of the chain walk, at the input shaft unless noted: 0 largest velocity,
+    // 1 total reflected inertia, 2 constant torque, 3 peak torque, 4 own inertia, 5 RMS torque
+    // and 6 peak torque at the output shaft (servo reducers only); 7 spare.
+    std::array<tQuantity, kMechanismResultSlots> Results{};
+};
+
+// The motor of an axis as one record, passed between the engine, the catalog search and the
+// windows. Parameter slots: 0 maximum speed, 1 rated torque, 2 maximum torque, 3 rotor inertia,
+// 4 torque constant Kt, 5 weight, 6 brake inertia, 7 gear ratio, 8 gear inertia, 9 brake weight.
+struct tMotor {
+    int MotorIdentifier = 0;  // motor type code 10 to 18; -1 no motor
+    int MotorTextID = 0;      // string-table number of the motor type name
+    std::string MotorManufacturer;
+    std::string MotorProductFamily;
+    std::string MotorProductKey;
+    std::string Drive;
+    int MotorDataNumber = 0;  // used MotorParameters slots
+    std::array<tParameter, kMotorParameterSlots> MotorParameters{};
+};
+
+// The motor block of an axis (its fields in axis order), the record of the motor backup.
+struct tMotorBlock {
+    bool MotorDefined = false;
+    int MotorIdentifier = 0;
+    std::string MotorManufacturer;
+    std::string MotorProductFamily;
+    std::string MotorProductKey;
+    std::string Drive;
+    int MotorDataNumber = 0;
+    std::array<tParameter, kMotorParameterSlots> MotorParameters{};
+};
+
+// One entry of an axis warning list.
+struct tAxisWarning {
+    int MechanismIndex = 0;   // chain index of the mechanism that raised it
+    int MechanismTextID = 0;  // that mechanism's TextID
+    int MessageNumber = 0;    // string-table number of the warning text
+};
+
+// One axis of the application.
+struct tAxis {
+    int AxisID = 0;  // = its window slot number; -1 free slot
+    std::string Description;
+    int ParentAxis = 0;  // kept, copied, compared and stored; no other use
+    int ChildAxis = 0;
+
+    // Motor block.
+    bool MotorDefined = false;
+    int MotorIdentifier = 0;
+    std::string MotorManufacturer;
+    std::string MotorProductFamily;
+    std::string MotorProductKey;
+    std::string Drive;
+    int MotorDataNumber = 0;
+    std::array<tParameter, kMotorParameterSlots> MotorParameters{};
+
+    // 0 maximum velocity at the motor shaft (unit 10), 1 reflected inertia at the motor (59),
+    // 2 constant torque at the motor (55), 3 RMS torque and 4 peak torque at the motor without
+    // the motor (55 after the reset, the display torque unit once calculated), 5 motor speed at
+    // the peak torque (10); 6 spare.
+    std::array<tQuantity, kAxisResultSlots> Results{};
+
+    // The chain: index 0 sits at the motor, index NumberOfMechanisms - 1 at the load. The vector
+    // holds NumberOfMechanisms records.
+    int NumberOfMechanisms = 0;
+    std::vector<tMechanism> Mechanisms;
+
+    bool LoadDefined = false;
+    int LoadIdentifier = 0;  // load type code 20 to 24; -1 none
+    int LoadDataNumber = 0;
+    std::array<tParameter, kLoadDataSlots> LoadData{};
+
+    int MotionMode = 0;  // 0 rotary, 1 linear
+    bool BrakeAppliedAtZeroSpeed = false;
+    int NumberOfMotionSegments = 0;
+    bool JerkLimitationActive = false;  // S-curve on
+    double JerkLimitation = 0;          // jerk phase in percent of a ramp
+    // The profile; the vector holds NumberOfMotionSegments records.
+    std::vector<tSegment> MotionSegments;
+
+    bool QuickSetupDefined = false;
+    int QuickSetupMode = 0;  // 0 triangular, 1 trapezoidal
+    // 0 velocity, 1 total time, 2 distance, 3 acceleration time, 4 deceleration time,
+    // 5 dwell time; 6 spare.
+    std::array<tParameter, kQuickSetupSlots> QuickSetupData{};
+
+    tQuantity MaxLoadVelocity;         // at the load (unit 10)
+    tQuantity MaxLoadAcceleration;     // at the load (unit 26)
+    tQuantity LoadWeight;              // computed or entered (unit 51)
+    tQuantity LoadInertia;             // unit 59
+    tQuantity LoadAccelerationTorque;  // LoadInertia x MaxLoadAcceleration (unit 55)
+    tQuantity RmsTorqueWithMotor;      // calculated with the motor
+    tQuantity PeakTorqueWithMotor;
+    tQuantity VelocityWithMotor;  // motor speed at the peak torque with the motor (unit 10)
+
+    // The vector holds NumberOfWarnings entries.
+    int NumberOfWarnings = 0;
+    std::vector<tAxisWarning> Warnings;
+
+    // Remembered state of the FESTO DGE actuator dialog.
+    int DgeDriveOption = 0;  // drive option button 0, 1 or 2
+    int DgeSizeIndex = 0;
+    int DgeStrokeIndex = 0;
+    long DgeChoiceRow = 0;  // selected row of the choices grid
+    int DgeDriveHeadIndex = 0;
+    int DgeDriveShaftLeftIndex = 0;
+    int DgeDriveShaftRightIndex = 0;
+    int DgeGuideIndex = 0;
+    int DgeSlideIndex = 0;
+    int DgeAddDriveHead = 0;  // additional drive head check box value
+    int DgeAddSlideIndex = 0;
+    std::string DgeStrokeInput;
+    int DgeStrokeInputIndex = 0;
+};
