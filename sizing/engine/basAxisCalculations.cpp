@@ -84,3 +84,14 @@ int mnFctGetAxisNumber(int nAxisID) {
 }
 
 int mnFctGetAxisArrayUpper() { return static_cast<int>(gaAxes.size()); }
+
+int usedCount(int nDeclared, std::size_t nHeld) {
+    if (nDeclared <= 0) return 0;
+    return static_cast<std::size_t>(nDeclared) < nHeld ? nDeclared : static_cast<int>(nHeld);
+}
+
+tMechanism* findMechanism(tAxis& tAxisRecord, int nIndex) {
+    if (nIndex < 0 || nIndex >= usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size()))
+        return nullptr;
+    return &tAxisRecord.Mechanisms[static_cast<std::size_t>(nIndex)];
+}

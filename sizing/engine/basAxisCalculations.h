@@ -36,3 +36,9 @@ int mnFctGetAxisArrayUpper();
 // The axis record of an identifier in use, or nullptr. The engine's routines reach an axis
 // through this so that an absent identifier can never be dereferenced.
 tAxis* findAxis(int nAxisID);
+
+// The number of records of a counted list that really exist: the declared count, never below 0
+// and never beyond what the container holds.
+int usedCount(int nDeclared, std::size_t nHeld);
+// The mechanism at a chain index of the axis, or nullptr outside the chain.
+tMechanism* findMechanism(tAxis& tAxisRecord, int nIndex);
