@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "common/basEnvironment.h"
 
@@ -30,9 +29,12 @@ int decimalsFor(double magnitude) {
 // The value with at most `decimals` places, trailing zeros of the decimals dropped and the
 // point left standing when no decimal remains.
 std::string fixedText(double value, int decimals) {
+    // to_chars, unlike printf, never takes the C locale's decimal point.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
+    std::string text(buffer, end);
     if (text.find('.') == std::string::npos) return text;
     while (text.back() == '0') text.pop_back();
     return text;
@@ -98,10 +100,12 @@ double mnFctLocaleVal(const std::string& sText) {
     const size_t at = text.find(separator);
     if (at != std::string::npos) text.replace(at, separator.size(), ".");
     text.erase(std::remove_if(text.begin(), text.end(), isBlank), text.end());
-    const std::string number = leadingNumber(text);
+    std::string number = leadingNumber(text);
+    if (!number.empty() && number[0] == '+') number.erase(0, 1);
     if (number.empty()) return 0;
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0;
+    double value = 0;
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    return read.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 bool mbFctIsNumericKey(const std::string& sText, const std::string& sKey) {

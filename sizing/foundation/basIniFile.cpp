@@ -1,0 +1,203 @@
+#include "sizing/foundation/basIniFile.h"
+
+#include "common/SettingsFile.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+
+std::string gsWordPath;
+std::string gsLastUsedPath;
+std::string gsLastDocPath;
+std::array<std::string, 10> gaRecentFiles;
+
+int gnRegisteredManufacturerCount = 0;
+std::vector<std::string> gaRegisteredManufacturers(1);
+int gnRegisteredMotorTypeCount = 0;
+std::vector<std::string> gaRegisteredMotorTypes(1);
+
+int gnWindowStatus = 2;
+int gnWindowLeft = 0;
+int gnWindowTop = 0;
+int gnWindowWidth = 0;
+int gnWindowHeight = 0;
+
+bool gbShowTaskbar = true;
+bool gbShowMessageBar = true;
+bool gbCreateBackupFile = true;
+bool gbLoadDefaultAxis = false;
+bool gbPromptForDeleteAxis = true;
+double gdMinTorqueFactor = 1;
+double gdMaxTorqueFactor = 20;
+double gdMinInertiaFactor = 0.01;
+double gdMaxInertiaFactorWarning = 6;
+double gdMaxInertiaFactorDiscard = 10;
+double gdTravelRangeWarning = 95;
+double gdTerminalVelocityWarning = 98;
+long gnReportBackColor = 16777215;
+long gnReportTextColor = 0;
+int gnReportFontSize = 10;
+
+namespace {
+
+constexpr int kRecentFiles = 10;
+
+RecentFileMenu*& recentFileMenu() {
+    static RecentFileMenu* menu = nullptr;
+    return menu;
+}
+
+PlacementProvider& placementProvider() {
+    static PlacementProvider provider;
+    return provider;
+}
+
+// A placement key writes where the main window stands now, not what was read at start-up.
+settings::Key placementKey(const std::string& key, int* stored, int WindowPlacement::*field) {
+    settings::Key entry =
+        settings::integerKey("Window Size", key, stored, key == "Status" ? 2L : 0L);
+    entry.written = [stored, field] {
+        return std::to_string(placementProvider() ? placementProvider()().*field : *stored);
+    };
+    return entry;
+}
+
+void appendUnitKeys(settings::Table& table) {
+    using settings::integerKey;
+    const std::string section = "Unit Settings";
+    table.push_back(integerKey(section, "Units", &gnUnitSystem, std::function<long()>([] {
+                                   return gnLanguageOffset == 0 ? 0L : 1L;
+                               })));
+    const char* rotary[] = {"Rotary Length", "Rotary Velocity", "Rotary Acceleration"};
+    for (size_t i = 0; i < 3; ++i)
+        table.push_back(integerKey(section, rotary[i], &gaRotaryUnits[i], -1));
+    const char* linear[] = {"Linear Length",
+                            "Linear Velocity",
+                            "Linear Acceleration",
+                            "Pitch/Lead",
+                            "Weight",
+                            "Torque",
+                            "Inertia",
+                            "Kt"};
+    for (size_t i = 0; i < 8; ++i)
+        table.push_back(integerKey(section, std::string("EE ") + linear[i], &gaEEUnits[i], -1));
+    for (size_t i = 0; i < 8; ++i)
+        table.push_back(integerKey(section, std::string("M ") + linear[i], &gaMetricUnits[i], -1));
+}
+
+void appendOptionKeys(settings::Table& table) {
+    using namespace settings;
+    const std::string section = "Options";
+    table.push_back(writtenKey(section, "SystemDB", [] { return gsAppPath + "Quantello.Mdw"; }));
+    table.push_back(booleanKey(section, "Show Taskbar", &gbShowTaskbar, true));
+    table.push_back(booleanKey(section, "Show Message Bar", &gbShowMessageBar, true));
+    table.push_back(booleanKey(section, "Create Backup File", &gbCreateBackupFile, true));
+    table.push_back(booleanKey(section, "Load Default Axis", &gbLoadDefaultAxis, false));
+    table.push_back(booleanKey(section, "Prompt For Delete Axis", &gbPromptForDeleteAxis, true));
+    table.push_back(doubleKey(section, "Min. Torque Factor", &gdMinTorqueFactor, 1));
+    table.push_back(doubleKey(section, "Max. Torque Factor", &gdMaxTorqueFactor, 20));
+    table.push_back(doubleKey(section, "Min. Inertia Factor", &gdMinInertiaFactor, 0.01));
+    table.push_back(
+        doubleKey(section, "Max. Inertia Factor Warning", &gdMaxInertiaFactorWarning, 6));
+    table.push_back(
+        doubleKey(section, "Max. Inertia Factor Discard", &gdMaxInertiaFactorDiscard, 10));
+    table.push_back(doubleKey(section, "Travel Range Warning", &gdTravelRangeWarning, 95));
+    table.push_back(
+        doubleKey(section, "Terminal Velocity Warning", &gdTerminalVelocityWarning, 98));
+    table.push_back(colorKey(section, "Report Back Color", &gnReportBackColor, 16777215));
+    table.push_back(colorKey(section, "Report Text Color", &gnReportTextColor, 0));
+    table.push_back(integerKey(section, "Report Font Size", &gnReportFontSize, 10));
+}
+
+// Every key of "Quantello.Ini", in the order the file holds them.
+const settings::Table& iniTable() {
+    static const settings::Table table = [] {
+        using namespace settings;
+        Table keys;
+        const std::string system = "System Settings";
+        keys.push_back(integerKey(system, "Language", &gnLanguageOffset, 0));
+        keys.push_back(stringKey(system, "WordPath", &gsWordPath));
+        keys.push_back(stringKey(system, "Last Used Path", &gsLastUsedPath));
+        keys.push_back(stringKey(system, "Last Doc Path", &gsLastDocPath));
+        for (int i = 0; i < kRecentFiles; ++i)
+            keys.push_back(stringKey(system, "Last App " + std::to_string(i + 1),
+                                     &gaRecentFiles[static_cast<size_t>(i)]));
+        appendUnitKeys(keys);
+        for (Key& list : catalogListKeys()) keys.push_back(std::move(list));
+        keys.push_back(listKeys("Registered Manufacturers",
+                                {"Number Of Entries", "Manufacturer",
+                                 &gnRegisteredManufacturerCount, &gaRegisteredManufacturers}));
+        keys.push_back(listKeys("Registered Motor Types",
+                                {"Number Of Entries", "Motor Type", &gnRegisteredMotorTypeCount,
+                                 &gaRegisteredMotorTypes}));
+        keys.push_back(placementKey("Status", &gnWindowStatus, &WindowPlacement::status));
+        keys.push_back(placementKey("Left", &gnWindowLeft, &WindowPlacement::left));
+        keys.push_back(placementKey("Top", &gnWindowTop, &WindowPlacement::top));
+        keys.push_back(placementKey("Width", &gnWindowWidth, &WindowPlacement::width));
+        keys.push_back(placementKey("Height", &gnWindowHeight, &WindowPlacement::height));
+        appendOptionKeys(keys);
+        return keys;
+    }();
+    return table;
+}
+
+std::string toolName(int number) { return "App" + std::to_string(number); }
+
+}  // namespace
+
+bool mbFctReadIniFile(const std::string& sPath) {
+    return settings::readSettings(iniTable(), sPath);
+}
+
+void mSubWriteIniFile(const std::string& sPath) { settings::writeSettings(iniTable(), sPath); }
+
+void mSubAddRecentFile(const std::string& sPath) {
+    for (size_t i = 0; i < gaRecentFiles.size(); ++i) {
+        if (gaRecentFiles[i] != sPath) continue;
+        std::move(gaRecentFiles.begin() + static_cast<long>(i) + 1, gaRecentFiles.end(),
+                  gaRecentFiles.begin() + static_cast<long>(i));
+        gaRecentFiles.back().clear();
+        break;
+    }
+    std::move_backward(gaRecentFiles.begin(), gaRecentFiles.end() - 1, gaRecentFiles.end());
+    gaRecentFiles.front() = sPath;
+}
+
+void mSubUpdateRecentFileMenu(int nFirst) {
+    RecentFileMenu* menu = recentFileMenu();
+    if (!menu) return;
+    int count = 0;
+    for (const std::string& file : gaRecentFiles) count += file.empty() ? 0 : 1;
+    for (int item = nFirst; item <= nFirst + kRecentFiles; ++item)
+        menu->setMenuItemVisible(item, false);
+    for (int tool = 1; tool <= kRecentFiles; ++tool) {
+        menu->setToolVisible(toolName(tool), false);
+        menu->setToolChecked(toolName(tool), false);
+    }
+    if (count > 0) {
+        menu->setMenuItemVisible(nFirst, true);
+        // Showing stops at the first empty entry, as a hand-edited file may leave gaps.
+        for (int k = 0; k < kRecentFiles && !gaRecentFiles[static_cast<size_t>(k)].empty(); ++k) {
+            int maxLength = 60;
+            const std::string caption =
+                msFctShortenPath(gaRecentFiles[static_cast<size_t>(k)], maxLength);
+            menu->setMenuItemVisible(nFirst + 1 + k, true);
+            menu->setMenuItemCaption(nFirst + 1 + k, caption);
+            menu->setToolVisible(toolName(k + 1), true);
+            menu->setToolCaption(toolName(k + 1), caption);
+        }
+    }
+    menu->recalcLayout();
+}
+
+RecentFileMenu* setRecentFileMenu(RecentFileMenu* menu) {
+    RecentFileMenu* previous = recentFileMenu();
+    recentFileMenu() = menu;
+    return previous;
+}
+
+PlacementProvider setMainWindowPlacementProvider(PlacementProvider provider) {
+    PlacementProvider previous = std::move(placementProvider());
+    placementProvider() = std::move(provider);
+    return previous;
+}
