@@ -60,6 +60,14 @@ void appendPart(std::string& text, const std::string& part) {
 
 ClsMessageSystem goMessageSystem;
 
+PlacedButtonSet placedButtonSet(int nButtonCode) {
+    const ButtonSet set = buttonSet(nButtonCode);
+    PlacedButtonSet placed{{}, set.defaultAnswer};
+    for (const SetButton& button : set.buttons)
+        placed.buttons.push_back({button.slot, msFctResText(button.text), button.answer});
+    return placed;
+}
+
 platform::MessageRequest ClsMessageSystem::buildRequest() const {
     platform::MessageRequest request;
     request.level = nMessageLevel;
@@ -81,9 +89,8 @@ platform::MessageRequest ClsMessageSystem::buildRequest() const {
                 request.defaultPlacedAnswer = kFreeButtonCodes[slot];
         }
     } else {
-        const ButtonSet set = buttonSet(nButtonCode);
-        for (const SetButton& button : set.buttons)
-            request.placed.push_back({button.slot, msFctResText(button.text), button.answer});
+        const PlacedButtonSet set = placedButtonSet(nButtonCode);
+        request.placed = set.buttons;
         request.defaultPlacedAnswer = set.defaultAnswer;
     }
 

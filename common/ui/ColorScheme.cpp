@@ -1,0 +1,25 @@
+#include "common/ui/ColorScheme.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include "common/basEnvironment.h"
+
+bool mbFctUseGreyScheme() { return gnDisplayColors > 256; }
+
+void paintBackground(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    const bool button = qobject_cast<QAbstractButton*>(&widget) != nullptr;
+    palette.setColor(button ? QPalette::Button : QPalette::Window, color);
+    if (!button) palette.setColor(QPalette::Base, color);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(!button);
+}
+
+void applyGreyScheme(QWidget& window, std::initializer_list<QWidget*> buttons,
+                     std::initializer_list<QWidget*> framed) {
+    if (!mbFctUseGreyScheme()) return;
+    paintBackground(window, kGreyWindow);
+    for (QWidget* button : buttons) paintBackground(*button, kGreyButton);
+    for (QWidget* area : framed) paintBackground(*area, kGreyFramed);
+}

@@ -1,0 +1,43 @@
+#include "common/ui/ProgramPictures.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+QPixmap programLogo(int size) {
+    QPixmap logo(size, size);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 128));
+    painter.drawRoundedRect(QRectF(0, 0, s, s), s * 0.12, s * 0.12);
+    // A motor shaft seen end-on: a ring with a keyed shaft, the tail of the "Q".
+    painter.setPen(QPen(Qt::white, s * 0.1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(s * 0.2, s * 0.2, s * 0.6, s * 0.6));
+    painter.drawLine(QPointF(s * 0.58, s * 0.58), QPointF(s * 0.82, s * 0.82));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 200, 0));
+    painter.drawEllipse(QRectF(s * 0.41, s * 0.41, s * 0.18, s * 0.18));
+    return logo;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48}) icon.addPixmap(programLogo(size));
+    return icon;
+}
+
+QPixmap levelPicture(int level, int size) {
+    QStyle::StandardPixmap kind = QStyle::SP_MessageBoxInformation;
+    if (level == 16)
+        kind = QStyle::SP_MessageBoxCritical;
+    else if (level == 32)
+        kind = QStyle::SP_MessageBoxQuestion;
+    else if (level == 48)
+        kind = QStyle::SP_MessageBoxWarning;
+    return QApplication::style()->standardIcon(kind).pixmap(size, size);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The pictures the programs show in their windows: the program logo and icon and the pictures
+// of the four message levels. They are drawn, so no picture file can go missing.
+
+#include <QIcon>
+#include <QPixmap>
+
+// The program logo at the given size in pixels.
+QPixmap programLogo(int size);
+
+// The icon of the program's windows.
+QIcon programIcon();
+
+// The picture of a message level: 16 critical, 32 query, 48 warning, 64 information (any other
+// level shows the information picture).
+QPixmap levelPicture(int level, int size);

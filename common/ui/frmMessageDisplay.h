@@ -1,0 +1,53 @@
+#pragma once
+
+// The program's own message window: level picture, title panel, logo, the framed message and up
+// to three buttons in fixed places. It has no close box and ignores Escape: the user answers
+// with one of the buttons shown.
+
+#include <QDialog>
+#include <array>
+
+#include "platform/Seams.h"
+
+class QLabel;
+class QPushButton;
+
+class frmMessageDisplay : public QDialog {
+    Q_OBJECT
+  public:
+    // Builds the whole window from the message.
+    explicit frmMessageDisplay(const platform::MessageRequest& request, QWidget* parent = nullptr);
+
+    // The answer of the button pressed; the default button's answer until one is pressed.
+    int nReturnCode() const { return returnCode_; }
+
+    QLabel* imgMessage;
+    QLabel* vseTitle;
+    QLabel* imgLogo;
+    QLabel* lblMsgContainer;
+    QLabel* lblMessage;
+    std::array<QPushButton*, 3> cmdCommand;
+    std::array<QLabel*, 4> imgResource;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+  private:
+    void placeControls();
+    void mSubSetMessageColors();
+    void setLevelPicture(int level);
+    void setButtons(const platform::MessageRequest& request);
+    void cmdCommand_Click(int index);
+
+    std::array<int, 3> answers_{};
+    int returnCode_ = platform::kAnswerOk;
+    bool answered_ = false;
+};
+
+// Shows a message in the message window, modally, and returns the answer of the pressed button.
+int mnFctShowMessageWindow(const platform::MessageRequest& request);
+
+// Makes the message window show every message of the program.
+void installMessageWindow();

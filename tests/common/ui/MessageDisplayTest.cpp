@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "common/ui/frmMessageDisplay.h"
+#include "platform/RunTimeError.h"
+#include "tests/support/ui/DialogScript.h"
+
+using testing_support::DialogScript;
+
+namespace {
+
+// What a message window showed, read from its widgets while it was up.
+struct Shown {
+    QString caption;
+    QString panel;
+    QString message;
+    std::vector<std::pair<int, QString>> buttons;  // visible buttons: slot and caption
+    int defaultSlot = -1;
+    QPoint buttonPosition[3];
+};
+
+Shown read(frmMessageDisplay& window) {
+    Shown shown;
+    shown.caption = window.windowTitle();
+    shown.panel = window.vseTitle->text();
+    shown.message = window.lblMessage->text();
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* button = window.cmdCommand[static_cast<size_t>(i)];
+        EXPECT_EQ(button, testing_support::child<QPushButton>(
+                              window, QString("cmdCommand(%1)").arg(i).toLatin1()));
+        shown.buttonPosition[i] = button->pos();
+        if (!button->isHidden()) shown.buttons.emplace_back(i, button->text());
+        if (button->isDefault()) shown.defaultSlot = i;
+    }
+    return shown;
+}
+
+class MessageWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { installMessageWindow(); }
+    void TearDown() override {
+        platform::setMessagePresenter(nullptr);
+        gnDisplayColors = 0;
+    }
+
+    // Queues a user who reads the window and then presses the button in the slot (-1: presses
+    // Enter; -2: presses Escape first and then the right button).
+    void answerWith(int slot) {
+        script.queue([this, slot](QDialog& dialog) {
+            auto& window = dynamic_cast<frmMessageDisplay&>(dialog);
+            shown = read(window);
+            if (slot == -2) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&window, &escape);
+                stillUpAfterEscape = window.isVisible();
+                window.cmdCommand[2]->click();
+            } else if (slot == -1) {
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(&window, &enter);
+            } else {
+                window.cmdCommand[static_cast<size_t>(slot)]->click();
+            }
+        });
+    }
+
+    DialogScript script;
+    Shown shown;
+    bool stillUpAfterEscape = false;
+};
+
+TEST_F(MessageWindowTest, WarningWithCodeInTheCaption) {
+    answerWith(2);
+    goMessageSystem.nMessageLevel = 48;
+    goMessageSystem.nMsgTextResource = 140;
+    goMessageSystem.sAdditionalMessage = "x";
+    goMessageSystem.nErrorCode = 2002;
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 1);
+    EXPECT_EQ(script.seen(), (std::vector<std::string>{"frmMessageDisplay"}));
+    EXPECT_EQ(shown.caption, "Warning Message - 2002");
+    EXPECT_EQ(shown.panel, "Warning Message");
+    EXPECT_EQ(shown.message, QString::fromStdString(msFctResText(140)) + "\r\n\r\nx");
+    EXPECT_EQ(shown.buttons, (std::vector<std::pair<int, QString>>{{2, "Okay"}}));
+    EXPECT_EQ(shown.defaultSlot, 2);
+    // Buttons stand at 1050, 2490 and 3930 twips from the left, 15 twips to a pixel.
+    EXPECT_EQ(shown.buttonPosition[0].x(), 70);
+    EXPECT_EQ(shown.buttonPosition[1].x(), 166);
+    EXPECT_EQ(shown.buttonPosition[2].x(), 262);
+}
+
+TEST_F(MessageWindowTest, YesNoQueryReturnsNo) {
+    answerWith(2);
+    goMessageSystem.nMessageLevel = 32;
+    goMessageSystem.nButtonCode = 4;
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 7);
+    EXPECT_EQ(shown.buttons, (std::vector<std::pair<int, QString>>{{1, "&Yes"}, {2, "&No"}}));
+    EXPECT_EQ(shown.defaultSlot, 1);
+    EXPECT_EQ(shown.panel, "Warning Query");
+}
+
+TEST_F(MessageWindowTest, EnterPressesTheDefaultButton) {
+    answerWith(-1);
+    goMessageSystem.nButtonCode = 5;  // Retry and Cancel: Cancel is the default
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 2);
+    EXPECT_EQ(shown.defaultSlot, 2);
+    answerWith(-1);
+    goMessageSystem.nButtonCode = 3;  // Yes, No, Cancel: Yes is the default
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 6);
+}
+
+TEST_F(MessageWindowTest, EscapeDoesNotAnswer) {
+    answerWith(-2);
+    goMessageSystem.nButtonCode = 1;
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 2);  // the right button, Cancel, was pressed after
+    EXPECT_TRUE(stillUpAfterEscape);
+}
+
+TEST_F(MessageWindowTest, FreeButtonInTheMiddle) {
+    answerWith(1);
+    goMessageSystem.bCustomizedVersion = true;
+    goMessageSystem.sCommand1.clear();
+    goMessageSystem.sCommand2 = "Replace";
+    goMessageSystem.sCommand3.clear();
+    goMessageSystem.nButtonDefault = 256;
+    EXPECT_EQ(goMessageSystem.nFctDisplay(), 256);
+    EXPECT_EQ(shown.buttons, (std::vector<std::pair<int, QString>>{{1, "Replace"}}));
+    EXPECT_EQ(shown.defaultSlot, 1);
+    goMessageSystem.bCustomizedVersion = false;
+    goMessageSystem.sCommand2.clear();
+    goMessageSystem.nButtonDefault = 0;
+}
+
+TEST_F(MessageWindowTest, RunTimeErrorLeadsTheMessage) {
+    answerWith(2);
+    platform::setRunTimeError(11, "Division by zero");
+    goMessageSystem.bShowVBErrorInfo = true;
+    goMessageSystem.nMsgTextResource = 227;
+    goMessageSystem.nMessageLevel = 16;
+    goMessageSystem.nErrorCode = 1008;
+    goMessageSystem.nFctDisplay();
+    platform::clearRunTimeError();
+    EXPECT_EQ(shown.message,
+              "11 - Division by zero\r\n\r\nError while copying the report template!");
+    EXPECT_EQ(shown.caption, "Critical Message - 1008");
+}
+
+TEST_F(MessageWindowTest, PlainMessagesShowThereToo) {
+    answerWith(2);
+    platform::MessageRequest request;
+    request.level = platform::kLevelWarning;
+    request.buttons = platform::kButtonsOk;
+    request.title = "Browser Unavailable";
+    request.text = "No browser.";
+    EXPECT_EQ(platform::presentMessage(request), platform::kAnswerOk);
+    EXPECT_EQ(shown.caption, "Browser Unavailable");
+    EXPECT_EQ(shown.panel, "Browser Unavailable");
+    EXPECT_EQ(shown.message, "No browser.");
+    EXPECT_EQ(shown.buttons, (std::vector<std::pair<int, QString>>{{2, "Okay"}}));
+}
+
+TEST(MessageWindow, LevelPictureNoCloseBoxAndColours) {
+    platform::MessageRequest request = goMessageSystem.buildRequest();
+    request.level = 16;
+    gnDisplayColors = 65536;
+    frmMessageDisplay window(request);
+    EXPECT_EQ(window.imgMessage->pixmap().toImage(), window.imgResource[0]->pixmap().toImage());
+    EXPECT_NE(window.imgMessage->pixmap().toImage(), window.imgResource[2]->pixmap().toImage());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.size(), QSize(364, 240));  // 5460 x 3600 twips
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(225, 225, 225));
+    EXPECT_EQ(window.cmdCommand[2]->palette().color(QPalette::Button), QColor(205, 205, 205));
+    window.show();
+    EXPECT_FALSE(window.close());  // unanswered, it stays
+    window.cmdCommand[2]->click();
+    EXPECT_FALSE(window.isVisible());
+
+    gnDisplayColors = 256;  // exactly 256 colours keep the designed colours
+    frmMessageDisplay plain(request);
+    EXPECT_NE(plain.palette().color(QPalette::Window), QColor(225, 225, 225));
+    gnDisplayColors = 0;
+}
+
+}  // namespace
