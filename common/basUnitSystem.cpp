@@ -1,0 +1,213 @@
+#include "common/basUnitSystem.h"
+
+#include "common/basUnitChoices.h"
+
+namespace {
+
+constexpr int kGeneralLength = 1;
+constexpr int kGeneralVelocity = 4;
+constexpr int kGeneralAcceleration = 7;
+
+const tUnit* findUnitRow(int nUnit) {
+    for (const tUnit& unit : gaUnits) {
+        if (unit.ID == nUnit) return &unit;
+    }
+    return nullptr;
+}
+
+bool unitTypeIsOneOf(int nUnit, int a, int b, int c) {
+    const tUnit* unit = findUnitRow(nUnit);
+    return unit != nullptr && (unit->Type == a || unit->Type == b || unit->Type == c);
+}
+
+// Element of the current system's linear settings for the types that have one, -1 otherwise.
+int linearSettingElement(int nUnitType) {
+    switch (nUnitType) {
+        case 3:
+            return 0;
+        case 6:
+            return 1;
+        case 9:
+            return 2;
+        case 10:
+            return 3;
+        case 11:
+            return 4;
+        case 12:
+            return 5;
+        case 13:
+            return 6;
+        case 17:
+            return 7;
+        default:
+            return -1;
+    }
+}
+
+int rotarySettingElement(int nUnitType) {
+    switch (nUnitType) {
+        case 2:
+            return 0;
+        case 5:
+            return 1;
+        case 8:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+bool offeredForType(int nRowType, int nUnitType) {
+    if (nRowType == nUnitType) return true;
+    if (nUnitType == kGeneralLength) return nRowType == 2 || nRowType == 3;
+    if (nUnitType == kGeneralVelocity) return nRowType == 5 || nRowType == 6;
+    return false;
+}
+
+}  // namespace
+
+double mnFctGetConversionFactor(int nFrom, int nTo) {
+    for (const tConversionFactor& row : gaConversionFactors) {
+        if (row.From == nFrom && row.To == nTo) return row.Factor;
+        if (row.From == nTo && row.To == nFrom) return row.Factor == 0.0 ? 0.0 : 1.0 / row.Factor;
+    }
+    return 1.0;
+}
+
+double mnFctGetBasicUnitFactor(int& nUnitType, int nUnit) {
+    if (nUnitType == -1) {
+        const tUnit* unit = findUnitRow(nUnit);
+        if (unit == nullptr) return 1.0;
+        nUnitType = unit->Type;
+    }
+    const int basic = mnFctGetBasicUnit(nUnitType);
+    if (nUnit == basic) return 1.0;
+    return mnFctGetConversionFactor(nUnit, basic);
+}
+
+double mnFctGetBasicUnitFactor(int&& nUnitType, int nUnit) {
+    int type = nUnitType;
+    return mnFctGetBasicUnitFactor(type, nUnit);
+}
+
+int mnFctGetBasicUnit(int nUnitType) {
+    // The general types carry no units of their own; their basic units are fixed.
+    if (nUnitType == kGeneralLength) return 1;
+    if (nUnitType == kGeneralVelocity) return 10;
+    if (nUnitType == kGeneralAcceleration) return 26;
+    for (const tUnit& unit : gaUnits) {
+        if (unit.Type == nUnitType && unit.BasicUnit) return unit.ID;
+    }
+    return -1;
+}
+
+int mnFctGetUnitsOfType(int nUnitType, std::vector<int>& aList) {
+    aList.clear();
+    for (int position = 0; position < static_cast<int>(gaUnits.size()); ++position) {
+        if (offeredForType(gaUnits[position].Type, nUnitType)) aList.push_back(position);
+    }
+    return static_cast<int>(aList.size());
+}
+
+int mnFctFindUnit(int nUnitType, int& nSetting, const std::string& sClass) {
+    std::vector<const tUnit*> candidates;
+    for (const tUnit& unit : gaUnits) {
+        if (unit.Type == nUnitType && unit.Class == sClass) candidates.push_back(&unit);
+    }
+    if (candidates.empty()) return -1;
+    if (nSetting == -1) {
+        for (int position = 0; position < static_cast<int>(candidates.size()); ++position) {
+            if (!candidates[position]->Default) continue;
+            nSetting = position;
+            return candidates[position]->ID;
+        }
+        return -1;
+    }
+    if (nSetting < 0 || nSetting >= static_cast<int>(candidates.size())) return -1;
+    return candidates[nSetting]->ID;
+}
+
+int mnFctFindUnit(int nUnitType, int&& nSetting, const std::string& sClass) {
+    int setting = nSetting;
+    return mnFctFindUnit(nUnitType, setting, sClass);
+}
+
+std::string msFctGetUnitText(int nUnit) {
+    if (nUnit == -1) return "";
+    const tUnit* unit = findUnitRow(nUnit);
+    return unit == nullptr ? "" : unit->Text;
+}
+
+int mnFctGetUnitSettingIndex(int nUnitType, int nUnitSystem) {
+    const int rotary = rotarySettingElement(nUnitType);
+    if (rotary >= 0) return gaRotaryUnits[rotary];
+    const int linear = linearSettingElement(nUnitType);
+    if (linear < 0) return -1;
+    return nUnitSystem != 0 ? gaMetricUnits[linear] : gaEEUnits[linear];
+}
+
+int mnFctGetAccelerationUnit(int nVelocityUnit) {
+    if (nVelocityUnit >= 10 && nVelocityUnit <= 15) return nVelocityUnit + 16;
+    if (nVelocityUnit >= 18 && nVelocityUnit <= 25) return nVelocityUnit + 15;
+    return -1;
+}
+
+int mnFctGetRevPerLengthUnit(int nLengthUnit) {
+    switch (nLengthUnit) {
+        case 6:
+            return 44;
+        case 7:
+            return 43;
+        case 8:
+            return 47;
+        case 9:
+            return 48;
+        default:
+            return -1;
+    }
+}
+
+int mnFctGetPitchLengthUnit(int nPitchUnit) {
+    switch (nPitchUnit) {
+        case 41:
+        case 43:
+            return 7;
+        case 42:
+        case 44:
+            return 6;
+        case 45:
+        case 47:
+            return 8;
+        case 46:
+        case 48:
+            return 9;
+        default:
+            return -1;
+    }
+}
+
+int mnFctGetReciprocalUnit(int nUnit) {
+    for (const tConversionFactor& row : gaConversionFactors) {
+        if (row.Factor != -1.0) continue;
+        if (row.From == nUnit) return row.To;
+        if (row.To == nUnit) return row.From;
+    }
+    return -1;
+}
+
+bool mbFctIsLinearUnit(int nUnit) { return unitTypeIsOneOf(nUnit, 3, 6, 9); }
+
+bool mbFctIsRotaryUnit(int nUnit) { return unitTypeIsOneOf(nUnit, 2, 5, 8); }
+
+bool mbFctIsRevPerLengthUnit(int nUnit) {
+    return nUnit == 43 || nUnit == 44 || nUnit == 47 || nUnit == 48;
+}
+
+int mnFctSelectedUnit(int nUnitType) {
+    const int rotary = rotarySettingElement(nUnitType);
+    if (rotary >= 0) return gaRotaryUnits[rotary];
+    if (nUnitType == 22) return gaRotaryUnits[3];
+    const int linear = linearSettingElement(nUnitType);
+    if (linear < 0) return 0;
+    return gnUnitSystem == 1 ? gaMetricUnits[linear] : gaEEUnits[linear];
+}

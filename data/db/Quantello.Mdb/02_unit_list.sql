@@ -1,0 +1,87 @@
+-- The units. Basic units follow from the constants of the calculations: lengths in mm, weights
+-- (forces) in N, densities in g/cm3, rotation in revolutions, rev/s and rev/s2, inertia in kg m2,
+-- torque in N m and pitch in rev/mm; a linear value in its basic unit times a pitch in rev/mm is
+-- then the rotary value in its basic unit.
+-- The order of the rows of one type and class is the order of the unit choices (a setting is a
+-- position among them), so it must not change once shipped.
+-- Types: 2 rotary length, 3 linear length, 5 rotary velocity, 6 linear velocity, 8 rotary
+-- acceleration, 9 linear acceleration, 10 pitch/lead, 11 weight, 12 torque, 13 inertia,
+-- 14 density, 15 voltage, 16 current, 17 torque constant, 18 power, 19 efficiency,
+-- 20 ratio, 21 angle, 22 time.
+-- Fixed IDs: 1, 10, 26 basic rotary units; 11 rpm and 27 its acceleration; 6-9 the lengths of
+-- the pitch units 41-48; velocity v has the acceleration v+16 (10-15) or v+15 (18-25);
+-- 14 rad/s matches a torque constant in N m/A; 62/63 the densities; 72/73 kW/hp; 74-76 the
+-- fixed units of types 19-21; 77 the second.
+-- The pitch units 42 and 46 (m/rev, ft/rev) and their partners 44 and 48 are not offered: no
+-- calculation can turn a length per revolution other than mm/rev or in/rev into the basic pitch.
+
+INSERT INTO UnitList ("Active", "ID", "Type", "Class", "Text", "Default", "BasicUnit") VALUES
+    (-1,  1,  2, 'NA', 'n',        -1, -1),
+    (-1,  2,  2, 'NA', 'deg',       0,  0),
+    (-1,  3,  2, 'NA', 'rad',       0,  0),
+    (-1,  7,  3, 'M',  'mm',       -1, -1),
+    (-1,  6,  3, 'M',  'm',         0,  0),
+    (-1,  8,  3, 'EE', 'in',       -1,  0),
+    (-1,  9,  3, 'EE', 'ft',        0,  0),
+    (-1, 10,  5, 'NA', 'n/s',       0, -1),
+    (-1, 11,  5, 'NA', 'n/min',    -1,  0),
+    (-1, 12,  5, 'NA', 'deg/s',     0,  0),
+    (-1, 14,  5, 'NA', 'rad/s',     0,  0),
+    (-1, 13,  6, 'M',  'mm/s',      0, -1),
+    (-1, 18,  6, 'M',  'm/s',      -1,  0),
+    (-1, 15,  6, 'M',  'm/min',     0,  0),
+    (-1, 19,  6, 'EE', 'in/s',     -1,  0),
+    (-1, 20,  6, 'EE', 'ft/min',    0,  0),
+    (-1, 21,  6, 'EE', 'ft/s',      0,  0),
+    (-1, 26,  8, 'NA', 'n/s²',      0, -1),
+    (-1, 27,  8, 'NA', 'n/min/s',  -1,  0),
+    (-1, 28,  8, 'NA', 'deg/s²',    0,  0),
+    (-1, 30,  8, 'NA', 'rad/s²',    0,  0),
+    (-1, 29,  9, 'M',  'mm/s²',     0, -1),
+    (-1, 33,  9, 'M',  'm/s²',     -1,  0),
+    (-1, 31,  9, 'M',  'm/min/s',   0,  0),
+    (-1, 34,  9, 'EE', 'in/s²',    -1,  0),
+    (-1, 35,  9, 'EE', 'ft/min/s',  0,  0),
+    (-1, 36,  9, 'EE', 'ft/s²',     0,  0),
+    (-1, 41, 10, 'M',  'mm/n',     -1,  0),
+    (-1, 43, 10, 'M',  'n/mm',      0, -1),
+    ( 0, 42, 10, 'M',  'm/n',       0,  0),
+    ( 0, 44, 10, 'M',  'n/m',       0,  0),
+    (-1, 45, 10, 'EE', 'in/n',      0,  0),
+    (-1, 47, 10, 'EE', 'n/in',     -1,  0),
+    ( 0, 46, 10, 'EE', 'ft/n',      0,  0),
+    ( 0, 48, 10, 'EE', 'n/ft',      0,  0),
+    (-1, 51, 11, 'M',  'N',         0, -1),
+    (-1, 49, 11, 'M',  'kg',       -1,  0),
+    (-1, 50, 11, 'M',  'g',         0,  0),
+    (-1, 52, 11, 'EE', 'lb',       -1,  0),
+    (-1, 53, 11, 'EE', 'oz',        0,  0),
+    (-1, 55, 12, 'M',  'N·m',      -1, -1),
+    (-1, 58, 12, 'M',  'N·cm',      0,  0),
+    (-1, 81, 12, 'M',  'mN·m',      0,  0),
+    (-1, 56, 12, 'EE', 'lb·in',    -1,  0),
+    (-1, 57, 12, 'EE', 'oz·in',     0,  0),
+    (-1, 80, 12, 'EE', 'lb·ft',     0,  0),
+    (-1, 59, 13, 'M',  'kg·m²',     0, -1),
+    (-1, 94, 13, 'M',  'kg·cm²',   -1,  0),
+    (-1, 95, 13, 'M',  'g·cm²',     0,  0),
+    (-1, 60, 13, 'EE', 'lb·in²',   -1,  0),
+    (-1, 61, 13, 'EE', 'oz·in²',    0,  0),
+    (-1, 96, 13, 'EE', 'lb·in·s²',  0,  0),
+    (-1, 97, 13, 'EE', 'oz·in·s²',  0,  0),
+    (-1, 98, 13, 'EE', 'lb·ft²',    0,  0),
+    (-1, 62, 14, 'M',  'g/cm³',    -1, -1),
+    (-1, 63, 14, 'EE', 'lb/in³',   -1,  0),
+    (-1, 64, 15, 'NA', 'V',        -1, -1),
+    (-1, 66, 16, 'NA', 'A',        -1, -1),
+    (-1, 68, 17, 'M',  'N·m/A',    -1, -1),
+    (-1, 69, 17, 'M',  'N·cm/A',    0,  0),
+    (-1, 71, 17, 'EE', 'lb·in/A',  -1,  0),
+    (-1, 70, 17, 'EE', 'oz·in/A',   0,  0),
+    (-1, 72, 18, 'M',  'kW',       -1, -1),
+    (-1, 73, 18, 'EE', 'hp',       -1,  0),
+    (-1, 74, 19, 'NA', '%',        -1, -1),
+    (-1, 75, 20, 'NA', ':1',       -1, -1),
+    (-1, 76, 21, 'NA', 'deg',      -1, -1),
+    (-1, 77, 22, 'NA', 's',        -1, -1),
+    (-1, 78, 22, 'NA', 'ms',        0,  0);
