@@ -11,7 +11,6 @@
 #include "platform/RunTimeError.h"
 #include "platform/Seams.h"
 
-std::string gsSystemDatabase;
 std::unique_ptr<dao::Database> goSystemDb;
 
 std::vector<tUnit> gaUnits;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/basEnvironment.h"
 #include "platform/Db.h"
 
 // One active row of the unit list.
@@ -45,8 +46,6 @@ struct tParameterSetup {
     std::string MetricUnitText;
 };
 
-// Path of the system database, set at start-up from the program folder.
-extern std::string gsSystemDatabase;
 // The open system database; empty while closed.
 extern std::unique_ptr<dao::Database> goSystemDb;
 
