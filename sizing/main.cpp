@@ -1,21 +1,18 @@
 #include <QApplication>
+#include <QStringList>
 
-#include "common/basEnvironment.h"
 #include "common/basProgram.h"
-#include "common/basResText.h"
-#include "platform/Seams.h"
+#include "common/ui/frmMessageDisplay.h"
 #include "platform/ui/QtPlatform.h"
+#include "sizing/foundation/ui/basMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtPlatform();
+    installMessageWindow();
     selectProgram(Program::Sizing);
-    gsAppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
-
-    platform::MessageRequest request;
-    request.level = platform::kLevelInformation;
-    request.title = msFctResText(31);
-    request.text = msFctResText(26) + "\n\nThe main window is not part of this build yet.";
-    platform::presentMessage(request);
+    const QString commandLine = QCoreApplication::arguments().mid(1).join(' ');
+    Main(QCoreApplication::applicationDirPath().toStdString(), commandLine.toStdString(),
+         startWithoutMainWindow);
     return 0;
 }

@@ -9,6 +9,10 @@
 // The program logo at the given size in pixels.
 QPixmap programLogo(int size);
 
+// The background of the start-up and about windows: a light panel with the logo and the
+// program's name.
+QPixmap backgroundPicture(const QSize& size, const QString& title);
+
 // The icon of the program's windows.
 QIcon programIcon();
 

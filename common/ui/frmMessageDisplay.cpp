@@ -2,25 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "common/ClsMessageSystem.h"
 #include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
-#include "platform/Environment.h"
 #include "platform/ui/QtPlatform.h"
 
 namespace {
-
-int px(int twips) { return static_cast<int>(platform::twipsToPixels(twips)); }
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
 
 // Levels in the order of the hidden level pictures imgResource 0 to 3.
 constexpr int kResourceLevels[] = {16, 48, 64, 32};
@@ -41,14 +33,6 @@ platform::MessageRequest completed(const platform::MessageRequest& request) {
     return shown;
 }
 
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    window.move(area.left() + (area.width() - window.width()) / 2,
-                area.top() + (area.height() - window.height()) / 2);
-}
-
 }  // namespace
 
 frmMessageDisplay::frmMessageDisplay(const platform::MessageRequest& original, QWidget* parent)
@@ -66,7 +50,7 @@ frmMessageDisplay::frmMessageDisplay(const platform::MessageRequest& original, Q
     imgLogo->setPixmap(programLogo(imgLogo->width()));
     setLevelPicture(request.level);
     setButtons(request);
-    lblMessage->setText(QString::fromStdString(request.text));
+    lblMessage->setText(uiText(request.text));
 }
 
 void frmMessageDisplay::placeControls() {

@@ -85,7 +85,7 @@ TEST_F(MessageWindowTest, WarningWithCodeInTheCaption) {
     EXPECT_EQ(script.seen(), (std::vector<std::string>{"frmMessageDisplay"}));
     EXPECT_EQ(shown.caption, "Warning Message - 2002");
     EXPECT_EQ(shown.panel, "Warning Message");
-    EXPECT_EQ(shown.message, QString::fromStdString(msFctResText(140)) + "\r\n\r\nx");
+    EXPECT_EQ(shown.message, QString::fromStdString(msFctResText(140)) + "\n\nx");
     EXPECT_EQ(shown.buttons, (std::vector<std::pair<int, QString>>{{2, "Okay"}}));
     EXPECT_EQ(shown.defaultSlot, 2);
     // Buttons stand at 1050, 2490 and 3930 twips from the left, 15 twips to a pixel.
@@ -145,8 +145,7 @@ TEST_F(MessageWindowTest, RunTimeErrorLeadsTheMessage) {
     goMessageSystem.nErrorCode = 1008;
     goMessageSystem.nFctDisplay();
     platform::clearRunTimeError();
-    EXPECT_EQ(shown.message,
-              "11 - Division by zero\r\n\r\nError while copying the report template!");
+    EXPECT_EQ(shown.message, "11 - Division by zero\n\nError while copying the report template!");
     EXPECT_EQ(shown.caption, "Critical Message - 1008");
 }
 

@@ -1,0 +1,44 @@
+#include "sizing/foundation/ui/basMain.h"
+
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "common/ui/frmStartup.h"
+#include "sizing/foundation/basIniFile.h"
+
+namespace {
+
+// How long the main window waits for the start-up window at most.
+constexpr int kStartupWait = 5000;
+
+}  // namespace
+
+void Main(const std::string& sProgramFolder, const std::string& sCommandLine,
+          const std::function<void()>& loadMainWindow) {
+    gsAppPath = sProgramFolder;
+    if (gsAppPath.empty() || gsAppPath.back() != '/') gsAppPath += "/";
+    gsImagesPath = gsAppPath + "Images/";
+    mSubReadCommandLine(sCommandLine);
+    gsSystemDatabase = gsAppPath + "Quantello.Mdb";
+    gsTempDatabase = gsAppPath + "DATATEMP.MDB";
+    gbLargeScreen = mbFctScreenAtLeast(801, 601);
+    gbBuildingAxisWindows = false;
+    gbUserFamiliesLoaded = false;
+    gbUserManufacturersLoaded = false;
+    gbSmallScreen = !mbFctScreenAtLeast(641, 481);
+    gbIniFileRead = mbFctReadIniFile(gsAppPath + "Quantello.Ini");
+    if (!gbNoSplashScreen) startupWindow().show();
+    if (loadMainWindow) loadMainWindow();
+}
+
+void startWithoutMainWindow() {
+    if (!gbNoSplashScreen) mSubWait(kStartupWait);
+    gnDisplayColors = mnFctGetNumberOfColors(startupWindow());
+    gsDecimalSeparator = msFctGetDecimalSeparator();
+    goMessageSystem.nMessageLevel = 64;
+    goMessageSystem.sTitle = msFctResText(31);
+    goMessageSystem.sAdditionalMessage =
+        msFctResText(26) + "\r\n\r\nThe main window is not available; the program ends here.";
+    goMessageSystem.nFctDisplay();
+    unloadStartupWindow();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The start of the sizing program.
+
+#include <functional>
+#include <string>
+
+// Starts the program: fixes the program folder and the paths derived from it, reads the command
+// line, classifies the screen, reads the settings file, shows the start-up window unless the
+// command line holds "-NOSPLASHSCREEN", and ends by loading the main window.
+void Main(const std::string& sProgramFolder, const std::string& sCommandLine,
+          const std::function<void()>& loadMainWindow);
+
+// Finishes the start-up where the main window's load would: waits for the start-up window
+// (unless it was switched off), measures the display colours and reads the decimal separator;
+// then tells the user that the main window is not available and closes the start-up window.
+void startWithoutMainWindow();

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/basEnvironment.h"
+#include "common/ui/frmStartup.h"
+#include "platform/Environment.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/basMain.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TempProgramFolder.h"
+
+using testing_support::ScriptedMessages;
+using testing_support::TempFolder;
+
+namespace {
+
+// Plays the start-up: the system timer records the wait it is armed for and, instead of running
+// 5 s, lets the user press OK on the start-up window as soon as events run.
+class MainTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previousTimer = setSystemTimer({[this](int interval) {
+                                            waits.push_back(interval);
+                                            QTimer::singleShot(0, [this] {
+                                                shownDuringWait = startupWindowShown();
+                                                startupWindow().cmdOkay->click();
+                                            });
+                                        },
+                                        [this] { ++timerStops; }});
+    }
+    void TearDown() override {
+        setSystemTimer(previousTimer);
+        unloadStartupWindow();
+        mbFctReadIniFile(folder.file("none.ini"));
+        gsAppPath.clear();
+    }
+
+    // Runs Main with the stand-in for the main window, noting whether the start-up window was up.
+    void start(const std::string& folderPath, const std::string& commandLine) {
+        Main(folderPath, commandLine, [this] {
+            shownWhenLoading = startupWindowShown();
+            startWithoutMainWindow();
+        });
+    }
+
+    TempFolder folder;
+    ScriptedMessages messages;
+    SystemTimer previousTimer;
+    std::vector<int> waits;
+    int timerStops = 0;
+    bool shownDuringWait = false;
+    bool shownWhenLoading = false;
+};
+
+TEST_F(MainTest, StartUpWindowHoldsTheMainWindowBackUntilOkay) {
+    start(folder.path(), "");
+    EXPECT_TRUE(shownWhenLoading);
+    EXPECT_EQ(waits, (std::vector<int>{5000}));
+    EXPECT_TRUE(shownDuringWait);
+    EXPECT_EQ(timerStops, 1);            // OK disarmed the timer
+    EXPECT_FALSE(startupWindowShown());  // unloaded at the end of the load
+    EXPECT_FALSE(gbIniFileRead);
+    EXPECT_GT(gnDisplayColors, 1);
+    EXPECT_EQ(gsDecimalSeparator, msFctGetDecimalSeparator());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Quantello Pro");
+    EXPECT_NE(messages.shown()[0].text.find("main window is not available"), std::string::npos);
+}
+
+TEST_F(MainTest, SwitchSkipsTheStartUpWindowAndTheWait) {
+    testing_support::writeTextFile(folder.file("Quantello.Ini"), "[Options]\nShow Taskbar=False\n");
+    start(folder.path(), "-x -NOSPLASHSCREEN Demo.Dat");
+    EXPECT_TRUE(gbNoSplashScreen);
+    EXPECT_FALSE(shownWhenLoading);
+    EXPECT_TRUE(waits.empty());
+    EXPECT_TRUE(gbIniFileRead);
+    EXPECT_FALSE(gbShowTaskbar);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_FALSE(startupWindowShown());
+}
+
+TEST_F(MainTest, SwitchInLowerCaseDoesNotCount) {
+    start(folder.path(), "-nosplashscreen");
+    EXPECT_FALSE(gbNoSplashScreen);
+    EXPECT_TRUE(shownWhenLoading);
+    EXPECT_EQ(waits.size(), 1u);
+}
+
+TEST_F(MainTest, ProgramFolderAndDerivedPaths) {
+    std::string withoutSlash = folder.path();
+    withoutSlash.pop_back();
+    Main(withoutSlash, "-NOSPLASHSCREEN", nullptr);
+    EXPECT_EQ(gsAppPath, folder.path());
+    Main(folder.path(), "-NOSPLASHSCREEN", nullptr);
+    EXPECT_EQ(gsAppPath, folder.path());  // no second "/"
+    EXPECT_EQ(gsImagesPath, folder.path() + "Images/");
+    EXPECT_EQ(gsSystemDatabase, folder.path() + "Quantello.Mdb");
+    EXPECT_EQ(gsTempDatabase, folder.path() + "DATATEMP.MDB");
+}
+
+TEST_F(MainTest, ScreenClasses) {
+    const auto previous = platform::setScreenProvider([] {
+        return platform::ScreenInfo{800, 600, 24};
+    });
+    Main(folder.path(), "-NOSPLASHSCREEN", nullptr);
+    EXPECT_FALSE(gbLargeScreen);
+    EXPECT_FALSE(gbSmallScreen);
+    platform::setScreenProvider([] { return platform::ScreenInfo{640, 480, 24}; });
+    Main(folder.path(), "-NOSPLASHSCREEN", nullptr);
+    EXPECT_TRUE(gbSmallScreen);
+    platform::setScreenProvider(previous);
+}
+
+}  // namespace
