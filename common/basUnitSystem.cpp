@@ -85,7 +85,7 @@ double mnFctGetBasicUnitFactor(int& nUnitType, int nUnit) {
     return mnFctGetConversionFactor(nUnit, basic);
 }
 
-double mnFctGetBasicUnitFactor(int&& nUnitType, int nUnit) {
+double mnFctGetBasicUnitFactor(const int& nUnitType, int nUnit) {
     int type = nUnitType;
     return mnFctGetBasicUnitFactor(type, nUnit);
 }
@@ -127,7 +127,7 @@ int mnFctFindUnit(int nUnitType, int& nSetting, const std::string& sClass) {
     return candidates[nSetting]->ID;
 }
 
-int mnFctFindUnit(int nUnitType, int&& nSetting, const std::string& sClass) {
+int mnFctFindUnit(int nUnitType, const int& nSetting, const std::string& sClass) {
     int setting = nSetting;
     return mnFctFindUnit(nUnitType, setting, sClass);
 }

@@ -15,7 +15,7 @@ double mnFctGetConversionFactor(int nFrom, int nTo);
 // Factor from a unit to the basic unit of a type; a type of -1 is looked up from the unit and
 // written back.
 double mnFctGetBasicUnitFactor(int& nUnitType, int nUnit);
-double mnFctGetBasicUnitFactor(int&& nUnitType, int nUnit);
+double mnFctGetBasicUnitFactor(const int& nUnitType, int nUnit);
 // The basic unit of a type (1, 10, 26 for the general types 1, 4, 7); -1 when none.
 int mnFctGetBasicUnit(int nUnitType);
 // Positions in gaUnits of the units offered for a type (type 1 adds 2 and 3, type 4 adds 5 and
@@ -24,7 +24,7 @@ int mnFctGetUnitsOfType(int nUnitType, std::vector<int>& aList);
 // The unit a unit setting stands for among the units of a type and class; a setting of -1 takes
 // the Default unit and receives its position. -1 when none.
 int mnFctFindUnit(int nUnitType, int& nSetting, const std::string& sClass);
-int mnFctFindUnit(int nUnitType, int&& nSetting, const std::string& sClass);
+int mnFctFindUnit(int nUnitType, const int& nSetting, const std::string& sClass);
 // Display text of a unit; "" for -1 or an unknown unit.
 std::string msFctGetUnitText(int nUnit);
 // The unit setting of a type in a unit system; -1 for types without a setting.

@@ -138,4 +138,201 @@ TEST_F(ShippedSystemDatabase, EveryParameterUnitTypeHasItsDefaults) {
     }
 }
 
+TEST_F(ShippedSystemDatabase, PitchUnitsPairAsTheConversionsExpect) {
+    // mm/rev and rev/mm, in/rev and rev/in are reciprocal partners.
+    EXPECT_EQ(mnFctGetReciprocalUnit(43), 41);
+    EXPECT_EQ(mnFctGetReciprocalUnit(47), 45);
+    EXPECT_EQ(mnFctGetReciprocalUnit(44), 42);
+    EXPECT_EQ(mnFctGetReciprocalUnit(48), 46);
+    // mm/rev against rev/in and rev/mm against in/rev convert through 25.4 / x and 1 / (25.4 x).
+    EXPECT_EQ(mnFctGetConversionFactor(41, 47), 0.0);
+    EXPECT_EQ(mnFctGetConversionFactor(47, 41), 0.0);
+    EXPECT_EQ(mnFctGetConversionFactor(43, 45), 0.0);
+    EXPECT_EQ(mnFctGetConversionFactor(45, 43), 0.0);
+    // A diameter in any length unit gives a revolutions-per-length unit that reaches rev/mm.
+    for (int length = 6; length <= 9; ++length) {
+        const int pitch = mnFctGetRevPerLengthUnit(length);
+        const double metres = mnFctGetConversionFactor(length, 7);
+        EXPECT_NEAR(mnFctGetBasicUnitFactor(10, pitch), 1.0 / metres, 1e-15) << length;
+    }
+}
+
+TEST_F(ShippedSystemDatabase, FixedUnitsHaveTheirRoles) {
+    EXPECT_EQ(msFctGetUnitText(1), "rev");
+    EXPECT_EQ(msFctGetUnitText(7), "mm");
+    EXPECT_EQ(msFctGetUnitText(8), "in");
+    EXPECT_EQ(msFctGetUnitText(11), "rpm");
+    EXPECT_EQ(msFctGetUnitText(14), "rad/s");
+    EXPECT_EQ(msFctGetUnitText(18), "m/s");
+    EXPECT_EQ(msFctGetUnitText(27), "rev/min/s");
+    EXPECT_EQ(msFctGetUnitText(41), "mm/rev");
+    EXPECT_EQ(msFctGetUnitText(43), "rev/mm");
+    EXPECT_EQ(msFctGetUnitText(45), "in/rev");
+    EXPECT_EQ(msFctGetUnitText(47), "rev/in");
+    EXPECT_EQ(msFctGetUnitText(49), "kg");
+    EXPECT_EQ(msFctGetUnitText(51), "N");
+    EXPECT_EQ(msFctGetUnitText(55), "N·m");
+    EXPECT_EQ(msFctGetUnitText(56), "lb·in");
+    EXPECT_EQ(msFctGetUnitText(59), "kg·m²");
+    EXPECT_EQ(msFctGetUnitText(64), "V");
+    EXPECT_EQ(msFctGetUnitText(66), "A");
+    EXPECT_EQ(msFctGetUnitText(72), "kW");
+    EXPECT_EQ(msFctGetUnitText(73), "hp");
+    EXPECT_EQ(msFctGetUnitText(94), "kg·cm²");
+    // Every velocity unit has its acceleration partner in the list.
+    for (const tUnit& unit : gaUnits) {
+        if (unit.Type != 5 && unit.Type != 6) continue;
+        const int acceleration = mnFctGetAccelerationUnit(unit.ID);
+        ASSERT_NE(acceleration, -1) << unit.Text;
+        int type = -1;
+        mnFctGetBasicUnitFactor(type, acceleration);
+        EXPECT_EQ(type, unit.Type + 3) << unit.Text;
+        // A velocity unit per second: the same factor to the basic unit.
+        EXPECT_DOUBLE_EQ(mnFctGetBasicUnitFactor(type, acceleration),
+                         mnFctGetBasicUnitFactor(unit.Type, unit.ID))
+            << unit.Text;
+    }
+}
+
+struct ConversionCase {
+    const char* name;
+    int from;
+    int to;
+    double expected;
+    double tolerance;  // relative
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+
+class ShippedConversion : public ShippedSystemDatabase,
+                          public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(ShippedConversion, MatchesThePhysicalValue) {
+    const ConversionCase& c = GetParam();
+    EXPECT_NEAR(mnFctGetConversionFactor(c.from, c.to), c.expected, c.expected * c.tolerance);
+    EXPECT_NEAR(mnFctGetConversionFactor(c.to, c.from), 1.0 / c.expected, c.tolerance / c.expected);
+}
+
+// Exact definitions are checked to 1e-12; rounded published figures to half their last printed
+// digit.
+INSTANTIATE_TEST_SUITE_P(
+    Units, ShippedConversion,
+    ::testing::Values(
+        ConversionCase{"InchToMillimetre", 8, 7, 25.4, 1e-12},
+        ConversionCase{"FootToInch", 9, 8, 12.0, 1e-12},
+        ConversionCase{"MetreToMillimetre", 6, 7, 1000.0, 1e-12},
+        ConversionCase{"PoundInchToNewtonMetre", 56, 55, 0.1129848, 5e-7},
+        ConversionCase{"RpmToRevPerSecond", 11, 10, 1.0 / 60.0, 1e-12},
+        ConversionCase{"RevPerSecondToRpm", 10, 11, 60.0, 1e-12},
+        ConversionCase{"RadPerSecondToRevPerSecond", 14, 10, 1.0 / (2.0 * 3.14159265358979), 1e-12},
+        ConversionCase{"PoundInchSquaredToKgMetreSquared", 60, 59, 2.9264e-4, 2e-5},
+        ConversionCase{"KgCentimetreSquaredToKgMetreSquared", 94, 59, 1e-4, 1e-12},
+        ConversionCase{"PoundInchSecondSquaredToKgMetreSquared", 96, 59, 0.1129848, 5e-7},
+        ConversionCase{"HorsepowerToKilowatt", 73, 72, 0.7457, 7e-5},
+        ConversionCase{"KilogramForceToNewton", 49, 51, 9.80665, 1e-12},
+        ConversionCase{"PoundForceToNewton", 52, 51, 4.4482216, 2e-8},
+        ConversionCase{"PoundForceToKilogramForce", 52, 49, 0.45359237, 1e-12},
+        ConversionCase{"OunceInchToPoundInch", 57, 56, 1.0 / 16.0, 1e-12},
+        ConversionCase{"PoundPerCubicInchToGramPerCubicCentimetre", 63, 62, 27.6799, 2e-6},
+        ConversionCase{"MetrePerSecondToInchPerSecond", 18, 19, 1000.0 / 25.4, 1e-12},
+        ConversionCase{"FootPerMinuteToMillimetrePerSecond", 20, 13, 304.8 / 60.0, 1e-12},
+        ConversionCase{"InchPerRevToMillimetrePerRev", 45, 41, 25.4, 1e-12},
+        ConversionCase{"RevPerInchToRevPerMillimetre", 47, 43, 1.0 / 25.4, 1e-12},
+        ConversionCase{"PoundInchPerAmpToNewtonMetrePerAmp", 71, 68, 0.1129848, 5e-7},
+        ConversionCase{"MillisecondToSecond", 78, 77, 0.001, 1e-12}));
+
+// The system switch: every parameter of the catalogue converts between the units of the two
+// systems by a direct row (or they are the same unit).
+TEST_F(ShippedSystemDatabase, ParameterUnitsOfBothSystemsConvertDirectly) {
+    for (const tParameterSetup& row : gaParameterSetup) {
+        if (row.UnitID == 0) continue;
+        ASSERT_NE(row.EEUnitID, -1) << "owner " << row.MechID << " type " << row.UnitID;
+        ASSERT_NE(row.MetricUnitID, -1) << "owner " << row.MechID << " type " << row.UnitID;
+        if (row.EEUnitID != row.MetricUnitID) {
+            EXPECT_TRUE(hasRow(row.EEUnitID, row.MetricUnitID))
+                << row.EEUnitID << "/" << row.MetricUnitID;
+        }
+        EXPECT_FALSE(row.EEUnitText.empty()) << "owner " << row.MechID << " type " << row.UnitID;
+    }
+}
+
+// Slots per owner and the unit type of the slots the calculations read by position.
+struct OwnerCase {
+    int owner;
+    std::vector<int> unitTypes;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os) { *os << "owner " << c.owner; }
+
+class ShippedOwner : public ShippedSystemDatabase,
+                     public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(ShippedOwner, SlotsInOrder) {
+    std::vector<int> types;
+    for (const tParameterSetup& row : gaParameterSetup) {
+        if (row.MechID == GetParam().owner) types.push_back(row.UnitID);
+    }
+    EXPECT_EQ(types, GetParam().unitTypes);
+}
+
+// L length, W weight or force, D density, J inertia, T torque, P pitch, V velocity,
+// E efficiency, R ratio, A angle, N no unit.
+constexpr int L = 3, W = 11, D = 14, J = 13, T = 12, P = 10, V = 4, E = 19, R = 20, A = 21, N = 0;
+const std::vector<int> kMotor = {5, T, T, J, 17, W, J, R, J, W};
+const std::vector<int> kGearbox = {E, J, R, W};
+const std::vector<int> kServoReducer = {R, J, T, E, W, T, T, V};
+const std::vector<int> kWinder = {L, L, L, D, N, L, L, L, D, W, T};
+const std::vector<int> kActuator = {J, L, P, E, N, W, T, W, V, T, A};
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, ShippedOwner,
+    ::testing::Values(
+        OwnerCase{0, {L, W, L, D, N, L, W, L, D, W, E, T}},
+        OwnerCase{1, {L, W, N, L, W, W, N, E, W, A, J}}, OwnerCase{2, {L, L, L, W, D}},
+        OwnerCase{3, {L, L, W, D}}, OwnerCase{4, kGearbox},
+        OwnerCase{5, {L, L, D, P, E, N, T, W, W, A, J, V}},
+        OwnerCase{6, {L, L, W, L, D, P, E, N, W, A, J}}, OwnerCase{7, {E, J, R, W, L, L, D, V}},
+        OwnerCase{9, {L, L, L, D, N, L, L, L, D, W, T}}, OwnerCase{10, kMotor},
+        OwnerCase{11, kMotor}, OwnerCase{12, kMotor}, OwnerCase{13, kMotor}, OwnerCase{14, kMotor},
+        OwnerCase{15, kMotor}, OwnerCase{16, kMotor}, OwnerCase{17, kMotor}, OwnerCase{18, kMotor},
+        OwnerCase{20, {W}}, OwnerCase{21, {L, L, D, W}}, OwnerCase{22, {L, L, L, D, W}},
+        OwnerCase{23, {L, L, L, D}}, OwnerCase{24, {J}}, OwnerCase{30, {4, 4, 22, 7, 1, N, N}},
+        OwnerCase{40, {4, 22, 1, 22, 22, 22}}, OwnerCase{61, kWinder}, OwnerCase{62, kWinder},
+        OwnerCase{65, {J, T, R, E}}, OwnerCase{66, kGearbox},
+        OwnerCase{67, {L, L, D, W, N, L, L, L, D, W, N, R, E, T, L, L, L, D, W}},
+        OwnerCase{68, {L, L, D, W, N, L, L, D, W, N, R, E, T}}, OwnerCase{69, kServoReducer},
+        OwnerCase{70, kServoReducer}, OwnerCase{71, kActuator}, OwnerCase{72, {J, L, L, L, W, D}},
+        OwnerCase{74, kActuator}));
+
+TEST_F(ShippedSystemDatabase, EveryRowBelongsToAKnownOwnerWithinCapacity) {
+    std::map<int, int> slots;
+    for (const tParameterSetup& row : gaParameterSetup) ++slots[row.MechID];
+    for (const auto& [owner, count] : slots) {
+        const bool motor = owner >= 10 && owner <= 18;
+        const bool load = owner >= 20 && owner <= 24;
+        const int capacity = motor ? 10 : load ? 6 : owner == 30 || owner == 40 ? 7 : 20;
+        EXPECT_LE(count, capacity) << "owner " << owner;
+    }
+    EXPECT_EQ(slots.size(), 36u);
+}
+
+TEST_F(ShippedSystemDatabase, LabelsAndHelpTopicsExist) {
+    std::map<int, int> slot;
+    for (const tParameterSetup& row : gaParameterSetup) {
+        EXPECT_NE(msFctResText(row.TextID), "???")
+            << "owner " << row.MechID << " text " << row.TextID;
+        // Help ids are the owner's help topic x 100 plus the slot.
+        EXPECT_GE(row.HelpID / 100, 1);
+        EXPECT_LE(row.HelpID / 100, 17);
+        EXPECT_EQ(row.HelpID % 100, slot[row.MechID]++) << "owner " << row.MechID;
+    }
+}
+
+TEST_F(ShippedSystemDatabase, EveryFeatureIsSwitchedOn) {
+    EXPECT_TRUE(gbCustomization);
+    EXPECT_TRUE(gbJerkLimitation);
+    EXPECT_TRUE(gbHoldingBrake);
+    EXPECT_TRUE(gbComponentDB);
+}
+
 }  // namespace
