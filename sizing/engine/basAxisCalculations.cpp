@@ -91,7 +91,8 @@ int usedCount(int nDeclared, std::size_t nHeld) {
 }
 
 tMechanism* findMechanism(tAxis& tAxisRecord, int nIndex) {
-    if (nIndex < 0 || nIndex >= usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size()))
+    if (nIndex < 0 ||
+        nIndex >= usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size()))
         return nullptr;
     return &tAxisRecord.Mechanisms[static_cast<std::size_t>(nIndex)];
 }

@@ -27,8 +27,7 @@ bool sameRecords(const std::vector<Record>& first, const std::vector<Record>& se
                  bool (*same)(const Record&, const Record&)) {
     for (int i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (at >= first.size() || at >= second.size() || !same(first[at], second[at]))
-            return false;
+        if (at >= first.size() || at >= second.size() || !same(first[at], second[at])) return false;
     }
     return true;
 }
@@ -138,8 +137,8 @@ bool mbFctCompareParameters(const tParameter& tFirst, const tParameter& tSecond)
 
 bool mbFctCompareMechanisms(const tMechanism& tFirst, const tMechanism& tSecond) {
     return tFirst.Identifier == tSecond.Identifier && tFirst.TextID == tSecond.TextID &&
-           tFirst.Manufacturer == tSecond.Manufacturer &&
-           tFirst.ProductKey == tSecond.ProductKey && tFirst.DataNumber == tSecond.DataNumber &&
+           tFirst.Manufacturer == tSecond.Manufacturer && tFirst.ProductKey == tSecond.ProductKey &&
+           tFirst.DataNumber == tSecond.DataNumber &&
            sameParameters(tFirst.MechanismData, tSecond.MechanismData, tFirst.DataNumber);
 }
 
@@ -156,8 +155,7 @@ bool mbFctCompareMotorData(const tAxis& tFirst, const tAxis& tSecond) {
            tFirst.MotorProductFamily == tSecond.MotorProductFamily &&
            tFirst.MotorProductKey == tSecond.MotorProductKey && tFirst.Drive == tSecond.Drive &&
            tFirst.MotorDataNumber == tSecond.MotorDataNumber &&
-           sameParameters(tFirst.MotorParameters, tSecond.MotorParameters,
-                          tFirst.MotorDataNumber);
+           sameParameters(tFirst.MotorParameters, tSecond.MotorParameters, tFirst.MotorDataNumber);
 }
 
 bool mbFctCompareLoadData(const tAxis& tFirst, const tAxis& tSecond) {
@@ -184,8 +182,8 @@ bool mbFctCompareProfiles(const tAxis& tFirst, const tAxis& tSecond) {
         tFirst.JerkLimitationActive != tSecond.JerkLimitationActive ||
         tFirst.JerkLimitation != tSecond.JerkLimitation)
         return false;
-    return sameRecords(tFirst.MotionSegments, tSecond.MotionSegments,
-                       tFirst.NumberOfMotionSegments, mbFctCompareSegments);
+    return sameRecords(tFirst.MotionSegments, tSecond.MotionSegments, tFirst.NumberOfMotionSegments,
+                       mbFctCompareSegments);
 }
 
 bool mbFctCompareQuickSetup(const tAxis& tFirst, const tAxis& tSecond) {

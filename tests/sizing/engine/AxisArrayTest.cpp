@@ -5,7 +5,7 @@
 namespace {
 
 class AxisArray : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { mSubClearAllAxes(); }
     void TearDown() override { mSubClearAllAxes(); }
 };

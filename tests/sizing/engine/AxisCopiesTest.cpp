@@ -20,7 +20,7 @@ void addEnteredAxis(const tAxis& axis) {
 }
 
 class Baseline : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         mSubClearAllAxes();
         addEnteredAxis(enteredAxis(1));
@@ -49,15 +49,15 @@ TEST_P(ValueTolerance, RelativeTolerance) {
 }
 
 // The band is 1e-5 of the baseline value on either side.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ValueTolerance,
-    ::testing::Values(ValueCase{100, 100.0009, true},   // 9e-6 relative
-                      ValueCase{100, 100.002, false},   // 2e-5 relative
-                      ValueCase{100, 99.9991, true},
-                      ValueCase{-100, -100.0009, true}, ValueCase{-100, -100.002, false},
-                      ValueCase{0, 0.0000001, false},   // no band around zero
-                      ValueCase{0, 0, true}, ValueCase{5, 0, false},
-                      ValueCase{100, -100, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, ValueTolerance,
+                         ::testing::Values(ValueCase{100, 100.0009, true},  // 9e-6 relative
+                                           ValueCase{100, 100.002, false},  // 2e-5 relative
+                                           ValueCase{100, 99.9991, true},
+                                           ValueCase{-100, -100.0009, true},
+                                           ValueCase{-100, -100.002, false},
+                                           ValueCase{0, 0.0000001, false},  // no band around zero
+                                           ValueCase{0, 0, true}, ValueCase{5, 0, false},
+                                           ValueCase{100, -100, false}));
 
 TEST(ParameterComparison, UnitTextAndHelpAreNotPartOfTheValue) {
     const tParameter base = parameter(7.5);
@@ -71,7 +71,7 @@ TEST(ParameterComparison, EveryOtherFieldCounts) {
     const tParameter base = parameter(7.5, 3, 7, 1.0);
     const std::function<void(tParameter&)> changes[] = {
         [](tParameter& p) { p.Factor = 1.0 + 1e-12; }, [](tParameter& p) { p.UnitID = 8; },
-        [](tParameter& p) { p.UnitType = 10; },        [](tParameter& p) { p.Status = 0; },
+        [](tParameter& p) { p.UnitType = 10; }, [](tParameter& p) { p.Status = 0; },
         [](tParameter& p) { p.TextID = 301; }};
     for (const auto& change : changes) {
         tParameter other = base;
@@ -138,7 +138,8 @@ TEST_F(Baseline, FullRecordsSurviveTheCopy) {
     const tAxis& copy = gaAxesBaseline[1];
     EXPECT_EQ(copy.NumberOfMechanisms, 3);
     EXPECT_EQ(copy.Mechanisms[2].DataNumber, 20);
-    EXPECT_EQ(copy.Mechanisms[2].MechanismData[19].Data, live(1).Mechanisms[2].MechanismData[19].Data);
+    EXPECT_EQ(copy.Mechanisms[2].MechanismData[19].Data,
+              live(1).Mechanisms[2].MechanismData[19].Data);
     EXPECT_EQ(copy.MotorDataNumber, 10);
     EXPECT_EQ(copy.LoadDataNumber, 6);
     EXPECT_TRUE(mbFctCompareAxes(live(1), copy));

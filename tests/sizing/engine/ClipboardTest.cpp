@@ -12,7 +12,7 @@ using engine_testing::fullMechanism;
 using engine_testing::parameter;
 
 class Clipboard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         mSubClearAllAxes();
         mSubInitMechanismClipboard();

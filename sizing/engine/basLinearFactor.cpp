@@ -1,0 +1,106 @@
+#include "sizing/engine/basLinearFactor.h"
+
+#include "common/basUnitSystem.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basUnitConversion.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr int kPitchType = 10;
+
+struct Factor {
+    double value = -1;
+    int unit = -1;
+};
+
+// Revolutions per length of a drive diameter: one revolution moves the circumference.
+double perCircumference(double diameter) { return diameter > 0 ? 1 / (kPi * diameter) : 0; }
+
+Factor fromDiameterInDisplayUnit(const tParameter& diameter) {
+    return {perCircumference(diameter.Data), mnFctGetRevPerLengthUnit(diameter.UnitID)};
+}
+
+Factor fromConveyorPulley(const tMechanism& conveyor) {
+    const tParameter& diameter = conveyor.MechanismData[0];
+    if (diameter.UnitID == conveyor.MechanismData[3].UnitID)
+        return fromDiameterInDisplayUnit(diameter);
+    return {perCircumference(diameter.Data * diameter.Factor),
+            mnFctGetBasicUnit(diameter.UnitType)};
+}
+
+// A pitch given as length per revolution turns into its reciprocal partner.
+Factor fromPitch(const tParameter& pitch) {
+    if (mbFctIsRevPerLengthUnit(pitch.UnitID)) return {pitch.Data, pitch.UnitID};
+    if (pitch.Data > 0) return {1 / pitch.Data, mnFctGetReciprocalUnit(pitch.UnitID)};
+    return {0, pitch.UnitID};
+}
+
+// False for a type without a factor.
+bool factorOf(const tMechanism& mechanism, Factor& factor) {
+    const auto& data = mechanism.MechanismData;
+    switch (mechanism.Identifier) {
+        case kConveyor:
+            factor = fromConveyorPulley(mechanism);
+            return true;
+        case kNipRoll:
+        case kCenterDrivenWinder:
+            factor = fromDiameterInDisplayUnit(data[0]);
+            return true;
+        case kSurfaceDrivenWinder:
+            factor = fromDiameterInDisplayUnit(data[5]);
+            return true;
+        case kLeadscrew:
+            factor = fromPitch(data[3]);
+            return true;
+        case kRackPinion:
+            factor = fromPitch(data[5]);
+            return true;
+        case kLinearActuator:
+        case kFestoDgeLinearActuator:
+            factor = fromPitch(data[2]);
+            return true;
+        default:
+            return false;
+    }
+}
+
+Factor inBasicUnit(const Factor& factor) {
+    int type = kPitchType;
+    const double toBasic = mnFctGetBasicUnitFactor(type, factor.unit);
+    const int basic = mnFctGetBasicUnit(kPitchType);
+    return {convertWithFactor(toBasic, factor.unit, basic, factor.value), basic};
+}
+
+}  // namespace
+
+bool mbFctGetMechanismLinearFactor(const tMechanism& tMechanismRecord, double& nFactor, int& nUnit,
+                                   bool bInBasicUnit) {
+    Factor factor;
+    const bool known = factorOf(tMechanismRecord, factor);
+    if (known && bInBasicUnit) factor = inBasicUnit(factor);
+    nFactor = factor.value;
+    nUnit = factor.unit;
+    return known;
+}
+
+bool mbFctGetLinearFactor(int nAxisID, double& nFactor, int& nUnit, bool bInBasicUnit) {
+    nFactor = -1;
+    nUnit = -1;
+    tAxis* axis = findAxis(nAxisID);
+    if (!axis) return false;
+    const tMechanism* loadSide = findMechanism(*axis, axis->NumberOfMechanisms - 1);
+    if (!loadSide) return false;
+    const tMechanism copy = *loadSide;
+    return mbFctGetMechanismLinearFactor(copy, nFactor, nUnit, bInBasicUnit) && nFactor > 0;
+}
+
+double mnFctGetLoadSideLinearFactor(const tAxis& tAxisRecord) {
+    const int count = usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size());
+    if (count == 0) return 0;
+    double factor = -1;
+    int unit = -1;
+    mbFctGetMechanismLinearFactor(tAxisRecord.Mechanisms[static_cast<std::size_t>(count - 1)],
+                                  factor, unit, true);
+    return factor;
+}

@@ -1,0 +1,209 @@
+#include "sizing/engine/basUnitConversion.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "common/basGlobalFunctions.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/engine/basAxisCalculations.h"
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kSnapTolerance = 0.000025;
+
+// Unit types of the profile's general quantities and their linear counterparts.
+constexpr int kGeneralLength = 1;
+constexpr int kLinearLength = 3;
+constexpr int kGeneralVelocity = 4;
+constexpr int kLinearVelocity = 6;
+constexpr int kGeneralAcceleration = 7;
+constexpr int kLinearAcceleration = 9;
+constexpr int kPitchType = 10;
+
+// Partner types of the same quantity (length, velocity, acceleration): general, rotary, linear.
+constexpr int kGeneralTypes[] = {kGeneralLength, kGeneralVelocity, kGeneralAcceleration};
+constexpr int kRotaryTypes[] = {2, 5, 8};
+constexpr int kLinearTypes[] = {kLinearLength, kLinearVelocity, kLinearAcceleration};
+
+// The partner type from one list in the other; the type itself when it has none.
+int partnerType(int type, const int (&from)[3], const int (&to)[3]) {
+    for (std::size_t i = 0; i < 3; ++i)
+        if (from[i] == type) return to[i];
+    return type;
+}
+
+// Converts the record as a parameter of the given type and gives it back its own type.
+void convertAsType(tParameter& parameter, int type, int system) {
+    const int ownType = parameter.UnitType;
+    parameter.UnitType = type;
+    mSubConvertToUnitSystem(parameter, system);
+    parameter.UnitType = ownType;
+}
+
+// The pitch in revolutions per basic length.
+double pitchInBasicUnit(double pitch, int pitchUnit) {
+    int type = kPitchType;
+    const double factor = mnFctGetBasicUnitFactor(type, pitchUnit);
+    return convertWithFactor(factor, pitchUnit, mnFctGetBasicUnit(kPitchType), pitch);
+}
+
+enum class Direction { ToRotary, ToLinear };
+
+void convertThroughPitch(tParameter& parameter, int target, double pitch, int pitchUnit,
+                         Direction direction) {
+    tParameter copy = parameter;
+    const double k = pitchInBasicUnit(pitch, pitchUnit);
+    mSubConvertParameterUnit(copy, mnFctGetBasicUnit(copy.UnitType));
+    if (k <= 0)
+        copy.Data = 0;
+    else
+        copy.Data = direction == Direction::ToRotary ? copy.Data * k : copy.Data / k;
+    const int retyped = direction == Direction::ToRotary
+                            ? partnerType(copy.UnitType, kLinearTypes, kRotaryTypes)
+                            : partnerType(copy.UnitType, kRotaryTypes, kLinearTypes);
+    if (retyped != copy.UnitType) {
+        copy.UnitType = retyped;
+        copy.UnitID = mnFctGetBasicUnit(retyped);
+    }
+    copy.Factor = 1;
+    mSubConvertParameterUnit(copy, target);
+    parameter = copy;
+}
+
+template <std::size_t N>
+void convertSlots(std::array<tParameter, N>& slots, int count, int system) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(usedCount(count, N)); ++i)
+        mSubConvertToUnitSystem(slots[i], system);
+}
+
+void convertMechanism(tMechanism& mechanism, int system) {
+    const auto count =
+        static_cast<std::size_t>(usedCount(mechanism.DataNumber, kMechanismDataSlots));
+    for (std::size_t i = 0; i < count; ++i) {
+        tParameter& parameter = mechanism.MechanismData[i];
+        if (parameter.UnitType != kGeneralVelocity)
+            mSubConvertToUnitSystem(parameter, system);
+        else if (mbFctIsLinearUnit(parameter.UnitID))
+            convertAsType(parameter, kLinearVelocity, system);
+        // A velocity shown in a rotary unit means the same in both systems.
+    }
+}
+
+void convertLinearProfile(tAxis& axis, int system) {
+    // The spare last slot is not part of the Quick Setup.
+    for (std::size_t i = 0; i + 1 < axis.QuickSetupData.size(); ++i) {
+        tParameter& parameter = axis.QuickSetupData[i];
+        parameter.UnitType = partnerType(parameter.UnitType, kGeneralTypes, kLinearTypes);
+        mSubConvertToUnitSystem(parameter, system);
+        parameter.UnitType = partnerType(parameter.UnitType, kLinearTypes, kGeneralTypes);
+    }
+    const auto count = static_cast<std::size_t>(
+        usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size()));
+    for (std::size_t i = 0; i < count; ++i) {
+        tSegment& segment = axis.MotionSegments[i];
+        for (tParameter* velocity : {&segment.InitialVelocity, &segment.FinalVelocity}) {
+            convertAsType(*velocity, kLinearVelocity, system);
+            velocity->UnitType = kGeneralVelocity;
+        }
+        convertAsType(segment.Acceleration, kLinearAcceleration, system);
+        segment.Acceleration.UnitType = kGeneralAcceleration;
+        convertAsType(segment.Distance, kLinearLength, system);
+        segment.Distance.UnitType = kGeneralLength;
+    }
+}
+
+void convertAxis(tAxis& axis, int system) {
+    convertSlots(axis.MotorParameters, axis.MotorDataNumber, system);
+    const auto mechanisms =
+        static_cast<std::size_t>(usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()));
+    for (std::size_t i = 0; i < mechanisms; ++i) convertMechanism(axis.Mechanisms[i], system);
+    convertSlots(axis.LoadData, axis.LoadDataNumber, system);
+    // Rotary profiles use units valid in both systems.
+    if (axis.MotionMode == 1) convertLinearProfile(axis, system);
+}
+
+}  // namespace
+
+double convertWithFactor(double nFactor, int nFrom, int nTo, double nValue) {
+    if (nFactor == 0) return mnFctConvertReciprocalUnit(nFrom, nTo, nValue);
+    if (nFactor > 0) return nFactor * nValue;
+    if (nValue == 0) return 0;
+    // -1 marks reciprocal partners; another negative factor scales before inverting.
+    return 1 / (-nFactor * nValue);
+}
+
+void mSubConvertToUnitSystem(tParameter& tParameterRecord, int nUnitSystem) {
+    const std::string unitClass = nUnitSystem == 1 ? "M" : "EE";
+    int setting = mnFctGetUnitSettingIndex(tParameterRecord.UnitType, nUnitSystem);
+    int unit = mnFctFindUnit(tParameterRecord.UnitType, setting, unitClass);
+    if (unit == -1) unit = mnFctFindUnit(tParameterRecord.UnitType, setting, "NA");
+    // Without a unit of its own in the system the value stays as it is, so a switch and its
+    // way back leave the record untouched.
+    if (unit == -1) return;
+    const double factor = mnFctGetConversionFactor(tParameterRecord.UnitID, unit);
+    tParameterRecord.Data =
+        convertWithFactor(factor, tParameterRecord.UnitID, unit, tParameterRecord.Data);
+    tParameterRecord.UnitID = unit;
+    tParameterRecord.Factor = mnFctGetBasicUnitFactor(tParameterRecord.UnitType, unit);
+    tParameterRecord.UnitText = msFctGetUnitText(unit);
+}
+
+void mSubConvertParameterUnit(tParameter& tParameterRecord, int nNewUnit) {
+    const double factor = mnFctGetConversionFactor(tParameterRecord.UnitID, nNewUnit);
+    const double basicFactor = mnFctGetBasicUnitFactor(tParameterRecord.UnitType, nNewUnit);
+    const double value =
+        convertWithFactor(factor, tParameterRecord.UnitID, nNewUnit, tParameterRecord.Data);
+    tParameterRecord.Data = mnFctSnapToInteger(value);
+    tParameterRecord.UnitID = nNewUnit;
+    tParameterRecord.Factor = basicFactor;
+    tParameterRecord.UnitText = msFctGetUnitText(nNewUnit);
+}
+
+void mSubConvertParameterToRotary(tParameter& tParameterRecord, int nTargetUnit, double nPitch,
+                                  int nPitchUnit) {
+    convertThroughPitch(tParameterRecord, nTargetUnit, nPitch, nPitchUnit, Direction::ToRotary);
+}
+
+void mSubConvertParameterToLinear(tParameter& tParameterRecord, int nTargetUnit, double nPitch,
+                                  int nPitchUnit) {
+    convertThroughPitch(tParameterRecord, nTargetUnit, nPitch, nPitchUnit, Direction::ToLinear);
+}
+
+void mSubConvertAxesToUnitSystem() {
+    const int system = gnUnitSystem;
+    for (tAxis& axis : gaAxes) convertAxis(axis, system);
+}
+
+std::string msFctFormatInUnit(double nValue, int nUnitType, int nUnit, std::string& sUnitText,
+                              const std::string& sClass) {
+    int setting = mnFctSelectedUnit(nUnitType);
+    const int unit = mnFctFindUnit(nUnitType, setting, sClass);
+    if (unit == -1) {
+        sUnitText.clear();
+        return msFctFormatValue(nValue);
+    }
+    const double factor = mnFctGetConversionFactor(nUnit, unit);
+    sUnitText = msFctGetUnitText(unit);
+    return msFctFormatValue(convertWithFactor(factor, nUnit, unit, nValue));
+}
+
+double mnFctConvertReciprocalUnit(int nFromUnit, int nToUnit, double nValue) {
+    if (nValue == 0) return 0;
+    const bool millimetreAndInch =
+        (nFromUnit == 41 && nToUnit == 47) || (nFromUnit == 47 && nToUnit == 41);
+    if (millimetreAndInch) return kMillimetresPerInch / nValue;
+    const bool perMillimetreAndPerInch =
+        (nFromUnit == 43 && nToUnit == 45) || (nFromUnit == 45 && nToUnit == 43);
+    if (perMillimetreAndPerInch) return 1 / (kMillimetresPerInch * nValue);
+    return 0;
+}
+
+double mnFctSnapToInteger(double nValue) {
+    if (!(nValue >= 1)) return nValue;
+    const double whole = std::floor(nValue);
+    if (nValue - whole < kSnapTolerance) return whole;
+    if (whole + 1 - nValue < kSnapTolerance) return whole + 1;
+    return nValue;
+}

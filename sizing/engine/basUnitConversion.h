@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "sizing/engine/basAxisRecords.h"
+
+// Conversions that change the display unit of stored values while keeping the physical value.
+// Pitch units that are reciprocal partners (length per revolution against revolutions per
+// length) never convert by multiplication: a factor marked reciprocal, or any negative factor,
+// takes the reciprocal rule, so a pitch keeps its sign.
+
+// Converts the record to the unit the user's settings choose for its type in the unit system
+// (0 EE, 1 Metric). A record whose type has no unit in that system is left as it is.
+void mSubConvertToUnitSystem(tParameter& tParameterRecord, int nUnitSystem);
+// Converts the record to the new unit, snapping values close to a whole number onto it.
+void mSubConvertParameterUnit(tParameter& tParameterRecord, int nNewUnit);
+// A linear value becomes a rotary value in the target unit through the pitch (revolutions per
+// length in nPitchUnit); 0 when the pitch is not positive.
+void mSubConvertParameterToRotary(tParameter& tParameterRecord, int nTargetUnit, double nPitch,
+                                  int nPitchUnit);
+// A rotary value becomes a linear value in the target unit through the pitch.
+void mSubConvertParameterToLinear(tParameter& tParameterRecord, int nTargetUnit, double nPitch,
+                                  int nPitchUnit);
+// Converts every axis to the current unit system.
+void mSubConvertAxesToUnitSystem();
+// The value converted into the unit chosen for its type in the class ("M", "EE", "NA") and
+// formatted; the chosen unit's text goes to sUnitText.
+std::string msFctFormatInUnit(double nValue, int nUnitType, int nUnit, std::string& sUnitText,
+                              const std::string& sClass);
+// A pitch value converted between the pitch units that no proportional factor relates
+// (41/47 and 43/45, through 25.4 mm per inch); 0 for any other pair.
+double mnFctConvertReciprocalUnit(int nFromUnit, int nToUnit, double nValue);
+// From 1 upwards, a value within 0.000025 of a whole number becomes that number.
+double mnFctSnapToInteger(double nValue);
+
+// The value in unit nFrom expressed in unit nTo, given the factor f between them: f > 0
+// multiplies, -1 and other negative factors take the reciprocal rule, 0 the pitch conversion.
+double convertWithFactor(double nFactor, int nFrom, int nTo, double nValue);
