@@ -69,7 +69,7 @@ void mSubSetAxisDescription(int nAxisID, const std::string& sText) {
 
 int mnFctGetNumberOfMechanisms(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
-    return axis ? axis->NumberOfMechanisms : 0;
+    return axis ? usedCount(axis->NumberOfMechanisms, axis->Mechanisms.size()) : 0;
 }
 
 int mnFctGetMechanismType(int nAxisID, int nIndex) {
@@ -94,7 +94,7 @@ int mnFctGetLoadIdentifier(int nAxisID) {
 
 int mnFctGetLoadDataNumber(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
-    return axis ? axis->LoadDataNumber : 0;
+    return axis ? usedCount(axis->LoadDataNumber, kLoadDataSlots) : 0;
 }
 
 void mSubSetFestoDgeSettings(int nAxisID, int nDriveOption, int nSizeIndex, int nStrokeIndex,
@@ -237,7 +237,7 @@ int mnFctGetMechanism(int nAxisID, int nIndex, tMechanism& tMechanismRecord) {
     const tMechanism* mechanism = mechanismOf(nAxisID, nIndex);
     if (!mechanism) return 0;
     mSubCopyMechanism(*mechanism, tMechanismRecord);
-    return mechanism->DataNumber;
+    return usedCount(mechanism->DataNumber, kMechanismDataSlots);
 }
 
 void mSubSetMechanism(int nAxisID, int nIndex, const tMechanism& tMechanismRecord) {

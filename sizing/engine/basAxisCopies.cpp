@@ -49,7 +49,7 @@ void mSubCopyMechanism(const tMechanism& tSource, tMechanism& tTarget) {
     tTarget.TextID = tSource.TextID;
     tTarget.Manufacturer = tSource.Manufacturer;
     tTarget.ProductKey = tSource.ProductKey;
-    tTarget.DataNumber = tSource.DataNumber;
+    tTarget.DataNumber = usedCount(tSource.DataNumber, kMechanismDataSlots);
     tTarget.MechanismData = tSource.MechanismData;
 }
 
@@ -69,7 +69,7 @@ void mSubCopyMechanismList(const tAxis& tSource, tAxis& tTarget) {
 void mSubCopyLoadData(const tAxis& tSource, tAxis& tTarget) {
     tTarget.LoadDefined = tSource.LoadDefined;
     tTarget.LoadIdentifier = tSource.LoadIdentifier;
-    tTarget.LoadDataNumber = tSource.LoadDataNumber;
+    tTarget.LoadDataNumber = usedCount(tSource.LoadDataNumber, kLoadDataSlots);
     tTarget.LoadData = tSource.LoadData;
 }
 

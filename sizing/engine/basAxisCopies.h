@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisRecords.h"
 
 // Deep copies of the axis model. Results, warnings and the FESTO DGE dialog state never travel
-// with a copy: they belong to the slot, not to what the user entered.
+// with a copy: they belong to the slot, not to what the user entered. A parameter count beyond
+// its record's slots arrives as the number of slots.
 
 // All eight fields.
 void mSubCopyParameter(const tParameter& tSource, tParameter& tTarget);
@@ -23,7 +25,7 @@ void copyMotorBlockFields(const From& from, To& to) {
     to.MotorProductFamily = from.MotorProductFamily;
     to.MotorProductKey = from.MotorProductKey;
     to.Drive = from.Drive;
-    to.MotorDataNumber = from.MotorDataNumber;
+    to.MotorDataNumber = usedCount(from.MotorDataNumber, kMotorParameterSlots);
     for (std::size_t i = 0; i < from.MotorParameters.size(); ++i)
         mSubCopyParameter(from.MotorParameters[i], to.MotorParameters[i]);
 }

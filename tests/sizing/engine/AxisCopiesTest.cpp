@@ -207,3 +207,24 @@ TEST(MechanismCopy, CarriesEverythingButTheResults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CountsFromCallers, NeverExceedTheRecordsSlots) {
+    mSubClearAllAxes();
+    tAxis record = enteredAxis(1, {4});
+    record.MotorDataNumber = 15;
+    record.LoadDataNumber = 7;
+    record.Mechanisms[0].DataNumber = 25;
+    record.NumberOfMechanisms = 3;  // more than the chain holds
+    mSubAddAxis(1);
+    mSubPutAxisRecord(record, 0);
+    const tAxis& stored = gaAxes[0];
+    EXPECT_EQ(stored.MotorDataNumber, kMotorParameterSlots);
+    EXPECT_EQ(stored.LoadDataNumber, kLoadDataSlots);
+    EXPECT_EQ(stored.NumberOfMechanisms, 1);
+    EXPECT_EQ(stored.Mechanisms[0].DataNumber, kMechanismDataSlots);
+    mSubClearAllAxes();
+}
+
+}  // namespace
