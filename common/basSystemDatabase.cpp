@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "common/basProgram.h"
 #include "common/basResText.h"
@@ -111,7 +112,9 @@ void failWhenEmpty(std::size_t rows) {
     if (rows == 0) throw dao::DbError(platform::err::kNoCurrentRecord, "No current record.");
 }
 
-tUnit readUnit(const dao::Recordset& rs) {
+// An active unit-list row; inactive rows are unknown to the program.
+std::optional<tUnit> readActiveUnit(const dao::Recordset& rs) {
+    if (!rs.getBool("Active")) return std::nullopt;
     tUnit unit;
     unit.ID = rs.getInteger("ID");
     unit.Type = rs.getInteger("Type");
@@ -128,6 +131,39 @@ double combinedFactor(double factor, double divisor) {
     if (factor == -1.0) return -1.0;
     if (factor == 0.0) return divisor == 0.0 ? 0.0 : 1.0 / divisor;
     return divisor == 0.0 ? factor : factor / divisor;
+}
+
+std::optional<tConversionFactor> readFactor(const dao::Recordset& rs) {
+    return tConversionFactor{rs.getInteger("From"), rs.getInteger("To"),
+                             combinedFactor(rs.getDouble("Factor"), rs.getDouble("Divisor"))};
+}
+
+// Reads a whole table in stored order into an array, replacing it only when every row could
+// be read and there was at least one; otherwise shows the loader's message.
+template <typename Row, typename ReadRow>
+bool loadWholeTable(const char* table, const LoaderMessage& message, ReadRow readRow,
+                    std::vector<Row>& target, int& count) {
+    std::vector<Row> rows;
+    platform::RunTimeError error;
+    const bool loaded = runGuarded(
+        [&] {
+            auto rs = systemDb().openTable(table);
+            for (; !rs->eof(); rs->moveNext()) {
+                std::optional<Row> row = readRow(*rs);
+                if (!row) continue;
+                checkRowLimit(rows.size());
+                rows.push_back(std::move(*row));
+            }
+            failWhenEmpty(rows.size());
+        },
+        error);
+    if (!loaded) {
+        showLoaderFailure(message, error);
+        return false;
+    }
+    target = std::move(rows);
+    count = static_cast<int>(target.size());
+    return true;
 }
 
 std::unique_ptr<dao::Recordset> openParameterRows(dao::Database& db) {
@@ -262,50 +298,13 @@ bool mbFctOpenSystemDatabase() {
 }
 
 bool mbFctLoadUnitList() {
-    std::vector<tUnit> units;
-    platform::RunTimeError error;
-    const bool loaded = runGuarded(
-        [&units] {
-            auto rs = systemDb().openTable("UnitList");
-            for (; !rs->eof(); rs->moveNext()) {
-                if (!rs->getBool("Active")) continue;
-                checkRowLimit(units.size());
-                units.push_back(readUnit(*rs));
-            }
-            failWhenEmpty(units.size());
-        },
-        error);
-    if (!loaded) {
-        showLoaderFailure(kUnitListMessage, error);
-        return false;
-    }
-    gaUnits = std::move(units);
-    gnUnitCount = static_cast<int>(gaUnits.size());
-    return true;
+    return loadWholeTable<tUnit>("UnitList", kUnitListMessage, readActiveUnit, gaUnits,
+                                 gnUnitCount);
 }
 
 bool mbFctLoadConversionFactors() {
-    std::vector<tConversionFactor> factors;
-    platform::RunTimeError error;
-    const bool loaded = runGuarded(
-        [&factors] {
-            auto rs = systemDb().openTable("ConversionFactors");
-            for (; !rs->eof(); rs->moveNext()) {
-                checkRowLimit(factors.size());
-                factors.push_back(
-                    {rs->getInteger("From"), rs->getInteger("To"),
-                     combinedFactor(rs->getDouble("Factor"), rs->getDouble("Divisor"))});
-            }
-            failWhenEmpty(factors.size());
-        },
-        error);
-    if (!loaded) {
-        showLoaderFailure(kFactorMessage, error);
-        return false;
-    }
-    gaConversionFactors = std::move(factors);
-    gnConversionFactorCount = static_cast<int>(gaConversionFactors.size());
-    return true;
+    return loadWholeTable<tConversionFactor>("ConversionFactors", kFactorMessage, readFactor,
+                                             gaConversionFactors, gnConversionFactorCount);
 }
 
 bool mbFctLoadParameterSetup() {

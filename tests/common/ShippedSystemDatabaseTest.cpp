@@ -179,6 +179,9 @@ TEST_F(ShippedSystemDatabase, FixedUnitsHaveTheirRoles) {
     EXPECT_EQ(msFctGetUnitText(72), "kW");
     EXPECT_EQ(msFctGetUnitText(73), "hp");
     EXPECT_EQ(msFctGetUnitText(94), "kg·cm²");
+    // Motor catalogs keep gear ratios under the ID 20; they must show unchanged as ratios.
+    EXPECT_EQ(mnFctFindUnit(20, 0, "NA"), 75);
+    EXPECT_EQ(mnFctGetConversionFactor(20, 75), 1.0);
     // Every velocity unit has its acceleration partner in the list.
     for (const tUnit& unit : gaUnits) {
         if (unit.Type != 5 && unit.Type != 6) continue;
