@@ -149,7 +149,17 @@ TEST_F(ShippedSystemDatabase, PitchUnitsPairAsTheConversionsExpect) {
     EXPECT_EQ(mnFctGetConversionFactor(47, 41), 0.0);
     EXPECT_EQ(mnFctGetConversionFactor(43, 45), 0.0);
     EXPECT_EQ(mnFctGetConversionFactor(45, 43), 0.0);
-    // A diameter in any length unit gives a revolutions-per-length unit that reaches rev/mm.
+    // Only mm/rev, rev/mm, in/rev and rev/in can be turned into the basic pitch.
+    std::vector<int> pitches;
+    mnFctGetUnitsOfType(10, pitches);
+    std::vector<int> offered;
+    for (int position : pitches) offered.push_back(gaUnits[position].ID);
+    EXPECT_EQ(offered, (std::vector<int>{41, 43, 45, 47}));
+    // Every linear length has a revolutions-per-length unit (a diameter gives the pitch of a
+    // conveyor or roller), and that unit reaches rev/mm.
+    std::vector<int> lengths;
+    mnFctGetUnitsOfType(3, lengths);
+    for (int position : lengths) EXPECT_NE(mnFctGetRevPerLengthUnit(gaUnits[position].ID), -1);
     for (int length = 6; length <= 9; ++length) {
         const int pitch = mnFctGetRevPerLengthUnit(length);
         const double metres = mnFctGetConversionFactor(length, 7);
