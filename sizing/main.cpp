@@ -4,12 +4,14 @@
 #include "common/basProgram.h"
 #include "common/ui/frmMessageDisplay.h"
 #include "platform/ui/QtPlatform.h"
+#include "sizing/foundation/ui/QtCommonDialog.h"
 #include "sizing/foundation/ui/basMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtPlatform();
     installMessageWindow();
+    installCommonDialog();
     selectProgram(Program::Sizing);
     const QString commandLine = QCoreApplication::arguments().mid(1).join(' ');
     Main(QCoreApplication::applicationDirPath().toStdString(), commandLine.toStdString(),

@@ -1,0 +1,131 @@
+#include "sizing/foundation/basWordInterface.h"
+
+#include <strings.h>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "platform/Files.h"
+#include "platform/RunTimeError.h"
+#include "platform/Seams.h"
+#include "sizing/foundation/CommonDialog.h"
+#include "sizing/foundation/basIniFile.h"
+
+std::string gsReportDocument;
+
+namespace {
+
+constexpr int kTemplateName = 224;
+
+void showMessage(int level, int text, int code, const std::string& additional, bool errorInfo) {
+    goMessageSystem.nMessageLevel = level;
+    goMessageSystem.nMsgTextResource = text;
+    goMessageSystem.sAdditionalMessage = additional;
+    goMessageSystem.nErrorCode = code;
+    goMessageSystem.bShowVBErrorInfo = errorInfo;
+    goMessageSystem.nFctDisplay();
+}
+
+// The document name offered first: the application file's name with the extension "Doc".
+std::string proposedName() {
+    if (gsAppFile.empty()) return msFctResText(225);
+    const std::string name = msFctFileOfPath(gsAppFile);
+    const size_t point = name.find('.');
+    return (point == std::string::npos ? name + "." : name.substr(0, point + 1)) + "Doc";
+}
+
+// The folder the dialog starts in, kept as the last document folder; the program folder when
+// the stored one holds no file (it may be gone).
+void chooseStartFolder() {
+    gsLastDocPath = !gsLastDocPath.empty()    ? gsLastDocPath
+                    : !gsLastUsedPath.empty() ? gsLastUsedPath
+                                              : gsAppPath;
+    if (platform::listFiles(gsLastDocPath, "*").empty()) gsLastDocPath = gsAppPath;
+}
+
+// The template is refused by its name in any folder and by its resolved path, so that neither
+// another spelling nor a link can lead the copy onto it.
+bool isTemplate(const std::string& chosen, const std::string& templatePath) {
+    return strcasecmp(msFctFileOfPath(chosen).c_str(), msFctResText(kTemplateName).c_str()) == 0 ||
+           platform::samePath(chosen, templatePath);
+}
+
+// Shows the Save As dialog until a name other than the template's is chosen; the chosen path,
+// or empty when the dialog was cancelled.
+std::string askDocumentName(const std::string& templatePath) {
+    const std::string proposed = proposedName();
+    for (;;) {
+        CommonDialog dialog;
+        dialog.Flags = kDialogOverwritePrompt + kDialogHideReadOnly + kDialogNoChangeDir +
+                       kDialogPathMustExist + kDialogExplorer + kDialogLongNames;
+        dialog.CancelError = false;
+        dialog.DefaultExt = "Doc";
+        dialog.FileName = proposed;
+        dialog.Filter = msFctResText(243);
+        dialog.InitDir = gsLastDocPath;
+        dialog.DialogTitle = msFctResText(244);
+        mbFctShowFileDialog(dialog, kDialogActionSaveAs);
+        if (dialog.FileName == proposed || dialog.FileName.empty()) return "";
+        if (!isTemplate(dialog.FileName, templatePath)) return dialog.FileName;
+        showMessage(48, 246, 2012, "", false);
+    }
+}
+
+}  // namespace
+
+bool mbFctCreateReportDocument() {
+    const std::string templatePath =
+        platform::findFileIgnoringCase(gsAppPath, msFctResText(kTemplateName));
+    if (templatePath.empty()) {
+        showMessage(16, 226, 1007, gsAppPath + msFctResText(kTemplateName), false);
+        return false;
+    }
+    chooseStartFolder();
+    const std::string chosen = askDocumentName(templatePath);
+    if (chosen.empty()) return false;
+    gsReportDocument = chosen;
+    gsLastDocPath = msFctFolderOfPath(chosen);
+    if (platform::copyFile(templatePath, chosen, true)) return true;
+    if (platform::lastRunTimeError().number == platform::err::kPermissionDenied)
+        showMessage(48, 239, 2011, "", false);
+    else
+        showMessage(16, 227, 1008, "", true);
+    return false;
+}
+
+std::string msFctTrimLineBreaks(const std::string& sText) {
+    const size_t first = sText.find_first_not_of("\r\n");
+    if (first == std::string::npos) return "";
+    return sText.substr(first, sText.find_last_not_of("\r\n") - first + 1);
+}
+
+bool mbFctOpenWithBrowser(const std::string& sFile, long /*nShowCommand*/) {
+    // The shell's codes: 31 no program associated, 5 access denied.
+    int code = 0;
+    switch (platform::openExternal(sFile, gsAppPath)) {
+        case platform::OpenResult::Opened:
+            return true;
+        case platform::OpenResult::Failed:
+            code = 31;
+            break;
+        case platform::OpenResult::Refused:
+            code = 5;
+            break;
+    }
+    platform::MessageRequest box;
+    box.level = platform::kLevelWarning;
+    box.buttons = platform::kButtonsOk;
+    box.title = "Browser Unavailable";
+    if (code == 31)
+        box.text = std::string(kProgramTitle) + " could not find a file association for " + sFile +
+                   " on your system. You should check that your browser" +
+                   " is correctly installed and associated with this type of file.";
+    else
+        box.text = std::string(kProgramTitle) +
+                   " had a problem running your web browser.\r\n\r\nYou should check that your "
+                   "browser is correctly installed.\r\n\r\n(Error" +
+                   std::to_string(code) + ")";
+    platform::presentMessage(box);
+    return false;
+}
