@@ -4,6 +4,7 @@
 #include "common/basEnvironment.h"
 #include "common/basResText.h"
 #include "common/ui/frmStartup.h"
+#include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
@@ -26,6 +27,7 @@ void Main(const std::string& sProgramFolder, const std::string& sCommandLine,
     gbUserFamiliesLoaded = false;
     gbUserManufacturersLoaded = false;
     gbSmallScreen = !mbFctScreenAtLeast(641, 481);
+    mSubClearMechanismClipboard();
     gbIniFileRead = mbFctReadIniFile(gsAppPath + "Quantello.Ini");
     if (!gbNoSplashScreen) startupWindow().show();
     if (loadMainWindow) loadMainWindow();

@@ -6,6 +6,7 @@
 #include "common/basEnvironment.h"
 #include "common/ui/frmStartup.h"
 #include "platform/Environment.h"
+#include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basMain.h"
 #include "tests/support/ScriptedMessages.h"
@@ -98,6 +99,13 @@ TEST_F(MainTest, ProgramFolderAndDerivedPaths) {
     EXPECT_EQ(gsImagesPath, folder.path() + "Images/");
     EXPECT_EQ(gsSystemDatabase, folder.path() + "Quantello.Mdb");
     EXPECT_EQ(gsTempDatabase, folder.path() + "DATATEMP.MDB");
+}
+
+TEST_F(MainTest, EmptiesTheMechanismClipboard) {
+    gtMechanismClipboard.Identifier = 3;
+    Main(folder.path(), "-NOSPLASHSCREEN", nullptr);
+    EXPECT_EQ(mnFctGetClipboardMechanismType(), -1);
+    EXPECT_EQ(gtMechanismClipboard.Identifier, -1);
 }
 
 TEST_F(MainTest, ScreenClasses) {
