@@ -1,0 +1,171 @@
+#include "sizing/engine/basVelocityProfile.h"
+
+#include <cmath>
+
+#include "sizing/engine/basAxisCalculations.h"
+
+namespace {
+
+bool given(double dValue) { return dValue != 0; }
+
+// The segments that the record really holds.
+int heldSegments(const tAxis& axis) {
+    return usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size());
+}
+
+const tSegment* findSegment(const tAxis& axis, int nSegment) {
+    if (nSegment < 0 || nSegment >= heldSegments(axis)) return nullptr;
+    return &axis.MotionSegments[static_cast<std::size_t>(nSegment)];
+}
+
+tSegment* findSegment(tAxis& axis, int nSegment) {
+    return const_cast<tSegment*>(findSegment(static_cast<const tAxis&>(axis), nSegment));
+}
+
+// What the profile table shows for a segment the axis does not hold: segment 0's entry with no
+// value, and with a set flag in the two flag columns.
+tParameter blankEntry(const tAxis& axis, int nColumn) {
+    tParameter blank;
+    if (const tSegment* first = findSegment(axis, 0)) blank = *segmentColumn(*first, nColumn);
+    blank.Data = nColumn >= kKinematicColumns ? 1 : 0;
+    return blank;
+}
+
+bool flagSet(int nAxisID, int nSegment, int nColumn) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return false;
+    const tSegment* segment = findSegment(*axis, nSegment);
+    return segment != nullptr && segmentColumn(*segment, nColumn)->Data == 1;
+}
+
+// A duration is a length of time: a distance or acceleration entered with the opposite sign of
+// the velocities (a negative-direction move entered by its magnitude) must not turn it negative.
+double durationFromFormula(int nFormula, double dV0, double dV1, double dThird) {
+    return std::fabs(mnFctKinematics(nFormula, dV0, dV1, dThird));
+}
+
+}  // namespace
+
+tParameter* segmentColumn(tSegment& tSegmentRecord, int nColumn) {
+    return const_cast<tParameter*>(
+        segmentColumn(static_cast<const tSegment&>(tSegmentRecord), nColumn));
+}
+
+const tParameter* segmentColumn(const tSegment& tSegmentRecord, int nColumn) {
+    switch (nColumn) {
+        case kColumnInitialVelocity: return &tSegmentRecord.InitialVelocity;
+        case kColumnFinalVelocity: return &tSegmentRecord.FinalVelocity;
+        case kColumnDuration: return &tSegmentRecord.Duration;
+        case kColumnAcceleration: return &tSegmentRecord.Acceleration;
+        case kColumnDistance: return &tSegmentRecord.Distance;
+        case kColumnLoadWeightApplied: return &tSegmentRecord.LoadWeightApplied;
+        case kColumnThrustForcesApplied: return &tSegmentRecord.ThrustForcesApplied;
+        default: return nullptr;
+    }
+}
+
+int mnFctGetNumberOfMotionSegments(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    return axis == nullptr ? 0 : axis->NumberOfMotionSegments;
+}
+
+int mnFctGetSegmentCount(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    return axis == nullptr ? 0 : mnFctCountProfileSegments(*axis);
+}
+
+int mnFctCountProfileSegments(const tAxis& tAxisRecord) {
+    for (int i = heldSegments(tAxisRecord) - 1; i >= 0; --i)
+        if (!mbFctSegmentIsEmpty(tAxisRecord, i)) return i + 1;
+    return 0;
+}
+
+bool mbFctProfileIsEmpty(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    return axis == nullptr || mbFctAllSegmentsEmpty(*axis);
+}
+
+bool mbFctAllSegmentsEmpty(const tAxis& tAxisRecord) {
+    return mnFctCountProfileSegments(tAxisRecord) == 0;
+}
+
+bool mbFctSegmentIsEmpty(const tAxis& tAxisRecord, int nSegment) {
+    const tSegment* segment = findSegment(tAxisRecord, nSegment);
+    if (segment == nullptr) return true;
+    for (int column = 0; column < kKinematicColumns; ++column)
+        if (segmentColumn(*segment, column)->Data != 0) return false;
+    return true;
+}
+
+void mSubGetSegmentParameter(int nAxisID, int nSegment, int nColumn, tParameter& tParameterOut) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr || nColumn < 0 || nColumn >= kSegmentColumns) return;
+    const tSegment* segment = findSegment(*axis, nSegment);
+    tParameterOut = segment != nullptr ? *segmentColumn(*segment, nColumn) : blankEntry(*axis, nColumn);
+}
+
+void mSubSetSegmentValue(int nAxisID, int nSegment, int nColumn, double dValue) {
+    tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return;
+    tSegment* segment = findSegment(*axis, nSegment);
+    if (segment == nullptr) return;
+    if (tParameter* entry = segmentColumn(*segment, nColumn)) entry->Data = dValue;
+}
+
+bool mbFctGetLoadWeightApplied(int nAxisID, int nSegment) {
+    return flagSet(nAxisID, nSegment, kColumnLoadWeightApplied);
+}
+
+bool mbFctGetThrustForcesApplied(int nAxisID, int nSegment) {
+    return flagSet(nAxisID, nSegment, kColumnThrustForcesApplied);
+}
+
+double mnFctKinematics(int nFormula, double x, double y, double z) {
+    switch (nFormula) {
+        case 1: return guardedQuotient(y - x, z);
+        case 2: return ((y - x) / 2 + x) * z;
+        case 3: return x + z * y;
+        case 4: return x * y + z * y * y / 2;
+        case 5: return guardedQuotient(y - x, z);
+        case 6: return guardedQuotient(z, (y - x) / 2 + x);
+        case 7: return y == 0 ? 0 : 2 * z / y - x;
+        default: return 0;
+    }
+}
+
+void mSubSolveSegment(double& dV0, double& dV1, double& dDuration, double& dAcceleration,
+                      double& dDistance, bool bKeepSign) {
+    double& v0 = dV0;
+    double& v1 = dV1;
+    double& t = dDuration;
+    double& a = dAcceleration;
+    double& d = dDistance;
+    // The first rule whose condition holds completes the segment; the order decides which of
+    // several entered values wins.
+    if (v1 != v0 && given(t)) {
+        a = mnFctKinematics(1, v0, v1, t);
+        d = mnFctKinematics(2, v0, v1, t);
+    } else if (given(t) && given(v0) && given(v1) && v0 == v1) {
+        a = 0;
+        d = mnFctKinematics(2, v0, v1, t);
+    } else if (given(t) && given(a)) {
+        v1 = mnFctKinematics(3, v0, t, a);
+        d = mnFctKinematics(4, v0, t, a);
+    } else if (given(a) && given(d) && v1 != v0) {
+        t = durationFromFormula(5, v0, v1, a);
+    } else if (given(d) && v1 != v0) {
+        t = durationFromFormula(6, v0, v1, d);
+        a = mnFctKinematics(1, v0, v1, t);
+    } else if (given(d) && given(v0) && given(v1) && v0 == v1) {
+        t = durationFromFormula(6, v0, v1, d);
+        a = 0;
+    } else if (given(d) && given(t)) {
+        v1 = mnFctKinematics(7, v0, t, d);
+        a = mnFctKinematics(1, v0, v1, t);
+    } else if (v1 != v0 && given(a)) {
+        t = durationFromFormula(5, v0, v1, a);
+        d = mnFctKinematics(2, v0, v1, t);
+    }
+    if (bKeepSign || a == 0) return;
+    a = std::fabs(v1) >= std::fabs(v0) ? std::fabs(a) : -std::fabs(a);
+}
