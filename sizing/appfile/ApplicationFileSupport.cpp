@@ -1,0 +1,54 @@
+#include "sizing/appfile/ApplicationFileSupport.h"
+
+#include "common/ClsMessageSystem.h"
+#include "platform/Db.h"
+#include "platform/RunTimeError.h"
+#include "sizing/appfile/ApplicationFileFormat.h"
+
+namespace appfile {
+
+namespace {
+
+void checkCount(int count, int limit, const char* what) {
+    if (count < 0 || count > limit)
+        fail(platform::err::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what +
+                                                      " " + std::to_string(count) + " (0 to " +
+                                                      std::to_string(limit) + ").");
+}
+
+}  // namespace
+
+FileFailure::FileFailure(int number, const std::string& description)
+    : std::runtime_error(description), number_(number) {}
+
+void fail(int number, const std::string& description) {
+    platform::setRunTimeError(number, description);
+    throw FileFailure(number, description);
+}
+
+void recordFailure(const std::exception& error) {
+    if (dynamic_cast<const FileFailure*>(&error) || dynamic_cast<const dao::DbError*>(&error))
+        return;
+    platform::setRunTimeError(platform::err::kDatabaseGeneral, error.what());
+}
+
+void reportFailure(int nTextNumber, int nCode, bool bWithErrorInfo) {
+    goMessageSystem.nMessageLevel = platform::kLevelCritical;
+    goMessageSystem.nMsgTextResource = nTextNumber;
+    goMessageSystem.nErrorCode = nCode;
+    goMessageSystem.bShowVBErrorInfo = bWithErrorInfo;
+    goMessageSystem.nFctDisplay();
+}
+
+void checkAxisCounts(const tAxis& axis) {
+    checkCount(axis.MotorDataNumber, kMotorParameterSlots, "motor parameters");
+    checkCount(axis.NumberOfMechanisms, kMaxMechanisms, "mechanisms");
+    checkCount(axis.LoadDataNumber, kLoadDataSlots, "load parameters");
+    checkCount(axis.NumberOfMotionSegments, kMaxMotionSegments, "profile segments");
+}
+
+void checkMechanismCount(const tMechanism& mechanism) {
+    checkCount(mechanism.DataNumber, kMechanismDataSlots, "mechanism parameters");
+}
+
+}  // namespace appfile

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the application file writer and reader share: their one kind of failure, the message
+// that reports it, the count limits an axis must keep, and the order of a segment's values.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "sizing/engine/basAxisRecords.h"
+
+namespace appfile {
+
+// A save or read that cannot go on. Raising it records the run-time error the message shows.
+class FileFailure : public std::runtime_error {
+public:
+    FileFailure(int number, const std::string& description);
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+[[noreturn]] void fail(int number, const std::string& description);
+
+// Makes sure the run-time error names the failure: database and file failures recorded theirs
+// when raised; any other exception (out of memory and the like) is recorded here.
+void recordFailure(const std::exception& error);
+
+// Shows a critical message with the text and code, and with the run-time error when asked.
+void reportFailure(int nTextNumber, int nCode, bool bWithErrorInfo);
+
+// Fails unless the motor, mechanism, load and segment counts of the axis lie within the slots
+// of its record and the limits of the program.
+void checkAxisCounts(const tAxis& axis);
+// Fails unless the mechanism's parameter count lies within its slots.
+void checkMechanismCount(const tMechanism& mechanism);
+
+// The seven values of a segment in their stored order.
+template <typename Segment>
+auto segmentValues(Segment& segment) {
+    return std::array{&segment.InitialVelocity, &segment.FinalVelocity, &segment.Acceleration,
+                      &segment.Duration,        &segment.Distance,      &segment.LoadWeightApplied,
+                      &segment.ThrustForcesApplied};
+}
+
+}  // namespace appfile

@@ -1,0 +1,87 @@
+#include "sizing/appfile/StagedSave.h"
+
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/RunTimeError.h"
+#include "sizing/appfile/ApplicationFileSupport.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+
+namespace fs = std::filesystem;
+
+namespace appfile {
+
+namespace {
+
+// A name that no file of the user's is expected to carry.
+constexpr const char* kStagingSuffix = ".saving";
+
+constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write |
+                                fs::perms::others_write;
+
+void discard(const std::string& file) {
+    if (!file.empty() && platform::fileExists(file)) platform::deleteFile(file);
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec) return true;
+    platform::setRunTimeError(platform::err::kPathFileAccess, "Path/File access error: " + to +
+                                                                  " (" + ec.message() + ").");
+    return false;
+}
+
+// The saved file keeps the permissions of the one it replaces; a new one needs only to be
+// writable by its owner, whatever the template's permissions are.
+void carryPermissions(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (platform::fileExists(from))
+        fs::permissions(to, fs::status(from, ec).permissions(), fs::perm_options::replace, ec);
+}
+
+}  // namespace
+
+StagedSave::StagedSave(const std::string& target)
+    : target_(platform::normalizeSeparators(target)),
+      staged_(target_ + kStagingSuffix),
+      backup_(applicationBackupPath(target_)) {}
+
+StagedSave::~StagedSave() {
+    // Kept so that a failure in the clean-up cannot replace the error being reported.
+    const platform::RunTimeError reported = platform::lastRunTimeError();
+    discard(staged_);
+    discard(stagedBackup_);
+    platform::setRunTimeError(reported.number, reported.description);
+}
+
+void StagedSave::checkTarget(const std::string& templateFile) const {
+    if (platform::samePath(target_, templateFile))
+        fail(platform::err::kPermissionDenied,
+             "Permission denied: " + target_ + " is the application file template.");
+    std::error_code ec;
+    const fs::perms perms = fs::status(target_, ec).permissions();
+    if (platform::fileExists(target_) && (perms & kAnyWrite) == fs::perms::none)
+        fail(platform::err::kPermissionDenied, "Permission denied: " + target_ + " is read-only.");
+}
+
+void StagedSave::copyTemplate(const std::string& templateFile) const {
+    if (!platform::copyFile(templateFile, staged_, true))
+        fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+    std::error_code ec;
+    fs::permissions(staged_, fs::perms::owner_read | fs::perms::owner_write,
+                    fs::perm_options::add, ec);
+}
+
+void StagedSave::commit(bool bBackup) {
+    if (bBackup && platform::fileExists(target_)) {
+        stagedBackup_ = backup_ + kStagingSuffix;
+        if (!platform::copyFile(target_, stagedBackup_, true)) stagedBackup_.clear();
+    }
+    carryPermissions(target_, staged_);
+    if (!renameFile(staged_, target_))
+        fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+    if (!stagedBackup_.empty() && renameFile(stagedBackup_, backup_)) stagedBackup_.clear();
+}
+
+}  // namespace appfile

@@ -1,0 +1,40 @@
+#pragma once
+
+// Saving a file so that the file it replaces survives every failure: the new content is built
+// under a staging name beside the target and takes the target's place in one rename, only once
+// it is complete. The backup of the replaced file is staged and renamed the same way.
+
+#include <string>
+
+namespace appfile {
+
+class StagedSave {
+public:
+    // Plans the save of the target; nothing is touched yet.
+    explicit StagedSave(const std::string& target);
+    // Throws away whatever staged file is left behind by a save that did not complete.
+    ~StagedSave();
+    StagedSave(const StagedSave&) = delete;
+    StagedSave& operator=(const StagedSave&) = delete;
+
+    // The file to build the new content in.
+    const std::string& stagedFile() const { return staged_; }
+
+    // Fails when the target may not be replaced: it is the template itself, or a file marked
+    // read-only.
+    void checkTarget(const std::string& templateFile) const;
+    // Makes the staged file a copy of the template (run-time error 53 when it is missing).
+    void copyTemplate(const std::string& templateFile) const;
+    // Puts the staged file in the target's place; with bBackup the file it replaces first
+    // becomes the backup. A backup that cannot be made is left out; a failed replacement raises
+    // and leaves the target and the backup as they were.
+    void commit(bool bBackup);
+
+private:
+    std::string target_;
+    std::string staged_;
+    std::string backup_;
+    std::string stagedBackup_;
+};
+
+}  // namespace appfile

@@ -1,0 +1,108 @@
+#include "sizing/appfile/basDatabaseAccess.h"
+
+#include <vector>
+
+#include "common/basEnvironment.h"
+#include "platform/Files.h"
+#include "platform/RunTimeError.h"
+#include "platform/Seams.h"
+#include "sizing/appfile/ApplicationFileReader.h"
+#include "sizing/appfile/ApplicationFileSupport.h"
+#include "sizing/appfile/ApplicationFileWriter.h"
+#include "sizing/appfile/StagedSave.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisCopies.h"
+#include "sizing/foundation/basIniFile.h"
+
+bool gbFileError = false;
+std::string gsProjectTitle;
+
+namespace {
+
+constexpr int kTemplateMissingText = 297;
+constexpr int kTemplateMissingCode = 1010;
+constexpr int kSaveFailedText = 98;
+constexpr int kSaveFailedCode = 1005;
+constexpr int kReadFailedText = 99;
+constexpr int kReadFailedCode = 1006;
+constexpr int kOtherVersionText = 465;
+constexpr int kOtherVersionCode = 1015;
+
+// The axes as they were when the last save started; the rows are written from this copy.
+std::vector<tAxis> workCopy;
+
+void saveApplication(const std::string& sPath) {
+    appfile::StagedSave save(sPath);
+    save.checkTarget(gsTempDatabase);
+    save.copyTemplate(gsTempDatabase);
+    if (mnFctGetAxisCount() >= 1) {
+        mSubCopyAllAxes(workCopy);
+        appfile::writeApplicationRows(save.stagedFile(), workCopy);
+    }
+    save.commit(gbCreateBackupFile);
+}
+
+void reportSaveFailure() {
+    if (platform::lastRunTimeError().number == platform::err::kFileNotFound)
+        appfile::reportFailure(kTemplateMissingText, kTemplateMissingCode, true);
+    else
+        appfile::reportFailure(kSaveFailedText, kSaveFailedCode, true);
+}
+
+// The open application becomes the axes read, numbered as the file numbers them.
+void replaceAxes(const std::vector<tAxis>& axes) {
+    mSubClearAllAxes();
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        mSubAddAxis(axes[i].AxisID);
+        mSubPutAxisRecord(axes[i], static_cast<int>(i));
+    }
+}
+
+}  // namespace
+
+bool mbFctWriteApplicationFile(const std::string& sPath) {
+    platform::setMousePointer(platform::kPointerHourglass);
+    gbFileError = false;
+    try {
+        saveApplication(sPath);
+    } catch (const std::exception& error) {
+        appfile::recordFailure(error);
+        gbFileError = true;
+        reportSaveFailure();
+        return false;
+    }
+    platform::setMousePointer(platform::kPointerDefault);
+    return true;
+}
+
+bool mbFctReadApplicationFile(const std::string& sPath) {
+    platform::setMousePointer(platform::kPointerHourglass);
+    gbFileError = false;
+    std::vector<tAxis> axes;
+    try {
+        if (appfile::readApplicationFile(sPath, gsProjectTitle, axes) ==
+            appfile::ReadOutcome::Refused) {
+            gbFileError = true;
+            appfile::reportFailure(kOtherVersionText, kOtherVersionCode, false);
+            return false;
+        }
+        replaceAxes(axes);
+    } catch (const std::exception& error) {
+        appfile::recordFailure(error);
+        gbFileError = true;
+        appfile::reportFailure(kReadFailedText, kReadFailedCode, true);
+        return false;
+    }
+    platform::setMousePointer(platform::kPointerDefault);
+    return true;
+}
+
+std::string applicationBackupPath(const std::string& sPath) {
+    const std::string path = platform::normalizeSeparators(sPath);
+    const std::size_t nameStart = path.find_last_of('/') + 1;
+    if (path.size() - nameStart > 3) {
+        const std::string backup = path.substr(0, path.size() - 3) + "bak";
+        if (!platform::samePath(backup, path)) return backup;
+    }
+    return path + ".bak";
+}

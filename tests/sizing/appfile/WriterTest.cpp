@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include "common/basEnvironment.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisCopies.h"
+#include "sizing/foundation/basIniFile.h"
+#include "tests/sizing/appfile/AppFileTesting.h"
+#include "tests/sizing/engine/AxisRecordsForTests.h"
+#include "tests/support/TempProgramFolder.h"
+
+namespace fs = std::filesystem;
+
+using appfile_testing::AppFileTest;
+using appfile_testing::queryRows;
+using appfile_testing::Row;
+using appfile_testing::tableRows;
+using engine_testing::enteredAxis;
+using engine_testing::fullMechanism;
+using engine_testing::parameter;
+using testing_support::readTextFile;
+using testing_support::writeTextFile;
+
+namespace {
+
+const std::vector<std::string> kSaveFailed = {"16/98/1005"};
+
+void addAxis(const tAxis& axis) {
+    mSubAddAxis(axis.AxisID);
+    mSubPutAxisRecord(axis, mnFctGetAxisArrayUpper() - 1);
+}
+
+// The owner code of every DataType row, in stored order.
+std::vector<int> ownerCodes(const std::string& file) {
+    std::vector<int> owners;
+    for (const Row& row : queryRows(file, "SELECT MechanismID FROM DataType ORDER BY rowid"))
+        owners.push_back(std::stoi(row[0]));
+    return owners;
+}
+
+std::vector<int> repeated(int value, int times) { return std::vector<int>(times, value); }
+
+void append(std::vector<int>& to, const std::vector<int>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+class Writer : public AppFileTest {
+protected:
+    // A file that stands at the target before the save, and its backup.
+    void placePreviousFiles(const std::string& target) {
+        writeTextFile(target, "previous application");
+        writeTextFile(applicationBackupPath(target), "previous backup");
+    }
+    void expectPreviousFilesUntouched(const std::string& target) {
+        EXPECT_EQ(readTextFile(target), "previous application");
+        EXPECT_EQ(readTextFile(applicationBackupPath(target)), "previous backup");
+        EXPECT_FALSE(fs::is_regular_file(target + ".saving"));
+    }
+};
+
+TEST_F(Writer, AnApplicationWithoutAxesIsThePlainTemplate) {
+    const std::string target = file("Empty.dat");
+    EXPECT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_FALSE(gbFileError);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(tableRows(target, "ProjectInfo"), (std::vector<Row>{{"Quantello Application", "QV-P1"}}));
+    EXPECT_TRUE(tableRows(target, "AxisData").empty());
+    EXPECT_TRUE(tableRows(target, "MechData").empty());
+    EXPECT_TRUE(tableRows(target, "DataType").empty());
+}
+
+// 9 motor rows, 11 + 4 mechanism rows, 4 load rows, 3 x 7 segment rows and 6 Quick Setup rows:
+// 55 value rows, each group under its owner code.
+TEST_F(Writer, RowsOfAnAxisFollowTheFormatOrder) {
+    tAxis axis = enteredAxis(1, {0, 4});
+    axis.MotorDataNumber = 9;
+    axis.Mechanisms[0].DataNumber = 11;
+    axis.Mechanisms[1].DataNumber = 4;
+    axis.LoadIdentifier = 22;
+    axis.LoadDataNumber = 4;
+    axis.MotionSegments.resize(3, axis.MotionSegments[0]);
+    axis.NumberOfMotionSegments = 3;
+    addAxis(axis);
+    const std::string target = file("Press.dat");
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+
+    std::vector<int> expected = repeated(10, 9);
+    append(expected, repeated(0, 11));
+    append(expected, repeated(4, 4));
+    append(expected, repeated(22, 4));
+    append(expected, repeated(30, 21));
+    append(expected, repeated(40, 6));
+    EXPECT_EQ(ownerCodes(target), expected);
+    EXPECT_EQ(tableRows(target, "MechData"),
+              (std::vector<Row>{{"0", "9", "Acme", "PK-0", "11"}, {"4", "9", "Acme", "PK-4", "4"}}));
+    EXPECT_EQ(tableRows(target, "AxisData"),
+              (std::vector<Row>{{"1", "Axis 1", "-1", "-1", "-1", "10", "Motor Works", "MW",
+                                 "MW-100", "D1", "9", "2", "-1", "22", "4", "1", "-1", "3", "-1",
+                                 "1", "-1", "25"}}));
+}
+
+// A value row holds the owner code and all eight fields of the parameter.
+TEST_F(Writer, AValueRowHoldsEveryFieldOfTheParameter) {
+    tAxis axis = enteredAxis(1, {});
+    axis.MotorParameters[0] = parameter(1500.25, 5, 11, 1.0 / 60);
+    axis.MotorParameters[0].UnitText = "rpm";
+    axis.MotorDataNumber = 1;
+    addAxis(axis);
+    const std::string target = file("Row.dat");
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    const Row first = tableRows(target, "DataType").front();
+    EXPECT_EQ(first, (Row{"10", "1500.25", "5", "11", "0.0166666666666667", "1", "300", "rpm", "12"}));
+}
+
+// Free slots are skipped; the axes are numbered by their position among those written.
+TEST_F(Writer, AxesAreNumberedOneToNInArrayOrder) {
+    addAxis(enteredAxis(2, {}));
+    addAxis(enteredAxis(3, {}));
+    addAxis(enteredAxis(4, {}));
+    mSubDeleteAxis(3);
+    const std::string target = file("Two.dat");
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_EQ(queryRows(target, "SELECT Number, Description FROM AxisData ORDER BY rowid"),
+              (std::vector<Row>{{"1", "Axis 2"}, {"2", "Axis 4"}}));
+}
+
+// An axis without motor, load or segments contributes its row, its mechanisms and its six
+// Quick Setup rows; all rows of one axis come before those of the next.
+TEST_F(Writer, EveryRowOfAnAxisComesBeforeTheNextAxis) {
+    tAxis bare = enteredAxis(1, {72});
+    bare.MotorDataNumber = 0;
+    bare.LoadDataNumber = 0;
+    bare.NumberOfMotionSegments = 0;
+    bare.MotionSegments.clear();
+    bare.Mechanisms[0].DataNumber = 6;
+    addAxis(bare);
+    addAxis(enteredAxis(2, {}));
+    const std::string target = file("Order.dat");
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    std::vector<int> expected = repeated(72, 6);
+    append(expected, repeated(40, 6));
+    append(expected, repeated(10, 10));
+    append(expected, repeated(21, 6));
+    append(expected, repeated(30, 14));
+    append(expected, repeated(40, 6));
+    EXPECT_EQ(ownerCodes(target), expected);
+}
+
+TEST_F(Writer, SavingTheSameApplicationTwiceGivesTheSameRows) {
+    addAxis(enteredAxis(1, {0, 5}));
+    addAxis(enteredAxis(2, {69}));
+    ASSERT_TRUE(mbFctWriteApplicationFile(file("A.dat")));
+    ASSERT_TRUE(mbFctWriteApplicationFile(file("B.dat")));
+    for (const char* table : {"AxisData", "MechData", "DataType"})
+        EXPECT_EQ(tableRows(file("A.dat"), table), tableRows(file("B.dat"), table)) << table;
+}
+
+TEST_F(Writer, SavingLeavesTheApplicationUnmodified) {
+    addAxis(enteredAxis(1, {0, 5}));
+    mSubTakeBaseline();
+    ASSERT_TRUE(mbFctWriteApplicationFile(file("A.dat")));
+    EXPECT_EQ(mnFctAxesModified(), 0);
+}
+
+TEST_F(Writer, ASecondSaveKeepsThePreviousFileAsBackup) {
+    addAxis(enteredAxis(1, {}));
+    const std::string target = file("Press.dat");
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_FALSE(fs::exists(file("Press.bak")));
+    const std::string firstSave = readTextFile(target);
+
+    gaAxes[0].Description = "Changed";
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_EQ(readTextFile(file("Press.bak")), firstSave);
+    EXPECT_EQ(queryRows(file("Press.bak"), "SELECT Description FROM AxisData"),
+              (std::vector<Row>{{"Axis 1"}}));
+    EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
+              (std::vector<Row>{{"Changed"}}));
+    EXPECT_FALSE(fs::exists(target + ".saving"));
+    EXPECT_FALSE(fs::exists(file("Press.bak.saving")));
+}
+
+TEST_F(Writer, AnOlderBackupIsReplaced) {
+    const std::string target = file("Press.dat");
+    placePreviousFiles(target);
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_EQ(readTextFile(file("Press.bak")), "previous application");
+}
+
+TEST_F(Writer, WithTheOptionOffNoBackupIsWritten) {
+    gbCreateBackupFile = false;
+    const std::string target = file("Press.dat");
+    placePreviousFiles(target);
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_EQ(readTextFile(file("Press.bak")), "previous backup");
+}
+
+// A file named like a backup is never its own backup: it is kept beside it instead.
+TEST_F(Writer, AFileNamedLikeItsBackupIsBackedUpBesideIt) {
+    addAxis(enteredAxis(1, {}));
+    const std::string target = file("Press.bak");
+    writeTextFile(target, "previous application");
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_EQ(readTextFile(file("Press.bak.bak")), "previous application");
+    EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"), (std::vector<Row>{{"Axis 1"}}));
+}
+
+TEST_F(Writer, TheSavedFileKeepsThePermissionsOfTheFileItReplaces) {
+    const std::string target = file("Press.dat");
+    writeTextFile(target, "previous application");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(Writer, AMissingTemplateIsReportedAndTheFileKept) {
+    addAxis(enteredAxis(1, {}));
+    fs::remove(gsTempDatabase);
+    const std::string target = file("Press.dat");
+    placePreviousFiles(target);
+    EXPECT_FALSE(mbFctWriteApplicationFile(target));
+    EXPECT_TRUE(gbFileError);
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"16/297/1010"}));
+    EXPECT_NE(messages.shown()[0].text.find("53"), std::string::npos);
+    expectPreviousFilesUntouched(target);
+}
+
+// Ways a save can fail after the template was found. Each must report text 98 with code 1005
+// and leave the previous file and its backup exactly as they were.
+struct FailureCase {
+    const char* name;
+    // Given the work folder and the target, prepares the failure and returns the path to save to.
+    std::function<std::string(const std::string& folder, const std::string& target)> provoke;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveFailure : public Writer, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailure, LeavesThePreviousFileAndBackupAsTheyWere) {
+    addAxis(enteredAxis(1, {0, 4}));
+    addAxis(enteredAxis(2, {5}));
+    const std::string target = file("Press.dat");
+    placePreviousFiles(target);
+    const std::string path = GetParam().provoke(work.path(), target);
+    EXPECT_FALSE(mbFctWriteApplicationFile(path));
+    EXPECT_TRUE(gbFileError);
+    EXPECT_EQ(shownMessages(), kSaveFailed);
+    expectPreviousFilesUntouched(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFailure,
+    ::testing::Values(
+        // The staging file cannot be created (tests run with rights that ignore permissions).
+        FailureCase{"FolderInPlaceOfTheStagingFile",
+                    [](const std::string&, const std::string& target) {
+                        fs::create_directory(target + ".saving");
+                        return target;
+                    }},
+        FailureCase{"ReadOnlyTarget",
+                    [](const std::string&, const std::string& target) {
+                        fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+                        return target;
+                    }},
+        // Longer than the design window ever builds a chain.
+        FailureCase{"EightMechanisms",
+                    [](const std::string&, const std::string& target) {
+                        gaAxes[1].Mechanisms.resize(8, fullMechanism(4));
+                        gaAxes[1].NumberOfMechanisms = 8;
+                        return target;
+                    }},
+        FailureCase{"MoreSegmentsThanAProfileHas",
+                    [](const std::string&, const std::string& target) {
+                        gaAxes[1].MotionSegments.resize(26);
+                        gaAxes[1].NumberOfMotionSegments = 26;
+                        return target;
+                    }},
+        FailureCase{"SixAxes",
+                    [](const std::string&, const std::string& target) {
+                        for (int id = 3; id <= 6; ++id) addAxis(enteredAxis(id, {}));
+                        return target;
+                    }},
+        FailureCase{"TargetIsAFolder",
+                    [](const std::string& folder, const std::string&) {
+                        fs::create_directory(folder + "Folder.dat");
+                        return folder + "Folder.dat";
+                    }},
+        FailureCase{"MissingFolder",
+                    [](const std::string& folder, const std::string&) {
+                        return folder + "missing/Press.dat";
+                    }},
+        // Saving over the template would put rows into every later application.
+        FailureCase{"TargetIsTheTemplate", [](const std::string&, const std::string&) {
+                        return gsTempDatabase;
+                    }}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(Writer, TheTemplateIsNotChangedBySavingOntoIt) {
+    addAxis(enteredAxis(1, {}));
+    const std::string before = readTextFile(gsTempDatabase);
+    EXPECT_FALSE(mbFctWriteApplicationFile(gsTempDatabase));
+    EXPECT_EQ(readTextFile(gsTempDatabase), before);
+}
+
+struct BackupCase {
+    const char* target;
+    const char* backup;
+};
+
+void PrintTo(const BackupCase& c, std::ostream* os) { *os << c.target << " -> " << c.backup; }
+
+class BackupPath : public ::testing::TestWithParam<BackupCase> {};
+
+TEST_P(BackupPath, LastThreeCharactersBecomeBak) {
+    EXPECT_EQ(applicationBackupPath(GetParam().target), GetParam().backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupPath,
+    ::testing::Values(BackupCase{"/data/Press.dat", "/data/Press.bak"},
+                      BackupCase{"/data/Press.data", "/data/Press.dbak"},
+                      BackupCase{"/data/Press", "/data/Prbak"},
+                      BackupCase{"C:\\data\\Press.dat", "C:/data/Press.bak"},
+                      // The backup would be the file itself.
+                      BackupCase{"/data/Press.bak", "/data/Press.bak.bak"},
+                      // Cutting three characters would leave no name of its own.
+                      BackupCase{"/data/abc", "/data/abc.bak"},
+                      BackupCase{"/data/ab", "/data/ab.bak"}));
+
+}  // namespace
