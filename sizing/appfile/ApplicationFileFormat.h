@@ -72,9 +72,8 @@ inline constexpr const char* kCurrentMarker = "QV-P1";
 inline constexpr const char* kOlderMarker = "QV-P";
 inline constexpr const char* kMakerInitials = "QV";
 
-// An application holds at most five axes (one window slot each, identifiers 1 to 5) and a
-// profile at most 25 segments; a file beyond these limits is damaged.
+// An application holds at most five axes (one window slot each, identifiers 1 to 5); a file
+// with more is damaged.
 inline constexpr int kMaxAxes = 5;
-inline constexpr int kMaxMotionSegments = 25;
 
 }  // namespace appfile

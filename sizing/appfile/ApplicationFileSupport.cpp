@@ -3,7 +3,7 @@
 #include "common/ClsMessageSystem.h"
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
-#include "sizing/appfile/ApplicationFileFormat.h"
+#include "sizing/engine/basVelocityProfile.h"
 
 namespace appfile {
 
@@ -44,7 +44,7 @@ void checkAxisCounts(const tAxis& axis) {
     checkCount(axis.MotorDataNumber, kMotorParameterSlots, "motor parameters");
     checkCount(axis.NumberOfMechanisms, kMaxMechanisms, "mechanisms");
     checkCount(axis.LoadDataNumber, kLoadDataSlots, "load parameters");
-    checkCount(axis.NumberOfMotionSegments, kMaxMotionSegments, "profile segments");
+    checkCount(axis.NumberOfMotionSegments, kProfileSegments, "profile segments");
 }
 
 void checkMechanismCount(const tMechanism& mechanism) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/basEnvironment.h"
+#include "platform/Seams.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
@@ -72,6 +73,7 @@ TEST_P(Refusal, IsReportedAndLeavesTheOpenApplicationIntact) {
     ASSERT_EQ(gaAxes.size(), open.size());
     for (std::size_t i = 0; i < open.size(); ++i) EXPECT_TRUE(mbFctCompareAxes(gaAxes[i], open[i]));
     EXPECT_EQ(mnFctAxesModified(), 0);
+    EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

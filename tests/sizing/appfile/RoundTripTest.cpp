@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Seams.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -167,6 +168,7 @@ TEST_P(RoundTrip, EverySavedFieldComesBackUnmodified) {
     EXPECT_FALSE(gbFileError);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(gsProjectTitle, "Quantello Application");
+    EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
     ASSERT_EQ(gaAxes.size(), saved.size());
     for (std::size_t i = 0; i < saved.size(); ++i) expectEveryFieldBack(gaAxes[i], saved[i]);
 }

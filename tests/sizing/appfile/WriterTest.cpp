@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "common/basEnvironment.h"
+#include "platform/Seams.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
@@ -251,6 +252,7 @@ TEST_P(SaveFailure, LeavesThePreviousFileAndBackupAsTheyWere) {
     EXPECT_FALSE(mbFctWriteApplicationFile(path));
     EXPECT_TRUE(gbFileError);
     EXPECT_EQ(shownMessages(), kSaveFailed);
+    EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
     expectPreviousFilesUntouched(target);
 }
 
@@ -332,5 +334,20 @@ INSTANTIATE_TEST_SUITE_P(
                       // Cutting three characters would leave no name of its own.
                       BackupCase{"/data/abc", "/data/abc.bak"},
                       BackupCase{"/data/ab", "/data/ab.bak"}));
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppFileTest, TheBusyPointerShowsWhileTheFileIsWrittenAndRead) {
+    std::vector<int> pointers;
+    auto previous = platform::setPointerSink([&](int pointer) { pointers.push_back(pointer); });
+    addAxis(enteredAxis(1, {4}));
+    mbFctWriteApplicationFile(file("Busy.dat"));
+    mbFctReadApplicationFile(file("Busy.dat"));
+    platform::setPointerSink(std::move(previous));
+    EXPECT_EQ(pointers, (std::vector<int>{platform::kPointerHourglass, platform::kPointerDefault,
+                                          platform::kPointerHourglass, platform::kPointerDefault}));
+}
 
 }  // namespace
