@@ -10,7 +10,7 @@ namespace {
 // Writes consecutive constant-acceleration records into a point array from a start index on.
 // Each record begins where the record before it ended, so appended segments join without a step.
 class RecordWriter {
-public:
+  public:
     RecordWriter(std::vector<double>& points, std::size_t start, double firstVelocity)
         : points_(points), next_(start), firstVelocity_(firstVelocity) {}
 
@@ -23,7 +23,8 @@ public:
         double d = 0;
         mSubSolveSegment(v0, v1, t, a, d, true);
         const double record[kSolvedValues] = {v0, v1, t, a, d};
-        for (int i = 0; i < kSolvedValues; ++i) points_[next_ + static_cast<std::size_t>(i)] = record[i];
+        for (int i = 0; i < kSolvedValues; ++i)
+            points_[next_ + static_cast<std::size_t>(i)] = record[i];
         if (std::fabs(a) > std::fabs(peak_)) peak_ = a;
         next_ += kSolvedValues;
     }
@@ -31,7 +32,7 @@ public:
     double lastVelocity() const { return next_ == 0 ? firstVelocity_ : points_[next_ - 4]; }
     double peak() const { return peak_; }
 
-private:
+  private:
     std::vector<double>& points_;
     std::size_t next_;
     double firstVelocity_;
@@ -100,8 +101,8 @@ int pointRecordCount(const std::vector<double>& adPoints) {
     return adPoints.empty() ? 0 : static_cast<int>((adPoints.size() - 1) / kSolvedValues);
 }
 
-double mnFctExpandJerkLimitedSegment(double dV0, double dV1, double dDuration,
-                                     double dAcceleration, double dDistance, double dJerkShare,
+double mnFctExpandJerkLimitedSegment(double dV0, double dV1, double dDuration, double dAcceleration,
+                                     double dDistance, double dJerkShare,
                                      std::vector<double>& adPoints, bool bAppend) {
     if (!bAppend || adPoints.empty()) adPoints.assign(1, 0.0);
     const std::size_t start = adPoints.size() - 1;
@@ -113,7 +114,8 @@ double mnFctExpandJerkLimitedSegment(double dV0, double dV1, double dDuration,
     if (segmentClass == kSegmentConstant) {
         adPoints.resize(start + kSolvedValues + 1, 0.0);
         const double record[kSolvedValues] = {dV0, dV1, dDuration, peak, dDistance};
-        for (int i = 0; i < kSolvedValues; ++i) adPoints[start + static_cast<std::size_t>(i)] = record[i];
+        for (int i = 0; i < kSolvedValues; ++i)
+            adPoints[start + static_cast<std::size_t>(i)] = record[i];
         return peak;
     }
     const int records = 2 * kRampPoints + (share < 100 ? 1 : 0);

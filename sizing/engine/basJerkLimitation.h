@@ -26,8 +26,8 @@ int pointRecordCount(const std::vector<double>& adPoints);
 
 // Appends (or, without the append flag, writes anew) the records of one segment expanded with the
 // jerk share; returns the acceleration of largest magnitude written, with its sign.
-double mnFctExpandJerkLimitedSegment(double dV0, double dV1, double dDuration,
-                                     double dAcceleration, double dDistance, double dJerkShare,
+double mnFctExpandJerkLimitedSegment(double dV0, double dV1, double dDuration, double dAcceleration,
+                                     double dDistance, double dJerkShare,
                                      std::vector<double>& adPoints, bool bAppend);
 // 0 constant velocity (within 1e-5 relative), 1 the speed falls or reverses from positive to
 // negative, 2 it rises or reverses from negative to positive.

@@ -1,7 +1,77 @@
 #include "sizing/engine/basMotionMode.h"
 
+#include <string>
+
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basLinearFactor.h"
+#include "sizing/engine/basUnitConversion.h"
+
+namespace {
+
+// The general unit types a stored profile entry carries, and their rotary and linear kinds.
+struct Kind {
+    int general;
+    int rotary;
+    int linear;
+};
+constexpr Kind kLength{1, 2, 3};
+constexpr Kind kVelocity{4, 5, 6};
+constexpr Kind kAcceleration{7, 8, 9};
+
+// One conversion of an axis' profile entries to the other kind of units: the direction, the
+// revolutions-per-length factor and the target unit of each kind.
+class KindSwitch {
+  public:
+    // False when the axis has no positive factor or a target unit does not exist: then nothing
+    // may be converted.
+    bool prepare(int nAxisID, const tAxis& axis) {
+        if (!mbFctGetLinearFactor(nAxisID, factor_, factorUnit_, false)) return false;
+        toRotary_ = axis.MotionMode != kRotaryMotion;
+        length_ = target(kLength, 0);
+        velocity_ = target(kVelocity, 1);
+        acceleration_ = target(kAcceleration, 2);
+        return length_ != -1 && velocity_ != -1 && acceleration_ != -1;
+    }
+
+    void length(tParameter& entry) const { convert(entry, kLength, length_); }
+    void velocity(tParameter& entry) const { convert(entry, kVelocity, velocity_); }
+    void acceleration(tParameter& entry) const { convert(entry, kAcceleration, acceleration_); }
+
+  private:
+    // The unit the settings choose for the kind converted to: rotary units are common to both
+    // unit systems, linear ones belong to the current system.
+    int target(const Kind& kind, std::size_t choice) const {
+        if (toRotary_) return mnFctFindUnit(kind.rotary, int{gaRotaryUnits[choice]}, "NA");
+        const bool metric = gnUnitSystem == 1;
+        const int setting = metric ? gaMetricUnits[choice] : gaEEUnits[choice];
+        return mnFctFindUnit(kind.linear, int{setting}, metric ? "M" : "EE");
+    }
+
+    // The entry is marked with the kind it is in now, converted, and stored again under the
+    // general type.
+    void convert(tParameter& entry, const Kind& kind, int unit) const {
+        if (toRotary_) {
+            entry.UnitType = kind.linear;
+            mSubConvertParameterToRotary(entry, unit, factor_, factorUnit_);
+        } else {
+            entry.UnitType = kind.rotary;
+            mSubConvertParameterToLinear(entry, unit, factor_, factorUnit_);
+        }
+        entry.UnitType = kind.general;
+    }
+
+    double factor_ = -1;
+    int factorUnit_ = -1;
+    bool toRotary_ = false;
+    int length_ = -1;
+    int velocity_ = -1;
+    int acceleration_ = -1;
+};
+
+}  // namespace
 
 int mnFctGetMotionMode(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
@@ -10,6 +80,28 @@ int mnFctGetMotionMode(int nAxisID) {
 
 void mSubSetMotionMode(int nAxisID, int nMode) {
     if (tAxis* axis = findAxis(nAxisID)) axis->MotionMode = nMode;
+}
+
+void mSubConvertProfileUnits(int nAxisID) {
+    tAxis* axis = findAxis(nAxisID);
+    KindSwitch kinds;
+    if (axis == nullptr || !kinds.prepare(nAxisID, *axis)) return;
+    const int count = usedCount(axis->NumberOfMotionSegments, axis->MotionSegments.size());
+    for (int i = 0; i < count; ++i) {
+        tSegment& segment = axis->MotionSegments[static_cast<std::size_t>(i)];
+        kinds.velocity(segment.InitialVelocity);
+        kinds.velocity(segment.FinalVelocity);
+        kinds.acceleration(segment.Acceleration);
+        kinds.length(segment.Distance);
+    }
+}
+
+void mSubConvertQuickSetupUnits(int nAxisID) {
+    tAxis* axis = findAxis(nAxisID);
+    KindSwitch kinds;
+    if (axis == nullptr || !kinds.prepare(nAxisID, *axis)) return;
+    kinds.velocity(axis->QuickSetupData[0]);
+    kinds.length(axis->QuickSetupData[2]);
 }
 
 bool mbFctGetBrakeAppliedAtZeroSpeed(int nAxisID) {

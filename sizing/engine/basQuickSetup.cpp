@@ -4,7 +4,11 @@
 #include <iterator>
 
 #include "common/ClsMessageSystem.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basVelocityProfile.h"
 
 namespace {
@@ -98,16 +102,16 @@ void completeMove(QuickMove& m, int nProfileMode) {
         }
         m.decelerationTime = m.accelerationTime;
     } else if (m.totalTime == 0) {
-        double plateau = m.distance - m.velocity * m.accelerationTime / 2 -
-                         m.velocity * m.decelerationTime / 2;
+        double plateau =
+            m.distance - m.velocity * m.accelerationTime / 2 - m.velocity * m.decelerationTime / 2;
         if (plateau <= 0.01 * m.distance) plateau = 0;
-        m.totalTime = m.accelerationTime + m.decelerationTime + guardedQuotient(plateau, m.velocity);
+        m.totalTime =
+            m.accelerationTime + m.decelerationTime + guardedQuotient(plateau, m.velocity);
     }
     if (m.velocity == 0)
-        m.velocity = guardedQuotient(m.distance, (m.totalTime - m.accelerationTime -
-                                                  m.decelerationTime) +
-                                                     m.accelerationTime / 2 +
-                                                     m.decelerationTime / 2);
+        m.velocity =
+            guardedQuotient(m.distance, (m.totalTime - m.accelerationTime - m.decelerationTime) +
+                                            m.accelerationTime / 2 + m.decelerationTime / 2);
     if (m.distance == 0) m.distance = impliedDistance(m);
 }
 
@@ -133,11 +137,141 @@ void writeSolved(const tAxis& axis, const QuickMove& m, std::vector<double>& adS
     const double values[] = {m.velocity * m.direction, m.totalTime, m.distance * m.direction,
                              m.accelerationTime, m.decelerationTime};
     for (int slot = 0; slot < 5; ++slot)
-        adSolved[static_cast<std::size_t>(slot)] =
-            guardedQuotient(values[slot], axis.QuickSetupData[static_cast<std::size_t>(slot)].Factor);
+        adSolved[static_cast<std::size_t>(slot)] = guardedQuotient(
+            values[slot], axis.QuickSetupData[static_cast<std::size_t>(slot)].Factor);
+}
+
+// Owner code of the Quick Setup rows of the parameter catalogue.
+constexpr int kQuickSetupOwner = 40;
+
+// One segment the transfer builds, in basic units.
+struct BuiltSegment {
+    double v0, v1, t, a, d;
+};
+
+// Ramp up, plateau when the move has one, ramp down and the dwell when one is entered.
+std::vector<BuiltSegment> layOutMove(double V, double T, double D, double ta, double td,
+                                     double dwell) {
+    const double rampUp = V * ta / 2;
+    const double rampDown = V * td / 2;
+    double plateau = D - rampUp - rampDown;
+    if (std::fabs(plateau) <= 0.01 * std::fabs(D)) plateau = 0;
+    double plateauTime = T - ta - td;
+    if (plateauTime <= 0.01 * T) plateauTime = 0;
+    std::vector<BuiltSegment> built{{0, V, ta, guardedQuotient(V, ta), rampUp}};
+    if (plateau != 0) built.push_back({V, V, plateauTime, 0, plateau});
+    built.push_back({V, 0, td, -guardedQuotient(V, td), rampDown});
+    if (dwell != 0) built.push_back({0, 0, dwell, 0, 0});
+    return built;
+}
+
+// Exactly the built segments' room: a longer profile is cut to 25 segments, a shorter one (from
+// an older file) grows by new empty segments.
+void fitProfile(tAxis& axis, int nBuilt) {
+    int count = usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size());
+    if (count > kProfileSegments) count = kProfileSegments;
+    axis.MotionSegments.resize(static_cast<std::size_t>(count));
+    while (count < nBuilt) {
+        axis.MotionSegments.push_back(newProfileSegment());
+        ++count;
+    }
+    axis.NumberOfMotionSegments = count;
+}
+
+// Empties every segment's kinematic entries and puts them into the basic unit of the motion
+// mode's kind, so that the built values can be written as they are.
+void emptyIntoBasicUnits(tAxis& axis) {
+    const bool linear = axis.MotionMode == kLinearMotion;
+    for (tSegment& segment : axis.MotionSegments) {
+        for (int column = 0; column < kKinematicColumns; ++column)
+            segmentColumn(segment, column)->Data = 0;
+        segment.InitialVelocity.UnitType = linear ? 6 : 5;
+        segment.FinalVelocity.UnitType = linear ? 6 : 5;
+        segment.Acceleration.UnitType = linear ? 9 : 8;
+        segment.Distance.UnitType = linear ? 3 : 2;
+        for (int column = 0; column < kKinematicColumns; ++column) {
+            tParameter& entry = *segmentColumn(segment, column);
+            convertToKnownUnit(entry, mnFctGetBasicUnit(entry.UnitType));
+        }
+    }
+}
+
+void writeBuiltSegment(tSegment& segment, const BuiltSegment& built) {
+    const double values[kKinematicColumns] = {built.v0, built.v1, built.t, built.a, built.d};
+    for (int column = 0; column < kKinematicColumns; ++column) {
+        tParameter& entry = *segmentColumn(segment, column);
+        entry.Data = guardedQuotient(values[column], entry.Factor);
+    }
+}
+
+// Every segment into the Quick Setup's display units, back under the general unit types.
+void moveIntoQuickSetupUnits(tAxis& axis) {
+    const int velocityUnit = axis.QuickSetupData[kQuickVelocity].UnitID;
+    const int accelerationUnit = mnFctGetAccelerationUnit(velocityUnit);
+    for (tSegment& segment : axis.MotionSegments) {
+        convertToKnownUnit(segment.InitialVelocity, velocityUnit);
+        convertToKnownUnit(segment.FinalVelocity, velocityUnit);
+        convertToKnownUnit(segment.Acceleration, accelerationUnit);
+        convertToKnownUnit(segment.Duration, axis.QuickSetupData[kQuickTotalTime].UnitID);
+        convertToKnownUnit(segment.Distance, axis.QuickSetupData[kQuickDistance].UnitID);
+        segment.InitialVelocity.UnitType = 4;
+        segment.FinalVelocity.UnitType = 4;
+        segment.Acceleration.UnitType = 7;
+        segment.Distance.UnitType = 1;
+    }
+}
+
+// Leaves in the built segments only what the segment solver needs to find the rest: the total
+// time when it was entered, else the distance; a dwell its duration.
+void keepDeterminingEntries(tAxis& axis, int nBuilt) {
+    const bool timeEntered = axis.QuickSetupData[kQuickTotalTime].Data != 0;
+    const bool distanceEntered = axis.QuickSetupData[kQuickDistance].Data != 0;
+    for (int i = 0; i < nBuilt; ++i) {
+        tSegment& segment = axis.MotionSegments[static_cast<std::size_t>(i)];
+        segment.Acceleration.Data = 0;
+        const bool moving = segment.InitialVelocity.Data != 0 || segment.FinalVelocity.Data != 0;
+        if (moving && !timeEntered) segment.Duration.Data = 0;
+        if (!(distanceEntered && segment.Duration.Data == 0)) segment.Distance.Data = 0;
+    }
 }
 
 }  // namespace
+
+void mSubInitQuickSetup(int nAxisID, bool bResetMode) {
+    tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return;
+    if (bResetMode) axis->QuickSetupMode = kTriangular;
+    axis->QuickSetupDefined = true;
+    fillParametersFromCatalogue(kQuickSetupOwner, axis->QuickSetupData);
+    for (int slot = kQuickVelocity; slot <= kQuickDwellTime; ++slot) {
+        tParameter& entry = axis->QuickSetupData[static_cast<std::size_t>(slot)];
+        if (slot == kQuickVelocity)
+            moveIntoRotaryUnit(entry, 5, gaRotaryUnits[1]);
+        else if (slot == kQuickDistance)
+            moveIntoRotaryUnit(entry, 2, gaRotaryUnits[0]);
+        else
+            moveIntoRotaryUnit(entry, 22, gaRotaryUnits[3]);
+    }
+}
+
+void mSubTransferQuickSetup(int nAxisID, const std::vector<double>& adSolved) {
+    tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return;
+    double move[5] = {};
+    for (std::size_t slot = 0; slot < 5 && slot < adSolved.size(); ++slot)
+        move[slot] = adSolved[slot] * axis->QuickSetupData[slot].Factor;
+    const double dwell = basicValue(axis->QuickSetupData[kQuickDwellTime]);
+    const std::vector<BuiltSegment> built =
+        layOutMove(move[0], move[1], move[2], move[3], move[4], dwell);
+    const int builtCount = static_cast<int>(built.size());
+    fitProfile(*axis, builtCount);
+    emptyIntoBasicUnits(*axis);
+    for (int i = 0; i < builtCount; ++i)
+        writeBuiltSegment(axis->MotionSegments[static_cast<std::size_t>(i)],
+                          built[static_cast<std::size_t>(i)]);
+    moveIntoQuickSetupUnits(*axis);
+    keepDeterminingEntries(*axis, builtCount);
+}
 
 bool mbFctGetQuickSetupDefined(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
@@ -159,8 +293,8 @@ bool mbFctQuickSetupIsEmpty(int nAxisID) {
     // Any mode but the triangle shows the ramp times too.
     const bool triangular = axis->QuickSetupMode == kTriangular;
     for (int slot : kTrapezoidalRows) {
-        const bool shown = !triangular || (slot != kQuickAccelerationTime &&
-                                           slot != kQuickDecelerationTime);
+        const bool shown =
+            !triangular || (slot != kQuickAccelerationTime && slot != kQuickDecelerationTime);
         if (shown && axis->QuickSetupData[static_cast<std::size_t>(slot)].Data != 0) return false;
     }
     return true;

@@ -1,8 +1,17 @@
 #include "sizing/engine/basVelocityProfile.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisCopies.h"
+#include "sizing/engine/basLinearFactor.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/engine/basUnitConversion.h"
 
 namespace {
 
@@ -44,7 +53,95 @@ double durationFromFormula(int nFormula, double dV0, double dV1, double dThird) 
     return std::fabs(mnFctKinematics(nFormula, dV0, dV1, dThird));
 }
 
+// Owner code of the segment rows of the parameter catalogue.
+constexpr int kSegmentOwner = 30;
+
+// Writes the solved values of the segments from nFirst on, nCount of them, at the array's start
+// index on. In basic units the motion values (all but the duration) are scaled by dMotionScale;
+// otherwise each value is expressed in its own entry's display unit.
+void writeSolvedSegments(const tAxis& axis, int nFirst, int nCount, double dMotionScale,
+                         bool bBasicUnits, std::vector<double>& adSolved) {
+    for (int k = 0; k < nCount; ++k) {
+        const tSegment* segment = findSegment(axis, nFirst + k);
+        if (segment == nullptr) continue;  // past the profile: five zeros
+        double v[kSolvedValues];
+        for (int column = 0; column < kSolvedValues; ++column) {
+            v[column] = basicValue(*segmentColumn(*segment, column));
+            if (bBasicUnits && column != kColumnDuration) v[column] *= dMotionScale;
+        }
+        mSubSolveSegment(v[0], v[1], v[2], v[3], v[4], false);
+        for (int column = 0; column < kSolvedValues; ++column)
+            adSolved[static_cast<std::size_t>(kSolvedValues * k + column)] =
+                bBasicUnits ? v[column]
+                            : guardedQuotient(v[column], segmentColumn(*segment, column)->Factor);
+    }
+}
+
 }  // namespace
+
+void convertToKnownUnit(tParameter& tEntry, int nUnit) {
+    if (nUnit != -1) mSubConvertParameterUnit(tEntry, nUnit);
+}
+
+void moveIntoRotaryUnit(tParameter& tEntry, int nUnitType, int nSetting) {
+    if (nSetting == -1) return;
+    convertToKnownUnit(tEntry, mnFctFindUnit(nUnitType, int{nSetting}, "NA"));
+}
+
+tSegment newProfileSegment() {
+    std::array<tParameter, kSegmentColumns> entries{};
+    fillParametersFromCatalogue(kSegmentOwner, entries);
+    moveIntoRotaryUnit(entries[kColumnInitialVelocity], 5, gaRotaryUnits[1]);
+    moveIntoRotaryUnit(entries[kColumnFinalVelocity], 5, gaRotaryUnits[1]);
+    moveIntoRotaryUnit(entries[kColumnDuration], 22, gaRotaryUnits[3]);
+    moveIntoRotaryUnit(entries[kColumnAcceleration], 8, gaRotaryUnits[2]);
+    moveIntoRotaryUnit(entries[kColumnDistance], 2, gaRotaryUnits[0]);
+    entries[kColumnLoadWeightApplied].Data = 1;
+    entries[kColumnThrustForcesApplied].Data = 1;
+    tSegment segment;
+    for (int column = 0; column < kSegmentColumns; ++column)
+        *segmentColumn(segment, column) = entries[static_cast<std::size_t>(column)];
+    return segment;
+}
+
+void mSubInitVelocityProfile(int nAxisID) {
+    tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return;
+    axis->MotionMode = 0;
+    axis->BrakeAppliedAtZeroSpeed = true;
+    axis->NumberOfMotionSegments = kProfileSegments;
+    const tSegment blank = newProfileSegment();
+    axis->MotionSegments.assign(kProfileSegments, tSegment{});
+    for (tSegment& segment : axis->MotionSegments) mSubCopySegment(blank, segment);
+}
+
+void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSolved,
+                           bool bBasicUnits, bool bAtMotor) {
+    adSolved.assign(1, 0.0);
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return;
+    const bool all = nSegment == -1;
+    const int count = all ? std::max(axis->NumberOfMotionSegments, 0) : 1;
+    adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
+    // The factor's True/False result is not consulted: a linear axis always scales by it.
+    double linearFactor = 1;
+    if (axis->MotionMode == kLinearMotion) {
+        int unit = -1;
+        mbFctGetLinearFactor(nAxisID, linearFactor, unit, true);
+    }
+    const double maxLoadVelocity = axis->MaxLoadVelocity.Value;
+    const double motorRatio = maxLoadVelocity > 0 ? axis->Results[0].Value / maxLoadVelocity : 1;
+    const double scale = linearFactor * (bAtMotor ? motorRatio : 1);
+    writeSolvedSegments(*axis, all ? 0 : nSegment, count, scale, bBasicUnits, adSolved);
+}
+
+void mSubGetSolvedProfile(const tAxis& tAxisRecord, std::vector<double>& adSolved) {
+    const int count = std::max(tAxisRecord.NumberOfMotionSegments, 0);
+    adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
+    const double linearFactor =
+        tAxisRecord.MotionMode == kLinearMotion ? mnFctGetLoadSideLinearFactor(tAxisRecord) : 1;
+    writeSolvedSegments(tAxisRecord, 0, count, linearFactor, true, adSolved);
+}
 
 tParameter* segmentColumn(tSegment& tSegmentRecord, int nColumn) {
     return const_cast<tParameter*>(
@@ -53,14 +150,22 @@ tParameter* segmentColumn(tSegment& tSegmentRecord, int nColumn) {
 
 const tParameter* segmentColumn(const tSegment& tSegmentRecord, int nColumn) {
     switch (nColumn) {
-        case kColumnInitialVelocity: return &tSegmentRecord.InitialVelocity;
-        case kColumnFinalVelocity: return &tSegmentRecord.FinalVelocity;
-        case kColumnDuration: return &tSegmentRecord.Duration;
-        case kColumnAcceleration: return &tSegmentRecord.Acceleration;
-        case kColumnDistance: return &tSegmentRecord.Distance;
-        case kColumnLoadWeightApplied: return &tSegmentRecord.LoadWeightApplied;
-        case kColumnThrustForcesApplied: return &tSegmentRecord.ThrustForcesApplied;
-        default: return nullptr;
+        case kColumnInitialVelocity:
+            return &tSegmentRecord.InitialVelocity;
+        case kColumnFinalVelocity:
+            return &tSegmentRecord.FinalVelocity;
+        case kColumnDuration:
+            return &tSegmentRecord.Duration;
+        case kColumnAcceleration:
+            return &tSegmentRecord.Acceleration;
+        case kColumnDistance:
+            return &tSegmentRecord.Distance;
+        case kColumnLoadWeightApplied:
+            return &tSegmentRecord.LoadWeightApplied;
+        case kColumnThrustForcesApplied:
+            return &tSegmentRecord.ThrustForcesApplied;
+        default:
+            return nullptr;
     }
 }
 
@@ -101,7 +206,8 @@ void mSubGetSegmentParameter(int nAxisID, int nSegment, int nColumn, tParameter&
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr || nColumn < 0 || nColumn >= kSegmentColumns) return;
     const tSegment* segment = findSegment(*axis, nSegment);
-    tParameterOut = segment != nullptr ? *segmentColumn(*segment, nColumn) : blankEntry(*axis, nColumn);
+    tParameterOut =
+        segment != nullptr ? *segmentColumn(*segment, nColumn) : blankEntry(*axis, nColumn);
 }
 
 void mSubSetSegmentValue(int nAxisID, int nSegment, int nColumn, double dValue) {
@@ -122,14 +228,22 @@ bool mbFctGetThrustForcesApplied(int nAxisID, int nSegment) {
 
 double mnFctKinematics(int nFormula, double x, double y, double z) {
     switch (nFormula) {
-        case 1: return guardedQuotient(y - x, z);
-        case 2: return ((y - x) / 2 + x) * z;
-        case 3: return x + z * y;
-        case 4: return x * y + z * y * y / 2;
-        case 5: return guardedQuotient(y - x, z);
-        case 6: return guardedQuotient(z, (y - x) / 2 + x);
-        case 7: return y == 0 ? 0 : 2 * z / y - x;
-        default: return 0;
+        case 1:
+            return guardedQuotient(y - x, z);
+        case 2:
+            return ((y - x) / 2 + x) * z;
+        case 3:
+            return x + z * y;
+        case 4:
+            return x * y + z * y * y / 2;
+        case 5:
+            return guardedQuotient(y - x, z);
+        case 6:
+            return guardedQuotient(z, (y - x) / 2 + x);
+        case 7:
+            return y == 0 ? 0 : 2 * z / y - x;
+        default:
+            return 0;
     }
 }
 

@@ -37,6 +37,16 @@ inline double guardedQuotient(double dNumerator, double dDivisor) {
     return dDivisor == 0 ? 0 : dNumerator / dDivisor;
 }
 
+// Converts the entry into the unit; a unit that does not exist (-1) leaves it as it is, so that
+// missing unit rows never leave an entry without a unit.
+void convertToKnownUnit(tParameter& tEntry, int nUnit);
+// Moves an entry into the unit that a rotary unit setting (a position among the "NA" units of the
+// type) stands for; a setting of -1 keeps the entry's unit.
+void moveIntoRotaryUnit(tParameter& tEntry, int nUnitType, int nSetting);
+// A segment as a new profile holds it: the catalogue's segment entries without values, kinematic
+// entries in the chosen rotary units, both flags set.
+tSegment newProfileSegment();
+
 // Gives the axis 25 empty segments in the chosen rotary units, rotary motion and the brake applied
 // at standstill.
 void mSubInitVelocityProfile(int nAxisID);

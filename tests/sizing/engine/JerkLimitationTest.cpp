@@ -50,8 +50,8 @@ class Expansion : public ::testing::TestWithParam<ExpansionCase> {};
 TEST_P(Expansion, KeepsDurationVelocitiesAndDistance) {
     const ExpansionCase& c = GetParam();
     std::vector<double> points{7};  // overwritten: no append
-    const double peak = mnFctExpandJerkLimitedSegment(c.v0, c.v1, c.t, c.a, c.d, c.share, points,
-                                                      false);
+    const double peak =
+        mnFctExpandJerkLimitedSegment(c.v0, c.v1, c.t, c.a, c.d, c.share, points, false);
     ASSERT_EQ(pointRecordCount(points), c.records);
     ASSERT_EQ(points.size(), static_cast<std::size_t>(c.records * kSolvedValues + 1));
     EXPECT_EQ(points.back(), 0) << "spare element";
@@ -76,10 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"share 100 rising", 0, 10, 1, 10, 5, 100, 100, 19.8},
         ExpansionCase{"share 50 falling", 10, 0, 1, -10, 5, 50, 101, -40.0 / 3},
         ExpansionCase{"share 50 from 20 to 100 in 2", 20, 100, 2, 40, 120, 50, 101, 160.0 / 3},
-        ExpansionCase{"share 50 negative direction rising", 0, -10, 1, -10, -5, 50, 101,
-                      -40.0 / 3},
-        ExpansionCase{"share 50 negative direction falling", -10, 0, 1, 10, -5, 50, 101,
-                      40.0 / 3},
+        ExpansionCase{"share 50 negative direction rising", 0, -10, 1, -10, -5, 50, 101, -40.0 / 3},
+        ExpansionCase{"share 50 negative direction falling", -10, 0, 1, 10, -5, 50, 101, 40.0 / 3},
         // Out of range shares are limited to 0 to 100 percent.
         ExpansionCase{"share 150 acts as 100", 0, 10, 1, 10, 5, 150, 100, 19.8},
         ExpansionCase{"share 200 acts as 100", 0, 10, 1, 10, 5, 200, 100, 19.8},
@@ -144,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassCase{10, -10, kSegmentFalling}, ClassCase{-10, 10, kSegmentRising}));
 
 class SegmentJerks : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { mSubClearAllAxes(); }
 };
 

@@ -14,7 +14,7 @@ constexpr int kAxis = 3;
 constexpr int kAbsent = 9;
 
 class ProfileAccessors : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { mSubClearAllAxes(); }
 };
 

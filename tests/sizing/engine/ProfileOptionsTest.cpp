@@ -14,7 +14,7 @@ constexpr int kAxis = 5;
 constexpr int kAbsent = 6;
 
 class ProfileOptions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { addAxis(profileAxis(kAxis, {})); }
     void TearDown() override { mSubClearAllAxes(); }
 };

@@ -22,7 +22,8 @@ constexpr int kAxis = 2;
 using Entries = std::array<double, 6>;
 
 // An axis whose Quick Setup holds the entries in basic units (factor 1 except where given).
-tAxis quickSetupAxis(int mode, const Entries& entries, const Entries& factors = {1, 1, 1, 1, 1, 1}) {
+tAxis quickSetupAxis(int mode, const Entries& entries,
+                     const Entries& factors = {1, 1, 1, 1, 1, 1}) {
     tAxis axis = profileAxis(kAxis, {});
     axis.QuickSetupDefined = true;
     axis.QuickSetupMode = mode;
@@ -35,7 +36,7 @@ tAxis quickSetupAxis(int mode, const Entries& entries, const Entries& factors = 
 }
 
 class QuickSetupTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { mSubClearAllAxes(); }
 };
 
@@ -71,44 +72,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SolveCase{"triangle V T", 0, 0, {100, 2, 0, 0, 0, 0}, {100, 2, 100, 1, 1}},
         SolveCase{"triangle V D: T = 2 D / V", 0, 0, {100, 0, 100, 0, 0, 0}, {100, 2, 100, 1, 1}},
-        SolveCase{"triangle T D: V = D / (T / 2)", 0, 0, {0, 2, 100, 0, 0, 0},
-                  {100, 2, 100, 1, 1}},
-        SolveCase{"triangle 100 in 1 peaks at 200", 0, 0, {0, 1, 100, 0, 0, 0},
-                  {200, 1, 100, 0.5, 0.5}},
+        SolveCase{"triangle T D: V = D / (T / 2)", 0, 0, {0, 2, 100, 0, 0, 0}, {100, 2, 100, 1, 1}},
+        SolveCase{
+            "triangle 100 in 1 peaks at 200", 0, 0, {0, 1, 100, 0, 0, 0}, {200, 1, 100, 0.5, 0.5}},
         SolveCase{"triangle V T D consistent", 0, 0, {100, 2, 100, 0, 0, 0}, {100, 2, 100, 1, 1}},
-        SolveCase{"triangle D within 1 % is kept", 0, 0, {100, 2, 100.9, 0, 0, 0},
-                  {100, 2, 100.9, 1, 1}},
-        SolveCase{"triangle ignores stored ramp times", 0, 0, {100, 3, 0, 1, 1, 0},
+        SolveCase{
+            "triangle D within 1 % is kept", 0, 0, {100, 2, 100.9, 0, 0, 0}, {100, 2, 100.9, 1, 1}},
+        SolveCase{"triangle ignores stored ramp times",
+                  0,
+                  0,
+                  {100, 3, 0, 1, 1, 0},
                   {100, 3, 150, 1.5, 1.5}},
-        SolveCase{"triangle dwell is not part of the move", 0, 0, {100, 2, 0, 0, 0, 0.5},
+        SolveCase{"triangle dwell is not part of the move",
+                  0,
+                  0,
+                  {100, 2, 0, 0, 0, 0.5},
                   {100, 2, 100, 1, 1}},
         SolveCase{"triangle negative V T", 0, 0, {-100, 2, 0, 0, 0, 0}, {-100, 2, -100, 1, 1}},
         // The direction comes from the velocity; the distance is entered by its magnitude.
-        SolveCase{"triangle negative V with D", 0, 0, {-100, 0, 100, 0, 0, 0},
-                  {-100, 2, -100, 1, 1}},
-        SolveCase{"triangle negative V T D", 0, 0, {-100, 2, 100, 0, 0, 0},
-                  {-100, 2, -100, 1, 1}},
+        SolveCase{
+            "triangle negative V with D", 0, 0, {-100, 0, 100, 0, 0, 0}, {-100, 2, -100, 1, 1}},
+        SolveCase{"triangle negative V T D", 0, 0, {-100, 2, 100, 0, 0, 0}, {-100, 2, -100, 1, 1}},
         SolveCase{"trapezoid V T", 1, 1, {100, 3, 0, 0, 0, 0}, {100, 3, 200, 1, 1}},
-        SolveCase{"trapezoid V D: T = 3 D / (2 V)", 1, 1, {100, 0, 200, 0, 0, 0},
-                  {100, 3, 200, 1, 1}},
-        SolveCase{"trapezoid T D: V = D / (T - 2T/3 + T/3)", 1, 1, {0, 3, 200, 0, 0, 0},
+        SolveCase{
+            "trapezoid V D: T = 3 D / (2 V)", 1, 1, {100, 0, 200, 0, 0, 0}, {100, 3, 200, 1, 1}},
+        SolveCase{"trapezoid T D: V = D / (T - 2T/3 + T/3)",
+                  1,
+                  1,
+                  {0, 3, 200, 0, 0, 0},
                   {100, 3, 200, 1, 1}},
         SolveCase{"trapezoid V T D consistent", 1, 1, {100, 3, 200, 0, 0, 0}, {100, 3, 200, 1, 1}},
         // 100 mm in 1 s with 0.2 s ramps: V = 100 / (0.6 + 0.1 + 0.1) = 125.
         SolveCase{"trapezoid T D ramps", 1, 1, {0, 1, 100, 0.2, 0.2, 0}, {125, 1, 100, 0.2, 0.2}},
         SolveCase{"trapezoid V T ramps", 1, 1, {100, 2, 0, 0.5, 0.5, 0}, {100, 2, 150, 0.5, 0.5}},
-        SolveCase{"trapezoid V T ramps without plateau", 1, 1, {100, 2, 0, 1, 1, 0},
-                  {100, 2, 100, 1, 1}},
+        SolveCase{
+            "trapezoid V T ramps without plateau", 1, 1, {100, 2, 0, 1, 1, 0}, {100, 2, 100, 1, 1}},
         // Plateau R = 150 - 50 - 50 = 50 at V: T = 1 + 1 + 0.5.
         SolveCase{"trapezoid V D ramps", 1, 1, {100, 0, 150, 1, 1, 0}, {100, 2.5, 150, 1, 1}},
         // Plateau 0.5 is within 1 % of D: no plateau, T = 2.
-        SolveCase{"trapezoid V D ramps, plateau within 1 %", 1, 1, {100, 0, 100.5, 1, 1, 0},
+        SolveCase{"trapezoid V D ramps, plateau within 1 %",
+                  1,
+                  1,
+                  {100, 0, 100.5, 1, 1, 0},
                   {100, 2, 100.5, 1, 1}},
-        SolveCase{"trapezoid unequal ramps", 1, 1, {100, 0, 200, 0.5, 1.5, 0},
-                  {100, 3, 200, 0.5, 1.5}},
+        SolveCase{
+            "trapezoid unequal ramps", 1, 1, {100, 0, 200, 0.5, 1.5, 0}, {100, 3, 200, 0.5, 1.5}},
         // The axis check asks with profile mode 0: halves of the total time.
-        SolveCase{"trapezoid asked as triangle", 1, 0, {100, 3, 0, 0, 0, 0},
-                  {100, 3, 150, 1.5, 1.5}},
+        SolveCase{
+            "trapezoid asked as triangle", 1, 0, {100, 3, 0, 0, 0, 0}, {100, 3, 150, 1.5, 1.5}},
         SolveCase{"trapezoid negative V T", 1, 1, {-100, 3, 0, 0, 0, 0}, {-100, 3, -200, 1, 1}}));
 
 struct RefusalCase {
@@ -154,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"dwell does not count", 0, {100, 0, 0, 0, 0, 2}, 157, 2004},
         // Ramps alone cover 100 x (1 + 1) / 2 = 100 > 90.
         RefusalCase{"ramps exceed the distance", 1, {100, 0, 90, 1, 1, 0}, 158, 2005},
-        RefusalCase{"ramps exceed it in the negative direction", 1, {-100, 0, 90, 1, 1, 0}, 158,
-                    2005},
+        RefusalCase{
+            "ramps exceed it in the negative direction", 1, {-100, 0, 90, 1, 1, 0}, 158, 2005},
         RefusalCase{"ramps longer than the total time", 1, {100, 2, 0, 1.5, 1.5, 0}, 159, 2006},
         // V T imply 100, 150 entered.
         RefusalCase{"triangle inconsistent distance", 0, {100, 2, 150, 0, 0, 0}, 160, 2007},
@@ -196,9 +207,7 @@ struct RowCase {
     int slot;  // -1: the mode's table has no such row
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) {
-    *os << "mode " << c.mode << " row " << c.row;
-}
+void PrintTo(const RowCase& c, std::ostream* os) { *os << "mode " << c.mode << " row " << c.row; }
 
 class QuickSetupRows : public QuickSetupTest, public ::testing::WithParamInterface<RowCase> {};
 
@@ -221,12 +230,12 @@ TEST_P(QuickSetupRows, RowAccessorsFollowTheMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, QuickSetupRows,
-    ::testing::Values(RowCase{0, 0, 0}, RowCase{0, 2, 2}, RowCase{0, 3, 5}, RowCase{0, 4, -1},
-                      RowCase{0, 5, -1}, RowCase{1, 3, 3}, RowCase{1, 4, 4}, RowCase{1, 5, 5},
-                      RowCase{1, 6, -1}, RowCase{1, -1, -1}, RowCase{2, 0, -1},
-                      RowCase{-1, 1, -1}));
+INSTANTIATE_TEST_SUITE_P(Table, QuickSetupRows,
+                         ::testing::Values(RowCase{0, 0, 0}, RowCase{0, 2, 2}, RowCase{0, 3, 5},
+                                           RowCase{0, 4, -1}, RowCase{0, 5, -1}, RowCase{1, 3, 3},
+                                           RowCase{1, 4, 4}, RowCase{1, 5, 5}, RowCase{1, 6, -1},
+                                           RowCase{1, -1, -1}, RowCase{2, 0, -1},
+                                           RowCase{-1, 1, -1}));
 
 TEST_F(QuickSetupTest, EmptyTestLooksAtTheRowsOfTheMode) {
     addAxis(quickSetupAxis(0, {0, 0, 0, 1, 1, 0}));
