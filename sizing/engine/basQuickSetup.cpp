@@ -24,6 +24,16 @@ double slotValue(const tAxis& axis, int nSlot) {
     return basicValue(axis.QuickSetupData[static_cast<std::size_t>(nSlot)]);
 }
 
+// The slot that a row of the Quick Setup table shows in the axis' mode; -1 when none.
+int quickSetupSlotOfRow(const tAxis& tAxisRecord, int nRow) {
+    if (nRow < 0) return -1;
+    if (tAxisRecord.QuickSetupMode == kTriangular)
+        return nRow < static_cast<int>(std::size(kTriangularRows)) ? kTriangularRows[nRow] : -1;
+    if (tAxisRecord.QuickSetupMode == kTrapezoidal)
+        return nRow < static_cast<int>(std::size(kTrapezoidalRows)) ? kTrapezoidalRows[nRow] : -1;
+    return -1;
+}
+
 tParameter* rowEntry(int nAxisID, int nRow) {
     tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return nullptr;
@@ -298,15 +308,6 @@ bool mbFctQuickSetupIsEmpty(int nAxisID) {
         if (shown && axis->QuickSetupData[static_cast<std::size_t>(slot)].Data != 0) return false;
     }
     return true;
-}
-
-int quickSetupSlotOfRow(const tAxis& tAxisRecord, int nRow) {
-    if (nRow < 0) return -1;
-    if (tAxisRecord.QuickSetupMode == kTriangular)
-        return nRow < static_cast<int>(std::size(kTriangularRows)) ? kTriangularRows[nRow] : -1;
-    if (tAxisRecord.QuickSetupMode == kTrapezoidal)
-        return nRow < static_cast<int>(std::size(kTrapezoidalRows)) ? kTrapezoidalRows[nRow] : -1;
-    return -1;
 }
 
 void mSubGetQuickSetupParameter(int nAxisID, int nRow, tParameter& tParameterOut) {

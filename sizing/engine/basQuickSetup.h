@@ -35,8 +35,6 @@ int mnFctGetQuickSetupMode(int nAxisID);
 void mSubSetQuickSetupMode(int nAxisID, int nMode);
 // True when the Quick Setup is not defined or every entry its mode shows is 0; True when absent.
 bool mbFctQuickSetupIsEmpty(int nAxisID);
-// The slot that a row of the Quick Setup table shows in the axis' mode; -1 when none.
-int quickSetupSlotOfRow(const tAxis& tAxisRecord, int nRow);
 // Copy of the entry of a table row; the out argument stays as it was for a row the mode lacks.
 void mSubGetQuickSetupParameter(int nAxisID, int nRow, tParameter& tParameterOut);
 // Replaces the entry of a table row; nothing for a row the mode lacks.
@@ -44,8 +42,9 @@ void mSubSetQuickSetupParameter(int nAxisID, int nRow, const tParameter& tParame
 // Stores a value as the Data of a table row's entry; nothing for a row the mode lacks.
 void mSubSetQuickSetupValue(int nAxisID, int nRow, double dValue);
 // Checks and completes the Quick Setup; the default ramp times follow the profile mode passed
-// (1 thirds, else halves of the total time). On invalid entries the result stays zeros, the
-// warning is shown only when asked for, and False comes back.
+// (1 thirds, else halves of the total time). A negative velocity moves the same distance in the
+// negative direction. On invalid entries the result stays zeros, the warning is shown only when
+// asked for, and False comes back.
 bool mbFctSolveQuickSetup(int nAxisID, int nProfileMode, std::vector<double>& adSolved,
                           bool bShowMessages);
 // Rewrites the profile segments from a solved Quick Setup: ramp up, a plateau when the move has

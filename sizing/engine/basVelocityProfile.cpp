@@ -56,8 +56,8 @@ double durationFromFormula(int nFormula, double dV0, double dV1, double dThird) 
 // Owner code of the segment rows of the parameter catalogue.
 constexpr int kSegmentOwner = 30;
 
-// Writes the solved values of the segments from nFirst on, nCount of them, at the array's start
-// index on. In basic units the motion values (all but the duration) are scaled by dMotionScale;
+// Writes the solved values of nCount segments from nFirst on, the k-th of them at 5k to 5k + 4.
+// In basic units the motion values (all but the duration) are scaled by dMotionScale;
 // otherwise each value is expressed in its own entry's display unit.
 void writeSolvedSegments(const tAxis& axis, int nFirst, int nCount, double dMotionScale,
                          bool bBasicUnits, std::vector<double>& adSolved) {

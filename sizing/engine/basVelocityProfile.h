@@ -75,8 +75,10 @@ bool mbFctGetThrustForcesApplied(int nAxisID, int nSegment);
 // One constant-acceleration formula: 1 a(v0,v1,t), 2 d(v0,v1,t), 3 v1(v0,t,a), 4 d(v0,t,a),
 // 5 t(v0,v1,a), 6 t(v0,v1,d), 7 v1(v0,t,d). A zero divisor and any other number give 0.
 double mnFctKinematics(int nFormula, double x, double y, double z);
-// Completes a segment's five values in place from those given. Without the keep-sign flag the
-// acceleration is positive while the speed magnitude rises or stays and negative while it falls.
+// Completes a segment's five values in place from those given. A computed duration is never
+// negative, whatever the signs of the entered acceleration or distance. Without the keep-sign
+// flag the acceleration is positive while the speed magnitude rises or stays and negative while
+// it falls.
 void mSubSolveSegment(double& dV0, double& dV1, double& dDuration, double& dAcceleration,
                       double& dDistance, bool bKeepSign);
 // Solved values of one segment (at 0 to 4) or, with the index -1, of all segments (segment k at
