@@ -247,6 +247,24 @@ TEST_F(QuickSetupTransferProfile, NoProfileYetGrowsToo) {
     EXPECT_EQ(mnFctGetSegmentCount(kAxis), 3);
 }
 
+// A solved array handed in without ramp times (or cut short) builds ramps of zero duration
+// whose acceleration is 0, never a division by zero.
+TEST_F(QuickSetupTransferProfile, ZeroRampTimesAreGuarded) {
+    mSubAddAxis(kAxis);
+    mSubInitVelocityProfile(kAxis);
+    mSubInitQuickSetup(kAxis, true);
+    for (const std::vector<double>& handedIn :
+         {std::vector<double>{100, 2, 200, 0, 0, 0}, std::vector<double>{100, 2}}) {
+        mSubTransferQuickSetup(kAxis, handedIn);
+        for (const tSegment& segment : findAxis(kAxis)->MotionSegments)
+            for (int column = 0; column < kKinematicColumns; ++column)
+                EXPECT_TRUE(std::isfinite(segmentColumn(segment, column)->Data));
+        std::vector<double> solved;
+        mSubGetSolvedSegments(kAxis, -1, solved, true, false);
+        for (double value : solved) EXPECT_TRUE(std::isfinite(value));
+    }
+}
+
 TEST_F(QuickSetupTransferProfile, SegmentsTakeTheQuickSetupDisplayUnits) {
     // Quick Setup in rpm, ms and degrees: 6000 rpm for 2000 ms moves 100 rev = 36000 deg.
     gaRotaryUnits = {1, 1, 0, 1};
