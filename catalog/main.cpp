@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "common/basEnvironment.h"
+#include "catalog/data/basStartup.h"
 #include "common/basProgram.h"
 #include "common/basResText.h"
 #include "platform/Seams.h"
@@ -10,12 +10,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtPlatform();
     selectProgram(Program::Catalog);
-    gsAppPath = QCoreApplication::applicationDirPath().toStdString() + "/";
-
-    platform::MessageRequest request;
-    request.level = platform::kLevelInformation;
-    request.title = msFctResText(3);
-    request.text = msFctResText(1) + "\n\nThe main window is not part of this build yet.";
-    platform::presentMessage(request);
+    Main(QCoreApplication::applicationDirPath().toStdString(), [] {
+        platform::MessageRequest request;
+        request.level = platform::kLevelInformation;
+        request.title = msFctResText(3);
+        request.text = msFctResText(1) + "\n\nThe main window is not part of this build yet.";
+        platform::presentMessage(request);
+    });
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 
@@ -208,6 +210,25 @@ std::vector<Key> catalogListKeys() {
         listKeys("User Databases",
                  {"Number Of Databases", "Database", &gnUserDbCount, &gaUserDbNames}),
     };
+}
+
+std::vector<Key> unitKeys() {
+    const std::string section = "Unit Settings";
+    std::vector<Key> keys;
+    keys.push_back(integerKey(section, "Units", &gnUnitSystem, std::function<long()>([] {
+                                  return gnLanguageOffset == 0 ? 0L : 1L;
+                              })));
+    const char* rotary[] = {"Rotary Length", "Rotary Velocity", "Rotary Acceleration"};
+    for (size_t i = 0; i < 3; ++i)
+        keys.push_back(integerKey(section, rotary[i], &gaRotaryUnits[i], -1));
+    const char* linear[] = {"Linear Length", "Linear Velocity", "Linear Acceleration",
+                            "Pitch/Lead",    "Weight",          "Torque",
+                            "Inertia",       "Kt"};
+    for (size_t i = 0; i < 8; ++i)
+        keys.push_back(integerKey(section, std::string("EE ") + linear[i], &gaEEUnits[i], -1));
+    for (size_t i = 0; i < 8; ++i)
+        keys.push_back(integerKey(section, std::string("M ") + linear[i], &gaMetricUnits[i], -1));
+    return keys;
 }
 
 bool readSettings(const Table& table, const std::string& file) {

@@ -61,6 +61,10 @@ Key writtenKey(const std::string& section, const std::string& key,
 // The three catalog-list sections both programs keep in their settings files.
 std::vector<Key> catalogListKeys();
 
+// The keys of section "Unit Settings" both programs keep: the unit system (Metric by default for
+// any language but English) and the chosen unit of each quantity (-1: its default unit).
+std::vector<Key> unitKeys();
+
 // Fills every bound global from the file; a missing key, or a value that does not read as its
 // type (a number in another locale's form, a whole number out of range), takes its default.
 // True when the file existed.

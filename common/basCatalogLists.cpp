@@ -1,8 +1,112 @@
 #include "common/basCatalogLists.h"
 
+#include "common/CatalogAccess.h"
+#include "common/basEnvironment.h"
+#include "common/basProgram.h"
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "platform/Db.h"
+#include "platform/Files.h"
+#include "platform/RunTimeError.h"
+#include "platform/Seams.h"
+
 int gnManufacturerDbCount = 0;
 std::vector<std::string> gaManufacturerDbNames(1);
 int gnDistributorDbCount = 0;
 std::vector<std::string> gaDistributorDbNames(1);
 int gnUserDbCount = 0;
 std::vector<std::string> gaUserDbNames(1);
+
+CatalogDatabases gaManufacturerDbs;
+CatalogDatabases gaDistributorDbs;
+CatalogDatabases gaUserDbs;
+
+namespace {
+
+struct CatalogList {
+    int& count;
+    std::vector<std::string>& names;
+    CatalogDatabases& databases;
+};
+
+std::vector<CatalogList> allLists() {
+    return {{gnManufacturerDbCount, gaManufacturerDbNames, gaManufacturerDbs},
+            {gnDistributorDbCount, gaDistributorDbNames, gaDistributorDbs},
+            {gnUserDbCount, gaUserDbNames, gaUserDbs}};
+}
+
+bool keepsName(const std::string& name) {
+    if (currentProgram() == Program::Catalog) return !name.empty();
+    return !catalog_access::catalogFilePath(name).empty();
+}
+
+void compact(CatalogList& list) {
+    std::vector<std::string> kept;
+    const int count = catalog_access::listCount(list.names, list.count);
+    for (int i = 0; i < count; ++i)
+        if (keepsName(list.names[i])) kept.push_back(list.names[i]);
+    list.count = static_cast<int>(kept.size());
+    kept.emplace_back();
+    list.names = std::move(kept);
+}
+
+// The two programs word the failure differently; both show the engine's number and text first.
+void showOpenFailure(const platform::RunTimeError& error) {
+    const bool catalog = currentProgram() == Program::Catalog;
+    platform::MessageRequest request;
+    request.level = platform::kLevelCritical;
+    request.buttons = platform::kButtonsOk;
+    request.textNumber = catalog ? 42 : 41;
+    request.code = catalog ? 1002 : 1013;
+    request.panelTitle = msFctResText(catalog ? 29 : 14);
+    request.title = request.panelTitle + " - " + std::to_string(request.code);
+    request.text = std::to_string(error.number) + " - " + error.description + "\r\n\r\n" +
+                   msFctResText(request.textNumber);
+    platform::setMousePointer(platform::kPointerDefault);
+    platform::presentMessage(request);
+}
+
+std::shared_ptr<dao::Database> openCatalog(const std::string& name) {
+    const std::string path = catalog_access::catalogFilePath(name);
+    if (path.empty()) {
+        const std::string description = "Could not find file '" + gsAppPath + name + "'.";
+        platform::setRunTimeError(platform::err::kCouldNotFindFile, description);
+        throw dao::DbError(platform::err::kCouldNotFindFile, description);
+    }
+    return dao::Database::open(path);
+}
+
+}  // namespace
+
+void mSubCompactDatabaseLists() {
+    for (CatalogList& list : allLists()) compact(list);
+}
+
+bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
+    if (bCompactFirst) mSubCompactDatabaseLists();
+    bool allOpened = true;
+    for (CatalogList& list : allLists()) {
+        const int count = catalog_access::listCount(list.names, list.count);
+        list.databases.assign(static_cast<size_t>(count) + 1, nullptr);
+        for (int i = 0; i < count; ++i) {
+            try {
+                list.databases[i] = openCatalog(list.names[i]);
+            } catch (const dao::DbError& error) {
+                // One unreadable catalog must not hide the ones listed after it.
+                if (allOpened) showOpenFailure({error.number(), error.what()});
+                allOpened = false;
+            }
+        }
+    }
+    return allOpened;
+}
+
+void mSubCloseCatalogDatabases(bool bSystemToo) {
+    for (CatalogList& list : allLists()) {
+        for (auto& database : list.databases) {
+            if (database) database->close();
+            database.reset();
+        }
+    }
+    if (bSystemToo) mSubCloseSystemDatabase();
+}

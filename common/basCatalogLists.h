@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace dao {
+class Database;
+}
 
 // The catalog files the user registered, as the settings file lists them. Each name list holds
 // its count of names from index 0 plus one spare empty entry at the end.
@@ -11,3 +16,21 @@ extern int gnDistributorDbCount;
 extern std::vector<std::string> gaDistributorDbNames;
 extern int gnUserDbCount;
 extern std::vector<std::string> gaUserDbNames;
+
+// Open catalogs: the element at index k is the database opened from the name at index k of the
+// list of the same kind; an element without a database is empty.
+using CatalogDatabases = std::vector<std::shared_ptr<dao::Database>>;
+extern CatalogDatabases gaManufacturerDbs;
+extern CatalogDatabases gaDistributorDbs;
+extern CatalogDatabases gaUserDbs;
+
+// Tidies the three name lists before they are opened: the catalog program drops empty names, the
+// sizing program drops names whose file is no longer in the program folder.
+void mSubCompactDatabaseLists();
+
+// Opens every listed catalog from the program folder (compacting the lists first on request).
+// False when one could not be opened; the first failure is shown, and the others still open.
+bool mbFctOpenCatalogDatabases(bool bCompactFirst);
+
+// Closes every open catalog, and with True the system database too.
+void mSubCloseCatalogDatabases(bool bSystemToo);

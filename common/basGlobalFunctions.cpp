@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/basEnvironment.h"
+#include "common/basProgram.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ namespace {
 std::string decimalSeparator() { return gsDecimalSeparator.empty() ? "." : gsDecimalSeparator; }
 
 // Decimal places of the display text by the magnitude of the value; -1 means the value is too
-// small to show and reads as 0.
+// small to show and reads as 0. The catalog program shows at most 6 decimals below 1.
 int decimalsFor(double magnitude) {
     if (magnitude < 0.0000001) return -1;
-    if (magnitude < 0.1) return 8;
+    if (magnitude < 0.1) return currentProgram() == Program::Catalog ? 6 : 8;
     if (magnitude < 1) return 6;
     if (magnitude < 10) return 4;
     if (magnitude < 100) return 3;

@@ -12,7 +12,8 @@
 using StringList = std::vector<std::string>;
 
 // Display text of a number: decimals by magnitude, the locale's decimal separator, no trailing
-// zeros and no thousands separators.
+// zeros and no thousands separators. Below 0.1 the sizing program shows up to 8 decimals, the
+// catalog program up to 6.
 std::string msFctFormatValue(double dValue);
 
 // The number a typed text begins with, read with the locale's decimal separator; 0 when the text

@@ -1,0 +1,73 @@
+#include "catalog/data/CatalogRows.h"
+
+#include "common/ClsMessageSystem.h"
+#include "platform/RunTimeError.h"
+
+namespace catalog_rows {
+
+namespace {
+
+bool readable(const dao::Recordset& rows, const std::string& column) {
+    return rows.hasField(column) && !rows.isNull(column);
+}
+
+}  // namespace
+
+double numberOrZero(const dao::Recordset& rows, const std::string& column) {
+    return readable(rows, column) ? rows.getDouble(column) : 0.0;
+}
+
+int integerOrZero(const dao::Recordset& rows, const std::string& column) {
+    return readable(rows, column) ? rows.getInteger(column) : 0;
+}
+
+bool flagOrFalse(const dao::Recordset& rows, const std::string& column) {
+    return readable(rows, column) && rows.getBool(column);
+}
+
+std::string textOrEmpty(const dao::Recordset& rows, const std::string& column) {
+    return readable(rows, column) ? rows.getText(column) : std::string();
+}
+
+int insertRow(dao::Database& db, const std::string& sql, const std::vector<dao::Value>& params) {
+    db.execute(sql, params);
+    auto id = db.openSnapshot("SELECT last_insert_rowid() AS ID");
+    const long long value = id->getLong("ID");
+    if (value > 32767) {
+        platform::setRunTimeError(platform::err::kOverflow, "Overflow (ID).");
+        throw dao::DbError(platform::err::kOverflow, "Overflow (ID).");
+    }
+    return static_cast<int>(value);
+}
+
+Transaction::Transaction(dao::Database& db) : db_(db) { db_.execute("BEGIN"); }
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        db_.execute("ROLLBACK");
+    } catch (const dao::DbError&) {
+        // The failure that ended the change is the one reported; this one adds nothing.
+    }
+}
+
+void Transaction::commit() {
+    db_.execute("COMMIT");
+    open_ = false;
+}
+
+void showFailure(int level, int textNumber, const std::string& name, int code) {
+    goMessageSystem.nMessageLevel = level;
+    goMessageSystem.nMsgTextResource = textNumber;
+    goMessageSystem.sAdditionalMessage = name;
+    goMessageSystem.nErrorCode = code;
+    goMessageSystem.nFctDisplay();
+}
+
+void failMissing(const std::string& what) {
+    const std::string description = what + " not found in the catalog.";
+    platform::setRunTimeError(platform::err::kNoCurrentRecord, description);
+    throw dao::DbError(platform::err::kNoCurrentRecord, description);
+}
+
+}  // namespace catalog_rows

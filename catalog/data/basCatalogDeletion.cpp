@@ -1,0 +1,155 @@
+#include "catalog/data/basCatalogDeletion.h"
+
+#include <strings.h>
+
+#include "catalog/data/CatalogRows.h"
+#include "catalog/data/basGeneralFunctions.h"
+#include "common/CatalogAccess.h"
+#include "common/basCatalogLists.h"
+#include "common/basGlobalFunctions.h"
+#include "platform/Db.h"
+#include "platform/Files.h"
+
+namespace {
+
+CatalogReload& catalogReload() {
+    static CatalogReload reload;
+    return reload;
+}
+
+struct CatalogList {
+    const char* extension;
+    int& count;
+    std::vector<std::string>& names;
+    CatalogDatabases& databases;
+};
+
+// The list a catalog file belongs to by its extension in any letter case; null for none.
+std::unique_ptr<CatalogList> listOf(const std::string& file) {
+    const std::string extension = file.size() >= 4 ? file.substr(file.size() - 4) : "";
+    CatalogList lists[] = {
+        {".MFD", gnManufacturerDbCount, gaManufacturerDbNames, gaManufacturerDbs},
+        {".DDB", gnDistributorDbCount, gaDistributorDbNames, gaDistributorDbs},
+        {".UDB", gnUserDbCount, gaUserDbNames, gaUserDbs}};
+    for (const CatalogList& list : lists)
+        if (strcasecmp(extension.c_str(), list.extension) == 0)
+            return std::make_unique<CatalogList>(list);
+    return nullptr;
+}
+
+// Closes the listed catalog, deletes its file (only ever a file inside the program folder) and
+// takes its name off the list.
+void deleteCatalogFile(const std::string& file) {
+    auto list = listOf(file);
+    if (!list) return;
+    const int count = catalog_access::listCount(list->names, list->count);
+    const int index = mnFctFindInList(file, list->names);
+    if (index < 0 || index >= count) return;
+    if (index < static_cast<int>(list->databases.size()) && list->databases[index]) {
+        list->databases[index]->close();
+        list->databases[index].reset();
+    }
+    const std::string name = list->names[index];
+    const std::string path = catalog_access::catalogFilePath(name);
+    if (!path.empty()) platform::deleteFile(path);
+    mSubRemoveFromList(name, list->names);
+    list->count = count - 1;
+    list->names.resize(static_cast<size_t>(list->count) + 1);
+}
+
+// The IDs a query returns, in its order.
+std::vector<int> idsOf(dao::Database& db, const std::string& sql,
+                       const std::vector<dao::Value>& params) {
+    std::vector<int> ids;
+    auto rows = db.openSnapshot(sql, params);
+    for (; !rows->eof(); rows->moveNext()) ids.push_back(rows->getInteger("ID"));
+    return ids;
+}
+
+// Runs one deletion step; a step that fails is passed over and the next one runs.
+void step(dao::Database& db, const std::string& sql, const std::vector<dao::Value>& params) {
+    try {
+        db.execute(sql, params);
+    } catch (const dao::DbError&) {
+    }
+}
+
+void deleteMotorRows(dao::Database& db, int motorId) {
+    step(db, "DELETE FROM MotorData WHERE ID = ?", {motorId});
+    step(db, "DELETE FROM Drives WHERE MotorID = ?", {motorId});
+    step(db, "DELETE FROM MotorAddData WHERE ID = ?", {motorId});
+    step(db, "DELETE FROM MotorPerformance WHERE MotorID = ?", {motorId});
+}
+
+void deleteFamilyRows(dao::Database& db, int manufacturerId, int familyId) {
+    step(db, "DELETE FROM MotorFamilies WHERE ID = ?", {familyId});
+    for (int motorId : idsOf(db,
+                             "SELECT ID FROM MotorData WHERE Manufacturer = ? AND "
+                             "MotorFamily = ?",
+                             {manufacturerId, familyId}))
+        deleteMotorRows(db, motorId);
+}
+
+void deleteManufacturerRows(dao::Database& db, int manufacturerId) {
+    step(db, "DELETE FROM ManufacturerInfo WHERE ID = ?", {manufacturerId});
+    for (int familyId :
+         idsOf(db, "SELECT ID FROM MotorFamilies WHERE Manufacturer = ?", {manufacturerId}))
+        deleteFamilyRows(db, manufacturerId, familyId);
+}
+
+// Deletes the item of level 2 to 4 named by the path, with everything below it, as one change:
+// either all of it goes or, when the catalog cannot be changed at all, nothing does.
+void deleteCatalogRows(const std::string& item, int level, const std::string& database,
+                       const std::string& manufacturer, const std::string& family) {
+    dao::Database* db = catalog_access::findCatalog(database, gaUserDbNames, gaUserDbs);
+    if (!db) return;
+    catalog_rows::Transaction change(*db);
+    const std::string& manufacturerName = level == 2 ? item : manufacturer;
+    const int manufacturerId = catalog_access::manufacturerId(*db, manufacturerName);
+    if (manufacturerId == 0) return;
+    if (level == 2) {
+        deleteManufacturerRows(*db, manufacturerId);
+    } else {
+        const int familyId =
+            catalog_access::familyId(*db, manufacturerId, level == 3 ? item : family);
+        if (familyId == 0) return;
+        if (level == 3) {
+            deleteFamilyRows(*db, manufacturerId, familyId);
+        } else {
+            const int motorId = catalog_access::motorId(*db, manufacturerId, familyId, item);
+            if (motorId != 0) deleteMotorRows(*db, motorId);
+        }
+    }
+    change.commit();
+}
+
+}  // namespace
+
+void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::string& sDatabase,
+                           const std::string& sManufacturer, const std::string& sFamily) {
+    try {
+        if (nLevel == 1)
+            deleteCatalogFile(sItem);
+        else if (nLevel >= 2 && nLevel <= 4)
+            deleteCatalogRows(sItem, nLevel, sDatabase, sManufacturer, sFamily);
+    } catch (const dao::DbError&) {
+        // A catalog that cannot be read has nothing that could be deleted.
+    }
+    if (catalogReload())
+        catalogReload()();
+    else
+        reopenCatalogs();
+}
+
+void reopenCatalogs() {
+    mSubCompactDatabaseLists();
+    mSubCloseCatalogDatabases(false);
+    mSubSortStringArray(gaUserDbNames, gnUserDbCount);
+    mbFctOpenCatalogDatabases(true);
+}
+
+CatalogReload setCatalogReload(CatalogReload reload) {
+    CatalogReload previous = std::move(catalogReload());
+    catalogReload() = std::move(reload);
+    return previous;
+}

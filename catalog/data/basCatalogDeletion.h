@@ -1,0 +1,24 @@
+#pragma once
+
+// Deleting an item of the catalog tree with everything below it, and the catalog reload that
+// follows every change of the catalog lists.
+
+#include <functional>
+#include <string>
+
+// Deletes a catalog file (level 1: the item is its listed file name), a manufacturer (2), a
+// motor family (3) or a product key (4) with everything below it, then reloads the catalogs.
+// The parents are named by the database file name, manufacturer and family as far as the level
+// needs them. Shows no message; a step that fails is passed over.
+void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::string& sDatabase,
+                           const std::string& sManufacturer, const std::string& sFamily);
+
+// Closes and reopens every listed catalog after dropping empty names and sorting the user list,
+// so the open catalogs match the lists again.
+void reopenCatalogs();
+
+// What runs after a deletion: the catalog tree installs its own reload (which reopens the
+// catalogs and rebuilds the tree); without one the catalogs are reopened. Returns the one it
+// replaces.
+using CatalogReload = std::function<void()>;
+CatalogReload setCatalogReload(CatalogReload reload);

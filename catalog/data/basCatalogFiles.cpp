@@ -1,0 +1,110 @@
+#include "catalog/data/basCatalogFiles.h"
+
+#include <strings.h>
+
+#include "catalog/data/CatalogRows.h"
+#include "common/CatalogAccess.h"
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "platform/Files.h"
+#include "platform/RunTimeError.h"
+#include "platform/Seams.h"
+
+int gnNameEntryKind = 0;
+std::string gsNameEntryText;
+bool gbNameEntryOkay = true;
+
+namespace {
+
+constexpr int kNewDatabaseEntry = 2;
+constexpr const char* kUserTemplate = "Template.Udb";
+const char* const kTemplates[] = {"Template.Udb", "Template.Ddb", "Template.Mfd"};
+
+NameEntryDialog& nameEntryDialog() {
+    static NameEntryDialog dialog;
+    return dialog;
+}
+
+bool sameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+bool hasExtension(const std::string& name, const std::string& extension) {
+    return name.size() >= 4 && sameText(name.substr(name.size() - 4), "." + extension);
+}
+
+// A name the user may give a new catalog: a plain file name that is not a template's.
+bool isAllowedName(const std::string& name) {
+    if (!catalog_access::isPlainFileName(name)) return false;
+    for (const char* templateName : kTemplates)
+        if (sameText(name, templateName)) return false;
+    return true;
+}
+
+bool copyTemplate(const std::string& templatePath, const std::string& newPath) {
+    if (platform::copyFile(templatePath, newPath, false)) return true;
+    catalog_rows::showFailure(platform::kLevelCritical, 36,
+                              platform::lastRunTimeError().description, 1014);
+    return false;
+}
+
+bool createNamedCatalog(const std::string& name) {
+    if (!isAllowedName(name)) {
+        catalog_rows::showFailure(platform::kLevelWarning, 34, name, 2001);
+        return false;
+    }
+    const std::string templatePath = platform::findFileIgnoringCase(gsAppPath, kUserTemplate);
+    if (templatePath.empty()) {
+        catalog_rows::showFailure(platform::kLevelCritical, 23, gsAppPath + kUserTemplate, 1001);
+        return false;
+    }
+    const std::string newPath = gsAppPath + name;
+    // A file of that name in any letter case counts: the lists match names in any case.
+    if (!platform::findFileIgnoringCase(gsAppPath, name).empty()) {
+        catalog_rows::showFailure(platform::kLevelWarning, 35, newPath, 2002);
+        return false;
+    }
+    if (!copyTemplate(templatePath, newPath)) return false;
+    mSubRegisterDatabaseFile(name);
+    return true;
+}
+
+}  // namespace
+
+NameEntryDialog setNameEntryDialog(NameEntryDialog dialog) {
+    NameEntryDialog previous = std::move(nameEntryDialog());
+    nameEntryDialog() = std::move(dialog);
+    return previous;
+}
+
+bool mbFctCreateDatabase() {
+    gnNameEntryKind = kNewDatabaseEntry;
+    gsNameEntryText.clear();
+    if (nameEntryDialog()) nameEntryDialog()();
+    bool created = false;
+    if (gbNameEntryOkay && !gsNameEntryText.empty()) {
+        if (!hasExtension(gsNameEntryText, "UDB")) gsNameEntryText += ".UDB";
+        created = createNamedCatalog(gsNameEntryText);
+    }
+    gbNameEntryOkay = true;
+    return created;
+}
+
+void mSubRegisterDatabaseFile(const std::string& sFileName) {
+    struct Kind {
+        const char* extension;
+        int& count;
+        std::vector<std::string>& names;
+    };
+    Kind kinds[] = {{"MFD", gnManufacturerDbCount, gaManufacturerDbNames},
+                    {"DDB", gnDistributorDbCount, gaDistributorDbNames},
+                    {"UDB", gnUserDbCount, gaUserDbNames}};
+    for (Kind& kind : kinds) {
+        if (!hasExtension(sFileName, kind.extension)) continue;
+        kind.count = catalog_access::listCount(kind.names, kind.count) + 1;
+        kind.names.resize(static_cast<size_t>(kind.count) + 1);
+        kind.names[kind.count - 1] = sFileName;
+        kind.names[kind.count].clear();
+        return;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// New user catalogs and the registration of catalog files in the catalog lists.
+
+#include <functional>
+#include <string>
+
+// The one-line name entry dialog's globals: what it asks for (2: the name of a new catalog),
+// the name typed (without blanks at its ends), and whether it was left with Okay. The dialog
+// sets the last two; gbNameEntryOkay rests at True between uses.
+extern int gnNameEntryKind;
+extern std::string gsNameEntryText;
+extern bool gbNameEntryOkay;
+
+// Shows the name entry dialog modally. The window layer installs the real dialog; tests install
+// a stand-in that answers through the globals. Returns the one it replaces.
+using NameEntryDialog = std::function<void()>;
+NameEntryDialog setNameEntryDialog(NameEntryDialog dialog);
+
+// Asks for a name and makes a new user catalog of it: a copy of "Template.Udb" in the program
+// folder, named with the extension ".UDB" added unless it was typed, and registered in the user
+// catalog list. A name with a folder part, a template's name or an existing file's name is
+// refused with a message. True when the catalog was made; gsNameEntryText then holds its file
+// name.
+bool mbFctCreateDatabase();
+
+// Adds a file name to the catalog list its extension (".MFD", ".DDB", ".UDB", any letter case)
+// names; a name of any other kind changes no list.
+void mSubRegisterDatabaseFile(const std::string& sFileName);

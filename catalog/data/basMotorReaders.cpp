@@ -1,0 +1,155 @@
+#include "catalog/data/basMotorReaders.h"
+
+#include "catalog/data/CatalogRows.h"
+#include "common/CatalogAccess.h"
+#include "platform/Db.h"
+
+using catalog_access::WaitCursor;
+using catalog_rows::numberOrZero;
+using catalog_rows::textOrEmpty;
+
+namespace {
+
+// The motors of a family in the given order; null when the catalog is not open.
+std::unique_ptr<dao::Recordset> familyMotors(const std::string& file,
+                                             const std::vector<std::string>& names,
+                                             const CatalogDatabases& databases,
+                                             const std::string& manufacturer,
+                                             const std::string& family,
+                                             const std::string& orderBy) {
+    dao::Database* db = catalog_access::findCatalog(file, names, databases);
+    if (!db) return nullptr;
+    const int manufacturerId = catalog_access::manufacturerId(*db, manufacturer);
+    const int familyId = catalog_access::familyId(*db, manufacturerId, family);
+    return db->openSnapshot(
+        "SELECT * FROM MotorData WHERE Manufacturer = ? AND MotorFamily = ? ORDER BY " + orderBy,
+        {manufacturerId, familyId});
+}
+
+// The eleven measures of the current motor row.
+void readMeasures(const dao::Recordset& rows, tMotorData& motor) {
+    motor.MaxSpeed = numberOrZero(rows, "MaxSpeed");
+    motor.NominalTorque = numberOrZero(rows, "NominalTorque");
+    motor.MaxTorque = numberOrZero(rows, "MaxTorque");
+    motor.Inertia = numberOrZero(rows, "Inertia");
+    motor.Kt = numberOrZero(rows, "Kt");
+    motor.Weight = numberOrZero(rows, "Weight");
+    motor.BrakeInertia = numberOrZero(rows, "BrakeInertia");
+    motor.BrakeWeight = numberOrZero(rows, "BrakeWeight");
+    motor.GearRatio = numberOrZero(rows, "GearRatio");
+    motor.GearInertia = numberOrZero(rows, "GearInertia");
+}
+
+// The first and last value of a column over the family's motors sorted by it.
+bool readRange(const std::string& file, const std::vector<std::string>& names,
+               const CatalogDatabases& databases, const std::string& manufacturer,
+               const std::string& family, const std::string& column, double& smallest,
+               double& largest) {
+    auto rows = familyMotors(file, names, databases, manufacturer, family, column);
+    if (!rows || rows->eof()) return false;
+    smallest = numberOrZero(*rows, column);
+    rows->moveLast();
+    largest = numberOrZero(*rows, column);
+    return true;
+}
+
+}  // namespace
+
+int mnFctCountFamilyMotors(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                           const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                           const std::string& sFamily) {
+    WaitCursor wait;
+    try {
+        auto rows = familyMotors(sDatabase, aNames, aDatabases, sManufacturer, sFamily,
+                                 "ProductKey COLLATE NOCASE");
+        return rows ? static_cast<int>(rows->recordCount()) : 0;
+    } catch (const dao::DbError&) {
+        return 0;
+    }
+}
+
+int mnFctReadFamilyMotors(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                          const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                          const std::string& sFamily, std::vector<tMotorData>& aMotors) {
+    WaitCursor wait;
+    aMotors.clear();
+    try {
+        auto rows = familyMotors(sDatabase, aNames, aDatabases, sManufacturer, sFamily,
+                                 "ProductKey COLLATE NOCASE");
+        for (; rows && !rows->eof(); rows->moveNext()) {
+            tMotorData motor;
+            motor.ProductKey = textOrEmpty(*rows, "ProductKey");
+            readMeasures(*rows, motor);
+            aMotors.push_back(motor);
+        }
+    } catch (const dao::DbError&) {
+        // The motors read before the failure stay in the list.
+    }
+    const int count = static_cast<int>(aMotors.size());
+    aMotors.emplace_back();
+    return count;
+}
+
+bool mbFctReadTorqueRange(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                          const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                          const std::string& sFamily, double& nMinRated, double& nMaxRated,
+                          double& nMinPeak, double& nMaxPeak) {
+    WaitCursor wait;
+    nMinRated = nMaxRated = nMinPeak = nMaxPeak = 0;
+    try {
+        readRange(sDatabase, aNames, aDatabases, sManufacturer, sFamily, "NominalTorque", nMinRated,
+                  nMaxRated);
+        return readRange(sDatabase, aNames, aDatabases, sManufacturer, sFamily, "MaxTorque",
+                         nMinPeak, nMaxPeak);
+    } catch (const dao::DbError&) {
+        return false;
+    }
+}
+
+bool mbFctReadMotorData(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                        const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                        const std::string& sFamily, const std::string& sProductKey,
+                        tMotorData& tMotor) {
+    WaitCursor wait;
+    const std::string productKey = tMotor.ProductKey;
+    const int standardDrive = tMotor.StandardDrive;
+    tMotor = tMotorData();
+    tMotor.ProductKey = productKey;
+    tMotor.StandardDrive = standardDrive;
+    try {
+        dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+        if (!db) return false;
+        const auto ids = catalog_access::resolveMotor(*db, sManufacturer, sFamily, sProductKey);
+        auto rows = db->openSnapshot("SELECT * FROM MotorData WHERE ID = ?", {ids.motor});
+        if (rows->eof()) return false;
+        const int storedDrive = catalog_rows::integerOrZero(*rows, "StandardDrive");
+        if (!rows->isNull("StandardDrive")) tMotor.StandardDrive = storedDrive;
+        if (storedDrive > 0) {
+            double unusedVoltage = 0;
+            tMotor.Drive =
+                msFctGetDriveName(sDatabase, aNames, aDatabases, storedDrive, unusedVoltage);
+        } else {
+            tMotor.Drive.assign(1, '-');  // no standard drive
+        }
+        readMeasures(*rows, tMotor);
+        tMotor.Comment = textOrEmpty(*rows, "Comment");
+        return true;
+    } catch (const dao::DbError&) {
+        return false;
+    }
+}
+
+std::string msFctGetDriveName(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                              const CatalogDatabases& aDatabases, int nDriveID,
+                              double& nSupplyVoltage) {
+    try {
+        dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+        if (!db) return {};
+        auto rows = db->openSnapshot("SELECT * FROM Drives WHERE ID = ?", {nDriveID});
+        if (rows->eof()) return {};
+        nSupplyVoltage = numberOrZero(*rows, "SupplyVoltage");
+        return textOrEmpty(*rows, "Name");
+    } catch (const dao::DbError&) {
+        return {};
+    }
+}

@@ -1,0 +1,82 @@
+#include "common/CatalogAccess.h"
+
+#include <algorithm>
+
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "platform/Db.h"
+#include "platform/Files.h"
+#include "platform/Seams.h"
+
+namespace catalog_access {
+
+namespace {
+
+// The ID of the first row a query returns; 0 when it returns none.
+int firstId(dao::Database& db, const std::string& sql, const std::vector<dao::Value>& params) {
+    auto rows = db.openSnapshot(sql, params);
+    if (rows->eof()) return 0;
+    return rows->getInteger("ID");
+}
+
+}  // namespace
+
+int listCount(const std::vector<std::string>& names, int count) {
+    if (count < 0) return 0;
+    return std::min(count, entriesOf(names));
+}
+
+dao::Database* findCatalog(const std::string& file, const std::vector<std::string>& names,
+                           const CatalogDatabases& databases) {
+    const int index = mnFctFindInList(file, names);
+    if (index < 0 || index >= static_cast<int>(databases.size())) return nullptr;
+    dao::Database* db = databases[index].get();
+    return db && db->isOpen() ? db : nullptr;
+}
+
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    if (name.find("..") != std::string::npos) return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    return true;
+}
+
+std::string catalogFilePath(const std::string& name) {
+    if (!isPlainFileName(name)) return {};
+    return platform::findFileIgnoringCase(gsAppPath, name);
+}
+
+int manufacturerId(dao::Database& db, const std::string& manufacturer) {
+    return firstId(db, "SELECT ID FROM ManufacturerInfo WHERE Name = ? COLLATE NOCASE",
+                   {manufacturer});
+}
+
+int familyId(dao::Database& db, int manufacturerId, const std::string& family) {
+    return firstId(db,
+                   "SELECT ID FROM MotorFamilies WHERE Manufacturer = ? AND Name = ? COLLATE "
+                   "NOCASE",
+                   {manufacturerId, family});
+}
+
+int motorId(dao::Database& db, int manufacturerId, int familyId, const std::string& productKey) {
+    return firstId(db,
+                   "SELECT ID FROM MotorData WHERE Manufacturer = ? AND MotorFamily = ? AND "
+                   "ProductKey = ? COLLATE NOCASE",
+                   {manufacturerId, familyId, productKey});
+}
+
+MotorIds resolveMotor(dao::Database& db, const std::string& manufacturer, const std::string& family,
+                      const std::string& productKey) {
+    MotorIds ids;
+    ids.manufacturer = manufacturerId(db, manufacturer);
+    ids.family = familyId(db, ids.manufacturer, family);
+    ids.motor = motorId(db, ids.manufacturer, ids.family, productKey);
+    return ids;
+}
+
+WaitCursor::WaitCursor() { platform::setMousePointer(platform::kPointerHourglass); }
+
+WaitCursor::~WaitCursor() { platform::setMousePointer(platform::kPointerDefault); }
+
+}  // namespace catalog_access

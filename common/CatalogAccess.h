@@ -1,0 +1,64 @@
+#pragma once
+
+// What every routine that reads or writes a motor catalog shares: finding the open catalog by
+// its listed file name, turning manufacturer, family and product key names into row IDs, and
+// keeping the wait pointer up while it works. Names always reach SQL as bound parameters.
+
+#include <string>
+#include <vector>
+
+#include "common/basCatalogLists.h"
+
+namespace dao {
+class Database;
+}
+
+namespace catalog_access {
+
+// The number of names a list holds: its count, but never more than the entries before its
+// spare slot (a count read from a hand-edited settings file may claim more).
+int listCount(const std::vector<std::string>& names, int count);
+
+// The number of entries of a list that keeps one spare element at its end.
+template <typename T>
+int entriesOf(const std::vector<T>& list) {
+    return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+
+// The open database listed under the file name (in any letter case); null when the name is not
+// listed or its catalog is not open.
+dao::Database* findCatalog(const std::string& file, const std::vector<std::string>& names,
+                           const CatalogDatabases& databases);
+
+// True for a bare file name: no folder part, no "..", no control characters, not hidden.
+bool isPlainFileName(const std::string& name);
+
+// The path of a listed catalog file in the program folder, found in any letter case; empty when
+// the name is no plain file name or no such file exists.
+std::string catalogFilePath(const std::string& name);
+
+// IDs of the rows named by a catalog path; 0 where a name has no row (no row bears ID 0). Each
+// takes the first row its query returns. Database failures throw dao::DbError.
+int manufacturerId(dao::Database& db, const std::string& manufacturer);
+int familyId(dao::Database& db, int manufacturerId, const std::string& family);
+int motorId(dao::Database& db, int manufacturerId, int familyId, const std::string& productKey);
+
+// The IDs of one motor and of the manufacturer and family above it.
+struct MotorIds {
+    int manufacturer = 0;
+    int family = 0;
+    int motor = 0;
+};
+MotorIds resolveMotor(dao::Database& db, const std::string& manufacturer, const std::string& family,
+                      const std::string& productKey);
+
+// Shows the wait pointer for its lifetime and the default pointer afterwards, on every way out.
+class WaitCursor {
+  public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace catalog_access

@@ -1,0 +1,1 @@
+../Template.Udb/01_schema.sql

@@ -1,0 +1,121 @@
+// New user catalogs from the template and the registration of catalog files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "common/basCatalogLists.h"
+#include "platform/Files.h"
+#include "tests/catalog/data/CatalogFixture.h"
+
+using catalog_testing::CatalogTest;
+
+namespace {
+
+// What the user does in the name entry dialog.
+struct Typed {
+    std::string text;
+    bool okay = true;
+};
+
+class CatalogFiles : public CatalogTest {
+  protected:
+    // Runs the creation with the dialog answered as typed.
+    bool create(const Typed& typed) {
+        setNameEntryDialog([typed] {
+            EXPECT_EQ(gnNameEntryKind, 2);
+            gbNameEntryOkay = typed.okay;
+            if (typed.okay) gsNameEntryText = typed.text;
+        });
+        return mbFctCreateDatabase();
+    }
+};
+
+struct CreateCase {
+    std::string name;
+    Typed typed;
+    bool created;
+    std::string fileName;  // the file and list entry made, or empty
+    int text;              // message shown, 0 none
+    int code;
+};
+
+void PrintTo(const CreateCase& c, std::ostream* os) { *os << c.name; }
+
+class CreateCases : public CatalogFiles, public ::testing::WithParamInterface<CreateCase> {};
+
+TEST_P(CreateCases, CompleteCheckAndRegisterTheName) {
+    const CreateCase& c = GetParam();
+    EXPECT_EQ(create(c.typed), c.created);
+    EXPECT_TRUE(gbNameEntryOkay);
+    if (c.created) {
+        EXPECT_EQ(gsNameEntryText, c.fileName);
+        EXPECT_TRUE(platform::fileExists(path(c.fileName)));
+        EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{c.fileName, ""}));
+    } else {
+        EXPECT_EQ(gnUserDbCount, 0);
+    }
+    expectMessage(c.text, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CreateCases,
+    ::testing::Values(CreateCase{"PlainName", {"Servo"}, true, "Servo.UDB", 0, 0},
+                      CreateCase{"ExtensionKeptAsTyped", {"Servo.udb"}, true, "Servo.udb", 0, 0},
+                      CreateCase{"OtherKindGetsUdb", {"Servo.Mfd"}, true, "Servo.Mfd.UDB", 0, 0},
+                      CreateCase{"Cancelled", {"Servo", false}, false, "", 0, 0},
+                      CreateCase{"Empty", {""}, false, "", 0, 0},
+                      CreateCase{"TemplateName", {"TEMPLATE"}, false, "", 34, 2001},
+                      CreateCase{"TemplateNameAsTyped", {"template.udb"}, false, "", 34, 2001},
+                      CreateCase{"FolderPart", {"../Servo"}, false, "", 34, 2001},
+                      CreateCase{"BackslashFolderPart", {"..\\Servo"}, false, "", 34, 2001},
+                      CreateCase{"SubFolder", {"sub/Servo"}, false, "", 34, 2001},
+                      CreateCase{"HiddenFile", {".udb"}, false, "", 34, 2001},
+                      CreateCase{
+                          "ExistingFileInOtherCase", {"samplemotors"}, false, "", 35, 2002}));
+
+TEST_F(CatalogFiles, ExistingFileIsNotOverwritten) {
+    ASSERT_TRUE(create({"Servo"}));
+    messages.clear();
+    EXPECT_FALSE(create({"SERVO.udb"}));
+    EXPECT_EQ(messages.codes(), std::vector<int>{2002});
+    EXPECT_EQ(messages.shown()[0].additionalText, path("SERVO.udb"));
+    EXPECT_EQ(gnUserDbCount, 1);
+}
+
+TEST_F(CatalogFiles, MissingTemplateIsReported) {
+    std::remove(path("Template.Udb").c_str());
+    EXPECT_FALSE(create({"Servo"}));
+    EXPECT_EQ(messages.codes(), std::vector<int>{1001});
+    EXPECT_EQ(messages.shown()[0].textNumber, 23);
+    EXPECT_EQ(messages.shown()[0].additionalText, path("Template.Udb"));
+    EXPECT_FALSE(platform::fileExists(path("Servo.UDB")));
+}
+
+TEST_F(CatalogFiles, FailedCopyIsReportedWithItsOwnText) {
+    // A folder stands where the file would go: the copy fails.
+    std::filesystem::create_directory(path("Servo.UDB"));
+    EXPECT_FALSE(create({"Servo"}));
+    EXPECT_EQ(messages.codes(), std::vector<int>{1014});
+    EXPECT_EQ(messages.shown()[0].textNumber, 36);
+    EXPECT_EQ(gnUserDbCount, 0);
+}
+
+TEST_F(CatalogFiles, NameWithAFolderPartCreatesNothingOutside) {
+    EXPECT_FALSE(create({"../Escaped"}));
+    EXPECT_FALSE(platform::fileExists(path("../Escaped.UDB")));
+}
+
+TEST_F(CatalogFiles, RegistrationChoosesTheListByExtensionInAnyCase) {
+    mSubRegisterDatabaseFile("Dealer.ddb");
+    mSubRegisterDatabaseFile("Maker.MFD");
+    mSubRegisterDatabaseFile("Mine.Udb");
+    mSubRegisterDatabaseFile("Other.mdb");
+    EXPECT_EQ(gaDistributorDbNames, (std::vector<std::string>{"Dealer.ddb", ""}));
+    EXPECT_EQ(gaManufacturerDbNames, (std::vector<std::string>{"Maker.MFD", ""}));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Mine.Udb", ""}));
+    EXPECT_EQ(gnDistributorDbCount + gnManufacturerDbCount + gnUserDbCount, 3);
+}
+
+}  // namespace

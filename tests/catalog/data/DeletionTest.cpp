@@ -1,0 +1,122 @@
+// Deleting catalog items with everything below them, checked by SQL over every table.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/basIniFile.h"
+#include "common/basCatalogLists.h"
+#include "platform/Db.h"
+#include "platform/Files.h"
+#include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/SqlFixture.h"
+
+using catalog_testing::CatalogTest;
+
+namespace {
+
+// Two manufacturers; Acme has families Servo (motors A1, A2) and Step (S1), Brio has a family
+// also named Servo (B1). Every motor has drives D1 and D2, a curve of two points for each and
+// two data lines.
+class Deletion : public CatalogTest {
+  protected:
+    void SetUp() override {
+        file = createCatalog("Plant");
+        testing_support::createDatabase(
+            path(file),
+            "BEGIN;"
+            "INSERT INTO ManufacturerInfo (Name) VALUES ('Acme'), ('Brio');"
+            "INSERT INTO MotorFamilies (Name, Manufacturer, MotorTypeID) VALUES "
+            "  ('Servo', 1, 18), ('Step', 1, 15), ('Servo', 2, 18);"
+            "INSERT INTO MotorData (Manufacturer, MotorFamily, ProductKey) VALUES "
+            "  (1, 1, 'A1'), (1, 1, 'A2'), (1, 2, 'S1'), (2, 3, 'B1');"
+            "INSERT INTO Drives (Name, MotorID) SELECT d.Name, m.ID FROM MotorData m, "
+            "  (SELECT 'D1' AS Name UNION ALL SELECT 'D2') d;"
+            "INSERT INTO MotorPerformance (MotorID, DriveID, PeakCurve, Speed) "
+            "  SELECT MotorID, ID, -1, s.Speed FROM Drives, (SELECT 0 AS Speed UNION ALL "
+            "  SELECT 3000) s;"
+            "INSERT INTO MotorAddData (ID, \"Data\") SELECT ID, l.Data FROM MotorData, "
+            "  (SELECT 'IP' AS Data UNION ALL SELECT 'Flange') l;"
+            "COMMIT;");
+        ASSERT_EQ(orphanRows(file), 0);
+        ASSERT_EQ(rows("MotorPerformance"), 4 * 2 * 2);
+    }
+
+    int rows(const std::string& table) { return count(file, "SELECT count(*) FROM " + table); }
+    std::string keys() {
+        return testing_support::queryText(
+            path(file),
+            "SELECT group_concat(ProductKey) FROM (SELECT ProductKey FROM MotorData "
+            "ORDER BY ProductKey)");
+    }
+
+    std::string file;
+};
+
+TEST_F(Deletion, MotorTakesItsDrivesCurvesAndDataLines) {
+    mSubDeleteCatalogItem("a1", 4, file, "acme", "servo");
+    EXPECT_EQ(keys(), "A2,B1,S1");
+    EXPECT_EQ(rows("Drives"), 3 * 2);
+    EXPECT_EQ(rows("MotorPerformance"), 3 * 2 * 2);
+    EXPECT_EQ(rows("MotorAddData"), 3 * 2);
+    EXPECT_EQ(orphanRows(file), 0);
+}
+
+TEST_F(Deletion, FamilyGoesOnlyUnderItsOwnManufacturer) {
+    mSubDeleteCatalogItem("Servo", 3, file, "Acme", "");
+    EXPECT_EQ(keys(), "B1,S1");
+    EXPECT_EQ(rows("MotorFamilies"), 2);
+    EXPECT_EQ(rows("Drives"), 2 * 2);
+    EXPECT_EQ(orphanRows(file), 0);
+}
+
+TEST_F(Deletion, ManufacturerTakesEveryFamilyAndMotorBelowIt) {
+    mSubDeleteCatalogItem("Acme", 2, file, "", "");
+    EXPECT_EQ(keys(), "B1");
+    EXPECT_EQ(rows("ManufacturerInfo"), 1);
+    EXPECT_EQ(rows("MotorFamilies"), 1);
+    EXPECT_EQ(rows("MotorPerformance"), 2 * 2);
+    EXPECT_EQ(rows("MotorAddData"), 2);
+    EXPECT_EQ(orphanRows(file), 0);
+}
+
+TEST_F(Deletion, NamesThatResolveToNothingDeleteNothing) {
+    mSubDeleteCatalogItem("Servo", 3, file, "Gone", "");
+    mSubDeleteCatalogItem("A1", 4, file, "Acme", "Step");
+    mSubDeleteCatalogItem("Acme", 2, "Other.UDB", "", "");
+    EXPECT_EQ(keys(), "A1,A2,B1,S1");
+    EXPECT_EQ(rows("MotorPerformance"), 4 * 2 * 2);
+}
+
+TEST_F(Deletion, CatalogFileLeavesDiskListAndOpenCatalogs) {
+    // Registered as typed; the tree passes the catalog name followed by ".UDB".
+    createCatalog("Another.udb");
+    ASSERT_EQ(gaUserDbNames, (std::vector<std::string>{"Another.udb", "Plant.UDB", ""}));
+    mSubDeleteCatalogItem("Another.UDB", 1, "Another.UDB", "", "");
+    EXPECT_FALSE(platform::fileExists(path("Another.udb")));
+    EXPECT_EQ(gnUserDbCount, 1);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB", ""}));
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    EXPECT_TRUE(gaUserDbs[0] && gaUserDbs[0]->isOpen());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(Deletion, ListedNameWithAFolderPartNeverDeletesOutsideTheProgramFolder) {
+    testing_support::TempFolder outside;
+    testing_support::createDatabase(outside.file("Victim.UDB"), "CREATE TABLE t (a);");
+    const std::string folderName =
+        std::filesystem::path(outside.path()).parent_path().filename().string();
+    const std::string listed = "../" + folderName + "/Victim.UDB";
+    // A hand-edited settings file lists a catalog outside the program folder.
+    testing_support::writeTextFile(path("Motalog.Ini"),
+                                   "[User Databases]\nNumber Of Databases=2\n"
+                                   "Database1=Plant.UDB\nDatabase2=" +
+                                       listed + "\n");
+    mbFctReadIniFile(path("Motalog.Ini"));
+    mSubDeleteCatalogItem(listed, 1, listed, "", "");
+    EXPECT_TRUE(platform::fileExists(outside.file("Victim.UDB")));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB", ""}));
+}
+
+}  // namespace

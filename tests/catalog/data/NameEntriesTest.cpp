@@ -1,0 +1,177 @@
+// Adding and renaming manufacturers, families and product keys, with the duplicate checks.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "catalog/data/basNameEntries.h"
+#include "common/basCatalogLists.h"
+#include "common/basCatalogLookups.h"
+#include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/SqlFixture.h"
+
+using catalog_testing::CatalogTest;
+
+namespace {
+
+class NameEntries : public CatalogTest {
+  public:
+    void SetUp() override {
+        file = createCatalog("Names");
+        ASSERT_TRUE(addManufacturer("Acme"));
+        ASSERT_TRUE(addManufacturer("Brio"));
+        ASSERT_TRUE(addFamily("Acme", "Servo", 18));
+        ASSERT_TRUE(addFamily("Acme", "Steppers", 15));
+        ASSERT_TRUE(addKey("Acme", "Servo", "K-1"));
+        ASSERT_TRUE(addKey("Acme", "Servo", "K-2"));
+        messages.clear();
+    }
+
+    bool addManufacturer(const std::string& name) {
+        return mbFctAddManufacturer(file, gaUserDbNames, gaUserDbs, name);
+    }
+    bool addFamily(const std::string& maker, const std::string& family, int type) {
+        return mbFctAddMotorFamily(file, gaUserDbNames, gaUserDbs, maker, family, type);
+    }
+    bool addKey(const std::string& maker, const std::string& family, const std::string& key) {
+        return mbFctAddProductKey(file, gaUserDbNames, gaUserDbs, maker, family, key);
+    }
+    std::string column(const std::string& sql) const {
+        return testing_support::queryText(path(file), sql);
+    }
+
+    std::string file;
+};
+
+// One attempt, the message it must show (0: none) and whether it must succeed.
+struct EntryCase {
+    std::string name;
+    std::function<bool(NameEntries&)> attempt;
+    bool succeeds;
+    int text;
+    int code;
+    std::string additional;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryCases : public NameEntries, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryCases, SucceedOrShowTheirMessage) {
+    const EntryCase& c = GetParam();
+    EXPECT_EQ(c.attempt(*this), c.succeeds);
+    expectMessage(c.text, c.code);
+    if (c.text != 0 && !messages.shown().empty()) {
+        EXPECT_EQ(messages.shown()[0].additionalText, c.additional);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntryCases,
+    ::testing::Values(
+        EntryCase{"ManufacturerTakenInOtherCase",
+                  [](NameEntries& t) { return t.addManufacturer("ACME"); }, false, 91, 2004,
+                  "ACME"},
+        EntryCase{"FamilyTaken", [](NameEntries& t) { return t.addFamily("acme", "servo", 18); },
+                  false, 93, 2005, "servo"},
+        EntryCase{"SameFamilyUnderAnotherMaker",
+                  [](NameEntries& t) { return t.addFamily("Brio", "Servo", 18); }, true, 0, 0, ""},
+        EntryCase{"KeyTaken", [](NameEntries& t) { return t.addKey("Acme", "Servo", "k-1"); },
+                  false, 95, 2006, "k-1"},
+        EntryCase{"SameKeyInAnotherFamily",
+                  [](NameEntries& t) { return t.addKey("Acme", "Steppers", "K-1"); }, true, 0, 0,
+                  ""},
+        EntryCase{"KeyUnderAMissingFamily",
+                  [](NameEntries& t) { return t.addKey("Acme", "Gone", "K-9"); }, false, 96, 1008,
+                  "K-9"},
+        EntryCase{"CatalogNotListed",
+                  [](NameEntries&) {
+                      return mbFctAddManufacturer("Other.UDB", gaUserDbNames, gaUserDbs, "New");
+                  },
+                  false, 91, 2004, "New"},
+        EntryCase{"RenameMakerToAnotherMakersName",
+                  [](NameEntries& t) {
+                      return mbFctRenameManufacturer(t.file, gaUserDbNames, gaUserDbs, "Brio",
+                                                     "acme");
+                  },
+                  false, 91, 2004, "acme"},
+        EntryCase{"RenameFamilyToASiblingsName",
+                  [](NameEntries& t) {
+                      return mbFctModifyMotorFamily(t.file, gaUserDbNames, gaUserDbs, "Acme",
+                                                    "Steppers", "SERVO", 15);
+                  },
+                  false, 93, 2005, "SERVO"},
+        EntryCase{"RenameKeyToASiblingsKey",
+                  [](NameEntries& t) {
+                      return mbFctRenameProductKey(t.file, gaUserDbNames, gaUserDbs, "Acme",
+                                                   "Servo", "K-2", "K-1");
+                  },
+                  false, 95, 2011, "K-1"},
+        EntryCase{"RenameKeyThatIsGone",
+                  [](NameEntries& t) {
+                      return mbFctRenameProductKey(t.file, gaUserDbNames, gaUserDbs, "Acme",
+                                                   "Servo", "K-7", "K-8");
+                  },
+                  false, 157, 2009, "K-7"},
+        EntryCase{"RenameMakerThatIsGone",
+                  [](NameEntries& t) {
+                      return mbFctRenameManufacturer(t.file, gaUserDbNames, gaUserDbs, "Zeta",
+                                                     "Eta");
+                  },
+                  false, 155, 2007, "Zeta"},
+        EntryCase{"ModifyFamilyOfAMissingMaker",
+                  [](NameEntries& t) {
+                      return mbFctModifyMotorFamily(t.file, gaUserDbNames, gaUserDbs, "Zeta",
+                                                    "Servo", "Servo 2", 18);
+                  },
+                  false, 156, 2008, "Servo"}));
+
+TEST_F(NameEntries, FailedFamilyAddShowsTheEngineTextFirst) {
+    EXPECT_FALSE(addFamily("Gone", "Servo", 18));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].level, 0);
+    EXPECT_EQ(messages.shown()[0].title, "Quantello Catalog");
+    EXPECT_EQ(messages.shown()[1].textNumber, 94);
+    EXPECT_EQ(messages.shown()[1].code, 1007);
+    EXPECT_EQ(messages.shown()[1].level, 16);
+}
+
+TEST_F(NameEntries, NewRowsHoldOnlyTheirNameAndParents) {
+    EXPECT_EQ(column("SELECT Manufacturer || '/' || MotorFamily || '/' || ProductKey || '/' || "
+                     "ifnull(NominalTorque, 'empty') FROM MotorData WHERE ProductKey = 'K-1'"),
+              "1/1/K-1/empty");
+    EXPECT_EQ(column("SELECT MotorTypeID FROM MotorFamilies WHERE Name = 'Steppers'"), "15");
+}
+
+TEST_F(NameEntries, ProductKeyChangesItsLetterCaseAlone) {
+    ASSERT_TRUE(
+        mbFctRenameProductKey(file, gaUserDbNames, gaUserDbs, "Acme", "Servo", "K-1", "k-1"));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(column("SELECT group_concat(ProductKey, ',') FROM MotorData"), "k-1,K-2");
+}
+
+TEST_F(NameEntries, ModifyWritesNameAndMotorType) {
+    ASSERT_TRUE(
+        mbFctModifyMotorFamily(file, gaUserDbNames, gaUserDbs, "Acme", "Servo", "Servo", 17));
+    ASSERT_TRUE(mbFctRenameManufacturer(file, gaUserDbNames, gaUserDbs, "Brio", "Brio Drives"));
+    EXPECT_EQ(column("SELECT Name || '/' || MotorTypeID FROM MotorFamilies WHERE ID = 1"),
+              "Servo/17");
+    EXPECT_EQ(column("SELECT Name FROM ManufacturerInfo WHERE ID = 2"), "Brio Drives");
+}
+
+TEST_F(NameEntries, QuotesAndKeywordsInNamesAreStoredAsTyped) {
+    // Names that would change a query written with quoted literals: a column's own name, quotes.
+    for (const std::string name : {"Name", "O'Brien \"Motion\"", "x\" OR \"1\"=\"1"})
+        ASSERT_TRUE(addManufacturer(name)) << name;
+    ASSERT_TRUE(addFamily("Name", "ProductKey", 18));
+    ASSERT_TRUE(addKey("Name", "ProductKey", "ProductKey"));
+    std::vector<std::string> names;
+    std::vector<int> ids;
+    EXPECT_EQ(mnFctReadManufacturers(file, gaUserDbNames, gaUserDbs, names, ids), 5);
+    EXPECT_EQ(names[2], "Name");
+    EXPECT_EQ(names[3], "O'Brien \"Motion\"");
+    EXPECT_EQ(names[4], "x\" OR \"1\"=\"1");
+    EXPECT_FALSE(addManufacturer("O'BRIEN \"MOTION\""));
+}
+
+}  // namespace

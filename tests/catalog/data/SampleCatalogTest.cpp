@@ -1,0 +1,132 @@
+// The sample user catalog shipped in the program folder, opened and listed through the readers
+// as the catalog tree and the motor data entry window read it.
+
+#include <gtest/gtest.h>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basMotorItemReaders.h"
+#include "catalog/data/basMotorReaders.h"
+#include "common/basCatalogLists.h"
+#include "common/basCatalogLookups.h"
+#include "tests/catalog/data/CatalogFixture.h"
+
+using catalog_testing::CatalogTest;
+
+namespace {
+
+constexpr const char* kSample = "SampleMotors.UDB";
+
+class SampleCatalog : public CatalogTest {
+  protected:
+    void SetUp() override {
+        mSubRegisterDatabaseFile(kSample);
+        reopen();
+        ASSERT_TRUE(messages.shown().empty());
+    }
+};
+
+TEST_F(SampleCatalog, ThreeSampleManufacturersWithTwoOrThreeFamiliesEach) {
+    std::vector<std::string> makers, families, keys;
+    std::vector<int> makerIds, familyIds, motorIds;
+    ASSERT_EQ(mnFctReadManufacturers(kSample, gaUserDbNames, gaUserDbs, makers, makerIds), 3);
+    int motors = 0;
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(makers[m].rfind("Sample ", 0), 0u) << makers[m];
+        const int familyCount =
+            mnFctReadFamilies(kSample, gaUserDbNames, gaUserDbs, makerIds[m], families, familyIds);
+        EXPECT_GE(familyCount, 2) << makers[m];
+        EXPECT_LE(familyCount, 3) << makers[m];
+        for (int f = 0; f < familyCount; ++f) {
+            const int keyCount = mnFctReadMotors(kSample, gaUserDbNames, gaUserDbs, makerIds[m],
+                                                 familyIds[f], keys, motorIds);
+            EXPECT_GE(keyCount, 4) << families[f];
+            EXPECT_EQ(keyCount, mnFctCountFamilyMotors(kSample, gaUserDbNames, gaUserDbs, makers[m],
+                                                       families[f]));
+            motors += keyCount;
+        }
+    }
+    EXPECT_GE(motors, 40);
+    EXPECT_LE(motors, 60);
+    EXPECT_EQ(orphanRows(kSample), 0);
+}
+
+TEST_F(SampleCatalog, EveryFamilyIsAServoStepperOrDirectDriveFamily) {
+    EXPECT_EQ(count(kSample,
+                    "SELECT count(*) FROM MotorFamilies WHERE MotorTypeID NOT IN "
+                    "(15, 17, 18)"),
+              0);
+    EXPECT_EQ(count(kSample, "SELECT count(DISTINCT MotorTypeID) FROM MotorFamilies"), 3);
+}
+
+// Every motor read through the readers: plausible ratings, a standard drive among its drives,
+// drives with supply voltages, and a peak and a continuous curve of 4 to 8 points per drive
+// that start at standstill with the drive's torques and never rise with speed.
+TEST_F(SampleCatalog, MotorsDrivesAndCurvesArePlausible) {
+    std::vector<std::string> makers, families, keys;
+    std::vector<int> makerIds, familyIds, motorIds;
+    const int makerCount =
+        mnFctReadManufacturers(kSample, gaUserDbNames, gaUserDbs, makers, makerIds);
+    for (int m = 0; m < makerCount; ++m) {
+        const int familyCount =
+            mnFctReadFamilies(kSample, gaUserDbNames, gaUserDbs, makerIds[m], families, familyIds);
+        for (int f = 0; f < familyCount; ++f) {
+            std::vector<tMotorData> motors;
+            const int motorCount = mnFctReadFamilyMotors(kSample, gaUserDbNames, gaUserDbs,
+                                                         makers[m], families[f], motors);
+            for (int k = 0; k < motorCount; ++k) {
+                const std::string& key = motors[k].ProductKey;
+                SCOPED_TRACE(key);
+                tMotorData motor;
+                ASSERT_TRUE(mbFctReadMotorData(kSample, gaUserDbNames, gaUserDbs, makers[m],
+                                               families[f], key, motor));
+                EXPECT_GT(motor.NominalTorque, 0);
+                EXPECT_GE(motor.MaxTorque, motor.NominalTorque);
+                EXPECT_LE(motor.MaxTorque, 4 * motor.NominalTorque);
+                // rev/s: between 100 rpm and 10000 rpm.
+                EXPECT_GT(motor.MaxSpeed, 100.0 / 60);
+                EXPECT_LT(motor.MaxSpeed, 10000.0 / 60);
+                EXPECT_GT(motor.Inertia, 0);
+                EXPECT_GT(motor.Kt, 0);
+                // Newtons: between 0.1 kg and 100 kg.
+                EXPECT_GT(motor.Weight, 0.98);
+                EXPECT_LT(motor.Weight, 981);
+                EXPECT_LT(motor.BrakeInertia, motor.Inertia);
+                EXPECT_NE(motor.Comment.find("Sample"), std::string::npos);
+
+                std::vector<tDrive> drives;
+                const int driveCount = mnFctReadMotorDrives(kSample, gaUserDbNames, gaUserDbs,
+                                                            makers[m], families[f], key, drives);
+                ASSERT_GE(driveCount, 1);
+                std::string standardName;
+                for (int d = 0; d < driveCount; ++d) {
+                    if (drives[d].ID == motor.StandardDrive) standardName = drives[d].Name;
+                    EXPECT_GT(drives[d].SupplyVoltage, 0);
+                    for (bool peak : {true, false}) {
+                        std::vector<tMotorPerformance> points;
+                        const int n =
+                            mnFctReadMotorPerformance(kSample, gaUserDbNames, gaUserDbs, makers[m],
+                                                      families[f], key, points, peak, drives[d].ID);
+                        ASSERT_GE(n, 4);
+                        ASSERT_LE(n, 8);
+                        EXPECT_EQ(points[0].Speed, 0);
+                        EXPECT_NEAR(points[0].Torque,
+                                    peak ? drives[d].MaxTorque : drives[d].RatedTorque, 1e-4);
+                        for (int p = 1; p < n; ++p) {
+                            EXPECT_LE(points[p].Torque, points[p - 1].Torque);
+                            EXPECT_EQ(points[p].BusVoltage, drives[d].SupplyVoltage);
+                            EXPECT_EQ(points[p].TorqueUnitID, drives[d].TorqueUnitID);
+                        }
+                    }
+                }
+                EXPECT_FALSE(standardName.empty());
+                EXPECT_EQ(motor.Drive, standardName);
+                std::vector<tMotorAddData> lines;
+                EXPECT_GE(mnFctReadMotorAddData(kSample, gaUserDbNames, gaUserDbs, makers[m],
+                                                families[f], key, lines),
+                          1);
+            }
+        }
+    }
+}
+
+}  // namespace

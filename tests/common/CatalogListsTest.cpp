@@ -1,0 +1,80 @@
+// Opening and closing the registered catalogs, as both programs do it.
+
+#include <gtest/gtest.h>
+
+#include "common/basCatalogLists.h"
+#include "common/basProgram.h"
+#include "common/basSystemDatabase.h"
+#include "platform/Db.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/SqlFixture.h"
+#include "tests/support/TempProgramFolder.h"
+
+namespace {
+
+class CatalogLists : public ::testing::Test {
+  protected:
+    CatalogLists() {
+        for (const char* name : {"A.UDB", "b.udb", "Maker.MFD"})
+            testing_support::createDatabase(folder.file(name), "CREATE TABLE t (a);");
+        gnUserDbCount = 5;
+        gaUserDbNames = {"A.UDB", "", "Missing.UDB", "B.UDB", "../A.UDB", ""};
+        gnManufacturerDbCount = 1;
+        gaManufacturerDbNames = {"Maker.MFD", ""};
+    }
+    ~CatalogLists() override {
+        mSubCloseCatalogDatabases(false);
+        gnUserDbCount = gnManufacturerDbCount = 0;
+        gaUserDbNames = gaManufacturerDbNames = {""};
+        selectProgram(Program::Sizing);
+    }
+
+    static bool isOpen(const CatalogDatabases& databases, size_t index) {
+        return index < databases.size() && databases[index] && databases[index]->isOpen();
+    }
+
+    testing_support::TempProgramFolder folder;
+    testing_support::ScriptedMessages messages;
+};
+
+TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
+    selectProgram(Program::Catalog);
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    EXPECT_EQ(gaUserDbNames,
+              (std::vector<std::string>{"A.UDB", "Missing.UDB", "B.UDB", "../A.UDB", ""}));
+    // One message for the first catalog that failed; the ones listed after it still open, a
+    // name given in another letter case than its file's included.
+    ASSERT_EQ(messages.codes(), std::vector<int>{1002});
+    EXPECT_EQ(messages.shown()[0].textNumber, 42);
+    EXPECT_EQ(messages.shown()[0].title, "Critical Message - 1002");
+    EXPECT_TRUE(isOpen(gaUserDbs, 0));
+    EXPECT_FALSE(isOpen(gaUserDbs, 1));
+    EXPECT_TRUE(isOpen(gaUserDbs, 2));
+    // A listed name that leads out of the program folder is never opened.
+    EXPECT_FALSE(isOpen(gaUserDbs, 3));
+    EXPECT_EQ(gaUserDbs.size(), 5u);
+    EXPECT_TRUE(isOpen(gaManufacturerDbs, 0));
+}
+
+TEST_F(CatalogLists, SizingProgramDropsNamesWhoseFileIsMissing) {
+    EXPECT_TRUE(mbFctOpenCatalogDatabases(true));
+    EXPECT_EQ(gnUserDbCount, 2);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.UDB", "B.UDB", ""}));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(isOpen(gaUserDbs, 1));
+}
+
+TEST_F(CatalogLists, ClosingClosesEveryCatalogAndOnRequestTheSystemDatabase) {
+    mbFctOpenCatalogDatabases(true);
+    std::shared_ptr<dao::Database> held = gaUserDbs[0];
+    gsSystemDatabase = folder.file("Quantello.Mdb");
+    ASSERT_TRUE(mbFctOpenSystemDatabase());
+    mSubCloseCatalogDatabases(false);
+    EXPECT_FALSE(held->isOpen());
+    EXPECT_FALSE(gaUserDbs[0]);
+    EXPECT_TRUE(goSystemDb);
+    mSubCloseCatalogDatabases(true);
+    EXPECT_FALSE(goSystemDb);
+}
+
+}  // namespace
