@@ -1,0 +1,60 @@
+#include "sizing/engine/StageSkeleton.h"
+
+#include <cstddef>
+
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainTorque.h"
+#include "sizing/engine/basChainWalk.h"
+
+namespace stage_skeleton {
+
+using mechanism_formulas::kChainScale;
+
+StageInput readAccumulators(bool loadApplied) {
+    StageInput in;
+    in.velocity = gdChainVelocity;
+    in.acceleration = gdChainAcceleration;
+    in.torque = loadApplied ? gdChainTorque : 0;
+    in.inertia = loadApplied ? gdChainInertia : 0;
+    return in;
+}
+
+double finishStage(tAxis& axis, int index, bool store, const StageOutput& out) {
+    double peak = 0;
+    if (store) mnFctGetRmsTorque(axis, index - 1, out.velocity, peak);
+
+    gdChainTorque = out.torque;
+    gdChainInertia = out.inertia;
+    gdChainVelocity = out.velocity;
+    gdChainAcceleration = out.acceleration;
+
+    tMechanism* mechanism = findMechanism(axis, index);
+    if (store && mechanism) {
+        auto& results = mechanism->Results;
+        results[0].Value = out.velocity;
+        results[1].Value = out.inertia / kChainScale;
+        results[2].Value = out.torque / kChainScale;
+        results[3].Value = peak;
+        results[4].Value = out.ownInertia / kChainScale;
+    }
+    return peak;
+}
+
+void warnIf(tAxis& axis, int index, bool store, bool condition, int messageNumber) {
+    if (store && condition) mSubAddAxisWarning(axis, index, messageNumber);
+}
+
+double checkedValue(tAxis& axis, int index, bool store, double entered, double computed,
+                    mechanism_formulas::BandTest test, int inconsistentText, int incompleteText) {
+    const auto choice = mechanism_formulas::chooseValue(entered, computed, test);
+    warnIf(axis, index, store, choice.inconsistent, inconsistentText);
+    warnIf(axis, index, store, choice.incomplete, incompleteText);
+    return choice.value;
+}
+
+void handOnThroughRatio(const StageInput& in, double ratio, StageOutput& out) {
+    out.velocity = ratio * in.velocity;
+    out.acceleration = ratio * in.acceleration;
+}
+
+}  // namespace stage_skeleton

@@ -1,0 +1,46 @@
+#pragma once
+
+// The contract every chain stage keeps: it copies the incoming accumulators first, computes its
+// outputs into locals, asks for the torque at its input shaft (which re-walks the chain and
+// overwrites the accumulators), and only then hands its outputs on and stores its results.
+
+#include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/basAxisRecords.h"
+
+namespace stage_skeleton {
+
+// The accumulators as the stage received them.
+struct StageInput {
+    double velocity = 0;
+    double acceleration = 0;
+    double torque = 0;   // 0 when the load is not applied
+    double inertia = 0;  // 0 when the load is not applied
+};
+
+// What the stage hands on, and its own inertia for the results.
+struct StageOutput {
+    double torque = 0;
+    double inertia = 0;
+    double velocity = 0;
+    double acceleration = 0;
+    double ownInertia = 0;
+};
+
+StageInput readAccumulators(bool loadApplied);
+
+// With store, the peak torque at the input shaft (position index - 1) at the handed-on
+// velocity; then the accumulators take the outputs and, with store, results 0 to 4 are written.
+// Returns the peak (0 without store).
+double finishStage(tAxis& axis, int index, bool store, const StageOutput& out);
+
+// Adds the warning when store is set and the condition holds.
+void warnIf(tAxis& axis, int index, bool store, bool condition, int messageNumber);
+
+// The band between an entered and a computed value, with the stage's two warnings.
+double checkedValue(tAxis& axis, int index, bool store, double entered, double computed,
+                    mechanism_formulas::BandTest test, int inconsistentText, int incompleteText);
+
+// Velocity and acceleration scaled by a ratio (a transmission's input turns per output turn).
+void handOnThroughRatio(const StageInput& in, double ratio, StageOutput& out);
+
+}  // namespace stage_skeleton

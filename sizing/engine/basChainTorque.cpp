@@ -1,0 +1,257 @@
+#include "sizing/engine/basChainTorque.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/PendingServices.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basLoadData.h"
+#include "sizing/engine/basMechanismStages.h"
+
+namespace {
+
+using mechanism_formulas::kChainScale;
+using mechanism_formulas::kTwoPi;
+using mechanism_formulas::reflect;
+
+constexpr std::size_t kValuesPerSegment = 5;
+
+// One solved segment: velocities, duration, acceleration and distance.
+struct Segment {
+    double v0 = 0;
+    double v1 = 0;
+    double duration = 0;
+    double acceleration = 0;
+    double distance = 0;
+};
+
+Segment segmentAt(const std::vector<double>& solved, int i) {
+    const std::size_t at = static_cast<std::size_t>(i) * kValuesPerSegment;
+    return {solved[at], solved[at + 1], solved[at + 2], solved[at + 3], solved[at + 4]};
+}
+
+int solvedSegmentCount(const std::vector<double>& solved, int wanted) {
+    return std::min(wanted, static_cast<int>(solved.size() / kValuesPerSegment));
+}
+
+int mechanismCount(const tAxis& axis) {
+    return usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size());
+}
+
+// Walks one segment from the load down to the mechanism above the position, leaving the
+// values at that shaft in the accumulators. Only the load-side stage sees the segment's load
+// flag: the stages behind it carry what it handed on.
+void walkSegment(tAxis& axis, int position, double loadInertia, const Segment& segment,
+                 bool loadApplied, bool thrustApplied) {
+    gdChainTorque = 0;
+    gdChainInertia = loadInertia;
+    gdChainVelocity = std::max(std::fabs(segment.v0), std::fabs(segment.v1));
+    gdChainAcceleration = std::fabs(segment.acceleration);
+    bool loadSide = true;
+    for (int index = mechanismCount(axis) - 1; index >= std::max(position + 1, 0); --index) {
+        mSubCalculateMechanismStage(axis, index, loadSide ? loadApplied : true, thrustApplied,
+                                    false);
+        loadSide = false;
+    }
+}
+
+bool flagSet(const tParameter& flag) { return flag.Data == 1.0; }
+
+// The signed peak acceleration of the segment as an S-curve. The expansion takes the
+// acceleration as the direction of the velocity change, while the solved profile signs it by
+// whether the speed grows; the peak's magnitude does not depend on that, so the segment's own
+// sign is kept.
+double jerkLimitedAcceleration(const Segment& s, double jerkShare) {
+    std::vector<double> scratch;
+    const double peak = mnFctExpandJerkLimitedSegment(s.v0, s.v1, s.duration, s.acceleration,
+                                                      s.distance, jerkShare, scratch, false);
+    return std::copysign(std::fabs(peak), s.acceleration);
+}
+
+// Segment torques (N m) with the segment durations; returns the peak.
+double computeSegmentTorques(tAxis& axis, int position, double velocity, bool jerk,
+                             std::vector<double>& torques, std::vector<double>& durations) {
+    torques.clear();
+    durations.clear();
+    const double efficiency = mnFctGetEfficiencyProduct(axis, position);
+    std::vector<double> inertias;
+    std::vector<double> staticTorques;
+    mSubGetSegmentChainValues(axis, position, inertias, staticTorques);
+    std::vector<double> solved;
+    mSubGetSolvedProfile(axis, solved);
+    std::vector<double> jerks;
+    if (jerk) mnFctGetRecordSegmentJerks(axis, jerks);
+
+    const int segments = solvedSegmentCount(solved, static_cast<int>(inertias.size()));
+    const double ratio =
+        axis.MaxLoadVelocity.Value > 0 ? velocity / axis.MaxLoadVelocity.Value : 1.0;
+    const bool horizontal = mnFctGetRecordMountingAngle(axis) == 0;
+    double largest = 0;
+    double smallest = 0;
+    for (int i = 0; i < segments; ++i) {
+        const Segment s = segmentAt(solved, i);
+        const auto at = static_cast<std::size_t>(i);
+        const double share = at < jerks.size() ? jerks[at] : 0;
+        const double alpha = ratio * (jerk ? jerkLimitedAcceleration(s, share) : s.acceleration);
+        SegmentTorqueCase c;
+        c.staticTorque = kChainScale * staticTorques[at];
+        c.accelerationTorque = kTwoPi * kChainScale * inertias[at] * alpha;
+        c.efficiency = efficiency;
+        c.initialVelocity = s.v0;
+        c.finalVelocity = s.v1;
+        c.acceleration = alpha;
+        c.horizontal = horizontal;
+        c.brakeAppliedAtZeroSpeed = axis.BrakeAppliedAtZeroSpeed;
+        const double torque = segmentTorque(c);
+        torques.push_back(torque / kChainScale);
+        durations.push_back(s.duration);
+        largest = std::max(largest, torque);
+        smallest = std::min(smallest, torque);
+    }
+    return std::max(largest, std::fabs(smallest)) / kChainScale;
+}
+
+int efficiencyParameter(int type) {
+    switch (type) {
+        case kBeltPulley:
+            return 10;
+        case kConveyor:
+            return 7;
+        case kGearbox:
+        case kRotaryTable:
+            return 0;
+        case kServoReducer:
+        case kRightAngleServoReducer:
+            return 3;
+        case kLeadscrew:
+            return 4;
+        case kRackPinion:
+            return 6;
+        case kRotaryTableWithGear:
+            return 12;
+        case kGears:
+            return 11;
+        case kLinearActuator:
+        case kFestoDgeLinearActuator:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+double segmentTorque(const SegmentTorqueCase& c) {
+    const bool standstill = c.initialVelocity == 0 && c.finalVelocity == 0;
+    double staticTorque = c.staticTorque;
+    if (standstill && (c.horizontal || c.brakeAppliedAtZeroSpeed)) staticTorque = 0;
+    if (c.horizontal) return staticTorque + c.accelerationTorque;
+
+    // The stages divided the static torque by each efficiency; T0 is the torque without those
+    // losses. Whether the motor drives or is driven decides how the losses apply again.
+    const double eta = c.efficiency;
+    const double t0 = staticTorque * eta;
+    const double ta = std::fabs(c.accelerationTorque);
+    const double etaToS = std::fabs(t0) >= ta ? eta : reflect(1.0, eta);
+    const bool positive = c.initialVelocity > 0 || c.finalVelocity > 0;
+    const bool negative = !positive && (c.initialVelocity < 0 || c.finalVelocity < 0);
+    if (positive) return c.acceleration >= 0 ? reflect(t0, eta) + ta : reflect(t0, etaToS) - ta;
+    if (negative) return c.acceleration > 0 ? t0 * etaToS - ta : t0 * eta + ta;
+    return t0 + ta;
+}
+
+double mnFctGetRmsTorque(tAxis& tAxisRecord, int nPosition, double dVelocity, double& dPeak) {
+    dPeak = 0;
+    if (nPosition >= mechanismCount(tAxisRecord) - 1) return 0;
+    std::vector<double> torques;
+    std::vector<double> durations;
+    computeSegmentTorques(tAxisRecord, nPosition, dVelocity, tAxisRecord.JerkLimitationActive,
+                          torques, durations);
+    double weighted = 0;
+    double time = 0;
+    for (std::size_t i = 0; i < torques.size(); ++i) {
+        dPeak = std::max(dPeak, std::fabs(torques[i]));
+        weighted += torques[i] * torques[i] * durations[i];
+        time += durations[i];
+    }
+    return time > 0 ? std::sqrt(weighted / time) : 0;
+}
+
+double mnFctGetSegmentTorques(tAxis& tAxisRecord, int nPosition, double dVelocity,
+                              std::vector<double>& aTorques, bool bJerk) {
+    std::vector<double> durations;
+    return computeSegmentTorques(tAxisRecord, nPosition, dVelocity, bJerk, aTorques, durations);
+}
+
+void mSubGetSegmentChainValues(tAxis& tAxisRecord, int nPosition, std::vector<double>& aInertias,
+                               std::vector<double>& aTorques) {
+    std::vector<double> solved;
+    mSubGetSolvedProfile(tAxisRecord, solved);
+    const int held =
+        usedCount(tAxisRecord.NumberOfMotionSegments, tAxisRecord.MotionSegments.size());
+    const int segments =
+        solvedSegmentCount(solved, std::min(mnFctCountProfileSegments(tAxisRecord), held));
+    aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
+    aTorques.assign(aInertias.size(), 0);
+    const double loadInertia = mnFctGetLoadInertia(tAxisRecord);
+    for (int i = 0; i < segments; ++i) {
+        const tSegment& flags = tAxisRecord.MotionSegments[static_cast<std::size_t>(i)];
+        walkSegment(tAxisRecord, nPosition, loadInertia, segmentAt(solved, i),
+                    flagSet(flags.LoadWeightApplied), flagSet(flags.ThrustForcesApplied));
+        aInertias[static_cast<std::size_t>(i)] = gdChainInertia / kChainScale;
+        aTorques[static_cast<std::size_t>(i)] = gdChainTorque / kChainScale;
+    }
+}
+
+void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
+                                    std::vector<double>& aTorques) {
+    aInertias.clear();
+    aTorques.clear();
+    tAxis* axis = findAxis(nAxisID);
+    if (!axis) return;
+    mSubClearAxisResults(*axis);
+    std::vector<double> solved;
+    mSubGetSolvedSegments(nAxisID, -1, solved, true, false);
+    msFctGetLoadWarnings(*axis, false);
+    const int segments = solvedSegmentCount(solved, mnFctGetSegmentCount(nAxisID));
+    aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
+    aTorques.assign(aInertias.size(), 0);
+    const double loadInertia = axis->LoadInertia.Value * kChainScale;
+    for (int i = 0; i < segments; ++i) {
+        walkSegment(*axis, -1, loadInertia, segmentAt(solved, i),
+                    mbFctGetLoadWeightApplied(nAxisID, i), mbFctGetThrustForcesApplied(nAxisID, i));
+        aInertias[static_cast<std::size_t>(i)] = gdChainInertia / kChainScale;
+        aTorques[static_cast<std::size_t>(i)] = gdChainTorque / kChainScale;
+    }
+}
+
+double mnFctGetEfficiencyProduct(const tAxis& tAxisRecord, int nPosition) {
+    double product = 1;
+    for (int index = mechanismCount(tAxisRecord) - 1; index >= std::max(nPosition + 1, 0);
+         --index) {
+        const tMechanism& m = tAxisRecord.Mechanisms[static_cast<std::size_t>(index)];
+        const int k = efficiencyParameter(m.Identifier);
+        if (k >= 0) product *= mechanism_formulas::efficiency(m, k);
+    }
+    return product;
+}
+
+double mnFctGetRecordMountingAngle(const tAxis& tAxisRecord) {
+    const int mechanisms = mechanismCount(tAxisRecord);
+    if (mechanisms == 0) return 0;
+    const tMechanism& loadSide = tAxisRecord.Mechanisms[static_cast<std::size_t>(mechanisms - 1)];
+    switch (loadSide.Identifier) {
+        case kConveyor:
+        case kLeadscrew:
+        case kRackPinion:
+            return mechanism_formulas::entered(loadSide, 9);
+        case kLinearActuator:
+        case kFestoDgeLinearActuator:
+            return mechanism_formulas::entered(loadSide, 10);
+        default:
+            return 0;
+    }
+}

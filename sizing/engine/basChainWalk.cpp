@@ -1,0 +1,195 @@
+#include "sizing/engine/basChainWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/PendingServices.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basLoadData.h"
+#include "sizing/engine/basMechanismStages.h"
+
+double gdChainTorque = 0;
+double gdChainInertia = 0;
+double gdChainVelocity = 0;
+double gdChainAcceleration = 0;
+
+namespace {
+
+constexpr int kVelocityUnit = 10;
+constexpr int kAccelerationUnit = 26;
+constexpr int kWeightUnit = 51;
+constexpr int kTorqueUnit = 55;
+constexpr int kInertiaUnit = 59;
+constexpr int kValuesPerSegment = 5;
+
+void clearQuantity(tQuantity& q, int unitID) {
+    q.Value = 0;
+    q.UnitID = unitID;
+}
+
+// The solved segments of the whole profile in display units, with how many there are.
+int solvedDisplayProfile(int axisID, const tAxis& axis, std::vector<double>& solved) {
+    mSubGetSolvedSegments(axisID, -1, solved, false, false);
+    const int count = usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size());
+    const auto held = static_cast<int>(solved.size() / kValuesPerSegment);
+    return std::min(count, held);
+}
+
+double solvedValue(const std::vector<double>& solved, int segment, int offset) {
+    return solved[static_cast<std::size_t>(segment * kValuesPerSegment + offset)];
+}
+
+// Revolutions per basic length of the load-side mechanism. A linear profile on an axis whose
+// load-side mechanism has no positive factor cannot be turned into revolutions: it moves nothing.
+double loadSideFactorInBasicUnit(int axisID) {
+    double factor = 0;
+    int unitID = 0;
+    mbFctGetLinearFactor(axisID, factor, unitID, true);
+    return std::max(factor, 0.0);
+}
+
+void walkChainToMotor(tAxis& axis) {
+    const int mechanisms = usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size());
+    for (int index = mechanisms - 1; index >= 0; --index)
+        mSubCalculateMechanismStage(axis, index, true, true, true);
+}
+
+}  // namespace
+
+void mSubCalculateAxis(int nAxisID) {
+    tAxis* axis = findAxis(nAxisID);
+    if (!axis) return;
+    mSubClearAxisResults(*axis);
+
+    double velocity = 0;
+    double acceleration = 0;
+    mSubGetProfileMaxima(nAxisID, velocity, acceleration);
+    if (!axis->MotionSegments.empty()) {
+        velocity *= axis->MotionSegments.front().InitialVelocity.Factor;
+        acceleration *= axis->MotionSegments.front().Acceleration.Factor;
+    }
+    if (axis->MotionMode == 1) {
+        const double factor = loadSideFactorInBasicUnit(nAxisID);
+        velocity *= factor;
+        acceleration *= factor;
+    }
+    axis->MaxLoadVelocity.Value = velocity;
+    axis->MaxLoadAcceleration.Value = acceleration;
+    msFctGetLoadWarnings(*axis, true);
+
+    gdChainTorque = 0;
+    gdChainInertia = axis->LoadInertia.Value * mechanism_formulas::kChainScale;
+    gdChainVelocity = velocity;
+    gdChainAcceleration = acceleration;
+    walkChainToMotor(*axis);
+
+    axis->Results[0].Value = gdChainVelocity;
+    axis->Results[1].Value = gdChainInertia / mechanism_formulas::kChainScale;
+    axis->Results[2].Value = gdChainTorque / mechanism_formulas::kChainScale;
+}
+
+void mSubClearAxisResults(tAxis& tAxisRecord) {
+    constexpr int axisUnits[] = {kVelocityUnit, kInertiaUnit, kTorqueUnit, kTorqueUnit,
+                                 kTorqueUnit};
+    for (std::size_t i = 0; i < std::size(axisUnits); ++i)
+        clearQuantity(tAxisRecord.Results[i], axisUnits[i]);
+
+    constexpr int mechanismUnits[] = {kVelocityUnit, kInertiaUnit, kTorqueUnit, kTorqueUnit,
+                                      kInertiaUnit};
+    const int mechanisms = usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size());
+    for (int m = 0; m < mechanisms; ++m)
+        for (std::size_t i = 0; i < std::size(mechanismUnits); ++i)
+            clearQuantity(tAxisRecord.Mechanisms[static_cast<std::size_t>(m)].Results[i],
+                          mechanismUnits[i]);
+
+    clearQuantity(tAxisRecord.MaxLoadVelocity, kVelocityUnit);
+    clearQuantity(tAxisRecord.MaxLoadAcceleration, kAccelerationUnit);
+    clearQuantity(tAxisRecord.LoadWeight, kWeightUnit);
+    clearQuantity(tAxisRecord.LoadInertia, kInertiaUnit);
+    clearQuantity(tAxisRecord.LoadAccelerationTorque, kTorqueUnit);
+    clearQuantity(tAxisRecord.RmsTorqueWithMotor, kTorqueUnit);
+    clearQuantity(tAxisRecord.PeakTorqueWithMotor, kTorqueUnit);
+    clearQuantity(tAxisRecord.VelocityWithMotor, kVelocityUnit);
+
+    tAxisRecord.NumberOfWarnings = 0;
+    tAxisRecord.Warnings.clear();
+}
+
+void mSubAddAxisWarning(tAxis& tAxisRecord, int nMechanismIndex, int nMessageNumber) {
+    tAxisWarning warning;
+    warning.MechanismIndex = nMechanismIndex;
+    if (const tMechanism* mechanism = findMechanism(tAxisRecord, nMechanismIndex))
+        warning.MechanismTextID = mechanism->TextID;
+    warning.MessageNumber = nMessageNumber;
+    tAxisRecord.Warnings.push_back(warning);
+    tAxisRecord.NumberOfWarnings = static_cast<int>(tAxisRecord.Warnings.size());
+}
+
+void mSubGetProfileMaxima(int nAxisID, double& dMaxVelocity, double& dMaxAcceleration) {
+    dMaxVelocity = 0;
+    dMaxAcceleration = 0;
+    const tAxis* axis = findAxis(nAxisID);
+    if (!axis) return;
+    std::vector<double> solved;
+    const int segments = solvedDisplayProfile(nAxisID, *axis, solved);
+    for (int i = 0; i < segments; ++i) {
+        dMaxVelocity = std::max({dMaxVelocity, std::fabs(solvedValue(solved, i, 0)),
+                                 std::fabs(solvedValue(solved, i, 1))});
+        dMaxAcceleration = std::max(dMaxAcceleration, std::fabs(solvedValue(solved, i, 3)));
+    }
+}
+
+double mnFctGetAxisResult(int nAxisID, int nIndex, int& nUnitID) {
+    nUnitID = -1;
+    const tAxis* axis = findAxis(nAxisID);
+    if (!axis || nIndex < 0 || nIndex >= kAxisResultSlots) return 0;
+    const tQuantity& result = axis->Results[static_cast<std::size_t>(nIndex)];
+    nUnitID = result.UnitID;
+    return result.Value;
+}
+
+double mnFctGetMechanismResult(int nAxisID, int nMechanismIndex, int nIndex, int& nUnitID) {
+    nUnitID = -1;
+    tAxis* axis = findAxis(nAxisID);
+    const tMechanism* mechanism = axis ? findMechanism(*axis, nMechanismIndex) : nullptr;
+    if (!mechanism || nIndex < 0 || nIndex >= kMechanismResultSlots) return 0;
+    const tQuantity& result = mechanism->Results[static_cast<std::size_t>(nIndex)];
+    nUnitID = result.UnitID;
+    return result.Value;
+}
+
+double mnFctGetTravelRange(int nAxisID, int& nUnitID) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (!axis) return -1;
+    std::vector<double> solved;
+    const int segments = solvedDisplayProfile(nAxisID, *axis, solved);
+    int unitID = axis->MotionSegments.empty() ? -1 : axis->MotionSegments.front().Distance.UnitID;
+
+    double position = 0;
+    double farthest = 0;
+    double nearest = 0;
+    for (int i = 0; i < segments; ++i) {
+        position += solvedValue(solved, i, 4);
+        farthest = std::max(farthest, position);
+        nearest = std::min(nearest, position);
+    }
+    double range = farthest + std::fabs(nearest);
+
+    double factor = 0;
+    int factorUnit = 0;
+    if (mbFctIsRotaryUnit(unitID) && mbFctGetLinearFactor(nAxisID, factor, factorUnit, false)) {
+        if (!mbFctIsRevPerLengthUnit(factorUnit)) {
+            factor = 1.0 / factor;
+            factorUnit = mnFctGetReciprocalUnit(factorUnit);
+        }
+        // The factor counts revolutions; a range in degrees or radians must become
+        // revolutions before it turns into a length.
+        range = range * mnFctGetBasicUnitFactor(-1, unitID) / factor;
+        unitID = mnFctGetPitchLengthUnit(factorUnit);
+    }
+    nUnitID = unitID;
+    return range;
+}

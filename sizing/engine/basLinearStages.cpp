@@ -1,0 +1,236 @@
+#include "sizing/engine/basLinearStages.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "sizing/engine/PendingServices.h"
+#include "sizing/engine/StageSkeleton.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/foundation/basIniFile.h"
+
+namespace {
+
+using namespace mechanism_formulas;
+using namespace stage_skeleton;
+
+constexpr int kTerminalVelocityExceeded = 174;
+constexpr int kTerminalVelocityClose = 175;
+constexpr int kDeviceLengthExceeded = 176;
+constexpr int kDeviceLengthClose = 177;
+constexpr int kRackLengthExceeded = 179;
+constexpr int kRackLengthClose = 180;
+constexpr int kInputTorqueExceeded = 634;
+
+double loadWeight(const tAxis& axis, bool loadApplied) {
+    return loadApplied ? axis.LoadWeight.Value : 0;
+}
+
+double thrustForce(const tMechanism& m, int k, bool thrustApplied) {
+    return thrustApplied ? value(m, k) : 0;
+}
+
+// A terminal velocity in revolutions per second: a linear speed turns through the lead.
+double terminalVelocity(const tParameter& entry, double lead) {
+    int unitType = -1;
+    double velocity = mnFctGetBasicUnitFactor(unitType, entry.UnitID) * entry.Data;
+    if (mbFctIsLinearUnit(entry.UnitID)) velocity *= lead;
+    return velocity;
+}
+
+void checkTerminalVelocity(tAxis& axis, int index, bool store, double velocity, double limit) {
+    if (!store || limit == 0 || gdTerminalVelocityWarning <= 0) return;
+    if (velocity > limit)
+        mSubAddAxisWarning(axis, index, kTerminalVelocityExceeded);
+    else if (limit * gdTerminalVelocityWarning / 100.0 <= velocity)
+        mSubAddAxisWarning(axis, index, kTerminalVelocityClose);
+}
+
+// The travel of the profile against a length of the device, both in the basic length unit.
+void checkTravelRange(tAxis& axis, int index, bool store, double length, int exceededText,
+                      int closeText) {
+    if (!store) return;
+    int unitID = -1;
+    const double range = mnFctGetTravelRange(axis.AxisID, unitID);
+    int unitType = -1;
+    const double travel = range * mnFctGetBasicUnitFactor(unitType, unitID);
+    if (travel > length)
+        mSubAddAxisWarning(axis, index, exceededText);
+    else if (gdTravelRangeWarning > 0 && length * gdTravelRangeWarning / 100.0 <= travel)
+        mSubAddAxisWarning(axis, index, closeText);
+}
+
+// Friction and the weight's component along an inclined mounting, with the thrust force.
+double axialForce(double movedWeight, double friction, double mountingAngle, double thrust) {
+    const double frictionForce = movedWeight * friction * std::cos(mountingAngle);
+    const double inclineForce = movedWeight * std::sin(mountingAngle);
+    return inclineForce + thrust + frictionForce;
+}
+
+// The torque an axial force needs at a screw of lead k, plus the preload; 0 without a lead.
+double torqueThroughLead(double force, double lead, double eta, double preload) {
+    if (lead <= 0 || eta <= 0) return 0;
+    return force / (lead * kTwoPi * eta) + preload;
+}
+
+// The parameters of the two linear actuators, which share one layout.
+struct Actuator {
+    double inertia, stroke, lead, eta, friction, carriage, addedTorque, thrust, terminal,
+        maximumTorque, mountingAngle;
+};
+
+Actuator readActuator(const tMechanism& m, bool thrustApplied) {
+    const double lead = leadRevolutionsPerLength(m.MechanismData[2]);
+    return {chainValue(m, 0),
+            value(m, 1),
+            lead,
+            efficiency(m, 3),
+            entered(m, 4),
+            value(m, 5),
+            chainValue(m, 6),
+            thrustForce(m, 7, thrustApplied),
+            terminalVelocity(m.MechanismData[8], lead),
+            value(m, 9),
+            angle(m, 10)};
+}
+
+void passSpeedThrough(const StageInput& in, StageOutput& out) {
+    out.velocity = in.velocity;
+    out.acceleration = in.acceleration;
+}
+
+}  // namespace
+
+void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
+                                 bool bThrustApplied, bool bStore) {
+    const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
+    const StageInput in = readAccumulators(false);
+    const double r = radius(m, 0);
+    const double length = value(m, 1);
+    const double lead = leadRevolutionsPerLength(m.MechanismData[3]);
+    const double eta = efficiency(m, 4);
+    const double preload = chainValue(m, 6);
+    const double table = value(m, 8);
+    const double added = chainValue(m, 10);
+    const double moved = loadWeight(tAxisRecord, bLoadApplied) + table;
+
+    checkTerminalVelocity(tAxisRecord, nIndex, bStore, in.velocity,
+                          terminalVelocity(m.MechanismData[11], lead));
+    checkTravelRange(tAxisRecord, nIndex, bStore, length, kDeviceLengthExceeded,
+                     kDeviceLengthClose);
+
+    // Without a lead the load reflects nothing, while the screw and the added inertia still
+    // turn with the motor.
+    const double screw = solidCylinderInertia(r, length, density(m, 2));
+    StageOutput out;
+    if (eta > 0) {
+        out.inertia = weightOnLeadInertia(moved, lead) / eta + (screw + added);
+        out.ownInertia = screw + weightOnLeadInertia(table, lead) / eta;
+    }
+    const double force =
+        axialForce(moved, entered(m, 5), angle(m, 9), thrustForce(m, 7, bThrustApplied));
+    out.torque = torqueThroughLead(force, lead, eta, preload);
+    passSpeedThrough(in, out);
+    finishStage(tAxisRecord, nIndex, bStore, out);
+}
+
+void mSubCalculateLinearActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
+                                      bool bThrustApplied, bool bStore) {
+    const Actuator act = readActuator(mechanismOrEmpty(tAxisRecord, nIndex), bThrustApplied);
+    const StageInput in = readAccumulators(false);
+    const double load = loadWeight(tAxisRecord, bLoadApplied);
+
+    checkTerminalVelocity(tAxisRecord, nIndex, bStore, in.velocity, act.terminal);
+    checkTravelRange(tAxisRecord, nIndex, bStore, act.stroke, kDeviceLengthExceeded,
+                     kDeviceLengthClose);
+
+    // The carriage belongs to the actuator's own inertia; only the load is reflected here.
+    StageOutput out;
+    if (act.eta > 0) out.inertia = weightOnLeadInertia(load, act.lead) / act.eta + act.inertia;
+    out.ownInertia = act.inertia;
+    const double force =
+        axialForce(load + act.carriage, act.friction, act.mountingAngle, act.thrust);
+    out.torque = torqueThroughLead(force, act.lead, act.eta, act.addedTorque);
+    passSpeedThrough(in, out);
+    const double peak = finishStage(tAxisRecord, nIndex, bStore, out);
+    warnIf(tAxisRecord, nIndex, bStore, peak > act.maximumTorque, kInputTorqueExceeded);
+}
+
+void mSubCalculateDgeActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
+                                   bool bThrustApplied, bool bStore) {
+    mSubCalculateLinearActuatorStage(tAxisRecord, nIndex, bLoadApplied, bThrustApplied, bStore);
+}
+
+void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
+                                  bool bThrustApplied, bool bStore) {
+    const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
+    StageInput in = readAccumulators(false);
+    in.velocity = std::fabs(in.velocity);
+    in.acceleration = std::fabs(in.acceleration);
+    const double r = radius(m, 0);
+    const double rack = value(m, 2);
+    const double eta = efficiency(m, 6);
+    const double moved = rack + loadWeight(tAxisRecord, bLoadApplied);
+
+    checkTravelRange(tAxisRecord, nIndex, bStore, value(m, 3), kRackLengthExceeded,
+                     kRackLengthClose);
+
+    const double turning = chainValue(m, 10) + solidCylinderInertia(r, value(m, 1), density(m, 4));
+    StageOutput out;
+    out.inertia = weightOnRadiusInertia(moved, r) / eta + turning;
+    out.ownInertia = weightOnRadiusInertia(rack, r) / eta + turning;
+    const double force =
+        axialForce(moved, entered(m, 7), angle(m, 9), thrustForce(m, 8, bThrustApplied));
+    out.torque = force / eta * r;
+    passSpeedThrough(in, out);
+    finishStage(tAxisRecord, nIndex, bStore, out);
+}
+
+void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
+                                bool bThrustApplied, bool bStore) {
+    const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
+    const StageInput in = readAccumulators(false);
+    const double r = radius(m, 0);
+    const double belt = value(m, 5);
+    const double eta = efficiency(m, 7);
+    const double moved = belt + loadWeight(tAxisRecord, bLoadApplied);
+
+    // The idler pulleys turn at their own speed and are added as they are.
+    const double pulleys = solidInertia(value(m, 1), r) +
+                           solidInertia(value(m, 4), radius(m, 3)) * entered(m, 2) +
+                           chainValue(m, 10);
+    StageOutput out;
+    out.inertia = pulleys;
+    out.ownInertia = pulleys;
+    if (eta > 0) {
+        out.inertia += weightOnRadiusInertia(moved, r) / eta;
+        out.ownInertia += weightOnRadiusInertia(belt, r) / eta;
+        const double force =
+            axialForce(moved, entered(m, 6), angle(m, 9), thrustForce(m, 8, bThrustApplied));
+        out.torque = force / eta * r;
+    }
+    passSpeedThrough(in, out);
+    finishStage(tAxisRecord, nIndex, bStore, out);
+}
+
+void mSubCalculateRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+    const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
+    const StageInput in = readAccumulators(bLoadApplied);
+    const double eta = efficiency(m, 0);
+    const double added = chainValue(m, 1);
+    const double ratio = entered(m, 2);
+    const double r = radius(m, 4);
+
+    checkTerminalVelocity(tAxisRecord, nIndex, bStore, ratio * in.velocity, value(m, 7));
+
+    // The load turns on the table as one disk with it.
+    const double table = solidInertia(
+        solidWeight(r, value(m, 5), density(m, 6)) + loadWeight(tAxisRecord, bLoadApplied), r);
+    StageOutput out;
+    if (eta > 0) {
+        out.inertia = throughRatio(in.inertia + table, ratio) / eta + added;
+        out.ownInertia = added + throughRatio(table, ratio) / eta;
+    }
+    out.torque = 0;
+    handOnThroughRatio(in, ratio, out);
+    finishStage(tAxisRecord, nIndex, bStore, out);
+}

@@ -1,0 +1,61 @@
+#include "sizing/engine/basWebStages.h"
+
+#include <cstddef>
+
+#include "sizing/engine/StageSkeleton.h"
+
+namespace {
+
+using namespace mechanism_formulas;
+using namespace stage_skeleton;
+
+void handOnUnchanged(const StageInput& in, StageOutput& out) {
+    out.velocity = in.velocity;
+    out.acceleration = in.acceleration;
+}
+
+// A winder replaces the chain values with its own: all its inertia is its own.
+void finishWinder(tAxis& axis, int index, bool store, double inertia, double torque) {
+    const StageInput in = readAccumulators(false);
+    StageOutput out;
+    out.inertia = inertia;
+    out.ownInertia = inertia;
+    out.torque = torque;
+    handOnUnchanged(in, out);
+    finishStage(axis, index, store, out);
+}
+
+}  // namespace
+
+void mSubCalculateNipRollStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+    const WebRollers w = readWebRollers(mechanismOrEmpty(tAxisRecord, nIndex));
+    const StageInput in = readAccumulators(bLoadApplied);
+    const double ratio = radiusRatio(w.otherRadius, w.firstRadius);
+    const double driven = w.count * w.otherInertia;
+    const double reflection = (1.0 / ratio) * (1.0 / ratio);
+
+    StageOutput out;
+    out.inertia = reflection * (driven + in.inertia) + w.firstInertia;
+    out.ownInertia = reflection * driven + w.firstInertia;
+    out.torque = w.firstRadius * w.tension + w.friction;
+    handOnUnchanged(in, out);
+    finishStage(tAxisRecord, nIndex, bStore, out);
+}
+
+void mSubCalculateCenterWinderStage(tAxis& tAxisRecord, int nIndex, bool bStore) {
+    const WebRollers w = readWebRollers(mechanismOrEmpty(tAxisRecord, nIndex));
+    const double ratio = radiusRatio(w.otherRadius, w.firstRadius);
+    const double inertia =
+        (1.0 / ratio) * (1.0 / ratio) * (w.count * w.otherInertia) + w.firstInertia;
+    finishWinder(tAxisRecord, nIndex, bStore, inertia, w.tension * w.firstRadius + w.friction);
+}
+
+void mSubCalculateSurfaceWinderStage(tAxis& tAxisRecord, int nIndex, bool bStore) {
+    const WebRollers w = readWebRollers(mechanismOrEmpty(tAxisRecord, nIndex));
+    const double ratio = radiusRatio(w.firstRadius, w.otherRadius);
+    // The motor turns one support roller; the roll and the other rollers run through the web.
+    const double others = (w.count - 1) * w.otherInertia * ratio * ratio;
+    const double throughWeb = (1.0 / ratio) * (1.0 / ratio) * (others + w.firstInertia);
+    finishWinder(tAxisRecord, nIndex, bStore, throughWeb + w.otherInertia,
+                 w.tension * w.firstRadius / ratio + w.friction);
+}
