@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "sizing/engine/PendingServices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/engine/basUnitConversion.h"
 
 namespace mechanism_formulas {
 

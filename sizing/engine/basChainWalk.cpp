@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "sizing/engine/MechanismFormulas.h"
+#include "common/basUnitSystem.h"
 #include "sizing/engine/PendingServices.h"
+#include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismStages.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "sizing/engine/PendingServices.h"
+#include "common/basUnitSystem.h"
 #include "sizing/engine/StageSkeleton.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/foundation/basIniFile.h"

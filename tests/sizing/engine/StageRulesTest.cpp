@@ -7,6 +7,7 @@
 
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/engine/ChainTestSupport.h"
+#include "tests/sizing/engine/SystemDataForTests.h"
 
 // The rules the stages share and their checks, each on one stage run on its own. Units as in
 // the hand-calculated cases: mm, N, g/cm³, chain scale (N mm, 1000 x kg m²), rev/s.
@@ -239,7 +240,7 @@ TEST_F(StageRules, GearedTableTakesAnEnteredRatioAsItStands) {
 
 TEST_F(StageRules, BrakeKeepsItsEnteredInertiaAgainstItsWeight) {
     // Ring 50/10 x 20 steel: W = π 20 ρ' (25² - 5²) = 2.903152054 N, J = W 650 / 2g =
-    // 0.09621222408. An entered 1e-4 kg m² (0.1) lies within 1 % and loses to it; 2e-4 wins.
+    // 0.09621222406. An entered 1e-4 kg m² (0.1) lies within 1 % and loses to it; 2e-4 wins.
     const std::vector<std::pair<int, double>> ring = {{1, 50}, {2, 10}, {3, 20}, {5, 7.85}};
     auto brake = [&](double inertia, double weight) {
         tMechanism m = mechanism(kBrake, {{0, inertia}, {4, weight}});
@@ -247,7 +248,7 @@ TEST_F(StageRules, BrakeKeepsItsEnteredInertiaAgainstItsWeight) {
         return chainRecord({m});
     };
     tAxis within = brake(0.0000962, 0);
-    EXPECT_NEAR(runStage(within, 0, kLoadSide).inertia, 10.09621222408, 1e-9);
+    EXPECT_NEAR(runStage(within, 0, kLoadSide).inertia, 10.09621222406, 1e-9);
     EXPECT_TRUE(within.Warnings.empty());
 
     tAxis entered = brake(2e-4, 0);
@@ -256,7 +257,7 @@ TEST_F(StageRules, BrakeKeepsItsEnteredInertiaAgainstItsWeight) {
 
     // A weight 10 % off with no inertia: the computed weight and its inertia.
     tAxis weightOff = brake(0, 2.903152054 * 1.1);
-    EXPECT_NEAR(runStage(weightOff, 0, kLoadSide).inertia, 10.09621222408, 1e-9);
+    EXPECT_NEAR(runStage(weightOff, 0, kLoadSide).inertia, 10.09621222406, 1e-9);
     EXPECT_EQ(warningNumbers(weightOff), std::vector<int>{627});
 
     tAxis nothing = chainRecord({mechanism(kBrake, {})});
@@ -283,10 +284,15 @@ struct TerminalCase {
 
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
 
-class TerminalVelocity : public StageRules, public ::testing::WithParamInterface<TerminalCase> {};
+// The terminal velocity's unit is looked up in the shipped unit list.
+class TerminalVelocity : public StageRules, public ::testing::WithParamInterface<TerminalCase> {
+  protected:
+    engine_testing::SystemData data_{engine_testing::SystemData::Source::Shipped};
+};
 
 // A leadscrew of lead 10 mm/rev whose terminal velocity is 100 mm/s, that is 10 rev/s.
 TEST_P(TerminalVelocity, WarnsAboveAndCloseToTheLimit) {
+    ASSERT_TRUE(data_.loaded());
     const TerminalCase& c = GetParam();
     gdTerminalVelocityWarning = c.option;
     tMechanism screw = mechanism(kLeadscrew, {});

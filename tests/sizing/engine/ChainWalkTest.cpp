@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basLoadData.h"
+#include "sizing/foundation/basIniFile.h"
+#include "tests/sizing/engine/ChainTestSupport.h"
+#include "tests/sizing/engine/SystemDataForTests.h"
+
+// Whole chains walked from the load to the motor with the shipped units. Units as in the stage
+// cases: mm, N, g/cm³, rev/s; results in N m and kg m².
+
+namespace {
+
+using namespace chain_testing;
+using engine_testing::SystemData;
+
+class ChainWalk : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        data_ = std::make_unique<SystemData>(SystemData::Source::Shipped);
+    }
+    static void TearDownTestSuite() { data_.reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(data_->loaded());
+        mSubClearAllAxes();
+        gdTravelRangeWarning = 95;
+        gdTerminalVelocityWarning = 98;
+    }
+    void TearDown() override { mSubClearAllAxes(); }
+
+    // An axis of the chain (motor side first) with a triangular move 0 -> v -> 0 in 2 x 1 s.
+    static int walkedAxis(std::vector<tMechanism> chain, double peakVelocity = 5) {
+        tAxis axis = chainRecord(std::move(chain), 0, 1);
+        axis.MotionSegments = {segment(0, peakVelocity, 1), segment(peakVelocity, 0, 1)};
+        axis.NumberOfMotionSegments = 2;
+        return addAxis(axis);
+    }
+
+    static double result(int axisID, int index) {
+        int unit = 0;
+        return mnFctGetAxisResult(axisID, index, unit);
+    }
+
+    static double mechanismResult(int axisID, int mechanism, int index) {
+        int unit = 0;
+        return mnFctGetMechanismResult(axisID, mechanism, index, unit);
+    }
+
+    static std::unique_ptr<SystemData> data_;
+};
+
+std::unique_ptr<SystemData> ChainWalk::data_;
+
+tMechanism leadscrew10mm() {
+    tMechanism screw = mechanism(kLeadscrew, {{0, 20}, {1, 500}, {2, 7.85}, {4, 90}, {5, 0.1}});
+    screw.MechanismData[3] = pitch(10, 41, -1);
+    return screw;
+}
+
+TEST_F(ChainWalk, GearboxOnASolidCylinderReflectsItsLoad) {
+    // Solid steel cylinder 100 x 100 mm: W = π 50² 100 ρ' = 60.48233447 N,
+    // J = 50² W / 2g = 7.709312825e-3 kg m². Gearbox ratio 10, 100 %, own 1e-4:
+    // Results(1) = J / 100 + 1e-4 = 1.770931283e-4; at the motor 10 x 5 rev/s.
+    const int id = walkedAxis({mechanism(kGearbox, {{0, 100}, {1, 1e-4}, {2, 10}})});
+    tAxis& axis = axisOf(id);
+    axis.LoadIdentifier = kSolidCylinderLoad;
+    axis.LoadData[0] = basic(100);
+    axis.LoadData[1] = basic(100);
+    axis.LoadData[2] = basic(7.85);
+    mSubCalculateAxis(id);
+
+    EXPECT_NEAR(axis.LoadWeight.Value, 60.48233447, 1e-7);
+    EXPECT_NEAR(axis.LoadInertia.Value, 7.709312825e-3, 1e-12);
+    // The torque that accelerates the load at 5 rev/s²: 2π J α = 0.2421952054 N m.
+    EXPECT_NEAR(axis.LoadAccelerationTorque.Value, 2 * 3.14159265358979 * 7.709312825e-3 * 5,
+                1e-10);
+    EXPECT_NEAR(axis.MaxLoadVelocity.Value, 5, 1e-12);
+    EXPECT_NEAR(axis.MaxLoadAcceleration.Value, 5, 1e-12);
+    EXPECT_NEAR(result(id, 0), 50, 1e-12);
+    EXPECT_NEAR(result(id, 1), 1.770931283e-4, 1e-13);
+    EXPECT_NEAR(result(id, 2), 0, 1e-15);
+}
+
+TEST_F(ChainWalk, MotorCouplingGearboxLeadscrewGivesTheProductOfItsStages) {
+    // Leadscrew as in the stage cases (100 kg, J 0.3431208, T 173.419647 N mm); gearbox
+    // ratio 10 at 90 %, own 2e-4: J = 0.3431208 / 100 / 0.9 + 0.2 = 0.2038124533,
+    // T = 173.419647 / 9 = 19.26884967; coupling adds 0.2886366722.
+    const int id =
+        walkedAxis({mechanism(kCoupling, {{0, 50}, {1, 10}, {2, 60}, {4, 7.85}}),
+                    mechanism(kGearbox, {{0, 90}, {1, 2e-4}, {2, 10}}), leadscrew10mm()});
+    setWeightLoad(axisOf(id), 980.665);
+    mSubCalculateAxis(id);
+
+    EXPECT_NEAR(mechanismResult(id, 2, 1), 0.3431208e-3, 1e-12);
+    EXPECT_NEAR(mechanismResult(id, 2, 2), 0.173419647, 1e-9);
+    EXPECT_NEAR(mechanismResult(id, 1, 0), 50, 1e-12);
+    EXPECT_NEAR(mechanismResult(id, 1, 1), 0.2038124533e-3, 1e-12);
+    EXPECT_NEAR(mechanismResult(id, 0, 4), 0.2886366722e-3, 1e-12);
+    EXPECT_NEAR(result(id, 0), 50, 1e-12);
+    EXPECT_NEAR(result(id, 1), 0.4924491255e-3, 1e-12);
+    EXPECT_NEAR(result(id, 2), 0.01926884967, 1e-10);
+    EXPECT_EQ(axisOf(id).NumberOfWarnings, 0);
+}
+
+TEST_F(ChainWalk, MotorBeltRackAndPinionGivesTheProductOfItsStages) {
+    // Rack and pinion as in the stage cases (50 kg, thrust 100 N: J 23.25849179,
+    // T 2674.034211); belt with ratio 3 at 95 %, own 0.4992843302:
+    // J = 0.4992843302 + (1/3)² 23.25849179 / 0.95 = 3.219575768,
+    // T = 2674.034211 / (3 x 0.95) = 938.2576179 N mm.
+    const int id = walkedAxis(
+        {mechanism(
+             kBeltPulley,
+             {{0, 40}, {2, 20}, {3, 7.85}, {4, 1}, {5, 120}, {7, 20}, {8, 7.85}, {9, 2}, {10, 95}}),
+         mechanism(
+             kRackPinion,
+             {{0, 40}, {1, 30}, {2, 50}, {3, 2000}, {4, 7.85}, {6, 95}, {7, 0.05}, {8, 100}})});
+    setWeightLoad(axisOf(id), 490.3325);
+    mSubCalculateAxis(id);
+    EXPECT_NEAR(result(id, 0), 15, 1e-12);
+    EXPECT_NEAR(result(id, 1), 3.219575768e-3, 1e-11);
+    EXPECT_NEAR(result(id, 2), 0.9382576179, 1e-9);
+}
+
+TEST_F(ChainWalk, MotorServoReducerRotaryTableGivesTheProductOfItsStages) {
+    // Load 0.01 kg m² on an aluminium table 400 x 20 (Jt = 135.762472), ratio 5, 90 %,
+    // own 1e-4: J = (10 + Jt) / 25 / 0.9 + 0.1 = 6.578332087; reducer ratio 5, 95 %,
+    // own 1e-4, losses 0.1 N m: J = 6.578332087 / 25 / 0.95 + 0.1, T = 0.1 N m (the table
+    // passes no torque).
+    const int id = walkedAxis(
+        {mechanism(kServoReducer, {{0, 5}, {1, 1e-4}, {2, 0.1}, {3, 95}}),
+         mechanism(kRotaryTable, {{0, 90}, {1, 1e-4}, {2, 5}, {4, 400}, {5, 20}, {6, 2.7}})});
+    setInertiaLoad(axisOf(id), 0.01);
+    mSubCalculateAxis(id);
+    EXPECT_NEAR(result(id, 0), 125, 1e-12);
+    EXPECT_NEAR(result(id, 1), 0.3769824037e-3, 1e-12);
+    EXPECT_NEAR(result(id, 2), 0.1, 1e-12);
+    // The reducer is not at the load: its output-shaft torques are stored.
+    EXPECT_GT(mechanismResult(id, 0, 6), 0);
+}
+
+TEST_F(ChainWalk, ServoReducerRatingsAreCheckedAgainstTheTorqueBehindIt) {
+    // Ratings far below what the table needs: both output ratings are exceeded.
+    const int id =
+        walkedAxis({mechanism(kServoReducer, {{0, 5}, {3, 95}, {5, 1e-6}, {6, 1e-6}}),
+                    mechanism(kRotaryTable, {{0, 90}, {2, 5}, {4, 400}, {5, 20}, {6, 2.7}})});
+    setInertiaLoad(axisOf(id), 0.01);
+    mSubCalculateAxis(id);
+    const tAxis& axis = axisOf(id);
+    ASSERT_EQ(axis.NumberOfWarnings, 2);
+    EXPECT_EQ(axis.Warnings[0].MessageNumber, 609);
+    EXPECT_EQ(axis.Warnings[1].MessageNumber, 610);
+    EXPECT_EQ(axis.Warnings[0].MechanismIndex, 0);
+}
+
+TEST_F(ChainWalk, AnActuatorWithoutAMaximumTorqueWarnsWheneverItNeedsTorque) {
+    tMechanism actuator = mechanism(kLinearActuator, {{1, 1000}, {4, 0.1}});
+    actuator.MechanismData[2] = pitch(5, 41, -1);
+    const int id = walkedAxis({actuator});
+    setWeightLoad(axisOf(id), 196.133);
+    mSubCalculateAxis(id);
+    ASSERT_EQ(axisOf(id).NumberOfWarnings, 1);
+    EXPECT_EQ(axisOf(id).Warnings[0].MessageNumber, 634);
+    EXPECT_GT(mechanismResult(id, 0, 3), 0);
+}
+
+TEST_F(ChainWalk, AnAxisWithoutMechanismsGivesTheLoadValues) {
+    const int id = walkedAxis({});
+    setInertiaLoad(axisOf(id), 0.02);
+    mSubCalculateAxis(id);
+    EXPECT_NEAR(result(id, 0), 5, 1e-12);
+    EXPECT_NEAR(result(id, 1), 0.02, 1e-15);
+    EXPECT_EQ(result(id, 2), 0);
+}
+
+TEST_F(ChainWalk, ALoadAppliedInNoSegmentEntersWithoutInertia) {
+    const int id = walkedAxis({mechanism(kGearbox, {{1, 1e-4}, {2, 10}})});
+    tAxis& axis = axisOf(id);
+    setInertiaLoad(axis, 0.02);
+    for (tSegment& s : axis.MotionSegments) s.LoadWeightApplied.Data = 0;
+    mSubCalculateAxis(id);
+    EXPECT_EQ(axis.LoadInertia.Value, 0);
+    EXPECT_NEAR(result(id, 1), 1e-4, 1e-15);
+}
+
+TEST_F(ChainWalk, CalculatingTwiceGivesTheSameResultsAndWarnings) {
+    const int id = walkedAxis(
+        {mechanism(kDisk, {{0, 100}, {1, 20}, {2, 20}, {3, 7.85}}), mechanism(kDisk, {})});
+    mSubCalculateAxis(id);
+    const double inertia = result(id, 1);
+    mSubCalculateAxis(id);
+    EXPECT_EQ(result(id, 1), inertia);
+    ASSERT_EQ(axisOf(id).NumberOfWarnings, 2);
+    EXPECT_EQ(axisOf(id).Warnings[0].MessageNumber, 173);  // the load-side disk comes first
+    EXPECT_EQ(axisOf(id).Warnings[0].MechanismIndex, 1);
+    EXPECT_EQ(axisOf(id).Warnings[1].MessageNumber, 172);
+}
+
+TEST_F(ChainWalk, ProfileMaximaTakeTheLargestMagnitudes) {
+    tAxis axis = chainRecord({}, 0, 3);
+    axis.MotionSegments = {segment(0, 4, 1), segment(4, -6, 2), segment(-6, 0, 0.5)};
+    axis.NumberOfMotionSegments = 3;
+    const int id = addAxis(axis);
+    double velocity = 0;
+    double acceleration = 0;
+    mSubGetProfileMaxima(id, velocity, acceleration);
+    EXPECT_NEAR(velocity, 6, 1e-12);
+    EXPECT_NEAR(acceleration, 12, 1e-12);  // 6 rev/s stopped in 0.5 s
+}
+
+TEST_F(ChainWalk, TravelRangeSpansTheFarthestPositionsReached) {
+    // 100 forward then 30 back, and 30 back then 100 forward: both span 100 revolutions.
+    for (const auto& profile : {std::vector<tSegment>{segment(0, 100, 2), segment(0, -30, 2)},
+                                std::vector<tSegment>{segment(0, -30, 2), segment(0, 100, 2)}}) {
+        mSubClearAllAxes();
+        tAxis axis = chainRecord({}, 0, 4);
+        axis.MotionSegments = profile;
+        axis.NumberOfMotionSegments = 2;
+        const int id = addAxis(axis);
+        int unit = 0;
+        EXPECT_NEAR(mnFctGetTravelRange(id, unit), 100, 1e-12);
+        EXPECT_EQ(unit, 1);
+    }
+}
+
+TEST_F(ChainWalk, TravelInDegreesBecomesTheLengthTheScrewTravels) {
+    // 0 -> 3600 deg/s in 1 s covers 1800° = 5 revolutions = 50 mm on a 10 mm lead. Taking
+    // the degrees for revolutions would make it 18000 mm.
+    tAxis axis = chainRecord({leadscrew10mm()}, 0, 5);
+    axis.MotionSegments = {segment(0, 3600, 1, true, true, 12, 1.0 / 360, 2, 1.0 / 360)};
+    axis.NumberOfMotionSegments = 1;
+    const int id = addAxis(axis);
+    int unit = 0;
+    EXPECT_NEAR(mnFctGetTravelRange(id, unit), 50, 1e-9);
+    EXPECT_EQ(unit, 7);
+}
+
+struct TravelCase {
+    double screwLength;
+    double option;
+    std::vector<int> warnings;
+};
+
+class TravelRangeWarning : public ChainWalk, public ::testing::WithParamInterface<TravelCase> {};
+
+// The same 50 mm travel in degrees against screws of several lengths.
+TEST_P(TravelRangeWarning, ComparesTheTravelWithTheScrewLength) {
+    const TravelCase& c = GetParam();
+    gdTravelRangeWarning = c.option;
+    tMechanism screw = leadscrew10mm();
+    screw.MechanismData[1] = basic(c.screwLength);
+    tAxis axis = chainRecord({screw}, 0, 6);
+    axis.MotionSegments = {segment(0, 3600, 1, true, true, 12, 1.0 / 360, 2, 1.0 / 360)};
+    axis.NumberOfMotionSegments = 1;
+    const int id = addAxis(axis);
+    mSubCalculateAxis(id);
+    std::vector<int> warnings;
+    for (const tAxisWarning& w : axisOf(id).Warnings) warnings.push_back(w.MessageNumber);
+    EXPECT_EQ(warnings, c.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TravelRangeWarning,
+                         ::testing::Values(TravelCase{500, 95, {}},
+                                           TravelCase{52, 95, {177}},  // 52 x 0.95 <= 50
+                                           TravelCase{50, 95, {177}},  // equal is close
+                                           TravelCase{50, 0, {}}, TravelCase{49, 0, {176}}));
+
+TEST_F(ChainWalk, LinearModeTurnsTheProfileIntoRevolutionsOfTheScrew) {
+    // 0 -> 100 mm/s in 1 s on a 10 mm lead: 10 rev/s and 10 rev/s² at the screw; 50 mm travel.
+    tAxis axis = chainRecord({leadscrew10mm()}, 0, 7);
+    axis.MotionMode = 1;
+    axis.MotionSegments = {segment(0, 100, 1, true, true, 13, 1, 7, 1)};
+    axis.NumberOfMotionSegments = 1;
+    const int id = addAxis(axis);
+    mSubCalculateAxis(id);
+    EXPECT_NEAR(axisOf(id).MaxLoadVelocity.Value, 10, 1e-12);
+    EXPECT_NEAR(axisOf(id).MaxLoadAcceleration.Value, 10, 1e-12);
+    EXPECT_NEAR(result(id, 0), 10, 1e-12);
+    int unit = 0;
+    EXPECT_NEAR(mnFctGetTravelRange(id, unit), 50, 1e-12);
+    EXPECT_EQ(unit, 7);  // mm, the unit the distances are entered in
+}
+
+TEST_F(ChainWalk, ResultsCarryTheirUnitsAfterAWalk) {
+    const int id = walkedAxis({mechanism(kGearbox, {{2, 10}})});
+    mSubCalculateAxis(id);
+    const int axisUnits[] = {10, 59, 55, 55, 55};
+    for (int i = 0; i < 5; ++i) {
+        int unit = 0;
+        mnFctGetAxisResult(id, i, unit);
+        EXPECT_EQ(unit, axisUnits[i]) << i;
+    }
+    const int mechanismUnits[] = {10, 59, 55, 55, 59};
+    for (int i = 0; i < 5; ++i) {
+        int unit = 0;
+        mnFctGetMechanismResult(id, 0, i, unit);
+        EXPECT_EQ(unit, mechanismUnits[i]) << i;
+    }
+    EXPECT_EQ(axisOf(id).LoadInertia.UnitID, 59);
+    EXPECT_EQ(axisOf(id).LoadAccelerationTorque.UnitID, 55);
+}
+
+TEST_F(ChainWalk, AnAbsentAxisOrIndexGivesNeutralValues) {
+    int unit = 5;
+    EXPECT_EQ(mnFctGetAxisResult(77, 0, unit), 0);
+    EXPECT_EQ(unit, -1);
+    unit = 5;
+    EXPECT_EQ(mnFctGetTravelRange(77, unit), -1);
+    EXPECT_EQ(unit, 5);
+    double velocity = 1;
+    double acceleration = 1;
+    mSubGetProfileMaxima(77, velocity, acceleration);
+    EXPECT_EQ(velocity, 0);
+    EXPECT_EQ(acceleration, 0);
+    mSubCalculateAxis(77);
+
+    const int id = walkedAxis({mechanism(kGearbox, {{2, 10}})});
+    mSubCalculateAxis(id);
+    EXPECT_EQ(mnFctGetAxisResult(id, 7, unit), 0);
+    EXPECT_EQ(unit, -1);
+    EXPECT_EQ(mnFctGetMechanismResult(id, 1, 0, unit), 0);
+    EXPECT_EQ(mnFctGetMechanismResult(id, 0, 8, unit), 0);
+    EXPECT_EQ(unit, -1);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sizing/engine/basMechanismInertia.h"
+#include "tests/sizing/engine/ChainTestSupport.h"
+
+// The own inertia the design window shows for each mechanism type, in kg m². Parameters in
+// basic units (mm, N, g/cm³, kg m²); the bodies are those of the hand-calculated stage cases.
+
+namespace {
+
+using namespace chain_testing;
+
+struct ModelCase {
+    std::string name;
+    tMechanism mechanism;
+    double inertia;
+};
+
+void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
+
+tMechanism withPitch(tMechanism m, int k, double millimetresPerRevolution) {
+    m.MechanismData[k] = pitch(millimetresPerRevolution, 41, -1);
+    return m;
+}
+
+tMechanism withType(tMechanism m, int type) {
+    m.Identifier = type;
+    return m;
+}
+
+std::vector<ModelCase> modelCases() {
+    const tMechanism winder = mechanism(
+        kCenterDrivenWinder,
+        {{0, 300}, {1, 76}, {2, 1000}, {3, 0.9}, {4, 2}, {5, 100}, {6, 80}, {7, 1000}, {8, 2.7}});
+    const tMechanism gearbox = mechanism(kGearbox, {{1, 2e-4}});
+    const tMechanism generic = mechanism(kGenericMechanism, {{0, 3e-5}});
+    return {
+        // Pulleys as in the belt stage: (Jbelt + J1 + (1/3)² J2 / 0.95) / 1000.
+        {"BeltPulley",
+         mechanism(
+             kBeltPulley,
+             {{0, 40}, {2, 20}, {3, 7.85}, {4, 1}, {5, 120}, {7, 20}, {8, 7.85}, {9, 2}, {10, 95}}),
+         0.0004992843302},
+        // Drive pulley 80 mm 20 N, two pulleys 60 mm 10 N reflected by (40/30)² / 0.9, belt
+        // 30 N / 0.9 on 40 mm, entered 1e-4: 8.982815943e-3.
+        {"Conveyor",
+         mechanism(kConveyor,
+                   {{0, 80}, {1, 20}, {2, 2}, {3, 60}, {4, 10}, {5, 30}, {7, 90}, {10, 1e-4}}),
+         0.008982815943},
+        {"Coupling", mechanism(kCoupling, {{0, 50}, {1, 10}, {2, 60}, {4, 7.85}}), 0.0002886366722},
+        // Steel disk 100 x 10: π 50² 10 x 7.85 x 9.81e-6 x 50² / 2g / 1000.
+        {"Disk", mechanism(kDisk, {{0, 100}, {1, 10}, {3, 7.85}}), 0.0007709312825},
+        {"DiskHalfPercentHeavier",
+         mechanism(kDisk, {{0, 100}, {1, 10}, {2, 6.048233447 * 1.005}, {3, 7.85}}),
+         0.0007709312825 * 1.005},
+        {"DiskTwoPercentHeavier",
+         mechanism(kDisk, {{0, 100}, {1, 10}, {2, 6.048233447 * 1.02}, {3, 7.85}}),
+         0.0007709312825},
+        {"Gearbox", gearbox, 2e-4},
+        {"RightAngleGearbox", withType(gearbox, kRightAngleGearbox), 2e-4},
+        {"ServoReducer", withType(gearbox, kServoReducer), 2e-4},
+        {"RightAngleServoReducer", withType(gearbox, kRightAngleServoReducer), 2e-4},
+        {"Generic", generic, 3e-5},
+        {"LinearActuator", withType(generic, kLinearActuator), 3e-5},
+        {"DgeActuator", withType(generic, kFestoDgeLinearActuator), 3e-5},
+        // Screw 20 x 500 steel plus a 10 kg table on a 10 mm lead at 90 %:
+        // (0.0616745026 + 98.0665 / g / (4π² 0.1²) / 0.9) / 1000 = 8.981913234e-5.
+        {"Leadscrew",
+         withPitch(mechanism(kLeadscrew, {{0, 20}, {1, 500}, {2, 7.85}, {4, 90}, {8, 98.0665}}), 3,
+                   10),
+         8.981913234e-05},
+        // Pinion 40 x 30 steel, rack 50 N on 20 mm at 95 %: 2.205967552e-3.
+        {"RackPinion", mechanism(kRackPinion, {{0, 40}, {1, 30}, {2, 50}, {4, 7.85}, {6, 95}}),
+         0.002205967552},
+        // Aluminium table 400 x 20 by 1/5² at 90 % plus 1e-4: 6.133887643e-3. Without ratio
+        // and efficiency the table counts directly: 0.135862472.
+        {"RotaryTable",
+         mechanism(kRotaryTable, {{0, 90}, {1, 1e-4}, {2, 5}, {4, 400}, {5, 20}, {6, 2.7}}),
+         0.006133887643},
+        {"RotaryTableWithoutRatio",
+         mechanism(kRotaryTable, {{1, 1e-4}, {4, 400}, {5, 20}, {6, 2.7}}), 0.135862472},
+        {"NipRoll",
+         mechanism(
+             kNipRoll,
+             {{0, 100}, {1, 80}, {2, 500}, {3, 2.7}, {4, 2}, {5, 50}, {6, 40}, {7, 500}, {8, 2.7}}),
+         0.01174133254},
+        {"CenterDrivenWinder", winder, 0.9947781081},
+        // The roll three times the roller diameter adds a ninth of its inertia.
+        {"SurfaceDrivenWinder", withType(winder, kSurfaceDrivenWinder), 0.1105309009},
+        // Ratio from 20:60 teeth; driven gear and table by 1/9 at 95 %.
+        {"RotaryTableWithGear",
+         mechanism(kRotaryTableWithGear, {{0, 40},
+                                          {1, 10},
+                                          {2, 7.85},
+                                          {4, 20},
+                                          {5, 120},
+                                          {6, 20},
+                                          {7, 10},
+                                          {8, 7.85},
+                                          {10, 60},
+                                          {12, 95},
+                                          {14, 300},
+                                          {16, 20},
+                                          {17, 2.7}}),
+         0.005230667334},
+        {"Gears",
+         mechanism(kGears, {{0, 40},
+                            {1, 10},
+                            {2, 7.85},
+                            {4, 20},
+                            {5, 120},
+                            {6, 10},
+                            {7, 7.85},
+                            {9, 60},
+                            {11, 98}}),
+         0.0002009833587},
+        {"Brake", mechanism(kBrake, {{0, 2e-4}}), 2e-4},
+        {"TypeWithoutModel", mechanism(8, {{0, 1}, {1, 1}}), 0},
+    };
+}
+
+class MechanismModel : public ::testing::TestWithParam<ModelCase> {
+  protected:
+    void TearDown() override { mSubClearAllAxes(); }
+};
+
+TEST_P(MechanismModel, OwnInertiaAtTheInputShaft) {
+    const ModelCase& c = GetParam();
+    mSubClearAllAxes();
+    const int id = addAxis(chainRecord({mechanism(kGearbox, {}), c.mechanism}, 0, 1));
+    EXPECT_NEAR(mnFctGetMechanismInertia(id, 1), c.inertia, 1e-9 * c.inertia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, MechanismModel, ::testing::ValuesIn(modelCases()),
+                         [](const auto& info) { return info.param.name; });
+
+class MechanismModels : public ::testing::Test {
+  protected:
+    void TearDown() override { mSubClearAllAxes(); }
+};
+
+TEST_F(MechanismModels, BrakeInertiaEnteredWinsUnlessWithinOnePercent) {
+    // Ring 50/10 x 20 steel gives 9.621222406e-5 kg m².
+    auto brake = [](double inertia) {
+        mSubClearAllAxes();
+        return addAxis(chainRecord(
+            {mechanism(kBrake, {{0, inertia}, {1, 50}, {2, 10}, {3, 20}, {5, 7.85}})}, 0, 1));
+    };
+    EXPECT_NEAR(mnFctGetMechanismInertia(brake(9.6e-5), 0), 9.621222406e-5, 1e-14);
+    EXPECT_NEAR(mnFctGetMechanismInertia(brake(1.2e-4), 0), 1.2e-4, 1e-18);
+    EXPECT_NEAR(mnFctGetMechanismInertia(brake(0), 0), 9.621222406e-5, 1e-14);
+}
+
+TEST_F(MechanismModels, AbsentAxisOrMechanismHasNoInertia) {
+    const int id = addAxis(chainRecord({mechanism(kGearbox, {{1, 2e-4}})}, 0, 1));
+    EXPECT_EQ(mnFctGetMechanismInertia(99, 0), 0);
+    EXPECT_EQ(mnFctGetMechanismInertia(id, 1), 0);
+    EXPECT_EQ(mnFctGetMechanismInertia(id, -1), 0);
+}
+
+TEST_F(MechanismModels, DataCompletenessByRequiredEntries) {
+    tMechanism complete = mechanism(kGearbox, {{0, 90}, {2, 10}});
+    tMechanism missing = mechanism(kGearbox, {{0, 90}});
+    missing.MechanismData[2].Status = 0;  // required, entered as 0
+    missing.DataNumber = 3;
+    const int id = addAxis(chainRecord({complete, missing}, 0, 1));
+    EXPECT_FALSE(mbFctMechanismDataComplete(id, -1));
+    EXPECT_TRUE(mbFctMechanismDataComplete(id, 0));
+    EXPECT_FALSE(mbFctMechanismDataComplete(id, 1));
+    EXPECT_TRUE(mbFctMechanismDataComplete(id, 2));
+    EXPECT_FALSE(mbFctMechanismDataComplete(99, -1));
+
+    // A required slot beyond DataNumber does not count.
+    axisOf(id).Mechanisms[1].DataNumber = 2;
+    EXPECT_TRUE(mbFctMechanismDataComplete(id, -1));
+}
+
+TEST_F(MechanismModels, CouplingAndDiskAreCompleteWhenTheirInertiaComesOut) {
+    tMechanism disk = mechanism(kDisk, {{0, 100}, {2, 10}});
+    for (tParameter& p : disk.MechanismData) p.Status = 0;
+    tMechanism coupling = mechanism(kCoupling, {{0, 50}});
+    const int id = addAxis(chainRecord({disk, coupling}, 0, 1));
+    EXPECT_TRUE(mbFctMechanismDataComplete(id, 0));   // weight and diameter suffice
+    EXPECT_FALSE(mbFctMechanismDataComplete(id, 1));  // no weight, length or density
+}
+
+}  // namespace
