@@ -5,7 +5,8 @@
 #include <cstddef>
 
 #include "sizing/engine/MechanismFormulas.h"
-#include "sizing/engine/PendingServices.h"
+#include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basLoadData.h"

@@ -7,7 +7,7 @@
 
 #include "sizing/engine/MechanismFormulas.h"
 #include "common/basUnitSystem.h"
-#include "sizing/engine/PendingServices.h"
+#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basLoadData.h"

@@ -5,7 +5,7 @@
 #include "common/ClsMessageSystem.h"
 #include "common/basResText.h"
 #include "sizing/engine/MechanismFormulas.h"
-#include "sizing/engine/PendingServices.h"
+#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/engine/basAxisCalculations.h"
 
 namespace {
