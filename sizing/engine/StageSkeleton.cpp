@@ -57,4 +57,14 @@ void handOnThroughRatio(const StageInput& in, double ratio, StageOutput& out) {
     out.acceleration = ratio * in.acceleration;
 }
 
+StageOutput transmit(const StageInput& in, double ratio, double eta, double ownInertia,
+                     double addedTorque) {
+    StageOutput out;
+    out.inertia = mechanism_formulas::throughRatio(in.inertia, ratio) / eta + ownInertia;
+    out.torque = mechanism_formulas::reflect(in.torque, ratio * eta) + addedTorque;
+    out.ownInertia = ownInertia;
+    handOnThroughRatio(in, ratio, out);
+    return out;
+}
+
 }  // namespace stage_skeleton

@@ -43,4 +43,9 @@ double checkedValue(tAxis& axis, int index, bool store, double entered, double c
 // Velocity and acceleration scaled by a ratio (a transmission's input turns per output turn).
 void handOnThroughRatio(const StageInput& in, double ratio, StageOutput& out);
 
+// A transmission with a ratio: the load side reflected through the ratio and the efficiency,
+// plus the stage's own inertia (at its input shaft) and a torque it consumes there.
+StageOutput transmit(const StageInput& in, double ratio, double eta, double ownInertia,
+                     double addedTorque);
+
 }  // namespace stage_skeleton

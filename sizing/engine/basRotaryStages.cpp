@@ -1,7 +1,5 @@
 #include "sizing/engine/basRotaryStages.h"
 
-#include <cstddef>
-
 #include "sizing/engine/StageSkeleton.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainTorque.h"
@@ -33,12 +31,20 @@ bool isLoadSide(const tAxis& axis, int index) {
     return index >= usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()) - 1;
 }
 
-// A driver gear on the input shaft and a driven part on the output shaft, as gears and the
-// rotary table with gear have them: the inertia handed on and the stage's own inertia.
-void reflectGearPair(const StageInput& in, double ratio, double eta, double driverInertia,
-                     double drivenInertia, StageOutput& out) {
-    out.inertia = throughRatio(drivenInertia + in.inertia, ratio) / eta + driverInertia;
-    out.ownInertia = throughRatio(drivenInertia, ratio) / eta + driverInertia;
+// The inertia of the driver gear on the input shaft (parameters 0 to 3 of gears and the rotary
+// table with gear), its weight checked against its dimensions.
+double driverGearInertia(tAxis& axis, int index, bool store) {
+    const tMechanism& m = mechanismOrEmpty(axis, index);
+    const double r = radius(m, 0);
+    const double weight =
+        checkedValue(axis, index, store, value(m, 3), solidWeight(r, value(m, 1), density(m, 2)),
+                     BandTest::Positive, kDriverGearInconsistent, kDriverGearIncomplete);
+    return solidInertia(weight, r);
+}
+
+// The own inertia at the input shaft of a gear pair whose driven side turns the output shaft.
+double gearPairInertia(double ratio, double eta, double driver, double driven) {
+    return throughRatio(driven, ratio) / eta + driver;
 }
 
 }  // namespace
@@ -46,16 +52,9 @@ void reflectGearPair(const StageInput& in, double ratio, double eta, double driv
 void mSubCalculateGearboxStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(bLoadApplied);
-    const double eta = efficiency(m, 0);
-    const double own = chainValue(m, 1);
     const double ratio = entered(m, 2);
-
-    StageOutput out;
-    out.inertia = throughRatio(in.inertia, ratio) / eta + own;
-    out.torque = reflect(in.torque, ratio * eta);
-    handOnThroughRatio(in, ratio, out);
-    out.ownInertia = own;
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    finishStage(tAxisRecord, nIndex, bStore,
+                transmit(in, ratio, efficiency(m, 0), chainValue(m, 1), 0));
 }
 
 void mSubCalculateRightAngleGearboxStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
@@ -68,18 +67,11 @@ void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, bool bLoadAp
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(bLoadApplied);
     const double ratio = entered(m, 0);
-    const double own = chainValue(m, 1);
-    const double losses = chainValue(m, 2);
-    const double eta = efficiency(m, 3);
     const double nominalTorque = chainValue(m, 5);
     const double maximumTorque = chainValue(m, 6);
     const double maximumInputSpeed = value(m, 7);
-
-    StageOutput out;
-    out.inertia = throughRatio(in.inertia, ratio) / eta + own;
-    out.torque = reflect(in.torque, ratio * eta) + losses;
-    handOnThroughRatio(in, ratio, out);
-    out.ownInertia = own;
+    const StageOutput out =
+        transmit(in, ratio, efficiency(m, 3), chainValue(m, 1), chainValue(m, 2));
 
     // The output shaft first: the re-walk ends behind the reducer at the load-side speed.
     double peakOut = 0;
@@ -110,20 +102,16 @@ void mSubCalculateGenericStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied
     const double added = chainValue(m, 1);
     const double ratio = entered(m, 2);
     const double eta = efficiency(m, 3);
-
-    StageOutput out;
-    double reflected = in.inertia;
     if (ratio > 0) {
-        reflected = throughRatio(in.inertia, ratio);
-        out.torque = reflect(in.torque, eta * ratio) + added;
-        handOnThroughRatio(in, ratio, out);
-    } else {
-        // Without a ratio the mechanism passes the speed and the load torque straight through.
-        out.torque = added + in.torque;
-        handOnThroughRatio(in, 1.0, out);
+        finishStage(tAxisRecord, nIndex, bStore, transmit(in, ratio, eta, own, added));
+        return;
     }
-    out.inertia = reflected / eta + own;
+    // Without a ratio the mechanism passes the speed and the load torque straight through.
+    StageOutput out;
+    out.inertia = in.inertia / eta + own;
     out.ownInertia = own;
+    out.torque = added + in.torque;
+    handOnThroughRatio(in, 1.0, out);
     finishStage(tAxisRecord, nIndex, bStore, out);
 }
 
@@ -132,8 +120,6 @@ void mSubCalculateBeltPulleyStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppl
     const StageInput in = readAccumulators(bLoadApplied);
     const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
-    const double loadPulleys = entered(m, 4);
-    const double beltWeight = value(m, 9);
     const double eta = efficiency(m, 10);
     const double added = chainValue(m, 11);
 
@@ -143,23 +129,22 @@ void mSubCalculateBeltPulleyStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppl
     const double w2 = checkedValue(tAxisRecord, nIndex, bStore, value(m, 6),
                                    solidWeight(r2, value(m, 7), density(m, 8)), BandTest::NonZero,
                                    kLoadPulleyInconsistent, kLoadPulleyIncomplete);
-    const double j1 = solidInertia(w1, r1);
-    const double j2 = solidInertia(w2, r2);
-    const double belt = eta > 0 ? beltWeight / (eta * kGravity) * r1 * r1 : 0;
+    const double motorPulley = solidInertia(w1, r1);
     const double ratio = radiusRatio(r2, r1);
-    double pulleys = 0;
-    double reflected = 0;
-    if (eta > 0) {
-        pulleys = (1.0 / ratio) * (1.0 / ratio) * (j2 * loadPulleys / eta);
-        reflected = (1.0 / ratio) * (1.0 / ratio) * (in.inertia / eta);
+    if (eta <= 0) {
+        // A negative efficiency entry reflects nothing but the motor pulley.
+        StageOutput out;
+        out.inertia = motorPulley;
+        out.ownInertia = motorPulley;
+        out.torque = added;
+        handOnThroughRatio(in, ratio, out);
+        finishStage(tAxisRecord, nIndex, bStore, out);
+        return;
     }
-
-    StageOutput out;
-    out.ownInertia = belt + j1 + pulleys;
-    out.inertia = belt + j1 + pulleys + reflected;
-    out.torque = ratio > 0 && eta > 0 ? in.torque / (ratio * eta) + added : added;
-    handOnThroughRatio(in, ratio, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    const double belt = weightOnRadiusInertia(value(m, 9), r1) / eta;
+    const double loadPulleys = throughRatio(solidInertia(w2, r2) * entered(m, 4), ratio) / eta;
+    finishStage(tAxisRecord, nIndex, bStore,
+                transmit(in, ratio, eta, belt + motorPulley + loadPulleys, added));
 }
 
 void mSubCalculateGearsStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
@@ -168,24 +153,17 @@ void mSubCalculateGearsStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, 
     const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
     const double eta = efficiency(m, 11);
-    const double added = chainValue(m, 12);
 
     const double ratio =
         checkedValue(tAxisRecord, nIndex, bStore, entered(m, 10),
                      gearRatio(entered(m, 4), entered(m, 9), r1, r2), BandTest::NonZero,
                      kGearRatioInconsistent, kGearRatioIncomplete);
-    const double w2 = checkedValue(tAxisRecord, nIndex, bStore, value(m, 8),
-                                   solidWeight(r2, value(m, 6), density(m, 7)), BandTest::Positive,
-                                   kDrivenGearInconsistent, kDrivenGearIncomplete);
-    const double w1 = checkedValue(tAxisRecord, nIndex, bStore, value(m, 3),
-                                   solidWeight(r1, value(m, 1), density(m, 2)), BandTest::Positive,
-                                   kDriverGearInconsistent, kDriverGearIncomplete);
-
-    StageOutput out;
-    reflectGearPair(in, ratio, eta, solidInertia(w1, r1), solidInertia(w2, r2), out);
-    out.torque = reflect(in.torque, eta * ratio) + added;
-    handOnThroughRatio(in, ratio, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    const double drivenWeight = checkedValue(
+        tAxisRecord, nIndex, bStore, value(m, 8), solidWeight(r2, value(m, 6), density(m, 7)),
+        BandTest::Positive, kDrivenGearInconsistent, kDrivenGearIncomplete);
+    const double driver = driverGearInertia(tAxisRecord, nIndex, bStore);
+    const double own = gearPairInertia(ratio, eta, driver, solidInertia(drivenWeight, r2));
+    finishStage(tAxisRecord, nIndex, bStore, transmit(in, ratio, eta, own, chainValue(m, 12)));
 }
 
 void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
@@ -196,7 +174,6 @@ void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bL
     const double r2 = radius(m, 5);
     const double r2Hole = radius(m, 6);
     const double eta = efficiency(m, 12);
-    const double added = chainValue(m, 13);
     const double disk = radius(m, 14);
     const double diskHole = radius(m, 15);
 
@@ -204,22 +181,17 @@ void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bL
     double ratio = entered(m, 11);
     if (ratio == 0) ratio = gearRatio(entered(m, 4), entered(m, 10), r1, r2);
     warnIf(tAxisRecord, nIndex, bStore, ratio == 0, kGearRatioIncomplete);
-    const double w2 =
+    const double drivenWeight =
         checkedValue(tAxisRecord, nIndex, bStore, value(m, 9),
                      ringWeight(r2, r2Hole, value(m, 7), density(m, 8)), BandTest::Positive,
                      kDrivenGearInconsistent, kDrivenGearIncomplete);
-    const double w1 = checkedValue(tAxisRecord, nIndex, bStore, value(m, 3),
-                                   solidWeight(r1, value(m, 1), density(m, 2)), BandTest::Positive,
-                                   kDriverGearInconsistent, kDriverGearIncomplete);
-    const double wd =
+    const double driver = driverGearInertia(tAxisRecord, nIndex, bStore);
+    const double diskWeight =
         checkedValue(tAxisRecord, nIndex, bStore, value(m, 18),
                      ringWeight(disk, diskHole, value(m, 16), density(m, 17)), BandTest::NonZero,
                      kDiskWeightInconsistent, kDiskWeightIncomplete);
-
-    StageOutput out;
-    const double outputSide = ringInertia(wd, disk, diskHole) + ringInertia(w2, r2, r2Hole);
-    reflectGearPair(in, ratio, eta, solidInertia(w1, r1), outputSide, out);
-    out.torque = reflect(in.torque, eta * ratio) + added;
-    handOnThroughRatio(in, ratio, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    const double outputSide =
+        ringInertia(diskWeight, disk, diskHole) + ringInertia(drivenWeight, r2, r2Hole);
+    const double own = gearPairInertia(ratio, eta, driver, outputSide);
+    finishStage(tAxisRecord, nIndex, bStore, transmit(in, ratio, eta, own, chainValue(m, 13)));
 }

@@ -17,7 +17,6 @@
 namespace {
 
 using namespace chain_testing;
-using engine_testing::SystemData;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -76,18 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"HeldByTheBrake", tableCase(0, 0, 0, 0, false, true), 0}),
     [](const auto& info) { return info.param.name; });
 
-class ChainTorque : public ::testing::Test {
+class ChainTorque : public ShippedUnitsTest {
   protected:
-    static void SetUpTestSuite() {
-        data_ = std::make_unique<SystemData>(SystemData::Source::Shipped);
-    }
-    static void TearDownTestSuite() { data_.reset(); }
-    void SetUp() override {
-        ASSERT_TRUE(data_->loaded());
-        mSubClearAllAxes();
-    }
-    void TearDown() override { mSubClearAllAxes(); }
-
     // An axis of the chain and segments, calculated once.
     static tAxis& calculatedAxis(std::vector<tMechanism> chain, std::vector<tSegment> segments,
                                  void (*load)(tAxis&) = nullptr) {
@@ -99,11 +88,7 @@ class ChainTorque : public ::testing::Test {
         mSubCalculateAxis(id);
         return axisOf(id);
     }
-
-    static std::unique_ptr<SystemData> data_;
 };
-
-std::unique_ptr<SystemData> ChainTorque::data_;
 
 // An inertia of 1 / (2π) kg m² needs 1 N m per rev/s² of acceleration.
 void unitTorqueLoad(tAxis& axis) { setInertiaLoad(axis, 1 / (2 * kPi)); }

@@ -16,21 +16,14 @@
 namespace {
 
 using namespace chain_testing;
-using engine_testing::SystemData;
 
-class ChainWalk : public ::testing::Test {
+class ChainWalk : public ShippedUnitsTest {
   protected:
-    static void SetUpTestSuite() {
-        data_ = std::make_unique<SystemData>(SystemData::Source::Shipped);
-    }
-    static void TearDownTestSuite() { data_.reset(); }
     void SetUp() override {
-        ASSERT_TRUE(data_->loaded());
-        mSubClearAllAxes();
+        ShippedUnitsTest::SetUp();
         gdTravelRangeWarning = 95;
         gdTerminalVelocityWarning = 98;
     }
-    void TearDown() override { mSubClearAllAxes(); }
 
     // An axis of the chain (motor side first) with a triangular move 0 -> v -> 0 in 2 x 1 s.
     static int walkedAxis(std::vector<tMechanism> chain, double peakVelocity = 5) {
@@ -49,17 +42,7 @@ class ChainWalk : public ::testing::Test {
         int unit = 0;
         return mnFctGetMechanismResult(axisID, mechanism, index, unit);
     }
-
-    static std::unique_ptr<SystemData> data_;
 };
-
-std::unique_ptr<SystemData> ChainWalk::data_;
-
-tMechanism leadscrew10mm() {
-    tMechanism screw = mechanism(kLeadscrew, {{0, 20}, {1, 500}, {2, 7.85}, {4, 90}, {5, 0.1}});
-    screw.MechanismData[3] = pitch(10, 41, -1);
-    return screw;
-}
 
 TEST_F(ChainWalk, GearboxOnASolidCylinderReflectsItsLoad) {
     // Solid steel cylinder 100 x 100 mm: W = π 50² 100 ρ' = 60.48233447 N,
@@ -91,7 +74,7 @@ TEST_F(ChainWalk, MotorCouplingGearboxLeadscrewGivesTheProductOfItsStages) {
     // T = 173.419647 / 9 = 19.26884967; coupling adds 0.2886366722.
     const int id =
         walkedAxis({mechanism(kCoupling, {{0, 50}, {1, 10}, {2, 60}, {4, 7.85}}),
-                    mechanism(kGearbox, {{0, 90}, {1, 2e-4}, {2, 10}}), leadscrew10mm()});
+                    mechanism(kGearbox, {{0, 90}, {1, 2e-4}, {2, 10}}), steelLeadscrew()});
     setWeightLoad(axisOf(id), 980.665);
     mSubCalculateAxis(id);
 
@@ -111,13 +94,7 @@ TEST_F(ChainWalk, MotorBeltRackAndPinionGivesTheProductOfItsStages) {
     // T 2674.034211); belt with ratio 3 at 95 %, own 0.4992843302:
     // J = 0.4992843302 + (1/3)² 23.25849179 / 0.95 = 3.219575768,
     // T = 2674.034211 / (3 x 0.95) = 938.2576179 N mm.
-    const int id = walkedAxis(
-        {mechanism(
-             kBeltPulley,
-             {{0, 40}, {2, 20}, {3, 7.85}, {4, 1}, {5, 120}, {7, 20}, {8, 7.85}, {9, 2}, {10, 95}}),
-         mechanism(
-             kRackPinion,
-             {{0, 40}, {1, 30}, {2, 50}, {3, 2000}, {4, 7.85}, {6, 95}, {7, 0.05}, {8, 100}})});
+    const int id = walkedAxis({steelBeltPulley(), steelRackPinion()});
     setWeightLoad(axisOf(id), 490.3325);
     mSubCalculateAxis(id);
     EXPECT_NEAR(result(id, 0), 15, 1e-12);
@@ -229,7 +206,7 @@ TEST_F(ChainWalk, TravelRangeSpansTheFarthestPositionsReached) {
 TEST_F(ChainWalk, TravelInDegreesBecomesTheLengthTheScrewTravels) {
     // 0 -> 3600 deg/s in 1 s covers 1800° = 5 revolutions = 50 mm on a 10 mm lead. Taking
     // the degrees for revolutions would make it 18000 mm.
-    tAxis axis = chainRecord({leadscrew10mm()}, 0, 5);
+    tAxis axis = chainRecord({steelLeadscrew()}, 0, 5);
     axis.MotionSegments = {segment(0, 3600, 1, true, true, 12, 1.0 / 360, 2, 1.0 / 360)};
     axis.NumberOfMotionSegments = 1;
     const int id = addAxis(axis);
@@ -250,7 +227,7 @@ class TravelRangeWarning : public ChainWalk, public ::testing::WithParamInterfac
 TEST_P(TravelRangeWarning, ComparesTheTravelWithTheScrewLength) {
     const TravelCase& c = GetParam();
     gdTravelRangeWarning = c.option;
-    tMechanism screw = leadscrew10mm();
+    tMechanism screw = steelLeadscrew();
     screw.MechanismData[1] = basic(c.screwLength);
     tAxis axis = chainRecord({screw}, 0, 6);
     axis.MotionSegments = {segment(0, 3600, 1, true, true, 12, 1.0 / 360, 2, 1.0 / 360)};
@@ -270,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TravelRangeWarning,
 
 TEST_F(ChainWalk, LinearModeTurnsTheProfileIntoRevolutionsOfTheScrew) {
     // 0 -> 100 mm/s in 1 s on a 10 mm lead: 10 rev/s and 10 rev/s² at the screw; 50 mm travel.
-    tAxis axis = chainRecord({leadscrew10mm()}, 0, 7);
+    tAxis axis = chainRecord({steelLeadscrew()}, 0, 7);
     axis.MotionMode = 1;
     axis.MotionSegments = {segment(0, 100, 1, true, true, 13, 1, 7, 1)};
     axis.NumberOfMotionSegments = 1;

@@ -22,104 +22,68 @@ struct ModelCase {
 
 void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
 
-tMechanism withPitch(tMechanism m, int k, double millimetresPerRevolution) {
-    m.MechanismData[k] = pitch(millimetresPerRevolution, 41, -1);
-    return m;
-}
-
 tMechanism withType(tMechanism m, int type) {
     m.Identifier = type;
     return m;
 }
 
+ModelCase model(std::string name, tMechanism m, double inertia) {
+    return {std::move(name), std::move(m), inertia};
+}
+
 std::vector<ModelCase> modelCases() {
-    const tMechanism winder = mechanism(
-        kCenterDrivenWinder,
-        {{0, 300}, {1, 76}, {2, 1000}, {3, 0.9}, {4, 2}, {5, 100}, {6, 80}, {7, 1000}, {8, 2.7}});
     const tMechanism gearbox = mechanism(kGearbox, {{1, 2e-4}});
     const tMechanism generic = mechanism(kGenericMechanism, {{0, 3e-5}});
+    tMechanism leadscrew = steelLeadscrew();
+    leadscrew.MechanismData[8] = basic(98.0665);
     return {
         // Pulleys as in the belt stage: (Jbelt + J1 + (1/3)² J2 / 0.95) / 1000.
-        {"BeltPulley",
-         mechanism(
-             kBeltPulley,
-             {{0, 40}, {2, 20}, {3, 7.85}, {4, 1}, {5, 120}, {7, 20}, {8, 7.85}, {9, 2}, {10, 95}}),
-         0.0004992843302},
+        model("BeltPulley", steelBeltPulley(), 0.0004992843302),
         // Drive pulley 80 mm 20 N, two pulleys 60 mm 10 N reflected by (40/30)² / 0.9, belt
         // 30 N / 0.9 on 40 mm, entered 1e-4: 8.982815943e-3.
-        {"Conveyor",
-         mechanism(kConveyor,
-                   {{0, 80}, {1, 20}, {2, 2}, {3, 60}, {4, 10}, {5, 30}, {7, 90}, {10, 1e-4}}),
-         0.008982815943},
-        {"Coupling", mechanism(kCoupling, {{0, 50}, {1, 10}, {2, 60}, {4, 7.85}}), 0.0002886366722},
+        model("Conveyor",
+              mechanism(kConveyor,
+                        {{0, 80}, {1, 20}, {2, 2}, {3, 60}, {4, 10}, {5, 30}, {7, 90}, {10, 1e-4}}),
+              0.008982815943),
+        model("Coupling", mechanism(kCoupling, {{0, 50}, {1, 10}, {2, 60}, {4, 7.85}}),
+              0.0002886366722),
         // Steel disk 100 x 10: π 50² 10 x 7.85 x 9.81e-6 x 50² / 2g / 1000.
-        {"Disk", mechanism(kDisk, {{0, 100}, {1, 10}, {3, 7.85}}), 0.0007709312825},
-        {"DiskHalfPercentHeavier",
-         mechanism(kDisk, {{0, 100}, {1, 10}, {2, 6.048233447 * 1.005}, {3, 7.85}}),
-         0.0007709312825 * 1.005},
-        {"DiskTwoPercentHeavier",
-         mechanism(kDisk, {{0, 100}, {1, 10}, {2, 6.048233447 * 1.02}, {3, 7.85}}),
-         0.0007709312825},
-        {"Gearbox", gearbox, 2e-4},
-        {"RightAngleGearbox", withType(gearbox, kRightAngleGearbox), 2e-4},
-        {"ServoReducer", withType(gearbox, kServoReducer), 2e-4},
-        {"RightAngleServoReducer", withType(gearbox, kRightAngleServoReducer), 2e-4},
-        {"Generic", generic, 3e-5},
-        {"LinearActuator", withType(generic, kLinearActuator), 3e-5},
-        {"DgeActuator", withType(generic, kFestoDgeLinearActuator), 3e-5},
-        // Screw 20 x 500 steel plus a 10 kg table on a 10 mm lead at 90 %:
+        model("Disk", mechanism(kDisk, {{0, 100}, {1, 10}, {3, 7.85}}), 0.0007709312825),
+        model("DiskHalfPercentHeavier",
+              mechanism(kDisk, {{0, 100}, {1, 10}, {2, 6.048233447 * 1.005}, {3, 7.85}}),
+              0.0007709312825 * 1.005),
+        model("DiskTwoPercentHeavier",
+              mechanism(kDisk, {{0, 100}, {1, 10}, {2, 6.048233447 * 1.02}, {3, 7.85}}),
+              0.0007709312825),
+        model("Gearbox", gearbox, 2e-4),
+        model("RightAngleGearbox", withType(gearbox, kRightAngleGearbox), 2e-4),
+        model("ServoReducer", withType(gearbox, kServoReducer), 2e-4),
+        model("RightAngleServoReducer", withType(gearbox, kRightAngleServoReducer), 2e-4),
+        model("Generic", generic, 3e-5),
+        model("LinearActuator", withType(generic, kLinearActuator), 3e-5),
+        model("DgeActuator", withType(generic, kFestoDgeLinearActuator), 3e-5),
+        // The steel screw with a 10 kg table at 90 %:
         // (0.0616745026 + 98.0665 / g / (4π² 0.1²) / 0.9) / 1000 = 8.981913234e-5.
-        {"Leadscrew",
-         withPitch(mechanism(kLeadscrew, {{0, 20}, {1, 500}, {2, 7.85}, {4, 90}, {8, 98.0665}}), 3,
-                   10),
-         8.981913234e-05},
+        model("Leadscrew", leadscrew, 8.981913234e-05),
         // Pinion 40 x 30 steel, rack 50 N on 20 mm at 95 %: 2.205967552e-3.
-        {"RackPinion", mechanism(kRackPinion, {{0, 40}, {1, 30}, {2, 50}, {4, 7.85}, {6, 95}}),
-         0.002205967552},
+        model("RackPinion", mechanism(kRackPinion, {{0, 40}, {1, 30}, {2, 50}, {4, 7.85}, {6, 95}}),
+              0.002205967552),
         // Aluminium table 400 x 20 by 1/5² at 90 % plus 1e-4: 6.133887643e-3. Without ratio
         // and efficiency the table counts directly: 0.135862472.
-        {"RotaryTable",
-         mechanism(kRotaryTable, {{0, 90}, {1, 1e-4}, {2, 5}, {4, 400}, {5, 20}, {6, 2.7}}),
-         0.006133887643},
-        {"RotaryTableWithoutRatio",
-         mechanism(kRotaryTable, {{1, 1e-4}, {4, 400}, {5, 20}, {6, 2.7}}), 0.135862472},
-        {"NipRoll",
-         mechanism(
-             kNipRoll,
-             {{0, 100}, {1, 80}, {2, 500}, {3, 2.7}, {4, 2}, {5, 50}, {6, 40}, {7, 500}, {8, 2.7}}),
-         0.01174133254},
-        {"CenterDrivenWinder", winder, 0.9947781081},
+        model("RotaryTable",
+              mechanism(kRotaryTable, {{0, 90}, {1, 1e-4}, {2, 5}, {4, 400}, {5, 20}, {6, 2.7}}),
+              0.006133887643),
+        model("RotaryTableWithoutRatio",
+              mechanism(kRotaryTable, {{1, 1e-4}, {4, 400}, {5, 20}, {6, 2.7}}), 0.135862472),
+        model("NipRoll", aluminiumNipRoll(), 0.01174133254),
+        model("CenterDrivenWinder", filmWinder(kCenterDrivenWinder), 0.9947781081),
         // The roll three times the roller diameter adds a ninth of its inertia.
-        {"SurfaceDrivenWinder", withType(winder, kSurfaceDrivenWinder), 0.1105309009},
+        model("SurfaceDrivenWinder", filmWinder(kSurfaceDrivenWinder), 0.1105309009),
         // Ratio from 20:60 teeth; driven gear and table by 1/9 at 95 %.
-        {"RotaryTableWithGear",
-         mechanism(kRotaryTableWithGear, {{0, 40},
-                                          {1, 10},
-                                          {2, 7.85},
-                                          {4, 20},
-                                          {5, 120},
-                                          {6, 20},
-                                          {7, 10},
-                                          {8, 7.85},
-                                          {10, 60},
-                                          {12, 95},
-                                          {14, 300},
-                                          {16, 20},
-                                          {17, 2.7}}),
-         0.005230667334},
-        {"Gears",
-         mechanism(kGears, {{0, 40},
-                            {1, 10},
-                            {2, 7.85},
-                            {4, 20},
-                            {5, 120},
-                            {6, 10},
-                            {7, 7.85},
-                            {9, 60},
-                            {11, 98}}),
-         0.0002009833587},
-        {"Brake", mechanism(kBrake, {{0, 2e-4}}), 2e-4},
-        {"TypeWithoutModel", mechanism(8, {{0, 1}, {1, 1}}), 0},
+        model("RotaryTableWithGear", gearedTable(0), 0.005230667334),
+        model("Gears", steelGears(0, 98), 0.0002009833587),
+        model("Brake", mechanism(kBrake, {{0, 2e-4}}), 2e-4),
+        model("TypeWithoutModel", mechanism(8, {{0, 1}, {1, 1}}), 0),
     };
 }
 

@@ -64,9 +64,10 @@ struct ZeroCase {
 void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ZeroCase> zeroCases() {
-    tMechanism leadscrew =
-        mechanism(kLeadscrew, {{0, 20}, {1, 500}, {2, 7.85}, {5, 0.1}, {6, 0.2}, {10, 1e-4}});
+    tMechanism leadscrew = steelLeadscrew();
     leadscrew.MechanismData[3] = pitch(0, 41, -1);
+    leadscrew.MechanismData[6] = basic(0.2);    // preload
+    leadscrew.MechanismData[10] = basic(1e-4);  // added inertia
     tMechanism actuator = mechanism(kLinearActuator, {{0, 3e-5}, {1, 1000}, {4, 0.1}, {9, 5}});
     actuator.MechanismData[2] = pitch(0, 41, -1);
     return {
@@ -196,23 +197,12 @@ TEST_F(StageRules, BeltPulleyWarningsComeMotorPulleyFirst) {
 }
 
 TEST_F(StageRules, GearsCheckTheirRatioAgainstTheTeeth) {
-    // 20:60 teeth make 3; the 100 mm driven gear's weight is computed.
-    auto gears = [](double ratio) {
-        return chainRecord({mechanism(kGears, {{0, 40},
-                                               {1, 10},
-                                               {2, 7.85},
-                                               {4, 20},
-                                               {5, 120},
-                                               {6, 10},
-                                               {7, 7.85},
-                                               {9, 60},
-                                               {10, ratio}})});
-    };
-    tAxis consistent = gears(3);
+    // 20:60 teeth make 3.
+    tAxis consistent = chainRecord({steelGears(3, 98)});
     EXPECT_NEAR(runStage(consistent, 0, kLoadSide).velocity, 15, near(15));
     EXPECT_TRUE(consistent.Warnings.empty());
 
-    tAxis off = gears(3.1);
+    tAxis off = chainRecord({steelGears(3.1, 98)});
     EXPECT_NEAR(runStage(off, 0, kLoadSide).velocity, 15, near(15));  // the teeth win
     EXPECT_EQ(warningNumbers(off), std::vector<int>{571});
 
@@ -222,18 +212,8 @@ TEST_F(StageRules, GearsCheckTheirRatioAgainstTheTeeth) {
 }
 
 TEST_F(StageRules, GearedTableTakesAnEnteredRatioAsItStands) {
-    tAxis axis = chainRecord({mechanism(kRotaryTableWithGear, {{0, 40},
-                                                               {1, 10},
-                                                               {2, 7.85},
-                                                               {4, 20},
-                                                               {5, 120},
-                                                               {7, 10},
-                                                               {8, 7.85},
-                                                               {10, 60},
-                                                               {11, 4},
-                                                               {14, 300},
-                                                               {16, 20},
-                                                               {17, 2.7}})});
+    // Ratio 4 against 20:60 teeth: used as entered, without a warning.
+    tAxis axis = chainRecord({gearedTable(4)});
     EXPECT_NEAR(runStage(axis, 0, kLoadSide).velocity, 20, near(20));
     EXPECT_TRUE(axis.Warnings.empty());
 }
@@ -375,11 +355,10 @@ TEST_F(StageRules, WithoutThrustTheLinearStagesNeedNoTorque) {
 }
 
 TEST_F(StageRules, NipRollWithEqualRollersAddsEverythingDirectly) {
-    // Ratio 1: J = J1 + 2 J2 + 10 with J1 = J2 = 0.489222189 (50/40 x 500 aluminium).
-    const std::vector<std::pair<int, double>> roller = {
-        {0, 50}, {1, 40}, {2, 500}, {3, 2.7}, {4, 2}, {5, 50}, {6, 40}, {7, 500}, {8, 2.7}};
-    tMechanism nip = mechanism(kNipRoll, {});
-    for (const auto& [k, v] : roller) nip.MechanismData[k] = basic(v);
+    // A drive roller like the driven ones (50/40 x 500 aluminium, J = 0.489222189 each) makes
+    // ratio 1: J = J1 + 2 J2 + 10.
+    tMechanism nip = aluminiumNipRoll();
+    for (int k = 0; k < 4; ++k) nip.MechanismData[k] = nip.MechanismData[k + 5];
     tAxis axis = chainRecord({nip});
     const double expected = 3 * 0.489222189 + 10;
     EXPECT_NEAR(runStage(axis, 0, kLoadSide).inertia, expected, 1e-8);
@@ -389,18 +368,19 @@ TEST_F(StageRules, NipRollWithEqualRollersAddsEverythingDirectly) {
 
 TEST_F(StageRules, WindersReplaceWhatTheChainCarried) {
     // One support roller: the surface winder has no other rollers, J = Jroll / 3² + Jsup.
-    tAxis axis = chainRecord({mechanism(
-        kSurfaceDrivenWinder,
-        {{0, 300}, {1, 76}, {2, 1000}, {3, 0.9}, {4, 1}, {5, 100}, {6, 80}, {7, 1000}, {8, 2.7}})});
+    tMechanism surface = filmWinder(kSurfaceDrivenWinder);
+    surface.MechanismData[4] = basic(1);
+    tAxis axis = chainRecord({surface});
     const double expected = 712.9861273 / 9 + 15.65511005;
     EXPECT_NEAR(runStage(axis, 0, kLoadSide).inertia, expected, 1e-7);
     EXPECT_NEAR(runStage(axis, 0, {99999, 99999, 5, 50}, false).inertia, expected, 1e-7);
 
     // No support rollers: the center winder's roll alone, the same in results 1 and 4.
-    tAxis center =
-        chainRecord({mechanism(kCenterDrivenWinder, {{0, 300}, {1, 76}, {2, 1000}, {3, 0.9}})});
-    EXPECT_NEAR(runStage(center, 0, kLoadSide).inertia, 712.9861273, 1e-7);
-    EXPECT_EQ(center.Mechanisms[0].Results[1].Value, center.Mechanisms[0].Results[4].Value);
+    tMechanism center = filmWinder(kCenterDrivenWinder);
+    center.MechanismData[4] = basic(0);
+    tAxis alone = chainRecord({center});
+    EXPECT_NEAR(runStage(alone, 0, kLoadSide).inertia, 712.9861273, 1e-7);
+    EXPECT_EQ(alone.Mechanisms[0].Results[1].Value, alone.Mechanisms[0].Results[4].Value);
 }
 
 TEST_F(StageRules, AMechanismWithoutAStagePassesEverythingAndKeepsItsResults) {
