@@ -1,17 +1,59 @@
 #include "tests/sizing/appfile/AppFileTesting.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "common/basEnvironment.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "platform/Db.h"
+#include "sizing/appfile/ApplicationFileSupport.h"
 #include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisCopies.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/support/SqlFixture.h"
 
 namespace appfile_testing {
+
+bool sameParameter(const tParameter& a, const tParameter& b) {
+    return a.Data == b.Data && a.UnitType == b.UnitType && a.UnitID == b.UnitID &&
+           a.Factor == b.Factor && a.Status == b.Status && a.TextID == b.TextID &&
+           a.UnitText == b.UnitText && a.HelpID == b.HelpID;
+}
+
+namespace {
+
+void expectSameParameters(std::span<const tParameter> read, std::span<const tParameter> saved,
+                          int count, const std::string& where) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k)
+        EXPECT_TRUE(sameParameter(read[k], saved[k])) << where << " slot " << k;
+}
+
+}  // namespace
+
+void expectSameEnteredData(const tAxis& read, const tAxis& saved) {
+    const std::string axis = "axis " + std::to_string(saved.AxisID);
+    EXPECT_TRUE(mbFctCompareAxes(read, saved)) << axis;
+    expectSameParameters(read.MotorParameters, saved.MotorParameters, saved.MotorDataNumber,
+                         axis + " motor");
+    const std::size_t mechanisms = std::min(read.Mechanisms.size(), saved.Mechanisms.size());
+    for (std::size_t m = 0; m < mechanisms; ++m)
+        expectSameParameters(read.Mechanisms[m].MechanismData, saved.Mechanisms[m].MechanismData,
+                             saved.Mechanisms[m].DataNumber,
+                             axis + " mechanism " + std::to_string(m));
+    expectSameParameters(read.LoadData, saved.LoadData, saved.LoadDataNumber, axis + " load");
+    const std::size_t segments = std::min(read.MotionSegments.size(), saved.MotionSegments.size());
+    for (std::size_t s = 0; s < segments; ++s) {
+        const auto readValues = appfile::segmentValues(read.MotionSegments[s]);
+        const auto savedValues = appfile::segmentValues(saved.MotionSegments[s]);
+        for (std::size_t k = 0; k < readValues.size(); ++k)
+            EXPECT_TRUE(sameParameter(*readValues[k], *savedValues[k]))
+                << axis << " segment " << s << " value " << k;
+    }
+    expectSameParameters(read.QuickSetupData, saved.QuickSetupData, 6, axis + " Quick Setup");
+}
 
 std::vector<Row> queryRows(const std::string& file, const std::string& sql) {
     auto database = dao::Database::open(file);

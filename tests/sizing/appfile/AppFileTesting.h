@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "sizing/engine/basAxisRecords.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
 
 namespace appfile_testing {
+
+// All eight fields of the parameters are equal.
+bool sameParameter(const tParameter& a, const tParameter& b);
+
+// Expects the two axes to hold the same entered data: equal by the modification test, and
+// every field of every parameter the same, unit texts and help numbers included.
+void expectSameEnteredData(const tAxis& read, const tAxis& saved);
 
 // One row of a table as texts, in column order.
 using Row = std::vector<std::string>;

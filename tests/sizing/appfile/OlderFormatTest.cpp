@@ -12,14 +12,9 @@
 
 using appfile_testing::AppFileTest;
 using appfile_testing::FileBuilder;
+using appfile_testing::sameParameter;
 
 namespace {
-
-bool sameParameter(const tParameter& a, const tParameter& b) {
-    return a.Data == b.Data && a.UnitType == b.UnitType && a.UnitID == b.UnitID &&
-           a.Factor == b.Factor && a.Status == b.Status && a.TextID == b.TextID &&
-           a.UnitText == b.UnitText && a.HelpID == b.HelpID;
-}
 
 std::vector<double> dataOf(const std::array<tParameter, kMechanismDataSlots>& slots,
                            const std::vector<int>& positions) {

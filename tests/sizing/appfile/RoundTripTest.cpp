@@ -10,7 +10,10 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/appfile/AppFileTesting.h"
 
 using appfile_testing::AppFileTest;
@@ -22,7 +25,7 @@ struct AxisSpec {
     int motorType;               // -1: no motor
     std::vector<int> chain;      // mechanism types, motor side first
     int loadType;                // -1: no load
-    int segments;                // profile segments
+    int segments;                // segments holding values; 0: no profile yet
     bool quickSetupDefined;
     int quickSetupMode;          // 0 triangular, 1 trapezoidal
     double jerkPercent;          // 0: jerk limitation off
@@ -69,29 +72,26 @@ void buildChain(int id, const AxisSpec& spec) {
     }
 }
 
-// Segment and Quick Setup values come from their catalogue rows, as the profile window builds
-// them (the catalogue lists the segment's duration before its acceleration).
-tSegment builtSegment(int id, int s) {
-    std::array<tParameter, 7> rows{};
-    fillParametersFromCatalogue(30, rows);
-    fillValues(rows, 5, id, 10 + s);
-    rows[5].Data = s % 2;
-    rows[6].Data = (s + 1) % 2;
-    return tSegment{rows[0], rows[1], rows[3], rows[2], rows[4], rows[5], rows[6]};
-}
-
+// The profile and Quick Setup as the profile window builds them; an axis without segments has
+// never had its profile opened.
 void buildProfile(int id, const AxisSpec& spec) {
+    if (spec.segments > 0) {
+        mSubInitVelocityProfile(id);
+        mSubInitQuickSetup(id, true);
+    }
     tAxis& axis = *findAxis(id);
-    for (int s = 0; s < spec.segments; ++s) axis.MotionSegments.push_back(builtSegment(id, s));
-    axis.NumberOfMotionSegments = spec.segments;
-    axis.MotionMode = spec.motionMode;
-    axis.BrakeAppliedAtZeroSpeed = spec.brakeAtZeroSpeed;
-    axis.JerkLimitationActive = spec.jerkPercent > 0;
-    axis.JerkLimitation = spec.jerkPercent;
-    fillParametersFromCatalogue(40, std::span(axis.QuickSetupData).first(6));
+    for (int s = 0; s < spec.segments; ++s) {
+        for (int column = 0; column < kKinematicColumns; ++column)
+            mSubSetSegmentValue(id, s, column, valueFor(id, 10 + s, column));
+        mSubSetSegmentValue(id, s, kColumnLoadWeightApplied, s % 2);
+        mSubSetSegmentValue(id, s, kColumnThrustForcesApplied, (s + 1) % 2);
+    }
     fillValues(axis.QuickSetupData, 6, id, 9);
     axis.QuickSetupDefined = spec.quickSetupDefined;
-    axis.QuickSetupMode = spec.quickSetupMode;
+    mSubSetQuickSetupMode(id, spec.quickSetupMode);
+    mSubSetMotionMode(id, spec.motionMode);
+    mSubSetBrakeAppliedAtZeroSpeed(id, spec.brakeAtZeroSpeed);
+    mSubStoreJerkLimitation(id, spec.jerkPercent, spec.jerkPercent > 0);
 }
 
 void buildAxis(int id, const AxisSpec& spec) {
@@ -107,32 +107,10 @@ void buildAxis(int id, const AxisSpec& spec) {
     mSubSetFestoDgeSettings(id, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, "350", 12);
 }
 
-// Every field of a parameter, where the modification test leaves out the unit text and help.
-void expectSameParameters(std::span<const tParameter> read, std::span<const tParameter> saved,
-                          int count, const std::string& where) {
-    for (int k = 0; k < count; ++k) {
-        const tParameter& a = read[static_cast<std::size_t>(k)];
-        const tParameter& b = saved[static_cast<std::size_t>(k)];
-        EXPECT_TRUE(a.Data == b.Data && a.UnitType == b.UnitType && a.UnitID == b.UnitID &&
-                    a.Factor == b.Factor && a.Status == b.Status && a.TextID == b.TextID &&
-                    a.UnitText == b.UnitText && a.HelpID == b.HelpID)
-            << where << " slot " << k;
-    }
-}
-
 void expectEveryFieldBack(const tAxis& read, const tAxis& saved) {
-    const std::string axis = "axis " + std::to_string(saved.AxisID);
-    EXPECT_TRUE(mbFctCompareAxes(read, saved)) << axis;
-    expectSameParameters(read.MotorParameters, saved.MotorParameters, saved.MotorDataNumber,
-                         axis + " motor");
-    for (int m = 0; m < saved.NumberOfMechanisms; ++m)
-        expectSameParameters(read.Mechanisms[m].MechanismData, saved.Mechanisms[m].MechanismData,
-                             saved.Mechanisms[m].DataNumber, axis + " mechanism " + std::to_string(m));
-    expectSameParameters(read.LoadData, saved.LoadData, saved.LoadDataNumber, axis + " load");
-    expectSameParameters(std::span(read.QuickSetupData).first(6), saved.QuickSetupData, 6,
-                         axis + " Quick Setup");
-    EXPECT_EQ(read.DgeDriveOption, 0) << axis << ": the dialog state is not stored";
-    EXPECT_EQ(read.DgeStrokeInput, "") << axis;
+    appfile_testing::expectSameEnteredData(read, saved);
+    EXPECT_EQ(read.DgeDriveOption, 0) << "the dialog state is not stored";
+    EXPECT_EQ(read.DgeStrokeInput, "");
 }
 
 // Per axis: motor rows, each mechanism's rows, load rows, 7 per segment and 6 Quick Setup rows.

@@ -1,0 +1,1 @@
+../DATATEMP.MDB/01_schema.sql

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <vector>
+
+#include "common/basEnvironment.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisCopies.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "tests/sizing/appfile/AppFileTesting.h"
+#include "tests/sizing/appfile/DemoRecipe.h"
+
+using appfile_testing::AppFileTest;
+
+namespace {
+
+class DemoApplication : public AppFileTest {
+protected:
+    void SetUp() override {
+        AppFileTest::SetUp();
+        ASSERT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
+    }
+};
+
+// The shipped file holds exactly what the engine makes of the entries, as if the program had
+// saved it: same parameters, units, labels and help numbers as the catalogue gives today.
+TEST_F(DemoApplication, HoldsTheAxesAsTheProgramBuildsThem) {
+    EXPECT_TRUE(messages.shown().empty());
+    std::vector<tAxis> shipped;
+    mSubCopyAllAxes(shipped);
+    appfile_testing::enterDemoApplication();
+    ASSERT_EQ(shipped.size(), 3u);
+    ASSERT_EQ(gaAxes.size(), 3u);
+    for (std::size_t i = 0; i < shipped.size(); ++i)
+        appfile_testing::expectSameEnteredData(shipped[i], gaAxes[i]);
+}
+
+// How each axis moves its load, worked out by hand from the entries; in revolutions at the
+// load-side mechanism, which is how the engine measures a linear move.
+struct MoveCase {
+    int axis;
+    double revolutionsPerMillimetre;  // of the load-side mechanism
+    double netDistance;               // mm
+    double travel;                    // mm, both directions counted
+    double peakVelocity;              // mm/s
+    double cycleTime;                 // s
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << "axis " << c.axis; }
+
+class DemoMove : public DemoApplication, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(DemoMove, MovesAsDesigned) {
+    const MoveCase& c = GetParam();
+    std::vector<double> solved;
+    mSubGetSolvedProfile(gaAxes[static_cast<std::size_t>(c.axis - 1)], solved);
+    double net = 0, travel = 0, peak = 0, time = 0;
+    for (std::size_t k = 0; k + kSolvedValues <= solved.size(); k += kSolvedValues) {
+        const double v0 = solved[k], v1 = solved[k + 1], t = solved[k + 2], a = solved[k + 3],
+                     d = solved[k + 4];
+        // Every segment is one constant acceleration, which the engine counts as a change of
+        // speed whatever the direction: |v1| = |v0| + a t, d = (v0 + v1) t / 2.
+        EXPECT_NEAR(std::abs(v1), std::abs(v0) + a * t, 1e-9 * (1 + std::abs(v1)))
+            << "segment " << k / kSolvedValues;
+        EXPECT_NEAR(d, (v0 + v1) * t / 2, 1e-9 * (1 + std::abs(d))) << "segment " << k / kSolvedValues;
+        net += d;
+        travel += std::abs(d);
+        peak = std::max({peak, std::abs(v0), std::abs(v1)});
+        time += t;
+    }
+    const double k = c.revolutionsPerMillimetre;
+    EXPECT_NEAR(net, c.netDistance * k, 1e-9 * c.travel * k);
+    EXPECT_NEAR(travel, c.travel * k, 1e-9 * c.travel * k);
+    EXPECT_NEAR(peak, c.peakVelocity * k, 1e-9 * c.peakVelocity * k);
+    EXPECT_NEAR(time, c.cycleTime, 1e-9 * c.cycleTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, DemoMove,
+    ::testing::Values(
+        // 10 mm lead: 300 mm stroke; ramps of 0.1 s at 0.5 m/s take 2 x 25 mm, the 250 mm between
+        // take 0.5 s: 0.7 s moving and 0.4 s dwell.
+        MoveCase{1, 1.0 / 10, 300, 300, 500, 1.1},
+        // 4 mm lead: up 200 mm (12.5 + 175 + 12.5) in 2.25 s, 1 s held, down again, 1 s held.
+        MoveCase{2, 1.0 / 4, 0, 400, 100, 6.5},
+        // 80 mm pulley, pi x 80 mm per turn: 500 mm at 0.4 m/s with 0.25 s ramps is
+        // 50 + 400 + 50 mm in 1.5 s, then 0.5 s dwell.
+        MoveCase{3, 1.0 / (std::numbers::pi * 80), 500, 500, 400, 2.0}));
+
+}  // namespace
