@@ -62,29 +62,6 @@ settings::Key placementKey(const std::string& key, int* stored, int WindowPlacem
     return entry;
 }
 
-void appendUnitKeys(settings::Table& table) {
-    using settings::integerKey;
-    const std::string section = "Unit Settings";
-    table.push_back(integerKey(section, "Units", &gnUnitSystem, std::function<long()>([] {
-                                   return gnLanguageOffset == 0 ? 0L : 1L;
-                               })));
-    const char* rotary[] = {"Rotary Length", "Rotary Velocity", "Rotary Acceleration"};
-    for (size_t i = 0; i < 3; ++i)
-        table.push_back(integerKey(section, rotary[i], &gaRotaryUnits[i], -1));
-    const char* linear[] = {"Linear Length",
-                            "Linear Velocity",
-                            "Linear Acceleration",
-                            "Pitch/Lead",
-                            "Weight",
-                            "Torque",
-                            "Inertia",
-                            "Kt"};
-    for (size_t i = 0; i < 8; ++i)
-        table.push_back(integerKey(section, std::string("EE ") + linear[i], &gaEEUnits[i], -1));
-    for (size_t i = 0; i < 8; ++i)
-        table.push_back(integerKey(section, std::string("M ") + linear[i], &gaMetricUnits[i], -1));
-}
-
 void appendOptionKeys(settings::Table& table) {
     using namespace settings;
     const std::string section = "Options";
@@ -122,7 +99,7 @@ const settings::Table& iniTable() {
         for (int i = 0; i < kRecentFiles; ++i)
             keys.push_back(stringKey(system, "Last App " + std::to_string(i + 1),
                                      &gaRecentFiles[static_cast<size_t>(i)]));
-        appendUnitKeys(keys);
+        for (Key& unit : unitKeys()) keys.push_back(std::move(unit));
         for (Key& list : catalogListKeys()) keys.push_back(std::move(list));
         keys.push_back(listKeys("Registered Manufacturers",
                                 {"Number Of Entries", "Manufacturer",
