@@ -1,7 +1,7 @@
 #pragma once
 
 // The layout of an application file: its four tables, their columns, the owner codes of the
-// value rows, the format markers and the limits a file must keep. Every table and column name
+// value rows, the format markers and the most axes a file may hold. Every table and column name
 // the writer and the reader use comes from here; nothing read from a file ever becomes SQL.
 
 namespace appfile {

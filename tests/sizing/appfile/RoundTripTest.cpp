@@ -21,7 +21,7 @@ using appfile_testing::AppFileTest;
 namespace {
 
 // One axis as an engineer would build it in the design and profile windows.
-struct AxisSpec {
+struct AxisPlan {
     int motorType;               // -1: no motor
     std::vector<int> chain;      // mechanism types, motor side first
     int loadType;                // -1: no load
@@ -36,7 +36,7 @@ struct AxisSpec {
 struct ApplicationCase {
     const char* name;
     int unitSystem;
-    std::vector<AxisSpec> axes;
+    std::vector<AxisPlan> axes;
 };
 
 void PrintTo(const ApplicationCase& c, std::ostream* os) { *os << c.name; }
@@ -49,20 +49,20 @@ void fillValues(std::span<tParameter> slots, int count, int axis, int group) {
     for (int k = 0; k < count; ++k) slots[static_cast<std::size_t>(k)].Data = valueFor(axis, group, k);
 }
 
-void buildMotor(int id, const AxisSpec& spec) {
+void buildMotor(int id, const AxisPlan& plan) {
     tMotor motor;
-    mSubInitMotorData(motor, spec.motorType);
-    if (spec.motorType == -1) return mSubSetMotorData(id, motor, false);
+    mSubInitMotorData(motor, plan.motorType);
+    if (plan.motorType == -1) return mSubSetMotorData(id, motor, false);
     motor.MotorManufacturer = "Motoren \"Süd\" GmbH";
-    motor.MotorProductFamily = "MS-" + std::to_string(spec.motorType);
+    motor.MotorProductFamily = "MS-" + std::to_string(plan.motorType);
     motor.MotorProductKey = "MS 100'4";
     motor.Drive = "DR-48V";
     fillValues(motor.MotorParameters, motor.MotorDataNumber, id, 0);
     mSubSetMotorData(id, motor, false);
 }
 
-void buildChain(int id, const AxisSpec& spec) {
-    for (int type : spec.chain) mSubAppendMechanism(id, type);
+void buildChain(int id, const AxisPlan& plan) {
+    for (int type : plan.chain) mSubAppendMechanism(id, type);
     tAxis& axis = *findAxis(id);
     for (int m = 0; m < axis.NumberOfMechanisms; ++m) {
         tMechanism& mechanism = axis.Mechanisms[static_cast<std::size_t>(m)];
@@ -74,35 +74,35 @@ void buildChain(int id, const AxisSpec& spec) {
 
 // The profile and Quick Setup as the profile window builds them; an axis without segments has
 // never had its profile opened.
-void buildProfile(int id, const AxisSpec& spec) {
-    if (spec.segments > 0) {
+void buildProfile(int id, const AxisPlan& plan) {
+    if (plan.segments > 0) {
         mSubInitVelocityProfile(id);
         mSubInitQuickSetup(id, true);
     }
     tAxis& axis = *findAxis(id);
-    for (int s = 0; s < spec.segments; ++s) {
+    for (int s = 0; s < plan.segments; ++s) {
         for (int column = 0; column < kKinematicColumns; ++column)
             mSubSetSegmentValue(id, s, column, valueFor(id, 10 + s, column));
         mSubSetSegmentValue(id, s, kColumnLoadWeightApplied, s % 2);
         mSubSetSegmentValue(id, s, kColumnThrustForcesApplied, (s + 1) % 2);
     }
     fillValues(axis.QuickSetupData, 6, id, 9);
-    axis.QuickSetupDefined = spec.quickSetupDefined;
-    mSubSetQuickSetupMode(id, spec.quickSetupMode);
-    mSubSetMotionMode(id, spec.motionMode);
-    mSubSetBrakeAppliedAtZeroSpeed(id, spec.brakeAtZeroSpeed);
-    mSubStoreJerkLimitation(id, spec.jerkPercent, spec.jerkPercent > 0);
+    axis.QuickSetupDefined = plan.quickSetupDefined;
+    mSubSetQuickSetupMode(id, plan.quickSetupMode);
+    mSubSetMotionMode(id, plan.motionMode);
+    mSubSetBrakeAppliedAtZeroSpeed(id, plan.brakeAtZeroSpeed);
+    mSubStoreJerkLimitation(id, plan.jerkPercent, plan.jerkPercent > 0);
 }
 
-void buildAxis(int id, const AxisSpec& spec) {
+void buildAxis(int id, const AxisPlan& plan) {
     mSubAddAxis(id);
     mSubSetAxisDescription(id, "Achse " + std::to_string(id) + " – \"Förderband\" 'A'");
-    buildMotor(id, spec);
-    buildChain(id, spec);
-    mbFctSetLoadType(id, spec.loadType);
+    buildMotor(id, plan);
+    buildChain(id, plan);
+    mbFctSetLoadType(id, plan.loadType);
     tAxis& axis = *findAxis(id);
     fillValues(axis.LoadData, axis.LoadDataNumber, id, 8);
-    buildProfile(id, spec);
+    buildProfile(id, plan);
     // The actuator dialog remembers its choices in the axis, but they are not part of the file.
     mSubSetFestoDgeSettings(id, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, "350", 12);
 }
@@ -130,7 +130,7 @@ class RoundTrip : public AppFileTest, public ::testing::WithParamInterface<Appli
 TEST_P(RoundTrip, EverySavedFieldComesBackUnmodified) {
     loadSystemData(GetParam().unitSystem);
     int id = 0;
-    for (const AxisSpec& spec : GetParam().axes) buildAxis(++id, spec);
+    for (const AxisPlan& plan : GetParam().axes) buildAxis(++id, plan);
     mSubTakeBaseline();
     std::vector<tAxis> saved;
     mSubCopyAllAxes(saved);
@@ -153,16 +153,16 @@ TEST_P(RoundTrip, EverySavedFieldComesBackUnmodified) {
 
 // Motor types 10 to 18, every mechanism type, load types 20 to 24, both Quick Setup modes,
 // profiles from empty to 25 segments, jerk limitation on and off, brake option both ways.
-const AxisSpec kTable{10, {0, 1, 2, 3, 4, 5, 6}, 20, 3, true, 0, 0, true, 1};
-const AxisSpec kTurret{11, {7, 9, 61, 62, 65, 66, 67}, 21, 1, false, 1, 25, false, 0};
-const AxisSpec kVendor{12, {68, 69, 70, 71, 72, 74}, 22, 25, true, 1, 50, true, 1};
-const AxisSpec kLift{13, {72, 5}, 23, 4, false, 0, 12.5, false, 1};
-const AxisSpec kIndexer{14, {4, 7}, 24, 2, true, 0, 0, true, 0};
-const AxisSpec kSpindle{15, {2}, -1, 0, false, 0, 0, true, 0};
-const AxisSpec kWinder{16, {69, 61}, 21, 6, true, 1, 10, false, 1};
-const AxisSpec kDirect{17, {}, 24, 1, false, 0, 0, true, 0};
-const AxisSpec kServo{18, {70, 3}, 22, 5, true, 1, 33, true, 0};
-const AxisSpec kEmpty{-1, {}, -1, 0, false, 0, 0, true, 0};
+const AxisPlan kTable{10, {0, 1, 2, 3, 4, 5, 6}, 20, 3, true, 0, 0, true, 1};
+const AxisPlan kTurret{11, {7, 9, 61, 62, 65, 66, 67}, 21, 1, false, 1, 25, false, 0};
+const AxisPlan kVendor{12, {68, 69, 70, 71, 72, 74}, 22, 25, true, 1, 50, true, 1};
+const AxisPlan kLift{13, {72, 5}, 23, 4, false, 0, 12.5, false, 1};
+const AxisPlan kIndexer{14, {4, 7}, 24, 2, true, 0, 0, true, 0};
+const AxisPlan kSpindle{15, {2}, -1, 0, false, 0, 0, true, 0};
+const AxisPlan kWinder{16, {69, 61}, 21, 6, true, 1, 10, false, 1};
+const AxisPlan kDirect{17, {}, 24, 1, false, 0, 0, true, 0};
+const AxisPlan kServo{18, {70, 3}, 22, 5, true, 1, 33, true, 0};
+const AxisPlan kEmpty{-1, {}, -1, 0, false, 0, 0, true, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Applications, RoundTrip,
