@@ -29,6 +29,9 @@ case "$mode" in
   run) exec build/bin/QuantelloPro "$@" ;;
   catalog) exec build/bin/Motalog "$@" ;;
   test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@" ;;
-  bench) for b in build/bench/*; do [[ -x "$b" ]] && "$b" "$@"; done ;;
+  bench)
+    for b in build/bench/bench_*; do
+      if [[ -f "$b" && -x "$b" ]]; then "$b" "$@"; fi
+    done ;;
   *) echo "usage: $0 run | catalog | test | bench" >&2; exit 2 ;;
 esac
