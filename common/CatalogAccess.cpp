@@ -1,6 +1,7 @@
 #include "common/CatalogAccess.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -19,6 +20,13 @@ int firstId(dao::Database& db, const std::string& sql, const std::vector<dao::Va
     return rows->getInteger("ID");
 }
 
+// Letter case does not tell two catalog file names apart.
+bool sameFileName(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
 }  // namespace
 
 int listCount(const std::vector<std::string>& names, int count) {
@@ -28,10 +36,19 @@ int listCount(const std::vector<std::string>& names, int count) {
 
 dao::Database* findCatalog(const std::string& file, const std::vector<std::string>& names,
                            const CatalogDatabases& databases) {
+    return findCatalogShared(file, names, databases).get();
+}
+
+std::shared_ptr<dao::Database> findCatalogShared(const std::string& file,
+                                                 const std::vector<std::string>& names,
+                                                 const CatalogDatabases& databases) {
     const int index = mnFctFindInList(file, names);
     if (index < 0 || index >= static_cast<int>(databases.size())) return nullptr;
-    dao::Database* db = databases[index].get();
-    return db && db->isOpen() ? db : nullptr;
+    const std::shared_ptr<dao::Database>& db = databases[index];
+    if (!db || !db->isOpen()) return nullptr;
+    // A list whose names moved without their connections must never hand out another file.
+    if (!sameFileName(msFctFileOfPath(db->path()), file)) return nullptr;
+    return db;
 }
 
 bool isPlainFileName(const std::string& name) {
@@ -64,6 +81,23 @@ int motorId(dao::Database& db, int manufacturerId, int familyId, const std::stri
                    "SELECT ID FROM MotorData WHERE Manufacturer = ? AND MotorFamily = ? AND "
                    "ProductKey = ? COLLATE NOCASE",
                    {manufacturerId, familyId, productKey});
+}
+
+FamilyRow familyRow(dao::Database& db, int manufacturerId, const std::string& family) {
+    auto rows = db.openSnapshot(
+        "SELECT ID, MotorTypeID FROM MotorFamilies WHERE Manufacturer = ? AND Name = ? COLLATE "
+        "NOCASE",
+        {manufacturerId, family});
+    FamilyRow row;
+    if (rows->eof()) return row;
+    row.id = rows->getInteger("ID");
+    row.motorTypeId = rows->isNull("MotorTypeID") ? 0 : rows->getInteger("MotorTypeID");
+    return row;
+}
+
+int driveId(dao::Database& db, int motorId, const std::string& drive) {
+    return firstId(db, "SELECT ID FROM Drives WHERE MotorID = ? AND Name = ? COLLATE NOCASE",
+                   {motorId, drive});
 }
 
 MotorIds resolveMotor(dao::Database& db, const std::string& manufacturer, const std::string& family,

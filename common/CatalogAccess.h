@@ -4,6 +4,7 @@
 // its listed file name, turning manufacturer, family and product key names into row IDs, and
 // keeping the wait pointer up while it works. Names always reach SQL as bound parameters.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,13 @@ int entriesOf(const std::vector<T>& list) {
 }
 
 // The open database listed under the file name (in any letter case); null when the name is not
-// listed or its catalog is not open.
+// listed, its catalog is not open, or the connection at its place was opened from another file.
 dao::Database* findCatalog(const std::string& file, const std::vector<std::string>& names,
                            const CatalogDatabases& databases);
+// The same, shared: the database stays usable for as long as the caller holds it.
+std::shared_ptr<dao::Database> findCatalogShared(const std::string& file,
+                                                 const std::vector<std::string>& names,
+                                                 const CatalogDatabases& databases);
 
 // True for a bare file name: no folder part, no "..", no control characters, not hidden.
 bool isPlainFileName(const std::string& name);
@@ -42,6 +47,16 @@ std::string catalogFilePath(const std::string& name);
 int manufacturerId(dao::Database& db, const std::string& manufacturer);
 int familyId(dao::Database& db, int manufacturerId, const std::string& family);
 int motorId(dao::Database& db, int manufacturerId, int familyId, const std::string& productKey);
+
+// The ID and motor type of the first family of that name of the manufacturer; both 0 when there
+// is none.
+struct FamilyRow {
+    int id = 0;
+    int motorTypeId = 0;
+};
+FamilyRow familyRow(dao::Database& db, int manufacturerId, const std::string& family);
+// The ID of the motor's first drive of that name; 0 when there is none.
+int driveId(dao::Database& db, int motorId, const std::string& drive);
 
 // The IDs of one motor and of the manufacturer and family above it.
 struct MotorIds {

@@ -40,15 +40,27 @@ bool keepsName(const std::string& name) {
     return !catalog_access::catalogFilePath(name).empty();
 }
 
+// A name and its connection leave the list together, so every remaining name keeps its own.
 void compact(CatalogList& list) {
     std::vector<std::string> kept;
+    CatalogDatabases keptDatabases;
     const int count = catalog_access::listCount(list.names, list.count);
-    for (int i = 0; i < count; ++i)
-        if (keepsName(list.names[i])) kept.push_back(list.names[i]);
+    for (int i = 0; i < count; ++i) {
+        if (!keepsName(list.names[i])) continue;
+        kept.push_back(list.names[i]);
+        if (i < static_cast<int>(list.databases.size()))
+            keptDatabases.push_back(list.databases[i]);
+    }
     list.count = static_cast<int>(kept.size());
     kept.emplace_back();
     list.names = std::move(kept);
+    if (!list.databases.empty()) {
+        keptDatabases.resize(list.names.size());
+        list.databases = std::move(keptDatabases);
+    }
 }
+
+int catalogUsers = 0;
 
 // The two programs word the failure differently; both show the engine's number and text first.
 void showOpenFailure(const platform::RunTimeError& error) {
@@ -78,11 +90,18 @@ std::shared_ptr<dao::Database> openCatalog(const std::string& name) {
 
 }  // namespace
 
+CatalogsInUse::CatalogsInUse() { ++catalogUsers; }
+
+CatalogsInUse::~CatalogsInUse() { --catalogUsers; }
+
+bool mbFctCatalogsInUse() { return catalogUsers > 0; }
+
 void mSubCompactDatabaseLists() {
     for (CatalogList& list : allLists()) compact(list);
 }
 
 bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
+    if (mbFctCatalogsInUse()) return false;
     if (bCompactFirst) mSubCompactDatabaseLists();
     bool allOpened = true;
     for (CatalogList& list : allLists()) {
@@ -102,6 +121,7 @@ bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
 }
 
 void mSubCloseCatalogDatabases(bool bSystemToo) {
+    if (mbFctCatalogsInUse()) return;
     for (CatalogList& list : allLists()) {
         for (auto& database : list.databases) {
             if (database) database->close();

@@ -24,13 +24,27 @@ extern CatalogDatabases gaManufacturerDbs;
 extern CatalogDatabases gaDistributorDbs;
 extern CatalogDatabases gaUserDbs;
 
+// Marks the open catalogs as in use for its lifetime (a search reading them while it lets window
+// events run): meanwhile they are neither closed nor opened again.
+class CatalogsInUse {
+  public:
+    CatalogsInUse();
+    ~CatalogsInUse();
+    CatalogsInUse(const CatalogsInUse&) = delete;
+    CatalogsInUse& operator=(const CatalogsInUse&) = delete;
+};
+// True while some work holds the catalogs in use.
+bool mbFctCatalogsInUse();
+
 // Tidies the three name lists before they are opened: the catalog program drops empty names, the
 // sizing program drops names whose file is no longer in the program folder.
 void mSubCompactDatabaseLists();
 
 // Opens every listed catalog from the program folder (compacting the lists first on request).
 // False when one could not be opened; the first failure is shown, and the others still open.
+// False, changing nothing, while the catalogs are in use.
 bool mbFctOpenCatalogDatabases(bool bCompactFirst);
 
-// Closes every open catalog, and with True the system database too.
+// Closes every open catalog, and with True the system database too. Nothing is closed while the
+// catalogs are in use.
 void mSubCloseCatalogDatabases(bool bSystemToo);

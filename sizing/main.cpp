@@ -4,6 +4,7 @@
 #include "common/basProgram.h"
 #include "common/ui/frmMessageDisplay.h"
 #include "platform/ui/QtPlatform.h"
+#include "sizing/foundation/ui/ProgressWindowDisplay.h"
 #include "sizing/foundation/ui/QtCommonDialog.h"
 #include "sizing/foundation/ui/basMain.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     platform::installQtPlatform();
     installMessageWindow();
     installCommonDialog();
+    installProgressWindow();
     selectProgram(Program::Sizing);
     const QString commandLine = QCoreApplication::arguments().mid(1).join(' ');
     Main(QCoreApplication::applicationDirPath().toStdString(), commandLine.toStdString(),

@@ -5,30 +5,6 @@
 
 namespace catalog_rows {
 
-namespace {
-
-bool readable(const dao::Recordset& rows, const std::string& column) {
-    return rows.hasField(column) && !rows.isNull(column);
-}
-
-}  // namespace
-
-double numberOrZero(const dao::Recordset& rows, const std::string& column) {
-    return readable(rows, column) ? rows.getDouble(column) : 0.0;
-}
-
-int integerOrZero(const dao::Recordset& rows, const std::string& column) {
-    return readable(rows, column) ? rows.getInteger(column) : 0;
-}
-
-bool flagOrFalse(const dao::Recordset& rows, const std::string& column) {
-    return readable(rows, column) && rows.getBool(column);
-}
-
-std::string textOrEmpty(const dao::Recordset& rows, const std::string& column) {
-    return readable(rows, column) ? rows.getText(column) : std::string();
-}
-
 int insertRow(dao::Database& db, const std::string& sql, const std::vector<dao::Value>& params) {
     db.execute(sql, params);
     auto id = db.openSnapshot("SELECT last_insert_rowid() AS ID");

@@ -1,21 +1,16 @@
 #pragma once
 
-// Small pieces the catalog readers and writers share: reading a column that an older catalog may
-// lack or leave empty, inserting a row and learning its ID, grouping the statements of one
-// change, and reporting a failed write.
+// Small pieces the catalog writers share: inserting a row and learning its ID, grouping the
+// statements of one change, and reporting a failed write. Reading a column that an older catalog
+// may lack or leave empty is shared with the sizing program.
 
 #include <string>
 #include <vector>
 
+#include "common/CatalogRows.h"
 #include "platform/Db.h"
 
 namespace catalog_rows {
-
-// A column of the current row; an empty or missing column reads as 0, False or empty text.
-double numberOrZero(const dao::Recordset& rows, const std::string& column);
-int integerOrZero(const dao::Recordset& rows, const std::string& column);
-bool flagOrFalse(const dao::Recordset& rows, const std::string& column);
-std::string textOrEmpty(const dao::Recordset& rows, const std::string& column);
 
 // Runs an INSERT and returns the ID the new row received. The programs hold IDs in 16 bits: a
 // counter beyond 32767 fails with the overflow error.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
 #include "common/basSystemDatabase.h"
 #include "platform/Db.h"
+#include "platform/Files.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
@@ -75,6 +77,53 @@ TEST_F(CatalogLists, ClosingClosesEveryCatalogAndOnRequestTheSystemDatabase) {
     EXPECT_TRUE(goSystemDb);
     mSubCloseCatalogDatabases(true);
     EXPECT_FALSE(goSystemDb);
+}
+
+// The file a listed name's connection was opened from; empty when the name finds none.
+std::string fileFound(const std::string& name) {
+    dao::Database* db = catalog_access::findCatalog(name, gaUserDbNames, gaUserDbs);
+    return db ? db->path() : std::string();
+}
+
+TEST_F(CatalogLists, DroppingAMissingCatalogKeepsEachNameWithItsConnection) {
+    gnUserDbCount = 2;
+    gaUserDbNames = {"A.UDB", "b.udb", ""};
+    ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
+    ASSERT_TRUE(platform::deleteFile(folder.file("A.UDB")));
+    mSubCompactDatabaseLists();
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.udb", ""}));
+    EXPECT_EQ(fileFound("b.udb"), folder.file("b.udb"));
+    EXPECT_EQ(fileFound("A.UDB"), "");
+}
+
+TEST_F(CatalogLists, AConnectionOfAnotherFileIsNeverHandedOut) {
+    gnUserDbCount = 2;
+    gaUserDbNames = {"A.UDB", "b.udb", ""};
+    ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
+    // The names change places without the catalogs being opened again.
+    gaUserDbNames = {"b.udb", "A.UDB", ""};
+    EXPECT_EQ(fileFound("b.udb"), "");
+    EXPECT_EQ(fileFound("A.UDB"), "");
+    ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
+    EXPECT_EQ(fileFound("A.UDB"), folder.file("A.UDB"));
+}
+
+TEST_F(CatalogLists, CatalogsInUseAreNeitherClosedNorReopened) {
+    gnUserDbCount = 1;
+    gaUserDbNames = {"A.UDB", ""};
+    ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
+    std::shared_ptr<dao::Database> held = gaUserDbs[0];
+    {
+        CatalogsInUse inUse;
+        EXPECT_TRUE(mbFctCatalogsInUse());
+        mSubCloseCatalogDatabases(false);
+        EXPECT_TRUE(held->isOpen());
+        EXPECT_FALSE(mbFctOpenCatalogDatabases(false));
+        EXPECT_EQ(gaUserDbs[0], held);
+    }
+    EXPECT_FALSE(mbFctCatalogsInUse());
+    mSubCloseCatalogDatabases(false);
+    EXPECT_FALSE(held->isOpen());
 }
 
 }  // namespace

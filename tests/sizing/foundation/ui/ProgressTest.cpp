@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "sizing/foundation/ProgressDisplay.h"
+#include "sizing/foundation/ui/ProgressWindowDisplay.h"
 #include "sizing/foundation/ui/frmProgress.h"
 
 namespace {
@@ -63,6 +65,26 @@ TEST(ProgressWindow, OneWindowReused) {
     frmProgress& window = progressWindow();
     EXPECT_EQ(&progressWindow(), &window);
     unloadProgressWindow();
+}
+
+TEST(ProgressWindow, ServesTheSearchAsItsProgressDisplay) {
+    installProgressWindow();
+    ProgressDisplay& display = progressDisplay();
+    display.show(" Sample Arcturus Motion - AX Servo");
+    frmProgress& window = progressWindow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), " Sample Arcturus Motion - AX Servo");
+    display.mSubInitializeProgressBar(4);
+    EXPECT_FALSE(display.mbFctProgressBarTick(true, 2));
+    EXPECT_EQ(window.lblMotors->text(), " 2 Motor(s) Found.");
+    QTimer::singleShot(0, window.cmdCancel, &QPushButton::click);
+    EXPECT_TRUE(display.mbFctProgressBarTick(true, 2));
+    // The window may go between searches; the display finds a new one.
+    unloadProgressWindow();
+    display.mSubInitializeProgressBar(1);
+    EXPECT_FALSE(display.mbFctProgressBarTick(false, 0));
+    unloadProgressWindow();
+    setProgressDisplay(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "common/basUserCatalogLists.h"
+
+#include <array>
+#include <utility>
+
+#include "common/CatalogAccess.h"
+#include "common/CatalogRows.h"
+#include "common/basCatalogLookups.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "platform/Db.h"
+
+int gnUserManufacturerCount = 0;
+std::vector<std::string> gaUserManufacturers(1);
+std::vector<tUserFamily> gaUserFamilies(1);
+
+namespace {
+
+// Motor type codes and the text numbers of their names.
+constexpr std::array<std::pair<int, int>, 10> kMotorTypeTexts = {{
+    {10, 255},
+    {11, 256},
+    {12, 257},
+    {13, 258},
+    {14, 259},
+    {15, 260},
+    {16, 355},
+    {17, 356},
+    {18, 419},
+    {200, 356},
+}};
+
+// The families of a manufacturer (every family for an empty name) in stored order.
+std::unique_ptr<dao::Recordset> familyRows(dao::Database& db, const std::string& manufacturer) {
+    if (manufacturer.empty()) return db.openSnapshot("SELECT * FROM MotorFamilies ORDER BY ID");
+    const int manufacturerId = catalog_access::manufacturerId(db, manufacturer);
+    return db.openSnapshot("SELECT * FROM MotorFamilies WHERE Manufacturer = ? ORDER BY ID",
+                           {manufacturerId});
+}
+
+// True when the catalog holds the manufacturer with a family of that name.
+bool holdsFamily(dao::Database& db, const std::string& manufacturer, const std::string& family) {
+    try {
+        auto manufacturers =
+            db.openSnapshot("SELECT ID FROM ManufacturerInfo WHERE Name = ?", {manufacturer});
+        if (manufacturers->eof()) return false;
+        const int manufacturerId = catalog_rows::idOrZero(*manufacturers, "ID");
+        auto families =
+            db.openSnapshot("SELECT ID FROM MotorFamilies WHERE Manufacturer = ? AND Name = ?",
+                            {manufacturerId, family});
+        return !families->eof();
+    } catch (const dao::DbError&) {
+        // A catalog that cannot be asked holds nothing as far as the search goes.
+        return false;
+    }
+}
+
+// Appends the families of one manufacturer over all user catalogs to gaUserFamilies.
+void collectManufacturerFamilies(int manufacturerIndex) {
+    std::vector<std::string> families;
+    std::vector<int> motorTypes;
+    bool append = false;
+    int count = 0;
+    const int catalogs = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
+    for (int i = 0; i < catalogs; ++i) {
+        const int found =
+            mnFctCollectFamilies(gaUserDbNames[i], gaUserDbNames, gaUserDbs, families, motorTypes,
+                                 gaUserManufacturers[manufacturerIndex], append);
+        if (found > 0) {
+            append = true;
+            count = found;
+        }
+    }
+    gaUserFamilies.pop_back();
+    for (int i = 0; i < count; ++i)
+        gaUserFamilies.push_back({manufacturerIndex, families[i], motorTypes[i]});
+    gaUserFamilies.emplace_back();
+}
+
+}  // namespace
+
+void mSubCollectUserManufacturers() {
+    if (gbUserManufacturersLoaded) return;
+    // Set first: a build that finds nothing is not repeated until the flag is cleared.
+    gbUserManufacturersLoaded = true;
+    gaUserManufacturers.assign(1, std::string());
+    gnUserManufacturerCount = 0;
+    const int catalogs = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
+    for (int i = 0; i < catalogs; ++i) {
+        std::vector<std::string> names;
+        std::vector<int> ids;
+        const int count =
+            mnFctReadManufacturers(gaUserDbNames[i], gaUserDbNames, gaUserDbs, names, ids);
+        for (int k = 0; k < count; ++k) {
+            if (mbFctIsInList(names[k], gaUserManufacturers)) continue;
+            gaUserManufacturers.back() = names[k];
+            gaUserManufacturers.emplace_back();
+            ++gnUserManufacturerCount;
+        }
+    }
+    mSubSortList(gaUserManufacturers, gnUserManufacturerCount, false);
+}
+
+void mSubCollectUserFamilies() {
+    if (gbUserFamiliesLoaded) return;
+    gaUserFamilies.assign(1, tUserFamily{});
+    gbUserFamiliesLoaded = true;
+    for (int m = 0; m < gnUserManufacturerCount; ++m) collectManufacturerFamilies(m);
+}
+
+int mnFctCollectFamilies(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                         const CatalogDatabases& aDatabases, std::vector<std::string>& aFamilies,
+                         std::vector<int>& aMotorTypes, const std::string& sManufacturer,
+                         bool bAppend) {
+    catalog_access::WaitCursor wait;
+    if (!bAppend || aFamilies.empty()) {
+        aFamilies.assign(1, std::string());
+        aMotorTypes.assign(1, 0);
+    }
+    int count = catalog_access::entriesOf(aFamilies);
+    // Both lists always hold the same number of entries.
+    aMotorTypes.resize(aFamilies.size());
+    try {
+        dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+        if (!db) return count;
+        for (auto rows = familyRows(*db, sManufacturer); !rows->eof(); rows->moveNext()) {
+            const std::string name = catalog_rows::textOrEmpty(*rows, "Name");
+            if (name.empty() || mbFctIsInList(name, aFamilies)) continue;
+            aFamilies.back() = name;
+            aMotorTypes.back() = catalog_rows::idOrZero(*rows, "MotorTypeID");
+            aFamilies.emplace_back();
+            aMotorTypes.push_back(0);
+            ++count;
+        }
+    } catch (const dao::DbError&) {
+        // The families read before the failure stay listed.
+    }
+    return count;
+}
+
+int mnFctFindFamilyDatabase(const std::vector<std::string>& aNames,
+                            const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                            const std::string& sFamily) {
+    const int count = catalog_access::entriesOf(aNames);
+    for (int i = 0; i < count; ++i) {
+        dao::Database* db = catalog_access::findCatalog(aNames[i], aNames, aDatabases);
+        if (db && holdsFamily(*db, sManufacturer, sFamily)) return i;
+    }
+    return -1;
+}
+
+int mnFctGetFamilyMotorType(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                            const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                            const std::string& sFamily) {
+    catalog_access::WaitCursor wait;
+    try {
+        dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+        if (!db) return -1;
+        const int manufacturerId = catalog_access::manufacturerId(*db, sManufacturer);
+        auto families = db->openSnapshot(
+            "SELECT MotorTypeID FROM MotorFamilies WHERE Manufacturer = ? AND Name = ?",
+            {manufacturerId, sFamily});
+        if (families->eof()) return -1;
+        return catalog_rows::idOrZero(*families, "MotorTypeID");
+    } catch (const dao::DbError&) {
+        return -1;
+    }
+}
+
+std::string msFctMotorTypeName(int nMotorTypeID) {
+    for (const auto& [type, text] : kMotorTypeTexts)
+        if (type == nMotorTypeID) return msFctResText(text);
+    return "";
+}

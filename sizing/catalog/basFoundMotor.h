@@ -1,0 +1,69 @@
+#pragma once
+
+// A catalog motor with one of its drives (and a bus voltage) as it was judged against an axis:
+// the catalog values the judgement used, the torques the axis needs with that motor, the outcome
+// of every test, the rating and its places in the three result orders. Lists of found motors
+// hold their records at 0 to n-1 and one zero-filled spare record at n, so an empty list holds
+// the spare record alone.
+
+#include <string>
+#include <vector>
+
+struct tFoundMotor {
+    std::string Manufacturer;
+    std::string ProductFamily;
+    std::string ProductKey;
+    std::string Drive;         // "-" for a motor without drives
+    std::string DatabaseFile;  // the user catalog's listed file name; empty for an entered motor
+    int MotorTypeID = 0;       // 17 direct drive and 15 stepper are judged apart
+    int MotorID = 0;
+    int DriveID = 0;  // 0 for a motor without drives
+    // Torques in the basic torque unit; the other values in the basic unit of their type.
+    double RatedTorque = 0;
+    double MaxTorque = 0;
+    double Inertia = 0;
+    double MaxSpeed = 0;
+    double Kt = 0;
+    double Weight = 0;
+    double BrakeInertia = 0;  // 0: the motor has no brake
+    double BrakeWeight = 0;
+    double GearRatio = 0;  // 0 or less: no gear
+    double GearInertia = 0;
+    double Voltage = 0;  // the motor's voltage; 0 when the catalog gives none
+    double MotorLengthWithBrake = 0;
+    double MotorLengthWithoutBrake = 0;
+    double FlangeSize = 0;
+    bool MeetsAll = false;
+    bool InertiaOK = false;      // rating pass: the ratio stays under the warning limit
+    bool TorqueInRange = false;  // rating pass: both torques lie inside the torque window
+    bool RmsTorqueOK = false;
+    bool PeakTorqueOK = false;
+    bool InertiaRatioOK = false;
+    bool SpeedOK = false;
+    bool HasPeakCurve = false;
+    bool PeakCurveOK = false;
+    bool HasRatedCurve = false;
+    bool RatedCurveOK = false;
+    bool VoltageOK = false;
+    bool BrakeOK = false;
+    bool LengthOK = false;
+    bool FlangeOK = false;
+    double Rating = 0;         // percent, 0 to 100
+    double ReqRmsTorque = 0;   // required with this motor, basic torque unit
+    double ReqPeakTorque = 0;  // required with this motor, basic torque unit
+    int SortMark = 0;
+    // Places in the three orders, counted from 0; -1 until the order has been computed.
+    int RatingPosition = 0;
+    int TorquePosition = 0;
+    int ManufacturerPosition = 0;
+};
+
+using FoundMotorList = std::vector<tFoundMotor>;
+
+// The number of records of a list (its upper bound).
+int foundMotorCount(const FoundMotorList& aList);
+// Empties the list: the spare record alone remains.
+void clearFoundMotors(FoundMotorList& aList);
+// Grows the list by one record, keeping the others, and returns the new record (zero-filled
+// until the caller fills it).
+tFoundMotor& appendFoundMotor(FoundMotorList& aList);

@@ -1,0 +1,33 @@
+#include "sizing/foundation/ui/ProgressWindowDisplay.h"
+
+#include "common/ui/FormHelpers.h"
+#include "platform/Seams.h"
+#include "sizing/foundation/ProgressDisplay.h"
+#include "sizing/foundation/ui/frmProgress.h"
+
+namespace {
+
+// Reaches the window afresh on every call: the main window may unload it between searches.
+class ProgressWindowDisplay : public ProgressDisplay {
+  public:
+    void show(const std::string& sCaption) override {
+        frmProgress& window = progressWindow();
+        window.show();
+        window.activateWindow();
+        window.setWindowTitle(uiText(sCaption));
+        platform::doEvents();
+    }
+    void mSubInitializeProgressBar(int nMaxRecords) override {
+        progressWindow().mSubInitializeProgressBar(nMaxRecords);
+    }
+    bool mbFctProgressBarTick(bool bUpdate, int nMotorsFound) override {
+        return progressWindow().mbFctProgressBarTick(bUpdate, nMotorsFound);
+    }
+};
+
+}  // namespace
+
+void installProgressWindow() {
+    static ProgressWindowDisplay display;
+    setProgressDisplay(&display);
+}
