@@ -52,6 +52,8 @@ double checkedValue(tAxis& axis, int index, bool store, double entered, double c
     return choice.value;
 }
 
+void handOnUnchanged(const StageInput& in, StageOutput& out) { handOnThroughRatio(in, 1.0, out); }
+
 void handOnThroughRatio(const StageInput& in, double ratio, StageOutput& out) {
     out.velocity = ratio * in.velocity;
     out.acceleration = ratio * in.acceleration;

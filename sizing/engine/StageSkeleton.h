@@ -40,6 +40,8 @@ void warnIf(tAxis& axis, int index, bool store, bool condition, int messageNumbe
 double checkedValue(tAxis& axis, int index, bool store, double entered, double computed,
                     mechanism_formulas::BandTest test, int inconsistentText, int incompleteText);
 
+// Velocity and acceleration handed on as they came.
+void handOnUnchanged(const StageInput& in, StageOutput& out);
 // Velocity and acceleration scaled by a ratio (a transmission's input turns per output turn).
 void handOnThroughRatio(const StageInput& in, double ratio, StageOutput& out);
 

@@ -169,8 +169,9 @@ struct tAxis {
     tQuantity MaxLoadVelocity;         // at the load (unit 10)
     tQuantity MaxLoadAcceleration;     // at the load (unit 26)
     tQuantity LoadWeight;              // computed or entered (unit 51)
-    tQuantity LoadInertia;             // unit 59
-    tQuantity LoadAccelerationTorque;  // LoadInertia x MaxLoadAcceleration (unit 55)
+    tQuantity LoadInertia;             // kg m² (unit 59)
+    // 2π x LoadInertia x MaxLoadAcceleration, N m (unit 55)
+    tQuantity LoadAccelerationTorque;
     tQuantity RmsTorqueWithMotor;      // calculated with the motor
     tQuantity PeakTorqueWithMotor;
     tQuantity VelocityWithMotor;  // motor speed at the peak torque with the motor (unit 10)

@@ -155,7 +155,11 @@ double segmentTorque(const SegmentTorqueCase& c) {
     // losses. Whether the motor drives or is driven decides how the losses apply again.
     const double eta = c.efficiency;
     const double t0 = staticTorque * eta;
+    // Each case below already says whether the acceleration torque adds to what the motor must
+    // give or relieves it, so it enters by its magnitude: a falling load being stopped needs
+    // more holding torque, not less.
     const double ta = std::fabs(c.accelerationTorque);
+    // η to the power s: s = +1 while the static torque dominates, -1 otherwise.
     const double etaToS = std::fabs(t0) >= ta ? eta : reflect(1.0, eta);
     const bool positive = c.initialVelocity > 0 || c.finalVelocity > 0;
     const bool negative = !positive && (c.initialVelocity < 0 || c.finalVelocity < 0);

@@ -93,11 +93,6 @@ Actuator readActuator(const tMechanism& m, bool thrustApplied) {
             angle(m, 10)};
 }
 
-void passSpeedThrough(const StageInput& in, StageOutput& out) {
-    out.velocity = in.velocity;
-    out.acceleration = in.acceleration;
-}
-
 }  // namespace
 
 void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
@@ -129,7 +124,7 @@ void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppli
     const double force =
         axialForce(moved, entered(m, 5), angle(m, 9), thrustForce(m, 7, bThrustApplied));
     out.torque = torqueThroughLead(force, lead, eta, preload);
-    passSpeedThrough(in, out);
+    handOnUnchanged(in, out);
     finishStage(tAxisRecord, nIndex, bStore, out);
 }
 
@@ -150,7 +145,7 @@ void mSubCalculateLinearActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoad
     const double force =
         axialForce(load + act.carriage, act.friction, act.mountingAngle, act.thrust);
     out.torque = torqueThroughLead(force, act.lead, act.eta, act.addedTorque);
-    passSpeedThrough(in, out);
+    handOnUnchanged(in, out);
     const double peak = finishStage(tAxisRecord, nIndex, bStore, out);
     warnIf(tAxisRecord, nIndex, bStore, peak > act.maximumTorque, kInputTorqueExceeded);
 }
@@ -181,7 +176,7 @@ void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppl
     const double force =
         axialForce(moved, entered(m, 7), angle(m, 9), thrustForce(m, 8, bThrustApplied));
     out.torque = force / eta * r;
-    passSpeedThrough(in, out);
+    handOnUnchanged(in, out);
     finishStage(tAxisRecord, nIndex, bStore, out);
 }
 
@@ -208,7 +203,7 @@ void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplie
             axialForce(moved, entered(m, 6), angle(m, 9), thrustForce(m, 8, bThrustApplied));
         out.torque = force / eta * r;
     }
-    passSpeedThrough(in, out);
+    handOnUnchanged(in, out);
     finishStage(tAxisRecord, nIndex, bStore, out);
 }
 

@@ -111,7 +111,7 @@ void mSubCalculateGenericStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied
     out.inertia = in.inertia / eta + own;
     out.ownInertia = own;
     out.torque = added + in.torque;
-    handOnThroughRatio(in, 1.0, out);
+    handOnUnchanged(in, out);
     finishStage(tAxisRecord, nIndex, bStore, out);
 }
 

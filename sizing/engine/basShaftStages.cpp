@@ -23,8 +23,7 @@ void addOnShaft(tAxis& axis, int index, bool loadApplied, bool store, double own
     StageOutput out;
     out.torque = in.torque;
     out.inertia = in.inertia + ownInertia;
-    out.velocity = in.velocity;
-    out.acceleration = in.acceleration;
+    handOnUnchanged(in, out);
     out.ownInertia = ownInertia;
     finishStage(axis, index, store, out);
 }

@@ -9,11 +9,6 @@ namespace {
 using namespace mechanism_formulas;
 using namespace stage_skeleton;
 
-void handOnUnchanged(const StageInput& in, StageOutput& out) {
-    out.velocity = in.velocity;
-    out.acceleration = in.acceleration;
-}
-
 // A winder replaces the chain values with its own: all its inertia is its own.
 void finishWinder(tAxis& axis, int index, bool store, double inertia, double torque) {
     const StageInput in = readAccumulators(false);

@@ -261,6 +261,21 @@ TEST_F(ChainWalk, LinearModeTurnsTheProfileIntoRevolutionsOfTheScrew) {
     EXPECT_EQ(unit, 7);  // mm, the unit the distances are entered in
 }
 
+TEST_F(ChainWalk, ALinearProfileWithoutALeadMovesNothing) {
+    // A screw without a lead cannot turn millimetres into revolutions.
+    tMechanism screw = steelLeadscrew();
+    screw.MechanismData[3] = pitch(0, 41, -1);
+    tAxis axis = chainRecord({screw}, 0, 8);
+    axis.MotionMode = 1;
+    axis.MotionSegments = {segment(0, 100, 1, true, true, 13, 1, 7, 1)};
+    axis.NumberOfMotionSegments = 1;
+    const int id = addAxis(axis);
+    mSubCalculateAxis(id);
+    EXPECT_EQ(axisOf(id).MaxLoadVelocity.Value, 0);
+    EXPECT_EQ(axisOf(id).MaxLoadAcceleration.Value, 0);
+    EXPECT_EQ(result(id, 0), 0);
+}
+
 TEST_F(ChainWalk, ResultsCarryTheirUnitsAfterAWalk) {
     const int id = walkedAxis({mechanism(kGearbox, {{2, 10}})});
     mSubCalculateAxis(id);
