@@ -107,6 +107,11 @@ std::vector<StageCase> stageCases() {
     // (0.1² x 4π²) = 0.2533016676 (2.533e-4 kg m² = 100 kg x (0.01 m / 2π)²), screw
     // Js = π 10⁴ 500 ρ' / 2g = 0.0616745026; J = JL / 0.9 + Js = 0.3431208;
     // T = 980.665 x 0.1 / (0.1 x 2π x 0.9) = 173.419647 N mm.
+    // The load alone at 100 %: 100 kg x (0.01 m / 2π)² = 2.533e-4 kg m² at the screw shaft.
+    tMechanism leadOnly = mechanism(kLeadscrew, {});
+    leadOnly.MechanismData[3] = pitch(10, 41, -1);
+    cases.push_back(
+        stageCase("LeadscrewLoadOnly", leadOnly, 980.665, kLoadSide, {0, 0.2533016676, 5, 50}, 0));
     cases.push_back(stageCase("Leadscrew", steelLeadscrew(), 980.665, kLoadSide,
                               {173.419647, 0.3431208, 5, 50}, 0.0616745026));
 
