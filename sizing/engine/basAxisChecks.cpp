@@ -1,0 +1,171 @@
+#include "sizing/engine/basAxisChecks.h"
+
+#include <charconv>
+#include <cstddef>
+#include <vector>
+
+#include "common/basResText.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basLoadData.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basVelocityProfile.h"
+
+namespace {
+
+constexpr int kNoMechanismOrLoad = 163;
+constexpr int kInsufficientProfile = 164;
+constexpr int kUnableToCalculate = 165;
+constexpr int kMechanismNumber = 167;
+constexpr int kParametersMissing = 168;
+constexpr int kSetupCorrect = 169;
+constexpr int kThereAre = 212;
+constexpr int kErrors = 213;
+constexpr int kWarnings = 214;
+constexpr int kWarningPrefix = 215;
+constexpr int kInsufficientLoad = 410;
+constexpr const char* kParameterIndent = "        ";
+
+// The report of the errors that stop the calculation before any entry is looked at.
+class StopReport {
+  public:
+    explicit StopReport(std::string& text) : text_(text) {}
+
+    void add(int textNumber) {
+        if (!found_) text_ += msFctResText(kUnableToCalculate);
+        found_ = true;
+        text_ += msFctResText(textNumber);
+    }
+    bool found() const { return found_; }
+
+  private:
+    std::string& text_;
+    bool found_ = false;
+};
+
+bool profileCannotBeSolved(int axisID, const tAxis& axis) {
+    if (!mbFctAllSegmentsEmpty(axis)) return false;
+    std::vector<double> solved;
+    return !mbFctSolveQuickSetup(axisID, 0, solved, false);
+}
+
+// Axis without mechanisms and without a usable load, or without a profile.
+bool findStopErrors(int axisID, const tAxis& axis, std::string& text) {
+    StopReport report(text);
+    if (usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()) == 0) {
+        if (axis.LoadIdentifier == kNoLoad)
+            report.add(kNoMechanismOrLoad);
+        else if (axis.LoadIdentifier == kWeightOnlyLoad || !mbFctLoadDataComplete(axisID))
+            report.add(kInsufficientLoad);
+    }
+    if (profileCannotBeSolved(axisID, axis)) report.add(kInsufficientProfile);
+    return report.found();
+}
+
+std::string mechanismHeading(int index, const tMechanism& mechanism) {
+    return msFctResText(kMechanismNumber) + std::to_string(index + 1) + " - " +
+           msFctResText(mechanism.TextID);
+}
+
+// Lists the required entries left at 0, mechanism by mechanism; returns how many.
+int listMissingParameters(const tAxis& axis, std::string& text) {
+    int errors = 0;
+    const int mechanisms = usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size());
+    for (int i = 0; i < mechanisms; ++i) {
+        const tMechanism& mechanism = axis.Mechanisms[static_cast<std::size_t>(i)];
+        const int parameters = usedCount(mechanism.DataNumber, mechanism.MechanismData.size());
+        bool headed = false;
+        for (int j = 0; j < parameters; ++j) {
+            const tParameter& parameter = mechanism.MechanismData[static_cast<std::size_t>(j)];
+            if (parameter.Data != 0 || parameter.Status != 0) continue;
+            if (!headed) {
+                if (errors > 0) text += kLineBreak;
+                text += msFctResText(kParametersMissing) + " " + mechanismHeading(i, mechanism) +
+                        kLineBreak;
+                headed = true;
+            }
+            text += kParameterIndent + msFctResText(parameter.TextID) + kLineBreak;
+            ++errors;
+        }
+    }
+    return errors;
+}
+
+void removeFinalLineBreak(std::string& text) {
+    const std::string lineBreak = kLineBreak;
+    if (text.size() >= lineBreak.size() &&
+        text.compare(text.size() - lineBreak.size(), lineBreak.size(), lineBreak) == 0)
+        text.resize(text.size() - lineBreak.size());
+}
+
+// Appends the warnings of the calculation; returns how many.
+int listCalculationWarnings(const tAxis& axis, std::string& text) {
+    const int warnings = usedCount(axis.NumberOfWarnings, axis.Warnings.size());
+    if (warnings == 0) return 0;
+    text += std::string(kLineBreak) + kLineBreak;
+    for (int i = 0; i < warnings; ++i) {
+        const tAxisWarning& warning = axis.Warnings[static_cast<std::size_t>(i)];
+        text += msFctResText(kWarningPrefix) + msFctResText(kMechanismNumber) +
+                std::to_string(warning.MechanismIndex + 1) + " - " +
+                msFctResText(warning.MechanismTextID) + kLineBreak +
+                msFctResText(warning.MessageNumber) + kLineBreak + kLineBreak;
+    }
+    removeFinalLineBreak(text);
+    return warnings;
+}
+
+std::string countLine(int count, int closingText) {
+    return std::string(kLineBreak) + msFctResText(kThereAre) + blankSignedNumber(count) +
+           msFctResText(closingText);
+}
+
+}  // namespace
+
+std::string blankSignedNumber(double value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const std::string text(digits, end);
+    return value < 0 ? text : " " + text;
+}
+
+bool mbFctCheckAxis(int nAxisID, std::string& sReport) {
+    tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return false;
+    std::string text;
+    if (findStopErrors(nAxisID, *axis, text)) {
+        sReport = text;
+        return false;
+    }
+    const int errors = listMissingParameters(*axis, text);
+    if (errors == 0) text += msFctResText(kSetupCorrect) + kLineBreak;
+    text += countLine(errors, kErrors);
+    if (errors > 0) {
+        sReport = text;
+        return false;
+    }
+
+    mSubCalculateAxis(nAxisID);
+    int warnings = listCalculationWarnings(*axis, text);
+    if (!mbFctLoadDataComplete(nAxisID)) {
+        if (warnings == 0) text += kLineBreak;
+        text += kLineBreak + msFctResText(kWarningPrefix) + msFctResText(kInsufficientLoad);
+        removeFinalLineBreak(text);
+        ++warnings;
+    }
+    text += countLine(warnings, kWarnings);
+    sReport = text;
+    return true;
+}
+
+std::string msFctGetMechanismWarning(int nAxisID, int nMechanism, int nWarning) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return "";
+    const int warnings = usedCount(axis->NumberOfWarnings, axis->Warnings.size());
+    int seen = 0;
+    for (int i = 0; i < warnings; ++i) {
+        const tAxisWarning& warning = axis->Warnings[static_cast<std::size_t>(i)];
+        if (warning.MechanismIndex != nMechanism) continue;
+        if (seen++ == nWarning) return msFctResText(kWarningPrefix) + msFctResText(warning.MessageNumber);
+    }
+    return "";
+}

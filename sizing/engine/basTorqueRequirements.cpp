@@ -1,0 +1,332 @@
+#include "sizing/engine/basTorqueRequirements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/basChainTorque.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basVelocityProfile.h"
+
+namespace {
+
+using mechanism_formulas::kChainScale;
+using mechanism_formulas::kTwoPi;
+
+constexpr int kVelocityUnit = 10;
+constexpr int kRpmUnit = 11;
+constexpr int kTorqueUnit = 55;
+constexpr int kEETorqueUnit = 56;
+constexpr int kKilowattUnit = 72;
+constexpr int kHorsepowerUnit = 73;
+// N m times rpm over 9550 gives kW; lb in times rpm over 63025 gives hp.
+constexpr double kMetricPowerDivisor = 9550;
+constexpr double kEEPowerDivisor = 63025;
+
+// The largest and the smallest segment torque with the highest motor speed seen at each.
+class PeakTracker {
+  public:
+    void add(double torque, double speed) {
+        if (torque >= largest_) {
+            largest_ = torque;
+            largestSpeed_ = std::max(largestSpeed_, speed);
+        }
+        if (torque <= smallest_) {
+            smallest_ = torque;
+            smallestSpeed_ = std::max(smallestSpeed_, speed);
+        }
+    }
+
+    // The peak of larger magnitude; the speed that goes with it, or the higher of both speeds
+    // when the two peaks lie within 1 % of each other.
+    double peak(double& speed) const {
+        const double magnitude = std::fabs(smallest_);
+        const bool positiveWins = largest_ > magnitude;
+        speed = positiveWins ? largestSpeed_ : smallestSpeed_;
+        if (magnitude * 0.99 <= largest_ && largest_ <= magnitude * 1.01)
+            speed = std::max(largestSpeed_, smallestSpeed_);
+        return positiveWins ? largest_ : magnitude;
+    }
+
+  private:
+    double largest_ = 0;
+    double largestSpeed_ = 0;
+    double smallest_ = 0;
+    double smallestSpeed_ = 0;
+};
+
+// Sums of T² t and t over the profile, kept apart for accelerating, constant-velocity and
+// standing segments and added at the end.
+class RmsSums {
+  public:
+    void add(double torque, const SolvedSegment& segment) {
+        const std::size_t group = segment.acceleration != 0                  ? 0
+                                  : segment.v0 != 0 || segment.v1 != 0 ? 1
+                                                                                : 2;
+        weighted_[group] += torque * torque * segment.duration;
+        time_[group] += segment.duration;
+    }
+
+    double rms() const {
+        const double weighted = weighted_[0] + weighted_[1] + weighted_[2];
+        const double time = time_[0] + time_[1] + time_[2];
+        return time > 0 ? std::sqrt(weighted / time) : 0;
+    }
+
+  private:
+    double weighted_[3] = {0, 0, 0};
+    double time_[3] = {0, 0, 0};
+};
+
+// The motor's rotor, brake and gear inertia at the motor shaft in the chain scale; the gear's
+// ratio carries rotor and brake to the gear's output shaft.
+double motorInertia(const tAxis& axis) {
+    const auto& p = axis.MotorParameters;
+    double inertia = kChainScale * (basicValue(p[3]) + basicValue(p[6]));
+    const double gearRatio = p[7].Data;
+    if (gearRatio > 0) inertia = inertia / (gearRatio * gearRatio) + kChainScale * basicValue(p[8]);
+    return inertia;
+}
+
+std::vector<double> solvedAtLoad(int axisID) {
+    std::vector<double> solved;
+    mSubGetSolvedSegments(axisID, -1, solved, true, false);
+    return solved;
+}
+
+void storeQuantity(tQuantity& quantity, double value, int unitID) {
+    quantity.Value = value;
+    quantity.UnitID = unitID;
+}
+
+}  // namespace
+
+int solvedSegmentCount(const std::vector<double>& solved) {
+    return static_cast<int>(solved.size() / kSolvedValues);
+}
+
+SolvedSegment solvedSegment(const std::vector<double>& solved, int index) {
+    const auto at = static_cast<std::size_t>(index) * kSolvedValues;
+    return {solved[at], solved[at + 1], solved[at + 2], solved[at + 3], solved[at + 4]};
+}
+
+double jerkLimitedPeakAcceleration(const SolvedSegment& segment, double share) {
+    // The S-curve expansion takes the acceleration as the direction of the velocity change. A
+    // segment that moves in the negative direction is expanded as its mirror image, which has the
+    // same speeds and the acceleration signed by whether the speed grows.
+    std::vector<double> scratch;
+    return mnFctExpandJerkLimitedSegment(std::fabs(segment.v0), std::fabs(segment.v1),
+                                         segment.duration, segment.acceleration,
+                                         std::fabs(segment.distance), share, scratch, false);
+}
+
+double motorToLoadRatio(const tAxis& axis) {
+    const double load = axis.MaxLoadVelocity.Value;
+    return load > 0 ? axis.Results[0].Value / load : 1.0;
+}
+
+double basicResultValue(const tQuantity& result, int unitType) {
+    int type = unitType;
+    return result.Value * mnFctGetBasicUnitFactor(type, result.UnitID);
+}
+
+int displayTorqueUnit() {
+    return mnFctFindUnit(12, mnFctSelectedUnit(12), gnUnitSystem == 1 ? "M" : "EE");
+}
+
+bool prepareMotorShaftValues(int axisID, bool withMotor, MotorShaftValues& values) {
+    values = MotorShaftValues{};
+    std::string report;
+    if (findAxis(axisID) == nullptr || !mbFctCheckAxis(axisID, report)) return false;
+    values.efficiency = mnFctGetChainEfficiency(axisID);
+    mSubGetMotorSegmentChainValues(axisID, values.inertias, values.staticTorques);
+    // The per-segment walk left the axis results reset; the profile is carried to the motor
+    // with the ratio of a full walk.
+    mSubCalculateAxis(axisID);
+    const tAxis& axis = *findAxis(axisID);
+    values.motorInertia = withMotor && axis.MotorDefined ? motorInertia(axis) : 0;
+    values.horizontal = mnFctGetRecordMountingAngle(axis) == 0;
+    values.brakeAppliedAtZeroSpeed = axis.BrakeAppliedAtZeroSpeed;
+    return true;
+}
+
+double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, double v1,
+                        double acceleration) {
+    const auto at = static_cast<std::size_t>(segment);
+    const bool walked =
+        segment >= 0 && at < values.inertias.size() && at < values.staticTorques.size();
+    const double inertia = (walked ? kChainScale * values.inertias[at] : 0) + values.motorInertia;
+    SegmentTorqueCase piece;
+    piece.staticTorque = walked ? kChainScale * values.staticTorques[at] : 0;
+    piece.accelerationTorque = inertia * acceleration * kTwoPi;
+    piece.efficiency = values.efficiency;
+    piece.initialVelocity = v0;
+    piece.finalVelocity = v1;
+    piece.acceleration = acceleration;
+    piece.horizontal = values.horizontal;
+    piece.brakeAppliedAtZeroSpeed = values.brakeAppliedAtZeroSpeed;
+    return segmentTorque(piece);
+}
+
+double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
+                                  double& dSpeed, bool bInternalUnit, bool bJerk,
+                                  bool bWithMotor) {
+    dSpeed = 0;
+    aTorques.clear();
+    MotorShaftValues values;
+    if (!prepareMotorShaftValues(nAxisID, bWithMotor, values)) return 0;
+    const tAxis& axis = *findAxis(nAxisID);
+    const std::vector<double> solved = solvedAtLoad(nAxisID);
+    std::vector<double> jerks;
+    if (bJerk) mnFctGetSegmentJerks(nAxisID, jerks);
+
+    nUnitID = bInternalUnit ? kTorqueUnit : displayTorqueUnit();
+    const double scale =
+        (bInternalUnit ? 1.0 : mnFctGetConversionFactor(kTorqueUnit, nUnitID)) / kChainScale;
+    const int segments = std::min(mnFctGetSegmentCount(nAxisID), solvedSegmentCount(solved));
+    const double ratio = motorToLoadRatio(axis);
+    PeakTracker tracker;
+    for (int i = 0; i < segments; ++i) {
+        const SolvedSegment s = solvedSegment(solved, i);
+        const auto at = static_cast<std::size_t>(i);
+        const double share = at < jerks.size() ? jerks[at] : 0;
+        const double acceleration =
+            ratio * (bJerk ? jerkLimitedPeakAcceleration(s, share) : s.acceleration);
+        const double torque = motorShaftTorque(values, i, s.v0, s.v1, acceleration);
+        tracker.add(torque, std::fabs(s.v1) * ratio);
+        aTorques.push_back(torque * scale);
+    }
+    return tracker.peak(dSpeed) * scale;
+}
+
+void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor) {
+    tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return;
+    const bool motorDefined = axis->MotorDefined;
+    axis->MotorDefined = bWithMotor;
+    bool jerk = false;
+    mnFctGetJerkLimitation(nAxisID, jerk);
+    std::vector<double> torques;
+    int unitID = kTorqueUnit;
+    double speed = 0;
+    mnFctGetMotorTorqueProfile(nAxisID, torques, unitID, speed, true, jerk, bWithMotor);
+    axis->MotorDefined = motorDefined;
+    if (torques.empty()) return;
+
+    const std::vector<double> solved = solvedAtLoad(nAxisID);
+    const int segments = std::min(static_cast<int>(torques.size()), solvedSegmentCount(solved));
+    double peak = 0;
+    RmsSums sums;
+    for (int i = 0; i < segments; ++i) {
+        const double torque = torques[static_cast<std::size_t>(i)];
+        peak = std::max(peak, std::fabs(torque));
+        sums.add(torque, solvedSegment(solved, i));
+    }
+    const int display = displayTorqueUnit();
+    const double factor = mnFctGetConversionFactor(kTorqueUnit, display);
+    tQuantity& rms = bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[3];
+    tQuantity& peakTorque = bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[4];
+    tQuantity& peakSpeed = bWithMotor ? axis->VelocityWithMotor : axis->Results[5];
+    storeQuantity(rms, sums.rms() * factor, display);
+    storeQuantity(peakTorque, peak * factor, display);
+    storeQuantity(peakSpeed, speed, kVelocityUnit);
+}
+
+double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr || nWhich < 0 || nWhich > 2) return 0;
+    const tQuantity* results[] = {&axis->RmsTorqueWithMotor, &axis->PeakTorqueWithMotor,
+                                  &axis->VelocityWithMotor};
+    const tQuantity& chosen = *results[nWhich];
+    nUnitID = chosen.UnitID;
+    return chosen.Value;
+}
+
+bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithMotor) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return false;
+    if (aValues.size() < 4) aValues.resize(4, 0);
+    aValues[0] = basicResultValue(axis->Results[0], -1);
+    aValues[2] = basicResultValue(bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[3], 12);
+    aValues[3] = basicResultValue(bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[4], 12);
+    // The walk resets the stored torques: they are read above, before it.
+    mSubCalculateAxis(nAxisID);
+    aValues[1] = basicResultValue(axis->Results[1], 13);
+    return true;
+}
+
+double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocities) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return 0;
+    aVelocities.assign(static_cast<std::size_t>(std::max(axis->NumberOfMotionSegments, 0)), 0);
+    if (aVelocities.empty()) return 0;
+    const std::vector<double> solved = solvedAtLoad(nAxisID);
+    const double toRpm = mnFctGetConversionFactor(kVelocityUnit, kRpmUnit);
+    const int segments = std::min(static_cast<int>(aVelocities.size()), solvedSegmentCount(solved));
+    double largest = 0;
+    for (int i = 0; i < segments; ++i) {
+        const SolvedSegment s = solvedSegment(solved, i);
+        const double v0 = s.v0 * toRpm;
+        const double v1 = s.v1 * toRpm;
+        const double velocity = std::fabs(v0) >= std::fabs(v1) ? v0 : v1;
+        aVelocities[static_cast<std::size_t>(i)] = velocity;
+        largest = std::max(largest, std::fabs(velocity));
+    }
+    return largest;
+}
+
+double mnFctGetOverallRatio(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return 0;
+    std::vector<double> velocities;
+    const double load = mnFctGetSegmentMaxVelocities(nAxisID, velocities);
+    if (!(load > 0)) return 0;
+    const tQuantity& motor = axis->Results[0];
+    return motor.Value * mnFctGetConversionFactor(motor.UnitID, kRpmUnit) / load;
+}
+
+void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUnitID,
+                         std::vector<double>& aSpeeds) {
+    const bool metric = gnUnitSystem == 1;
+    nPowerUnitID = metric ? kKilowattUnit : kHorsepowerUnit;
+    aPower.clear();
+    aSpeeds.clear();
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr || axis->NumberOfMotionSegments <= 0) return;
+    const auto segments = static_cast<std::size_t>(axis->NumberOfMotionSegments);
+
+    mnFctGetSegmentMaxVelocities(nAxisID, aSpeeds);
+    std::vector<double> torques;
+    int unitID = kTorqueUnit;
+    double speed = 0;
+    mnFctGetMotorTorqueProfile(nAxisID, torques, unitID, speed, true, false, true);
+    const double ratio = mnFctGetOverallRatio(nAxisID);
+    const double toPowerTorque = mnFctGetConversionFactor(kTorqueUnit, metric ? kTorqueUnit : kEETorqueUnit);
+    const double divisor = metric ? kMetricPowerDivisor : kEEPowerDivisor;
+
+    aSpeeds.resize(segments, 0);
+    aPower.assign(segments, 0);
+    for (std::size_t i = 0; i < segments; ++i) {
+        const double torque = i < torques.size() ? torques[i] * toPowerTorque : 0;
+        aSpeeds[i] *= ratio;
+        aPower[i] = torque * aSpeeds[i] / divisor;
+    }
+}
+
+double mnFctGetChainEfficiency(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    return axis == nullptr ? 1.0 : mnFctGetEfficiencyProduct(*axis, -1);
+}
+
+double mnFctGetMountingAngle(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    return axis == nullptr ? 0 : mnFctGetRecordMountingAngle(*axis);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "sizing/engine/basAxisRecords.h"
+
+// What the motor must deliver over the velocity profile: the torque of every segment at the
+// motor shaft, its RMS value, its peak and the motor speed at the peak, once with the load and
+// mechanisms alone and once with the inertia of the axis' motor added; and the figures derived
+// from them that the motor search, the motor selection, the report and the graphs read.
+
+// Computes the RMS torque, the peak torque and the motor speed at the peak and stores them: with
+// the motor in RmsTorqueWithMotor, PeakTorqueWithMotor and VelocityWithMotor, without it in
+// Results 3, 4 and 5; torques in the display torque unit, the speed in rev/s. An axis that fails
+// its check, or has no segments, keeps the results it had.
+void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor);
+// The torque of every segment at the motor shaft, one element per segment; returns the peak and
+// gives the motor speed (rev/s) at the peak. With the internal-unit flag in N m (unit 55), else
+// in the display torque unit; the unit goes to nUnitID. With the jerk flag every accelerating
+// segment takes its S-curve's peak acceleration. No elements for an absent axis or one that
+// fails its check (nUnitID is then left alone).
+double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
+                                  double& dSpeed, bool bInternalUnit, bool bJerk,
+                                  bool bWithMotor);
+// RmsTorqueWithMotor (0), PeakTorqueWithMotor (1) or VelocityWithMotor (2) with its unit; 0 for
+// an absent axis or any other choice, the unit then left alone.
+double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID);
+// The requirements in basic units: 0 velocity at the motor, 1 reflected inertia at the motor,
+// 2 RMS torque, 3 peak torque (the stored ones with or without the motor). Reading the inertia
+// recomputes the chain, which resets the stored torques. False for an absent axis.
+bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithMotor);
+// The velocity of larger magnitude of every segment at the load, in rpm with its sign; returns
+// the largest magnitude. An absent axis returns 0 and leaves the output as it was.
+double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocities);
+// Motor speed over load speed; 0 for an absent axis or a profile that does not move.
+double mnFctGetOverallRatio(int nAxisID);
+// Power (kW in the Metric system, hp otherwise; the unit goes to nPowerUnitID) and motor speed
+// (rpm) of every segment, from the segment torques with the motor.
+void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUnitID,
+                         std::vector<double>& aSpeeds);
+// Product of the efficiencies of every mechanism of the axis; 1 for an absent axis.
+double mnFctGetChainEfficiency(int nAxisID);
+// Mounting angle in degrees entered on the load-side mechanism; 0 when it has none.
+double mnFctGetMountingAngle(int nAxisID);
+
+// The unit the user chose for torques in the current unit system.
+int displayTorqueUnit();
+// A result in the basic unit of its type (-1: the type of its unit).
+double basicResultValue(const tQuantity& result, int unitType);
+// Motor speed over load speed as the last chain walk left them; 1 before the load moves.
+double motorToLoadRatio(const tAxis& axis);
+
+// One segment of a solved array: velocities at both ends, duration, acceleration, distance.
+struct SolvedSegment {
+    double v0 = 0;
+    double v1 = 0;
+    double duration = 0;
+    double acceleration = 0;
+    double distance = 0;
+};
+// Segments a solved array holds.
+int solvedSegmentCount(const std::vector<double>& solved);
+// The segment at an index below solvedSegmentCount.
+SolvedSegment solvedSegment(const std::vector<double>& solved, int index);
+// The peak acceleration of the segment as an S-curve with the jerk share, signed like the
+// segment's own acceleration (positive while the speed grows).
+double jerkLimitedPeakAcceleration(const SolvedSegment& segment, double share);
+
+// What the torque at the motor shaft needs besides the profile: the chain walked once per segment
+// to the motor, the motor's own inertia and the application's mounting.
+struct MotorShaftValues {
+    double efficiency = 1;              // of the whole chain
+    std::vector<double> inertias;       // per segment, kg m²
+    std::vector<double> staticTorques;  // per segment, N m
+    double motorInertia = 0;            // rotor, brake and gear at the motor shaft, chain scale
+    bool horizontal = true;
+    bool brakeAppliedAtZeroSpeed = false;
+};
+// Checks the axis, walks the chain per segment to the motor and then once more for the axis
+// results the profile is carried with. False for an absent axis or one that fails its check.
+bool prepareMotorShaftValues(int axisID, bool withMotor, MotorShaftValues& values);
+// The torque (chain scale) at the motor shaft of a piece of motion that takes the inertia and
+// static torque of the given segment; the acceleration at the motor is positive while the speed
+// grows. A segment beyond the walked ones contributes no inertia and no static torque.
+double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, double v1,
+                        double acceleration);

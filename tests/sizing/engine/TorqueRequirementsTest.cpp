@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/SystemDataForTests.h"
+
+namespace {
+
+using engine_testing::SystemData;
+namespace axis = leadscrew_axis;
+namespace hand = leadscrew_axis::hand;
+
+constexpr int kAxis = 3;
+constexpr int kAbsent = 9;
+constexpr int kTorqueUnit = 55;
+constexpr int kVelocityUnit = 10;
+constexpr int kInertiaUnit = 59;
+
+// The inputs carry at most ten significant digits (9.80665, 9806.7, the literal pi); every
+// result is a handful of products of them.
+double near(double expected) { return 1e-9 * std::fabs(expected) + 1e-15; }
+
+class TorqueRequirements : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(data_.loaded()); }
+    void TearDown() override { mSubClearAllAxes(); }
+
+    // RMS torque, peak torque and speed at the peak as stored by a calculation.
+    struct Stored {
+        double rms;
+        double peak;
+        double speed;
+    };
+    static Stored withoutMotor() {
+        mSubCalculateTorqueRequirements(kAxis, false);
+        const tAxis& a = *findAxis(kAxis);
+        return {a.Results[3].Value, a.Results[4].Value, a.Results[5].Value};
+    }
+    static Stored withMotor() {
+        mSubCalculateTorqueRequirements(kAxis, true);
+        const tAxis& a = *findAxis(kAxis);
+        return {a.RmsTorqueWithMotor.Value, a.PeakTorqueWithMotor.Value,
+                a.VelocityWithMotor.Value};
+    }
+    static std::vector<double> segmentTorques(bool jerk, bool motor) {
+        std::vector<double> torques;
+        int unit = -1;
+        double speed = 0;
+        mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, true, jerk, motor);
+        return torques;
+    }
+
+  private:
+    SystemData data_{SystemData::Source::Shipped};
+};
+
+TEST_F(TorqueRequirements, HorizontalAxisMatchesTheHandCalculation) {
+    axis::build(kAxis);
+    mSubCalculateAxis(kAxis);
+    const tAxis& a = *findAxis(kAxis);
+    EXPECT_NEAR(a.LoadWeight.Value, hand::kWeight, near(hand::kWeight));
+    EXPECT_NEAR(a.Mechanisms[axis::kLeadscrewIndex].Results[1].Value, hand::kAtScrew,
+                near(hand::kAtScrew));
+    EXPECT_NEAR(a.Results[0].Value, hand::kMotorSpeed, near(hand::kMotorSpeed));
+    EXPECT_EQ(a.Results[0].UnitID, kVelocityUnit);
+    EXPECT_NEAR(a.Results[1].Value, hand::kAtMotor, near(hand::kAtMotor));
+    EXPECT_EQ(a.Results[1].UnitID, kInertiaUnit);
+    EXPECT_NEAR(a.Results[2].Value, hand::kFrictionAtMotor, near(hand::kFrictionAtMotor));
+
+    // Ramp up Ts + Ta = 0.0390807, run Ts = 0.00821461, ramp down Ts - Ta = -0.0226515, the
+    // horizontal dwell 0.
+    const double up = hand::kFrictionAtMotor + hand::kAccelerationTorque;
+    const double down = hand::kFrictionAtMotor - hand::kAccelerationTorque;
+    const std::vector<double> torques = segmentTorques(false, false);
+    ASSERT_EQ(torques.size(), 4u);
+    EXPECT_NEAR(torques[0], up, near(up));
+    EXPECT_NEAR(torques[1], hand::kFrictionAtMotor, near(hand::kFrictionAtMotor));
+    EXPECT_NEAR(torques[2], down, near(down));
+    EXPECT_EQ(torques[3], 0);
+
+    // RMS over the 1.5 s cycle 0.0172929 N m; the peak is the ramp up, reached at 250 rev/s.
+    const Stored stored = withoutMotor();
+    const double rms = hand::rms(up, hand::kFrictionAtMotor, down, 0);
+    EXPECT_NEAR(stored.rms, rms, near(rms));
+    EXPECT_NEAR(stored.peak, up, near(up));
+    EXPECT_NEAR(stored.speed, hand::kMotorSpeed, near(hand::kMotorSpeed));
+    EXPECT_EQ(findAxis(kAxis)->Results[3].UnitID, kTorqueUnit);  // N m, the Metric default
+    EXPECT_EQ(findAxis(kAxis)->Results[5].UnitID, kVelocityUnit);
+}
+
+// Gravity along the motion: the static torque at the motor is W / (2 pi k) / (5 x 0.95). The
+// motor drives the load up, so the efficiency losses add to it (T0 / eta = Ts); braking, the
+// acceleration torque is taken off by its magnitude, since the load's inertia then helps to stop
+// it. With the brake applied at standstill the dwell needs no torque.
+TEST_F(TorqueRequirements, VerticalAxisCarriesTheGravityTerm) {
+    axis::build(kAxis, 90);
+    const double up = hand::kGravityAtMotor + hand::kAccelerationTorque;  // 0.113012
+    const double down = hand::kGravityAtMotor - hand::kAccelerationTorque;  // 0.0512801
+    const std::vector<double> torques = segmentTorques(false, false);
+    ASSERT_EQ(torques.size(), 4u);
+    EXPECT_NEAR(torques[0], up, near(up));
+    EXPECT_NEAR(torques[1], hand::kGravityAtMotor, near(hand::kGravityAtMotor));
+    EXPECT_NEAR(torques[2], down, near(down));
+    EXPECT_EQ(torques[3], 0);
+
+    const Stored stored = withoutMotor();
+    const double rms = hand::rms(up, hand::kGravityAtMotor, down, 0);  // 0.0689399
+    EXPECT_NEAR(stored.rms, rms, near(rms));
+    EXPECT_NEAR(stored.peak, up, near(up));
+}
+
+// Without the brake the motor holds the load during the dwell: the static torque without the
+// efficiency losses, Ts x eta.
+TEST_F(TorqueRequirements, VerticalAxisHoldsTheLoadWithoutTheBrake) {
+    axis::build(kAxis, 90);
+    mSubSetBrakeAppliedAtZeroSpeed(kAxis, false);
+    const double holding = hand::kGravityAtMotor * 0.95;
+    const std::vector<double> torques = segmentTorques(false, false);
+    ASSERT_EQ(torques.size(), 4u);
+    EXPECT_NEAR(torques[3], holding, near(holding));
+}
+
+// The same move downwards (Quick Setup distance -200 mm): speeding up downwards the motor
+// holds back less than the load's weight, slowing down it holds back more; the load drives,
+// so the losses now lighten the static torque (T0 x eta).
+TEST_F(TorqueRequirements, VerticalAxisMovingDownUsesTheAccelerationTorqueByItsMagnitude) {
+    axis::build(kAxis, 90);
+    mSubSetQuickSetupValue(kAxis, 2, -200);
+    std::vector<double> solved;
+    ASSERT_TRUE(mbFctSolveQuickSetup(kAxis, kTrapezoidal, solved, false));
+    mSubTransferQuickSetup(kAxis, solved);
+
+    const double t0 = hand::kGravityAtMotor * 0.95;
+    // |T0| = 0.0780 >= |Ta| = 0.0309: eta^s = eta.
+    const double speedingUp = t0 * 0.95 - hand::kAccelerationTorque;
+    const double running = t0 * 0.95;
+    const double slowingDown = t0 * 0.95 + hand::kAccelerationTorque;
+    const std::vector<double> torques = segmentTorques(false, false);
+    ASSERT_EQ(torques.size(), 4u);
+    EXPECT_NEAR(torques[0], speedingUp, near(speedingUp));
+    EXPECT_NEAR(torques[1], running, near(running));
+    EXPECT_NEAR(torques[2], slowingDown, near(slowingDown));
+}
+
+// A rotor of 0.05 kg cm² = 5e-6 kg m² adds 2 pi x 5e-6 x 1250 = 0.0392699 N m to every ramp.
+TEST_F(TorqueRequirements, MotorInertiaEntersOnlyTheCalculationWithTheMotor) {
+    axis::build(kAxis);
+    axis::addMotor(kAxis, 0.05);
+    const double rotor = 2 * hand::kPi * 5e-6 * hand::kMotorAcceleration;
+    const double up = hand::kFrictionAtMotor + hand::kAccelerationTorque + rotor;
+    const double down = hand::kFrictionAtMotor - hand::kAccelerationTorque - rotor;
+
+    const Stored with = withMotor();
+    const double rms = hand::rms(up, hand::kFrictionAtMotor, down, 0);
+    EXPECT_NEAR(with.rms, rms, near(rms));
+    EXPECT_NEAR(with.peak, up, near(up));
+    EXPECT_NEAR(with.speed, hand::kMotorSpeed, near(hand::kMotorSpeed));
+    // The reset of the calculation's own walk cleared the figures without the motor.
+    EXPECT_EQ(findAxis(kAxis)->Results[3].Value, 0);
+
+    const Stored without = withoutMotor();
+    const double bare = hand::kFrictionAtMotor + hand::kAccelerationTorque;
+    EXPECT_NEAR(without.peak, bare, near(bare));
+    EXPECT_EQ(findAxis(kAxis)->RmsTorqueWithMotor.Value, 0);
+    EXPECT_TRUE(findAxis(kAxis)->MotorDefined);
+}
+
+// A jerk share of 50 % turns each ramp into an S-curve whose middle accelerates at
+// 2 a / (2 - 0.5) = 4/3 a; the ramps take that torque for their whole duration, so the peak and
+// the RMS rise while the constant run and the dwell stay as they were.
+TEST_F(TorqueRequirements, JerkLimitationRaisesPeakAndRms) {
+    axis::build(kAxis);
+    mSubStoreJerkLimitation(kAxis, 50, true);
+    const double jerkTorque = hand::kAccelerationTorque * 4 / 3;
+    const double up = hand::kFrictionAtMotor + jerkTorque;    // 0.0493696
+    const double down = hand::kFrictionAtMotor - jerkTorque;  // -0.0329402
+    const Stored stored = withoutMotor();
+    const double rms = hand::rms(up, hand::kFrictionAtMotor, down, 0);
+    EXPECT_NEAR(stored.peak, up, 1e-9);
+    EXPECT_NEAR(stored.rms, rms, 1e-9);
+    EXPECT_GT(stored.rms, hand::rms(hand::kFrictionAtMotor + hand::kAccelerationTorque,
+                                    hand::kFrictionAtMotor,
+                                    hand::kFrictionAtMotor - hand::kAccelerationTorque, 0));
+
+    // Switched off, the share is kept but no longer used.
+    mSubStoreJerkLimitation(kAxis, 50, false);
+    const double plain = hand::kFrictionAtMotor + hand::kAccelerationTorque;
+    EXPECT_NEAR(withoutMotor().peak, plain, near(plain));
+}
+
+TEST_F(TorqueRequirements, RequirementsInBasicUnits) {
+    axis::build(kAxis);
+    withoutMotor();
+    std::vector<double> values;
+    ASSERT_TRUE(mbFctGetRequirements(kAxis, values, false));
+    ASSERT_EQ(values.size(), 4u);
+    const double up = hand::kFrictionAtMotor + hand::kAccelerationTorque;
+    EXPECT_NEAR(values[0], hand::kMotorSpeed, near(hand::kMotorSpeed));
+    EXPECT_NEAR(values[1], hand::kAtMotor, near(hand::kAtMotor));
+    EXPECT_NEAR(values[3], up, near(up));
+    // Reading the inertia walked the chain again, which reset the stored torques.
+    EXPECT_EQ(findAxis(kAxis)->Results[4].Value, 0);
+    EXPECT_FALSE(mbFctGetRequirements(kAbsent, values, false));
+}
+
+TEST_F(TorqueRequirements, SpeedsRatioAndPowerPerSegment) {
+    axis::build(kAxis);
+    mSubCalculateAxis(kAxis);
+    // 50 rev/s at the screw = 3000 rpm; the motor turns five times as fast.
+    std::vector<double> speeds;
+    EXPECT_NEAR(mnFctGetSegmentMaxVelocities(kAxis, speeds), 3000, near(3000));
+    ASSERT_EQ(static_cast<int>(speeds.size()), mnFctGetNumberOfMotionSegments(kAxis));
+    EXPECT_NEAR(speeds[0], 3000, near(3000));
+    EXPECT_EQ(speeds[3], 0);
+    EXPECT_NEAR(mnFctGetOverallRatio(kAxis), 5, near(5));
+
+    // Metric: kW = N m x rpm / 9550; the ramp up at 15000 rpm.
+    std::vector<double> power;
+    std::vector<double> motorSpeeds;
+    int unit = -1;
+    mSubGetSegmentPower(kAxis, power, unit, motorSpeeds);
+    EXPECT_EQ(unit, 72);
+    ASSERT_GE(power.size(), 4u);
+    const double up = hand::kFrictionAtMotor + hand::kAccelerationTorque;
+    EXPECT_NEAR(motorSpeeds[0], 15000, near(15000));
+    EXPECT_NEAR(power[0], up * 15000 / 9550, near(up * 15000 / 9550));
+    EXPECT_EQ(power[3], 0);
+}
+
+TEST_F(TorqueRequirements, ChainEfficiencyAndMountingAngle) {
+    axis::build(kAxis, 30);
+    // Gearbox 95 %, leadscrew entered as 0, which counts as 100 %.
+    EXPECT_NEAR(mnFctGetChainEfficiency(kAxis), 0.95, 1e-15);
+    EXPECT_EQ(mnFctGetMountingAngle(kAxis), 30);
+    EXPECT_EQ(mnFctGetChainEfficiency(kAbsent), 1);
+    EXPECT_EQ(mnFctGetMountingAngle(kAbsent), 0);
+}
+
+TEST_F(TorqueRequirements, AxisThatFailsItsCheckKeepsItsResults) {
+    axis::build(kAxis);
+    const Stored first = withoutMotor();
+    mSubSetMechanismParameterValue(kAxis, axis::kLeadscrewIndex, axis::kScrewLead, 0);
+    std::vector<double> torques = {1, 2};
+    int unit = 1234;
+    double speed = 7;
+    EXPECT_EQ(mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, false, false, false), 0);
+    EXPECT_TRUE(torques.empty());
+    EXPECT_EQ(unit, 1234);
+    EXPECT_EQ(speed, 0);
+    mSubCalculateTorqueRequirements(kAxis, false);
+    EXPECT_EQ(findAxis(kAxis)->Results[4].Value, first.peak);
+}
+
+TEST_F(TorqueRequirements, MotorResultsByChoice) {
+    axis::build(kAxis);
+    axis::addMotor(kAxis, 0.05);
+    const Stored with = withMotor();
+    int unit = -1;
+    EXPECT_EQ(mnFctGetMotorTorqueResult(kAxis, 0, unit), with.rms);
+    EXPECT_EQ(unit, kTorqueUnit);
+    EXPECT_EQ(mnFctGetMotorTorqueResult(kAxis, 1, unit), with.peak);
+    EXPECT_EQ(mnFctGetMotorTorqueResult(kAxis, 2, unit), with.speed);
+    EXPECT_EQ(unit, kVelocityUnit);
+    unit = 4321;
+    EXPECT_EQ(mnFctGetMotorTorqueResult(kAxis, 3, unit), 0);
+    EXPECT_EQ(unit, 4321);
+}
+
+}  // namespace
