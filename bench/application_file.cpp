@@ -8,9 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "common/basEnvironment.h"
-#include "common/basSystemDatabase.h"
-#include "platform/Seams.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
@@ -38,14 +37,6 @@ private:
     std::string path_;
 };
 
-void loadSystemDatabase() {
-    gsSystemDatabase = std::string(QUANTELLO_BIN_DIR) + "/Quantello.Mdb";
-    const bool loaded = mbFctOpenSystemDatabase() && mbFctLoadUnitList() &&
-                        mbFctLoadConversionFactors() && mbFctLoadParameterSetup();
-    mSubCloseSystemDatabase();
-    if (!loaded) throw std::runtime_error("cannot load " + gsSystemDatabase);
-}
-
 void buildFullApplication() {
     mSubClearAllAxes();
     for (int id = 1; id <= 5; ++id) {
@@ -57,16 +48,9 @@ void buildFullApplication() {
     }
 }
 
-// Any message means the run measured a failure, not the work.
-void failOnMessage() {
-    platform::setMessagePresenter([](const platform::MessageRequest& request) -> int {
-        throw std::runtime_error("message " + std::to_string(request.code) + ": " + request.text);
-    });
-}
-
 void prepare() {
-    failOnMessage();
-    loadSystemDatabase();
+    bench_support::failOnMessage();
+    bench_support::loadSystemDatabase();
     gsTempDatabase = std::string(QUANTELLO_BIN_DIR) + "/DATATEMP.MDB";
     buildFullApplication();
 }
