@@ -44,16 +44,16 @@ void buildChain() {
     append(kCoupling, {{0, 40}, {2, 50}, {4, 7.85}});
     append(kServoReducer, {{0, 3}, {3, 95}});
     append(kBeltPulley, {{0, 40}, {2, 20}, {3, 2.7}, {4, 1}, {5, 80}, {7, 20}, {8, 2.7}, {10, 95}});
-    append(kGears, {{0, 40}, {1, 15}, {2, 7.85}, {4, 20}, {5, 80}, {6, 15}, {7, 7.85}, {9, 40},
-                    {11, 97}});
+    append(kGears,
+           {{0, 40}, {1, 15}, {2, 7.85}, {4, 20}, {5, 80}, {6, 15}, {7, 7.85}, {9, 40}, {11, 97}});
     append(kCoupling, {{0, 30}, {2, 40}, {4, 7.85}});
     append(kLeadscrew, {{0, 20}, {1, 1000}, {2, 7.85}, {3, 10}, {4, 90}, {5, 0.1}});
     mbFctSetLoadType(kAxis, 20);
     mSubSetLoadParameterValue(kAxis, 0, 20);
 }
 
-// Six back-and-forth moves of the screw (rpm and s; the motor turns twelve times as fast): ramp up, run, ramp down, dwell; the last of
-// the 25 segments dwells once more.
+// Six back-and-forth moves of the screw (rpm and s; the motor turns twelve times as fast): ramp up,
+// run, ramp down, dwell; the last of the 25 segments dwells once more.
 void buildProfile() {
     mSubInitVelocityProfile(kAxis);
     const double runs[] = {150, -150, 300, -300, 450, -450};

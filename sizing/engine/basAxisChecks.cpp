@@ -165,7 +165,8 @@ std::string msFctGetMechanismWarning(int nAxisID, int nMechanism, int nWarning) 
     for (int i = 0; i < warnings; ++i) {
         const tAxisWarning& warning = axis->Warnings[static_cast<std::size_t>(i)];
         if (warning.MechanismIndex != nMechanism) continue;
-        if (seen++ == nWarning) return msFctResText(kWarningPrefix) + msFctResText(warning.MessageNumber);
+        if (seen++ == nWarning)
+            return msFctResText(kWarningPrefix) + msFctResText(warning.MessageNumber);
     }
     return "";
 }

@@ -60,8 +60,9 @@ GraphPoints buildPoints(int axisID, const tAxis& axis, bool atMotor) {
     std::vector<double> jerks;
     mnFctGetSegmentJerks(axisID, jerks);
     const double scale = linearFactor(axisID, axis) * (atMotor ? motorToLoadRatio(axis) : 1.0);
-    const int segments = std::min(mnFctGetSegmentCount(axisID),
-                                  usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size()));
+    const int segments =
+        std::min(mnFctGetSegmentCount(axisID),
+                 usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size()));
     for (int i = 0; i < segments; ++i) {
         const tSegment& entered = axis.MotionSegments[static_cast<std::size_t>(i)];
         SolvedSegment s{basicValue(entered.InitialVelocity) * scale,

@@ -37,10 +37,10 @@ constexpr int kRatioSmallerText = 364;
 
 // The requirements of the axis and the motor's data that the criteria compare, in basic units.
 struct Comparison {
-    double velocity = 0;      // largest velocity at the motor
+    double velocity = 0;  // largest velocity at the motor
     double rmsTorque = 0;
     double peakTorque = 0;
-    double inertia = 0;       // reflected to the motor shaft
+    double inertia = 0;  // reflected to the motor shaft
     double maxSpeed = 0;
     double ratedTorque = 0;
     double maxTorque = 0;
@@ -126,9 +126,7 @@ double percentOf(double available, double required) {
 class Analysis {
   public:
     Analysis(std::string& text, int indent, bool header, int lineBreaks)
-        : text_(text),
-          indent_(static_cast<std::size_t>(std::max(indent, 0)), ' '),
-          end_() {
+        : text_(text), indent_(static_cast<std::size_t>(std::max(indent, 0)), ' '), end_() {
         for (int i = 0; i < lineBreaks; ++i) end_ += kLineBreak;
         if (header) header_ = indent_ + msFctResText(kWarningPrefixText) + kLineBreak;
     }
@@ -176,7 +174,8 @@ void analyzeTorque(Analysis& analysis, int code, int tooSmall, int tooLarge, int
                    int tooLargeText) {
     if (code == tooSmall) {
         analysis.warning(tooSmallText);
-        if (gdMinTorqueFactor > 1) analysis.note(factorLine(kMinTorqueFactorText, gdMinTorqueFactor));
+        if (gdMinTorqueFactor > 1)
+            analysis.note(factorLine(kMinTorqueFactorText, gdMinTorqueFactor));
     } else if (code == tooLarge) {
         analysis.warning(tooLargeText);
         analysis.note(factorLine(kMaxTorqueFactorText, gdMaxTorqueFactor));
@@ -195,8 +194,8 @@ void analyzeInertia(Analysis& analysis, int axisID, int code) {
         case kInertiaRatioWarned:
             analysis.inertiaWarning(kRatioGreaterText, gdMaxInertiaFactorWarning);
             analysis.lineBreak();
-            analysis.note(msFctResText(mbFctAxisHasGearbox(axisID) ? kHigherRatioText
-                                                                  : kAddGearboxText));
+            analysis.note(
+                msFctResText(mbFctAxisHasGearbox(axisID) ? kHigherRatioText : kAddGearboxText));
             break;
         case kInertiaRatioTooSmall:
             analysis.inertiaWarning(kRatioSmallerText, gdMinInertiaFactor);
@@ -277,8 +276,8 @@ int mnFctAnalyzeMotor(int nAxisID, std::string& sText, int nIndent, bool bWarnin
         return analysis.finish();
     }
     if (check(kSpeedCriterion) == kMotorTooSlow) analysis.warning(kTooSlowText);
-    analyzeTorque(analysis, check(kRmsTorqueCriterion), kRatedTorqueTooSmall,
-                  kRatedTorqueTooLarge, kRmsTooSmallText, kRmsTooLargeText);
+    analyzeTorque(analysis, check(kRmsTorqueCriterion), kRatedTorqueTooSmall, kRatedTorqueTooLarge,
+                  kRmsTooSmallText, kRmsTooLargeText);
     analyzeTorque(analysis, check(kPeakTorqueCriterion), kMaxTorqueTooSmall, kMaxTorqueTooLarge,
                   kPeakTooSmallText, kPeakTooLargeText);
     analyzeInertia(analysis, nAxisID, check(kInertiaCriterion));

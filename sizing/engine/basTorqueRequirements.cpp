@@ -68,9 +68,9 @@ class PeakTracker {
 class RmsSums {
   public:
     void add(double torque, const SolvedSegment& segment) {
-        const std::size_t group = segment.acceleration != 0                  ? 0
+        const std::size_t group = segment.acceleration != 0            ? 0
                                   : segment.v0 != 0 || segment.v1 != 0 ? 1
-                                                                                : 2;
+                                                                       : 2;
         weighted_[group] += torque * torque * segment.duration;
         time_[group] += segment.duration;
     }
@@ -177,8 +177,7 @@ double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, 
 }
 
 double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
-                                  double& dSpeed, bool bInternalUnit, bool bJerk,
-                                  bool bWithMotor) {
+                                  double& dSpeed, bool bInternalUnit, bool bJerk, bool bWithMotor) {
     dSpeed = 0;
     aTorques.clear();
     MotorShaftValues values;
@@ -309,7 +308,8 @@ void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUn
     double speed = 0;
     mnFctGetMotorTorqueProfile(nAxisID, torques, unitID, speed, true, false, true);
     const double ratio = mnFctGetOverallRatio(nAxisID);
-    const double toPowerTorque = mnFctGetConversionFactor(kTorqueUnit, metric ? kTorqueUnit : kEETorqueUnit);
+    const double toPowerTorque =
+        mnFctGetConversionFactor(kTorqueUnit, metric ? kTorqueUnit : kEETorqueUnit);
     const double divisor = metric ? kMetricPowerDivisor : kEEPowerDivisor;
 
     aSpeeds.resize(segments, 0);

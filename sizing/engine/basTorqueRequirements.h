@@ -20,8 +20,7 @@ void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor);
 // segment takes its S-curve's peak acceleration. No elements for an absent axis or one that
 // fails its check (nUnitID is then left alone).
 double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
-                                  double& dSpeed, bool bInternalUnit, bool bJerk,
-                                  bool bWithMotor);
+                                  double& dSpeed, bool bInternalUnit, bool bJerk, bool bWithMotor);
 // RmsTorqueWithMotor (0), PeakTorqueWithMotor (1) or VelocityWithMotor (2) with its unit; 0 for
 // an absent axis or any other choice, the unit then left alone.
 double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID);

@@ -11,47 +11,25 @@
 #include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
 namespace {
 
 using engine_testing::SystemData;
 
-constexpr int kAxis = 6;
+using rotary_axis::buildRotaryAxis;
+using rotary_axis::kAxis;
+
 constexpr int kAbsent = 1;
 constexpr double kPi = 3.14159265358979;
-
-// A segment entered in the profile window's rotary units: rpm and seconds.
-struct Entry {
-    double v0;
-    double v1;
-    double duration;
-};
-
-// Motor -> gearbox 4:1 -> a load of 0.01 kg m² entered as its inertia, no friction. The motor
-// sees 0.01 / 4² = 6.25e-4 kg m².
-void buildRotaryAxis(std::initializer_list<Entry> segments) {
-    gnUnitSystem = 1;
-    mSubAddAxis(kAxis);
-    mSubAppendMechanism(kAxis, kGearbox);
-    mSubSetMechanismParameterValue(kAxis, 0, 2, 4);  // ratio
-    mbFctSetLoadType(kAxis, 24);
-    mSubSetLoadParameterValue(kAxis, 0, 100);  // kg cm²
-    mSubInitVelocityProfile(kAxis);
-    int i = 0;
-    for (const Entry& e : segments) {
-        mSubSetSegmentValue(kAxis, i, kColumnInitialVelocity, e.v0);
-        mSubSetSegmentValue(kAxis, i, kColumnFinalVelocity, e.v1);
-        mSubSetSegmentValue(kAxis, i, kColumnDuration, e.duration);
-        ++i;
-    }
-}
-
+// The load's 0.01 kg m² through the 4:1 gearbox.
 constexpr double kMotorInertia = 0.01 / 16;
 // Accelerate 0 to 600 rpm (10 rev/s) in 0.5 s, run 1 s, decelerate in 0.5 s: 20 rev/s² at the
 // load, 80 rev/s² at the motor; 2 pi x 6.25e-4 x 80 = 0.314159 N m.
 constexpr double kAccelerationTorque = 2 * kPi * kMotorInertia * 80;
-const std::initializer_list<Entry> kThreeSegments = {{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}};
+const std::initializer_list<rotary_axis::Entry> kThreeSegments = {
+    {0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}};
 
 // Values are products of a few exact entries; the S-curve records add 50 steps each.
 double near(double expected) { return 1e-9 * std::fabs(expected) + 1e-12; }
@@ -157,9 +135,9 @@ TEST_F(GraphData, RecordsFindTheirSegmentAndJerkShare) {
         double share;
     };
     // Trailing empty segments of the 25 count one record each.
-    for (const Expected& e : {Expected{0, 0, 50}, Expected{100, 0, 50}, Expected{101, 1, 0},
-                              Expected{102, 2, 50}, Expected{202, 2, 50}, Expected{203, 3, 0},
-                              Expected{224, 24, 0}, Expected{225, -1, 0}}) {
+    for (const Expected& e :
+         {Expected{0, 0, 50}, Expected{100, 0, 50}, Expected{101, 1, 0}, Expected{102, 2, 50},
+          Expected{202, 2, 50}, Expected{203, 3, 0}, Expected{224, 24, 0}, Expected{225, -1, 0}}) {
         EXPECT_EQ(mnFctGetSegmentOfGraphPoint(kAxis, e.record, jerks), e.segment) << e.record;
         EXPECT_EQ(mnFctGetJerkAtGraphPoint(e.record, jerks), e.share) << e.record;
     }

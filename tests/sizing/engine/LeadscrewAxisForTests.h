@@ -36,7 +36,7 @@ constexpr int kRotorInertia = 3;
 namespace hand {
 constexpr double kPi = 3.14159265358979;
 constexpr double kWeight = 50 * 9.80665;  // 490.3325 N
-constexpr double kLead = 1.0 / 5;          // rev/mm
+constexpr double kLead = 1.0 / 5;         // rev/mm
 // Load on the lead: W / g / (2 pi k)² = 0.0316627 (x 1000 kg m²).
 constexpr double kLoadOnLead = kWeight / 9806.7 / (kLead * 39.478417604357354 * kLead) / 1000;
 // Screw, a solid cylinder: pi r⁴ L rho' / (2 g) = 0.0616745 (x 1000 kg m²).
@@ -76,16 +76,16 @@ inline void build(int axisID, double mountingAngle = 0) {
     mSubAddAxis(axisID);
     mSubAppendMechanism(axisID, kGearbox);
     mSubAppendMechanism(axisID, kLeadscrew);
-    setMechanism(axisID, kGearboxIndex, kGearboxEfficiency, 95);    // %
+    setMechanism(axisID, kGearboxIndex, kGearboxEfficiency, 95);  // %
     setMechanism(axisID, kGearboxIndex, kGearboxRatio, 5);
-    setMechanism(axisID, kLeadscrewIndex, kScrewDiameter, 20);      // mm
-    setMechanism(axisID, kLeadscrewIndex, kScrewLength, 500);       // mm
-    setMechanism(axisID, kLeadscrewIndex, kScrewDensity, 7.85);     // g/cm³
-    setMechanism(axisID, kLeadscrewIndex, kScrewLead, 5);           // mm per revolution
+    setMechanism(axisID, kLeadscrewIndex, kScrewDiameter, 20);   // mm
+    setMechanism(axisID, kLeadscrewIndex, kScrewLength, 500);    // mm
+    setMechanism(axisID, kLeadscrewIndex, kScrewDensity, 7.85);  // g/cm³
+    setMechanism(axisID, kLeadscrewIndex, kScrewLead, 5);        // mm per revolution
     setMechanism(axisID, kLeadscrewIndex, kScrewFriction, 0.1);
     setMechanism(axisID, kLeadscrewIndex, kScrewMountingAngle, mountingAngle);  // degrees
-    mbFctSetLoadType(axisID, 20);                                   // weight only
-    mSubSetLoadParameterValue(axisID, 0, 50);                       // kg
+    mbFctSetLoadType(axisID, 20);                                               // weight only
+    mSubSetLoadParameterValue(axisID, 0, 50);                                   // kg
 
     mSubInitVelocityProfile(axisID);
     mSubInitQuickSetup(axisID, true);

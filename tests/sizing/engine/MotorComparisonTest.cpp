@@ -25,15 +25,15 @@ constexpr int kAbsent = 7;
 // The reference axis without a motor needs 250 rev/s, an RMS torque of 0.0172929 N m, a peak of
 // 0.0390807 N m (the ramp up, friction plus acceleration torque) and sees 3.929988e-6 kg m².
 const double kPeak = hand::kFrictionAtMotor + hand::kAccelerationTorque;
-const double kRms = hand::rms(kPeak, hand::kFrictionAtMotor,
-                              hand::kFrictionAtMotor - hand::kAccelerationTorque, 0);
+const double kRms =
+    hand::rms(kPeak, hand::kFrictionAtMotor, hand::kFrictionAtMotor - hand::kAccelerationTorque, 0);
 
 // A motor in basic units: rev/s, N m, kg m².
 struct MotorData {
     double maxSpeed = 300;
-    double ratedTorque = 0.05;     // 2.9 x the RMS torque
-    double maxTorque = 0.1;        // 2.6 x the peak torque
-    double rotorInertia = 2e-6;    // load to rotor 1.96
+    double ratedTorque = 0.05;   // 2.9 x the RMS torque
+    double maxTorque = 0.1;      // 2.6 x the peak torque
+    double rotorInertia = 2e-6;  // load to rotor 1.96
     double brakeInertia = 0;
     double gearRatio = 0;
     double gearInertia = 0;
@@ -45,10 +45,9 @@ tMotor motorRecord(const MotorData& d) {
     motor.MotorIdentifier = d.type;
     motor.MotorManufacturer = "Motor Works";
     motor.MotorDataNumber = kMotorParameterSlots;
-    const double values[kMotorParameterSlots] = {d.maxSpeed,     d.ratedTorque, d.maxTorque,
-                                                 d.rotorInertia, 0,             0,
-                                                 d.brakeInertia, d.gearRatio,   d.gearInertia,
-                                                 0};
+    const double values[kMotorParameterSlots] = {
+        d.maxSpeed, d.ratedTorque,  d.maxTorque, d.rotorInertia, 0,
+        0,          d.brakeInertia, d.gearRatio, d.gearInertia,  0};
     for (int i = 0; i < kMotorParameterSlots; ++i) {
         tParameter& p = motor.MotorParameters[static_cast<std::size_t>(i)];
         p.Data = values[i];
@@ -146,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"InertiaRatioRejected", with({}, &MotorData::rotorInertia, 3e-7), kAllCriteria,
                   kInertiaRatioRejected},
         // 3.93e-6 / 5e-7 = 7.86 > 6.
-        CheckCase{"InertiaRatioWarned", with({}, &MotorData::rotorInertia, 5e-7),
-                  kInertiaCriterion, kInertiaRatioWarned},
+        CheckCase{"InertiaRatioWarned", with({}, &MotorData::rotorInertia, 5e-7), kInertiaCriterion,
+                  kInertiaRatioWarned},
         // A brake adds to the rotor: 3.93e-6 / (5e-7 + 2e-7) = 5.6.
         CheckCase{"BrakeInertiaCounts",
                   with(with({}, &MotorData::rotorInertia, 5e-7), &MotorData::brakeInertia, 2e-7),
@@ -184,9 +183,8 @@ TEST_F(MotorComparison, LimitsAreStrict) {
     EXPECT_EQ(check(with({}, &MotorData::maxSpeed, std::nextafter(speed, 0.0)), kSpeedCriterion),
               kMotorTooSlow);
     // 20 times the RMS torque passes, 25 times does not.
-    EXPECT_EQ(check(with({}, &MotorData::ratedTorque, 20 * kRms * (1 - 1e-12)),
-                    kRmsTorqueCriterion),
-              0);
+    EXPECT_EQ(
+        check(with({}, &MotorData::ratedTorque, 20 * kRms * (1 - 1e-12)), kRmsTorqueCriterion), 0);
     EXPECT_EQ(check(with({}, &MotorData::ratedTorque, 25 * kRms), kRmsTorqueCriterion),
               kRatedTorqueTooLarge);
 }
@@ -207,15 +205,15 @@ TEST_F(MotorComparison, UtilizationPerCriterion) {
     const auto utilization = [&motor](int criterion) {
         return mnFctGetMotorUtilization(kAxis, motor, criterion, false);
     };
-    EXPECT_NEAR(utilization(kSpeedCriterion), 300.0 / 250 * 100, 1e-9);    // 120 %
-    EXPECT_NEAR(utilization(kRmsTorqueCriterion), 0.05 / kRms * 100, 1e-7);  // 289 %
-    EXPECT_NEAR(utilization(kPeakTorqueCriterion), 0.1 / kPeak * 100, 1e-7);  // 256 %
+    EXPECT_NEAR(utilization(kSpeedCriterion), 300.0 / 250 * 100, 1e-9);              // 120 %
+    EXPECT_NEAR(utilization(kRmsTorqueCriterion), 0.05 / kRms * 100, 1e-7);          // 289 %
+    EXPECT_NEAR(utilization(kPeakTorqueCriterion), 0.1 / kPeak * 100, 1e-7);         // 256 %
     EXPECT_NEAR(utilization(kInertiaCriterion), 2e-6 / hand::kAtMotor * 100, 1e-7);  // 50.9 %
     EXPECT_NEAR(utilization(kAllCriteria), utilization(kInertiaCriterion), 1e-12);
     EXPECT_EQ(utilization(kSpeedAndTorques), 0);
     EXPECT_EQ(mnFctGetMotorUtilization(kAbsent, motor, kSpeedCriterion, false), 0);
-    EXPECT_EQ(mnFctCheckMotor(kAbsent, motorRecord(with({}, &MotorData::maxSpeed, 1)),
-                              kAllCriteria, false),
+    EXPECT_EQ(mnFctCheckMotor(kAbsent, motorRecord(with({}, &MotorData::maxSpeed, 1)), kAllCriteria,
+                              false),
               0);
     // The safety factor raises the requirement.
     Options::set(2, 20, 0.01, 6, 10);
@@ -275,8 +273,7 @@ struct AnalysisCase {
 
 void PrintTo(const AnalysisCase& c, std::ostream* os) { *os << c.name; }
 
-class MotorAnalysis : public MotorComparison,
-                      public ::testing::WithParamInterface<AnalysisCase> {};
+class MotorAnalysis : public MotorComparison, public ::testing::WithParamInterface<AnalysisCase> {};
 
 TEST_P(MotorAnalysis, WritesOneWarning) {
     Options::set(GetParam().minTorqueFactor, 20, 0.01, 6, 10);
@@ -335,10 +332,10 @@ TEST_F(MotorComparison, AnalysisRecommendsAGearboxWhereThereIsNone) {
 // Every warning after a "Warning : " header line, two line breaks after each block, none after
 // the last.
 TEST_F(MotorComparison, AnalysisOfSeveralWarnings) {
-    mSubSetMotorData(kAxis,
-                     motorRecord(with(with({}, &MotorData::maxSpeed, 200),
-                                      &MotorData::rotorInertia, 5e-7)),
-                     false);
+    mSubSetMotorData(
+        kAxis,
+        motorRecord(with(with({}, &MotorData::maxSpeed, 200), &MotorData::rotorInertia, 5e-7)),
+        false);
     std::string text;
     EXPECT_EQ(mnFctAnalyzeMotor(kAxis, text, 1, true, 2), 2);
     EXPECT_EQ(text,

@@ -9,6 +9,7 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
 namespace {
@@ -17,7 +18,7 @@ using engine_testing::SystemData;
 namespace axis = leadscrew_axis;
 namespace hand = leadscrew_axis::hand;
 
-constexpr int kAxis = 3;
+constexpr int kAxis = rotary_axis::kAxis;
 constexpr int kAbsent = 9;
 constexpr int kTorqueUnit = 55;
 constexpr int kVelocityUnit = 10;
@@ -46,8 +47,7 @@ class TorqueRequirements : public ::testing::Test {
     static Stored withMotor() {
         mSubCalculateTorqueRequirements(kAxis, true);
         const tAxis& a = *findAxis(kAxis);
-        return {a.RmsTorqueWithMotor.Value, a.PeakTorqueWithMotor.Value,
-                a.VelocityWithMotor.Value};
+        return {a.RmsTorqueWithMotor.Value, a.PeakTorqueWithMotor.Value, a.VelocityWithMotor.Value};
     }
     static std::vector<double> segmentTorques(bool jerk, bool motor) {
         std::vector<double> torques;
@@ -101,7 +101,7 @@ TEST_F(TorqueRequirements, HorizontalAxisMatchesTheHandCalculation) {
 // it. With the brake applied at standstill the dwell needs no torque.
 TEST_F(TorqueRequirements, VerticalAxisCarriesTheGravityTerm) {
     axis::build(kAxis, 90);
-    const double up = hand::kGravityAtMotor + hand::kAccelerationTorque;  // 0.113012
+    const double up = hand::kGravityAtMotor + hand::kAccelerationTorque;    // 0.113012
     const double down = hand::kGravityAtMotor - hand::kAccelerationTorque;  // 0.0512801
     const std::vector<double> torques = segmentTorques(false, false);
     ASSERT_EQ(torques.size(), 4u);
@@ -185,9 +185,9 @@ TEST_F(TorqueRequirements, JerkLimitationRaisesPeakAndRms) {
     const double rms = hand::rms(up, hand::kFrictionAtMotor, down, 0);
     EXPECT_NEAR(stored.peak, up, 1e-9);
     EXPECT_NEAR(stored.rms, rms, 1e-9);
-    EXPECT_GT(stored.rms, hand::rms(hand::kFrictionAtMotor + hand::kAccelerationTorque,
-                                    hand::kFrictionAtMotor,
-                                    hand::kFrictionAtMotor - hand::kAccelerationTorque, 0));
+    EXPECT_GT(stored.rms,
+              hand::rms(hand::kFrictionAtMotor + hand::kAccelerationTorque, hand::kFrictionAtMotor,
+                        hand::kFrictionAtMotor - hand::kAccelerationTorque, 0));
 
     // Switched off, the share is kept but no longer used.
     mSubStoreJerkLimitation(kAxis, 50, false);
@@ -256,6 +256,33 @@ TEST_F(TorqueRequirements, AxisThatFailsItsCheckKeepsItsResults) {
     EXPECT_EQ(speed, 0);
     mSubCalculateTorqueRequirements(kAxis, false);
     EXPECT_EQ(findAxis(kAxis)->Results[4].Value, first.peak);
+}
+
+// The speed stored with the peak is the motor speed at the end of the segment that reaches it;
+// for two peaks within 1 % of each other, the higher of their speeds. Ramp up 0 to 600 rpm and
+// down again (40 rev/s at the motor, 2 pi x 6.25e-4 x 80 = 0.314159 N m either way).
+TEST_F(TorqueRequirements, SpeedAtThePeak) {
+    const double torque = 2 * hand::kPi * 0.01 / 16 * 80;
+    rotary_axis::buildRotaryAxis({{0, 600, 0.5}, {600, 0, 0.5}});
+    Stored stored = withoutMotor();
+    EXPECT_NEAR(stored.peak, torque, near(torque));
+    EXPECT_NEAR(stored.speed, 40, near(40));  // not the 0 at the end of the braking ramp
+    mSubClearAllAxes();
+    // Braking twice as hard: the braking peak of -0.628319 N m is reached at standstill.
+    rotary_axis::buildRotaryAxis({{0, 600, 0.5}, {600, 0, 0.25}});
+    stored = withoutMotor();
+    EXPECT_NEAR(stored.peak, 2 * torque, near(2 * torque));
+    EXPECT_EQ(stored.speed, 0);
+}
+
+// In the EE system the torques are stored in lb in (0.1129848 N m).
+TEST_F(TorqueRequirements, TorquesAreStoredInTheDisplayUnit) {
+    axis::build(kAxis);
+    gnUnitSystem = 0;
+    const Stored stored = withoutMotor();
+    const double peak = (hand::kFrictionAtMotor + hand::kAccelerationTorque) / 0.1129848290276167;
+    EXPECT_NEAR(stored.peak, peak, near(peak));
+    EXPECT_EQ(findAxis(kAxis)->Results[4].UnitID, 56);
 }
 
 TEST_F(TorqueRequirements, MotorResultsByChoice) {
