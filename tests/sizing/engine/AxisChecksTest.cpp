@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
@@ -36,7 +37,11 @@ class AxisChecks : public ::testing::Test {
         ASSERT_TRUE(data_.loaded());
         axis::build(kAxis);
     }
-    void TearDown() override { mSubClearAllAxes(); }
+    // Removing a mechanism puts it on the clipboard.
+    void TearDown() override {
+        mSubClearAllAxes();
+        mSubInitMechanismClipboard();
+    }
 
     static std::string report(bool expectedResult) {
         std::string text = "left over";

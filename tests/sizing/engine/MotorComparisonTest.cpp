@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMotorComparison.h"
 #include "sizing/engine/basTorqueRequirements.h"
@@ -84,7 +85,11 @@ class MotorComparison : public ::testing::Test {
         ASSERT_TRUE(data_.loaded());
         axis::build(kAxis);
     }
-    void TearDown() override { mSubClearAllAxes(); }
+    // Removing a mechanism puts it on the clipboard.
+    void TearDown() override {
+        mSubClearAllAxes();
+        mSubInitMechanismClipboard();
+    }
 
     static int check(const MotorData& d, int criterion) {
         return mnFctCheckMotor(kAxis, motorRecord(d), criterion, false);
