@@ -5,12 +5,12 @@
 #include <cstddef>
 
 #include "sizing/engine/MechanismFormulas.h"
-#include "sizing/engine/basJerkLimitation.h"
-#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismStages.h"
+#include "sizing/engine/basVelocityProfile.h"
 
 namespace {
 
@@ -18,24 +18,9 @@ using mechanism_formulas::kChainScale;
 using mechanism_formulas::kTwoPi;
 using mechanism_formulas::reflect;
 
-constexpr std::size_t kValuesPerSegment = 5;
-
-// One solved segment: velocities, duration, acceleration and distance.
-struct Segment {
-    double v0 = 0;
-    double v1 = 0;
-    double duration = 0;
-    double acceleration = 0;
-    double distance = 0;
-};
-
-Segment segmentAt(const std::vector<double>& solved, int i) {
-    const std::size_t at = static_cast<std::size_t>(i) * kValuesPerSegment;
-    return {solved[at], solved[at + 1], solved[at + 2], solved[at + 3], solved[at + 4]};
-}
-
-int solvedSegmentCount(const std::vector<double>& solved, int wanted) {
-    return std::min(wanted, static_cast<int>(solved.size() / kValuesPerSegment));
+// The segments of a solved array, at most as many as wanted.
+int segmentsUpTo(const std::vector<double>& solved, int wanted) {
+    return std::min(wanted, solvedSegmentCount(solved));
 }
 
 int mechanismCount(const tAxis& axis) {
@@ -45,7 +30,7 @@ int mechanismCount(const tAxis& axis) {
 // Walks one segment from the load down to the mechanism above the position, leaving the
 // values at that shaft in the accumulators. Only the load-side stage sees the segment's load
 // flag: the stages behind it carry what it handed on.
-void walkSegment(tAxis& axis, int position, double loadInertia, const Segment& segment,
+void walkSegment(tAxis& axis, int position, double loadInertia, const SolvedSegment& segment,
                  bool loadApplied, bool thrustApplied) {
     gdChainTorque = 0;
     gdChainInertia = loadInertia;
@@ -61,17 +46,6 @@ void walkSegment(tAxis& axis, int position, double loadInertia, const Segment& s
 
 bool flagSet(const tParameter& flag) { return flag.Data == 1.0; }
 
-// The signed peak acceleration of the segment as an S-curve. The expansion takes the
-// acceleration as the direction of the velocity change, while the solved profile signs it by
-// whether the speed grows; the peak's magnitude does not depend on that, so the segment's own
-// sign is kept.
-double jerkLimitedAcceleration(const Segment& s, double jerkShare) {
-    std::vector<double> scratch;
-    const double peak = mnFctExpandJerkLimitedSegment(s.v0, s.v1, s.duration, s.acceleration,
-                                                      s.distance, jerkShare, scratch, false);
-    return std::copysign(std::fabs(peak), s.acceleration);
-}
-
 // Segment torques (N m) with the segment durations; returns the peak.
 double computeSegmentTorques(tAxis& axis, int position, double velocity, bool jerk,
                              std::vector<double>& torques, std::vector<double>& durations) {
@@ -86,17 +60,16 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
     std::vector<double> jerks;
     if (jerk) mnFctGetRecordSegmentJerks(axis, jerks);
 
-    const int segments = solvedSegmentCount(solved, static_cast<int>(inertias.size()));
+    const int segments = segmentsUpTo(solved, static_cast<int>(inertias.size()));
     const double ratio =
         axis.MaxLoadVelocity.Value > 0 ? velocity / axis.MaxLoadVelocity.Value : 1.0;
     const bool horizontal = mnFctGetRecordMountingAngle(axis) == 0;
     double largest = 0;
     double smallest = 0;
     for (int i = 0; i < segments; ++i) {
-        const Segment s = segmentAt(solved, i);
+        const SolvedSegment s = solvedSegment(solved, i);
         const auto at = static_cast<std::size_t>(i);
-        const double share = at < jerks.size() ? jerks[at] : 0;
-        const double alpha = ratio * (jerk ? jerkLimitedAcceleration(s, share) : s.acceleration);
+        const double alpha = ratio * segmentTorqueAcceleration(s, jerks, i);
         SegmentTorqueCase c;
         c.staticTorque = kChainScale * staticTorques[at];
         c.accelerationTorque = kTwoPi * kChainScale * inertias[at] * alpha;
@@ -198,13 +171,13 @@ void mSubGetSegmentChainValues(tAxis& tAxisRecord, int nPosition, std::vector<do
     const int held =
         usedCount(tAxisRecord.NumberOfMotionSegments, tAxisRecord.MotionSegments.size());
     const int segments =
-        solvedSegmentCount(solved, std::min(mnFctCountProfileSegments(tAxisRecord), held));
+        segmentsUpTo(solved, std::min(mnFctCountProfileSegments(tAxisRecord), held));
     aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
     aTorques.assign(aInertias.size(), 0);
     const double loadInertia = mnFctGetLoadInertia(tAxisRecord);
     for (int i = 0; i < segments; ++i) {
         const tSegment& flags = tAxisRecord.MotionSegments[static_cast<std::size_t>(i)];
-        walkSegment(tAxisRecord, nPosition, loadInertia, segmentAt(solved, i),
+        walkSegment(tAxisRecord, nPosition, loadInertia, solvedSegment(solved, i),
                     flagSet(flags.LoadWeightApplied), flagSet(flags.ThrustForcesApplied));
         aInertias[static_cast<std::size_t>(i)] = gdChainInertia / kChainScale;
         aTorques[static_cast<std::size_t>(i)] = gdChainTorque / kChainScale;
@@ -221,12 +194,12 @@ void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
     std::vector<double> solved;
     mSubGetSolvedSegments(nAxisID, -1, solved, true, false);
     msFctGetLoadWarnings(*axis, false);
-    const int segments = solvedSegmentCount(solved, mnFctGetSegmentCount(nAxisID));
+    const int segments = segmentsUpTo(solved, mnFctGetSegmentCount(nAxisID));
     aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
     aTorques.assign(aInertias.size(), 0);
     const double loadInertia = axis->LoadInertia.Value * kChainScale;
     for (int i = 0; i < segments; ++i) {
-        walkSegment(*axis, -1, loadInertia, segmentAt(solved, i),
+        walkSegment(*axis, -1, loadInertia, solvedSegment(solved, i),
                     mbFctGetLoadWeightApplied(nAxisID, i), mbFctGetThrustForcesApplied(nAxisID, i));
         aInertias[static_cast<std::size_t>(i)] = gdChainInertia / kChainScale;
         aTorques[static_cast<std::size_t>(i)] = gdChainTorque / kChainScale;

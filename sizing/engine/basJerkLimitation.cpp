@@ -146,3 +146,20 @@ int mnFctGetSegmentJerks(int nAxisID, std::vector<double>& adJerks) {
 int mnFctGetRecordSegmentJerks(const tAxis& tAxisRecord, std::vector<double>& adJerks) {
     return segmentJerks(tAxisRecord, adJerks);
 }
+
+double jerkLimitedPeakAcceleration(const SolvedSegment& tSegment, double dJerkShare) {
+    // The expansion takes the acceleration as the direction of the velocity change. A segment
+    // that moves in the negative direction is expanded as its mirror image, which has the same
+    // speeds and an acceleration signed by whether the speed grows.
+    std::vector<double> scratch;
+    return mnFctExpandJerkLimitedSegment(std::fabs(tSegment.v0), std::fabs(tSegment.v1),
+                                         tSegment.duration, tSegment.acceleration,
+                                         std::fabs(tSegment.distance), dJerkShare, scratch, false);
+}
+
+double segmentTorqueAcceleration(const SolvedSegment& tSegment, const std::vector<double>& adJerks,
+                                 int nSegment) {
+    const auto at = static_cast<std::size_t>(nSegment);
+    const double share = nSegment >= 0 && at < adJerks.size() ? adJerks[at] : 0;
+    return share > 0 ? jerkLimitedPeakAcceleration(tSegment, share) : tSegment.acceleration;
+}

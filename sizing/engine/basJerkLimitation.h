@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sizing/engine/basAxisRecords.h"
+#include "sizing/engine/basVelocityProfile.h"
 
 // Jerk limitation: a segment whose velocity changes becomes an S-curve that keeps its duration and
 // its end velocities, approximated by short constant-acceleration pieces (points). The jerk share
@@ -37,3 +38,11 @@ int mnFctClassifySegment(double dV0, double dV1);
 int mnFctGetSegmentJerks(int nAxisID, std::vector<double>& adJerks);
 // The same for an axis record.
 int mnFctGetRecordSegmentJerks(const tAxis& tAxisRecord, std::vector<double>& adJerks);
+// The peak acceleration of a solved segment run as an S-curve with the jerk share, signed like
+// the solved acceleration (positive while the speed grows).
+double jerkLimitedPeakAcceleration(const SolvedSegment& tSegment, double dJerkShare);
+// The acceleration a segment's torque is computed with: the peak of its S-curve when the
+// jerk-share array (one share per segment, empty without jerk limitation) gives it a share, else
+// its own.
+double segmentTorqueAcceleration(const SolvedSegment& tSegment, const std::vector<double>& adJerks,
+                                 int nSegment);

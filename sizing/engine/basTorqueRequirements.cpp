@@ -109,25 +109,6 @@ void storeQuantity(tQuantity& quantity, double value, int unitID) {
 
 }  // namespace
 
-int solvedSegmentCount(const std::vector<double>& solved) {
-    return static_cast<int>(solved.size() / kSolvedValues);
-}
-
-SolvedSegment solvedSegment(const std::vector<double>& solved, int index) {
-    const auto at = static_cast<std::size_t>(index) * kSolvedValues;
-    return {solved[at], solved[at + 1], solved[at + 2], solved[at + 3], solved[at + 4]};
-}
-
-double jerkLimitedPeakAcceleration(const SolvedSegment& segment, double share) {
-    // The S-curve expansion takes the acceleration as the direction of the velocity change. A
-    // segment that moves in the negative direction is expanded as its mirror image, which has the
-    // same speeds and the acceleration signed by whether the speed grows.
-    std::vector<double> scratch;
-    return mnFctExpandJerkLimitedSegment(std::fabs(segment.v0), std::fabs(segment.v1),
-                                         segment.duration, segment.acceleration,
-                                         std::fabs(segment.distance), share, scratch, false);
-}
-
 double motorToLoadRatio(const tAxis& axis) {
     const double load = axis.MaxLoadVelocity.Value;
     return load > 0 ? axis.Results[0].Value / load : 1.0;
@@ -195,10 +176,7 @@ double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, in
     PeakTracker tracker;
     for (int i = 0; i < segments; ++i) {
         const SolvedSegment s = solvedSegment(solved, i);
-        const auto at = static_cast<std::size_t>(i);
-        const double share = at < jerks.size() ? jerks[at] : 0;
-        const double acceleration =
-            ratio * (bJerk ? jerkLimitedPeakAcceleration(s, share) : s.acceleration);
+        const double acceleration = ratio * segmentTorqueAcceleration(s, jerks, i);
         const double torque = motorShaftTorque(values, i, s.v0, s.v1, acceleration);
         tracker.add(torque, std::fabs(s.v1) * ratio);
         aTorques.push_back(torque * scale);

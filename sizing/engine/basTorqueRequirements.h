@@ -49,22 +49,6 @@ double basicResultValue(const tQuantity& result, int unitType);
 // Motor speed over load speed as the last chain walk left them; 1 before the load moves.
 double motorToLoadRatio(const tAxis& axis);
 
-// One segment of a solved array: velocities at both ends, duration, acceleration, distance.
-struct SolvedSegment {
-    double v0 = 0;
-    double v1 = 0;
-    double duration = 0;
-    double acceleration = 0;
-    double distance = 0;
-};
-// Segments a solved array holds.
-int solvedSegmentCount(const std::vector<double>& solved);
-// The segment at an index below solvedSegmentCount.
-SolvedSegment solvedSegment(const std::vector<double>& solved, int index);
-// The peak acceleration of the segment as an S-curve with the jerk share, signed like the
-// segment's own acceleration (positive while the speed grows).
-double jerkLimitedPeakAcceleration(const SolvedSegment& segment, double share);
-
 // What the torque at the motor shaft needs besides the profile: the chain walked once per segment
 // to the motor, the motor's own inertia and the application's mounting.
 struct MotorShaftValues {

@@ -283,3 +283,12 @@ void mSubSolveSegment(double& dV0, double& dV1, double& dDuration, double& dAcce
     if (bKeepSign || a == 0) return;
     a = std::fabs(v1) >= std::fabs(v0) ? std::fabs(a) : -std::fabs(a);
 }
+
+int solvedSegmentCount(const std::vector<double>& adSolved) {
+    return static_cast<int>(adSolved.size() / kSolvedValues);
+}
+
+SolvedSegment solvedSegment(const std::vector<double>& adSolved, int nIndex) {
+    const auto at = static_cast<std::size_t>(nIndex) * kSolvedValues;
+    return {adSolved[at], adSolved[at + 1], adSolved[at + 2], adSolved[at + 3], adSolved[at + 4]};
+}

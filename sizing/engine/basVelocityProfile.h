@@ -26,6 +26,18 @@ inline constexpr int kSegmentColumns = 7;
 inline constexpr int kKinematicColumns = 5;
 // A solved segment is five values in column order: v0, v1, duration, acceleration, distance.
 inline constexpr int kSolvedValues = 5;
+// One segment of a solved array.
+struct SolvedSegment {
+    double v0 = 0;
+    double v1 = 0;
+    double duration = 0;
+    double acceleration = 0;
+    double distance = 0;
+};
+// Segments a solved array holds (its spare element is none).
+int solvedSegmentCount(const std::vector<double>& adSolved);
+// The segment at an index below solvedSegmentCount.
+SolvedSegment solvedSegment(const std::vector<double>& adSolved, int nIndex);
 
 // The entry of a segment at a table column; nullptr outside 0 to 6.
 tParameter* segmentColumn(tSegment& tSegmentRecord, int nColumn);

@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "sizing/engine/basAxisCalculations.h"
-#include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
-#include "tests/sizing/engine/SystemDataForTests.h"
+#include "tests/sizing/engine/ShippedAxisTest.h"
 
 namespace {
 
-using engine_testing::SystemData;
 namespace axis = leadscrew_axis;
 
 constexpr int kAxis = 4;
@@ -31,16 +29,11 @@ const std::string kInsufficientProfile =
 const std::string kCorrectWithoutWarnings =
     "The axis setup is correct.\r\n\r\nThere are 0 error(s).\r\nThere are 0 warning(s).";
 
-class AxisChecks : public ::testing::Test {
+class AxisChecks : public engine_testing::ShippedAxisTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(data_.loaded());
+        ShippedAxisTest::SetUp();
         axis::build(kAxis);
-    }
-    // Removing a mechanism puts it on the clipboard.
-    void TearDown() override {
-        mSubClearAllAxes();
-        mSubInitMechanismClipboard();
     }
 
     static std::string report(bool expectedResult) {
@@ -56,9 +49,6 @@ class AxisChecks : public ::testing::Test {
         mSubInitVelocityProfile(kAxis);
         mSubInitQuickSetup(kAxis, true);
     }
-
-  private:
-    SystemData data_{SystemData::Source::Shipped};
 };
 
 TEST_F(AxisChecks, CompleteAxisIsCorrectWithoutWarnings) {

@@ -12,11 +12,9 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
-#include "tests/sizing/engine/SystemDataForTests.h"
+#include "tests/sizing/engine/ShippedAxisTest.h"
 
 namespace {
-
-using engine_testing::SystemData;
 
 using rotary_axis::buildRotaryAxis;
 using rotary_axis::kAxis;
@@ -43,11 +41,8 @@ Record recordAt(const std::vector<double>& points, int r) {
     return {points[at], points[at + 1], points[at + 2], points[at + 3], points[at + 4]};
 }
 
-class GraphData : public ::testing::Test {
+class GraphData : public engine_testing::ShippedAxisTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(data_.loaded()); }
-    void TearDown() override { mSubClearAllAxes(); }
-
     static std::vector<double> points(bool basic, bool motorSide) {
         std::vector<double> p;
         mSubGetVelocityGraphData(kAxis, p, basic, motorSide);
@@ -63,9 +58,6 @@ class GraphData : public ::testing::Test {
         mSubGetTorqueGraphData(kAxis, t.torque, t.duration, t.unit, false);
         return t;
     }
-
-  private:
-    SystemData data_{SystemData::Source::Shipped};
 };
 
 TEST_F(GraphData, WithoutJerkOneRecordPerSegment) {

@@ -6,17 +6,15 @@
 #include <type_traits>
 
 #include "sizing/engine/basAxisCalculations.h"
-#include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMotorComparison.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
-#include "tests/sizing/engine/SystemDataForTests.h"
+#include "tests/sizing/engine/ShippedAxisTest.h"
 
 namespace {
 
-using engine_testing::SystemData;
 namespace axis = leadscrew_axis;
 namespace hand = leadscrew_axis::hand;
 
@@ -79,16 +77,11 @@ class Options {
     double saved_[5];
 };
 
-class MotorComparison : public ::testing::Test {
+class MotorComparison : public engine_testing::ShippedAxisTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(data_.loaded());
+        ShippedAxisTest::SetUp();
         axis::build(kAxis);
-    }
-    // Removing a mechanism puts it on the clipboard.
-    void TearDown() override {
-        mSubClearAllAxes();
-        mSubInitMechanismClipboard();
     }
 
     static int check(const MotorData& d, int criterion) {
@@ -103,7 +96,6 @@ class MotorComparison : public ::testing::Test {
     }
 
   private:
-    SystemData data_{SystemData::Source::Shipped};
     Options options_;
 };
 

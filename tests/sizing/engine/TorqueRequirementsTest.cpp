@@ -10,11 +10,10 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
-#include "tests/sizing/engine/SystemDataForTests.h"
+#include "tests/sizing/engine/ShippedAxisTest.h"
 
 namespace {
 
-using engine_testing::SystemData;
 namespace axis = leadscrew_axis;
 namespace hand = leadscrew_axis::hand;
 
@@ -28,11 +27,8 @@ constexpr int kInertiaUnit = 59;
 // result is a handful of products of them.
 double near(double expected) { return 1e-9 * std::fabs(expected) + 1e-15; }
 
-class TorqueRequirements : public ::testing::Test {
+class TorqueRequirements : public engine_testing::ShippedAxisTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(data_.loaded()); }
-    void TearDown() override { mSubClearAllAxes(); }
-
     // RMS torque, peak torque and speed at the peak as stored by a calculation.
     struct Stored {
         double rms;
@@ -56,9 +52,6 @@ class TorqueRequirements : public ::testing::Test {
         mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, true, jerk, motor);
         return torques;
     }
-
-  private:
-    SystemData data_{SystemData::Source::Shipped};
 };
 
 TEST_F(TorqueRequirements, HorizontalAxisMatchesTheHandCalculation) {
@@ -273,6 +266,30 @@ TEST_F(TorqueRequirements, SpeedAtThePeak) {
     stored = withoutMotor();
     EXPECT_NEAR(stored.peak, 2 * torque, near(2 * torque));
     EXPECT_EQ(stored.speed, 0);
+}
+
+// A move and its mirror image need the same torques, with jerk limitation too: at the motor and
+// at the gearbox's input shaft alike.
+TEST_F(TorqueRequirements, MirroredMoveNeedsTheSameTorques) {
+    const auto figures = [](double direction) {
+        rotary_axis::buildRotaryAxis({{0, 600 * direction, 0.5},
+                                      {600 * direction, 600 * direction, 1},
+                                      {600 * direction, 0, 0.5}});
+        mSubStoreJerkLimitation(kAxis, 50, true);
+        const Stored stored = withoutMotor();
+        mSubCalculateAxis(kAxis);
+        const double gearboxPeak = findAxis(kAxis)->Mechanisms[0].Results[3].Value;
+        mSubClearAllAxes();
+        return std::vector<double>{stored.rms, stored.peak, gearboxPeak};
+    };
+    const std::vector<double> forward = figures(1);
+    const std::vector<double> backward = figures(-1);
+    // 4/3 of 2 pi x 6.25e-4 x 80 N m at the motor, and the same at the gearbox's input shaft.
+    const double peak = 2 * hand::kPi * 0.01 / 16 * 80 * 4 / 3;
+    EXPECT_NEAR(forward[1], peak, 1e-9);
+    EXPECT_NEAR(forward[2], peak, 1e-9);
+    for (std::size_t i = 0; i < forward.size(); ++i)
+        EXPECT_NEAR(backward[i], forward[i], 1e-9) << "figure " << i;
 }
 
 // In the EE system the torques are stored in lb in (0.1129848 N m).
