@@ -165,6 +165,29 @@ TEST_F(TorqueRequirements, MotorInertiaEntersOnlyTheCalculationWithTheMotor) {
     EXPECT_TRUE(findAxis(kAxis)->MotorDefined);
 }
 
+// A motor with a brake and a gear: rotor and brake (0.02 + 0.01 kg cm²) reach the motor shaft
+// through the gear's 10:1, the gear's own 0.005 kg cm² adds behind it: 3e-6 / 100 + 5e-7 =
+// 5.3e-7 kg m².
+TEST_F(TorqueRequirements, BrakeAndGearOfTheMotor) {
+    axis::build(kAxis);
+    tMotor motor;
+    mSubInitMotorData(motor, 10);
+    motor.MotorParameters[3].Data = 0.02;   // rotor inertia, kg cm²
+    motor.MotorParameters[6].Data = 0.01;   // brake inertia, kg cm²
+    motor.MotorParameters[7].Data = 10;     // gear ratio
+    motor.MotorParameters[8].Data = 0.005;  // gear inertia, kg cm²
+    mSubSetMotorData(kAxis, motor, false);
+    const double up = hand::kFrictionAtMotor +
+                      2 * hand::kPi * (hand::kAtMotor + 5.3e-7) * hand::kMotorAcceleration;
+    EXPECT_NEAR(withMotor().peak, up, near(up));
+    // Without a gear ratio rotor and brake sit on the shaft as they are, and the gear is ignored.
+    motor.MotorParameters[7].Data = 0;
+    mSubSetMotorData(kAxis, motor, false);
+    const double direct =
+        hand::kFrictionAtMotor + 2 * hand::kPi * (hand::kAtMotor + 3e-6) * hand::kMotorAcceleration;
+    EXPECT_NEAR(withMotor().peak, direct, near(direct));
+}
+
 // A jerk share of 50 % turns each ramp into an S-curve whose middle accelerates at
 // 2 a / (2 - 0.5) = 4/3 a; the ramps take that torque for their whole duration, so the peak and
 // the RMS rise while the constant run and the dwell stay as they were.
