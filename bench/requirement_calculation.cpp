@@ -25,16 +25,9 @@ namespace {
 
 constexpr int kAxis = 1;
 
-struct Entry {
-    int slot;
-    double value;
-};
-
 // Appends a mechanism and enters its values in the Metric units the catalogue gives it.
-void append(int type, std::initializer_list<Entry> entries) {
-    mSubAppendMechanism(kAxis, type);
-    const int index = mnFctGetNumberOfMechanisms(kAxis) - 1;
-    for (const Entry& e : entries) mSubSetMechanismParameterValue(kAxis, index, e.slot, e.value);
+void append(int type, std::initializer_list<bench_support::Entry> entries) {
+    bench_support::appendMechanism(kAxis, type, entries);
 }
 
 // Motor -> brake -> coupling -> servo reducer 3:1 -> belt 2:1 -> gears 2:1 -> coupling ->

@@ -83,12 +83,14 @@ int motorId(dao::Database& db, int manufacturerId, int familyId, const std::stri
                    {manufacturerId, familyId, productKey});
 }
 
-FamilyRow familyRow(dao::Database& db, int manufacturerId, const std::string& family) {
+FamilyRow resolveFamily(dao::Database& db, const std::string& manufacturer,
+                        const std::string& family) {
+    FamilyRow row;
+    row.manufacturerId = manufacturerId(db, manufacturer);
     auto rows = db.openSnapshot(
         "SELECT ID, MotorTypeID FROM MotorFamilies WHERE Manufacturer = ? AND Name = ? COLLATE "
         "NOCASE",
-        {manufacturerId, family});
-    FamilyRow row;
+        {row.manufacturerId, family});
     if (rows->eof()) return row;
     row.id = rows->getInteger("ID");
     row.motorTypeId = rows->isNull("MotorTypeID") ? 0 : rows->getInteger("MotorTypeID");

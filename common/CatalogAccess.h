@@ -48,13 +48,15 @@ int manufacturerId(dao::Database& db, const std::string& manufacturer);
 int familyId(dao::Database& db, int manufacturerId, const std::string& family);
 int motorId(dao::Database& db, int manufacturerId, int familyId, const std::string& productKey);
 
-// The ID and motor type of the first family of that name of the manufacturer; both 0 when there
-// is none.
+// A family named by its manufacturer and its name: the two IDs and the family's motor type; 0
+// where a name has no row. Database failures throw dao::DbError.
 struct FamilyRow {
+    int manufacturerId = 0;
     int id = 0;
     int motorTypeId = 0;
 };
-FamilyRow familyRow(dao::Database& db, int manufacturerId, const std::string& family);
+FamilyRow resolveFamily(dao::Database& db, const std::string& manufacturer,
+                        const std::string& family);
 // The ID of the motor's first drive of that name; 0 when there is none.
 int driveId(dao::Database& db, int motorId, const std::string& drive);
 

@@ -1,0 +1,202 @@
+// The catalog search over generated catalogs of 1,000 and 10,000 motors, two drives each with a
+// peak and a continuous curve of eight points, for an axis of a servo reducer and a leadscrew
+// moving 20 kg with jerk limitation. Every motor family of the catalog is searched in one run,
+// as the selection window does, and the run ends with the rating order.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "common/basUnitChoices.h"
+#include "platform/Db.h"
+#include "platform/Files.h"
+#include "sizing/catalog/basCatalogSearch.h"
+#include "sizing/catalog/basResultOrders.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/engine/basVelocityProfile.h"
+
+namespace {
+
+constexpr int kAxis = 1;
+constexpr int kMotorsPerFamily = 100;
+
+// Motors from 0.1 to 20 N m rated, three times that at the peak, inertia growing with the
+// torque, 3000 to 6000 rpm; drive A gives the full torques, drive B 80 % of the peak. Curves
+// in rpm and N m follow the usual servo shape.
+constexpr const char* kGenerate = R"sql(
+INSERT INTO ManufacturerInfo (ID, Name) VALUES (1, 'Generated Motion');
+WITH RECURSIVE f(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM f WHERE n < {families})
+INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID)
+SELECT n, 'Family ' || n, 1, 18 FROM f;
+WITH RECURSIVE m(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM m WHERE n < {families} * {perFamily})
+INSERT INTO MotorData (ID, Manufacturer, MotorFamily, ProductKey, MaxSpeed, NominalTorque,
+                       MaxTorque, Inertia, Kt, Weight, BrakeInertia, BrakeWeight, GearRatio,
+                       GearInertia, Voltage, BrakeOptional)
+SELECT n, 1, (n - 1) / {perFamily} + 1, printf('G-%05d', n), (3000 + (n * 37) % 3000) / 60.0,
+       0.1 + (n * 7919 % 1000) / 50.0, 3 * (0.1 + (n * 7919 % 1000) / 50.0),
+       (0.1 + (n * 7919 % 1000) / 50.0) * 4e-5, 0.8, 30, 0, 0, 0, 0, 400, -1 FROM m;
+INSERT INTO Drives (Name, MotorID, RatedTorque, MaxTorque, TorqueUnitID, SupplyVoltage)
+SELECT 'A-' || ProductKey, ID, NominalTorque, MaxTorque, 55, 400 FROM MotorData;
+INSERT INTO Drives (Name, MotorID, RatedTorque, MaxTorque, TorqueUnitID, SupplyVoltage)
+SELECT 'B-' || ProductKey, ID, NominalTorque, MaxTorque * 0.8, 55, 400 FROM MotorData;
+CREATE TEMP TABLE Shape (PeakCurve INTEGER, Speed DOUBLE, Torque DOUBLE);
+INSERT INTO Shape VALUES
+  (0, 0, 1), (0, 0.3, 1), (0, 0.5, 1), (0, 0.6, 0.97), (0, 0.7, 0.93), (0, 0.8, 0.88),
+  (0, 0.9, 0.8), (0, 1, 0.7),
+  (-1, 0, 1), (-1, 0.3, 1), (-1, 0.4, 1), (-1, 0.5, 0.9), (-1, 0.6, 0.8), (-1, 0.7, 0.68),
+  (-1, 0.85, 0.5), (-1, 1, 0.3);
+INSERT INTO MotorPerformance (MotorID, DriveID, BusVoltage, PeakCurve, Speed, SpeedUnitID,
+                              Torque, TorqueUnitID)
+SELECT d.MotorID, d.ID, 400, s.PeakCurve, s.Speed * m.MaxSpeed * 60, 11,
+       s.Torque * (CASE s.PeakCurve WHEN 0 THEN d.RatedTorque ELSE d.MaxTorque END), 55
+FROM Drives d JOIN MotorData m ON m.ID = d.MotorID, Shape s ORDER BY d.ID, s.PeakCurve, s.Speed;
+)sql";
+
+// A generated user catalog in a folder of its own, registered as the only user catalog.
+class GeneratedCatalog {
+  public:
+    explicit GeneratedCatalog(int motors) : folder_(makeFolder(motors)) {
+        const std::string file = "Generated.UDB";
+        if (!platform::copyFile(std::string(QUANTELLO_BIN_DIR) + "/Template.Udb", folder_ + file,
+                                true))
+            throw std::runtime_error("cannot copy the catalog template");
+        std::unique_ptr<dao::Database> db = dao::Database::open(folder_ + file);
+        db->execute("BEGIN");
+        for (const std::string& statement : statements(motors)) db->execute(statement);
+        db->execute("COMMIT");
+        db->close();
+        gsAppPath = folder_;
+        gnUserDbCount = 1;
+        gaUserDbNames = {file, ""};
+        if (!mbFctOpenCatalogDatabases(false)) throw std::runtime_error("cannot open " + file);
+    }
+    ~GeneratedCatalog() {
+        mSubCloseCatalogDatabases(false);
+        std::filesystem::remove_all(folder_);
+    }
+
+  private:
+    static void replaceAll(std::string& text, const std::string& token, const std::string& value) {
+        for (size_t at; (at = text.find(token)) != std::string::npos;)
+            text.replace(at, token.size(), value);
+    }
+    static std::string makeFolder(int motors) {
+        const auto path =
+            std::filesystem::temp_directory_path() / ("quantello-bench-" + std::to_string(motors));
+        std::filesystem::create_directories(path);
+        return path.string() + "/";
+    }
+    // The generating script with its sizes, split into its statements (each ends with a
+    // semicolon and a line break), since one call runs one statement.
+    static std::vector<std::string> statements(int motors) {
+        std::vector<std::string> result;
+        std::string script = kGenerate;
+        replaceAll(script, "{families}", std::to_string(motors / kMotorsPerFamily));
+        replaceAll(script, "{perFamily}", std::to_string(kMotorsPerFamily));
+        for (size_t end; (end = script.find(";\n")) != std::string::npos;) {
+            result.push_back(script.substr(0, end));
+            script.erase(0, end + 2);
+        }
+        return result;
+    }
+
+    std::string folder_;
+};
+
+// Appends a mechanism and enters its values in the Metric units the catalogue gives it.
+void append(int type, std::initializer_list<bench_support::Entry> entries) {
+    bench_support::appendMechanism(kAxis, type, entries);
+}
+
+// Motor -> coupling -> servo reducer 3:1 -> leadscrew of 10 mm lead carrying 20 kg (Metric
+// units of the catalogue: mm, g/cm³, %). The screw runs 300 rpm out and back with 0.1 s ramps
+// and S-curves of 30 %.
+void buildAxis() {
+    gnUnitSystem = 1;
+    mSubClearAllAxes();
+    mSubAddAxis(kAxis);
+    append(kCoupling, {{0, 40}, {2, 50}, {4, 7.85}});
+    append(kServoReducer, {{0, 3}, {3, 95}});
+    append(kLeadscrew, {{0, 20}, {1, 1000}, {2, 7.85}, {3, 10}, {4, 90}, {5, 0.1}});
+    mbFctSetLoadType(kAxis, 20);
+    mSubSetLoadParameterValue(kAxis, 0, 20);
+    mSubInitVelocityProfile(kAxis);
+    const double segments[][3] = {{0, 300, 0.1},  {300, 300, 0.4},   {300, 0, 0.1},  {0, 0, 0.2},
+                                  {0, -300, 0.1}, {-300, -300, 0.4}, {-300, 0, 0.1}, {0, 0, 0.2}};
+    int segment = 0;
+    for (const auto& s : segments) {
+        mSubSetSegmentValue(kAxis, segment, kColumnInitialVelocity, s[0]);
+        mSubSetSegmentValue(kAxis, segment, kColumnFinalVelocity, s[1]);
+        mSubSetSegmentValue(kAxis, segment, kColumnDuration, s[2]);
+        ++segment;
+    }
+    mSubStoreJerkLimitation(kAxis, 30, true);
+    std::string report;
+    if (!mbFctCheckAxis(kAxis, report)) throw std::runtime_error(report);
+}
+
+void BM_SearchGeneratedCatalog(benchmark::State& state) {
+    bench_support::failOnMessage();
+    bench_support::loadSystemDatabase();
+    const int motors = static_cast<int>(state.range(0));
+    GeneratedCatalog catalog(motors);
+    buildAxis();
+    mSubCalculateAxis(kAxis);
+    mSubCalculateTorqueRequirements(kAxis, false);
+    std::vector<double> requirements(4);
+    mbFctGetRequirements(kAxis, requirements, false);
+    const std::vector<double> anyVoltage = {0, 0};
+    const int families = motors / kMotorsPerFamily;
+    FoundMotorList found;
+    for (auto _ : state) {
+        bool cancelled = false;
+        for (int family = 1; family <= families; ++family) {
+            bool final = family == families;
+            mnFctSearchCatalog("Generated.UDB", gaUserDbNames, gaUserDbs, "Generated Motion",
+                               "Family " + std::to_string(family), requirements[1], requirements[0],
+                               found, family > 1, true, kAxis, final, false, anyVoltage, false, 0,
+                               0, cancelled);
+        }
+        mSubOrderByRating(found);
+    }
+    // Two drives at any voltage: two combinations per motor.
+    state.counters["combinations"] =
+        benchmark::Counter(2.0 * motors, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["found"] = foundMotorCount(found);
+}
+BENCHMARK(BM_SearchGeneratedCatalog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The engine work the search cannot avoid per motor: the requirements with the motor and the
+// segment torques its peak curve is tested against.
+void BM_EngineWorkPerMotor(benchmark::State& state) {
+    bench_support::failOnMessage();
+    bench_support::loadSystemDatabase();
+    buildAxis();
+    tMotor motor;
+    mSubInitMotorData(motor, 18);
+    motor.MotorParameters[3].Data = 1.2;  // rotor inertia, kg cm²
+    mSubSetMotorData(kAxis, motor, false);
+    std::vector<double> torques;
+    for (auto _ : state) {
+        mSubCalculateTorqueRequirements(kAxis, true);
+        int unit = 0;
+        double speed = 0;
+        mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, true, true, true);
+    }
+    state.counters["motors"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_EngineWorkPerMotor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

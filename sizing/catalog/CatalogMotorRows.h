@@ -1,0 +1,33 @@
+#pragma once
+
+// A catalog motor row and its drive rows as the search and the rating read them. A value that
+// cannot be read (a column an older catalog lacks, or an empty field) counts as 0 or empty text.
+
+#include <string>
+#include <vector>
+
+#include "platform/Db.h"
+#include "sizing/catalog/basFoundMotor.h"
+
+// A drive of a motor, its torques converted into the basic torque unit.
+struct DriveRow {
+    int id = 0;
+    std::string name;
+    double ratedTorque = 0;
+    double maxTorque = 0;
+};
+
+// A motor row: its values in a record (the rated torque is the motor's nominal torque), whether
+// it is also sold without its brake, and its drives.
+struct MotorRow {
+    tFoundMotor values;
+    bool brakeOptional = true;
+    std::vector<DriveRow> drives;
+};
+
+// The current row of a MotorData recordset.
+MotorRow readMotorRow(const dao::Recordset& rows);
+// The current row of a Drives recordset.
+DriveRow readDriveRow(const dao::Recordset& rows);
+// The drive that stands for a motor without drive rows: "-", ID 0, the motor's own torques.
+DriveRow ownTorquesDrive(const MotorRow& motor);

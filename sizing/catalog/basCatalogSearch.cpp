@@ -1,0 +1,293 @@
+#include "sizing/catalog/basCatalogSearch.h"
+
+#include <map>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "common/CatalogAccess.h"
+#include "common/CatalogRows.h"
+#include "sizing/catalog/AxisRequirements.h"
+#include "sizing/catalog/CatalogMotorRows.h"
+#include "sizing/catalog/MotorJudgement.h"
+#include "sizing/catalog/basApplyMotor.h"
+#include "sizing/catalog/basPerformanceCurves.h"
+#include "sizing/foundation/ProgressDisplay.h"
+
+double gdMinReqRmsTorque = 0;
+double gdMinReqPeakTorque = 0;
+
+namespace {
+
+// The rated curve test takes speeds in unit 11, 60 times the basic speed unit.
+constexpr double kBasicToProfileSpeed = 60;
+
+bool searchRunning = false;
+
+// Marks a search call as running for its lifetime, and the catalogs as in use.
+class RunningSearch {
+  public:
+    RunningSearch() { searchRunning = true; }
+    ~RunningSearch() { searchRunning = false; }
+    RunningSearch(const RunningSearch&) = delete;
+    RunningSearch& operator=(const RunningSearch&) = delete;
+
+  private:
+    CatalogsInUse catalogs_;
+};
+
+using CurveKey = std::pair<int, int>;  // motor ID, drive ID
+
+// Everything the search reads of one family, read in one query per table.
+struct FamilyRows {
+    int motorTypeId = 0;
+    std::vector<MotorRow> motors;
+    std::map<CurveKey, std::vector<PerformanceRow>> curves;
+};
+
+// What one call evaluates against: the arguments that stay the same for every combination.
+struct SearchRun {
+    int axis;
+    double loadInertia;
+    double speed;
+    bool brake;
+    bool matchingOnly;
+    bool skipVoltageFailures;
+    double lengthLimit;
+    double flangeLimit;
+    std::vector<double> segmentSpeeds;
+    double overallRatio;
+};
+
+constexpr const char* kFamilyMotors =
+    "SELECT * FROM MotorData WHERE Manufacturer = ? AND MotorFamily = ? ORDER BY ProductKey, ID";
+constexpr const char* kFamilyDrives =
+    "SELECT * FROM Drives WHERE MotorID IN (SELECT ID FROM MotorData WHERE Manufacturer = ? AND "
+    "MotorFamily = ?) ORDER BY MotorID, Name, ID";
+constexpr const char* kFamilyCurves =
+    "SELECT * FROM MotorPerformance WHERE MotorID IN (SELECT ID FROM MotorData WHERE "
+    "Manufacturer = ? AND MotorFamily = ?) ORDER BY MotorID, DriveID, Speed, rowid";
+
+// The drives of every motor of the family, each motor's in name order.
+std::map<int, std::vector<DriveRow>> readDrives(dao::Database& db, int manufacturer, int family) {
+    std::map<int, std::vector<DriveRow>> drives;
+    auto rows = db.openSnapshot(kFamilyDrives, {manufacturer, family});
+    for (; !rows->eof(); rows->moveNext())
+        drives[catalog_rows::idOrZero(*rows, "MotorID")].push_back(readDriveRow(*rows));
+    return drives;
+}
+
+FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
+                      const std::string& family) {
+    FamilyRows result;
+    try {
+        const catalog_access::FamilyRow ids =
+            catalog_access::resolveFamily(db, manufacturer, family);
+        result.motorTypeId = ids.motorTypeId;
+        auto rows = db.openSnapshot(kFamilyMotors, {ids.manufacturerId, ids.id});
+        for (; !rows->eof(); rows->moveNext()) result.motors.push_back(readMotorRow(*rows));
+        if (result.motors.empty()) return result;
+        std::map<int, std::vector<DriveRow>> drives = readDrives(db, ids.manufacturerId, ids.id);
+        for (MotorRow& motor : result.motors)
+            motor.drives = std::move(drives[motor.values.MotorID]);
+        for (PerformanceRow& row :
+             readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id}))
+            result.curves[{row.MotorID, row.DriveID}].push_back(row);
+    } catch (const dao::DbError&) {
+        // A family that cannot be read yields no motors.
+        result.motors.clear();
+    }
+    return result;
+}
+
+// The requirements with one motor, computed once for all its drives and voltages: the drive
+// and voltage change neither the inertia the engine counts nor the profile.
+class MotorRequirements {
+  public:
+    explicit MotorRequirements(int axis) : axis_(axis) {}
+    void calculate() {
+        axisRequirements().calculateWithMotor(axis_);
+        rms_ = requiredTorqueWithMotor(axis_, 0);
+        peak_ = requiredTorqueWithMotor(axis_, 1);
+    }
+    double rms() const { return rms_; }
+    double peak() const { return peak_; }
+    // The segment torques at the motor, asked for only when a peak curve is to be tested.
+    const std::vector<double>& profile() {
+        if (!haveProfile_) axisRequirements().motorTorqueProfile(axis_, profile_);
+        haveProfile_ = true;
+        return profile_;
+    }
+
+  private:
+    int axis_;
+    double rms_ = 0;
+    double peak_ = 0;
+    bool haveProfile_ = false;
+    std::vector<double> profile_;
+};
+
+// The curve tests of one combination. The peak side uses the continuous curve for a stepper.
+void testCurves(tFoundMotor& c, std::span<const PerformanceRow> rows, double voltage, bool stepper,
+                const SearchRun& run, MotorRequirements& requirements) {
+    PerformanceCurve curve;
+    const int peakPoints = selectCurve(rows, !stepper, voltage, curve);
+    if (peakPoints == 0 && !rows.empty()) c.VoltageOK = false;
+    c.HasPeakCurve = peakPoints > 1;
+    c.PeakCurveOK = !c.HasPeakCurve || profileUnderPeakCurve(run.segmentSpeeds, run.overallRatio,
+                                                             requirements.profile(), curve);
+    const int ratedPoints = selectCurve(rows, false, voltage, curve);
+    if (ratedPoints == 0 && !rows.empty()) c.VoltageOK = false;
+    c.HasRatedCurve = ratedPoints > 1;
+    c.RatedCurveOK = mbFctCheckRatedCurve(c.ReqRmsTorque, run.speed * kBasicToProfileSpeed, curve);
+}
+
+// Whether the combination meets every requirement. Where the catalog holds a curve of at least
+// two points it stands in for the torque test of its side; where it holds curves but that side's
+// curve has fewer points, the torque test stays. Speed counts as met when both curves exist and
+// hold the axis.
+bool meetsAll(tFoundMotor& c, bool curvesExist) {
+    if (!curvesExist)
+        return c.RmsTorqueOK && c.PeakTorqueOK && c.InertiaRatioOK && c.SpeedOK && c.BrakeOK;
+    if (c.HasPeakCurve && c.HasRatedCurve && c.PeakCurveOK && c.RatedCurveOK) c.SpeedOK = true;
+    const bool peakSide = c.HasPeakCurve ? c.PeakCurveOK : c.PeakTorqueOK;
+    const bool ratedSide = c.HasRatedCurve ? c.RatedCurveOK : c.RmsTorqueOK;
+    return c.InertiaRatioOK && c.BrakeOK && c.SpeedOK && peakSide && ratedSide;
+}
+
+// Judges one motor, drive and voltage combination whose requirements are known.
+tFoundMotor evaluate(const MotorRow& motor, const tFoundMotor& candidate, int motorType,
+                     std::span<const PerformanceRow> rows, double voltage, const SearchRun& run,
+                     MotorRequirements& requirements) {
+    tFoundMotor c = candidate;
+    runCatalogTests(c, requirements.rms(), requirements.peak(), run.loadInertia, run.speed,
+                    run.brake, motor.brakeOptional);
+    testCurves(c, rows, voltage, motorType == kStepperMotor, run, requirements);
+    c.MeetsAll = meetsAll(c, !rows.empty());
+    if (!run.skipVoltageFailures && !c.VoltageOK) c.MeetsAll = false;
+    if (!c.RatedCurveOK || !c.PeakCurveOK) c.MeetsAll = false;
+    if (!c.HasRatedCurve && voltage != 0 && c.Voltage != voltage) {
+        c.VoltageOK = false;
+        c.MeetsAll = false;
+    }
+    const double length = run.brake ? c.MotorLengthWithBrake : c.MotorLengthWithoutBrake;
+    c.LengthOK = !(run.lengthLimit > 0 && length > run.lengthLimit);
+    c.FlangeOK = !(run.flangeLimit > 0 && c.FlangeSize > run.flangeLimit);
+    if (!c.LengthOK || !c.FlangeOK) c.MeetsAll = false;
+    return c;
+}
+
+bool listed(const tFoundMotor& c, const SearchRun& run) {
+    return (!run.matchingOnly || c.MeetsAll) && (!run.skipVoltageFailures || c.VoltageOK);
+}
+
+// A motor without drive rows is tried once with its own torques under the drive "-".
+std::vector<DriveRow> drivesToTry(const MotorRow& motor) {
+    if (!motor.drives.empty()) return motor.drives;
+    return {ownTorquesDrive(motor)};
+}
+
+// Evaluates every drive and voltage of one motor and appends what is listed.
+void searchMotor(const MotorRow& motor, const FamilyRows& family, tFoundMotor candidate,
+                 const std::vector<double>& voltages, const SearchRun& run, FoundMotorList& list) {
+    MotorRequirements requirements(run.axis);
+    bool calculated = false;
+    if (voltages.empty()) return;
+    for (const DriveRow& drive : drivesToTry(motor)) {
+        candidate.DriveID = drive.id;
+        candidate.Drive = drive.name;
+        candidate.RatedTorque = drive.ratedTorque;
+        candidate.MaxTorque = drive.maxTorque;
+        // The axis holds each candidate in turn and keeps the last one.
+        mSubApplyMotorToAxis(run.axis, candidate, run.brake);
+        if (!calculated) requirements.calculate();
+        calculated = true;
+        auto found = family.curves.find({motor.values.MotorID, drive.id});
+        std::span<const PerformanceRow> rows;
+        if (found != family.curves.end()) rows = found->second;
+        for (double voltage : voltages) {
+            const tFoundMotor c =
+                evaluate(motor, candidate, family.motorTypeId, rows, voltage, run, requirements);
+            if (!listed(c, run)) continue;
+            appendFoundMotor(list) = c;
+            lowerRatingReferences(c);
+        }
+    }
+}
+
+// The caption of the progress window while a family is searched.
+std::string progressCaption(const std::string& manufacturer, const std::string& family) {
+    return " " + manufacturer + " - " + family;
+}
+
+// The candidate record of a motor as the search appends it, before drive and tests.
+tFoundMotor candidateOf(const MotorRow& motor, const std::string& database,
+                        const std::string& manufacturer, const std::string& family, int motorType) {
+    tFoundMotor candidate = motor.values;
+    candidate.Manufacturer = manufacturer;
+    candidate.ProductFamily = family;
+    candidate.DatabaseFile = database;
+    candidate.MotorTypeID = motorType;
+    candidate.RatingPosition = -1;
+    candidate.TorquePosition = -1;
+    candidate.ManufacturerPosition = -1;
+    return candidate;
+}
+
+// Runs the family's motors with progress and cancel; True when the user cancelled.
+bool searchFamily(const FamilyRows& family, const std::string& database,
+                  const std::string& manufacturer, const std::string& familyName,
+                  const std::vector<double>& voltages, bool append, const SearchRun& run,
+                  FoundMotorList& list) {
+    ProgressDisplay& progress = progressDisplay();
+    progress.show(progressCaption(manufacturer, familyName));
+    if (append && progress.mbFctProgressBarTick(false, foundMotorCount(list))) return true;
+    progress.mSubInitializeProgressBar(static_cast<int>(family.motors.size()));
+    for (const MotorRow& motor : family.motors) {
+        searchMotor(motor, family,
+                    candidateOf(motor, database, manufacturer, familyName, family.motorTypeId),
+                    voltages, run, list);
+        // Cancel takes effect between motors, never inside one.
+        if (progress.mbFctProgressBarTick(true, foundMotorCount(list))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool mbFctSearchRunning() { return searchRunning; }
+
+int mnFctSearchCatalog(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                       const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                       const std::string& sFamily, double dLoadInertia, double dSpeed,
+                       FoundMotorList& aList, bool bAppend, bool bMatchingOnly, int nAxisID,
+                       bool& bFinal, bool bBrake, const std::vector<double>& aVoltages,
+                       bool bSkipVoltageFailures, double dLengthLimit, double dFlangeLimit,
+                       bool& bCancelled) {
+    if (searchRunning) {
+        bCancelled = true;
+        return foundMotorCount(aList);
+    }
+    RunningSearch running;
+    bCancelled = false;
+    continueFoundList(aList, bAppend);
+    const std::vector<double> voltages(aVoltages.begin(),
+                                       aVoltages.empty() ? aVoltages.end() : aVoltages.end() - 1);
+    SearchRun run{nAxisID,      dLoadInertia, dSpeed, bBrake, bMatchingOnly, bSkipVoltageFailures,
+                  dLengthLimit, dFlangeLimit, {},     0};
+    AxisRequirements& engine = axisRequirements();
+    engine.segmentMaxVelocities(nAxisID, run.segmentSpeeds);
+    run.overallRatio = engine.overallRatio(nAxisID);
+
+    // The catalog stays open for the whole call, whatever happens to the lists meanwhile.
+    const std::shared_ptr<dao::Database> db =
+        catalog_access::findCatalogShared(sDatabase, aNames, aDatabases);
+    const FamilyRows family = db ? readFamily(*db, sManufacturer, sFamily) : FamilyRows{};
+    if (!family.motors.empty() &&
+        searchFamily(family, sDatabase, sManufacturer, sFamily, voltages, bAppend, run, aList)) {
+        bCancelled = true;
+        bFinal = true;
+    }
+    if (bFinal) rateFoundMotors(aList, dLoadInertia, bBrake);
+    return foundMotorCount(aList);
+}

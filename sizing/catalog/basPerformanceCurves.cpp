@@ -1,0 +1,201 @@
+#include "sizing/catalog/basPerformanceCurves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "common/CatalogAccess.h"
+#include "common/CatalogRows.h"
+#include "common/basUnitSystem.h"
+#include "sizing/catalog/AxisRequirements.h"
+#include "sizing/foundation/basIniFile.h"
+
+namespace {
+
+// Units in which the engine hands profile speeds and torques to the tests.
+constexpr int kProfileSpeedUnit = 11;
+constexpr int kBasicTorqueUnit = 55;
+// A speed this little above the curve's last point still counts as on the curve.
+constexpr double kSpeedMargin = 1.00001;
+
+double highestSpeed(const PerformanceCurve& curve, int count) {
+    double highest = 0;
+    for (int i = 0; i < count; ++i) highest = std::max(highest, curve[i].Speed);
+    return highest;
+}
+
+// Factors from the profile's units into the units of the curve's first point.
+double speedFactor(const PerformanceCurve& curve) {
+    return mnFctGetConversionFactor(kProfileSpeedUnit, curve.front().SpeedUnitID);
+}
+double torqueFactor(const PerformanceCurve& curve) {
+    return mnFctGetConversionFactor(kBasicTorqueUnit, curve.front().TorqueUnitID);
+}
+
+// The curve's torque at a speed between two neighbouring points; the lower point's torque when
+// both lie at the same speed.
+double torqueBetween(const tPerformancePoint& lower, const tPerformancePoint& upper, double speed) {
+    const double span = upper.Speed - lower.Speed;
+    const double share = span == 0 ? 0 : (speed - lower.Speed) / span;
+    return lower.Torque + (upper.Torque - lower.Torque) * share;
+}
+
+// The first pair of neighbouring points around the speed; -1 when the speed lies outside them.
+int enclosingPair(const PerformanceCurve& curve, int count, double speed) {
+    for (int j = 0; j + 1 < count; ++j)
+        if (curve[j].Speed <= speed && speed <= curve[j + 1].Speed) return j;
+    return -1;
+}
+
+// Every point of one motor and drive; ties in speed keep the order the points were stored in.
+constexpr const char* kCurveQuery =
+    "SELECT * FROM MotorPerformance WHERE MotorID = ? AND DriveID = ? ORDER BY Speed, rowid";
+
+PerformanceRow readRow(const dao::Recordset& rows) {
+    using catalog_rows::numberOrZero;
+    PerformanceRow row;
+    row.MotorID = catalog_rows::idOrZero(rows, "MotorID");
+    row.DriveID = catalog_rows::idOrZero(rows, "DriveID");
+    row.HasCurveFlag = catalog_rows::readable(rows, "PeakCurve");
+    row.PeakCurve = catalog_rows::flagOrFalse(rows, "PeakCurve");
+    row.HasBusVoltage = catalog_rows::readable(rows, "BusVoltage");
+    row.BusVoltage = numberOrZero(rows, "BusVoltage");
+    row.Point.Speed = numberOrZero(rows, "Speed");
+    row.Point.SpeedUnitID = catalog_rows::idOrZero(rows, "SpeedUnitID");
+    row.Point.Torque = numberOrZero(rows, "Torque");
+    row.Point.TorqueUnitID = catalog_rows::idOrZero(rows, "TorqueUnitID");
+    return row;
+}
+
+bool taken(const PerformanceRow& row, bool peak, double voltage) {
+    if (!row.HasCurveFlag || row.PeakCurve != peak) return false;
+    return voltage == 0 || (row.HasBusVoltage && row.BusVoltage == voltage);
+}
+
+// The curve of one motor and drive read from its catalog; rowsExist tells whether it has any row.
+int readCurve(dao::Database* db, int motorId, int driveId, double voltage, PerformanceCurve& curve,
+              bool peak, bool& rowsExist) {
+    curve.assign(1, tPerformancePoint{});
+    rowsExist = false;
+    if (!db) return 0;
+    const std::vector<PerformanceRow> rows = readMotorDriveCurveRows(*db, motorId, driveId);
+    rowsExist = !rows.empty();
+    return selectCurve(rows, peak, voltage, curve);
+}
+
+double valueAt(const std::vector<double>& values, int index) {
+    return index < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(index)] : 0;
+}
+
+}  // namespace
+
+int curvePointCount(const PerformanceCurve& aCurve) {
+    return aCurve.empty() ? 0 : static_cast<int>(aCurve.size()) - 1;
+}
+
+std::vector<PerformanceRow> readPerformanceRows(dao::Database& db, const std::string& sql,
+                                                const std::vector<dao::Value>& params) {
+    std::vector<PerformanceRow> result;
+    try {
+        auto rows = db.openSnapshot(sql, params);
+        for (; !rows->eof(); rows->moveNext()) result.push_back(readRow(*rows));
+    } catch (const dao::DbError&) {
+        // An older catalog whose table lacks a column holds no curve the program can use.
+        result.clear();
+    }
+    return result;
+}
+
+std::vector<PerformanceRow> readMotorDriveCurveRows(dao::Database& db, int nMotorID, int nDriveID) {
+    return readPerformanceRows(db, kCurveQuery, {nMotorID, nDriveID});
+}
+
+int selectCurve(std::span<const PerformanceRow> aRows, bool bPeak, double dBusVoltage,
+                PerformanceCurve& aCurve) {
+    aCurve.clear();
+    for (const PerformanceRow& row : aRows)
+        if (taken(row, bPeak, dBusVoltage)) aCurve.push_back(row.Point);
+    const int count = static_cast<int>(aCurve.size());
+    aCurve.emplace_back();
+    return count;
+}
+
+int mnFctReadPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                              const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
+                              double dBusVoltage, PerformanceCurve& aCurve, bool bPeak,
+                              bool& bRowsExist) {
+    dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+    return readCurve(db, nMotorID, nDriveID, dBusVoltage, aCurve, bPeak, bRowsExist);
+}
+
+int mnFctReadPerformanceCurveByName(const std::string& sDatabase,
+                                    const std::vector<std::string>& aNames,
+                                    const CatalogDatabases& aDatabases,
+                                    const std::string& sManufacturer, const std::string& sFamily,
+                                    const std::string& sProductKey, const std::string& sDrive,
+                                    double dBusVoltage, PerformanceCurve& aCurve, bool bPeak) {
+    catalog_access::WaitCursor wait;
+    aCurve.assign(1, tPerformancePoint{});
+    dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+    if (!db) return 0;
+    int motorId = 0;
+    int driveId = 0;
+    try {
+        motorId = catalog_access::resolveMotor(*db, sManufacturer, sFamily, sProductKey).motor;
+        // The drive "-" of a motor without drives names no row: its curve is that of drive 0.
+        driveId = catalog_access::driveId(*db, motorId, sDrive);
+    } catch (const dao::DbError&) {
+        // A name that cannot be looked up leaves its ID at 0, like one that is not there.
+    }
+    bool rowsExist = false;
+    return readCurve(db, motorId, driveId, dBusVoltage, aCurve, bPeak, rowsExist);
+}
+
+bool mbFctCheckPeakCurve(int nAxisID, const std::vector<double>& aSegmentSpeeds,
+                         double dOverallRatio, const PerformanceCurve& aCurve) {
+    if (curvePointCount(aCurve) < 2) return true;
+    std::vector<double> torques;
+    axisRequirements().motorTorqueProfile(nAxisID, torques);
+    return profileUnderPeakCurve(aSegmentSpeeds, dOverallRatio, torques, aCurve);
+}
+
+bool profileUnderPeakCurve(const std::vector<double>& aSegmentSpeeds, double dOverallRatio,
+                           const std::vector<double>& aSegmentTorques,
+                           const PerformanceCurve& aCurve) {
+    const int count = curvePointCount(aCurve);
+    if (count < 2) return true;
+    const double limit = highestSpeed(aCurve, count) * kSpeedMargin;
+    const double fS = speedFactor(aCurve);
+    const double fT = torqueFactor(aCurve);
+    for (int i = 0; i < static_cast<int>(aSegmentTorques.size()); ++i) {
+        const double speed = std::abs(valueAt(aSegmentSpeeds, i) * dOverallRatio * fS);
+        const double torque =
+            std::abs(aSegmentTorques[static_cast<std::size_t>(i)] * fT * gdMinTorqueFactor);
+        if (speed > limit) return false;
+        // A segment slower than the curve's first point, or past its last, is not tested.
+        const int j = enclosingPair(aCurve, count, speed);
+        if (j < 0) continue;
+        if (torque > torqueBetween(aCurve[j], aCurve[j + 1], speed)) return false;
+    }
+    return true;
+}
+
+bool mbFctCheckRatedCurve(double dTorque, double dSpeed, const PerformanceCurve& aCurve) {
+    const int count = curvePointCount(aCurve);
+    if (count < 2) return true;
+    const double speed = dSpeed * speedFactor(aCurve);
+    const double torque = dTorque * torqueFactor(aCurve) * gdMinTorqueFactor;
+    if (speed > highestSpeed(aCurve, count) * kSpeedMargin) return false;
+    for (int i = 0; i < count; ++i) {
+        // The operating torque must stay under every point up to its speed, not only under the
+        // curve at that speed.
+        if (speed >= aCurve[i].Speed) {
+            if (torque > aCurve[i].Torque) return false;
+            continue;
+        }
+        // Below the curve's first point nothing is available.
+        const double available = i == 0 ? 0 : torqueBetween(aCurve[i - 1], aCurve[i], speed);
+        return !(torque > available);
+    }
+    return true;
+}

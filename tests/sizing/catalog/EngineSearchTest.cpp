@@ -1,0 +1,101 @@
+// A search with the engine's own requirements: each motor's inertia changes what the axis needs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sizing/catalog/basCatalogSearch.h"
+#include "sizing/catalog/basCompareMotor.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
+
+namespace {
+
+using catalog_testing::CatalogTest;
+using catalog_testing::SearchRequest;
+
+constexpr int kRotary = rotary_axis::kAxis;
+constexpr double kTwoPi = 6.28318530717958;
+// The load seen at the motor: 0.01 kg m2 through the 4:1 gearbox.
+constexpr double kLoadAtMotor = 6.25e-4;
+
+// The axis runs its load up to 750 rpm in 0.5 s, on for 1 s, down in 0.5 s and rests 1 s: the
+// motor turns 3000 rpm and accelerates at 100 rev/s2. All torque is acceleration torque, so with
+// a rotor of inertia Jm the motor needs (6.25e-4 + Jm) x 100 x 2 pi at the peak and, over the
+// 3 s, that torque for 1 s in all: RMS = peak / sqrt(3).
+double peakWith(double rotor) { return (kLoadAtMotor + rotor) * 100 * kTwoPi; }
+double rmsWith(double rotor) { return peakWith(rotor) / std::sqrt(3.0); }
+
+class EngineSearch : public CatalogTest {
+  protected:
+    EngineSearch() {
+        openCatalogs({"SampleMotors.UDB"});
+        rotary_axis::buildRotaryAxis({{0, 750, 0.5}, {750, 750, 1}, {750, 0, 0.5}, {0, 0, 1}});
+        mSubCalculateAxis(kRotary);
+        mSubCalculateTorqueRequirements(kRotary, false);
+        std::vector<double> requirements(4);
+        EXPECT_TRUE(mbFctGetRequirements(kRotary, requirements, false));
+        request.loadInertia = requirements[1];
+        request.speed = requirements[0];
+        request.triples = {{"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"}};
+    }
+
+    SearchRequest request;
+};
+
+TEST_F(EngineSearch, RequirementsOfTheAxis) {
+    EXPECT_NEAR(request.loadInertia, kLoadAtMotor, 1e-12);
+    EXPECT_NEAR(request.speed, 50, 1e-9);  // 3000 rpm in rev/s
+}
+
+TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
+    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kRotary, request);
+    // The load over the rotor inertia is above the discard limit 10 for the four small motors
+    // (6.25 / 0.4 = 15.6 for AX-040); the 115 V drives end at 2500 rpm, below 3000.
+    ASSERT_EQ(keysOf(run.found),
+              (std::vector<std::string>{"AX-075/AXD-075 230V", "AX-100/AXD-100 230V",
+                                        "AX-150/AXD-150 230V", "AX-200/AXD-200 230V"}));
+    const double rotor[] = {0.87e-4, 1.51e-4, 2.30e-4, 3.19e-4};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(run.found[i].ReqRmsTorque, rmsWith(rotor[i]), 1e-9);
+        EXPECT_NEAR(run.found[i].ReqPeakTorque, peakWith(rotor[i]), 1e-9);
+    }
+    // The references are the smallest motor's requirements: 0.25829 and 0.44736 N m.
+    EXPECT_NEAR(gdMinReqRmsTorque, rmsWith(0.87e-4), 1e-9);
+    EXPECT_NEAR(gdMinReqPeakTorque, peakWith(0.87e-4), 1e-9);
+    // AX-075: 90 x 0.25829 / 2.39 + 10 x 0.44736 / 7.16.
+    EXPECT_NEAR(run.found[0].Rating, 90 * rmsWith(0.87e-4) / 2.39 + 10 * peakWith(0.87e-4) / 7.16,
+                1e-9);
+    // 6.25 / 0.87 = 7.2 is above the warning limit 6.
+    EXPECT_TRUE(run.found[0].TorqueInRange);
+    EXPECT_FALSE(run.found[0].InertiaOK);
+    // AX-100: 9.55 N m peak is within 20 x 0.48758 N m; AX-150's 14.3 N m is not.
+    EXPECT_TRUE(run.found[1].TorqueInRange && run.found[1].InertiaOK);
+    EXPECT_FALSE(run.found[2].TorqueInRange);
+    // So the optimum is AX-100, now the motor of the axis, in the Metric units.
+    ASSERT_EQ(run.optimum, 1);
+    EXPECT_EQ(msFctGetMotorProductKey(kRotary), "AX-100");
+    tParameter inertia;
+    ASSERT_TRUE(mbFctGetMotorParameter(kRotary, 3, inertia));
+    EXPECT_EQ(inertia.UnitID, 94);
+    EXPECT_NEAR(inertia.Data, 1.51, 1e-12);  // kg cm2
+}
+
+TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
+    catalog_testing::autoSelect(kRotary, request);
+    catalog_testing::compareSelectedMotor(kRotary, request);
+    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
+    const tFoundMotor& r = gaCompareMotor[0];
+    EXPECT_EQ(r.DatabaseFile, "SampleMotors.UDB");
+    EXPECT_EQ(r.Drive, "AXD-100 230V");
+    EXPECT_TRUE(r.MeetsAll && r.HasPeakCurve && r.PeakCurveOK && r.HasRatedCurve);
+    // Rated against its own requirements: 90 x 0.28150 / 3.18 + 10 x 0.48758 / 9.55.
+    EXPECT_NEAR(r.Rating, 90 * rmsWith(1.51e-4) / 3.18 + 10 * peakWith(1.51e-4) / 9.55, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include "tests/sizing/catalog/SearchTesting.h"
+
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "platform/Files.h"
+#include "sizing/catalog/basApplyMotor.h"
+#include "sizing/catalog/basCatalogSearch.h"
+#include "sizing/catalog/basCompareMotor.h"
+#include "sizing/catalog/basMotorRating.h"
+#include "sizing/catalog/basResultOrders.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMechanismClipboard.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/foundation/basIniFile.h"
+#include "tests/support/SqlFixture.h"
+
+namespace catalog_testing {
+
+namespace {
+
+int optimumOf(const FoundMotorList& list) {
+    for (int place = 0; place < foundMotorCount(list); ++place)
+        for (int i = 0; i < foundMotorCount(list); ++i) {
+            const tFoundMotor& r = list[i];
+            if (r.RatingPosition != place) continue;
+            if (r.MeetsAll && r.InertiaOK && r.Rating > 0) return i;
+        }
+    return -1;
+}
+
+}  // namespace
+
+SearchOutcome autoSelect(int axis, const SearchRequest& request) {
+    SearchOutcome outcome;
+    mSubSaveMotorData(axis);
+    const std::vector<double> anyVoltage = {0, 0};
+    bool append = false;
+    for (size_t i = 0; i < request.triples.size(); ++i) {
+        const SearchTriple& t = request.triples[i];
+        bool final = i + 1 == request.triples.size();
+        ++outcome.calls;
+        mnFctSearchCatalog(t.database, gaUserDbNames, gaUserDbs, t.manufacturer, t.family,
+                           request.loadInertia, request.speed, outcome.found, append,
+                           request.matchingOnly, axis, final, request.brake, anyVoltage, false, 0,
+                           0, outcome.cancelled);
+        append = true;
+        if (outcome.cancelled) break;
+    }
+    mSubRestoreMotorData(axis);
+    mSubOrderByRating(outcome.found);
+    outcome.optimum = optimumOf(outcome.found);
+    if (outcome.optimum >= 0 && request.takeOptimum)
+        mSubApplyMotorToAxis(axis, outcome.found[outcome.optimum], request.brake);
+    return outcome;
+}
+
+void compareSelectedMotor(int axis, const SearchRequest& request) {
+    tMotor motor;
+    mnFctGetMotorData(axis, motor);
+    mSubSaveMotorData(axis);
+    int found = 0;
+    for (const SearchTriple& t : request.triples) {
+        if (t.manufacturer != motor.MotorManufacturer || t.family != motor.MotorProductFamily)
+            continue;
+        found = mnFctRateMotor(t.database, gaUserDbNames, gaUserDbs, motor.MotorManufacturer,
+                               motor.MotorProductFamily, motor.MotorProductKey, motor.Drive,
+                               request.loadInertia, request.speed, gaCompareMotor, false, axis,
+                               true, request.brake);
+        if (found > 0) break;
+    }
+    if (found == 0)
+        mnFctCompareMotorData(request.loadInertia, request.speed, gaCompareMotor, axis,
+                              request.brake);
+    mSubRestoreMotorData(axis);
+}
+
+SearchRequest sampleServoSearch(FakeRequirements& engine) {
+    engine.rmsWithoutMotor = 1.5;
+    engine.peakWithoutMotor = 3;
+    engine.segmentSpeeds = {3200, 3200, 3200, 0};
+    engine.segmentTorques = {3, 1.5, -1.5, 0};
+    engine.ratio = 1;
+    SearchRequest request;
+    request.triples = {{"SampleMotors.UDB", "Sample Corvid Electric", "CS Compact Servo"},
+                       {"SampleMotors.UDB", "Sample Borealis Drives", "BL Servo"}};
+    request.loadInertia = 2e-4;
+    request.speed = 3200.0 / 60;
+    return request;
+}
+
+ScriptedProgress::ScriptedProgress() : previous_(setProgressDisplay(this)) {}
+
+ScriptedProgress::~ScriptedProgress() { setProgressDisplay(previous_); }
+
+void ScriptedProgress::show(const std::string& sCaption) { captions.push_back(sCaption); }
+
+void ScriptedProgress::mSubInitializeProgressBar(int nMaxRecords) {
+    initialized.push_back(nMaxRecords);
+    cancelled_ = false;
+}
+
+bool ScriptedProgress::mbFctProgressBarTick(bool bUpdate, int nMotorsFound) {
+    if (!bUpdate) {
+        ++questions;
+        return cancelled_;
+    }
+    foundAtTicks.push_back(nMotorsFound);
+    if (onTick) onTick();
+    if (cancelAtTick > 0 && static_cast<int>(foundAtTicks.size()) >= cancelAtTick)
+        cancelled_ = true;
+    return cancelled_;
+}
+
+CatalogTest::CatalogTest()
+    : options_{gdMinTorqueFactor, gdMaxTorqueFactor, gdMinInertiaFactor, gdMaxInertiaFactorWarning,
+               gdMaxInertiaFactorDiscard} {
+    gdMinTorqueFactor = 1;
+    gdMaxTorqueFactor = 20;
+    gdMinInertiaFactor = 0.01;
+    gdMaxInertiaFactorWarning = 6;
+    gdMaxInertiaFactorDiscard = 10;
+    mSubClearAllAxes();
+    mSubAddAxis(kAxis);
+    tMotor motor;
+    mSubInitMotorData(motor, 10);
+    motor.MotorManufacturer = "Entered";
+    motor.MotorProductKey = "E-1";
+    mSubSetMotorData(kAxis, motor, true);
+}
+
+CatalogTest::~CatalogTest() {
+    mSubCloseCatalogDatabases(false);
+    gnUserDbCount = 0;
+    gaUserDbNames = {""};
+    mSubClearAllAxes();
+    mSubInitMechanismClipboard();
+    gdMinTorqueFactor = options_[0];
+    gdMaxTorqueFactor = options_[1];
+    gdMinInertiaFactor = options_[2];
+    gdMaxInertiaFactorWarning = options_[3];
+    gdMaxInertiaFactorDiscard = options_[4];
+}
+
+void CatalogTest::openCatalogs(const std::vector<std::string>& names) {
+    mSubCloseCatalogDatabases(false);
+    gaUserDbNames = names;
+    gnUserDbCount = static_cast<int>(names.size());
+    gaUserDbNames.emplace_back();
+    ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
+}
+
+std::string CatalogTest::programFile(const std::string& name) { return gsAppPath + name; }
+
+void CatalogTest::makeCatalog(const std::string& name, const std::string& rowsSql) {
+    ASSERT_TRUE(platform::copyFile(programFile("Template.Udb"), programFile(name), false));
+    testing_support::createDatabase(programFile(name), rowsSql);
+}
+
+const tFoundMotor& CatalogTest::recordOf(const FoundMotorList& list, const std::string& productKey,
+                                         const std::string& drive) {
+    for (int i = 0; i < foundMotorCount(list); ++i)
+        if (list[i].ProductKey == productKey && list[i].Drive == drive) return list[i];
+    ADD_FAILURE() << productKey << " with " << drive << " is not listed";
+    static const tFoundMotor none;
+    return none;
+}
+
+std::vector<std::string> CatalogTest::keysOf(const FoundMotorList& list) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < foundMotorCount(list); ++i)
+        keys.push_back(list[i].ProductKey + "/" + list[i].Drive);
+    return keys;
+}
+
+}  // namespace catalog_testing

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sizing/catalog/basFoundMotor.h"
+#include "sizing/foundation/ProgressDisplay.h"
+#include "tests/sizing/catalog/FakeRequirements.h"
+#include "tests/sizing/engine/SystemDataForTests.h"
+
+namespace catalog_testing {
+
+// One (catalog, manufacturer, family) of a search scope.
+struct SearchTriple {
+    std::string database;
+    std::string manufacturer;
+    std::string family;
+};
+
+// What the selection window asks of a run.
+struct SearchRequest {
+    std::vector<SearchTriple> triples;
+    double loadInertia = 0;  // kg m2, the requirement without the motor
+    double speed = 0;        // rev/s, the requirement without the motor
+    bool matchingOnly = true;
+    bool brake = false;
+    // Auto Select takes the optimum into the axis; Calculate leaves the axis motor as it was.
+    bool takeOptimum = true;
+};
+
+// What a run left: the list in its search order (ordered by rating), the optimum, the calls.
+struct SearchOutcome {
+    FoundMotorList found;
+    int optimum = -1;
+    int calls = 0;
+    bool cancelled = false;
+};
+
+// Plays the selection window's Auto Select: backs the axis motor up, searches every triple in
+// order (append from the second, final on the last), stops after a call that reports a cancel,
+// restores the axis motor, orders the list by rating and picks the optimum (the first record in
+// the rating order that meets everything within the inertia warning and rates above 0); then
+// takes the optimum into the axis when the request says so.
+SearchOutcome autoSelect(int axis, const SearchRequest& request);
+
+// Plays the selection window's comparison of the axis motor: the rating of the axis motor in the
+// first matching triple's catalog, else its judgement from the axis values; the axis motor is
+// restored afterwards.
+void compareSelectedMotor(int axis, const SearchRequest& request);
+
+// A progress display that records what the search shows and answers Cancel from a given tick of
+// the bar on; a test may run something at each tick, as a window event would.
+class ScriptedProgress : public ProgressDisplay {
+  public:
+    ScriptedProgress();
+    ~ScriptedProgress() override;
+    ScriptedProgress(const ScriptedProgress&) = delete;
+    ScriptedProgress& operator=(const ScriptedProgress&) = delete;
+
+    void show(const std::string& sCaption) override;
+    void mSubInitializeProgressBar(int nMaxRecords) override;
+    bool mbFctProgressBarTick(bool bUpdate, int nMotorsFound) override;
+
+    int cancelAtTick = 0;  // 0: never
+    std::function<void()> onTick;
+    std::vector<std::string> captions;
+    std::vector<int> initialized;
+    std::vector<int> foundAtTicks;  // the counts shown, one per tick of the bar
+    int questions = 0;              // cancel flag asked without a tick
+
+  private:
+    ProgressDisplay* previous_;
+    bool cancelled_ = false;
+};
+
+// The axis of the searches over the sample catalog: it needs 1.5 N m RMS and 3 N m peak whatever
+// the motor (the motor's inertia adds nothing), at 3200 rpm: the profile accelerates with 3 N m,
+// runs with 1.5 N m and brakes with -1.5 N m, all segments reaching 3200 rpm, then dwells; the
+// load inertia is 2 kg cm2. The request searches Corvid's compact servos, then Borealis' servos.
+SearchRequest sampleServoSearch(FakeRequirements& engine);
+
+// A temporary program folder (the shipped system data's) with the user catalogs of the folder
+// open, the options at their defaults, and one axis with a generic motor.
+class CatalogTest : public ::testing::Test {
+  protected:
+    static constexpr int kAxis = 1;
+
+    CatalogTest();
+    ~CatalogTest() override;
+
+    // Registers the user catalogs (file names of the program folder) and opens them.
+    void openCatalogs(const std::vector<std::string>& names);
+    // The path of a file in the program folder.
+    static std::string programFile(const std::string& name);
+    // Makes a user catalog from the template with the given rows.
+    void makeCatalog(const std::string& name, const std::string& rowsSql);
+    // The record of a list by product key and drive name; fails the test when it is missing.
+    static const tFoundMotor& recordOf(const FoundMotorList& list, const std::string& productKey,
+                                       const std::string& drive);
+    // The product keys and drives of a list in list order, as "key/drive".
+    static std::vector<std::string> keysOf(const FoundMotorList& list);
+
+    engine_testing::SystemData system{engine_testing::SystemData::Source::Shipped};
+
+  private:
+    double options_[5];
+};
+
+// The same with requirements the test sets instead of the engine's.
+class SearchTest : public CatalogTest {
+  protected:
+    FakeRequirements engine;
+};
+
+}  // namespace catalog_testing
