@@ -1,30 +1,13 @@
 #pragma once
 
-// The rows of a motor catalog as the catalog program holds them. Measures are in the units the
+// The rows of a motor catalog as the catalog program holds them (the standard data of a motor as
+// both programs read it). Measures are in the units the
 // catalog stores (standard data in basic units; drive torques and curve points in the units
 // their own unit IDs name). Lists of these records keep one cleared spare element at their end.
 
 #include <string>
 
-// The standard data of one motor.
-struct tMotorData {
-    std::string ProductKey;
-    std::string Drive;      // name of the standard drive; "-" for none
-    int StandardDrive = 0;  // Drives.ID of the standard drive; 0 or less: none
-    double MaxSpeed = 0;
-    double NominalTorque = 0;
-    double MaxTorque = 0;
-    double Inertia = 0;
-    double Kt = 0;
-    double Weight = 0;
-    double BrakeInertia = 0;  // 0: no brake
-    double BrakeWeight = 0;
-    double GearRatio = 0;  // 0: no gear
-    double GearInertia = 0;
-    double BusVoltage = 0;       // never stored: always 0
-    double TemperatureRise = 0;  // never stored: always 0
-    std::string Comment;
-};
+#include "common/basCatalogMotor.h"
 
 // A drive with which a motor is offered.
 struct tDrive {

@@ -26,20 +26,6 @@ std::unique_ptr<dao::Recordset> familyMotors(const std::string& file,
         {manufacturerId, familyId});
 }
 
-// The eleven measures of the current motor row.
-void readMeasures(const dao::Recordset& rows, tMotorData& motor) {
-    motor.MaxSpeed = numberOrZero(rows, "MaxSpeed");
-    motor.NominalTorque = numberOrZero(rows, "NominalTorque");
-    motor.MaxTorque = numberOrZero(rows, "MaxTorque");
-    motor.Inertia = numberOrZero(rows, "Inertia");
-    motor.Kt = numberOrZero(rows, "Kt");
-    motor.Weight = numberOrZero(rows, "Weight");
-    motor.BrakeInertia = numberOrZero(rows, "BrakeInertia");
-    motor.BrakeWeight = numberOrZero(rows, "BrakeWeight");
-    motor.GearRatio = numberOrZero(rows, "GearRatio");
-    motor.GearInertia = numberOrZero(rows, "GearInertia");
-}
-
 // The first and last value of a column over the family's motors sorted by it.
 bool readRange(const std::string& file, const std::vector<std::string>& names,
                const CatalogDatabases& databases, const std::string& manufacturer,
@@ -79,7 +65,7 @@ int mnFctReadFamilyMotors(const std::string& sDatabase, const std::vector<std::s
         for (; rows && !rows->eof(); rows->moveNext()) {
             tMotorData motor;
             motor.ProductKey = textOrEmpty(*rows, "ProductKey");
-            readMeasures(*rows, motor);
+            readMotorMeasures(*rows, motor);
             aMotors.push_back(motor);
         }
     } catch (const dao::DbError&) {
@@ -103,53 +89,5 @@ bool mbFctReadTorqueRange(const std::string& sDatabase, const std::vector<std::s
                          nMinPeak, nMaxPeak);
     } catch (const dao::DbError&) {
         return false;
-    }
-}
-
-bool mbFctReadMotorData(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                        const CatalogDatabases& aDatabases, const std::string& sManufacturer,
-                        const std::string& sFamily, const std::string& sProductKey,
-                        tMotorData& tMotor) {
-    WaitCursor wait;
-    const std::string productKey = tMotor.ProductKey;
-    const int standardDrive = tMotor.StandardDrive;
-    tMotor = tMotorData();
-    tMotor.ProductKey = productKey;
-    tMotor.StandardDrive = standardDrive;
-    try {
-        dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
-        if (!db) return false;
-        const auto ids = catalog_access::resolveMotor(*db, sManufacturer, sFamily, sProductKey);
-        auto rows = db->openSnapshot("SELECT * FROM MotorData WHERE ID = ?", {ids.motor});
-        if (rows->eof()) return false;
-        const int storedDrive = catalog_rows::integerOrZero(*rows, "StandardDrive");
-        if (!rows->isNull("StandardDrive")) tMotor.StandardDrive = storedDrive;
-        if (storedDrive > 0) {
-            double unusedVoltage = 0;
-            tMotor.Drive =
-                msFctGetDriveName(sDatabase, aNames, aDatabases, storedDrive, unusedVoltage);
-        } else {
-            tMotor.Drive.assign(1, '-');  // no standard drive
-        }
-        readMeasures(*rows, tMotor);
-        tMotor.Comment = textOrEmpty(*rows, "Comment");
-        return true;
-    } catch (const dao::DbError&) {
-        return false;
-    }
-}
-
-std::string msFctGetDriveName(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                              const CatalogDatabases& aDatabases, int nDriveID,
-                              double& nSupplyVoltage) {
-    try {
-        dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
-        if (!db) return {};
-        auto rows = db->openSnapshot("SELECT * FROM Drives WHERE ID = ?", {nDriveID});
-        if (rows->eof()) return {};
-        nSupplyVoltage = numberOrZero(*rows, "SupplyVoltage");
-        return textOrEmpty(*rows, "Name");
-    } catch (const dao::DbError&) {
-        return {};
     }
 }

@@ -28,16 +28,3 @@ bool mbFctReadTorqueRange(const std::string& sDatabase, const std::vector<std::s
                           const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                           const std::string& sFamily, double& nMinRated, double& nMaxRated,
                           double& nMinPeak, double& nMaxPeak);
-
-// The standard data of one motor with its standard drive's name; False when there is no such
-// motor. The record keeps its product key; its standard drive stays as passed when empty.
-bool mbFctReadMotorData(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                        const CatalogDatabases& aDatabases, const std::string& sManufacturer,
-                        const std::string& sFamily, const std::string& sProductKey,
-                        tMotorData& tMotor);
-
-// The name of a drive given by its ID, searched among all drives of the catalog, and its supply
-// voltage; empty text (and the voltage untouched) when there is no such drive.
-std::string msFctGetDriveName(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                              const CatalogDatabases& aDatabases, int nDriveID,
-                              double& nSupplyVoltage);
