@@ -178,4 +178,26 @@ TEST_F(SampleSearch, AFamilyTheCatalogLacksAddsNothing) {
     EXPECT_EQ(msFctGetMotorProductKey(kAxis), "CS-60-06");
 }
 
+TEST_F(SampleSearch, TheAccessMethodsChooseTheFamilies) {
+    // Two makers checked, AC brushless servos only: their servo families, makers in name order.
+    request.triples =
+        catalog_testing::accessTriples({"Sample Borealis Drives", "Sample Arcturus Motion"}, {18});
+    ASSERT_EQ(request.triples.size(), 2u);
+    EXPECT_EQ(request.triples[0].family, "AX Servo");
+    EXPECT_EQ(request.triples[1].family, "BL Servo");
+    EXPECT_EQ(request.triples[1].database, "SampleMotors.UDB");
+    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    // AX-075 to AX-200 with their 230 V drives join the five Borealis motors; the 115 V drives
+    // end at 2500 rpm.
+    EXPECT_EQ(keysOf(run.found),
+              (std::vector<std::string>{"AX-075/AXD-075 230V", "AX-100/AXD-100 230V",
+                                        "AX-150/AXD-150 230V", "AX-200/AXD-200 230V",
+                                        "BL-060-06/BLD-060-06 400V", "BL-080-08/BLD-080-08 400V",
+                                        "BL-080-12/BLD-080-12 400V", "BL-100-15/BLD-100-15 400V",
+                                        "BL-100-20/BLD-100-20 400V"}));
+    // 90 x 1.5 / 2.39 + 10 x 3 / 7.16 = 60.68 for AX-075; BL-060-06 stays the optimum.
+    EXPECT_NEAR(run.found[0].Rating, 90 * 1.5 / 2.39 + 10 * 3 / 7.16, 1e-9);
+    EXPECT_EQ(run.found[run.optimum].ProductKey, "BL-060-06");
+}
+
 }  // namespace

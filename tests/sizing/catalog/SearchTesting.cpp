@@ -1,7 +1,10 @@
 #include "tests/sizing/catalog/SearchTesting.h"
 
+#include <algorithm>
+
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
+#include "common/basUserCatalogLists.h"
 #include "platform/Files.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
@@ -30,6 +33,26 @@ int optimumOf(const FoundMotorList& list) {
 }
 
 }  // namespace
+
+std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufacturers,
+                                        const std::vector<int>& motorTypes) {
+    mSubCollectUserManufacturers();
+    mSubCollectUserFamilies();
+    std::vector<SearchTriple> triples;
+    for (size_t i = 0; i + 1 < gaUserFamilies.size(); ++i) {
+        const tUserFamily& family = gaUserFamilies[i];
+        const std::string& manufacturer = gaUserManufacturers[family.ManufacturerIndex];
+        if (std::find(manufacturers.begin(), manufacturers.end(), manufacturer) ==
+                manufacturers.end() ||
+            std::find(motorTypes.begin(), motorTypes.end(), family.MotorTypeID) == motorTypes.end())
+            continue;
+        const int catalog =
+            mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, manufacturer, family.ProductFamily);
+        if (catalog >= 0)
+            triples.push_back({gaUserDbNames[catalog], manufacturer, family.ProductFamily});
+    }
+    return triples;
+}
 
 SearchOutcome autoSelect(int axis, const SearchRequest& request) {
     SearchOutcome outcome;
@@ -120,6 +143,8 @@ CatalogTest::CatalogTest()
     gdMinInertiaFactor = 0.01;
     gdMaxInertiaFactorWarning = 6;
     gdMaxInertiaFactorDiscard = 10;
+    gbUserManufacturersLoaded = false;
+    gbUserFamiliesLoaded = false;
     mSubClearAllAxes();
     mSubAddAxis(kAxis);
     tMotor motor;
@@ -133,6 +158,8 @@ CatalogTest::~CatalogTest() {
     mSubCloseCatalogDatabases(false);
     gnUserDbCount = 0;
     gaUserDbNames = {""};
+    gbUserManufacturersLoaded = false;
+    gbUserFamiliesLoaded = false;
     mSubClearAllAxes();
     mSubInitMechanismClipboard();
     gdMinTorqueFactor = options_[0];

@@ -21,6 +21,12 @@ struct SearchTriple {
     std::string family;
 };
 
+// Plays the selection window's access methods: every family of the user catalogs whose motor
+// type is among the chosen ones, of every chosen manufacturer, searched in the first catalog that
+// holds it; in the order of the collected manufacturer and family lists.
+std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufacturers,
+                                        const std::vector<int>& motorTypes);
+
 // What the selection window asks of a run.
 struct SearchRequest {
     std::vector<SearchTriple> triples;
