@@ -21,7 +21,7 @@ namespace {
 
 // A private folder for the files, removed at the end.
 class Folder {
-public:
+  public:
     Folder() {
         std::string pattern = (fs::temp_directory_path() / "quantello-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder");
@@ -33,7 +33,7 @@ public:
     }
     std::string file(const std::string& name) const { return path_ + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -221,9 +221,14 @@ std::vector<Key> unitKeys() {
     const char* rotary[] = {"Rotary Length", "Rotary Velocity", "Rotary Acceleration"};
     for (size_t i = 0; i < 3; ++i)
         keys.push_back(integerKey(section, rotary[i], &gaRotaryUnits[i], -1));
-    const char* linear[] = {"Linear Length", "Linear Velocity", "Linear Acceleration",
-                            "Pitch/Lead",    "Weight",          "Torque",
-                            "Inertia",       "Kt"};
+    const char* linear[] = {"Linear Length",
+                            "Linear Velocity",
+                            "Linear Acceleration",
+                            "Pitch/Lead",
+                            "Weight",
+                            "Torque",
+                            "Inertia",
+                            "Kt"};
     for (size_t i = 0; i < 8; ++i)
         keys.push_back(integerKey(section, std::string("EE ") + linear[i], &gaEEUnits[i], -1));
     for (size_t i = 0; i < 8; ++i)

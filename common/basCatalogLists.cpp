@@ -48,8 +48,7 @@ void compact(CatalogList& list) {
     for (int i = 0; i < count; ++i) {
         if (!keepsName(list.names[i])) continue;
         kept.push_back(list.names[i]);
-        if (i < static_cast<int>(list.databases.size()))
-            keptDatabases.push_back(list.databases[i]);
+        if (i < static_cast<int>(list.databases.size())) keptDatabases.push_back(list.databases[i]);
     }
     list.count = static_cast<int>(kept.size());
     kept.emplace_back();

@@ -1,11 +1,11 @@
 #include "platform/Db.h"
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <strings.h>
 
 #include "platform/RunTimeError.h"
 
@@ -69,7 +69,7 @@ bool equalsNoCase(const std::string& a, const std::string& b) {
 
 // A prepared statement that is finalized whatever happens.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const std::string& sql, const std::vector<Value>& params) : db_(db) {
         if (!db_) fail(kObjectClosed, "Object invalid or no longer set.");
         int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr);
@@ -98,13 +98,13 @@ public:
             case SQLITE_NULL:
                 return Value();
             default:
-                return Value(std::string(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
-                    static_cast<size_t>(sqlite3_column_bytes(stmt_, i))));
+                return Value(
+                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
+                                static_cast<size_t>(sqlite3_column_bytes(stmt_, i))));
         }
     }
 
-private:
+  private:
     void bind(int index, const Value& value) {
         int rc = SQLITE_OK;
         switch (value.kind()) {
@@ -280,7 +280,8 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, std::string table, 
 Recordset::~Recordset() = default;
 
 sqlite3* Recordset::db() const {
-    if (!connection_ || !connection_->handle) fail(kObjectClosed, "Object invalid or no longer set.");
+    if (!connection_ || !connection_->handle)
+        fail(kObjectClosed, "Object invalid or no longer set.");
     return connection_->handle;
 }
 
@@ -471,10 +472,9 @@ void Recordset::update() {
     }
     const std::string table = quoteIdentifier(table_);
     if (mode_ == EditMode::Add) {
-        const std::string sql = names.empty()
-                                    ? "INSERT INTO " + table + " DEFAULT VALUES"
-                                    : "INSERT INTO " + table + " (" + names + ") VALUES (" +
-                                          placeholders + ")";
+        const std::string sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
+                                              : "INSERT INTO " + table + " (" + names +
+                                                    ") VALUES (" + placeholders + ")";
         Statement statement(db(), sql, params);
         statement.step();
         lastModified_ = sqlite3_last_insert_rowid(db());

@@ -17,7 +17,7 @@ namespace dao {
 
 // One field value: Null, a whole number, a floating-point number or text.
 class Value {
-public:
+  public:
     enum class Kind { Null, Integer, Double, Text };
 
     Value() = default;
@@ -40,17 +40,17 @@ public:
 
     bool operator==(const Value&) const = default;
 
-private:
+  private:
     std::variant<std::monostate, long long, double, std::string> data_;
 };
 
 // A failed database operation, with the error number the program logic reacts to.
 class DbError : public std::runtime_error {
-public:
+  public:
     DbError(int number, const std::string& description);
     int number() const { return number_; }
 
-private:
+  private:
     int number_;
 };
 
@@ -62,7 +62,7 @@ struct Connection;
 
 // An open database file.
 class Database {
-public:
+  public:
     // Opens an existing database file for reading and writing. A missing file or a file that is
     // not a database fails; no file is ever created.
     static std::unique_ptr<Database> open(const std::string& path);
@@ -96,14 +96,14 @@ public:
     void close();
     bool isOpen() const;
 
-private:
+  private:
     explicit Database(std::shared_ptr<Connection> connection);
     std::shared_ptr<Connection> connection_;
 };
 
 // A set of rows with a current row, read and written field by field.
 class Recordset {
-public:
+  public:
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -149,7 +149,7 @@ public:
 
     void close();
 
-private:
+  private:
     friend class Database;
     struct Row {
         long long rowid = 0;

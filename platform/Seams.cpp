@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QUrl>
-
 #include <filesystem>
 #include <iostream>
 
@@ -60,15 +59,15 @@ OpenResult open(const QUrl& url) {
 
 int defaultAnswer(const MessageRequest& request) {
     if (!request.placed.empty())
-        return request.defaultPlacedAnswer >= 0 ? request.defaultPlacedAnswer : request.placed.front().answer;
+        return request.defaultPlacedAnswer >= 0 ? request.defaultPlacedAnswer
+                                                : request.placed.front().answer;
     static const int sets[][3] = {
         {kAnswerOk, kAnswerOk, kAnswerOk},           {kAnswerOk, kAnswerCancel, kAnswerCancel},
         {kAnswerAbort, kAnswerRetry, kAnswerIgnore}, {kAnswerYes, kAnswerNo, kAnswerCancel},
         {kAnswerYes, kAnswerNo, kAnswerNo},          {kAnswerRetry, kAnswerCancel, kAnswerCancel}};
     const int set = request.buttons >= 0 && request.buttons <= 5 ? request.buttons : 0;
-    const int position = request.defaultButton >= 0 && request.defaultButton <= 2
-                             ? request.defaultButton
-                             : 0;
+    const int position =
+        request.defaultButton >= 0 && request.defaultButton <= 2 ? request.defaultButton : 0;
     return sets[set][position];
 }
 
@@ -107,7 +106,8 @@ OpenResult openExternal(const std::string& target, const std::string& programFol
 
 OpenResult openHelpTopic(const std::string& programFolder, const std::string& topic) {
     // A topic is a plain name; anything that could walk out of the help folder is refused.
-    if (topic.empty() || topic.find_first_of("/\\") != std::string::npos || topic.find("..") != std::string::npos)
+    if (topic.empty() || topic.find_first_of("/\\") != std::string::npos ||
+        topic.find("..") != std::string::npos)
         return OpenResult::Refused;
     const std::string page =
         findFileIgnoringCase(normalizeSeparators(programFolder) + "/help", topic + ".html");

@@ -11,13 +11,31 @@
 namespace platform {
 
 // Message box levels (the icon) and button sets, as the program logic names them.
-enum MessageLevel { kLevelNone = 0, kLevelCritical = 16, kLevelQuery = 32, kLevelWarning = 48,
-                    kLevelInformation = 64 };
-enum ButtonSet { kButtonsOk = 0, kButtonsOkCancel = 1, kButtonsAbortRetryIgnore = 2,
-                 kButtonsYesNoCancel = 3, kButtonsYesNo = 4, kButtonsRetryCancel = 5 };
+enum MessageLevel {
+    kLevelNone = 0,
+    kLevelCritical = 16,
+    kLevelQuery = 32,
+    kLevelWarning = 48,
+    kLevelInformation = 64
+};
+enum ButtonSet {
+    kButtonsOk = 0,
+    kButtonsOkCancel = 1,
+    kButtonsAbortRetryIgnore = 2,
+    kButtonsYesNoCancel = 3,
+    kButtonsYesNo = 4,
+    kButtonsRetryCancel = 5
+};
 // The answers a message box returns.
-enum MessageAnswer { kAnswerOk = 1, kAnswerCancel = 2, kAnswerAbort = 3, kAnswerRetry = 4,
-                     kAnswerIgnore = 5, kAnswerYes = 6, kAnswerNo = 7 };
+enum MessageAnswer {
+    kAnswerOk = 1,
+    kAnswerCancel = 2,
+    kAnswerAbort = 3,
+    kAnswerRetry = 4,
+    kAnswerIgnore = 5,
+    kAnswerYes = 6,
+    kAnswerNo = 7
+};
 
 // A button placed by the caller: slot 0, 1 or 2 from the left, its caption and its answer.
 struct MessageButton {
@@ -37,9 +55,9 @@ struct MessageRequest {
     std::string additionalText;
     int textNumber = 0;
     int code = 0;
-    std::string panelTitle;              // the title shown inside the window
-    std::vector<MessageButton> placed;   // explicit buttons, left to right
-    int defaultPlacedAnswer = -1;        // answer of the default button among `placed`; -1 none
+    std::string panelTitle;             // the title shown inside the window
+    std::vector<MessageButton> placed;  // explicit buttons, left to right
+    int defaultPlacedAnswer = -1;       // answer of the default button among `placed`; -1 none
 };
 
 // The answer of the default button: the placed default when buttons are placed, else the

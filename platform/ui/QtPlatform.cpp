@@ -67,8 +67,8 @@ int showMessageBox(const MessageRequest& request) {
     if (!request.placed.empty()) {
         std::vector<std::pair<QPushButton*, int>> placed;
         for (const MessageButton& choice : request.placed) {
-            QPushButton* button = box.addButton(QString::fromStdString(choice.caption),
-                                                QMessageBox::AcceptRole);
+            QPushButton* button =
+                box.addButton(QString::fromStdString(choice.caption), QMessageBox::AcceptRole);
             placed.emplace_back(button, choice.answer);
             if (choice.answer == request.defaultPlacedAnswer) box.setDefaultButton(button);
         }
@@ -91,8 +91,10 @@ int showMessageBox(const MessageRequest& request) {
 
 void applyPointer(int pointer) {
     QApplication::restoreOverrideCursor();
-    if (pointer == kPointerHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (pointer == kPointerArrow) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (pointer == kPointerHourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (pointer == kPointerArrow)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
 ScreenInfo primaryScreen() {

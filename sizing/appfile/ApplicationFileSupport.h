@@ -13,11 +13,11 @@ namespace appfile {
 
 // A save or read that cannot go on. Raising it records the run-time error the message shows.
 class FileFailure : public std::runtime_error {
-public:
+  public:
     FileFailure(int number, const std::string& description);
     int number() const { return number_; }
 
-private:
+  private:
     int number_;
 };
 
@@ -39,8 +39,9 @@ void checkMechanismCount(const tMechanism& mechanism);
 // The seven values of a segment in their stored order.
 template <typename Segment>
 auto segmentValues(Segment& segment) {
-    return std::array{&segment.InitialVelocity, &segment.FinalVelocity, &segment.Acceleration,
-                      &segment.Duration,        &segment.Distance,      &segment.LoadWeightApplied,
+    return std::array{&segment.InitialVelocity,    &segment.FinalVelocity,
+                      &segment.Acceleration,       &segment.Duration,
+                      &segment.Distance,           &segment.LoadWeightApplied,
                       &segment.ThrustForcesApplied};
 }
 

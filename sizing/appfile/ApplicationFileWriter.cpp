@@ -35,7 +35,8 @@ void appendParameter(dao::Recordset& values, int owner, const tParameter& parame
 template <std::size_t N>
 void appendParameters(dao::Recordset& values, int owner, const std::array<tParameter, N>& slots,
                       int count) {
-    for (int k = 0; k < count; ++k) appendParameter(values, owner, slots[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < count; ++k)
+        appendParameter(values, owner, slots[static_cast<std::size_t>(k)]);
 }
 
 void appendAxisRow(dao::Recordset& axes, const tAxis& axis, int number) {
@@ -96,7 +97,8 @@ void appendAxis(Tables& tables, const tAxis& axis, int number) {
         appendMechanism(tables, axis.Mechanisms[static_cast<std::size_t>(m)]);
     appendParameters(*tables.values, axis.LoadIdentifier, axis.LoadData, axis.LoadDataNumber);
     for (int s = 0; s < axis.NumberOfMotionSegments; ++s)
-        for (const tParameter* value : segmentValues(axis.MotionSegments[static_cast<std::size_t>(s)]))
+        for (const tParameter* value :
+             segmentValues(axis.MotionSegments[static_cast<std::size_t>(s)]))
             appendParameter(*tables.values, kSegmentOwner, *value);
     appendParameters(*tables.values, kQuickSetupOwner, axis.QuickSetupData,
                      kStoredQuickSetupValues);

@@ -16,8 +16,8 @@ namespace {
 // A name that no file of the user's is expected to carry.
 constexpr const char* kStagingSuffix = ".saving";
 
-constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write |
-                                fs::perms::others_write;
+constexpr fs::perms kAnyWrite =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 void discard(const std::string& file) {
     if (!file.empty() && platform::fileExists(file)) platform::deleteFile(file);
@@ -27,8 +27,8 @@ bool renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (!ec) return true;
-    platform::setRunTimeError(platform::err::kPathFileAccess, "Path/File access error: " + to +
-                                                                  " (" + ec.message() + ").");
+    platform::setRunTimeError(platform::err::kPathFileAccess,
+                              "Path/File access error: " + to + " (" + ec.message() + ").");
     return false;
 }
 
@@ -69,8 +69,8 @@ void StagedSave::copyTemplate(const std::string& templateFile) const {
     if (!platform::copyFile(templateFile, staged_, true))
         fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
     std::error_code ec;
-    fs::permissions(staged_, fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::add, ec);
+    fs::permissions(staged_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                    ec);
 }
 
 void StagedSave::commit(bool bBackup) {

@@ -9,7 +9,7 @@
 namespace appfile {
 
 class StagedSave {
-public:
+  public:
     // Plans the save of the target; nothing is touched yet.
     explicit StagedSave(const std::string& target);
     // Throws away whatever staged file is left behind by a save that did not complete.
@@ -30,7 +30,7 @@ public:
     // and leaves the target and the backup as they were.
     void commit(bool bBackup);
 
-private:
+  private:
     std::string target_;
     std::string staged_;
     std::string backup_;

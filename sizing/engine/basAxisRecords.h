@@ -166,13 +166,13 @@ struct tAxis {
     // 5 dwell time; 6 spare.
     std::array<tParameter, kQuickSetupSlots> QuickSetupData{};
 
-    tQuantity MaxLoadVelocity;         // at the load (unit 10)
-    tQuantity MaxLoadAcceleration;     // at the load (unit 26)
-    tQuantity LoadWeight;              // computed or entered (unit 51)
-    tQuantity LoadInertia;             // kg m² (unit 59)
+    tQuantity MaxLoadVelocity;      // at the load (unit 10)
+    tQuantity MaxLoadAcceleration;  // at the load (unit 26)
+    tQuantity LoadWeight;           // computed or entered (unit 51)
+    tQuantity LoadInertia;          // kg m² (unit 59)
     // 2π x LoadInertia x MaxLoadAcceleration, N m (unit 55)
     tQuantity LoadAccelerationTorque;
-    tQuantity RmsTorqueWithMotor;      // calculated with the motor
+    tQuantity RmsTorqueWithMotor;  // calculated with the motor
     tQuantity PeakTorqueWithMotor;
     tQuantity VelocityWithMotor;  // motor speed at the peak torque with the motor (unit 10)
 

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "sizing/engine/MechanismFormulas.h"
 #include "common/basUnitSystem.h"
-#include "sizing/engine/basVelocityProfile.h"
-#include "sizing/engine/basLinearFactor.h"
+#include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismStages.h"
+#include "sizing/engine/basVelocityProfile.h"
 
 double gdChainTorque = 0;
 double gdChainInertia = 0;

@@ -5,8 +5,8 @@
 #include "common/ClsMessageSystem.h"
 #include "common/basResText.h"
 #include "sizing/engine/MechanismFormulas.h"
-#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basVelocityProfile.h"
 
 namespace {
 

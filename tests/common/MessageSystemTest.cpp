@@ -1,7 +1,6 @@
-#include "common/ClsMessageSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "common/ClsMessageSystem.h"
 #include "common/basProgram.h"
 #include "common/basResText.h"
 #include "platform/RunTimeError.h"
@@ -14,7 +13,8 @@ namespace {
 
 std::vector<std::pair<int, std::string>> slotsOf(const platform::MessageRequest& request) {
     std::vector<std::pair<int, std::string>> result;
-    for (const MessageButton& button : request.placed) result.emplace_back(button.slot, button.caption);
+    for (const MessageButton& button : request.placed)
+        result.emplace_back(button.slot, button.caption);
     return result;
 }
 
@@ -57,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetCase{2, {{0, "&Abort"}, {1, "&Retry"}, {2, "&Ignore"}}, 3},
                       SetCase{3, {{0, "&Yes"}, {1, "&No"}, {2, "Cancel"}}, 6},
                       SetCase{4, {{1, "&Yes"}, {2, "&No"}}, 6},
-                      SetCase{5, {{1, "&Retry"}, {2, "Cancel"}}, 2},
-                      SetCase{9, {{2, "Okay"}}, 1}));
+                      SetCase{5, {{1, "&Retry"}, {2, "Cancel"}}, 2}, SetCase{9, {{2, "Okay"}}, 1}));
 
 TEST(MessageSystem, PressedButtonIsReturned) {
     ScriptedMessages messages;
@@ -103,7 +102,8 @@ TEST(MessageSystem, ResetKeepsFreeButtonSettings) {
     goMessageSystem.nMessageLevel = 16;
     goMessageSystem.nMsgTextResource = 85;
     EXPECT_EQ(goMessageSystem.nFctDisplay(), 256);
-    EXPECT_EQ(slotsOf(messages.shown()[0]), (std::vector<std::pair<int, std::string>>{{1, "Middle"}}));
+    EXPECT_EQ(slotsOf(messages.shown()[0]),
+              (std::vector<std::pair<int, std::string>>{{1, "Middle"}}));
     EXPECT_EQ(goMessageSystem.nMessageLevel, 64);
     EXPECT_EQ(goMessageSystem.nReturnCode, 1);
     EXPECT_EQ(goMessageSystem.nMsgTextResource, 0);

@@ -1,10 +1,9 @@
-#include "platform/Db.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "platform/Db.h"
 #include "platform/RunTimeError.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
@@ -40,7 +39,7 @@ int errorNumberOf(const std::function<void()>& action) {
 }
 
 class DbTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         path = folder.file("motors.db");
         createDatabase(path, kSchema);

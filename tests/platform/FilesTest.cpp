@@ -1,9 +1,8 @@
-#include "platform/Files.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/RunTimeError.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -20,8 +19,9 @@ struct PatternCase {
     bool matches;
 };
 
-void PrintTo(const PatternCase& c, std::ostream* os) { *os << "\"" << c.name << "\" ~ " << c.pattern; }
-
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << "\"" << c.name << "\" ~ " << c.pattern;
+}
 
 class PatternTest : public ::testing::TestWithParam<PatternCase> {};
 
@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatternTest,
                                            PatternCase{"Template.Doc", "template.doc", true},
                                            PatternCase{"a.dat", "?.DAT", true},
                                            PatternCase{"ab.dat", "?.DAT", false},
-                                           PatternCase{"x", "*", true},
-                                           PatternCase{"", "*", true},
+                                           PatternCase{"x", "*", true}, PatternCase{"", "*", true},
                                            PatternCase{"", "?", false}));
 
 TEST(Files, ListsMatchingFilesSortedIgnoringCase) {

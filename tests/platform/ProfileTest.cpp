@@ -1,9 +1,8 @@
-#include "platform/Profile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/Profile.h"
 #include "tests/support/TempProgramFolder.h"
 
 using namespace platform;
@@ -14,7 +13,7 @@ using testing_support::writeTextFile;
 namespace {
 
 class ProfileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ini = folder.file("Quantello.Ini");
         writeTextFile(ini,
@@ -38,7 +37,6 @@ struct ReadCase {
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.section << "/" << c.key; }
-
 
 class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase> {};
 

@@ -1,10 +1,9 @@
-#include "platform/Seams.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/Environment.h"
+#include "platform/Seams.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -19,8 +18,9 @@ struct DefaultCase {
     int answer;
 };
 
-void PrintTo(const DefaultCase& c, std::ostream* os) { *os << "set " << c.buttons << " default " << c.defaultButton; }
-
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+    *os << "set " << c.buttons << " default " << c.defaultButton;
+}
 
 class DefaultAnswerTest : public ::testing::TestWithParam<DefaultCase> {};
 
@@ -51,7 +51,7 @@ TEST(Seams, ScriptedMessagesAnswerInOrderAndRecord) {
 }
 
 class OpenerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous = setUrlOpener([this](const std::string& url) {
             opened.push_back(url);

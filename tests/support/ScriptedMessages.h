@@ -10,7 +10,7 @@ namespace testing_support {
 // Answers the message boxes a test provokes: each shown message takes the next queued answer
 // (the default answer once the queue is empty) and is recorded for the test to check.
 class ScriptedMessages {
-public:
+  public:
     ScriptedMessages();
     ~ScriptedMessages();
     ScriptedMessages(const ScriptedMessages&) = delete;
@@ -22,7 +22,7 @@ public:
     std::vector<int> codes() const;
     void clear() { shown_.clear(); }
 
-private:
+  private:
     std::deque<int> answers_;
     std::vector<platform::MessageRequest> shown_;
     platform::MessagePresenter previous_;

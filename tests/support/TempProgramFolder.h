@@ -9,7 +9,7 @@ std::string builtProgramFolder();
 
 // A fresh temporary folder, removed with everything in it at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -19,18 +19,18 @@ public:
     // The path of a file in the folder.
     std::string file(const std::string& name) const { return path_ + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 // A temporary copy of the program folder's data files (no executables) with gsAppPath pointing
 // at it for the test's lifetime, so tests may change any file without touching the build.
 class TempProgramFolder : public TempFolder {
-public:
+  public:
     TempProgramFolder();
     ~TempProgramFolder();
 
-private:
+  private:
     std::string previousAppPath_;
 };
 

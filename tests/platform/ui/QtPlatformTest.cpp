@@ -1,14 +1,14 @@
-#include "platform/ui/QtPlatform.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/Environment.h"
 #include "platform/Seams.h"
+#include "platform/ui/QtPlatform.h"
 #include "tests/support/ui/DialogScript.h"
 
 using namespace platform;

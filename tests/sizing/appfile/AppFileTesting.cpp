@@ -10,8 +10,8 @@
 #include "platform/Db.h"
 #include "sizing/appfile/ApplicationFileSupport.h"
 #include "sizing/appfile/basDatabaseAccess.h"
-#include "sizing/engine/basAxisCopies.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisCopies.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/support/SqlFixture.h"
 
@@ -61,7 +61,8 @@ std::vector<Row> queryRows(const std::string& file, const std::string& sql) {
     std::vector<Row> rows;
     for (; !rs->eof(); rs->moveNext()) {
         Row row;
-        for (const std::string& column : rs->fieldNames()) row.push_back(rs->field(column).toText());
+        for (const std::string& column : rs->fieldNames())
+            row.push_back(rs->field(column).toText());
         rows.push_back(row);
     }
     return rows;
@@ -78,14 +79,28 @@ FileBuilder::FileBuilder(const std::string& marker) {
 FileBuilder& FileBuilder::axis(int number,
                                const std::vector<std::pair<std::string, std::string>>& columns) {
     std::vector<std::pair<std::string, std::string>> row = {
-        {"Number", std::to_string(number)}, {"Description", "'Axis " + std::to_string(number) + "'"},
-        {"ParentAxis", "-1"}, {"ChildAxis", "-1"}, {"MotorDefined", "0"},
-        {"MotorIdentifier", "-1"}, {"MotorManufacturer", "''"}, {"MotorProductFamily", "''"},
-        {"MotorProductKey", "''"}, {"Drive", "''"}, {"MotorDataNumber", "0"},
-        {"NumberOfMechanisms", "0"}, {"LoadDefined", "0"}, {"LoadIdentifier", "-1"},
-        {"LoadDataNumber", "0"}, {"MotionMode", "0"}, {"BrakeAppliedAtZeroSpeed", "-1"},
-        {"NumberOfMotionSegments", "0"}, {"QuickSetupDefined", "0"}, {"QuickSetupMode", "0"},
-        {"JerkLimitationActive", "0"}, {"JerkLimitation", "0"}};
+        {"Number", std::to_string(number)},
+        {"Description", "'Axis " + std::to_string(number) + "'"},
+        {"ParentAxis", "-1"},
+        {"ChildAxis", "-1"},
+        {"MotorDefined", "0"},
+        {"MotorIdentifier", "-1"},
+        {"MotorManufacturer", "''"},
+        {"MotorProductFamily", "''"},
+        {"MotorProductKey", "''"},
+        {"Drive", "''"},
+        {"MotorDataNumber", "0"},
+        {"NumberOfMechanisms", "0"},
+        {"LoadDefined", "0"},
+        {"LoadIdentifier", "-1"},
+        {"LoadDataNumber", "0"},
+        {"MotionMode", "0"},
+        {"BrakeAppliedAtZeroSpeed", "-1"},
+        {"NumberOfMotionSegments", "0"},
+        {"QuickSetupDefined", "0"},
+        {"QuickSetupMode", "0"},
+        {"JerkLimitationActive", "0"},
+        {"JerkLimitation", "0"}};
     for (const auto& [name, value] : columns)
         for (auto& column : row)
             if (column.first == name) column.second = value;
@@ -100,8 +115,8 @@ FileBuilder& FileBuilder::axis(int number,
 }
 
 FileBuilder& FileBuilder::mechanism(int type, int textID, int dataNumber) {
-    sql_ += "INSERT INTO MechData VALUES (" + std::to_string(type) + ", " +
-            std::to_string(textID) + ", 'Maker', 'Key', " + std::to_string(dataNumber) + ");\n";
+    sql_ += "INSERT INTO MechData VALUES (" + std::to_string(type) + ", " + std::to_string(textID) +
+            ", 'Maker', 'Key', " + std::to_string(dataNumber) + ");\n";
     return *this;
 }
 
@@ -118,7 +133,8 @@ FileBuilder& FileBuilder::sql(const std::string& statement) {
 }
 
 void FileBuilder::write(const std::string& templateFile, const std::string& file) const {
-    std::filesystem::copy_file(templateFile, file, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(templateFile, file,
+                               std::filesystem::copy_options::overwrite_existing);
     testing_support::createDatabase(file, "BEGIN;\n" + sql_ + "COMMIT;\n");
 }
 

@@ -30,7 +30,7 @@ std::vector<Row> tableRows(const std::string& file, const std::string& table);
 // the template with rows added through SQL. Value rows carry their Data as a sentinel and fixed
 // unit fields (UnitType 3, UnitID 7, Factor 1, Status 1, TextID 300, "mm", HelpID 12).
 class FileBuilder {
-public:
+  public:
     explicit FileBuilder(const std::string& marker = "QV-P1");
     // An AxisData row; the columns given as SQL literals replace those of a bare axis.
     FileBuilder& axis(int number, const std::vector<std::pair<std::string, std::string>>& columns);
@@ -41,7 +41,7 @@ public:
     // Writes the file from the template at templateFile.
     void write(const std::string& templateFile, const std::string& file) const;
 
-private:
+  private:
     std::string sql_;
 };
 
@@ -49,7 +49,7 @@ private:
 // catalogue loaded, Metric or English Engineering as asked), a folder to save into, an empty
 // application and scripted message boxes. Everything is put back afterwards.
 class AppFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -64,7 +64,7 @@ protected:
     testing_support::TempFolder work;
     testing_support::ScriptedMessages messages;
 
-private:
+  private:
     std::string previousTemplate_;
     int previousUnitSystem_ = 0;
 };

@@ -18,7 +18,7 @@ using appfile_testing::AppFileTest;
 namespace {
 
 class DemoApplication : public AppFileTest {
-protected:
+  protected:
     void SetUp() override {
         AppFileTest::SetUp();
         ASSERT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
@@ -65,7 +65,8 @@ TEST_P(DemoMove, MovesAsDesigned) {
         // speed whatever the direction: |v1| = |v0| + a t, d = (v0 + v1) t / 2.
         EXPECT_NEAR(std::abs(v1), std::abs(v0) + a * t, 1e-9 * (1 + std::abs(v1)))
             << "segment " << k / kSolvedValues;
-        EXPECT_NEAR(d, (v0 + v1) * t / 2, 1e-9 * (1 + std::abs(d))) << "segment " << k / kSolvedValues;
+        EXPECT_NEAR(d, (v0 + v1) * t / 2, 1e-9 * (1 + std::abs(d)))
+            << "segment " << k / kSolvedValues;
         net += d;
         travel += std::abs(d);
         peak = std::max({peak, std::abs(v0), std::abs(v1)});

@@ -24,7 +24,8 @@ using Entries = std::initializer_list<std::pair<int, double>>;
 
 // Values typed into a mechanism's grid, slot by slot, in the units the grid offers.
 void enter(int id, int index, Entries entries) {
-    for (const auto& [slot, value] : entries) mSubSetMechanismParameterValue(id, index, slot, value);
+    for (const auto& [slot, value] : entries)
+        mSubSetMechanismParameterValue(id, index, slot, value);
 }
 
 // A force typed in newtons instead of the weight unit the settings choose.
@@ -77,8 +78,16 @@ void enterBallScrewTable(int id) {
     enter(id, 0, {{0, 40}, {1, 8}, {2, 50}, {4, 2.7}});
     // Steel screw 16 mm, 500 mm long, 10 mm lead, 90 % efficient; linear guides (mu 0.01),
     // 0.05 N m preload, 15 kg table, horizontal; critical speed 3000 rpm.
-    enter(id, 1, {{0, 16}, {1, 500}, {2, 7.85}, {3, 10}, {4, 90}, {5, 0.01}, {6, 0.05},
-                  {8, 15}, {11, 3000}});
+    enter(id, 1,
+          {{0, 16},
+           {1, 500},
+           {2, 7.85},
+           {3, 10},
+           {4, 90},
+           {5, 0.01},
+           {6, 0.05},
+           {8, 15},
+           {11, 3000}});
     enterNewtons(id, 1, 7, 200);
     enterLoadWeight(id, 25);
     startLinearProfile(id, true);
@@ -101,10 +110,9 @@ void enterLift(int id) {
     startLinearProfile(id, false);
     // Up at 0.1 m/s with 0.25 s ramps, hold 1 s, down, hold 1 s: initial and final velocity,
     // duration and distance of each segment.
-    const double segments[8][4] = {{0, 0.1, 0.25, 12.5},  {0.1, 0.1, 1.75, 175},
-                                   {0.1, 0, 0.25, 12.5},  {0, 0, 1, 0},
-                                   {0, -0.1, 0.25, -12.5}, {-0.1, -0.1, 1.75, -175},
-                                   {-0.1, 0, 0.25, -12.5}, {0, 0, 1, 0}};
+    const double segments[8][4] = {
+        {0, 0.1, 0.25, 12.5},   {0.1, 0.1, 1.75, 175},    {0.1, 0, 0.25, 12.5},   {0, 0, 1, 0},
+        {0, -0.1, 0.25, -12.5}, {-0.1, -0.1, 1.75, -175}, {-0.1, 0, 0.25, -12.5}, {0, 0, 1, 0}};
     const int columns[4] = {kColumnInitialVelocity, kColumnFinalVelocity, kColumnDuration,
                             kColumnDistance};
     for (int s = 0; s < 8; ++s)

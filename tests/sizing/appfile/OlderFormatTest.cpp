@@ -34,18 +34,24 @@ struct WeightCase {
 void PrintTo(const WeightCase& c, std::ostream* os) { *os << c.unitText; }
 
 class OlderFormat : public AppFileTest, public ::testing::WithParamInterface<WeightCase> {
-protected:
+  protected:
     // An older file: a belt and pulley with seven rows, a generic mechanism with none, a
     // gearbox with four, a hollow cylinder with four load rows, one segment and the Quick Setup.
     // The newer axis fields hold values that must not be read.
     void writeOlderFile(const std::string& path) {
         FileBuilder("QV-P")
-            .axis(1, {{"MotorProductFamily", "'X'"}, {"BrakeAppliedAtZeroSpeed", "0"},
-                      {"JerkLimitationActive", "-1"}, {"JerkLimitation", "30"},
-                      {"MotorIdentifier", "12"}, {"MotorDataNumber", "2"},
-                      {"NumberOfMechanisms", "3"}, {"LoadIdentifier", "22"},
-                      {"LoadDataNumber", "4"}, {"MotionMode", "1"},
-                      {"NumberOfMotionSegments", "1"}, {"QuickSetupDefined", "-1"},
+            .axis(1, {{"MotorProductFamily", "'X'"},
+                      {"BrakeAppliedAtZeroSpeed", "0"},
+                      {"JerkLimitationActive", "-1"},
+                      {"JerkLimitation", "30"},
+                      {"MotorIdentifier", "12"},
+                      {"MotorDataNumber", "2"},
+                      {"NumberOfMechanisms", "3"},
+                      {"LoadIdentifier", "22"},
+                      {"LoadDataNumber", "4"},
+                      {"MotionMode", "1"},
+                      {"NumberOfMotionSegments", "1"},
+                      {"QuickSetupDefined", "-1"},
                       {"QuickSetupMode", "1"}})
             .values(12, {1, 2})
             .mechanism(0, 6, 3)
@@ -126,9 +132,13 @@ INSTANTIATE_TEST_SUITE_P(UnitSystems, OlderFormat,
 // mechanism rows: the rows after the motor are the load, segment and Quick Setup rows.
 TEST_F(AppFileTest, OtherVersionsKeepTheInitialisedMechanisms) {
     FileBuilder("QV-L")
-        .axis(1, {{"MotorIdentifier", "10"}, {"MotorDataNumber", "1"},
-                  {"NumberOfMechanisms", "1"}, {"LoadIdentifier", "20"}, {"LoadDataNumber", "1"},
-                  {"NumberOfMotionSegments", "1"}, {"JerkLimitationActive", "-1"}})
+        .axis(1, {{"MotorIdentifier", "10"},
+                  {"MotorDataNumber", "1"},
+                  {"NumberOfMechanisms", "1"},
+                  {"LoadIdentifier", "20"},
+                  {"LoadDataNumber", "1"},
+                  {"NumberOfMotionSegments", "1"},
+                  {"JerkLimitationActive", "-1"}})
         .values(10, {1})
         .mechanism(4, 9, 3)
         .values(20, {301})
@@ -190,8 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppFileTest, TheCountsDecideWhetherMotorAndLoadAreDefined) {
     FileBuilder()
-        .axis(1, {{"MotorDefined", "-1"}, {"MotorIdentifier", "10"}, {"LoadDefined", "0"},
-                  {"LoadIdentifier", "23"}, {"LoadDataNumber", "3"}})
+        .axis(1, {{"MotorDefined", "-1"},
+                  {"MotorIdentifier", "10"},
+                  {"LoadDefined", "0"},
+                  {"LoadIdentifier", "23"},
+                  {"LoadDataNumber", "3"}})
         .values(23, {301, 302, 303})
         .values(40, {501, 502, 503, 504, 505, 506})
         .write(gsTempDatabase, file("Counts.dat"));

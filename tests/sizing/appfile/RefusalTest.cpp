@@ -46,7 +46,7 @@ std::string changed(const std::string& sound, const std::string& sql) {
 }
 
 class Refusal : public AppFileTest, public ::testing::WithParamInterface<RefusalCase> {
-protected:
+  protected:
     // The open application, which a refused file must leave as it is.
     void SetUp() override {
         AppFileTest::SetUp();
@@ -76,113 +76,140 @@ TEST_P(Refusal, IsReportedAndLeavesTheOpenApplicationIntact) {
     EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Refusal,
-    ::testing::Values(
-        RefusalCase{"OtherMaker",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE ProjectInfo SET CompanyMarker = 'XY-P1'");
-                    },
-                    kOtherVersion},
-        RefusalCase{"LowerCaseInitials",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE ProjectInfo SET CompanyMarker = 'qv-P1'");
-                    },
-                    kOtherVersion},
-        RefusalCase{"NoProjectRow",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "DELETE FROM ProjectInfo");
-                    },
-                    kOtherVersion},
-        RefusalCase{"NullMarker",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE ProjectInfo SET CompanyMarker = NULL");
-                    },
-                    kOtherVersion},
-        RefusalCase{"NotADatabase",
-                    [](const std::string& sound, const std::string&) {
-                        testing_support::writeTextFile(sound + ".txt", "Axis 1: belt, 3 kg\n");
-                        return sound + ".txt";
-                    },
-                    kDamaged},
-        RefusalCase{"MissingFile",
-                    [](const std::string& sound, const std::string&) { return sound + ".none"; },
-                    kDamaged},
-        RefusalCase{"TruncatedFile",
-                    [](const std::string& sound, const std::string&) {
-                        fs::resize_file(sound, fs::file_size(sound) / 2);
-                        return sound;
-                    },
-                    kDamaged},
-        // Rows lost at the end: the last axis would be filled with what the previous one left.
-        RefusalCase{"ValueRowsMissing",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "DELETE FROM DataType WHERE rowid > "
-                                              "(SELECT max(rowid) - 3 FROM DataType)");
-                    },
-                    kDamaged},
-        RefusalCase{"MechanismRowMissing",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "DELETE FROM MechData WHERE rowid = "
-                                              "(SELECT max(rowid) FROM MechData)");
-                    },
-                    kDamaged},
-        RefusalCase{"MissingTable",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "DROP TABLE MechData");
-                    },
-                    kDamaged},
-        RefusalCase{"NineAxes",
-                    [](const std::string& sound, const std::string& templateFile) {
-                        FileBuilder builder;
-                        for (int number = 1; number <= 9; ++number)
-                            builder.axis(number, {}).values(40, {1, 2, 3, 4, 5, 6});
-                        builder.write(templateFile, sound);
-                        return sound;
-                    },
-                    kDamaged},
-        RefusalCase{"EightMechanisms",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE AxisData SET NumberOfMechanisms = 8");
-                    },
-                    kDamaged},
-        RefusalCase{"TwentySixSegments",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE AxisData SET NumberOfMotionSegments = 26");
-                    },
-                    kDamaged},
-        RefusalCase{"ElevenMotorParameters",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE AxisData SET MotorDataNumber = 11");
-                    },
-                    kDamaged},
-        RefusalCase{"SevenLoadParameters",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE AxisData SET LoadDataNumber = 7");
-                    },
-                    kDamaged},
-        RefusalCase{"NegativeSegmentCount",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE AxisData SET NumberOfMotionSegments = -1");
-                    },
-                    kDamaged},
-        RefusalCase{"TwentyOneMechanismParameters",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE MechData SET DataNumber = 21");
-                    },
-                    kDamaged},
-        // Axis numbers are window slots: 1 to 5, each used once.
-        RefusalCase{"RepeatedAxisNumber",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE AxisData SET Number = 1");
-                    },
-                    kDamaged},
-        RefusalCase{"AxisNumberBeyondFive",
-                    [](const std::string& sound, const std::string&) {
-                        return changed(sound, "UPDATE AxisData SET Number = 6 WHERE Number = 2");
-                    },
-                    kDamaged}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
+                         ::testing::Values(
+                             RefusalCase{"OtherMaker",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE ProjectInfo SET CompanyMarker = 'XY-P1'");
+                                         },
+                                         kOtherVersion},
+                             RefusalCase{"LowerCaseInitials",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE ProjectInfo SET CompanyMarker = 'qv-P1'");
+                                         },
+                                         kOtherVersion},
+                             RefusalCase{"NoProjectRow",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound, "DELETE FROM ProjectInfo");
+                                         },
+                                         kOtherVersion},
+                             RefusalCase{"NullMarker",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE ProjectInfo SET CompanyMarker = NULL");
+                                         },
+                                         kOtherVersion},
+                             RefusalCase{"NotADatabase",
+                                         [](const std::string& sound, const std::string&) {
+                                             testing_support::writeTextFile(sound + ".txt",
+                                                                            "Axis 1: belt, 3 kg\n");
+                                             return sound + ".txt";
+                                         },
+                                         kDamaged},
+                             RefusalCase{"MissingFile",
+                                         [](const std::string& sound, const std::string&) {
+                                             return sound + ".none";
+                                         },
+                                         kDamaged},
+                             RefusalCase{"TruncatedFile",
+                                         [](const std::string& sound, const std::string&) {
+                                             fs::resize_file(sound, fs::file_size(sound) / 2);
+                                             return sound;
+                                         },
+                                         kDamaged},
+                             // Rows lost at the end: the last axis would be filled with what the
+                             // previous one left.
+                             RefusalCase{"ValueRowsMissing",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "DELETE FROM DataType WHERE rowid > "
+                                                 "(SELECT max(rowid) - 3 FROM DataType)");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"MechanismRowMissing",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "DELETE FROM MechData WHERE rowid = "
+                                                            "(SELECT max(rowid) FROM MechData)");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"MissingTable",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound, "DROP TABLE MechData");
+                                         },
+                                         kDamaged},
+                             RefusalCase{
+                                 "NineAxes",
+                                 [](const std::string& sound, const std::string& templateFile) {
+                                     FileBuilder builder;
+                                     for (int number = 1; number <= 9; ++number)
+                                         builder.axis(number, {}).values(40, {1, 2, 3, 4, 5, 6});
+                                     builder.write(templateFile, sound);
+                                     return sound;
+                                 },
+                                 kDamaged},
+                             RefusalCase{"EightMechanisms",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE AxisData SET NumberOfMechanisms = 8");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"TwentySixSegments",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE AxisData SET NumberOfMotionSegments = 26");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"ElevenMotorParameters",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound, "UPDATE AxisData SET MotorDataNumber = 11");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"SevenLoadParameters",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound, "UPDATE AxisData SET LoadDataNumber = 7");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"NegativeSegmentCount",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE AxisData SET NumberOfMotionSegments = -1");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"TwentyOneMechanismParameters",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "UPDATE MechData SET DataNumber = 21");
+                                         },
+                                         kDamaged},
+                             // Axis numbers are window slots: 1 to 5, each used once.
+                             RefusalCase{
+                                 "RepeatedAxisNumber",
+                                 [](const std::string& sound, const std::string&) {
+                                     return changed(sound, "UPDATE AxisData SET Number = 1");
+                                 },
+                                 kDamaged},
+                             RefusalCase{"AxisNumberBeyondFive",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE AxisData SET Number = 6 WHERE Number = 2");
+                                         },
+                                         kDamaged}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                             return info.param.name;
+                         });
 
 // The title is taken before the marker is checked.
 TEST_F(Refusal, AFileOfAnotherMakerStillGivesItsTitle) {
@@ -194,7 +221,8 @@ TEST_F(Refusal, AFileOfAnotherMakerStillGivesItsTitle) {
 
 // The message names the run-time error behind a damaged file.
 TEST_F(Refusal, TheDamageIsNamedInTheMessage) {
-    EXPECT_FALSE(mbFctReadApplicationFile(changed(sound, "UPDATE AxisData SET NumberOfMechanisms = 8")));
+    EXPECT_FALSE(
+        mbFctReadApplicationFile(changed(sound, "UPDATE AxisData SET NumberOfMechanisms = 8")));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_NE(messages.shown()[0].text.find("mechanisms 8"), std::string::npos)
         << messages.shown()[0].text;

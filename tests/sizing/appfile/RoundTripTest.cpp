@@ -22,15 +22,15 @@ namespace {
 
 // One axis as an engineer would build it in the design and profile windows.
 struct AxisPlan {
-    int motorType;               // -1: no motor
-    std::vector<int> chain;      // mechanism types, motor side first
-    int loadType;                // -1: no load
-    int segments;                // segments holding values; 0: no profile yet
+    int motorType;           // -1: no motor
+    std::vector<int> chain;  // mechanism types, motor side first
+    int loadType;            // -1: no load
+    int segments;            // segments holding values; 0: no profile yet
     bool quickSetupDefined;
-    int quickSetupMode;          // 0 triangular, 1 trapezoidal
-    double jerkPercent;          // 0: jerk limitation off
+    int quickSetupMode;  // 0 triangular, 1 trapezoidal
+    double jerkPercent;  // 0: jerk limitation off
     bool brakeAtZeroSpeed;
-    int motionMode;              // 0 rotary, 1 linear
+    int motionMode;  // 0 rotary, 1 linear
 };
 
 struct ApplicationCase {
@@ -43,10 +43,13 @@ void PrintTo(const ApplicationCase& c, std::ostream* os) { *os << c.name; }
 
 // Values that differ in every slot of every record, exact in binary so that the file gives
 // them back bit for bit.
-double valueFor(int axis, int group, int slot) { return 1000.0 * axis + 25.0 * group + slot + 0.125; }
+double valueFor(int axis, int group, int slot) {
+    return 1000.0 * axis + 25.0 * group + slot + 0.125;
+}
 
 void fillValues(std::span<tParameter> slots, int count, int axis, int group) {
-    for (int k = 0; k < count; ++k) slots[static_cast<std::size_t>(k)].Data = valueFor(axis, group, k);
+    for (int k = 0; k < count; ++k)
+        slots[static_cast<std::size_t>(k)].Data = valueFor(axis, group, k);
 }
 
 void buildMotor(int id, const AxisPlan& plan) {

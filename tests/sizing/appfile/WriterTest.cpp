@@ -50,7 +50,7 @@ void append(std::vector<int>& to, const std::vector<int>& more) {
 }
 
 class Writer : public AppFileTest {
-protected:
+  protected:
     // A file that stands at the target before the save, and its backup.
     void placePreviousFiles(const std::string& target) {
         writeTextFile(target, "previous application");
@@ -68,7 +68,8 @@ TEST_F(Writer, AnApplicationWithoutAxesIsThePlainTemplate) {
     EXPECT_TRUE(mbFctWriteApplicationFile(target));
     EXPECT_FALSE(gbFileError);
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(tableRows(target, "ProjectInfo"), (std::vector<Row>{{"Quantello Application", "QV-P1"}}));
+    EXPECT_EQ(tableRows(target, "ProjectInfo"),
+              (std::vector<Row>{{"Quantello Application", "QV-P1"}}));
     EXPECT_TRUE(tableRows(target, "AxisData").empty());
     EXPECT_TRUE(tableRows(target, "MechData").empty());
     EXPECT_TRUE(tableRows(target, "DataType").empty());
@@ -96,12 +97,12 @@ TEST_F(Writer, RowsOfAnAxisFollowTheFormatOrder) {
     append(expected, repeated(30, 21));
     append(expected, repeated(40, 6));
     EXPECT_EQ(ownerCodes(target), expected);
-    EXPECT_EQ(tableRows(target, "MechData"),
-              (std::vector<Row>{{"0", "9", "Acme", "PK-0", "11"}, {"4", "9", "Acme", "PK-4", "4"}}));
+    EXPECT_EQ(tableRows(target, "MechData"), (std::vector<Row>{{"0", "9", "Acme", "PK-0", "11"},
+                                                               {"4", "9", "Acme", "PK-4", "4"}}));
     EXPECT_EQ(tableRows(target, "AxisData"),
-              (std::vector<Row>{{"1", "Axis 1", "-1", "-1", "-1", "10", "Motor Works", "MW",
-                                 "MW-100", "D1", "9", "2", "-1", "22", "4", "1", "-1", "3", "-1",
-                                 "1", "-1", "25"}}));
+              (std::vector<Row>{{"1",      "Axis 1", "-1", "-1", "-1", "10", "Motor Works", "MW",
+                                 "MW-100", "D1",     "9",  "2",  "-1", "22", "4",           "1",
+                                 "-1",     "3",      "-1", "1",  "-1", "25"}}));
 }
 
 // A value row holds the owner code and all eight fields of the parameter.
@@ -114,7 +115,8 @@ TEST_F(Writer, AValueRowHoldsEveryFieldOfTheParameter) {
     const std::string target = file("Row.dat");
     ASSERT_TRUE(mbFctWriteApplicationFile(target));
     const Row first = tableRows(target, "DataType").front();
-    EXPECT_EQ(first, (Row{"10", "1500.25", "5", "11", "0.0166666666666667", "1", "300", "rpm", "12"}));
+    EXPECT_EQ(first,
+              (Row{"10", "1500.25", "5", "11", "0.0166666666666667", "1", "300", "rpm", "12"}));
 }
 
 // Free slots are skipped; the axes are numbered by their position among those written.
@@ -207,7 +209,8 @@ TEST_F(Writer, AFileNamedLikeItsBackupIsBackedUpBesideIt) {
     writeTextFile(target, "previous application");
     ASSERT_TRUE(mbFctWriteApplicationFile(target));
     EXPECT_EQ(readTextFile(file("Press.bak.bak")), "previous application");
-    EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"), (std::vector<Row>{{"Axis 1"}}));
+    EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
+              (std::vector<Row>{{"Axis 1"}}));
 }
 
 TEST_F(Writer, TheSavedFileKeepsThePermissionsOfTheFileItReplaces) {
@@ -298,9 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return folder + "missing/Press.dat";
                     }},
         // Saving over the template would put rows into every later application.
-        FailureCase{"TargetIsTheTemplate", [](const std::string&, const std::string&) {
-                        return gsTempDatabase;
-                    }}),
+        FailureCase{"TargetIsTheTemplate",
+                    [](const std::string&, const std::string&) { return gsTempDatabase; }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(Writer, TheTemplateIsNotChangedBySavingOntoIt) {

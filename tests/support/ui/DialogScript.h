@@ -13,7 +13,7 @@ namespace testing_support {
 // Plays the user in modal dialogs: each dialog run takes the next queued step, which works its
 // widgets and closes it. A dialog with no step left is cancelled (rejected).
 class DialogScript {
-public:
+  public:
     using Step = std::function<void(QDialog&)>;
     DialogScript();
     ~DialogScript();
@@ -24,7 +24,7 @@ public:
     // The object names of the dialogs run so far.
     const std::vector<std::string>& seen() const { return seen_; }
 
-private:
+  private:
     std::deque<Step> steps_;
     std::vector<std::string> seen_;
     platform::DialogDriver previous_;
