@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace testing_support {
+
+// Saves a picture of the window as build/screenshots/<name>.png, so every window can be looked at
+// without starting the program. The window is laid out first; returns false when nothing could
+// be written.
+bool saveScreenshot(QWidget& window, const std::string& name);
+
+}  // namespace testing_support
