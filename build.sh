@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libsqlite3-dev sqlite3
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libsqlite3-dev sqlite3
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
