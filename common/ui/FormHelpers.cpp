@@ -1,9 +1,11 @@
 #include "common/ui/FormHelpers.h"
 
-#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
+#include <QLayout>
+#include <algorithm>
 
+#include "common/ui/ProgramPictures.h"
 #include "platform/Environment.h"
 
 QString uiText(const std::string& text) {
@@ -16,15 +18,9 @@ QString uiText(const std::string& text) {
 
 int px(int twips) { return static_cast<int>(platform::twipsToPixels(twips)); }
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
-QLabel* addLabel(QWidget* parent, const char* name, const QRect& place, Qt::Alignment alignment,
-                 double fontScale) {
-    auto* label = new QLabel(parent);
+QLabel* wrappedLabel(const char* name, Qt::Alignment alignment, double fontScale) {
+    auto* label = new QLabel;
     label->setObjectName(name);
-    label->setGeometry(place);
     label->setAlignment(alignment);
     label->setWordWrap(true);
     if (fontScale != 1.0) {
@@ -35,10 +31,47 @@ QLabel* addLabel(QWidget* parent, const char* name, const QRect& place, Qt::Alig
     return label;
 }
 
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->geometry();
-    window.move(area.left() + (area.width() - window.width()) / 2,
-                area.top() + (area.height() - window.height()) / 2);
+void setCommonMinimumSize(std::initializer_list<QWidget*> controls, int widthTwips,
+                          int heightTwips) {
+    QSize least(px(widthTwips), px(heightTwips));
+    for (const QWidget* control : controls) least = least.expandedTo(control->sizeHint());
+    for (QWidget* control : controls) control->setMinimumSize(least);
+}
+
+QHBoxLayout* programBanner(const QString& title) {
+    constexpr int kLogoSize = 64;
+    auto* logo = new QLabel;
+    logo->setObjectName("imgLogo");
+    logo->setPixmap(programLogo(kLogoSize));
+    logo->setFixedSize(kLogoSize, kLogoSize);
+
+    auto* name = new QLabel(title);
+    name->setObjectName("lblTitle");
+    QFont font = name->font();
+    font.setPointSize(16);
+    font.setBold(true);
+    font.setItalic(true);
+    name->setFont(font);
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    name->setPalette(palette);
+
+    auto* banner = new QHBoxLayout;
+    banner->addWidget(logo);
+    banner->addSpacing(16);
+    banner->addWidget(name, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    return banner;
+}
+
+void openAtMinimumSize(QWidget& window, int widthTwips, int heightTwips) {
+    QLayout* layout = window.layout();
+    if (!layout) return;
+    layout->activate();
+    const QSize least = layout->totalMinimumSize();
+    const int width = std::max(px(widthTwips), least.width());
+    const int needed =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : least.height();
+    const int height = std::max({px(heightTwips), least.height(), needed});
+    window.setMinimumSize(width, height);
+    window.resize(width, height);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 // What the program's windows share when they build themselves: texts as labels show them,
-// places given in twips, plain labels and centring on the screen.
+// designed lengths in twips, word-wrapped labels, the program's banner and the smallest size a
+// window opens at.
 
-#include <QRect>
 #include <QString>
+#include <Qt>
+#include <initializer_list>
 #include <string>
 
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -16,12 +19,20 @@ QString uiText(const std::string& text);
 
 // Pixels of a length in twips.
 int px(int twips);
-// A rectangle given in twips, in pixels.
-QRect twipsRect(int left, int top, int width, int height);
 
-// A word-wrapped label placed on the window; fontScale shrinks or enlarges its font.
-QLabel* addLabel(QWidget* parent, const char* name, const QRect& place, Qt::Alignment alignment,
-                 double fontScale = 1.0);
+// A word-wrapped label with that object name, for a layout to place; fontScale shrinks or
+// enlarges its font.
+QLabel* wrappedLabel(const char* name, Qt::Alignment alignment, double fontScale = 1.0);
 
-// Moves the window to the middle of the primary screen.
-void centreOnScreen(QWidget& window);
+// Gives the controls one minimum size: the designed size in twips, or more where one of their
+// texts needs it, so equal buttons stay equal and no caption is cut. Call once the texts are set.
+void setCommonMinimumSize(std::initializer_list<QWidget*> controls, int widthTwips,
+                          int heightTwips);
+
+// The program's logo beside its name in large type, as the start-up and about windows show them.
+QHBoxLayout* programBanner(const QString& title);
+
+// Opens the window at its smallest size: the designed size in twips, or larger where its
+// layout needs more room (a long message, a larger desktop font). Word-wrapped labels get the
+// height they need at that width.
+void openAtMinimumSize(QWidget& window, int widthTwips, int heightTwips);

@@ -25,22 +25,13 @@ QPixmap programLogo(int size) {
     return logo;
 }
 
-QPixmap backgroundPicture(const QSize& size, const QString& title) {
+QPixmap backgroundPicture(const QSize& size) {
     QPixmap picture(size);
     QPainter painter(&picture);
     QLinearGradient shade(0, 0, 0, size.height());
     shade.setColorAt(0, QColor(235, 238, 245));
     shade.setColorAt(1, QColor(190, 198, 215));
     painter.fillRect(picture.rect(), shade);
-    painter.drawPixmap(16, 16, programLogo(64));
-    QFont font = painter.font();
-    font.setPointSize(16);
-    font.setBold(true);
-    font.setItalic(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 0, 128));
-    painter.drawText(QRect(96, 16, size.width() - 112, 64), Qt::AlignVCenter | Qt::AlignLeft,
-                     title);
     return picture;
 }
 

@@ -9,9 +9,8 @@
 // The program logo at the given size in pixels.
 QPixmap programLogo(int size);
 
-// The background of the start-up and about windows: a light panel with the logo and the
-// program's name.
-QPixmap backgroundPicture(const QSize& size, const QString& title);
+// The background of the start-up and about windows: a light panel shaded from top to bottom.
+QPixmap backgroundPicture(const QSize& size);
 
 // The icon of the program's windows.
 QIcon programIcon();

@@ -1,15 +1,27 @@
 #include "common/ui/frmAbout.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/basProgram.h"
 #include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
+
+// Designed size, margin and control sizes in twips.
+constexpr int kWidth = 6480;
+constexpr int kHeight = 4620;
+constexpr int kMargin = 240;
+constexpr int kAddressWidth = 3300;
+constexpr int kButtonWidth = 1395;
+constexpr int kButtonHeight = 390;
 
 // The texts of the window, by the program that shows it; 0 means none.
 struct AboutTexts {
@@ -33,26 +45,10 @@ AboutTexts aboutTexts() {
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmAbout");
-    setFixedSize(px(6480), px(4620));
     setWindowIcon(programIcon());
     const AboutTexts texts = aboutTexts();
     setWindowTitle(uiText(msFctResText(texts.title)));
-
-    imgAbout = addLabel(this, "imgAbout", rect(), Qt::AlignLeft);
-    imgAbout->setPixmap(backgroundPicture(size(), uiText(msFctResText(texts.title))));
-    lblVeltrane = addLabel(this, "lblVeltrane", twipsRect(3000, 300, 3300, 900),
-                           Qt::AlignRight | Qt::AlignTop);
-    lblDisclaimer = addLabel(this, "lblDisclaimer", twipsRect(240, 1260, 6000, 1500),
-                             Qt::AlignLeft | Qt::AlignTop, 0.9);
-    lblStatement = addLabel(this, "lblStatement", twipsRect(240, 2820, 6000, 1200),
-                            Qt::AlignLeft | Qt::AlignTop, 0.9);
-    lblVersion = addLabel(this, "lblVersion", twipsRect(1800, 4125, 4440, 255), Qt::AlignCenter);
-    for (QLabel* label : {lblVeltrane, lblDisclaimer, lblStatement, lblVersion})
-        label->setAttribute(Qt::WA_TranslucentBackground);
-    cmdOkay = new QPushButton(this);
-    cmdOkay->setObjectName("cmdOkay");
-    cmdOkay->setGeometry(twipsRect(240, 4050, 1395, 390));
-    cmdOkay->setDefault(true);
+    buildControls(uiText(msFctResText(texts.title)));
     connect(cmdOkay, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load step.
@@ -62,8 +58,37 @@ frmAbout::frmAbout(QWidget* parent)
     lblDisclaimer->setText(
         uiText(msFctResText(texts.disclaimer) + msFctResText(texts.disclaimerMore)));
     if (texts.address != 0) lblVeltrane->setText(uiText(msFctResText(texts.address)));
+    lblVeltrane->setVisible(texts.address != 0);
     lblStatement->setText(
         uiText(msFctResText(texts.rights) + "\n" + msFctResText(texts.rightsWarning)));
 
-    centreOnScreen(*this);
+    setCommonMinimumSize({cmdOkay}, kButtonWidth, kButtonHeight);
+    openAtMinimumSize(*this, kWidth, kHeight);
+    platform::centreOnScreen(*this);
+}
+
+void frmAbout::buildControls(const QString& title) {
+    lblVeltrane = wrappedLabel("lblVeltrane", Qt::AlignRight | Qt::AlignTop);
+    lblVeltrane->setMinimumWidth(px(kAddressWidth));
+    lblDisclaimer = wrappedLabel("lblDisclaimer", Qt::AlignLeft | Qt::AlignTop, 0.9);
+    lblStatement = wrappedLabel("lblStatement", Qt::AlignLeft | Qt::AlignTop, 0.9);
+    lblVersion = wrappedLabel("lblVersion", Qt::AlignCenter);
+    cmdOkay = new QPushButton;
+    cmdOkay->setObjectName("cmdOkay");
+    cmdOkay->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(kMargin), px(kMargin), px(kMargin), px(kMargin));
+    layout->addLayout(programBanner(title));
+    layout->addWidget(lblVeltrane, 0, Qt::AlignRight);
+    layout->addWidget(lblDisclaimer, 1);
+    layout->addWidget(lblStatement, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cmdOkay);
+    bottom->addWidget(lblVersion, 1);
+    layout->addLayout(bottom);
+}
+
+void frmAbout::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, backgroundPicture(size()));
 }

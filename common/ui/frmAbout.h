@@ -13,10 +13,15 @@ class frmAbout : public QDialog {
   public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    QLabel* imgAbout;
-    QLabel* lblDisclaimer;
-    QLabel* lblStatement;
-    QLabel* lblVeltrane;
-    QLabel* lblVersion;
-    QPushButton* cmdOkay;
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void buildControls(const QString& title);
+
+    QLabel* lblDisclaimer = nullptr;
+    QLabel* lblStatement = nullptr;
+    QLabel* lblVeltrane = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPushButton* cmdOkay = nullptr;
 };

@@ -2,21 +2,34 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/ClsMessageSystem.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/ui/QtPlatform.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
 // Levels in the order of the hidden level pictures imgResource 0 to 3.
 constexpr int kResourceLevels[] = {16, 48, 64, 32};
-constexpr int kButtonLefts[] = {1050, 2490, 3930};
+// Designed size, margin and control sizes in twips.
+constexpr int kWidth = 5460;
+constexpr int kHeight = 3600;
+constexpr int kMargin = 105;
+constexpr int kLevelPictureSize = 480;
+constexpr int kTitleHeight = 975;
+constexpr int kLogoSize = 1200;
+constexpr int kMessageAreaHeight = 1605;
+constexpr int kMessageInset = 75;
+constexpr int kButtonWidth = 1395;
+constexpr int kButtonHeight = 390;
 
 // A plain message (a button set, no placed buttons) shown the way the message system shows its
 // own: the set's buttons in their slots, additional text after an empty line.
@@ -39,30 +52,33 @@ frmMessageDisplay::frmMessageDisplay(const platform::MessageRequest& original, Q
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     const platform::MessageRequest request = completed(original);
     setObjectName("frmMessageDisplay");
-    setFixedSize(px(5460), px(3600));
     setWindowIcon(programIcon());
-    placeControls();
-    centreOnScreen(*this);
+    buildControls();
     mSubSetMessageColors();
 
     setWindowTitle(QString::fromStdString(request.title));
     vseTitle->setText(QString::fromStdString(request.panelTitle));
-    imgLogo->setPixmap(programLogo(imgLogo->width()));
     setLevelPicture(request.level);
     setButtons(request);
     lblMessage->setText(uiText(request.text));
+    setCommonMinimumSize({cmdCommand[0], cmdCommand[1], cmdCommand[2]}, kButtonWidth,
+                         kButtonHeight);
+
+    // The window grows downwards when the message needs more lines than the design holds.
+    openAtMinimumSize(*this, kWidth, kHeight);
+    platform::centreOnScreen(*this);
 }
 
-void frmMessageDisplay::placeControls() {
-    imgMessage = new QLabel(this);
+void frmMessageDisplay::buildControls() {
+    imgMessage = new QLabel;
     imgMessage->setObjectName("imgMessage");
-    imgMessage->setGeometry(twipsRect(120, 120, 480, 480));
+    imgMessage->setFixedSize(px(kLevelPictureSize), px(kLevelPictureSize));
     imgMessage->setScaledContents(true);
     imgMessage->setPixmap(levelPicture(64, imgMessage->width()));
 
-    vseTitle = new QLabel(this);
+    vseTitle = new QLabel;
     vseTitle->setObjectName("vseTitle");
-    vseTitle->setGeometry(twipsRect(720, 120, 3375, 975));
+    vseTitle->setMinimumHeight(px(kTitleHeight));
     vseTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     vseTitle->setWordWrap(true);
     QFont titleFont = vseTitle->font();
@@ -70,39 +86,62 @@ void frmMessageDisplay::placeControls() {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     vseTitle->setFont(titleFont);
 
-    imgLogo = new QLabel(this);
+    imgLogo = new QLabel;
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setGeometry(twipsRect(4155, 60, 1200, 1200));
+    imgLogo->setFixedSize(px(kLogoSize), px(kLogoSize));
     imgLogo->setScaledContents(true);
     imgLogo->setFrameShape(QFrame::Box);
+    imgLogo->setPixmap(programLogo(imgLogo->width()));
 
-    lblMsgContainer = new QLabel(this);
+    lblMsgContainer = new QFrame;
     lblMsgContainer->setObjectName("lblMsgContainer");
-    lblMsgContainer->setGeometry(twipsRect(105, 1335, 5235, 1605));
     lblMsgContainer->setFrameShape(QFrame::Box);
+    lblMsgContainer->setMinimumHeight(px(kMessageAreaHeight));
     paintBackground(*lblMsgContainer, Qt::white);
 
-    lblMessage = new QLabel(lblMsgContainer);
+    lblMessage = new QLabel;
     lblMessage->setObjectName("lblMessage");
-    lblMessage->setGeometry(twipsRect(75, 75, 5085, 1455));
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette text = lblMessage->palette();
     text.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblMessage->setPalette(text);
+    auto* framed = new QVBoxLayout(lblMsgContainer);
+    framed->setContentsMargins(px(kMessageInset), px(kMessageInset), px(kMessageInset),
+                               px(kMessageInset));
+    framed->addWidget(lblMessage);
 
+    auto* top = new QHBoxLayout;
+    top->addWidget(imgMessage, 0, Qt::AlignTop);
+    top->addWidget(vseTitle, 1, Qt::AlignTop);
+    top->addWidget(imgLogo, 0, Qt::AlignTop);
+
+    // The three slots keep their places when a button is hidden, so a lone button stands where
+    // its slot is, as in every message of the program.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
     for (int i = 0; i < 3; ++i) {
-        QPushButton* button = new QPushButton(this);
-        button->setObjectName(QString("cmdCommand(%1)").arg(i));
-        button->setGeometry(twipsRect(kButtonLefts[i], 3075, 1395, 390));
+        QPushButton* button = new QPushButton;
+        button->setObjectName(QString("cmdCommand_%1").arg(i));
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
         button->setAutoDefault(false);
         button->hide();
-        connect(button, &QPushButton::clicked, this, [this, i] { cmdCommand_Click(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { answerWith(i); });
         cmdCommand[static_cast<size_t>(i)] = button;
+        buttons->addWidget(button);
     }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(kMargin), px(kMargin), px(kMargin), px(kMargin));
+    layout->addLayout(top);
+    layout->addWidget(lblMsgContainer, 1);
+    layout->addLayout(buttons);
+
     for (size_t i = 0; i < imgResource.size(); ++i) {
         imgResource[i] = new QLabel(this);
-        imgResource[i]->setObjectName(QString("imgResource(%1)").arg(i));
+        imgResource[i]->setObjectName(QString("imgResource_%1").arg(i));
         imgResource[i]->setPixmap(levelPicture(kResourceLevels[i], imgMessage->width()));
         imgResource[i]->hide();
     }
@@ -138,8 +177,8 @@ void frmMessageDisplay::setButtons(const platform::MessageRequest& request) {
     defaultButton->setFocus();
 }
 
-void frmMessageDisplay::cmdCommand_Click(int index) {
-    returnCode_ = answers_[static_cast<size_t>(index)];
+void frmMessageDisplay::answerWith(int slot) {
+    returnCode_ = answers_[static_cast<size_t>(slot)];
     answered_ = true;
     accept();
 }

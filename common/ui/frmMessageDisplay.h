@@ -1,14 +1,15 @@
 #pragma once
 
 // The program's own message window: level picture, title panel, logo, the framed message and up
-// to three buttons in fixed places. It has no close box and ignores Escape: the user answers
-// with one of the buttons shown.
+// to three buttons in fixed slots along the bottom right. It has no close box and ignores Escape:
+// the user answers with one of the buttons shown.
 
 #include <QDialog>
 #include <array>
 
 #include "platform/Seams.h"
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -21,25 +22,26 @@ class frmMessageDisplay : public QDialog {
     // The answer of the button pressed; the default button's answer until one is pressed.
     int nReturnCode() const { return returnCode_; }
 
-    QLabel* imgMessage;
-    QLabel* vseTitle;
-    QLabel* imgLogo;
-    QLabel* lblMsgContainer;
-    QLabel* lblMessage;
-    std::array<QPushButton*, 3> cmdCommand;
-    std::array<QLabel*, 4> imgResource;
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
   private:
-    void placeControls();
+    void buildControls();
     void mSubSetMessageColors();
     void setLevelPicture(int level);
     void setButtons(const platform::MessageRequest& request);
-    void cmdCommand_Click(int index);
+    void answerWith(int slot);
+
+    QLabel* imgMessage = nullptr;
+    QLabel* vseTitle = nullptr;
+    QLabel* imgLogo = nullptr;
+    QFrame* lblMsgContainer = nullptr;
+    QLabel* lblMessage = nullptr;
+    std::array<QPushButton*, 3> cmdCommand{};
+    // Hidden: they only hold the pictures of the four levels.
+    std::array<QLabel*, 4> imgResource{};
 
     std::array<int, 3> answers_{};
     int returnCode_ = platform::kAnswerOk;

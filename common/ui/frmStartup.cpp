@@ -1,8 +1,13 @@
 #include "common/ui/frmStartup.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/basEnvironment.h"
@@ -11,14 +16,22 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
 constexpr int kWidth = 6495;
 constexpr int kHeight = 4800;
-constexpr int kBarLeft = 90;
+// Designed margins and sizes in twips: the texts stand 240 twips from the edges, the bar 90
+// twips from the sides and 60 from the bottom.
+constexpr int kTextMargin = 240;
+constexpr int kBarMargin = 90;
+constexpr int kBarBottom = 60;
 constexpr int kBarDesignWidth = 6315;
 constexpr int kBarHeight = 180;
+constexpr int kAddressWidth = 3300;
+constexpr int kButtonWidth = 1155;
+constexpr int kButtonHeight = 390;
 constexpr int kBarStartWidth = 90;
 constexpr int kSteps = 23;
 
@@ -47,30 +60,11 @@ frmStartup*& instance() {
 frmStartup::frmStartup(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName("frmStartup");
-    setFixedSize(px(kWidth), px(kHeight));
     setWindowIcon(programIcon());
     const StartupTexts texts = startupTexts();
-
-    imgStartup = addLabel(this, "imgStartup", rect(), Qt::AlignLeft);
-    imgStartup->setPixmap(backgroundPicture(size(), uiText(msFctResText(texts.title))));
-    lblVeltrane = addLabel(this, "lblVeltrane", twipsRect(3000, 1200, 3300, 900),
-                           Qt::AlignRight | Qt::AlignTop);
-    lblCopyright = addLabel(this, "lblCopyright", twipsRect(240, 2130, 6015, 1700),
-                            Qt::AlignLeft | Qt::AlignTop, 0.9);
-    lblVersion = addLabel(this, "lblVersion", twipsRect(1500, 3975, 4755, 255),
-                          Qt::AlignRight | Qt::AlignVCenter);
-    cmdOkay = new QPushButton(this);
-    cmdOkay->setObjectName("cmdOkay");
-    cmdOkay->setGeometry(twipsRect(240, 3900, 1155, 390));
-    cmdOkay->setDefault(true);
-    lblProgress = addLabel(this, "lblProgress", QRect(), Qt::AlignLeft);
-    lblProgress->setAutoFillBackground(true);
-    paintBackground(*lblProgress, QColor(0, 0, 128));
-    lblProgress->hide();
-    tmrSystem = new QTimer(this);
-    tmrSystem->setObjectName("tmrSystem");
-    connect(cmdOkay, &QPushButton::clicked, this, &frmStartup::cmdOkay_Click);
-    connect(tmrSystem, &QTimer::timeout, this, &frmStartup::tmrSystem_Timer);
+    buildControls(uiText(msFctResText(texts.title)));
+    connect(cmdOkay, &QPushButton::clicked, this, &frmStartup::endStartupWait);
+    connect(tmrSystem, &QTimer::timeout, this, &frmStartup::stepProgress);
 
     // Load step.
     okPressed_ = false;
@@ -87,16 +81,58 @@ frmStartup::frmStartup(QWidget* parent)
     tmrSystem->setInterval(200);
     tmrSystem->start();
 
-    centreOnScreen(*this);
+    setCommonMinimumSize({cmdOkay}, kButtonWidth, kButtonHeight);
+    openAtMinimumSize(*this, kWidth, kHeight);
+    platform::centreOnScreen(*this);
 }
 
-void frmStartup::setBarWidth(int twips) {
-    barWidth_ = twips;
-    lblProgress->setGeometry(px(kBarLeft), px(kHeight - kBarHeight - 60), px(twips),
-                             px(kBarHeight));
+void frmStartup::buildControls(const QString& title) {
+    lblVeltrane = wrappedLabel("lblVeltrane", Qt::AlignRight | Qt::AlignTop);
+    lblVeltrane->setMinimumWidth(px(kAddressWidth));
+    lblCopyright = wrappedLabel("lblCopyright", Qt::AlignLeft | Qt::AlignTop, 0.9);
+    lblVersion = wrappedLabel("lblVersion", Qt::AlignRight | Qt::AlignVCenter);
+    cmdOkay = new QPushButton;
+    cmdOkay->setObjectName("cmdOkay");
+    cmdOkay->setDefault(true);
+    // A plain dark-blue bar that grows from the left; its value is the filled width in twips
+    // of the designed full width.
+    lblProgress = new QProgressBar;
+    lblProgress->setObjectName("lblProgress");
+    lblProgress->setTextVisible(false);
+    lblProgress->setRange(0, kBarDesignWidth);
+    lblProgress->setFixedHeight(px(kBarHeight));
+    lblProgress->setStyleSheet(
+        "QProgressBar { border: none; background: transparent; }"
+        "QProgressBar::chunk { background: rgb(0, 0, 128); }");
+    lblProgress->hide();
+    tmrSystem = new QTimer(this);
+    tmrSystem->setObjectName("tmrSystem");
+
+    // The texts keep the designed margin; the bar runs along the bottom edge nearly edge to edge.
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(px(kTextMargin - kBarMargin), px(kTextMargin),
+                              px(kTextMargin - kBarMargin), 0);
+    texts->addLayout(programBanner(title));
+    texts->addWidget(lblVeltrane, 0, Qt::AlignRight);
+    texts->addWidget(lblCopyright, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cmdOkay);
+    bottom->addWidget(lblVersion, 1);
+    texts->addLayout(bottom);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(px(kBarMargin), 0, px(kBarMargin), px(kBarBottom));
+    window->addLayout(texts, 1);
+    window->addWidget(lblProgress);
 }
 
-void frmStartup::tmrSystem_Timer() {
+void frmStartup::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, backgroundPicture(size()));
+}
+
+void frmStartup::setBarWidth(int twips) { lblProgress->setValue(std::min(twips, fullWidth_)); }
+
+void frmStartup::stepProgress() {
     ++ticks_;
     const int width =
         static_cast<int>(std::lround(static_cast<double>(fullWidth_) / kSteps * ticks_));
@@ -108,7 +144,7 @@ void frmStartup::tmrSystem_Timer() {
     setBarWidth(width);
 }
 
-void frmStartup::cmdOkay_Click() {
+void frmStartup::endStartupWait() {
     okPressed_ = true;
     gbTimerElapsed = true;
     mSubStopSystemTimer();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -14,28 +15,28 @@ class frmStartup : public QWidget {
   public:
     explicit frmStartup(QWidget* parent = nullptr);
 
-    // One step of the progress bar (the Timer event of tmrSystem).
-    void tmrSystem_Timer();
-    // Ends the start-up wait at once (the Click of cmdOkay).
-    void cmdOkay_Click();
-    // Width of the progress bar in twips.
-    int progressWidth() const { return barWidth_; }
+    // Widens the bar by one of its 23 steps; stops the timer once the bar is full or OK was
+    // pressed. The window's timer calls it every 200 ms.
+    void stepProgress();
 
-    QLabel* imgStartup;
-    QLabel* lblVersion;
-    QLabel* lblCopyright;
-    QLabel* lblVeltrane;
-    QPushButton* cmdOkay;
-    QLabel* lblProgress;
-    QTimer* tmrSystem;
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    void buildControls(const QString& title);
+    void endStartupWait();
     void setBarWidth(int twips);
+
+    QLabel* lblVersion = nullptr;
+    QLabel* lblCopyright = nullptr;
+    QLabel* lblVeltrane = nullptr;
+    QPushButton* cmdOkay = nullptr;
+    QProgressBar* lblProgress = nullptr;
+    QTimer* tmrSystem = nullptr;
 
     bool okPressed_ = false;
     int fullWidth_ = 0;
     int ticks_ = 0;
-    int barWidth_ = 0;
 };
 
 // The program's start-up window, created (not shown) on first use.

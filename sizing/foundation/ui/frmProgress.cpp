@@ -1,8 +1,13 @@
 #include "sizing/foundation/ui/frmProgress.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/basResText.h"
@@ -10,13 +15,23 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/Seams.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
+// Designed sizes in twips: the window, its margin, the panel around the bar, the bar inside it
+// (the panel's border and margins take 60 twips of its width), the count and the button.
+constexpr int kWidth = 8910;
+constexpr int kHeight = 915;
+constexpr int kMargin = 60;
 constexpr int kPanelWidth = 8775;
-// The panel's border and margins take 60 twips of its width.
+constexpr int kPanelInset = 30;
 constexpr int kInnerWidth = kPanelWidth - 60;
+constexpr int kBarHeight = 225;
 constexpr int kBarStartWidth = 15;
+constexpr int kCountWidth = 3000;
+constexpr int kButtonWidth = 1395;
+constexpr int kButtonHeight = 390;
 
 frmProgress*& instance() {
     static frmProgress* window = nullptr;
@@ -31,21 +46,9 @@ std::string countText(int number) { return (number >= 0 ? " " : "") + std::to_st
 frmProgress::frmProgress(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmProgress");
-    setFixedSize(px(8910), px(915));
     setWindowIcon(programIcon());
-
-    vseProgressBar = new QFrame(this);
-    vseProgressBar->setObjectName("vseProgressBar");
-    vseProgressBar->setFrameShape(QFrame::Panel);
-    vseProgressBar->setFrameShadow(QFrame::Sunken);
-    vseProgressBar->setGeometry(twipsRect(60, 45, kPanelWidth, 285));
-    lblProgressBar = addLabel(vseProgressBar, "lblProgressBar", QRect(), Qt::AlignLeft);
-    paintBackground(*lblProgressBar, QColor(0, 0, 128));
-    lblMotors = addLabel(this, "lblMotors", twipsRect(90, 420, 3000, 330), Qt::AlignVCenter);
-    cmdCancel = new QPushButton(this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(twipsRect((8910 - 1395) / 2, 390, 1395, 390));
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+    buildControls();
+    connect(cmdCancel, &QPushButton::clicked, this, &frmProgress::cancelSearch);
     applyGreyScheme(*this, {cmdCancel}, {});
 
     // Load step.
@@ -53,13 +56,60 @@ frmProgress::frmProgress(QWidget* parent)
     cancelled_ = false;
     lastCount_ = -1;
     setBarWidth(kBarStartWidth);
-    centreOnScreen(*this);
+    setCommonMinimumSize({cmdCancel}, kButtonWidth, kButtonHeight);
+    openAtMinimumSize(*this, kWidth, kHeight);
+    platform::centreOnScreen(*this);
 }
+
+void frmProgress::buildControls() {
+    // A plain dark-blue bar in a sunken panel; its value is the filled width in twips of the
+    // panel's inner width.
+    lblProgressBar = new QProgressBar;
+    lblProgressBar->setObjectName("lblProgressBar");
+    lblProgressBar->setTextVisible(false);
+    lblProgressBar->setRange(0, kInnerWidth);
+    lblProgressBar->setFixedHeight(px(kBarHeight));
+    lblProgressBar->setStyleSheet(
+        "QProgressBar { border: none; background: transparent; }"
+        "QProgressBar::chunk { background: rgb(0, 0, 128); }");
+    vseProgressBar = new QFrame;
+    vseProgressBar->setObjectName("vseProgressBar");
+    vseProgressBar->setFrameShape(QFrame::Panel);
+    vseProgressBar->setFrameShadow(QFrame::Sunken);
+    vseProgressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* panel = new QHBoxLayout(vseProgressBar);
+    panel->setContentsMargins(px(kPanelInset), px(kPanelInset), px(kPanelInset), px(kPanelInset));
+    panel->addWidget(lblProgressBar);
+
+    lblMotors = new QLabel;
+    lblMotors->setObjectName("lblMotors");
+    lblMotors->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cmdCancel = new QPushButton;
+    cmdCancel->setObjectName("cmdCancel");
+
+    // Equal columns either side keep Cancel in the middle whatever the count's length.
+    auto* below = new QGridLayout;
+    below->addWidget(lblMotors, 0, 0);
+    below->addWidget(cmdCancel, 0, 1);
+    below->setColumnStretch(0, 1);
+    below->setColumnStretch(2, 1);
+    below->setColumnMinimumWidth(0, px(kCountWidth));
+    below->setColumnMinimumWidth(2, px(kCountWidth));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(kMargin), px(kMargin), px(kMargin), px(kMargin));
+    layout->setSpacing(px(kMargin));
+    layout->addWidget(vseProgressBar);
+    layout->addLayout(below);
+    layout->addStretch(1);
+}
+
+void frmProgress::cancelSearch() { cancelled_ = true; }
 
 void frmProgress::setBarWidth(int twips) {
     barWidth_ = twips;
     // The bar never draws beyond its panel, whatever the count of ticks.
-    lblProgressBar->setGeometry(twipsRect(30, 30, std::min(twips, kInnerWidth), 225));
+    lblProgressBar->setValue(std::clamp(twips, 0, kInnerWidth));
 }
 
 void frmProgress::mSubInitializeProgressBar(int nMaxRecords) {

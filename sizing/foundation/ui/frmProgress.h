@@ -7,6 +7,7 @@
 
 class QFrame;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 class frmProgress : public QWidget {
@@ -20,16 +21,15 @@ class frmProgress : public QWidget {
     // lets a Cancel press through, and returns True once the user has pressed Cancel.
     bool mbFctProgressBarTick(bool bUpdate, int nMotorsFound);
 
-    // Width of the bar in twips.
-    int progressWidth() const { return barWidth_; }
-
-    QFrame* vseProgressBar;
-    QLabel* lblProgressBar;
-    QLabel* lblMotors;
-    QPushButton* cmdCancel;
-
   private:
+    void buildControls();
+    void cancelSearch();
     void setBarWidth(int twips);
+
+    QFrame* vseProgressBar = nullptr;
+    QProgressBar* lblProgressBar = nullptr;
+    QLabel* lblMotors = nullptr;
+    QPushButton* cmdCancel = nullptr;
 
     bool cancelled_ = false;
     int step_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/RunTimeError.h"
 #include "tests/support/ui/DialogScript.h"
 
+using testing_support::child;
 using testing_support::DialogScript;
 
 namespace {
@@ -23,19 +24,21 @@ struct Shown {
     QString message;
     std::vector<std::pair<int, QString>> buttons;  // visible buttons: slot and caption
     int defaultSlot = -1;
-    QPoint buttonPosition[3];
+    QRect buttonPlace[3];
 };
+
+QPushButton* command(QWidget& window, int slot) {
+    return child<QPushButton>(window, QString("cmdCommand_%1").arg(slot).toLatin1());
+}
 
 Shown read(frmMessageDisplay& window) {
     Shown shown;
     shown.caption = window.windowTitle();
-    shown.panel = window.vseTitle->text();
-    shown.message = window.lblMessage->text();
+    shown.panel = child<QLabel>(window, "vseTitle")->text();
+    shown.message = child<QLabel>(window, "lblMessage")->text();
     for (int i = 0; i < 3; ++i) {
-        QPushButton* button = window.cmdCommand[static_cast<size_t>(i)];
-        EXPECT_EQ(button, testing_support::child<QPushButton>(
-                              window, QString("cmdCommand(%1)").arg(i).toLatin1()));
-        shown.buttonPosition[i] = button->pos();
+        QPushButton* button = command(window, i);
+        shown.buttonPlace[i] = button->geometry();
         if (!button->isHidden()) shown.buttons.emplace_back(i, button->text());
         if (button->isDefault()) shown.defaultSlot = i;
     }
@@ -60,12 +63,12 @@ class MessageWindowTest : public ::testing::Test {
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(&window, &escape);
                 stillUpAfterEscape = window.isVisible();
-                window.cmdCommand[2]->click();
+                command(window, 2)->click();
             } else if (slot == -1) {
                 QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                 QApplication::sendEvent(&window, &enter);
             } else {
-                window.cmdCommand[static_cast<size_t>(slot)]->click();
+                command(window, slot)->click();
             }
         });
     }
@@ -88,10 +91,15 @@ TEST_F(MessageWindowTest, WarningWithCodeInTheCaption) {
     EXPECT_EQ(shown.message, QString::fromStdString(msFctResText(140)) + "\n\nx");
     EXPECT_EQ(shown.buttons, (std::vector<std::pair<int, QString>>{{2, "Okay"}}));
     EXPECT_EQ(shown.defaultSlot, 2);
-    // Buttons stand at 1050, 2490 and 3930 twips from the left, 15 twips to a pixel.
-    EXPECT_EQ(shown.buttonPosition[0].x(), 70);
-    EXPECT_EQ(shown.buttonPosition[1].x(), 166);
-    EXPECT_EQ(shown.buttonPosition[2].x(), 262);
+    // The three slots stand left to right in one row, equally wide (at least the designed 1395
+    // twips, 93 pixels), and keep their places though only the right one is shown.
+    EXPECT_LT(shown.buttonPlace[0].right(), shown.buttonPlace[1].left());
+    EXPECT_LT(shown.buttonPlace[1].right(), shown.buttonPlace[2].left());
+    for (const QRect& place : shown.buttonPlace) {
+        EXPECT_EQ(place.top(), shown.buttonPlace[2].top());
+        EXPECT_EQ(place.size(), shown.buttonPlace[2].size());
+        EXPECT_GE(place.width(), 93);
+    }
 }
 
 TEST_F(MessageWindowTest, YesNoQueryReturnsNo) {
@@ -168,15 +176,18 @@ TEST(MessageWindow, LevelPictureNoCloseBoxAndColours) {
     request.level = 16;
     gnDisplayColors = 65536;
     frmMessageDisplay window(request);
-    EXPECT_EQ(window.imgMessage->pixmap().toImage(), window.imgResource[0]->pixmap().toImage());
-    EXPECT_NE(window.imgMessage->pixmap().toImage(), window.imgResource[2]->pixmap().toImage());
+    const auto picture = [&window](const char* name) {
+        return child<QLabel>(window, name)->pixmap().toImage();
+    };
+    EXPECT_EQ(picture("imgMessage"), picture("imgResource_0"));
+    EXPECT_NE(picture("imgMessage"), picture("imgResource_2"));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(window.size(), QSize(364, 240));  // 5460 x 3600 twips
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(225, 225, 225));
-    EXPECT_EQ(window.cmdCommand[2]->palette().color(QPalette::Button), QColor(205, 205, 205));
+    EXPECT_EQ(command(window, 2)->palette().color(QPalette::Button), QColor(205, 205, 205));
     window.show();
     EXPECT_FALSE(window.close());  // unanswered, it stays
-    window.cmdCommand[2]->click();
+    command(window, 2)->click();
     EXPECT_FALSE(window.isVisible());
 
     gnDisplayColors = 256;  // exactly 256 colours keep the designed colours

@@ -11,6 +11,7 @@
 #include "sizing/foundation/ui/basMain.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/ui/DialogScript.h"
 
 using testing_support::ScriptedMessages;
 using testing_support::TempFolder;
@@ -22,14 +23,15 @@ namespace {
 class MainTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        previousTimer = setSystemTimer({[this](int interval) {
-                                            waits.push_back(interval);
-                                            QTimer::singleShot(0, [this] {
-                                                shownDuringWait = startupWindowShown();
-                                                startupWindow().cmdOkay->click();
-                                            });
-                                        },
-                                        [this] { ++timerStops; }});
+        previousTimer = setSystemTimer(
+            {[this](int interval) {
+                 waits.push_back(interval);
+                 QTimer::singleShot(0, [this] {
+                     shownDuringWait = startupWindowShown();
+                     testing_support::child<QPushButton>(startupWindow(), "cmdOkay")->click();
+                 });
+             },
+             [this] { ++timerStops; }});
     }
     void TearDown() override {
         setSystemTimer(previousTimer);

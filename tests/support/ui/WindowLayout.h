@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace testing_support {
+
+// What is wrong with the window as it stands now: a visible control that reaches outside the
+// widget holding it, two visible controls of one parent that overlap, or a text that does not
+// fit its label or button. Empty when every control has its own room.
+std::vector<std::string> layoutFaults(QWidget& window);
+
+// Shows the window at its minimum size and at 1600 x 1000 pixels and saves both pictures as
+// build/screenshots/<name>-min.png and <name>-1600x1000.png; leaves the window at its minimum
+// size. Returns false when a picture could not be written.
+bool saveSizedScreenshots(QWidget& window, const std::string& name);
+
+}  // namespace testing_support
