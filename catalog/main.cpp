@@ -1,21 +1,24 @@
 #include <QApplication>
+#include <memory>
 
 #include "catalog/data/basStartup.h"
+#include "catalog/ui/MDIMain.h"
 #include "common/basProgram.h"
-#include "common/basResText.h"
-#include "platform/Seams.h"
+#include "common/ui/frmMessageDisplay.h"
+#include "common/ui/frmStartup.h"
 #include "platform/ui/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::installQtPlatform();
     selectProgram(Program::Catalog);
-    Main(QCoreApplication::applicationDirPath().toStdString(), [] {
-        platform::MessageRequest request;
-        request.level = platform::kLevelInformation;
-        request.title = msFctResText(3);
-        request.text = msFctResText(1) + "\n\nThe main window is not part of this build yet.";
-        platform::presentMessage(request);
+    installMessageWindow();
+    installCatalogWindows();
+    std::unique_ptr<MDIMain> mainWindow;
+    Main(QCoreApplication::applicationDirPath().toStdString(), [&mainWindow] {
+        startupWindow().show();
+        mainWindow = std::make_unique<MDIMain>();
+        mainWindow->Form_Load();
     });
-    return 0;
+    return QApplication::exec();
 }

@@ -9,16 +9,30 @@ namespace {
 // Return codes of the free buttons, left to right.
 constexpr int kFreeButtonCodes[] = {0, 256, 512};
 
+// String-table numbers of the message window's texts; the two programs number them apart.
+struct MessageTexts {
+    int critical, warning, information, query;
+    int okay, cancel, abort, retry, ignore, yes, no;
+    int noMessage;
+};
+
+const MessageTexts& messageTexts() {
+    static const MessageTexts sizing{14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 18};
+    static const MessageTexts catalog{29, 30, 31, 32, 6, 16, 24, 25, 26, 27, 28, 33};
+    return currentProgram() == Program::Catalog ? catalog : sizing;
+}
+
 int levelTitleText(int level) {
+    const MessageTexts& texts = messageTexts();
     switch (level) {
         case 16:
-            return 14;
+            return texts.critical;
         case 48:
-            return 15;
+            return texts.warning;
         case 32:
-            return 17;
+            return texts.query;
         default:
-            return 16;
+            return texts.information;
     }
 }
 
@@ -34,20 +48,21 @@ struct ButtonSet {
 };
 
 ButtonSet buttonSet(int code) {
+    const MessageTexts& t = messageTexts();
     switch (code) {
         case 1:
-            return {{{1, 19, 1}, {2, 20, 2}}, 1};
+            return {{{1, t.okay, 1}, {2, t.cancel, 2}}, 1};
         case 2:
-            return {{{0, 21, 3}, {1, 22, 4}, {2, 23, 5}}, 3};
+            return {{{0, t.abort, 3}, {1, t.retry, 4}, {2, t.ignore, 5}}, 3};
         case 3:
-            return {{{0, 24, 6}, {1, 25, 7}, {2, 20, 2}}, 6};
+            return {{{0, t.yes, 6}, {1, t.no, 7}, {2, t.cancel, 2}}, 6};
         case 4:
-            return {{{1, 24, 6}, {2, 25, 7}}, 6};
+            return {{{1, t.yes, 6}, {2, t.no, 7}}, 6};
         case 5:
             // Cancel, not Retry, is the default: Enter must not repeat a failed operation.
-            return {{{1, 22, 4}, {2, 20, 2}}, 2};
+            return {{{1, t.retry, 4}, {2, t.cancel, 2}}, 2};
         default:
-            return {{{2, 19, 1}}, 1};
+            return {{{2, t.okay, 1}}, 1};
     }
 }
 
@@ -97,7 +112,7 @@ platform::MessageRequest ClsMessageSystem::buildRequest() const {
     if (bShowVBErrorInfo) appendPart(request.text, std::to_string(nErr) + " - " + sError);
     if (nMsgTextResource != 0) appendPart(request.text, msFctResText(nMsgTextResource));
     if (!sAdditionalMessage.empty()) appendPart(request.text, sAdditionalMessage);
-    if (request.text.empty()) request.text = msFctResText(18);
+    if (request.text.empty()) request.text = msFctResText(messageTexts().noMessage);
     return request;
 }
 

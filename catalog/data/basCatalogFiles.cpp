@@ -6,6 +6,7 @@
 #include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
 #include "platform/Seams.h"
@@ -90,16 +91,24 @@ bool mbFctCreateDatabase() {
     return created;
 }
 
+namespace {
+
+struct Kind {
+    const char* extension;
+    int& count;
+    std::vector<std::string>& names;
+};
+
+std::vector<Kind> catalogKinds() {
+    return {{"MFD", gnManufacturerDbCount, gaManufacturerDbNames},
+            {"DDB", gnDistributorDbCount, gaDistributorDbNames},
+            {"UDB", gnUserDbCount, gaUserDbNames}};
+}
+
+}  // namespace
+
 void mSubRegisterDatabaseFile(const std::string& sFileName) {
-    struct Kind {
-        const char* extension;
-        int& count;
-        std::vector<std::string>& names;
-    };
-    Kind kinds[] = {{"MFD", gnManufacturerDbCount, gaManufacturerDbNames},
-                    {"DDB", gnDistributorDbCount, gaDistributorDbNames},
-                    {"UDB", gnUserDbCount, gaUserDbNames}};
-    for (Kind& kind : kinds) {
+    for (Kind& kind : catalogKinds()) {
         if (!hasExtension(sFileName, kind.extension)) continue;
         kind.count = catalog_access::listCount(kind.names, kind.count) + 1;
         kind.names.resize(static_cast<size_t>(kind.count) + 1);
@@ -107,4 +116,45 @@ void mSubRegisterDatabaseFile(const std::string& sFileName) {
         kind.names[kind.count].clear();
         return;
     }
+}
+
+bool mbFctUnregisterDatabaseFile(const std::string& sFileName) {
+    for (Kind& kind : catalogKinds()) {
+        if (!hasExtension(sFileName, kind.extension)) continue;
+        const int count = catalog_access::listCount(kind.names, kind.count);
+        // A name filed under another list (a hand-edited settings file) is not in this one:
+        // lowering the count then would drop this list's last name.
+        if (!mbFctIsInList(sFileName, kind.names)) return false;
+        mSubRemoveFromList(sFileName, kind.names);
+        kind.count = count - 1;
+        kind.names.resize(static_cast<size_t>(kind.count) + 1);
+        kind.names[kind.count].clear();
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> maFctUnregisteredDatabaseFiles() {
+    std::vector<std::string> files;
+    for (Kind& kind : catalogKinds()) {
+        for (const std::string& file :
+             platform::listFiles(gsAppPath, std::string("*.") + kind.extension)) {
+            const std::string name = msFctFileOfPath(file);
+            bool isTemplate = false;
+            for (const char* templateName : kTemplates)
+                if (sameText(name, templateName)) isTemplate = true;
+            if (isTemplate || mnFctFindInList(name, kind.names) >= 0) continue;
+            files.push_back(name);
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> maFctRegisteredDatabaseFiles() {
+    std::vector<std::string> files;
+    for (Kind& kind : catalogKinds()) {
+        const int count = catalog_access::listCount(kind.names, kind.count);
+        for (int i = 0; i < count; ++i) files.push_back(kind.names[i]);
+    }
+    return files;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The one-line name entry dialog's globals: what it asks for (2: the name of a new catalog),
 // the name typed (without blanks at its ends), and whether it was left with Okay. The dialog
@@ -27,3 +28,14 @@ bool mbFctCreateDatabase();
 // Adds a file name to the catalog list its extension (".MFD", ".DDB", ".UDB", any letter case)
 // names; a name of any other kind changes no list.
 void mSubRegisterDatabaseFile(const std::string& sFileName);
+
+// Takes a file name off the catalog list its extension names, lowering that list's count only
+// when the name was there (in its exact spelling). True when it was removed.
+bool mbFctUnregisterDatabaseFile(const std::string& sFileName);
+
+// The catalog files (".MFD", ".DDB", ".UDB" in any letter case) of the program folder that no
+// list holds yet, the three templates aside.
+std::vector<std::string> maFctUnregisteredDatabaseFiles();
+
+// Every name of the manufacturer, distributor and user catalog lists.
+std::vector<std::string> maFctRegisteredDatabaseFiles();

@@ -125,3 +125,33 @@ TEST(MessageSystem, CatalogProgramKeepsTheTextNumber) {
 }
 
 }  // namespace
+
+// The catalog program numbers its message texts apart from the sizing program: its titles,
+// button captions and empty-message text come from its own string table.
+TEST(MessageSystem, CatalogProgramTitlesAndButtonsFromItsOwnTexts) {
+    ScriptedMessages messages;
+    selectProgram(Program::Catalog);
+    struct Case {
+        int level, buttons;
+        const char* title;
+        std::vector<std::pair<int, std::string>> slots;
+    };
+    const Case cases[] = {
+        {32, 4, "Warning Query", {{1, "Yes"}, {2, "No"}}},
+        {16, 0, "Critical Message", {{2, "Okay"}}},
+        {48, 1, "Warning Message", {{1, "Okay"}, {2, "Cancel"}}},
+        {64, 2, "Information Message", {{0, "Abort"}, {1, "Retry"}, {2, "Ignore"}}},
+        {0, 3, "Information Message", {{0, "Yes"}, {1, "No"}, {2, "Cancel"}}},
+    };
+    for (const Case& c : cases) {
+        goMessageSystem.nMessageLevel = c.level;
+        goMessageSystem.nButtonCode = c.buttons;
+        goMessageSystem.nMsgTextResource = 0;
+        goMessageSystem.nErrorCode = 4000;
+        goMessageSystem.nFctDisplay();
+        EXPECT_EQ(messages.shown().back().title, std::string(c.title) + " - 4000");
+        EXPECT_EQ(slotsOf(messages.shown().back()), c.slots) << c.level;
+        EXPECT_EQ(messages.shown().back().text, "Sorry, BIG mistake! There is no message.");
+    }
+    selectProgram(Program::Sizing);
+}

@@ -1,0 +1,259 @@
+#include "catalog/data/basCatalogTree.h"
+
+#include <strings.h>
+
+#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/basGeneralFunctions.h"
+#include "catalog/data/basIniFile.h"
+#include "catalog/data/basWindowSlots.h"
+#include "common/CatalogAccess.h"
+#include "common/basCatalogLists.h"
+#include "common/basCatalogLookups.h"
+#include "common/basResText.h"
+
+std::vector<tTreeItem> gaTreeItems(1);
+int gnMotorLevel = 4;
+std::vector<bool> gaTreeExpanded;
+int gnTreeNodeIndex = -1;
+int gnPreviousTreeNodeIndex = -1;
+
+namespace {
+
+OutlineControl*& installedOutline() {
+    static OutlineControl* outline = nullptr;
+    return outline;
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The number of items (the upper bound of the list).
+int itemCount() { return gaTreeItems.empty() ? 0 : static_cast<int>(gaTreeItems.size()) - 1; }
+
+void append(int type, const std::string& name, int count) {
+    tTreeItem& item = gaTreeItems.back();
+    item.Type = type;
+    item.Text = " " + name + (count >= 0 ? " (" + std::to_string(count) + ")" : "");
+    gaTreeItems.emplace_back();
+}
+
+// The catalog's file name less its dot and extension.
+std::string withoutExtension(const std::string& file) {
+    return file.size() > 4 ? file.substr(0, file.size() - 4) : "";
+}
+
+// The nearest item above sel of that level; -1 when there is none.
+int nearestAbove(int sel, int type) {
+    for (int k = sel - 1; k >= 0; --k)
+        if (gaTreeItems[k].Type == type) return k;
+    return -1;
+}
+
+// The first item from start on whose upper-cased label begins with the name and " (".
+int findLabel(int start, const std::string& name) {
+    const std::string prefix = " " + upper(name) + " (";
+    for (int i = start; i < itemCount(); ++i)
+        if (upper(gaTreeItems[i].Text).rfind(prefix, 0) == 0) return i;
+    return -1;
+}
+
+}  // namespace
+
+OutlineControl* setCatalogOutline(OutlineControl* outline) {
+    OutlineControl* previous = installedOutline();
+    installedOutline() = outline;
+    return previous;
+}
+
+int mnFctReloadCatalogs() {
+    mSubCloseAllWindows();
+    reopenCatalogs();
+    if (gnTreeMode == 1) mSubBuildTreeItems();
+    return 0;
+}
+
+void mSubBuildTreeItems() {
+    gaTreeItems.assign(1, tTreeItem{});
+    const int catalogs = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
+    for (int i = 0; i < catalogs; ++i) {
+        const std::string& file = gaUserDbNames[i];
+        std::vector<std::string> manufacturers, families, keys;
+        std::vector<int> manufacturerIds, familyIds, motorIds;
+        const int m =
+            mnFctReadManufacturers(file, gaUserDbNames, gaUserDbs, manufacturers, manufacturerIds);
+        append(1, withoutExtension(file), m);
+        for (int j = 0; j < m; ++j) {
+            const int f = mnFctReadFamilies(file, gaUserDbNames, gaUserDbs, manufacturerIds[j],
+                                            families, familyIds);
+            append(2, manufacturers[j], f);
+            for (int l = 0; l < f; ++l) {
+                const int k = mnFctReadMotors(file, gaUserDbNames, gaUserDbs, manufacturerIds[j],
+                                              familyIds[l], keys, motorIds);
+                append(3, families[l], k);
+                for (int n = 0; n < k; ++n) append(4, keys[n], -1);
+            }
+        }
+    }
+    gnMotorLevel = 4;
+}
+
+void mSubFillTree() {
+    OutlineControl* outline = installedOutline();
+    if (!outline) return;
+    outline->clear();
+    outline->addItem(" " + msFctResText(4));
+    outline->setExpanded(0, true);
+    for (int i = 0; i < itemCount(); ++i) {
+        outline->addItem(gaTreeItems[i].Text);
+        outline->setIndent(i + 1, gaTreeItems[i].Type);
+        if (gaTreeItems[i].Type == 1) outline->setExpanded(i + 1, true);
+    }
+}
+
+void mSubSaveTreeExpansion() {
+    OutlineControl* outline = installedOutline();
+    const int n = itemCount();
+    if (!outline || n == 0) return;
+    gaTreeExpanded.assign(static_cast<size_t>(n) + 2, false);
+    for (int p = 0; p <= n && p < outline->listCount(); ++p)
+        gaTreeExpanded[p] = outline->expanded(p);
+}
+
+void mSubRefreshTree(const std::string& sName, int nPosition) {
+    mnFctReloadCatalogs();
+    mSubFillTree();
+    OutlineControl* outline = installedOutline();
+    if (!outline) return;
+    const int count = outline->listCount();
+    int found = -1;
+    int shift = 0;
+    for (int p = 0; p <= itemCount(); ++p) {
+        bool parentExpanded = false;
+        if (p > 0) {
+            const tTreeItem& item = gaTreeItems[p - 1];
+            if (trimmed(item.Text).compare(0, sName.size(), sName) == 0 &&
+                trimmed(item.Text).size() >= sName.size()) {
+                found = p;
+                shift = 1;
+                const int parent = nearestAbove(p - 1, item.Type - 1);
+                if (parent >= 0) {
+                    outline->setExpanded(parent + 1, true);
+                    parentExpanded = true;
+                }
+            }
+            if (item.Type == gnMotorLevel) outline->setPicture(p, kPictureLeaf);
+        }
+        const int target = p + shift;
+        if (!parentExpanded && p < static_cast<int>(gaTreeExpanded.size()) && target < count)
+            outline->setExpanded(target, gaTreeExpanded[p]);
+    }
+    if (nPosition > 0) {
+        outline->setListIndex(nPosition >= count ? count - 1 : nPosition);
+    } else if (found >= 0) {
+        outline->setListIndex(found);
+    }
+}
+
+void mSubGetTreeSelection(int nLevel, std::string& sDatabase, std::string& sManufacturer,
+                          std::string& sFamily, std::string& sProductKey) {
+    sManufacturer.clear();
+    sFamily.clear();
+    sProductKey.clear();
+    OutlineControl* outline = installedOutline();
+    if (!outline || gnTreeMode != 1) return;
+    const int sel = outline->listIndex() - 1;
+    if (sel < 0 || sel >= itemCount()) return;
+    int t = gaTreeItems[sel].Type;
+    // The name part of the nearest item above of the level one higher than t.
+    auto nameAbove = [&](std::string& out) {
+        const int k = nearestAbove(sel, t - 1);
+        if (k >= 0) out = msFctTextBeforeParenthesis(gaTreeItems[k].Text);
+        --t;
+    };
+    const std::string own = msFctTextBeforeParenthesis(gaTreeItems[sel].Text);
+    if (nLevel == 0) {
+        sProductKey = trimmed(gaTreeItems[sel].Text);
+        nameAbove(sFamily);
+    } else if (nLevel == 3) {
+        sFamily = own;
+    }
+    if (nLevel == 0 || nLevel == 3)
+        nameAbove(sManufacturer);
+    else if (nLevel == 2)
+        sManufacturer = own;
+    if (nLevel == 0 || nLevel == 2 || nLevel == 3)
+        nameAbove(sDatabase);
+    else
+        sDatabase = own;
+}
+
+int mnFctFindTreeItem(const std::string& sDatabase, const std::string& sManufacturer,
+                      const std::string& sFamily, const std::string& sProductKey) {
+    int at = findLabel(0, withoutExtension(sDatabase));
+    if (at < 0) return -1;
+    at = findLabel(at + 1, sManufacturer);
+    if (at < 0) return -1;
+    at = findLabel(at + 1, sFamily);
+    if (at < 0) return -1;
+    const std::string key = upper(sProductKey);
+    for (int i = at + 1; i < itemCount(); ++i)
+        if (upper(trimmed(gaTreeItems[i].Text)) == key) return i + 1;
+    return -1;
+}
+
+int mnFctGetSelectionLevel() {
+    if (gnTreeMode != 1) return 0;
+    OutlineControl* outline = installedOutline();
+    const int index = outline ? outline->listIndex() : -1;
+    if (index <= 0) return 1;
+    if (index - 1 >= itemCount()) return 0;
+    switch (gaTreeItems[index - 1].Type) {
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 4;
+        case 4:
+            return 6;
+        default:
+            return 0;
+    }
+}
+
+tCommandStates mtFctCommandStates(int nSelectionLevel) {
+    switch (nSelectionLevel) {
+        case 1:
+            return {true, false, false, false};
+        case 2:
+            return {true, true, false, false};
+        case 3:
+            return {true, true, true, false};
+        case 4:
+            return {true, true, true, true};
+        case 6:
+            return {false, true, true, true};
+        default:
+            return {};
+    }
+}
+
+std::string msFctUserCatalogFile(const std::string& sTreeName) {
+    const int count = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
+    for (int i = 0; i < count; ++i) {
+        const std::string& file = gaUserDbNames[i];
+        const std::string base = withoutExtension(file);
+        if (base.size() == sTreeName.size() && strcasecmp(base.c_str(), sTreeName.c_str()) == 0 &&
+            strcasecmp(file.substr(file.size() - 4).c_str(), ".UDB") == 0)
+            return file;
+    }
+    return sTreeName + ".UDB";
+}

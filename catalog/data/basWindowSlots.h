@@ -1,0 +1,77 @@
+#pragma once
+
+// The numbered slots of the motor family overviews (at most 10) and motor data sheets (at most
+// 25) that the main window hosts: which tree item each open window shows, so a second request
+// for the same item activates the open window instead of opening another.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What the slot tables need of a hosted window.
+class SlotWindow {
+  public:
+    virtual ~SlotWindow() = default;
+    // Takes the slot number; the window loads and shows itself.
+    virtual void setTag(int nSlot) = 0;
+    // 0 normal, 1 minimised, 2 maximised.
+    virtual int windowState() const = 0;
+    virtual void setWindowState(int nState) = 0;
+    virtual void activate() = 0;
+    // Closes the window; its own unload frees its slot.
+    virtual void unload() = 0;
+    // Reads the catalog again after a change: an overview its family, a data sheet its motor.
+    // A window with nothing to re-read passes it over.
+    virtual void refreshFromCatalog() {}
+};
+
+// One slot: whether its window was closed (the slot is then free) and the tree item it shows
+// (an index into gaTreeItems).
+struct tWindowSlot {
+    bool Closed = false;
+    int Node = 0;
+};
+
+// The slot tables, indexed from 1 (element 0 is never used); both arrays of a kind have the
+// same size.
+extern std::vector<tWindowSlot> gaOverviewSlots;
+extern std::vector<std::shared_ptr<SlotWindow>> gaOverviewForms;
+extern std::vector<tWindowSlot> gaDatasheetSlots;
+extern std::vector<std::shared_ptr<SlotWindow>> gaDatasheetForms;
+
+// Makes the windows of each kind; the window layer installs them. Without one nothing opens.
+using SlotWindowFactory = std::function<std::shared_ptr<SlotWindow>()>;
+void setSlotWindowFactories(SlotWindowFactory overview, SlotWindowFactory datasheet);
+
+// The lowest free slot, made free for use, or a new slot; -1 when all are in use.
+int mnFctFindFreeOverviewSlot();
+int mnFctFindFreeDatasheetSlot();
+
+// Opens a window for the tree item in a free slot and returns the slot; with every slot in use
+// warns (texts 160 and 43, codes 2010 and 2003) and returns -1.
+int mnFctOpenOverview(int nNode);
+int mnFctOpenDatasheet(int nNode);
+
+// Brings every open window of the tree item to the front (a minimised one restored, maximised
+// when new windows of its kind open maximised); True when there was one.
+bool mbFctActivateOverview(int nNode);
+bool mbFctActivateDatasheet(int nNode);
+
+// The number of open windows of each kind.
+int mnFctCountOverviews();
+int mnFctCountDatasheets();
+
+// Closes every open window, data sheets first; every slot becomes free.
+void mSubCloseAllWindows();
+// Minimises every open window, data sheets first.
+void mSubMinimizeAllWindows();
+
+// Every open overview, then every open data sheet, re-reads the catalog, slots in ascending order.
+void mSubRefreshAllWindows();
+
+// What a window's unload does to its slot: marks it closed and drops the window.
+void mSubReleaseOverviewSlot(int nSlot);
+void mSubReleaseDatasheetSlot(int nSlot);
+
+// Forgets every slot of both kinds (a new run of the main window).
+void mSubResetWindowSlots();

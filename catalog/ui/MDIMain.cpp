@@ -1,0 +1,680 @@
+#include "catalog/ui/MDIMain.h"
+
+#include <strings.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basCatalogTree.h"
+#include "catalog/data/basIniFile.h"
+#include "catalog/data/basMotorReaders.h"
+#include "catalog/data/basNameEntries.h"
+#include "catalog/data/basWindowSlots.h"
+#include "catalog/ui/OutlineTree.h"
+#include "catalog/ui/frmMotorFamily.h"
+#include "catalog/ui/frmNewDatabase.h"
+#include "catalog/ui/frmSelDatabases.h"
+#include "common/ClsMessageSystem.h"
+#include "common/basCatalogLists.h"
+#include "common/basCatalogMotor.h"
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "common/basUserCatalogLists.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "common/ui/frmAbout.h"
+#include "common/ui/frmStartup.h"
+#include "platform/Seams.h"
+#include "platform/ui/QtPlatform.h"
+
+namespace {
+
+// How long the main window waits for the start-up window at most.
+constexpr int kStartupWait = 5000;
+constexpr int kTwipsPerPixel = 15;
+// The tree panel's width stays within these limits while it is dragged.
+constexpr int kMinControlBar = 2000;
+constexpr int kMaxControlBar = 5000;
+
+// Selection levels.
+constexpr int kRoot = 1;
+constexpr int kCatalog = 2;
+constexpr int kManufacturer = 3;
+constexpr int kFamily = 4;
+constexpr int kProductKey = 6;
+
+// Tools by number.
+enum Tool {
+    kToolExpandTree,
+    kToolDatabase,
+    kToolNewEntry,
+    kToolDelete,
+    kToolModifyData,
+    kToolViewData,
+    kToolPrint,
+    kToolHelp
+};
+
+struct ToolSpec {
+    const char* name;
+    const char* caption;
+    const char* tip;
+    bool enabled;
+    QStyle::StandardPixmap icon;
+};
+
+// The motor data entry, overview and data sheet windows are not part of the program yet: the
+// Database tool stays disabled like the View and Print tools, which follow the rules.
+constexpr ToolSpec kTools[] = {
+    {"vseToolExpandTree", "Expand Tree", "Expand the tree view", true,
+     QStyle::SP_ToolBarVerticalExtensionButton},
+    {"vseToolDatabase", "Database", "Access the database", false, QStyle::SP_DriveHDIcon},
+    {"vseToolNewEntry", "New Entry", "Add new item (according to selected tree branch)", false,
+     QStyle::SP_FileDialogNewFolder},
+    {"vseToolDelete", "Delete", "Delete Item", false, QStyle::SP_TrashIcon},
+    {"vseToolModifyData", "Modify Data", "Modify item as selected in the tree view", false,
+     QStyle::SP_FileDialogDetailedView},
+    {"vseToolViewData", "View Data", "View item as selected in the tree view", false,
+     QStyle::SP_FileDialogContentsView},
+    {"vseToolPrint", "Print", "Print datasheet", false, QStyle::SP_DialogSaveButton},
+    {"vseToolHelp", "Help", "Help on Quantello Motalog", true, QStyle::SP_DialogHelpButton},
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    const char* items;
+    std::vector<const char*> captions;
+};
+
+const MenuSpec kMenus[] = {
+    {"mnuFile",
+     "&File",
+     "mnuFileFunction",
+     {"&Add/Remove Databases...", "-", "&Print", "-", "E&xit"}},
+    {"mnuData",
+     "&Data",
+     "mnuDataFunction",
+     {"&Database", "&New Entry...", "&Delete", "&Modify...", "&View..."}},
+    {"mnuView", "&View", "mnuViewFunction", {"&Expand Tree"}},
+    {"mnuUnits", "&Units", "mnuUnitsFunction", {"&US Standard", "&Metric", "-", "&Setup"}},
+    {"mnuWindow",
+     "&Window",
+     "mnuWindowFunction",
+     {"&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons", "-", "C&lose All",
+      "&Minimize All"}},
+    {"mnuHelp", "&Help", "mnuHelpFunction", {"&Contents...", "&About Quantello..."}},
+};
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+int twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// Holds the wait pointer while a command works.
+class Hourglass {
+  public:
+    Hourglass() { platform::setMousePointer(platform::kPointerHourglass); }
+    ~Hourglass() { platform::setMousePointer(platform::kPointerDefault); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+}  // namespace
+
+MDIMain::MDIMain() {
+    setObjectName("MDIMain");
+    setWindowIcon(programIcon());
+    buildPanels();
+    buildMenus();
+    buildToolBar();
+    connectTree();
+    setCatalogOutline(outTree);
+    gnPreviousTreeNodeIndex = -1;
+    gnTreeNodeIndex = -1;
+}
+
+MDIMain::~MDIMain() {
+    setCatalogPlacementProvider(nullptr);
+    setCatalogOutline(nullptr);
+}
+
+void MDIMain::buildPanels() {
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName("splitter");
+    splitter->setChildrenCollapsible(false);
+
+    picControlBar = new QWidget(splitter);
+    picControlBar->setObjectName("picControlBar");
+    picControlBar->setMinimumWidth(px(kMinControlBar));
+    picControlBar->setMaximumWidth(px(kMaxControlBar));
+    paintBackground(*picControlBar, QColor(0xC0, 0xC0, 0xC0));
+    auto* panels = new QVBoxLayout(picControlBar);
+    panels->setContentsMargins(px(60), 0, px(60), 0);
+    vseControlBar_0 = new QWidget(picControlBar);
+    vseControlBar_0->setObjectName("vseControlBar_0");
+    vseControlBar_0->setMinimumHeight(px(1905));
+    auto* upper = new QVBoxLayout(vseControlBar_0);
+    imgLogo = new QLabel(vseControlBar_0);
+    imgLogo->setObjectName("imgLogo");
+    imgLogo->setPixmap(programLogo(px(1185)));
+    // Kept hidden: the dialogs copy the logo from here.
+    imgLogo->hide();
+    upper->addWidget(imgLogo, 0, Qt::AlignCenter);
+    vseControlBar_1 = new QWidget(picControlBar);
+    vseControlBar_1->setObjectName("vseControlBar_1");
+    auto* lower = new QVBoxLayout(vseControlBar_1);
+    lower->setContentsMargins(px(15), px(15), px(15), px(15));
+    outTree = new OutlineTree(vseControlBar_1);
+    outTree->addItem(msFctResText(4));
+    lower->addWidget(outTree);
+    panels->addWidget(vseControlBar_0);
+    panels->addWidget(vseControlBar_1, 1);
+
+    mdiArea = new QMdiArea(splitter);
+    mdiArea->setObjectName("mdiArea");
+    splitter->addWidget(picControlBar);
+    splitter->addWidget(mdiArea);
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+
+    picStatusBar = new QWidget(this);
+    picStatusBar->setObjectName("picStatusBar");
+    paintBackground(*picStatusBar, QColor(0x80, 0x80, 0x80));
+    picStatusBar->setMinimumHeight(px(315));
+    auto* status = new QHBoxLayout(picStatusBar);
+    status->setContentsMargins(px(165), 0, 0, 0);
+    lblMessage = new QLabel(picStatusBar);
+    lblMessage->setObjectName("lblMessage");
+    status->addWidget(lblMessage, 1);
+    statusBar()->addWidget(picStatusBar, 1);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MDIMain::buildMenus() {
+    for (const MenuSpec& spec : kMenus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(spec.caption));
+        menu->setObjectName(spec.name);
+        for (size_t i = 0; i < spec.captions.size(); ++i) {
+            QAction* action = std::string(spec.captions[i]) == "-"
+                                  ? menu->addSeparator()
+                                  : menu->addAction(QString::fromLatin1(spec.captions[i]));
+            action->setObjectName(QString("%1_%2").arg(spec.items).arg(i));
+            const std::string group = spec.items;
+            const int index = static_cast<int>(i);
+            connect(action, &QAction::triggered, this, [this, group, index] {
+                if (group == "mnuFileFunction") mnuFileFunction_Click(index);
+                if (group == "mnuDataFunction") mnuDataFunction_Click(index);
+                if (group == "mnuViewFunction") mnuViewFunction_Click(index);
+                if (group == "mnuUnitsFunction") mnuUnitsFunction_Click(index);
+                if (group == "mnuWindowFunction") mnuWindowFunction_Click(index);
+                if (group == "mnuHelpFunction") mnuHelpFunction_Click(index);
+            });
+        }
+        if (std::string(spec.name) == "mnuFile")
+            connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuFile_Open);
+        if (std::string(spec.name) == "mnuWindow")
+            connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuWindow_Open);
+        if (std::string(spec.name) == "mnuUnits")
+            connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuUnits_Open);
+    }
+    menuItem("mnuFileFunction", 2)->setEnabled(false);
+    for (int i = 1; i <= 4; ++i) menuItem("mnuDataFunction", i)->setEnabled(false);
+    for (int i = 0; i <= 6; ++i) menuItem("mnuWindowFunction", i)->setEnabled(false);
+    // Not part of the program yet: the motor data entry window and the units set-up.
+    menuItem("mnuDataFunction", 0)->setEnabled(false);
+    menuItem("mnuUnitsFunction", 3)->setEnabled(false);
+}
+
+void MDIMain::buildToolBar() {
+    QToolBar* band = addToolBar("Toolbar");
+    band->setObjectName("vseTopToolbar");
+    band->setMovable(false);
+    band->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const std::pair<const char*, int> commands[] = {{"mnuViewFunction", 0}, {"mnuDataFunction", 0},
+                                                    {"mnuDataFunction", 1}, {"mnuDataFunction", 2},
+                                                    {"mnuDataFunction", 3}, {"mnuDataFunction", 4},
+                                                    {"mnuFileFunction", 2}, {"mnuHelpFunction", 0}};
+    for (size_t i = 0; i < std::size(kTools); ++i) {
+        const ToolSpec& spec = kTools[i];
+        QAction* tool = band->addAction(style()->standardIcon(spec.icon), spec.caption);
+        tool->setObjectName(spec.name);
+        tool->setToolTip(spec.tip);
+        tool->setEnabled(spec.enabled);
+        QAction* command = menuItem(commands[i].first, commands[i].second);
+        connect(tool, &QAction::triggered, command, &QAction::trigger);
+        tools_.push_back(tool);
+    }
+}
+
+void MDIMain::connectTree() {
+    connect(outTree, &QTreeWidget::currentItemChanged, this, [this] { applyEnablingRules(); });
+    connect(outTree, &QTreeWidget::itemClicked, this, [this] { applyEnablingRules(); });
+    connect(outTree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { outTree_DblClick(item); });
+}
+
+QAction* MDIMain::menuItem(const char* group, int index) const {
+    return findChild<QAction*>(QString("%1_%2").arg(group).arg(index));
+}
+
+void MDIMain::mSubEnableTool(int nTool, bool bEnabled) {
+    if (nTool >= 0 && nTool < static_cast<int>(tools_.size())) tools_[nTool]->setEnabled(bEnabled);
+}
+
+void MDIMain::applyEnablingRules() {
+    const tCommandStates states = mtFctCommandStates(mnFctGetSelectionLevel());
+    // Viewing needs the overview and data sheet windows, which the program does not have yet.
+    const bool viewable = false;
+    mSubEnableTool(kToolNewEntry, states.NewEntry);
+    mSubEnableTool(kToolViewData, states.View && viewable);
+    mSubEnableTool(kToolModifyData, states.Modify);
+    mSubEnableTool(kToolDelete, states.Delete);
+    menuItem("mnuDataFunction", 1)->setEnabled(states.NewEntry);
+    menuItem("mnuDataFunction", 2)->setEnabled(states.Delete);
+    menuItem("mnuDataFunction", 3)->setEnabled(states.Modify);
+    menuItem("mnuDataFunction", 4)->setEnabled(states.View && viewable);
+}
+
+void MDIMain::setStatusText(const QString& text) { lblMessage->setText(text); }
+
+void MDIMain::Form_Load() {
+    mbFirstActivation = true;
+    mSubWait(kStartupWait);
+    gnDisplayColors =
+        mnFctGetNumberOfColors(startupWindowShown() ? static_cast<QWidget&>(startupWindow())
+                                                    : static_cast<QWidget&>(*this));
+    if (!gbIniFileRead) mSubWriteIniFile(gsAppPath + "Motalog.Ini");
+    // The workgroup file and its account have no meaning for the database files: nothing to
+    // set up for the engine.
+    if (mbFctUseGreyScheme()) {
+        paintBackground(*mdiArea, kGreyWindow);
+        mdiArea->setBackground(kGreyWindow);
+        paintBackground(*outTree, kGreyWindow);
+        paintBackground(*vseControlBar_0, kGreyWindow);
+        paintBackground(*vseControlBar_1, kGreyWindow);
+        paintBackground(*picStatusBar, QColor(180, 180, 180));
+    }
+    setWindowTitle(QString::fromStdString(msFctResText(3)));
+    outTree->setLabel(0, msFctResText(4));
+    gsDecimalSeparator = msFctGetDecimalSeparator();
+    statusBar()->setVisible(gbShowMessageBar);
+    const int width = std::clamp(gnControlBarWidth, kMinControlBar, kMaxControlBar);
+    splitter->setSizes({px(width), std::max(1, this->width() - px(width))});
+    gnPreviousTreeNodeIndex = -1;
+    gnTreeNodeIndex = -1;
+    showMaximized();
+    // From now on the settings file stores where the window stands; a first run's file, written
+    // above, keeps the placement defaults.
+    setCatalogPlacementProvider([this] {
+        CatalogWindowPlacement placement;
+        placement.status = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
+        const QRect frame = normalGeometry().isValid() ? normalGeometry() : geometry();
+        placement.left = twips(frame.left());
+        placement.top = twips(frame.top());
+        placement.width = twips(frame.width());
+        placement.height = twips(frame.height());
+        placement.controlBarWidth = twips(picControlBar->width());
+        return placement;
+    });
+    unloadStartupWindow();
+    QTimer::singleShot(0, this, [this] {
+        if (!Form_Activate() && !mbEnded) {
+            mbEnded = true;
+            QCoreApplication::exit(1);
+        }
+    });
+}
+
+bool MDIMain::Form_Activate() {
+    if (!mbFirstActivation) return true;
+    platform::doEvents();
+    setStatusText(QString::fromStdString(msFctResText(5)));
+    platform::doEvents();
+    {
+        Hourglass wait;
+        if (!mbFctOpenSystemDatabase() || !mbFctLoadUnitList() || !mbFctLoadConversionFactors() ||
+            !mbFctLoadParameterSetup())
+            return false;
+        mnFctReloadCatalogs();
+        mSubFillTree();
+        platform::doEvents();
+    }
+    setStatusText(QString());
+    mbFirstActivation = false;
+    applyEnablingRules();
+    if (gnUserDbCount == 0) mnuFileFunction_Click(0);
+    return true;
+}
+
+void MDIMain::closeEvent(QCloseEvent* event) {
+    if (!mbEnded) {
+        mbEnded = true;
+        mSubWriteIniFile(gsAppPath + "Motalog.Ini");
+        mSubCloseAllWindows();
+        mSubCloseCatalogDatabases(true);
+    }
+    event->accept();
+}
+
+void MDIMain::outTree_DblClick(QTreeWidgetItem* item) {
+    const int index = outTree->positionOf(item);
+    if (index <= 0 || index - 1 >= static_cast<int>(gaTreeItems.size()) - 1) return;
+    const int type = gaTreeItems[index - 1].Type;
+    if (type == gnMotorLevel) {
+        if (!mbFctActivateDatasheet(index - 1)) mnFctOpenDatasheet(index - 1);
+        return;
+    }
+    const bool expand = !outTree->expanded(index);
+    outTree->setExpanded(index, expand);
+    if (!expand) {
+        outTree->setPicture(index, kPictureClosed);
+        return;
+    }
+    gnTreeNodeIndex = index;
+    if (gnPreviousTreeNodeIndex != -1) outTree->setPicture(gnPreviousTreeNodeIndex, kPictureClosed);
+    outTree->setPicture(index, kPictureOpen);
+    gnPreviousTreeNodeIndex = gnTreeNodeIndex;
+    if (type == 3)
+        for (int p = index + 1; p < outTree->listCount() && gaTreeItems[p - 1].Type == gnMotorLevel;
+             ++p)
+            outTree->setPicture(p, kPictureLeaf);
+}
+
+void MDIMain::mnuFile_Open() {
+    menuItem("mnuFileFunction", 2)->setEnabled(mnFctCountDatasheets() > 0);
+}
+
+void MDIMain::mSubCheckPrintButton() { mSubEnableTool(kToolPrint, mnFctCountDatasheets() > 0); }
+
+void MDIMain::mnuWindow_Open() {
+    const bool several = mnFctCountOverviews() + mnFctCountDatasheets() > 1;
+    for (int i : {0, 1, 2, 3, 5, 6}) menuItem("mnuWindowFunction", i)->setEnabled(several);
+}
+
+void MDIMain::mnuUnits_Open() {
+    menuItem("mnuUnitsFunction", 0)->setEnabled(gnUnitSystem != 0);
+    menuItem("mnuUnitsFunction", 1)->setEnabled(gnUnitSystem != 1);
+}
+
+void MDIMain::mnuFileFunction_Click(int nIndex) {
+    switch (nIndex) {
+        case 0: {
+            mSubEnableTool(kToolNewEntry, false);
+            mSubEnableTool(kToolViewData, false);
+            mSubEnableTool(kToolModifyData, false);
+            frmSelDatabases dialog(this);
+            platform::runModalDialog(dialog);
+            break;
+        }
+        case 4:
+            close();
+            break;
+        default:
+            break;  // Print needs a data sheet window, which the program does not have yet.
+    }
+}
+
+void MDIMain::mnuDataFunction_Click(int nIndex) {
+    const int level = mnFctGetSelectionLevel();
+    switch (nIndex) {
+        case 1:
+            gbNewEntryMode = true;
+            newEntry(level);
+            mSubRefreshAllWindows();
+            break;
+        case 2:
+            deleteEntry(level);
+            break;
+        case 3:
+            gbNewEntryMode = false;
+            modifyEntry(level);
+            break;
+        default:
+            break;  // Database and View open windows the program does not have yet.
+    }
+}
+
+void MDIMain::newEntry(int level) {
+    std::string database, manufacturer, family, key;
+    if (level == kRoot) {
+        if (!mbFctCreateDatabase()) return;
+        const std::string file = gsNameEntryText;
+        mSubSaveTreeExpansion();
+        mSubRefreshTree(file.substr(0, file.size() - 4), 0);
+    } else if (level == kCatalog) {
+        gnNameEntryKind = 3;
+        gsNameEntryText.clear();
+        mSubShowNameEntryDialog();
+        if (gbNameEntryOkay && !gsNameEntryText.empty()) {
+            const std::string name = gsNameEntryText;
+            mSubSaveTreeExpansion();
+            mSubGetTreeSelection(1, database, manufacturer, family, key);
+            if (mbFctAddManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
+                                     name))
+                mSubRefreshTree(name, 0);
+        }
+        gbNameEntryOkay = true;
+    } else if (level == kManufacturer) {
+        gnNameEntryKind = 4;
+        gsNameEntryText.clear();
+        gnMotorTypeID = 10;
+        frmMotorFamily dialog(this);
+        platform::runModalDialog(dialog);
+        if (gsNameEntryText.empty()) return;
+        const std::string name = gsNameEntryText;
+        mSubSaveTreeExpansion();
+        mSubGetTreeSelection(2, database, manufacturer, family, key);
+        if (mbFctAddMotorFamily(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
+                                manufacturer, name, gnMotorTypeID))
+            mSubRefreshTree(name, 0);
+    } else if (level == kFamily) {
+        gnNameEntryKind = 5;
+        gsNameEntryText.clear();
+        mSubShowNameEntryDialog();
+        if (gbNameEntryOkay && !gsNameEntryText.empty()) {
+            const std::string name = gsNameEntryText;
+            mSubSaveTreeExpansion();
+            mSubGetTreeSelection(3, database, manufacturer, family, key);
+            if (mbFctAddProductKey(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
+                                   manufacturer, family, name)) {
+                mSubRefreshTree(name, 0);
+                applyEnablingRules();
+                // The motor data entry window, which would open on the new key, is not part of
+                // the program yet.
+                gnDataEntryLockLevel = 4;
+            }
+        }
+        gbNameEntryOkay = true;
+    }
+}
+
+void MDIMain::deleteEntry(int level) {
+    int after = outTree->listIndex() - 1;
+    if (after < 1) after = gaTreeItems.size() > 1 ? 1 : 0;
+    std::string database, manufacturer, family, key, item;
+    int kind = 0;
+    switch (level) {
+        case kCatalog:
+            mSubGetTreeSelection(1, database, manufacturer, family, key);
+            item = msFctUserCatalogFile(database);
+            kind = 1;
+            break;
+        case kManufacturer:
+            mSubGetTreeSelection(2, database, manufacturer, family, key);
+            item = manufacturer;
+            kind = 2;
+            break;
+        case kFamily:
+            mSubGetTreeSelection(3, database, manufacturer, family, key);
+            item = family;
+            kind = 3;
+            break;
+        case kProductKey:
+            mSubGetTreeSelection(0, database, manufacturer, family, key);
+            item = key;
+            kind = 4;
+            break;
+        default:
+            return;  // nothing of a catalog is selected: nothing to delete
+    }
+    goMessageSystem.nMessageLevel = 32;
+    goMessageSystem.nButtonCode = 4;
+    goMessageSystem.nMsgTextResource = 165;
+    goMessageSystem.sAdditionalMessage = item;
+    goMessageSystem.nErrorCode = 4000;
+    if (goMessageSystem.nFctDisplay() != platform::kAnswerYes) return;
+    mSubSaveTreeExpansion();
+    mSubDeleteCatalogItem(item, kind, msFctUserCatalogFile(database), manufacturer, family);
+    mSubRefreshTree(" ", after);
+    applyEnablingRules();
+}
+
+void MDIMain::modifyEntry(int level) {
+    std::string database, manufacturer, family, key;
+    const int position = outTree->listIndex();
+    auto relabel = [&](const std::string& label) {
+        outTree->setLabel(position, label);
+        gaTreeItems[position - 1].Text = label;
+    };
+    if (level == kManufacturer) {
+        mSubGetTreeSelection(2, database, manufacturer, family, key);
+        gnNameEntryKind = 3;
+        gsNameEntryText = manufacturer;
+        mSubShowNameEntryDialog();
+        if (gbNameEntryOkay && gsNameEntryText != manufacturer &&
+            mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
+                                    manufacturer, gsNameEntryText)) {
+            // The label keeps its family count: the families did not change.
+            const std::string label = trimmed(gaTreeItems[position - 1].Text);
+            const size_t count = label.rfind(" (");
+            relabel(" " + gsNameEntryText +
+                    (count == std::string::npos ? "" : label.substr(count)));
+        }
+        gbNameEntryOkay = true;
+    } else if (level == kFamily) {
+        mSubGetTreeSelection(3, database, manufacturer, family, key);
+        const std::string file = msFctUserCatalogFile(database);
+        gnNameEntryKind = 4;
+        gsNameEntryText = family;
+        const int oldType =
+            mnFctGetFamilyMotorType(file, gaUserDbNames, gaUserDbs, manufacturer, family);
+        gnMotorTypeID = oldType;
+        frmMotorFamily dialog(this);
+        platform::runModalDialog(dialog);
+        if (gsNameEntryText == family && gnMotorTypeID == oldType) return;
+        if (mbFctModifyMotorFamily(file, gaUserDbNames, gaUserDbs, manufacturer, family,
+                                   gsNameEntryText, gnMotorTypeID)) {
+            const int count = mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, manufacturer,
+                                                     gsNameEntryText);
+            relabel(" " + gsNameEntryText + " (" + std::to_string(count) + ")");
+        }
+    } else if (level == kProductKey) {
+        mSubGetTreeSelection(0, database, manufacturer, family, key);
+        const std::string file = msFctUserCatalogFile(database);
+        gnNameEntryKind = 5;
+        gsNameEntryText = key;
+        mSubShowNameEntryDialog();
+        if (!gbNameEntryOkay) {
+            gbNameEntryOkay = true;
+            return;
+        }
+        const std::string newKey = gsNameEntryText;
+        if (newKey != key) {
+            // A change of letter case alone finds the motor itself, which is no duplicate.
+            tMotorData existing;
+            if (!sameIgnoringCase(newKey, key) &&
+                mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, manufacturer, family, newKey,
+                                   existing)) {
+                goMessageSystem.nMessageLevel = 48;
+                goMessageSystem.nMsgTextResource = 95;
+                goMessageSystem.sAdditionalMessage = newKey;
+                goMessageSystem.nErrorCode = 2011;
+                goMessageSystem.nFctDisplay();
+                gbNameEntryOkay = true;
+                return;
+            }
+            if (mbFctRenameProductKey(file, gaUserDbNames, gaUserDbs, manufacturer, family, key,
+                                      newKey))
+                relabel(" " + newKey);
+        }
+        // The motor data entry window, which would open on the key, is not part of the program
+        // yet.
+        gnDataEntryLockLevel = 4;
+        gbNameEntryOkay = true;
+    } else {
+        return;
+    }
+    mSubRefreshAllWindows();
+}
+
+void MDIMain::mnuViewFunction_Click(int nIndex) {
+    if (nIndex != 0) return;
+    for (int p = 0; p < outTree->listCount(); ++p) outTree->setExpanded(p, true);
+}
+
+void MDIMain::mnuUnitsFunction_Click(int nIndex) {
+    if (nIndex == 0) gnUnitSystem = 0;
+    if (nIndex == 1) gnUnitSystem = 1;
+    mSubRefreshAllWindows();
+}
+
+void MDIMain::mnuWindowFunction_Click(int nIndex) {
+    switch (nIndex) {
+        case 0:
+            mdiArea->cascadeSubWindows();
+            break;
+        case 1:
+        case 2:
+        case 3:
+            mdiArea->tileSubWindows();
+            break;
+        case 5:
+            mSubCloseAllWindows();
+            break;
+        case 6:
+            mSubMinimizeAllWindows();
+            break;
+        default:
+            break;
+    }
+}
+
+void MDIMain::mnuHelpFunction_Click(int nIndex) {
+    if (nIndex == 0) platform::openHelpTopic(gsAppPath, "Welcome");
+    if (nIndex == 1) {
+        frmAbout about(this);
+        platform::runModalDialog(about);
+    }
+}
+
+void installCatalogWindows() {
+    setNameEntryDialog(mSubShowNameEntryDialog);
+    setCatalogReload([] {
+        mnFctReloadCatalogs();
+        mSubFillTree();
+    });
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The main window of the catalog program: the catalog tree in a panel on the left whose width
+// the user drags, the hosted overview and data sheet windows on the right, the menus, the tool
+// bar and a one-line status bar. Its commands create, rename and delete catalogs,
+// manufacturers, families and product keys through the name dialogs and the catalog writers.
+
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QSplitter;
+class QTreeWidgetItem;
+class OutlineTree;
+
+class MDIMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    MDIMain();
+    ~MDIMain() override;
+
+    // The load: waits for the start-up window, prepares the settings file on a first run, sets
+    // colours, captions and the panel width, shows the window, closes the start-up window and
+    // queues the first activation.
+    void Form_Load();
+    // The first activation: opens the system database (False, after its message, when it or one
+    // of its tables fails: the program must end), the catalogs and the tree; asks for catalogs
+    // when none is registered. Later activations do nothing.
+    bool Form_Activate();
+
+    // Menu commands by item index, as the menus and tools run them.
+    void mnuFileFunction_Click(int nIndex);
+    void mnuDataFunction_Click(int nIndex);
+    void mnuViewFunction_Click(int nIndex);
+    void mnuUnitsFunction_Click(int nIndex);
+    void mnuWindowFunction_Click(int nIndex);
+    void mnuHelpFunction_Click(int nIndex);
+
+    // Enables the Print tool while a data sheet is open.
+    void mSubCheckPrintButton();
+    // Sets the status text.
+    void setStatusText(const QString& text);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildToolBar();
+    void buildPanels();
+    void connectTree();
+    void mSubEnableTool(int nTool, bool bEnabled);
+    void applyEnablingRules();
+    void outTree_DblClick(QTreeWidgetItem* item);
+
+    void newEntry(int level);
+    void deleteEntry(int level);
+    void modifyEntry(int level);
+
+    void mnuFile_Open();
+    void mnuWindow_Open();
+    void mnuUnits_Open();
+
+    QAction* menuItem(const char* group, int index) const;
+
+    OutlineTree* outTree;
+    QSplitter* splitter;
+    QWidget* picControlBar;
+    QWidget* vseControlBar_0;
+    QWidget* vseControlBar_1;
+    QMdiArea* mdiArea;
+    QWidget* picStatusBar;
+    QLabel* lblMessage;
+    QLabel* imgLogo;
+    std::vector<QAction*> tools_;
+    bool mbFirstActivation = true;
+    bool mbEnded = false;
+};
+
+// Makes the catalog program's windows serve its data routines: the name entry dialog and the
+// catalog reload after a deletion, which rebuilds the tree.
+void installCatalogWindows();

@@ -1,0 +1,73 @@
+#include "catalog/ui/NameDialogParts.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common/basResText.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+
+namespace catalog_ui {
+
+namespace {
+
+// Selects the whole text of a line edit whenever it gets the focus.
+class SelectAllOnFocus : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        return false;
+    }
+};
+
+}  // namespace
+
+QString resText(int number) { return uiText(msFctResText(number)); }
+
+QLabel* logoLabel(QWidget* parent, int twips) {
+    auto* logo = new QLabel(parent);
+    logo->setObjectName("imgLogo");
+    logo->setFixedSize(px(twips), px(twips));
+    logo->setScaledContents(true);
+    logo->setPixmap(programLogo(px(twips)));
+    return logo;
+}
+
+QPushButton* commandButton(QWidget* parent, int index, int textNumber) {
+    auto* button = new QPushButton(resText(textNumber), parent);
+    button->setObjectName(QString("vseCommand_%1").arg(index));
+    button->setAutoDefault(false);
+    button->setMinimumSize(px(1155), px(390));
+    return button;
+}
+
+QLabel* helpLabel(QWidget* parent) {
+    auto* help = new QLabel(resText(19), parent);
+    help->setObjectName("lblHelp");
+    help->setAlignment(Qt::AlignCenter);
+    return help;
+}
+
+QLineEdit* nameBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName("txtDatabase");
+    box->setMaxLength(35);
+    box->setMinimumWidth(px(3975));
+    box->installEventFilter(new SelectAllOnFocus(box));
+    return box;
+}
+
+void makeFixedDialog(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    dialog.setWindowIcon(programIcon());
+}
+
+}  // namespace catalog_ui

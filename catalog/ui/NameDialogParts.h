@@ -1,0 +1,28 @@
+#pragma once
+
+// What the catalog program's small dialogs share: the main window's logo at their top right, the
+// help label, the Okay and Cancel buttons and a one-line name box of 35 characters.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace catalog_ui {
+
+// The program logo label, named imgLogo.
+QLabel* logoLabel(QWidget* parent, int twips);
+// A button named vseCommand_<index> with a string-table caption.
+QPushButton* commandButton(QWidget* parent, int index, int textNumber);
+// The help label "Press F1 for Help", named lblHelp.
+QLabel* helpLabel(QWidget* parent);
+// The name box txtDatabase: at most 35 characters, its text selected when it gets the focus.
+QLineEdit* nameBox(QWidget* parent);
+// A string-table text as a widget shows it.
+QString resText(int number);
+// Fixed dialog frame: no minimise or maximise button, centred, grey when the display allows.
+void makeFixedDialog(QDialog& dialog);
+
+}  // namespace catalog_ui

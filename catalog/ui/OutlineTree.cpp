@@ -1,0 +1,149 @@
+#include "catalog/ui/OutlineTree.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+
+namespace {
+
+QIcon pictureIcon(int picture) {
+    QStyle* style = QApplication::style();
+    switch (picture) {
+        case kPictureOpen:
+            return style->standardIcon(QStyle::SP_DirOpenIcon);
+        case kPictureLeaf:
+            return style->standardIcon(QStyle::SP_FileIcon);
+        default:
+            return style->standardIcon(QStyle::SP_DirClosedIcon);
+    }
+}
+
+}  // namespace
+
+OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
+    setObjectName("outTree");
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long names scroll sideways instead of being cut off in the narrow panel.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { rememberExpansion(item, true); });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { rememberExpansion(item, false); });
+}
+
+void OutlineTree::clear() {
+    QTreeWidget::clear();
+    entries_.clear();
+}
+
+void OutlineTree::addItem(const std::string& label) {
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(label)});
+    addTopLevelItem(item);
+    entries_.push_back({item, 0, false, -1});
+    const int position = static_cast<int>(entries_.size()) - 1;
+    showPicture(position);
+    if (position > 0) showPicture(position - 1);
+}
+
+int OutlineTree::listCount() const { return static_cast<int>(entries_.size()); }
+
+QTreeWidgetItem* OutlineTree::itemAt(int position) const {
+    if (position < 0 || position >= listCount()) return nullptr;
+    return entries_[position].item;
+}
+
+int OutlineTree::positionOf(const QTreeWidgetItem* item) const {
+    for (int p = 0; p < listCount(); ++p)
+        if (entries_[p].item == item) return p;
+    return -1;
+}
+
+std::string OutlineTree::label(int position) const {
+    QTreeWidgetItem* item = itemAt(position);
+    return item ? item->text(0).toStdString() : std::string();
+}
+
+void OutlineTree::setLabel(int position, const std::string& label) {
+    if (QTreeWidgetItem* item = itemAt(position)) item->setText(0, QString::fromStdString(label));
+}
+
+void OutlineTree::setIndent(int position, int indent) {
+    QTreeWidgetItem* item = itemAt(position);
+    if (!item) return;
+    entries_[position].indent = indent;
+    // The item hangs below the nearest item above it with a smaller indent.
+    QTreeWidgetItem* parentItem = nullptr;
+    for (int p = position - 1; p >= 0; --p) {
+        if (entries_[p].indent < indent) {
+            parentItem = entries_[p].item;
+            break;
+        }
+    }
+    QTreeWidgetItem* current = item->parent();
+    if (current == parentItem) return;
+    if (current)
+        current->removeChild(item);
+    else
+        takeTopLevelItem(indexOfTopLevelItem(item));
+    if (parentItem) {
+        parentItem->addChild(item);
+        // Qt forgets the expansion of an item that gains its first child; give it back.
+        parentItem->setExpanded(entries_[positionOf(parentItem)].expanded);
+        showPicture(positionOf(parentItem));
+    } else {
+        addTopLevelItem(item);
+    }
+    item->setExpanded(entries_[position].expanded);
+}
+
+bool OutlineTree::expanded(int position) const {
+    return position >= 0 && position < listCount() && entries_[position].expanded;
+}
+
+void OutlineTree::setExpanded(int position, bool expanded) {
+    QTreeWidgetItem* item = itemAt(position);
+    if (!item) return;
+    entries_[position].expanded = expanded;
+    item->setExpanded(expanded);
+    showPicture(position);
+}
+
+int OutlineTree::picture(int position) const {
+    if (position < 0 || position >= listCount()) return kPictureClosed;
+    const Entry& entry = entries_[position];
+    if (entry.picture >= 0) return entry.picture;
+    if (entry.item->childCount() == 0) return kPictureLeaf;
+    return entry.expanded ? kPictureOpen : kPictureClosed;
+}
+
+void OutlineTree::setPicture(int position, int picture) {
+    if (position < 0 || position >= listCount()) return;
+    entries_[position].picture = picture;
+    showPicture(position);
+}
+
+void OutlineTree::showPicture(int position) {
+    if (QTreeWidgetItem* item = itemAt(position)) item->setIcon(0, pictureIcon(picture(position)));
+}
+
+void OutlineTree::rememberExpansion(QTreeWidgetItem* item, bool expanded) {
+    const int position = positionOf(item);
+    if (position < 0) return;
+    entries_[position].expanded = expanded;
+    showPicture(position);
+}
+
+int OutlineTree::listIndex() const { return positionOf(currentItem()); }
+
+void OutlineTree::setListIndex(int position) {
+    QTreeWidgetItem* item = itemAt(position);
+    setCurrentItem(item);
+    if (item) {
+        item->setSelected(true);
+        scrollToItem(item);
+    }
+}

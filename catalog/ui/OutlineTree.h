@@ -1,0 +1,45 @@
+#pragma once
+
+// The catalog tree control: a tree widget addressed the way the catalog tree's list works with
+// it, by flat positions (0 the root) with an indent, an expanded state and a picture each.
+
+#include <QTreeWidget>
+#include <vector>
+
+#include "catalog/data/basCatalogTree.h"
+
+class OutlineTree : public QTreeWidget, public OutlineControl {
+    Q_OBJECT
+  public:
+    explicit OutlineTree(QWidget* parent = nullptr);
+
+    void clear() override;
+    void addItem(const std::string& label) override;
+    int listCount() const override;
+    std::string label(int position) const override;
+    void setLabel(int position, const std::string& label) override;
+    void setIndent(int position, int indent) override;
+    bool expanded(int position) const override;
+    void setExpanded(int position, bool expanded) override;
+    int picture(int position) const override;
+    void setPicture(int position, int picture) override;
+    int listIndex() const override;
+    void setListIndex(int position) override;
+
+    // The tree position of an item of the widget; -1 for none.
+    int positionOf(const QTreeWidgetItem* item) const;
+    // The item at a tree position; null outside the list.
+    QTreeWidgetItem* itemAt(int position) const;
+
+  private:
+    void showPicture(int position);
+    void rememberExpansion(QTreeWidgetItem* item, bool expanded);
+
+    struct Entry {
+        QTreeWidgetItem* item = nullptr;
+        int indent = 0;
+        bool expanded = false;
+        int picture = -1;  // -1: by expansion and children
+    };
+    std::vector<Entry> entries_;
+};

@@ -1,0 +1,117 @@
+#include "catalog/ui/frmMotorFamily.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basNameEntries.h"
+#include "catalog/ui/NameDialogParts.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "platform/ui/WindowPlacement.h"
+
+const std::array<int, 9> kMotorFamilyTypes = {10, 11, 18, 13, 12, 14, 15, 16, 17};
+
+namespace {
+
+constexpr std::array<int, 9> kMotorTypeTexts = {144, 145, 164, 147, 146, 148, 149, 150, 151};
+// Older catalogs name direct drive motors 200; the dialog shows them as direct drives.
+constexpr int kOldDirectDrive = 200;
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+frmMotorFamily::frmMotorFamily(QWidget* parent) : QDialog(parent) {
+    using namespace catalog_ui;
+    setObjectName("frmMotorFamily");
+    makeFixedDialog(*this);
+
+    lblDatabase = new QLabel(resText(90), this);
+    lblDatabase->setObjectName("lblDatabase");
+    txtDatabase = nameBox(this);
+    fraFrame = new QGroupBox(resText(143), this);
+    fraFrame->setObjectName("fraFrame");
+    auto* options = new QVBoxLayout(fraFrame);
+    for (size_t i = 0; i < optMotorType.size(); ++i) {
+        optMotorType[i] = new QRadioButton(resText(kMotorTypeTexts[i]), fraFrame);
+        optMotorType[i]->setObjectName(QString("optMotorType_%1").arg(i));
+        options->addWidget(optMotorType[i]);
+    }
+    optMotorType[0]->setChecked(true);
+    vseCommand_0 = commandButton(this, 0, 6);
+    vseCommand_1 = commandButton(this, 1, 16);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblDatabase, 0, 0);
+    layout->addWidget(txtDatabase, 1, 0);
+    layout->addWidget(fraFrame, 2, 0, 4, 1);
+    layout->addWidget(logoLabel(this, 1035), 0, 1, 3, 1, Qt::AlignTop | Qt::AlignHCenter);
+    layout->addWidget(helpLabel(this), 3, 1);
+    layout->addWidget(vseCommand_1, 4, 1);
+    layout->addWidget(vseCommand_0, 5, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    applyGreyScheme(*this, {vseCommand_0, vseCommand_1}, {});
+    if (mbFctUseGreyScheme()) {
+        paintBackground(*fraFrame, kGreyWindow);
+        for (QRadioButton* option : optMotorType) paintBackground(*option, kGreyWindow);
+    }
+    setWindowTitle(resText(gbNewEntryMode ? 89 : 154));
+    mnChosenMotorType = gnMotorTypeID;
+    for (size_t i = 0; i < optMotorType.size(); ++i)
+        connect(optMotorType[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optMotorType_Click(static_cast<int>(i));
+        });
+    // Selecting the option runs its choice, so a family of the older type comes out as 17; a
+    // type without an option leaves option 0 marked and is handed back unchanged.
+    const int shownType = gnMotorTypeID == kOldDirectDrive ? 17 : gnMotorTypeID;
+    for (size_t i = 0; i < kMotorFamilyTypes.size(); ++i)
+        if (kMotorFamilyTypes[i] == shownType) optMotorType[i]->setChecked(true);
+    if (!gsNameEntryText.empty()) txtDatabase->setText(QString::fromStdString(gsNameEntryText));
+
+    connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorFamily::cmdOkay_Click);
+    connect(vseCommand_1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtDatabase, &QLineEdit::returnPressed, this, &frmMotorFamily::cmdOkay_Click);
+    adjustSize();
+    platform::centreOnScreen(*this);
+}
+
+void frmMotorFamily::optMotorType_Click(int index) {
+    mnChosenMotorType = kMotorFamilyTypes[static_cast<size_t>(index)];
+}
+
+void frmMotorFamily::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    txtDatabase->setFocus();
+    txtDatabase->selectAll();
+}
+
+void frmMotorFamily::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOkay_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmMotorFamily::cmdOkay_Click() {
+    if (!txtDatabase->text().isEmpty()) {
+        gsNameEntryText = trimmed(txtDatabase->text().toStdString());
+        gnMotorTypeID = mnChosenMotorType;
+    }
+    accept();
+}

@@ -1,0 +1,116 @@
+#include "catalog/ui/frmNewDatabase.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basNameEntries.h"
+#include "catalog/ui/NameDialogParts.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "platform/ui/QtPlatform.h"
+#include "platform/ui/WindowPlacement.h"
+
+namespace {
+
+// Caption and prompt texts by what is asked for; 0 keeps the designed empty text.
+struct NameKindTexts {
+    int caption;
+    int prompt;
+};
+
+NameKindTexts textsOf(int kind, bool newEntry) {
+    switch (kind) {
+        case 2:
+            return {21, 22};
+        case 3:
+            return {newEntry ? 87 : 153, 88};
+        case 5:
+            return {newEntry ? 102 : 158, 103};
+        default:
+            return {0, 0};
+    }
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+frmNewDatabase::frmNewDatabase(QWidget* parent) : QDialog(parent) {
+    using namespace catalog_ui;
+    setObjectName("frmNewDatabase");
+    makeFixedDialog(*this);
+
+    lblDatabase = new QLabel(this);
+    lblDatabase->setObjectName("lblDatabase");
+    txtDatabase = nameBox(this);
+    vseCommand_0 = commandButton(this, 0, 6);
+    vseCommand_1 = commandButton(this, 1, 16);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(helpLabel(this), 0, 0);
+    layout->addWidget(vseCommand_1, 1, 0);
+    layout->addWidget(vseCommand_0, 2, 0);
+    auto* entry = new QVBoxLayout;
+    entry->addStretch();
+    entry->addWidget(lblDatabase);
+    entry->addWidget(txtDatabase);
+    entry->addStretch();
+    layout->addLayout(entry, 0, 1, 3, 1);
+    layout->addWidget(logoLabel(this, 1035), 0, 2, 3, 1, Qt::AlignTop);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    applyGreyScheme(*this, {vseCommand_0, vseCommand_1}, {});
+    const NameKindTexts texts = textsOf(gnNameEntryKind, gbNewEntryMode);
+    if (texts.caption) setWindowTitle(resText(texts.caption));
+    if (texts.prompt) lblDatabase->setText(resText(texts.prompt));
+    if (!gsNameEntryText.empty()) txtDatabase->setText(QString::fromStdString(gsNameEntryText));
+
+    connect(vseCommand_0, &QPushButton::clicked, this, &frmNewDatabase::cmdOkay_Click);
+    connect(vseCommand_1, &QPushButton::clicked, this, &frmNewDatabase::cmdCancel_Click);
+    connect(txtDatabase, &QLineEdit::returnPressed, this, &frmNewDatabase::cmdOkay_Click);
+    adjustSize();
+    platform::centreOnScreen(*this);
+}
+
+void frmNewDatabase::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    txtDatabase->setFocus();
+    txtDatabase->selectAll();
+}
+
+void frmNewDatabase::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOkay_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmNewDatabase::cmdOkay_Click() {
+    gbNameEntryOkay = true;
+    if (!txtDatabase->text().isEmpty())
+        gsNameEntryText = trimmed(txtDatabase->text().toStdString());
+    accept();
+}
+
+void frmNewDatabase::cmdCancel_Click() {
+    gbNameEntryOkay = false;
+    reject();
+}
+
+void mSubShowNameEntryDialog() {
+    frmNewDatabase dialog;
+    platform::runModalDialog(dialog);
+}

@@ -1,0 +1,128 @@
+#include "catalog/ui/frmSelDatabases.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basCatalogTree.h"
+#include "catalog/ui/NameDialogParts.h"
+#include "common/CatalogAccess.h"
+#include "common/basCatalogLists.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "platform/ui/WindowPlacement.h"
+
+namespace {
+
+QListWidget* catalogList(QWidget* parent, int index) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString("lstDatabases_%1").arg(index));
+    list->setSortingEnabled(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setMinimumSize(px(3000), px(2985));
+    return list;
+}
+
+// The selected names of a list, from the top.
+std::vector<std::string> selectedNames(const QListWidget& list) {
+    std::vector<std::string> names;
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->isSelected()) names.push_back(list.item(row)->text().toStdString());
+    return names;
+}
+
+}  // namespace
+
+frmSelDatabases::frmSelDatabases(QWidget* parent) : QDialog(parent) {
+    using namespace catalog_ui;
+    setObjectName("frmSelDatabases");
+    makeFixedDialog(*this);
+    setWindowTitle(resText(17));
+
+    for (int i = 0; i < 2; ++i) {
+        lblText[i] = new QLabel(resText(12 + i), this);
+        lblText[i]->setObjectName(QString("lblText_%1").arg(i));
+        lstDatabases[i] = catalogList(this, i);
+    }
+    vseCommand_0 = commandButton(this, 0, 131);
+    vseCommand_2 = commandButton(this, 2, 14);
+    vseCommand_3 = commandButton(this, 3, 15);
+    vseCommand_4 = commandButton(this, 4, 20);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(logoLabel(this, 1035), 0, Qt::AlignHCenter);
+    middle->addWidget(helpLabel(this));
+    middle->addStretch();
+    middle->addWidget(vseCommand_2);
+    middle->addWidget(vseCommand_3);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblText[0], 0, 0);
+    layout->addWidget(lblText[1], 0, 2);
+    layout->addWidget(lstDatabases[0], 1, 0);
+    layout->addLayout(middle, 1, 1);
+    layout->addWidget(lstDatabases[1], 1, 2);
+    layout->addWidget(vseCommand_0, 2, 0, Qt::AlignLeft);
+    layout->addWidget(vseCommand_4, 2, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    applyGreyScheme(*this, {vseCommand_0, vseCommand_2, vseCommand_3, vseCommand_4},
+                    {lstDatabases[0], lstDatabases[1]});
+    mSubCompactDatabaseLists();
+
+    connect(vseCommand_0, &QPushButton::clicked, this, &frmSelDatabases::cmdDone_Click);
+    connect(vseCommand_2, &QPushButton::clicked, this, &frmSelDatabases::mSubAddSelectedDatabases);
+    connect(vseCommand_3, &QPushButton::clicked, this,
+            &frmSelDatabases::mSubRemoveSelectedDatabases);
+    connect(vseCommand_4, &QPushButton::clicked, this, &frmSelDatabases::cmdNew_Click);
+    connect(lstDatabases[0], &QListWidget::itemDoubleClicked, this,
+            &frmSelDatabases::mSubAddSelectedDatabases);
+    connect(lstDatabases[1], &QListWidget::itemDoubleClicked, this,
+            &frmSelDatabases::mSubRemoveSelectedDatabases);
+    adjustSize();
+    platform::centreOnScreen(*this);
+}
+
+void frmSelDatabases::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!mbFirstActivation) return;
+    catalog_access::WaitCursor wait;
+    mSubFillDatabaseLists();
+    mbFirstActivation = false;
+}
+
+void frmSelDatabases::mSubFillDatabaseLists() {
+    for (QListWidget* list : lstDatabases) list->clear();
+    for (const std::string& name : maFctUnregisteredDatabaseFiles())
+        lstDatabases[0]->addItem(QString::fromStdString(name));
+    for (const std::string& name : maFctRegisteredDatabaseFiles())
+        lstDatabases[1]->addItem(QString::fromStdString(name));
+}
+
+void frmSelDatabases::mSubAddSelectedDatabases() {
+    bool added = false;
+    for (const std::string& name : selectedNames(*lstDatabases[0])) {
+        const int before = gnManufacturerDbCount + gnDistributorDbCount + gnUserDbCount;
+        mSubRegisterDatabaseFile(name);
+        added |= gnManufacturerDbCount + gnDistributorDbCount + gnUserDbCount != before;
+    }
+    if (added) mSubFillDatabaseLists();
+}
+
+void frmSelDatabases::mSubRemoveSelectedDatabases() {
+    bool removed = false;
+    for (const std::string& name : selectedNames(*lstDatabases[1]))
+        removed |= mbFctUnregisterDatabaseFile(name);
+    if (removed) mSubFillDatabaseLists();
+}
+
+void frmSelDatabases::cmdNew_Click() {
+    if (mbFctCreateDatabase()) mSubFillDatabaseLists();
+}
+
+void frmSelDatabases::cmdDone_Click() {
+    mnFctReloadCatalogs();
+    mSubFillTree();
+    accept();
+}

@@ -1,0 +1,142 @@
+// The catalog tree's item list over the sample catalog and small catalogs made in the test:
+// labels with counts, the fill, keeping the expansion over a rebuild, the selection resolved into
+// names, and the rules that enable the commands by the selected level.
+
+#include <gtest/gtest.h>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basCatalogTree.h"
+#include "catalog/data/basNameEntries.h"
+#include "common/basCatalogLists.h"
+#include "tests/catalog/data/CatalogFixture.h"
+#include "tests/catalog/data/FakeOutline.h"
+
+using catalog_testing::CatalogTest;
+using catalog_testing::FakeOutline;
+
+namespace {
+
+constexpr const char* kSample = "SampleMotors.UDB";
+
+int itemsOfType(int type) {
+    int n = 0;
+    for (size_t i = 0; i + 1 < gaTreeItems.size(); ++i) n += gaTreeItems[i].Type == type;
+    return n;
+}
+
+class CatalogTree : public CatalogTest {
+  protected:
+    void SetUp() override {
+        mSubRegisterDatabaseFile(kSample);
+        mnFctReloadCatalogs();
+        mSubFillTree();
+        ASSERT_TRUE(messages.shown().empty());
+    }
+    FakeOutline outline;
+};
+
+TEST_F(CatalogTree, SampleCatalogShowsItsManufacturersFamiliesAndMotorsWithCounts) {
+    // The sample catalog: 3 manufacturers, 8 families, 49 motors; 1 + 3 + 8 + 49 = 61 items.
+    EXPECT_EQ(gaTreeItems.size(), 62u);
+    EXPECT_EQ(itemsOfType(1), 1);
+    EXPECT_EQ(itemsOfType(2), 3);
+    EXPECT_EQ(itemsOfType(3), 8);
+    EXPECT_EQ(itemsOfType(4), 49);
+    EXPECT_EQ(gaTreeItems[0].Text, " SampleMotors (3)");
+    // Borealis Drives holds BL Servo (10 motors) and BR Ring Torque (5 motors).
+    const int borealis = outline.find("Sample Borealis Drives (2)");
+    ASSERT_GT(borealis, 0);
+    EXPECT_EQ(outline.items[borealis + 1].label, " BL Servo (10)");
+    EXPECT_EQ(outline.items[borealis + 12].label, " BR Ring Torque (5)");
+    EXPECT_EQ(outline.items[borealis].indent, 2);
+    EXPECT_EQ(outline.items[borealis + 1].indent, 3);
+    EXPECT_EQ(outline.items[borealis + 2].indent, 4);
+}
+
+TEST_F(CatalogTree, FillExpandsTheRootAndTheCatalogsOnly) {
+    ASSERT_EQ(outline.listCount(), 62);
+    EXPECT_EQ(outline.items[0].label, " Quantello Catalog");
+    for (int p = 0; p < outline.listCount(); ++p) EXPECT_EQ(outline.items[p].expanded, p <= 1) << p;
+}
+
+TEST_F(CatalogTree, RefreshRestoresExpansionAndSelectsTheNewItemUnderItsExpandedParent) {
+    const int borealis = outline.find("Sample Borealis Drives (2)");
+    outline.setExpanded(borealis, true);
+    mSubSaveTreeExpansion();
+    ASSERT_TRUE(mbFctAddMotorFamily(kSample, gaUserDbNames, gaUserDbs, "Sample Arcturus Motion",
+                                    "AA Linear", 18));
+    mSubRefreshTree("AA Linear", 0);
+    const int added = outline.find("AA Linear (0)");
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(outline.selected, added);
+    // Its manufacturer opens; Borealis, one place further down now, keeps its expansion.
+    EXPECT_TRUE(outline.items[outline.find("Sample Arcturus Motion (4)")].expanded);
+    EXPECT_EQ(outline.find("Sample Borealis Drives (2)"), borealis + 1);
+    EXPECT_TRUE(outline.items[borealis + 1].expanded);
+    // Product keys carry the leaf picture after a refresh.
+    EXPECT_EQ(outline.items[outline.listCount() - 1].picture, kPictureLeaf);
+}
+
+TEST_F(CatalogTree, RefreshWithAPositionSelectsItOrTheLastItem) {
+    mSubSaveTreeExpansion();
+    mSubRefreshTree(" ", 5);
+    EXPECT_EQ(outline.selected, 5);
+    mSubRefreshTree(" ", 500);
+    EXPECT_EQ(outline.selected, 61);
+}
+
+TEST_F(CatalogTree, SelectionResolvesIntoTheNamesAbove) {
+    const int family = outline.find("CH Hybrid Step (7)");
+    ASSERT_GT(family, 0);
+    std::string database = "kept", manufacturer, familyName, key = "x";
+    outline.selected = family + 1;
+    mSubGetTreeSelection(0, database, manufacturer, familyName, key);
+    EXPECT_EQ(database, "SampleMotors");
+    EXPECT_EQ(manufacturer, "Sample Corvid Electric");
+    EXPECT_EQ(familyName, "CH Hybrid Step");
+    EXPECT_EQ(key, outline.items[family + 1].label.substr(1));
+    EXPECT_EQ(mnFctFindTreeItem(kSample, manufacturer, familyName, key), family + 1);
+    outline.selected = family;
+    mSubGetTreeSelection(3, database, manufacturer, familyName, key);
+    EXPECT_EQ(familyName, "CH Hybrid Step");
+    EXPECT_EQ(key, "");
+}
+
+TEST_F(CatalogTree, SelectionLevelsAndTheCommandsTheyEnable) {
+    struct Case {
+        int position;
+        int level;
+        tCommandStates states;  // New Entry, Delete, Modify, View
+    };
+    const int makerPos = outline.find("Sample Arcturus Motion (3)");
+    const Case cases[] = {
+        {-1, 1, {true, false, false, false}},        {0, 1, {true, false, false, false}},
+        {1, 2, {true, true, false, false}},          {makerPos, 3, {true, true, true, false}},
+        {makerPos + 1, 4, {true, true, true, true}}, {makerPos + 2, 6, {false, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        outline.selected = c.position;
+        EXPECT_EQ(mnFctGetSelectionLevel(), c.level) << c.position;
+        const tCommandStates states = mtFctCommandStates(c.level);
+        EXPECT_EQ(states.NewEntry, c.states.NewEntry) << c.level;
+        EXPECT_EQ(states.Delete, c.states.Delete) << c.level;
+        EXPECT_EQ(states.Modify, c.states.Modify) << c.level;
+        EXPECT_EQ(states.View, c.states.View) << c.level;
+    }
+    const tCommandStates none = mtFctCommandStates(0);
+    EXPECT_FALSE(none.NewEntry || none.Delete || none.Modify || none.View);
+}
+
+// A catalog listed as typed ("motors.udb") is found from its tree name in any letter case, so
+// every command on it reaches the catalog instead of failing quietly.
+TEST_F(CatalogTree, TreeNameFindsTheListedFileInAnyLetterCase) {
+    createCatalog("motors.udb");
+    EXPECT_EQ(msFctUserCatalogFile("motors"), "motors.udb");
+    EXPECT_EQ(msFctUserCatalogFile("MOTORS"), "motors.udb");
+    EXPECT_EQ(msFctUserCatalogFile("Unlisted"), "Unlisted.UDB");
+    EXPECT_TRUE(
+        mbFctAddManufacturer(msFctUserCatalogFile("motors"), gaUserDbNames, gaUserDbs, "Acme"));
+    EXPECT_EQ(count("motors.udb", "SELECT count(*) FROM ManufacturerInfo"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "tests/catalog/ui/CatalogWindowFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basIniFile.h"
+#include "catalog/data/basNameEntries.h"
+#include "catalog/data/basWindowSlots.h"
+#include "common/basCatalogLists.h"
+#include "common/basProgram.h"
+#include "common/basSystemDatabase.h"
+#include "tests/support/SqlFixture.h"
+
+namespace catalog_ui_testing {
+
+CatalogWindowTest::CatalogWindowTest() {
+    selectProgram(Program::Catalog);
+    mbFctReadIniFile(folder.file("Missing.Ini"));
+    gbIniFileRead = true;
+    gsSystemDatabase = gsAppPath + "Quantello.Mdb";
+    gbNewEntryMode = false;
+    gbNameEntryOkay = true;
+    gnDisplayColors = 1L << 24;
+    installCatalogWindows();
+    previousTimer_ = setSystemTimer({[](int) { gbTimerElapsed = true; }, [] {}});
+}
+
+CatalogWindowTest::~CatalogWindowTest() {
+    closeMainWindow();
+    mSubResetWindowSlots();
+    mSubCloseCatalogDatabases(true);
+    setNameEntryDialog(nullptr);
+    setSystemTimer(previousTimer_);
+    mbFctReadIniFile(folder.file("Missing.Ini"));
+    selectProgram(Program::Sizing);
+}
+
+MDIMain& CatalogWindowTest::startMainWindow() {
+    window = std::make_unique<MDIMain>();
+    window->Form_Load();
+    EXPECT_TRUE(window->Form_Activate());
+    QApplication::processEvents();
+    return *window;
+}
+
+void CatalogWindowTest::closeMainWindow() {
+    if (!window) return;
+    window->close();
+    window.reset();
+}
+
+OutlineTree& CatalogWindowTest::tree() const {
+    return *testing_support::child<OutlineTree>(*window, "outTree");
+}
+
+QAction& CatalogWindowTest::action(const char* name) const {
+    return *testing_support::child<QAction>(*window, name);
+}
+
+int CatalogWindowTest::position(const std::string& label) const {
+    for (int p = 0; p < tree().listCount(); ++p)
+        if (tree().label(p) == " " + label) return p;
+    return -1;
+}
+
+void CatalogWindowTest::select(int position) {
+    QTreeWidgetItem* item = tree().itemAt(position);
+    tree().setCurrentItem(item);
+    emit tree().itemClicked(item, 0);
+}
+
+std::vector<std::string> CatalogWindowTest::labels() const {
+    std::vector<std::string> result;
+    for (int p = 1; p < tree().listCount(); ++p) result.push_back(tree().label(p).substr(1));
+    return result;
+}
+
+std::string CatalogWindowTest::query(const std::string& file, const std::string& sql) const {
+    return testing_support::queryText(folder.file(file), sql);
+}
+
+int CatalogWindowTest::count(const std::string& file, const std::string& sql) const {
+    return std::stoi("0" + query(file, sql));
+}
+
+int CatalogWindowTest::orphanRows(const std::string& file) const {
+    return count(file,
+                 "SELECT "
+                 "(SELECT count(*) FROM MotorFamilies WHERE Manufacturer NOT IN "
+                 "  (SELECT ID FROM ManufacturerInfo)) + "
+                 "(SELECT count(*) FROM MotorData WHERE Manufacturer NOT IN "
+                 "  (SELECT ID FROM ManufacturerInfo) OR MotorFamily NOT IN "
+                 "  (SELECT ID FROM MotorFamilies)) + "
+                 "(SELECT count(*) FROM Drives WHERE MotorID NOT IN (SELECT ID FROM MotorData)) + "
+                 "(SELECT count(*) FROM MotorAddData WHERE ID NOT IN (SELECT ID FROM MotorData))");
+}
+
+void typeAndOkay(QDialog& dialog, const std::string& name) {
+    testing_support::child<QLineEdit>(dialog, "txtDatabase")->setText(QString::fromStdString(name));
+    testing_support::child<QPushButton>(dialog, "vseCommand_0")->click();
+}
+
+}  // namespace catalog_ui_testing

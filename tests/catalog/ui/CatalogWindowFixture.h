@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <memory>
+#include <string>
+
+#include "catalog/ui/MDIMain.h"
+#include "catalog/ui/OutlineTree.h"
+#include "common/basEnvironment.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/ui/DialogScript.h"
+
+namespace catalog_ui_testing {
+
+// The catalog program in a temporary program folder: settings and catalog lists at their
+// defaults, the start-up wait over at once, every message and dialog answered by the test.
+class CatalogWindowTest : public ::testing::Test {
+  protected:
+    CatalogWindowTest();
+    ~CatalogWindowTest() override;
+
+    // Loads and activates the main window, as the program's start does.
+    MDIMain& startMainWindow();
+    // Closes the main window (its unload) and forgets it.
+    void closeMainWindow();
+
+    OutlineTree& tree() const;
+    QAction& action(const char* name) const;
+    // The tree position whose label is a blank and the text; -1 when none.
+    int position(const std::string& label) const;
+    // Selects the tree position as a click would.
+    void select(int position);
+    // The labels of the tree, trimmed, from position 1 on.
+    std::vector<std::string> labels() const;
+
+    // The first column of the first row of a query on a file of the program folder.
+    std::string query(const std::string& file, const std::string& sql) const;
+    int count(const std::string& file, const std::string& sql) const;
+    // Rows that refer to a row that does not exist.
+    int orphanRows(const std::string& file) const;
+
+    testing_support::TempProgramFolder folder;
+    testing_support::ScriptedMessages messages;
+    testing_support::DialogScript dialogs;
+    std::unique_ptr<MDIMain> window;
+
+  private:
+    SystemTimer previousTimer_;
+};
+
+// Types a name into the name box of a dialog and presses its Okay button.
+void typeAndOkay(QDialog& dialog, const std::string& name);
+
+}  // namespace catalog_ui_testing

@@ -1,0 +1,352 @@
+// The catalog program's main window driven as a user would: start-up with the sample catalog,
+// the tree and the enabling of the commands by the selected level, and the whole road of a new
+// catalog through the name dialogs, with the tree and the catalog file agreeing at every step.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStatusBar>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basCatalogTree.h"
+#include "catalog/data/basIniFile.h"
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "common/basUnitChoices.h"
+#include "platform/Files.h"
+#include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/support/ui/Screenshots.h"
+
+using catalog_ui_testing::CatalogWindowTest;
+using catalog_ui_testing::typeAndOkay;
+using testing_support::child;
+
+namespace {
+
+constexpr const char* kSample = "SampleMotors.UDB";
+
+class SampleStart : public CatalogWindowTest {
+  protected:
+    void SetUp() override {
+        mSubRegisterDatabaseFile(kSample);
+        startMainWindow();
+        ASSERT_TRUE(messages.shown().empty());
+    }
+};
+
+TEST_F(SampleStart, TreeShowsTheSampleCatalogWithItsCounts) {
+    EXPECT_EQ(window->windowTitle(), "Quantello Catalog");
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(child<QLabel>(*window, "lblMessage")->text(), "");
+    // 1 catalog + 3 manufacturers + 8 families + 49 motors below the root.
+    ASSERT_EQ(tree().listCount(), 62);
+    EXPECT_EQ(tree().label(0), " Quantello Catalog");
+    EXPECT_EQ(tree().label(1), " SampleMotors (3)");
+    EXPECT_EQ(labels()[1], "Sample Arcturus Motion (3)");
+    EXPECT_EQ(labels()[2], "AD Torque (4)");
+    EXPECT_GT(position("Sample Borealis Drives (2)"), 0);
+    EXPECT_GT(position("BL Servo (10)"), 0);
+    EXPECT_GT(position("Sample Corvid Electric (3)"), 0);
+    EXPECT_TRUE(tree().expanded(0));
+    EXPECT_TRUE(tree().expanded(1));
+    EXPECT_FALSE(tree().expanded(2));
+
+    action("mnuViewFunction_0").trigger();
+    for (int p = 0; p < tree().listCount(); ++p) EXPECT_TRUE(tree().expanded(p)) << p;
+    select(position("BL Servo (10)") + 1);
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-tree-expanded");
+}
+
+TEST_F(SampleStart, CommandsFollowTheSelectedLevel) {
+    struct Case {
+        std::string label;  // "" for the root
+        bool newEntry, del, modify;
+    };
+    const Case cases[] = {
+        {"", true, false, false},
+        {"SampleMotors (3)", true, true, false},
+        {"Sample Corvid Electric (3)", true, true, true},
+        {"CS Compact Servo (5)", true, true, true},
+    };
+    for (const Case& c : cases) {
+        select(c.label.empty() ? 0 : position(c.label));
+        EXPECT_EQ(action("vseToolNewEntry").isEnabled(), c.newEntry) << c.label;
+        EXPECT_EQ(action("mnuDataFunction_1").isEnabled(), c.newEntry) << c.label;
+        EXPECT_EQ(action("vseToolDelete").isEnabled(), c.del) << c.label;
+        EXPECT_EQ(action("mnuDataFunction_2").isEnabled(), c.del) << c.label;
+        EXPECT_EQ(action("vseToolModifyData").isEnabled(), c.modify) << c.label;
+        EXPECT_EQ(action("mnuDataFunction_3").isEnabled(), c.modify) << c.label;
+        // Viewing and the motor data entry need windows the program does not have yet.
+        EXPECT_FALSE(action("vseToolViewData").isEnabled());
+        EXPECT_FALSE(action("vseToolDatabase").isEnabled());
+        EXPECT_TRUE(action("vseToolExpandTree").isEnabled());
+        EXPECT_TRUE(action("vseToolHelp").isEnabled());
+    }
+    select(position("CS Compact Servo (5)") + 1);  // a product key
+    EXPECT_FALSE(action("vseToolNewEntry").isEnabled());
+    EXPECT_TRUE(action("vseToolDelete").isEnabled());
+    EXPECT_TRUE(action("vseToolModifyData").isEnabled());
+}
+
+TEST_F(SampleStart, DoubleClickOpensAFamilyWithTheOpenPicture) {
+    const int first = position("AD Torque (4)");
+    const int second = position("AS Step (6)");
+    tree().setExpanded(2, true);
+    emit tree().itemDoubleClicked(tree().itemAt(first), 0);
+    EXPECT_TRUE(tree().expanded(first));
+    EXPECT_EQ(tree().picture(first), kPictureOpen);
+    EXPECT_EQ(tree().picture(first + 1), kPictureLeaf);
+    emit tree().itemDoubleClicked(tree().itemAt(second), 0);
+    EXPECT_EQ(tree().picture(first), kPictureClosed);
+    EXPECT_EQ(tree().picture(second), kPictureOpen);
+    emit tree().itemDoubleClicked(tree().itemAt(second), 0);
+    EXPECT_FALSE(tree().expanded(second));
+    EXPECT_EQ(tree().picture(second), kPictureClosed);
+    emit tree().itemDoubleClicked(tree().itemAt(0), 0);
+    EXPECT_TRUE(tree().expanded(0));
+}
+
+TEST_F(SampleStart, RenamingAProductKeyToAnExistingKeyIsRefused) {
+    const int family = position("AD Torque (4)");
+    const std::string first = tree().label(family + 1).substr(1);
+    const std::string second = tree().label(family + 2).substr(1);
+    select(family + 2);
+    dialogs.queue([&](QDialog& dialog) { typeAndOkay(dialog, first); });
+    action("mnuDataFunction_3").trigger();
+    EXPECT_EQ(messages.codes(), std::vector<int>{2011});
+    EXPECT_EQ(tree().label(family + 2), " " + second);
+    EXPECT_EQ(count(kSample, "SELECT count(*) FROM MotorData WHERE ProductKey = '" + second + "'"),
+              1);
+}
+
+TEST_F(SampleStart, UnloadWritesTheSettingsWithThePanelWidth) {
+    auto* splitter = child<QSplitter>(*window, "splitter");
+    splitter->setSizes({200, 400});
+    const std::string ini = folder.file("Motalog.Ini");
+    closeMainWindow();
+    const std::string text = testing_support::readTextFile(ini);
+    EXPECT_NE(text.find("ControlBar Width=3000"), std::string::npos);  // 200 px x 15 twips
+    EXPECT_NE(text.find("Database1=SampleMotors.UDB"), std::string::npos);
+}
+
+// The splitter follows the pointer only while the button is down: a release anywhere, not only
+// over the grip strip, ends the drag.
+TEST_F(SampleStart, SplitterDragEndsOnAnyMouseUp) {
+    auto* splitter = child<QSplitter>(*window, "splitter");
+    QWidget* panel = child<QWidget>(*window, "picControlBar");
+    splitter->setSizes({200, 600});
+    QApplication::processEvents();
+    QSplitterHandle* handle = splitter->handle(1);
+    auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                         Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), handle->mapToGlobal(QPointF(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, {1, 5}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {41, 5}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(panel->width(), 240);
+    send(QEvent::MouseButtonRelease, {-150, 5}, Qt::LeftButton, Qt::NoButton);
+    const int released = panel->width();
+    send(QEvent::MouseMove, {61, 5}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(panel->width(), released);
+    // The panel stays between 2000 and 5000 twips (133 and 333 pixels).
+    send(QEvent::MouseButtonPress, {1, 5}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {400, 5}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {400, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(panel->width(), 333);
+}
+
+TEST_F(CatalogWindowTest, FirstRunWritesTheSettingsAndAsksForCatalogs) {
+    gbIniFileRead = false;
+    dialogs.queue([&](QDialog& dialog) {
+        auto* available = child<QListWidget>(dialog, "lstDatabases_0");
+        ASSERT_EQ(available->count(), 1);
+        EXPECT_EQ(available->item(0)->text(), kSample);
+        available->item(0)->setSelected(true);
+        child<QPushButton>(dialog, "vseCommand_2")->click();
+        EXPECT_EQ(available->count(), 0);
+        EXPECT_EQ(child<QListWidget>(dialog, "lstDatabases_1")->item(0)->text(), kSample);
+        testing_support::saveScreenshot(dialog, "Motalog-frmSelDatabases-added");
+        child<QPushButton>(dialog, "vseCommand_0")->click();
+    });
+    startMainWindow();
+    EXPECT_TRUE(platform::fileExists(folder.file("Motalog.Ini")));
+    EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmSelDatabases"});
+    EXPECT_EQ(tree().label(1), " SampleMotors (3)");
+    EXPECT_EQ(gnUserDbCount, 1);
+}
+
+TEST_F(CatalogWindowTest, WithoutTheSystemDatabaseTheFirstActivationFails) {
+    ASSERT_TRUE(platform::deleteFile(folder.file("Quantello.Mdb")));
+    window = std::make_unique<MDIMain>();
+    EXPECT_FALSE(window->Form_Activate());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].level, 16);
+    window.reset();  // ends without its unload: nothing written
+    EXPECT_FALSE(platform::fileExists(folder.file("Motalog.Ini")));
+}
+
+TEST_F(CatalogWindowTest, RegistrationRemoveNewAndRefusedNames) {
+    mSubRegisterDatabaseFile(kSample);
+    startMainWindow();
+    dialogs.queue([&](QDialog& dialog) {
+        auto* available = child<QListWidget>(dialog, "lstDatabases_0");
+        auto* selected = child<QListWidget>(dialog, "lstDatabases_1");
+        ASSERT_EQ(selected->count(), 1);
+        selected->item(0)->setSelected(true);
+        child<QPushButton>(dialog, "vseCommand_3")->click();
+        EXPECT_EQ(selected->count(), 0);
+        ASSERT_EQ(available->count(), 1);  // the file stays in the folder
+        // A name with a folder part or ".." is refused; a plain name makes a new catalog.
+        dialogs.queue([](QDialog& name) { typeAndOkay(name, "../Outside"); });
+        child<QPushButton>(dialog, "vseCommand_4")->click();
+        dialogs.queue([](QDialog& name) { typeAndOkay(name, "sub/Inside"); });
+        child<QPushButton>(dialog, "vseCommand_4")->click();
+        dialogs.queue([](QDialog& name) { typeAndOkay(name, "Fresh"); });
+        child<QPushButton>(dialog, "vseCommand_4")->click();
+        ASSERT_EQ(selected->count(), 1);
+        EXPECT_EQ(selected->item(0)->text(), "Fresh.UDB");
+        testing_support::saveScreenshot(dialog, "Motalog-frmSelDatabases-new");
+        child<QPushButton>(dialog, "vseCommand_0")->click();
+    });
+    action("mnuFileFunction_0").trigger();
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2001, 2001}));
+    EXPECT_FALSE(platform::fileExists(folder.path() + "../Outside.UDB"));
+    EXPECT_TRUE(platform::fileExists(folder.file(kSample)));
+    EXPECT_TRUE(platform::fileExists(folder.file("Fresh.UDB")));
+    EXPECT_EQ(labels(), std::vector<std::string>{"Fresh (0)"});
+}
+
+// New catalog, manufacturer, family and product key through the dialogs, then renames and
+// deletions; after every step the tree shows what the catalog file holds and no row is orphaned.
+TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
+    mSubRegisterDatabaseFile(kSample);
+    startMainWindow();
+    const std::string file = "Servo.UDB";
+    auto agree = [&](const std::vector<std::string>& servoLabels) {
+        const int at = position("Servo (" +
+                                std::to_string(count(file,
+                                                     "SELECT count(*) FROM "
+                                                     "ManufacturerInfo")) +
+                                ")");
+        ASSERT_GT(at, 0);
+        std::vector<std::string> shown;
+        for (int p = at; p < tree().listCount(); ++p) shown.push_back(tree().label(p).substr(1));
+        EXPECT_EQ(shown, servoLabels);
+        EXPECT_EQ(orphanRows(file), 0);
+    };
+
+    select(0);
+    dialogs.queue([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "New Database");
+        testing_support::saveScreenshot(dialog, "Motalog-frmNewDatabase-new-database");
+        typeAndOkay(dialog, "Servo");
+    });
+    action("vseToolNewEntry").trigger();
+    ASSERT_TRUE(platform::fileExists(folder.file(file)));
+    agree({"Servo (0)"});
+    EXPECT_EQ(tree().listIndex(), position("Servo (0)"));
+
+    dialogs.queue([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "New Manufacturer");
+        typeAndOkay(dialog, "  Acme  ");
+    });
+    action("mnuDataFunction_1").trigger();
+    agree({"Servo (1)", "Acme (0)"});
+    EXPECT_EQ(tree().listIndex(), position("Acme (0)"));
+
+    dialogs.queue([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "New Motor Family");
+        child<QRadioButton>(dialog, "optMotorType_2")->click();  // AC Servo Brushless Motor
+        testing_support::saveScreenshot(dialog, "Motalog-frmMotorFamily-new-family");
+        typeAndOkay(dialog, "F1");
+    });
+    action("mnuDataFunction_1").trigger();
+    agree({"Servo (1)", "Acme (1)", "F1 (0)"});
+    EXPECT_EQ(query(file, "SELECT MotorTypeID FROM MotorFamilies"), "18");
+
+    dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "K1"); });
+    action("mnuDataFunction_1").trigger();
+    agree({"Servo (1)", "Acme (1)", "F1 (1)", "K1"});
+    EXPECT_EQ(tree().listIndex(), position("K1"));
+
+    // Renames change the selected label in place.
+    select(position("F1 (1)"));
+    dialogs.queue([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add/Modify Motor Family");
+        EXPECT_TRUE(child<QRadioButton>(dialog, "optMotorType_2")->isChecked());
+        typeAndOkay(dialog, "F2");
+    });
+    action("vseToolModifyData").trigger();
+    agree({"Servo (1)", "Acme (1)", "F2 (1)", "K1"});
+    select(position("Acme (1)"));
+    dialogs.queue([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add/Modify Manufacturer");
+        testing_support::saveScreenshot(dialog, "Motalog-frmNewDatabase-modify-manufacturer");
+        typeAndOkay(dialog, "Acme Corp");
+    });
+    action("vseToolModifyData").trigger();
+    agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K1"});
+    select(position("K1"));
+    dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "K2"); });
+    action("vseToolModifyData").trigger();
+    agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K2"});
+    EXPECT_TRUE(messages.shown().empty());
+
+    // Deletions ask first; No keeps the item.
+    select(position("K2"));
+    messages.queueAnswer(platform::kAnswerNo);
+    action("vseToolDelete").trigger();
+    agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K2"});
+    messages.queueAnswer(platform::kAnswerYes);
+    action("vseToolDelete").trigger();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].code, 4000);
+    EXPECT_EQ(messages.shown()[1].additionalText, "K2");
+    agree({"Servo (1)", "Acme Corp (1)", "F2 (0)"});
+    select(position("F2 (0)"));
+    messages.queueAnswer(platform::kAnswerYes);
+    action("vseToolDelete").trigger();
+    agree({"Servo (1)", "Acme Corp (0)"});
+    select(position("Acme Corp (0)"));
+    messages.queueAnswer(platform::kAnswerYes);
+    action("vseToolDelete").trigger();
+    agree({"Servo (0)"});
+    select(position("Servo (0)"));
+    messages.queueAnswer(platform::kAnswerYes);
+    action("vseToolDelete").trigger();
+    EXPECT_FALSE(platform::fileExists(folder.file(file)));
+    EXPECT_EQ(gnUserDbCount, 1);
+    EXPECT_EQ(position("Servo (0)"), -1);
+    EXPECT_EQ(tree().label(1), " SampleMotors (3)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SampleStart, UnitsMenuSwitchesTheSystemAndOffersTheOther) {
+    auto* units = child<QMenu>(*window, "mnuUnits");
+    action("mnuUnitsFunction_1").trigger();
+    EXPECT_EQ(gnUnitSystem, 1);
+    emit units->aboutToShow();
+    EXPECT_TRUE(action("mnuUnitsFunction_0").isEnabled());
+    EXPECT_FALSE(action("mnuUnitsFunction_1").isEnabled());
+    action("mnuUnitsFunction_0").trigger();
+    EXPECT_EQ(gnUnitSystem, 0);
+    emit units->aboutToShow();
+    EXPECT_FALSE(action("mnuUnitsFunction_0").isEnabled());
+    EXPECT_TRUE(action("mnuUnitsFunction_1").isEnabled());
+    // The units set-up dialog is not part of the program yet.
+    EXPECT_FALSE(action("mnuUnitsFunction_3").isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The name entry and motor family dialogs: captions by what they ask for, the names and types
+// they hand back, and Okay, Cancel, Enter and Escape.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basNameEntries.h"
+#include "catalog/ui/frmMotorFamily.h"
+#include "catalog/ui/frmNewDatabase.h"
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basProgram.h"
+#include "common/ui/frmAbout.h"
+#include "common/ui/frmMessageDisplay.h"
+#include "common/ui/frmStartup.h"
+#include "tests/support/ui/DialogScript.h"
+#include "tests/support/ui/Screenshots.h"
+
+using testing_support::child;
+
+namespace {
+
+class NameDialogs : public ::testing::Test {
+  protected:
+    NameDialogs() {
+        selectProgram(Program::Catalog);
+        gnDisplayColors = 1L << 24;
+        gbNameEntryOkay = true;
+        gsNameEntryText.clear();
+    }
+    ~NameDialogs() override {
+        gbNewEntryMode = false;
+        gbNameEntryOkay = true;
+        gsNameEntryText.clear();
+        selectProgram(Program::Sizing);
+    }
+    testing_support::DialogScript dialogs;
+};
+
+void press(QWidget& widget, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &down);
+}
+
+TEST_F(NameDialogs, CaptionsByKindAndMode) {
+    struct Case {
+        int kind;
+        bool newEntry;
+        const char* caption;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {2, true, "New Database", "Enter Database Name :"},
+        {3, true, "New Manufacturer", "Enter Manufacturer :"},
+        {3, false, "Add/Modify Manufacturer", "Enter Manufacturer :"},
+        {5, true, "New Product Key", "Enter Product Key :"},
+        {5, false, "Add/Modify Product Key", "Enter Product Key :"},
+        {7, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        gnNameEntryKind = c.kind;
+        gbNewEntryMode = c.newEntry;
+        frmNewDatabase dialog;
+        EXPECT_EQ(dialog.windowTitle(), c.caption) << c.kind;
+        EXPECT_EQ(child<QLabel>(dialog, "lblDatabase")->text(), c.prompt) << c.kind;
+        EXPECT_EQ(child<QLineEdit>(dialog, "txtDatabase")->maxLength(), 35);
+        EXPECT_EQ(child<QPushButton>(dialog, "vseCommand_0")->text(), "Okay");
+        EXPECT_EQ(child<QPushButton>(dialog, "vseCommand_1")->text(), "Cancel");
+        EXPECT_EQ(child<QLabel>(dialog, "lblHelp")->text(), "Press F1 for Help");
+    }
+}
+
+TEST_F(NameDialogs, OkayHandsBackTheNameWithoutOuterBlanks) {
+    struct Case {
+        std::string preset, typed, expected;
+    };
+    const Case cases[] = {
+        {"", "  Acme  Motion ", "Acme  Motion"},  // inner blanks stay
+        {"", "   ", ""},                          // only blanks: empty
+        {"Kept", "", "Kept"},                     // empty box: the preset stays
+    };
+    for (const Case& c : cases) {
+        gnNameEntryKind = 3;
+        gsNameEntryText = c.preset;
+        gbNameEntryOkay = false;
+        dialogs.queue([&c](QDialog& dialog) {
+            auto* box = child<QLineEdit>(dialog, "txtDatabase");
+            box->setText(QString::fromStdString(c.typed));
+            child<QPushButton>(dialog, "vseCommand_0")->click();
+        });
+        mSubShowNameEntryDialog();
+        EXPECT_TRUE(gbNameEntryOkay);
+        EXPECT_EQ(gsNameEntryText, c.expected) << "'" << c.typed << "'";
+    }
+}
+
+TEST_F(NameDialogs, EnterIsOkayEscapeIsCancelAndTheCloseBoxChangesNothing) {
+    gnNameEntryKind = 5;
+    gbNewEntryMode = true;
+    dialogs.queue([](QDialog& dialog) {
+        auto* box = child<QLineEdit>(dialog, "txtDatabase");
+        box->setText("K1");
+        testing_support::saveScreenshot(dialog, "Motalog-frmNewDatabase-new-product-key");
+        press(*box, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(box->text(), "K1");
+    });
+    mSubShowNameEntryDialog();
+    EXPECT_EQ(gsNameEntryText, "K1");
+    EXPECT_TRUE(gbNameEntryOkay);
+
+    dialogs.queue([](QDialog& dialog) {
+        child<QLineEdit>(dialog, "txtDatabase")->setText("K2");
+        press(dialog, Qt::Key_Escape);
+    });
+    mSubShowNameEntryDialog();
+    EXPECT_FALSE(gbNameEntryOkay);
+    EXPECT_EQ(gsNameEntryText, "K1");
+
+    gbNameEntryOkay = true;
+    dialogs.queue([](QDialog& dialog) {
+        child<QLineEdit>(dialog, "txtDatabase")->setText("K3");
+        dialog.close();
+    });
+    mSubShowNameEntryDialog();
+    EXPECT_TRUE(gbNameEntryOkay);
+    EXPECT_EQ(gsNameEntryText, "K1");
+}
+
+TEST_F(NameDialogs, MotorFamilyShowsAndReturnsTheType) {
+    struct Case {
+        int typeIn;
+        int option;  // -1: none checked but option 0
+        int typeOut;
+    };
+    const Case cases[] = {
+        {10, 0, 10}, {18, 2, 18}, {12, 4, 12}, {200, 8, 17}, {99, 0, 99},
+    };
+    for (const Case& c : cases) {
+        gnMotorTypeID = c.typeIn;
+        gsNameEntryText = "Family";
+        frmMotorFamily dialog;
+        EXPECT_TRUE(
+            child<QRadioButton>(dialog, ("optMotorType_" + std::to_string(c.option)).c_str())
+                ->isChecked())
+            << c.typeIn;
+        EXPECT_EQ(child<QLineEdit>(dialog, "txtDatabase")->text(), "Family");
+        child<QPushButton>(dialog, "vseCommand_0")->click();
+        EXPECT_EQ(gnMotorTypeID, c.typeOut) << c.typeIn;
+    }
+}
+
+TEST_F(NameDialogs, MotorFamilyCancelAndEmptyNameChangeNothing) {
+    gbNewEntryMode = false;
+    gnMotorTypeID = 10;
+    gsNameEntryText.clear();
+    {
+        frmMotorFamily dialog;
+        EXPECT_EQ(dialog.windowTitle(), "Add/Modify Motor Family");
+        EXPECT_EQ(child<QWidget>(dialog, "fraFrame")->property("title").toString(),
+                  "Select Motor Type");
+        child<QLineEdit>(dialog, "txtDatabase")->setText("Typed");
+        child<QRadioButton>(dialog, "optMotorType_6")->click();
+        testing_support::saveScreenshot(dialog, "Motalog-frmMotorFamily-modify");
+        child<QPushButton>(dialog, "vseCommand_1")->click();
+    }
+    EXPECT_EQ(gsNameEntryText, "");
+    EXPECT_EQ(gnMotorTypeID, 10);
+    {
+        frmMotorFamily dialog;
+        child<QRadioButton>(dialog, "optMotorType_6")->click();
+        child<QPushButton>(dialog, "vseCommand_0")->click();
+    }
+    EXPECT_EQ(gnMotorTypeID, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The catalog program's own windows shared with the sizing program show its texts.
+TEST_F(NameDialogs, MessageStartupAndAboutWindowsShowTheCatalogProgramsTexts) {
+    goMessageSystem.nMessageLevel = 32;
+    goMessageSystem.nButtonCode = 4;
+    goMessageSystem.nMsgTextResource = 165;
+    goMessageSystem.sAdditionalMessage = "Sample Borealis Drives";
+    goMessageSystem.nErrorCode = 4000;
+    {
+        frmMessageDisplay message(goMessageSystem.buildRequest());
+        EXPECT_EQ(message.windowTitle(), "Warning Query - 4000");
+        EXPECT_EQ(child<QPushButton>(message, "cmdCommand_1")->text(), "Yes");
+        EXPECT_EQ(child<QPushButton>(message, "cmdCommand_2")->text(), "No");
+        testing_support::saveScreenshot(message, "Motalog-frmMessageDisplay-delete-query");
+    }
+    goMessageSystem = ClsMessageSystem{};
+    frmStartup startup;
+    EXPECT_EQ(child<QLabel>(startup, "lblVersion")->text(), "Version 5.60.030");
+    testing_support::saveScreenshot(startup, "Motalog-frmStartup");
+    frmAbout about;
+    EXPECT_EQ(child<QLabel>(about, "lblVersion")->text(), "Version 5.60.030");
+    testing_support::saveScreenshot(about, "Motalog-frmAbout");
+}
+
+}  // namespace
