@@ -1,7 +1,7 @@
 // The catalog search over generated catalogs of 1,000 and 10,000 motors, two drives each with a
 // peak and a continuous curve of eight points, for an axis of a servo reducer and a leadscrew
-// moving 20 kg with jerk limitation. Every motor family of the catalog is searched in one run,
-// as the selection window does, and the run ends with the rating order.
+// moving 20 kg with jerk limitation. Every motor family of the catalog is searched in one run of
+// the selection window's search driver, which ends with the rating order and the optimum.
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +16,7 @@
 #include "common/basUnitChoices.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
-#include "sizing/catalog/basCatalogSearch.h"
-#include "sizing/catalog/basResultOrders.h"
+#include "sizing/catalog/MotorSearch.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
@@ -153,28 +152,18 @@ void BM_SearchGeneratedCatalog(benchmark::State& state) {
     const int motors = static_cast<int>(state.range(0));
     GeneratedCatalog catalog(motors);
     buildAxis();
-    mSubCalculateAxis(kAxis);
-    mSubCalculateTorqueRequirements(kAxis, false);
-    std::vector<double> requirements(4);
-    mbFctGetRequirements(kAxis, requirements, false);
-    const std::vector<double> anyVoltage = {0, 0};
-    const int families = motors / kMotorsPerFamily;
-    FoundMotorList found;
-    for (auto _ : state) {
-        bool cancelled = false;
-        for (int family = 1; family <= families; ++family) {
-            bool final = family == families;
-            mnFctSearchCatalog("Generated.UDB", gaUserDbNames, gaUserDbs, "Generated Motion",
-                               "Family " + std::to_string(family), requirements[1], requirements[0],
-                               found, family > 1, true, kAxis, final, false, anyVoltage, false, 0,
-                               0, cancelled);
-        }
-        mSubOrderByRating(found);
-    }
+    MotorSearchRequest request;
+    request.axis = kAxis;
+    for (int family = 1; family <= motors / kMotorsPerFamily; ++family)
+        request.triples.push_back(
+            {"Generated.UDB", "Generated Motion", "Family " + std::to_string(family)});
+    MotorSearchResult run;
+    for (auto _ : state) run = runMotorSearch(request);
+    if (run.status != MotorSearchStatus::Searched) throw std::runtime_error("the axis fails");
     // Two drives at any voltage: two combinations per motor.
     state.counters["combinations"] =
         benchmark::Counter(2.0 * motors, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["found"] = foundMotorCount(found);
+    state.counters["found"] = foundMotorCount(run.found);
 }
 BENCHMARK(BM_SearchGeneratedCatalog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -188,12 +177,10 @@ void BM_EngineWorkPerMotor(benchmark::State& state) {
     mSubInitMotorData(motor, 18);
     motor.MotorParameters[3].Data = 1.2;  // rotor inertia, kg cm²
     mSubSetMotorData(kAxis, motor, false);
-    std::vector<double> torques;
     for (auto _ : state) {
         mSubCalculateTorqueRequirements(kAxis, true);
-        int unit = 0;
-        double speed = 0;
-        mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, true, true, true);
+        benchmark::DoNotOptimize(
+            motorTorqueProfile(kAxis, {.internalUnit = true, .jerk = true, .withMotor = true}));
     }
     state.counters["motors"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }

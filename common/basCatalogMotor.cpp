@@ -24,6 +24,15 @@ bool mbFctReadMotorData(const std::string& sDatabase, const std::vector<std::str
                         const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                         const std::string& sFamily, const std::string& sProductKey,
                         tMotorData& tMotor) {
+    return readCatalogMotorData(sDatabase, aNames, aDatabases, sManufacturer, sFamily, sProductKey,
+                                tMotor) == ReadStatus::Read;
+}
+
+ReadStatus readCatalogMotorData(const std::string& sDatabase,
+                                const std::vector<std::string>& aNames,
+                                const CatalogDatabases& aDatabases,
+                                const std::string& sManufacturer, const std::string& sFamily,
+                                const std::string& sProductKey, tMotorData& tMotor) {
     WaitCursor wait;
     const std::string productKey = tMotor.ProductKey;
     const int standardDrive = tMotor.StandardDrive;
@@ -32,10 +41,10 @@ bool mbFctReadMotorData(const std::string& sDatabase, const std::vector<std::str
     tMotor.StandardDrive = standardDrive;
     try {
         dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
-        if (!db) return false;
+        if (!db) return ReadStatus::NotOpen;
         const auto ids = catalog_access::resolveMotor(*db, sManufacturer, sFamily, sProductKey);
         auto rows = db->openSnapshot("SELECT * FROM MotorData WHERE ID = ?", {ids.motor});
-        if (rows->eof()) return false;
+        if (rows->eof()) return ReadStatus::NotFound;
         const int storedDrive = catalog_rows::integerOrZero(*rows, "StandardDrive");
         if (!rows->isNull("StandardDrive")) tMotor.StandardDrive = storedDrive;
         if (storedDrive > 0) {
@@ -47,9 +56,9 @@ bool mbFctReadMotorData(const std::string& sDatabase, const std::vector<std::str
         }
         readMotorMeasures(*rows, tMotor);
         tMotor.Comment = textOrEmpty(*rows, "Comment");
-        return true;
+        return ReadStatus::Read;
     } catch (const dao::DbError&) {
-        return false;
+        return ReadStatus::Unreadable;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ReadStatus.h"
 #include "common/basCatalogLists.h"
 #include "platform/Db.h"
 
@@ -37,6 +38,13 @@ bool mbFctReadMotorData(const std::string& sDatabase, const std::vector<std::str
                         const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                         const std::string& sFamily, const std::string& sProductKey,
                         tMotorData& tMotor);
+// The same, telling a motor the catalog lacks (NotFound) from a catalog that is not open or
+// cannot be read.
+ReadStatus readCatalogMotorData(const std::string& sDatabase,
+                                const std::vector<std::string>& aNames,
+                                const CatalogDatabases& aDatabases,
+                                const std::string& sManufacturer, const std::string& sFamily,
+                                const std::string& sProductKey, tMotorData& tMotor);
 
 // The name of a drive given by its ID, searched among all drives of the catalog, and its supply
 // voltage; empty text (and the voltage untouched) when there is no such drive.

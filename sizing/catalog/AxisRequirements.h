@@ -8,6 +8,10 @@
 class AxisRequirements {
   public:
     virtual ~AxisRequirements() = default;
+    // Checks the axis and computes what it needs without its motor: the load inertia reflected to
+    // the motor (basic inertia unit) and the motor speed (basic speed unit). False when the axis
+    // fails its check; the figures are then left alone.
+    virtual bool requirementsWithoutMotor(int nAxisID, double& dLoadInertia, double& dSpeed) = 0;
     // Recomputes the RMS torque, peak torque and speed the axis needs with the motor it holds.
     virtual void calculateWithMotor(int nAxisID) = 0;
     // A result of the last calculation with the motor (0 RMS torque, 1 peak torque, 2 velocity)

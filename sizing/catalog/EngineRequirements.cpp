@@ -1,4 +1,9 @@
+#include <string>
+#include <vector>
+
 #include "sizing/catalog/AxisRequirements.h"
+#include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 
@@ -7,6 +12,17 @@ namespace {
 // The engine's own torque requirements.
 class EngineRequirements : public AxisRequirements {
   public:
+    bool requirementsWithoutMotor(int nAxisID, double& dLoadInertia, double& dSpeed) override {
+        std::string report;
+        if (!mbFctCheckAxis(nAxisID, report)) return false;
+        mSubCalculateAxis(nAxisID);
+        mSubCalculateTorqueRequirements(nAxisID, false);
+        std::vector<double> values(4);
+        if (!mbFctGetRequirements(nAxisID, values, false)) return false;
+        dSpeed = values[0];
+        dLoadInertia = values[1];
+        return true;
+    }
     void calculateWithMotor(int nAxisID) override {
         mSubCalculateTorqueRequirements(nAxisID, true);
     }
@@ -20,9 +36,9 @@ class EngineRequirements : public AxisRequirements {
     void motorTorqueProfile(int nAxisID, std::vector<double>& aTorques) override {
         bool jerk = false;
         mnFctGetJerkLimitation(nAxisID, jerk);
-        int unit = 0;
-        double speed = 0;
-        mnFctGetMotorTorqueProfile(nAxisID, aTorques, unit, speed, true, jerk, true);
+        aTorques =
+            ::motorTorqueProfile(nAxisID, {.internalUnit = true, .jerk = jerk, .withMotor = true})
+                .torques;
     }
 };
 

@@ -40,23 +40,18 @@ using CurveKey = std::pair<int, int>;  // motor ID, drive ID
 
 // Everything the search reads of one family, read in one query per table.
 struct FamilyRows {
+    ReadStatus status = ReadStatus::Read;
     int motorTypeId = 0;
     std::vector<MotorRow> motors;
     std::map<CurveKey, std::vector<PerformanceRow>> curves;
 };
 
-// What one call evaluates against: the arguments that stay the same for every combination.
+// What one call evaluates against: the request and the axis figures that stay the same for
+// every combination.
 struct SearchRun {
-    int axis;
-    double loadInertia;
-    double speed;
-    bool brake;
-    bool matchingOnly;
-    bool skipVoltageFailures;
-    double lengthLimit;
-    double flangeLimit;
+    const CatalogSearchRequest& request;
     std::vector<double> segmentSpeeds;
-    double overallRatio;
+    double overallRatio = 0;
 };
 
 constexpr const char* kFamilyMotors =
@@ -94,8 +89,9 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
              readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id}))
             result.curves[{row.MotorID, row.DriveID}].push_back(row);
     } catch (const dao::DbError&) {
-        // A family that cannot be read yields no motors.
+        // A family that cannot be read yields no motors, and the caller learns why.
         result.motors.clear();
+        result.status = ReadStatus::Unreadable;
     }
     return result;
 }
@@ -139,7 +135,8 @@ void testCurves(tFoundMotor& c, std::span<const PerformanceRow> rows, double vol
     const int ratedPoints = selectCurve(rows, false, voltage, curve);
     if (ratedPoints == 0 && !rows.empty()) c.VoltageOK = false;
     c.HasRatedCurve = ratedPoints > 1;
-    c.RatedCurveOK = mbFctCheckRatedCurve(c.ReqRmsTorque, run.speed * kBasicToProfileSpeed, curve);
+    c.RatedCurveOK =
+        mbFctCheckRatedCurve(c.ReqRmsTorque, run.request.speed * kBasicToProfileSpeed, curve);
 }
 
 // Whether the combination meets every requirement. Where the catalog holds a curve of at least
@@ -160,25 +157,26 @@ tFoundMotor evaluate(const MotorRow& motor, const tFoundMotor& candidate, int mo
                      std::span<const PerformanceRow> rows, double voltage, const SearchRun& run,
                      MotorRequirements& requirements) {
     tFoundMotor c = candidate;
-    runCatalogTests(c, requirements.rms(), requirements.peak(), run.loadInertia, run.speed,
-                    run.brake, motor.brakeOptional);
+    runCatalogTests(c, requirements.rms(), requirements.peak(), run.request.loadInertia,
+                    run.request.speed, run.request.brake, motor.brakeOptional);
     testCurves(c, rows, voltage, motorType == kStepperMotor, run, requirements);
     c.MeetsAll = meetsAll(c, !rows.empty());
-    if (!run.skipVoltageFailures && !c.VoltageOK) c.MeetsAll = false;
+    if (!run.request.skipVoltageFailures && !c.VoltageOK) c.MeetsAll = false;
     if (!c.RatedCurveOK || !c.PeakCurveOK) c.MeetsAll = false;
     if (!c.HasRatedCurve && voltage != 0 && c.Voltage != voltage) {
         c.VoltageOK = false;
         c.MeetsAll = false;
     }
-    const double length = run.brake ? c.MotorLengthWithBrake : c.MotorLengthWithoutBrake;
-    c.LengthOK = !(run.lengthLimit > 0 && length > run.lengthLimit);
-    c.FlangeOK = !(run.flangeLimit > 0 && c.FlangeSize > run.flangeLimit);
+    const double length = run.request.brake ? c.MotorLengthWithBrake : c.MotorLengthWithoutBrake;
+    c.LengthOK = !(run.request.lengthLimit > 0 && length > run.request.lengthLimit);
+    c.FlangeOK = !(run.request.flangeLimit > 0 && c.FlangeSize > run.request.flangeLimit);
     if (!c.LengthOK || !c.FlangeOK) c.MeetsAll = false;
     return c;
 }
 
 bool listed(const tFoundMotor& c, const SearchRun& run) {
-    return (!run.matchingOnly || c.MeetsAll) && (!run.skipVoltageFailures || c.VoltageOK);
+    return (!run.request.matchingOnly || c.MeetsAll) &&
+           (!run.request.skipVoltageFailures || c.VoltageOK);
 }
 
 // A motor without drive rows is tried once with its own torques under the drive "-".
@@ -189,9 +187,10 @@ std::vector<DriveRow> drivesToTry(const MotorRow& motor) {
 
 // Evaluates every drive and voltage of one motor and appends what is listed.
 void searchMotor(const MotorRow& motor, const FamilyRows& family, tFoundMotor candidate,
-                 const std::vector<double>& voltages, const SearchRun& run, FoundMotorList& list) {
-    MotorRequirements requirements(run.axis);
+                 const SearchRun& run, FoundMotorList& list) {
+    MotorRequirements requirements(run.request.axis);
     bool calculated = false;
+    const std::vector<double>& voltages = run.request.voltages;
     if (voltages.empty()) return;
     for (const DriveRow& drive : drivesToTry(motor)) {
         candidate.DriveID = drive.id;
@@ -199,7 +198,7 @@ void searchMotor(const MotorRow& motor, const FamilyRows& family, tFoundMotor ca
         candidate.RatedTorque = drive.ratedTorque;
         candidate.MaxTorque = drive.maxTorque;
         // The axis holds each candidate in turn and keeps the last one.
-        mSubApplyMotorToAxis(run.axis, candidate, run.brake);
+        mSubApplyMotorToAxis(run.request.axis, candidate, run.request.brake);
         if (!calculated) requirements.calculate();
         calculated = true;
         auto found = family.curves.find({motor.values.MotorID, drive.id});
@@ -235,18 +234,17 @@ tFoundMotor candidateOf(const MotorRow& motor, const std::string& database,
 }
 
 // Runs the family's motors with progress and cancel; True when the user cancelled.
-bool searchFamily(const FamilyRows& family, const std::string& database,
-                  const std::string& manufacturer, const std::string& familyName,
-                  const std::vector<double>& voltages, bool append, const SearchRun& run,
-                  FoundMotorList& list) {
+bool searchFamily(const FamilyRows& family, const SearchRun& run, FoundMotorList& list) {
+    const SearchTriple& t = run.request.triple;
     ProgressDisplay& progress = progressDisplay();
-    progress.show(progressCaption(manufacturer, familyName));
-    if (append && progress.mbFctProgressBarTick(false, foundMotorCount(list))) return true;
+    progress.show(progressCaption(t.manufacturer, t.family));
+    if (run.request.append && progress.mbFctProgressBarTick(false, foundMotorCount(list)))
+        return true;
     progress.mSubInitializeProgressBar(static_cast<int>(family.motors.size()));
     for (const MotorRow& motor : family.motors) {
         searchMotor(motor, family,
-                    candidateOf(motor, database, manufacturer, familyName, family.motorTypeId),
-                    voltages, run, list);
+                    candidateOf(motor, t.database, t.manufacturer, t.family, family.motorTypeId),
+                    run, list);
         // Cancel takes effect between motors, never inside one.
         if (progress.mbFctProgressBarTick(true, foundMotorCount(list))) return true;
     }
@@ -257,37 +255,37 @@ bool searchFamily(const FamilyRows& family, const std::string& database,
 
 bool mbFctSearchRunning() { return searchRunning; }
 
-int mnFctSearchCatalog(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                       const CatalogDatabases& aDatabases, const std::string& sManufacturer,
-                       const std::string& sFamily, double dLoadInertia, double dSpeed,
-                       FoundMotorList& aList, bool bAppend, bool bMatchingOnly, int nAxisID,
-                       bool& bFinal, bool bBrake, const std::vector<double>& aVoltages,
-                       bool bSkipVoltageFailures, double dLengthLimit, double dFlangeLimit,
-                       bool& bCancelled) {
+CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
+                                       const std::vector<std::string>& aNames,
+                                       const CatalogDatabases& aDatabases, FoundMotorList& aList) {
+    CatalogSearchResult result;
     if (searchRunning) {
-        bCancelled = true;
-        return foundMotorCount(aList);
+        result.cancelled = true;
+        result.count = foundMotorCount(aList);
+        return result;
     }
     RunningSearch running;
-    bCancelled = false;
-    continueFoundList(aList, bAppend);
-    const std::vector<double> voltages(aVoltages.begin(),
-                                       aVoltages.empty() ? aVoltages.end() : aVoltages.end() - 1);
-    SearchRun run{nAxisID,      dLoadInertia, dSpeed, bBrake, bMatchingOnly, bSkipVoltageFailures,
-                  dLengthLimit, dFlangeLimit, {},     0};
+    result.final = request.final;
+    continueFoundList(aList, request.append);
+    SearchRun run{request, {}, 0};
     AxisRequirements& engine = axisRequirements();
-    engine.segmentMaxVelocities(nAxisID, run.segmentSpeeds);
-    run.overallRatio = engine.overallRatio(nAxisID);
+    engine.segmentMaxVelocities(request.axis, run.segmentSpeeds);
+    run.overallRatio = engine.overallRatio(request.axis);
 
     // The catalog stays open for the whole call, whatever happens to the lists meanwhile.
     const std::shared_ptr<dao::Database> db =
-        catalog_access::findCatalogShared(sDatabase, aNames, aDatabases);
-    const FamilyRows family = db ? readFamily(*db, sManufacturer, sFamily) : FamilyRows{};
-    if (!family.motors.empty() &&
-        searchFamily(family, sDatabase, sManufacturer, sFamily, voltages, bAppend, run, aList)) {
-        bCancelled = true;
-        bFinal = true;
+        catalog_access::findCatalogShared(request.triple.database, aNames, aDatabases);
+    FamilyRows family;
+    if (db)
+        family = readFamily(*db, request.triple.manufacturer, request.triple.family);
+    else
+        family.status = ReadStatus::NotOpen;
+    result.status = family.status;
+    if (!family.motors.empty() && searchFamily(family, run, aList)) {
+        result.cancelled = true;
+        result.final = true;
     }
-    if (bFinal) rateFoundMotors(aList, dLoadInertia, bBrake);
-    return foundMotorCount(aList);
+    if (result.final) rateFoundMotors(aList, request.loadInertia, request.brake);
+    result.count = foundMotorCount(aList);
+    return result;
 }

@@ -97,48 +97,14 @@ int mnFctGetLoadDataNumber(int nAxisID) {
     return axis ? usedCount(axis->LoadDataNumber, kLoadDataSlots) : 0;
 }
 
-void mSubSetFestoDgeSettings(int nAxisID, int nDriveOption, int nSizeIndex, int nStrokeIndex,
-                             long nChoiceRow, int nDriveHeadIndex, int nDriveShaftLeftIndex,
-                             int nDriveShaftRightIndex, int nGuideIndex, int nSlideIndex,
-                             int nAddDriveHead, int nAddSlideIndex, const std::string& sStrokeInput,
-                             int nStrokeInputIndex) {
+void mSubSetFestoDgeSettings(int nAxisID, const tFestoDgeSettings& tSettings) {
     tAxis* axis = findAxis(nAxisID);
-    if (!axis) return;
-    axis->DgeDriveOption = nDriveOption;
-    axis->DgeSizeIndex = nSizeIndex;
-    axis->DgeStrokeIndex = nStrokeIndex;
-    axis->DgeChoiceRow = nChoiceRow;
-    axis->DgeDriveHeadIndex = nDriveHeadIndex;
-    axis->DgeDriveShaftLeftIndex = nDriveShaftLeftIndex;
-    axis->DgeDriveShaftRightIndex = nDriveShaftRightIndex;
-    axis->DgeGuideIndex = nGuideIndex;
-    axis->DgeSlideIndex = nSlideIndex;
-    axis->DgeAddDriveHead = nAddDriveHead;
-    axis->DgeAddSlideIndex = nAddSlideIndex;
-    axis->DgeStrokeInput = sStrokeInput;
-    axis->DgeStrokeInputIndex = nStrokeInputIndex;
+    if (axis) axis->DgeSettings = tSettings;
 }
 
-void mSubGetFestoDgeSettings(int nAxisID, int& nDriveOption, int& nSizeIndex, int& nStrokeIndex,
-                             long& nChoiceRow, int& nDriveHeadIndex, int& nDriveShaftLeftIndex,
-                             int& nDriveShaftRightIndex, int& nGuideIndex, int& nSlideIndex,
-                             int& nAddDriveHead, int& nAddSlideIndex, std::string& sStrokeInput,
-                             int& nStrokeInputIndex) {
+void mSubGetFestoDgeSettings(int nAxisID, tFestoDgeSettings& tSettings) {
     const tAxis* axis = findAxis(nAxisID);
-    if (!axis) return;
-    nDriveOption = axis->DgeDriveOption;
-    nSizeIndex = axis->DgeSizeIndex;
-    nStrokeIndex = axis->DgeStrokeIndex;
-    nChoiceRow = axis->DgeChoiceRow;
-    nDriveHeadIndex = axis->DgeDriveHeadIndex;
-    nDriveShaftLeftIndex = axis->DgeDriveShaftLeftIndex;
-    nDriveShaftRightIndex = axis->DgeDriveShaftRightIndex;
-    nGuideIndex = axis->DgeGuideIndex;
-    nSlideIndex = axis->DgeSlideIndex;
-    nAddDriveHead = axis->DgeAddDriveHead;
-    nAddSlideIndex = axis->DgeAddSlideIndex;
-    sStrokeInput = axis->DgeStrokeInput;
-    nStrokeInputIndex = axis->DgeStrokeInputIndex;
+    if (axis) tSettings = axis->DgeSettings;
 }
 
 int mnFctGetMotorData(int nAxisID, tMotor& tMotorRecord) {

@@ -22,17 +22,10 @@ bool mbFctLastMechanismIsLinear(int nAxisID);
 bool mbFctAxisHasBrakeElement(int nAxisID);
 int mnFctGetLoadIdentifier(int nAxisID);
 int mnFctGetLoadDataNumber(int nAxisID);
-// The remembered state of the FESTO DGE actuator dialog, in field order.
-void mSubSetFestoDgeSettings(int nAxisID, int nDriveOption, int nSizeIndex, int nStrokeIndex,
-                             long nChoiceRow, int nDriveHeadIndex, int nDriveShaftLeftIndex,
-                             int nDriveShaftRightIndex, int nGuideIndex, int nSlideIndex,
-                             int nAddDriveHead, int nAddSlideIndex, const std::string& sStrokeInput,
-                             int nStrokeInputIndex);
-void mSubGetFestoDgeSettings(int nAxisID, int& nDriveOption, int& nSizeIndex, int& nStrokeIndex,
-                             long& nChoiceRow, int& nDriveHeadIndex, int& nDriveShaftLeftIndex,
-                             int& nDriveShaftRightIndex, int& nGuideIndex, int& nSlideIndex,
-                             int& nAddDriveHead, int& nAddSlideIndex, std::string& sStrokeInput,
-                             int& nStrokeInputIndex);
+// The remembered state of the FESTO DGE actuator dialog; an absent axis stores nothing and
+// leaves the record as it was.
+void mSubSetFestoDgeSettings(int nAxisID, const tFestoDgeSettings& tSettings);
+void mSubGetFestoDgeSettings(int nAxisID, tFestoDgeSettings& tSettings);
 
 // The motor's parameter count; when above 0 the record receives the motor. The record stays
 // untouched for an absent axis or a motor without parameters.

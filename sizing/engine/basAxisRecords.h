@@ -120,6 +120,23 @@ struct tAxisWarning {
 };
 
 // One axis of the application.
+// The remembered state of the FESTO DGE actuator dialog, in field order.
+struct tFestoDgeSettings {
+    int DgeDriveOption = 0;  // drive option button 0, 1 or 2
+    int DgeSizeIndex = 0;
+    int DgeStrokeIndex = 0;
+    long DgeChoiceRow = 0;  // selected row of the choices grid
+    int DgeDriveHeadIndex = 0;
+    int DgeDriveShaftLeftIndex = 0;
+    int DgeDriveShaftRightIndex = 0;
+    int DgeGuideIndex = 0;
+    int DgeSlideIndex = 0;
+    int DgeAddDriveHead = 0;  // additional drive head check box value
+    int DgeAddSlideIndex = 0;
+    std::string DgeStrokeInput;
+    int DgeStrokeInputIndex = 0;
+};
+
 struct tAxis {
     int AxisID = 0;  // = its window slot number; -1 free slot
     std::string Description;
@@ -180,18 +197,5 @@ struct tAxis {
     int NumberOfWarnings = 0;
     std::vector<tAxisWarning> Warnings;
 
-    // Remembered state of the FESTO DGE actuator dialog.
-    int DgeDriveOption = 0;  // drive option button 0, 1 or 2
-    int DgeSizeIndex = 0;
-    int DgeStrokeIndex = 0;
-    long DgeChoiceRow = 0;  // selected row of the choices grid
-    int DgeDriveHeadIndex = 0;
-    int DgeDriveShaftLeftIndex = 0;
-    int DgeDriveShaftRightIndex = 0;
-    int DgeGuideIndex = 0;
-    int DgeSlideIndex = 0;
-    int DgeAddDriveHead = 0;  // additional drive head check box value
-    int DgeAddSlideIndex = 0;
-    std::string DgeStrokeInput;
-    int DgeStrokeInputIndex = 0;
+    tFestoDgeSettings DgeSettings;  // remembered state of the FESTO DGE actuator dialog
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
@@ -157,20 +158,20 @@ double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, 
     return segmentTorque(piece);
 }
 
-double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
-                                  double& dSpeed, bool bInternalUnit, bool bJerk, bool bWithMotor) {
-    dSpeed = 0;
-    aTorques.clear();
+MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptions& options) {
+    MotorTorqueProfile profile;
     MotorShaftValues values;
-    if (!prepareMotorShaftValues(nAxisID, bWithMotor, values)) return 0;
+    if (!prepareMotorShaftValues(nAxisID, options.withMotor, values)) return profile;
     const tAxis& axis = *findAxis(nAxisID);
     const std::vector<double> solved = solvedAtLoad(nAxisID);
     std::vector<double> jerks;
-    if (bJerk) mnFctGetSegmentJerks(nAxisID, jerks);
+    if (options.jerk) mnFctGetSegmentJerks(nAxisID, jerks);
 
-    nUnitID = bInternalUnit ? kTorqueUnit : displayTorqueUnit();
+    profile.calculated = true;
+    profile.unitID = options.internalUnit ? kTorqueUnit : displayTorqueUnit();
     const double scale =
-        (bInternalUnit ? 1.0 : mnFctGetConversionFactor(kTorqueUnit, nUnitID)) / kChainScale;
+        (options.internalUnit ? 1.0 : mnFctGetConversionFactor(kTorqueUnit, profile.unitID)) /
+        kChainScale;
     const int segments = std::min(mnFctGetSegmentCount(nAxisID), solvedSegmentCount(solved));
     const double ratio = motorToLoadRatio(axis);
     PeakTracker tracker;
@@ -179,9 +180,19 @@ double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, in
         const double acceleration = ratio * segmentTorqueAcceleration(s, jerks, i);
         const double torque = motorShaftTorque(values, i, s.v0, s.v1, acceleration);
         tracker.add(torque, std::fabs(s.v1) * ratio);
-        aTorques.push_back(torque * scale);
+        profile.torques.push_back(torque * scale);
     }
-    return tracker.peak(dSpeed) * scale;
+    profile.peak = tracker.peak(profile.peakSpeed) * scale;
+    return profile;
+}
+
+double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
+                                  double& dSpeed, bool bInternalUnit, bool bJerk, bool bWithMotor) {
+    MotorTorqueProfile profile = motorTorqueProfile(nAxisID, {bInternalUnit, bJerk, bWithMotor});
+    if (profile.calculated) nUnitID = profile.unitID;
+    aTorques = std::move(profile.torques);
+    dSpeed = profile.peakSpeed;
+    return profile.peak;
 }
 
 void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor) {
@@ -191,10 +202,10 @@ void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor) {
     axis->MotorDefined = bWithMotor;
     bool jerk = false;
     mnFctGetJerkLimitation(nAxisID, jerk);
-    std::vector<double> torques;
-    int unitID = kTorqueUnit;
-    double speed = 0;
-    mnFctGetMotorTorqueProfile(nAxisID, torques, unitID, speed, true, jerk, bWithMotor);
+    const MotorTorqueProfile profile =
+        motorTorqueProfile(nAxisID, {.internalUnit = true, .jerk = jerk, .withMotor = bWithMotor});
+    const std::vector<double>& torques = profile.torques;
+    const double speed = profile.peakSpeed;
     axis->MotorDefined = motorDefined;
     if (torques.empty()) return;
 
@@ -281,10 +292,9 @@ void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUn
     const auto segments = static_cast<std::size_t>(axis->NumberOfMotionSegments);
 
     mnFctGetSegmentMaxVelocities(nAxisID, aSpeeds);
-    std::vector<double> torques;
-    int unitID = kTorqueUnit;
-    double speed = 0;
-    mnFctGetMotorTorqueProfile(nAxisID, torques, unitID, speed, true, false, true);
+    const std::vector<double> torques =
+        motorTorqueProfile(nAxisID, {.internalUnit = true, .jerk = false, .withMotor = true})
+            .torques;
     const double ratio = mnFctGetOverallRatio(nAxisID);
     const double toPowerTorque =
         mnFctGetConversionFactor(kTorqueUnit, metric ? kTorqueUnit : kEETorqueUnit);

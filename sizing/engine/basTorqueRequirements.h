@@ -14,11 +14,24 @@
 // Results 3, 4 and 5; torques in the display torque unit, the speed in rev/s. An axis that fails
 // its check, or has no segments, keeps the results it had.
 void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor);
-// The torque of every segment at the motor shaft, one element per segment; returns the peak and
-// gives the motor speed (rev/s) at the peak. With the internal-unit flag in N m (unit 55), else
-// in the display torque unit; the unit goes to nUnitID. With the jerk flag every accelerating
-// segment takes its S-curve's peak acceleration. No elements for an absent axis or one that
-// fails its check (nUnitID is then left alone).
+// What the segment torques at the motor shaft are asked for.
+struct MotorTorqueProfileOptions {
+    bool internalUnit = true;  // N m (unit 55); otherwise the display torque unit
+    bool jerk = false;         // every accelerating segment takes its S-curve's peak acceleration
+    bool withMotor = true;     // the inertia of the axis's motor counts
+};
+// The torque of every segment at the motor shaft, one element per segment, with its unit, the
+// peak and the motor speed (rev/s) at the peak.
+struct MotorTorqueProfile {
+    bool calculated = false;  // False for an absent axis or one that fails its check
+    std::vector<double> torques;
+    int unitID = 0;
+    double peak = 0;
+    double peakSpeed = 0;
+};
+MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptions& options);
+// The same with the results in arguments: returns the peak; nUnitID is left alone when nothing
+// was calculated.
 double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
                                   double& dSpeed, bool bInternalUnit, bool bJerk, bool bWithMotor);
 // RmsTorqueWithMotor (0), PeakTorqueWithMotor (1) or VelocityWithMotor (2) with its unit; 0 for

@@ -92,6 +92,20 @@ TEST_F(CatalogMotor, NamesThatLeadNowhere) {
     EXPECT_TRUE(read("Pick.UDB", "Second", "S-ONLY"));
 }
 
+TEST_F(CatalogMotor, AMissingMotorIsToldApartFromACatalogThatCannotBeRead) {
+    const auto status = [&](const std::string& catalog, const std::string& key) {
+        return readCatalogMotorData(catalog, gaUserDbNames, gaUserDbs, "First", "Servo", key,
+                                    motor);
+    };
+    EXPECT_EQ(status("Pick.UDB", "M-DRIVE"), ReadStatus::Read);
+    EXPECT_EQ(status("Pick.UDB", "NO-SUCH-KEY"), ReadStatus::NotFound);
+    EXPECT_EQ(status("Other.UDB", "M-DRIVE"), ReadStatus::NotOpen);
+    // The catalog stays open but its motor table is gone.
+    gaUserDbs[0]->execute("ALTER TABLE MotorData RENAME TO MotorDataGone");
+    EXPECT_EQ(status("Pick.UDB", "M-DRIVE"), ReadStatus::Unreadable);
+    EXPECT_FALSE(read("Pick.UDB", "First", "M-DRIVE"));
+}
+
 TEST_F(CatalogMotor, DriveNameByItsID) {
     double volts = -1;
     EXPECT_EQ(msFctGetDriveName("Pick.UDB", gaUserDbNames, gaUserDbs, 5, volts), "D-230");

@@ -107,13 +107,13 @@ void buildAxis(int id, const AxisPlan& plan) {
     fillValues(axis.LoadData, axis.LoadDataNumber, id, 8);
     buildProfile(id, plan);
     // The actuator dialog remembers its choices in the axis, but they are not part of the file.
-    mSubSetFestoDgeSettings(id, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, "350", 12);
+    mSubSetFestoDgeSettings(id, {2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, "350", 12});
 }
 
 void expectEveryFieldBack(const tAxis& read, const tAxis& saved) {
     appfile_testing::expectSameEnteredData(read, saved);
-    EXPECT_EQ(read.DgeDriveOption, 0) << "the dialog state is not stored";
-    EXPECT_EQ(read.DgeStrokeInput, "");
+    EXPECT_EQ(read.DgeSettings.DgeDriveOption, 0) << "the dialog state is not stored";
+    EXPECT_EQ(read.DgeSettings.DgeStrokeInput, "");
 }
 
 // Per axis: motor rows, each mechanism's rows, load rows, 7 per segment and 6 Quick Setup rows.

@@ -17,7 +17,7 @@
 namespace {
 
 using catalog_testing::CatalogTest;
-using catalog_testing::SearchRequest;
+using catalog_testing::CompareRequest;
 
 constexpr int kRotary = rotary_axis::kAxis;
 constexpr double kTwoPi = 6.28318530717958;
@@ -40,21 +40,24 @@ class EngineSearch : public CatalogTest {
         mSubCalculateTorqueRequirements(kRotary, false);
         std::vector<double> requirements(4);
         EXPECT_TRUE(mbFctGetRequirements(kRotary, requirements, false));
-        request.loadInertia = requirements[1];
-        request.speed = requirements[0];
-        request.triples = {{"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"}};
+        compare.loadInertia = requirements[1];
+        compare.speed = requirements[0];
+        compare.triples = {{"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"}};
+        request.axis = kRotary;
+        request.triples = compare.triples;
     }
 
-    SearchRequest request;
+    MotorSearchRequest request;
+    CompareRequest compare;
 };
 
 TEST_F(EngineSearch, RequirementsOfTheAxis) {
-    EXPECT_NEAR(request.loadInertia, kLoadAtMotor, 1e-12);
-    EXPECT_NEAR(request.speed, 50, 1e-9);  // 3000 rpm in rev/s
+    EXPECT_NEAR(compare.loadInertia, kLoadAtMotor, 1e-12);
+    EXPECT_NEAR(compare.speed, 50, 1e-9);  // 3000 rpm in rev/s
 }
 
 TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kRotary, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     // The load over the rotor inertia is above the discard limit 10 for the four small motors
     // (6.25 / 0.4 = 15.6 for AX-040); the 115 V drives end at 2500 rpm, below 3000.
     ASSERT_EQ(keysOf(run.found),
@@ -87,8 +90,8 @@ TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
 }
 
 TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
-    catalog_testing::autoSelect(kRotary, request);
-    catalog_testing::compareSelectedMotor(kRotary, request);
+    catalog_testing::autoSelect(request);
+    catalog_testing::compareSelectedMotor(kRotary, compare);
     ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
     const tFoundMotor& r = gaCompareMotor[0];
     EXPECT_EQ(r.DatabaseFile, "SampleMotors.UDB");

@@ -30,6 +30,13 @@ double FakeRequirements::motorInertia(int axis) const {
     return inertia;
 }
 
+bool FakeRequirements::requirementsWithoutMotor(int, double& dLoadInertia, double& dSpeed) {
+    if (!axisValid) return false;
+    dLoadInertia = loadInertia;
+    dSpeed = speed;
+    return true;
+}
+
 void FakeRequirements::calculateWithMotor(int nAxisID) {
     ++calculations;
     lastMotorInertia = motorInertia(nAxisID);

@@ -17,6 +17,9 @@ class FakeRequirements : public AxisRequirements {
     FakeRequirements(const FakeRequirements&) = delete;
     FakeRequirements& operator=(const FakeRequirements&) = delete;
 
+    bool axisValid = true;   // whether the axis passes its check
+    double loadInertia = 0;  // kg m2 at the motor, without the motor
+    double speed = 0;        // rev/s at the motor
     double rmsWithoutMotor = 0;
     double peakWithoutMotor = 0;
     double torquePerInertia = 0;
@@ -30,6 +33,7 @@ class FakeRequirements : public AxisRequirements {
     int profiles = 0;
     double lastMotorInertia = 0;
 
+    bool requirementsWithoutMotor(int nAxisID, double& dLoadInertia, double& dSpeed) override;
     void calculateWithMotor(int nAxisID) override;
     double motorTorqueResult(int nAxisID, int nWhich, int& nUnitID) override;
     double segmentMaxVelocities(int nAxisID, std::vector<double>& aSpeeds) override;

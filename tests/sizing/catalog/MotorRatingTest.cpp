@@ -18,7 +18,7 @@
 
 namespace {
 
-using catalog_testing::SearchRequest;
+using catalog_testing::CompareRequest;
 using catalog_testing::SearchTest;
 
 // Values in basic units. The axis (below) needs 2 N m RMS and 6 N m peak at 3000 rpm (50 rev/s)
@@ -193,10 +193,13 @@ TEST_F(MotorRating, AnOlderCatalogSellsItsMotorsWithOrWithoutBrakeInBothJudgemen
     // Its curve points know no drive: the catalog offers no usable curve.
     EXPECT_FALSE(list[0].HasRatedCurve);
     FoundMotorList found;
-    bool final = true;
-    bool cancelled = false;
-    mnFctSearchCatalog("Older.UDB", gaUserDbNames, gaUserDbs, "Old Maker", "Old Servo", 1e-4, 50,
-                       found, false, true, kAxis, final, false, {0, 0}, false, 0, 0, cancelled);
+    CatalogSearchRequest request;
+    request.triple = {"Older.UDB", "Old Maker", "Old Servo"};
+    request.axis = kAxis;
+    request.loadInertia = 1e-4;
+    request.speed = 50;
+    request.final = true;
+    mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, found);
     ASSERT_EQ(foundMotorCount(found), 1);
     EXPECT_TRUE(found[0].BrakeOK);
     EXPECT_TRUE(found[0].VoltageOK);
@@ -235,7 +238,7 @@ class EnteredMotor : public MotorRating {
         mSubSetMotorParameter(kAxis, slot, p);
     }
 
-    SearchRequest request;
+    CompareRequest request;
 };
 
 TEST_F(EnteredMotor, JudgedFromTheAxisValues) {

@@ -16,7 +16,6 @@
 namespace {
 
 using catalog_testing::ScriptedProgress;
-using catalog_testing::SearchRequest;
 using catalog_testing::SearchTest;
 
 class ProgressAndCancel : public SearchTest {
@@ -26,15 +25,14 @@ class ProgressAndCancel : public SearchTest {
         // Five, ten and eight motors of two drives each; every combination listed.
         request.triples.push_back({"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"});
         request.matchingOnly = false;
-        request.takeOptimum = false;
     }
 
-    SearchRequest request = catalog_testing::sampleServoSearch(engine);
+    MotorSearchRequest request = catalog_testing::sampleServoSearch(engine, kAxis);
     ScriptedProgress progress;
 };
 
 TEST_F(ProgressAndCancel, TheBarTicksOncePerMotor) {
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = runMotorSearch(request);
     EXPECT_EQ(run.calls, 3);
     EXPECT_EQ(foundMotorCount(run.found), 46);
     EXPECT_EQ(progress.captions,
@@ -54,7 +52,7 @@ TEST_F(ProgressAndCancel, CancelEndsTheRunBetweenMotorsAndLeavesTheAxisMotor) {
     ASSERT_EQ(mnFctGetMotorData(kAxis, before), 10);
     // The user presses Cancel while the second Borealis motor is evaluated.
     progress.cancelAtTick = 7;
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = runMotorSearch(request);
     EXPECT_TRUE(run.cancelled);
     EXPECT_EQ(run.calls, 2);  // the Arcturus family is not searched
     // Corvid's ten combinations and the first two Borealis motors' four.
@@ -75,24 +73,24 @@ TEST_F(ProgressAndCancel, CancelEndsTheRunBetweenMotorsAndLeavesTheAxisMotor) {
 
 TEST_F(ProgressAndCancel, ACancelBeforeAnAppendingCallStopsIt) {
     FoundMotorList list;
-    bool final = false;
-    bool cancelled = false;
-    const std::vector<double> any = {0, 0};
     progress.cancelAtTick = 5;  // the last Corvid motor
-    mnFctSearchCatalog("SampleMotors.UDB", gaUserDbNames, gaUserDbs, "Sample Corvid Electric",
-                       "CS Compact Servo", 2e-4, 3200.0 / 60, list, false, false, kAxis, final,
-                       false, any, false, 0, 0, cancelled);
-    EXPECT_TRUE(cancelled);
-    EXPECT_TRUE(final);
+    CatalogSearchRequest call;
+    call.triple = request.triples[0];
+    call.axis = kAxis;
+    call.loadInertia = 2e-4;
+    call.speed = 3200.0 / 60;
+    call.matchingOnly = false;
+    CatalogSearchResult first = mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, list);
+    EXPECT_TRUE(first.cancelled);
+    EXPECT_TRUE(first.final);
     EXPECT_EQ(foundMotorCount(list), 10);
     // A caller that goes on anyway: the next call sees the Cancel before its first motor.
-    final = false;
-    EXPECT_EQ(mnFctSearchCatalog("SampleMotors.UDB", gaUserDbNames, gaUserDbs,
-                                 "Sample Borealis Drives", "BL Servo", 2e-4, 3200.0 / 60, list,
-                                 true, false, kAxis, final, false, any, false, 0, 0, cancelled),
-              10);
-    EXPECT_TRUE(cancelled);
-    EXPECT_TRUE(final);
+    call.triple = request.triples[1];
+    call.append = true;
+    const CatalogSearchResult next = mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, list);
+    EXPECT_EQ(next.count, 10);
+    EXPECT_TRUE(next.cancelled);
+    EXPECT_TRUE(next.final);
 }
 
 TEST_F(ProgressAndCancel, NothingTheSearchUsesGoesWhileItRuns) {
@@ -106,11 +104,17 @@ TEST_F(ProgressAndCancel, NothingTheSearchUsesGoesWhileItRuns) {
         if (refusedCount != -1) return;
         EXPECT_TRUE(mbFctSearchRunning());
         // A second Auto Select from a window event is refused and leaves its list alone.
-        bool final = true;
-        refusedCount =
-            mnFctSearchCatalog("SampleMotors.UDB", gaUserDbNames, gaUserDbs,
-                               "Sample Arcturus Motion", "AX Servo", 2e-4, 50, nested, false, false,
-                               kAxis, final, false, {0, 0}, false, 0, 0, refusedCancelled);
+        CatalogSearchRequest call;
+        call.triple = {"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"};
+        call.axis = kAxis;
+        call.loadInertia = 2e-4;
+        call.speed = 50;
+        call.matchingOnly = false;
+        call.final = true;
+        const CatalogSearchResult refused =
+            mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, nested);
+        refusedCount = refused.count;
+        refusedCancelled = refused.cancelled;
         // So is a rating, which would reset the references of the running search.
         ratedCount =
             mnFctRateMotor("SampleMotors.UDB", gaUserDbNames, gaUserDbs, "Sample Arcturus Motion",
@@ -119,7 +123,7 @@ TEST_F(ProgressAndCancel, NothingTheSearchUsesGoesWhileItRuns) {
         mSubCloseCatalogDatabases(false);
         EXPECT_FALSE(mbFctOpenCatalogDatabases(false));
     };
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = runMotorSearch(request);
     EXPECT_EQ(refusedCount, 1);
     EXPECT_TRUE(refusedCancelled);
     EXPECT_EQ(ratedCount, 1);

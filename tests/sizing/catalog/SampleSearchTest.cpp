@@ -13,7 +13,6 @@
 
 namespace {
 
-using catalog_testing::SearchRequest;
 using catalog_testing::SearchTest;
 
 // N m per lb in: the Borealis drives and curves are stored in lb in.
@@ -23,7 +22,7 @@ class SampleSearch : public SearchTest {
   protected:
     SampleSearch() { openCatalogs({"SampleMotors.UDB"}); }
 
-    SearchRequest request = catalog_testing::sampleServoSearch(engine);
+    MotorSearchRequest request = catalog_testing::sampleServoSearch(engine, kAxis);
 };
 
 // The combinations meeting every requirement, in the order the search lists them: Corvid's
@@ -37,7 +36,7 @@ const std::vector<std::string> kMatching = {
     "BL-100-20/BLD-100-20 400V"};
 
 TEST_F(SampleSearch, MatchingCombinationsRatedAndOrdered) {
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     EXPECT_EQ(run.calls, 2);
     EXPECT_FALSE(run.cancelled);
     ASSERT_EQ(keysOf(run.found), kMatching);
@@ -91,7 +90,7 @@ TEST_F(SampleSearch, MatchingCombinationsRatedAndOrdered) {
 }
 
 TEST_F(SampleSearch, RecordsCarryTheCatalogValues) {
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     const tFoundMotor& r = recordOf(run.found, "BL-080-12", "BLD-080-12 400V");
     EXPECT_EQ(r.Manufacturer, "Sample Borealis Drives");
     EXPECT_EQ(r.ProductFamily, "BL Servo");
@@ -114,7 +113,7 @@ TEST_F(SampleSearch, RecordsCarryTheCatalogValues) {
 
 TEST_F(SampleSearch, ShowAllListsEveryCombinationWithItsFailures) {
     request.matchingOnly = false;
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     // Five Corvid motors and ten Borealis motors, two drives each.
     ASSERT_EQ(foundMotorCount(run.found), 30);
     std::vector<std::string> meeting;
@@ -147,7 +146,7 @@ TEST_F(SampleSearch, ShowAllListsEveryCombinationWithItsFailures) {
 TEST_F(SampleSearch, TakingTheOptimumConvertsIntoTheAxisUnits) {
     gnUnitSystem = 0;  // English units, each at its default
     request.brake = true;
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     ASSERT_GE(run.optimum, 0);
     const tFoundMotor& best = run.found[run.optimum];
     EXPECT_EQ(best.ProductKey, "BL-060-06");
@@ -172,7 +171,7 @@ TEST_F(SampleSearch, TakingTheOptimumConvertsIntoTheAxisUnits) {
 TEST_F(SampleSearch, AFamilyTheCatalogLacksAddsNothing) {
     request.triples.pop_back();
     request.triples.push_back({"SampleMotors.UDB", "Sample Nobody", "BL Servo"});
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     EXPECT_EQ(foundMotorCount(run.found), 2);
     // The last call found nothing but still rated the list; its optimum became the axis motor.
     EXPECT_EQ(msFctGetMotorProductKey(kAxis), "CS-60-06");
@@ -186,7 +185,7 @@ TEST_F(SampleSearch, TheAccessMethodsChooseTheFamilies) {
     EXPECT_EQ(request.triples[0].family, "AX Servo");
     EXPECT_EQ(request.triples[1].family, "BL Servo");
     EXPECT_EQ(request.triples[1].database, "SampleMotors.UDB");
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(kAxis, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     // AX-075 to AX-200 with their 230 V drives join the five Borealis motors; the 115 V drives
     // end at 2500 rpm.
     EXPECT_EQ(keysOf(run.found),

@@ -76,15 +76,26 @@ class SearchCriteria : public SearchTest {
 
     // One call over a family of the catalog, final.
     FoundMotorList search(const std::string& family, bool matchingOnly, bool brake = false,
-                          const std::vector<double>& voltages = {0, 0}) {
+                          const std::vector<double>& voltages = {0}) {
         FoundMotorList list;
-        bool final = true;
-        bool cancelled = false;
-        mnFctSearchCatalog("Criteria.UDB", gaUserDbNames, gaUserDbs, "Test Motors", family, 1e-4,
-                           50, list, false, matchingOnly, kAxis, final, brake, voltages, false, 0,
-                           0, cancelled);
-        EXPECT_FALSE(cancelled);
+        CatalogSearchRequest request = call(family, matchingOnly);
+        request.final = true;
+        request.brake = brake;
+        request.voltages = voltages;
+        EXPECT_FALSE(mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, list).cancelled);
         return list;
+    }
+
+    // A call over a family of the catalog at any voltage, not final, starting a new list.
+    static CatalogSearchRequest call(const std::string& family, bool matchingOnly,
+                                     const std::string& catalog = "Criteria.UDB") {
+        CatalogSearchRequest request;
+        request.triple = {catalog, "Test Motors", family};
+        request.axis = kAxis;
+        request.loadInertia = 1e-4;
+        request.speed = 50;
+        request.matchingOnly = matchingOnly;
+        return request;
     }
 };
 
@@ -182,7 +193,7 @@ TEST_F(SearchCriteria, EachDriveInNameOrderWithItsTorquesConverted) {
 
 TEST_F(SearchCriteria, VoltagesTriedOneByOne) {
     // Drive Z has curves at 400 V only; drive Y has none and the motor is a 400 V motor.
-    const FoundMotorList all = search("Drives", false, false, {230, 400, 0});
+    const FoundMotorList all = search("Drives", false, false, {230, 400});
     EXPECT_EQ(keysOf(all), (std::vector<std::string>{"V-VOLTS/Y-DRIVE", "V-VOLTS/Y-DRIVE",
                                                      "V-VOLTS/Z-DRIVE", "V-VOLTS/Z-DRIVE"}));
     // Y at 230 V: no curve, and the motor's voltage differs.
@@ -193,7 +204,7 @@ TEST_F(SearchCriteria, VoltagesTriedOneByOne) {
     EXPECT_FALSE(all[2].VoltageOK);
     EXPECT_FALSE(all[2].MeetsAll);
     EXPECT_TRUE(all[3].VoltageOK && all[3].MeetsAll && all[3].HasRatedCurve);
-    const FoundMotorList matching = search("Drives", true, false, {230, 400, 0});
+    const FoundMotorList matching = search("Drives", true, false, {230, 400});
     EXPECT_EQ(foundMotorCount(matching), 2);
 }
 
@@ -216,7 +227,7 @@ TEST_F(SearchCriteria, RequirementsCountEachMotorsInertiaOnce) {
     // Every kg m2 of motor inertia at the shaft adds 10000 N m: V-VOLTS (5e-5) needs 2.5 and
     // 6.5 N m.
     engine.torquePerInertia = 1e4;
-    const FoundMotorList all = search("Drives", false, false, {230, 400, 0});
+    const FoundMotorList all = search("Drives", false, false, {230, 400});
     EXPECT_EQ(engine.calculations, 1);  // one motor, two drives, two voltages
     EXPECT_NEAR(all[0].ReqRmsTorque, 2.5, 1e-12);
     EXPECT_NEAR(all[3].ReqPeakTorque, 6.5, 1e-12);
@@ -226,16 +237,13 @@ TEST_F(SearchCriteria, RequirementsCountEachMotorsInertiaOnce) {
 TEST_F(SearchCriteria, EveryRecordRatedAgainstTheSmallestRequirementsOfTheRun) {
     engine.torquePerInertia = 1e4;
     FoundMotorList list;
-    bool final = false;
-    bool cancelled = false;
-    const std::vector<double> any = {0, 0};
     // The direct drive (1e-7 kg m2 adds 0.001 N m) comes second but sets the references.
-    mnFctSearchCatalog("Criteria.UDB", gaUserDbNames, gaUserDbs, "Test Motors", "Stepper", 1e-4, 50,
-                       list, false, false, kAxis, final, false, any, false, 0, 0, cancelled);
+    mnFctSearchCatalog(call("Stepper", false), gaUserDbNames, gaUserDbs, list);
     EXPECT_EQ(list[0].Rating, 0);  // not rated before the final call
-    final = true;
-    mnFctSearchCatalog("Criteria.UDB", gaUserDbNames, gaUserDbs, "Test Motors", "Direct", 1e-4, 50,
-                       list, true, false, kAxis, final, false, any, false, 0, 0, cancelled);
+    CatalogSearchRequest last = call("Direct", false);
+    last.append = true;
+    last.final = true;
+    mnFctSearchCatalog(last, gaUserDbNames, gaUserDbs, list);
     ASSERT_EQ(foundMotorCount(list), 2);
     EXPECT_NEAR(gdMinReqRmsTorque, 2.001, 1e-12);
     EXPECT_NEAR(gdMinReqPeakTorque, 6.001, 1e-12);
@@ -246,30 +254,31 @@ TEST_F(SearchCriteria, EveryRecordRatedAgainstTheSmallestRequirementsOfTheRun) {
 
 TEST_F(SearchCriteria, AnEmptyFamilyAddsNothingButTheListIsStillRated) {
     FoundMotorList list;
-    bool final = false;
-    bool cancelled = false;
-    const std::vector<double> any = {0, 0};
-    mnFctSearchCatalog("Criteria.UDB", gaUserDbNames, gaUserDbs, "Test Motors", "Direct", 1e-4, 50,
-                       list, false, true, kAxis, final, false, any, false, 0, 0, cancelled);
-    final = true;
-    EXPECT_EQ(
-        mnFctSearchCatalog("Criteria.UDB", gaUserDbNames, gaUserDbs, "Test Motors", "Empty", 1e-4,
-                           50, list, true, true, kAxis, final, false, any, false, 0, 0, cancelled),
-        1);
+    mnFctSearchCatalog(call("Direct", true), gaUserDbNames, gaUserDbs, list);
+    CatalogSearchRequest empty = call("Empty", true);
+    empty.append = true;
+    empty.final = true;
+    const CatalogSearchResult emptyResult =
+        mnFctSearchCatalog(empty, gaUserDbNames, gaUserDbs, list);
+    EXPECT_EQ(emptyResult.count, 1);
+    EXPECT_EQ(emptyResult.status, ReadStatus::Read);  // read, and nothing there
     EXPECT_GT(list[0].Rating, 0);
-    // A catalog that is not registered yields nothing either.
-    EXPECT_EQ(
-        mnFctSearchCatalog("Other.UDB", gaUserDbNames, gaUserDbs, "Test Motors", "Servo", 1e-4, 50,
-                           list, false, true, kAxis, final, false, any, false, 0, 0, cancelled),
-        0);
+    // A catalog that is not registered yields nothing either, and says it was not read.
+    CatalogSearchRequest other = call("Servo", true, "Other.UDB");
+    other.final = true;
+    const CatalogSearchResult otherResult =
+        mnFctSearchCatalog(other, gaUserDbNames, gaUserDbs, list);
+    EXPECT_EQ(otherResult.count, 0);
+    EXPECT_EQ(otherResult.status, ReadStatus::NotOpen);
 }
 
 TEST_F(SearchCriteria, LengthAndFlangeLimitsPassMotorsOfUnknownSize) {
     FoundMotorList list;
-    bool final = true;
-    bool cancelled = false;
-    mnFctSearchCatalog("Criteria.UDB", gaUserDbNames, gaUserDbs, "Test Motors", "Servo", 1e-4, 50,
-                       list, false, true, kAxis, final, false, {0, 0}, false, 100, 60, cancelled);
+    CatalogSearchRequest request = call("Servo", true);
+    request.final = true;
+    request.lengthLimit = 100;
+    request.flangeLimit = 60;
+    mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, list);
     EXPECT_EQ(foundMotorCount(list), 3);
     EXPECT_TRUE(list[0].LengthOK && list[0].FlangeOK);
 }

@@ -20,20 +20,6 @@
 
 namespace catalog_testing {
 
-namespace {
-
-int optimumOf(const FoundMotorList& list) {
-    for (int place = 0; place < foundMotorCount(list); ++place)
-        for (int i = 0; i < foundMotorCount(list); ++i) {
-            const tFoundMotor& r = list[i];
-            if (r.RatingPosition != place) continue;
-            if (r.MeetsAll && r.InertiaOK && r.Rating > 0) return i;
-        }
-    return -1;
-}
-
-}  // namespace
-
 std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufacturers,
                                         const std::vector<int>& motorTypes) {
     mSubCollectUserManufacturers();
@@ -54,31 +40,14 @@ std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufact
     return triples;
 }
 
-SearchOutcome autoSelect(int axis, const SearchRequest& request) {
-    SearchOutcome outcome;
-    mSubSaveMotorData(axis);
-    const std::vector<double> anyVoltage = {0, 0};
-    bool append = false;
-    for (size_t i = 0; i < request.triples.size(); ++i) {
-        const SearchTriple& t = request.triples[i];
-        bool final = i + 1 == request.triples.size();
-        ++outcome.calls;
-        mnFctSearchCatalog(t.database, gaUserDbNames, gaUserDbs, t.manufacturer, t.family,
-                           request.loadInertia, request.speed, outcome.found, append,
-                           request.matchingOnly, axis, final, request.brake, anyVoltage, false, 0,
-                           0, outcome.cancelled);
-        append = true;
-        if (outcome.cancelled) break;
-    }
-    mSubRestoreMotorData(axis);
-    mSubOrderByRating(outcome.found);
-    outcome.optimum = optimumOf(outcome.found);
-    if (outcome.optimum >= 0 && request.takeOptimum)
-        mSubApplyMotorToAxis(axis, outcome.found[outcome.optimum], request.brake);
-    return outcome;
+MotorSearchResult autoSelect(const MotorSearchRequest& request) {
+    MotorSearchResult result = runMotorSearch(request);
+    if (result.optimum >= 0)
+        mSubApplyMotorToAxis(request.axis, result.found[result.optimum], request.brake);
+    return result;
 }
 
-void compareSelectedMotor(int axis, const SearchRequest& request) {
+void compareSelectedMotor(int axis, const CompareRequest& request) {
     tMotor motor;
     mnFctGetMotorData(axis, motor);
     mSubSaveMotorData(axis);
@@ -98,17 +67,18 @@ void compareSelectedMotor(int axis, const SearchRequest& request) {
     mSubRestoreMotorData(axis);
 }
 
-SearchRequest sampleServoSearch(FakeRequirements& engine) {
+MotorSearchRequest sampleServoSearch(FakeRequirements& engine, int axis) {
     engine.rmsWithoutMotor = 1.5;
     engine.peakWithoutMotor = 3;
     engine.segmentSpeeds = {3200, 3200, 3200, 0};
     engine.segmentTorques = {3, 1.5, -1.5, 0};
     engine.ratio = 1;
-    SearchRequest request;
+    engine.loadInertia = 2e-4;
+    engine.speed = 3200.0 / 60;
+    MotorSearchRequest request;
+    request.axis = axis;
     request.triples = {{"SampleMotors.UDB", "Sample Corvid Electric", "CS Compact Servo"},
                        {"SampleMotors.UDB", "Sample Borealis Drives", "BL Servo"}};
-    request.loadInertia = 2e-4;
-    request.speed = 3200.0 / 60;
     return request;
 }
 

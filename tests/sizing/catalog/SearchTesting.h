@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/basFoundMotor.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "tests/sizing/catalog/FakeRequirements.h"
@@ -14,49 +15,28 @@
 
 namespace catalog_testing {
 
-// One (catalog, manufacturer, family) of a search scope.
-struct SearchTriple {
-    std::string database;
-    std::string manufacturer;
-    std::string family;
-};
-
 // Plays the selection window's access methods: every family of the user catalogs whose motor
 // type is among the chosen ones, of every chosen manufacturer, searched in the first catalog that
 // holds it; in the order of the collected manufacturer and family lists.
 std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufacturers,
                                         const std::vector<int>& motorTypes);
 
-// What the selection window asks of a run.
-struct SearchRequest {
+// Plays the selection window's Auto Select: the search run, then the optimum (or the fallback)
+// taken into the axis.
+MotorSearchResult autoSelect(const MotorSearchRequest& request);
+
+// What the comparison of the axis motor is given.
+struct CompareRequest {
     std::vector<SearchTriple> triples;
     double loadInertia = 0;  // kg m2, the requirement without the motor
     double speed = 0;        // rev/s, the requirement without the motor
-    bool matchingOnly = true;
     bool brake = false;
-    // Auto Select takes the optimum into the axis; Calculate leaves the axis motor as it was.
-    bool takeOptimum = true;
 };
-
-// What a run left: the list in its search order (ordered by rating), the optimum, the calls.
-struct SearchOutcome {
-    FoundMotorList found;
-    int optimum = -1;
-    int calls = 0;
-    bool cancelled = false;
-};
-
-// Plays the selection window's Auto Select: backs the axis motor up, searches every triple in
-// order (append from the second, final on the last), stops after a call that reports a cancel,
-// restores the axis motor, orders the list by rating and picks the optimum (the first record in
-// the rating order that meets everything within the inertia warning and rates above 0); then
-// takes the optimum into the axis when the request says so.
-SearchOutcome autoSelect(int axis, const SearchRequest& request);
 
 // Plays the selection window's comparison of the axis motor: the rating of the axis motor in the
 // first matching triple's catalog, else its judgement from the axis values; the axis motor is
 // restored afterwards.
-void compareSelectedMotor(int axis, const SearchRequest& request);
+void compareSelectedMotor(int axis, const CompareRequest& request);
 
 // A progress display that records what the search shows and answers Cancel from a given tick of
 // the bar on; a test may run something at each tick, as a window event would.
@@ -86,8 +66,9 @@ class ScriptedProgress : public ProgressDisplay {
 // The axis of the searches over the sample catalog: it needs 1.5 N m RMS and 3 N m peak whatever
 // the motor (the motor's inertia adds nothing), at 3200 rpm: the profile accelerates with 3 N m,
 // runs with 1.5 N m and brakes with -1.5 N m, all segments reaching 3200 rpm, then dwells; the
-// load inertia is 2 kg cm2. The request searches Corvid's compact servos, then Borealis' servos.
-SearchRequest sampleServoSearch(FakeRequirements& engine);
+// load inertia is 2 kg cm2. The request searches Corvid's compact servos, then Borealis' servos,
+// for the given axis.
+MotorSearchRequest sampleServoSearch(FakeRequirements& engine, int axis);
 
 // A temporary program folder (the shipped system data's) with the user catalogs of the folder
 // open, the options at their defaults, and one axis with a generic motor.

@@ -270,21 +270,18 @@ TEST_F(Accessors, MechanismSlotsBeyondTheCountButWithinTheRecord) {
 }
 
 TEST_F(Accessors, FestoDgeStateRoundTrips) {
-    mSubSetFestoDgeSettings(1, 2, 3, 4, 50000, 5, 6, 7, 8, 9, 1, 10, "400", 11);
-    int option = -1, size = -1, stroke = -1, head = -1, left = -1, right = -1, guide = -1,
-        slide = -1, addHead = -1, addSlide = -1, strokeIndex = -1;
-    long row = -1;
-    std::string input = "none";
-    mSubGetFestoDgeSettings(1, option, size, stroke, row, head, left, right, guide, slide, addHead,
-                            addSlide, input, strokeIndex);
-    EXPECT_EQ((std::vector<long>{option, size, stroke, row, head, left, right, guide, slide,
-                                 addHead, addSlide, strokeIndex}),
+    mSubSetFestoDgeSettings(1, {2, 3, 4, 50000, 5, 6, 7, 8, 9, 1, 10, "400", 11});
+    tFestoDgeSettings d{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, "none", -1};
+    mSubGetFestoDgeSettings(1, d);
+    EXPECT_EQ((std::vector<long>{d.DgeDriveOption, d.DgeSizeIndex, d.DgeStrokeIndex, d.DgeChoiceRow,
+                                 d.DgeDriveHeadIndex, d.DgeDriveShaftLeftIndex,
+                                 d.DgeDriveShaftRightIndex, d.DgeGuideIndex, d.DgeSlideIndex,
+                                 d.DgeAddDriveHead, d.DgeAddSlideIndex, d.DgeStrokeInputIndex}),
               (std::vector<long>{2, 3, 4, 50000, 5, 6, 7, 8, 9, 1, 10, 11}));
-    EXPECT_EQ(input, "400");
-    mSubGetFestoDgeSettings(9, option, size, stroke, row, head, left, right, guide, slide, addHead,
-                            addSlide, input, strokeIndex);
-    EXPECT_EQ(option, 2);
-    EXPECT_EQ(input, "400");
+    EXPECT_EQ(d.DgeStrokeInput, "400");
+    mSubGetFestoDgeSettings(9, d);
+    EXPECT_EQ(d.DgeDriveOption, 2);
+    EXPECT_EQ(d.DgeStrokeInput, "400");
 }
 
 TEST_F(Accessors, AbsentAxisGivesNeutralResults) {

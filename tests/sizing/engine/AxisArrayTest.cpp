@@ -99,7 +99,7 @@ TEST_F(AxisArray, InitLeavesParametersResultsAndDialogState) {
     axis.Results[1].Value = 0.25;
     axis.Warnings.push_back({0, 9, 404});
     axis.NumberOfWarnings = 1;
-    axis.DgeSizeIndex = 3;
+    axis.DgeSettings.DgeSizeIndex = 3;
     axis.Mechanisms.resize(2);
     axis.NumberOfMechanisms = 2;
     mSubInitAxis(axis);
@@ -108,7 +108,7 @@ TEST_F(AxisArray, InitLeavesParametersResultsAndDialogState) {
     EXPECT_EQ(axis.QuickSetupData[0].Data, 100);
     EXPECT_EQ(axis.Results[1].Value, 0.25);
     EXPECT_EQ(axis.NumberOfWarnings, 1);
-    EXPECT_EQ(axis.DgeSizeIndex, 3);
+    EXPECT_EQ(axis.DgeSettings.DgeSizeIndex, 3);
     EXPECT_EQ(axis.NumberOfMechanisms, 0);
     EXPECT_TRUE(axis.Mechanisms.empty());
 }

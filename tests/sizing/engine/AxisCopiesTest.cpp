@@ -94,8 +94,8 @@ TEST_F(Baseline, ResultsWarningsDialogStateAndSpareQuickSetupSlotAreNoChange) {
     axis.LoadInertia.Value = 0.5;
     axis.Warnings.push_back({1, 10, 177});
     axis.NumberOfWarnings = 1;
-    axis.DgeStrokeInput = "400";
-    axis.DgeChoiceRow = 7;
+    axis.DgeSettings.DgeStrokeInput = "400";
+    axis.DgeSettings.DgeChoiceRow = 7;
     axis.QuickSetupData[6].Data = 1234;
     EXPECT_EQ(mnFctAxesModified(), 0);
 }
@@ -153,7 +153,7 @@ TEST_F(Baseline, CopiesLeaveResultsBehind) {
     live(0).Mechanisms[0].Results[1].Value = 8;
     live(0).NumberOfWarnings = 1;
     live(0).Warnings.push_back({0, 9, 609});
-    live(0).DgeSizeIndex = 4;
+    live(0).DgeSettings.DgeSizeIndex = 4;
     std::vector<tAxis> snapshot(5);
     mSubCopyAllAxes(snapshot);
     ASSERT_EQ(snapshot.size(), 2u);
@@ -161,18 +161,18 @@ TEST_F(Baseline, CopiesLeaveResultsBehind) {
     EXPECT_EQ(snapshot[0].Mechanisms[0].Results[1].Value, 0);
     EXPECT_EQ(snapshot[0].NumberOfWarnings, 0);
     EXPECT_TRUE(snapshot[0].Warnings.empty());
-    EXPECT_EQ(snapshot[0].DgeSizeIndex, 0);
+    EXPECT_EQ(snapshot[0].DgeSettings.DgeSizeIndex, 0);
 }
 
 TEST_F(Baseline, PutRecordKeepsTheSlotsResults) {
     live(1).Results[4].Value = 6.5;
     live(1).Mechanisms[0].Results[0].Value = 2;
-    live(1).DgeGuideIndex = 3;
+    live(1).DgeSettings.DgeGuideIndex = 3;
     tAxis record = enteredAxis(2, {72});
     record.Results[4].Value = 100;
     mSubPutAxisRecord(record, 1);
     EXPECT_EQ(live(1).Results[4].Value, 6.5);
-    EXPECT_EQ(live(1).DgeGuideIndex, 3);
+    EXPECT_EQ(live(1).DgeSettings.DgeGuideIndex, 3);
     // The chain is rebuilt: its stage results start at zero.
     ASSERT_EQ(live(1).NumberOfMechanisms, 1);
     EXPECT_EQ(live(1).Mechanisms[0].Identifier, 72);

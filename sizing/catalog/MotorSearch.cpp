@@ -1,0 +1,111 @@
+#include "sizing/catalog/MotorSearch.h"
+
+#include "common/basCatalogLists.h"
+#include "sizing/catalog/AxisRequirements.h"
+#include "sizing/catalog/basResultOrders.h"
+#include "sizing/engine/basMechanismClipboard.h"
+#include "sizing/foundation/ProgressDisplay.h"
+
+namespace {
+
+// The record at a rating position; -1 when none holds it.
+int recordAtRatingPosition(const FoundMotorList& list, int position) {
+    for (int i = 0; i < foundMotorCount(list); ++i)
+        if (list[i].RatingPosition == position) return i;
+    return -1;
+}
+
+// Puts a progress display in place for its lifetime.
+class ProgressForRun {
+  public:
+    explicit ProgressForRun(ProgressDisplay* display)
+        : installed_(display != nullptr),
+          previous_(installed_ ? setProgressDisplay(display) : nullptr) {}
+    ~ProgressForRun() {
+        if (installed_) setProgressDisplay(previous_);
+    }
+    ProgressForRun(const ProgressForRun&) = delete;
+    ProgressForRun& operator=(const ProgressForRun&) = delete;
+
+  private:
+    bool installed_;
+    ProgressDisplay* previous_;
+};
+
+// Backs the axis motor up for its lifetime and puts it back on every way out.
+class MotorBackup {
+  public:
+    explicit MotorBackup(int axis) : axis_(axis) { mSubSaveMotorData(axis_); }
+    ~MotorBackup() { mSubRestoreMotorData(axis_); }
+    MotorBackup(const MotorBackup&) = delete;
+    MotorBackup& operator=(const MotorBackup&) = delete;
+
+  private:
+    int axis_;
+};
+
+// Searches every triple in order: a new list on the first call, final on the last; a cancel
+// ends the run after the call that reports it.
+void searchTriples(const MotorSearchRequest& request, MotorSearchResult& result) {
+    ProgressForRun progress(request.progress);
+    MotorBackup backup(request.axis);
+    CatalogSearchRequest call;
+    call.axis = request.axis;
+    call.loadInertia = result.loadInertia;
+    call.speed = result.speed;
+    call.matchingOnly = request.matchingOnly;
+    call.brake = request.brake;
+    call.voltages = request.voltages;
+    call.lengthLimit = request.lengthLimit;
+    call.flangeLimit = request.flangeLimit;
+    for (size_t i = 0; i < request.triples.size(); ++i) {
+        call.triple = request.triples[i];
+        call.final = i + 1 == request.triples.size();
+        const CatalogSearchResult searched =
+            mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, result.found);
+        ++result.calls;
+        result.reads.push_back(searched.status);
+        call.append = true;
+        if (searched.cancelled) {
+            result.cancelled = true;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+OptimumChoice chooseOptimumMotor(const FoundMotorList& list, int& index) {
+    index = -1;
+    const int count = foundMotorCount(list);
+    double best = 0;
+    for (int position = 0; position < count; ++position) {
+        const int i = recordAtRatingPosition(list, position);
+        if (i < 0) continue;
+        const tFoundMotor& r = list[i];
+        if (r.Rating > best && r.MeetsAll && r.InertiaOK) {
+            index = i;
+            best = r.Rating;
+        }
+    }
+    if (index >= 0) return OptimumChoice::Optimum;
+    if (count == 0) return OptimumChoice::None;
+    for (int i = 0; i < count; ++i)
+        if (list[i].TorqueInRange) return OptimumChoice::None;
+    index = recordAtRatingPosition(list, 0);
+    return index >= 0 ? OptimumChoice::Fallback : OptimumChoice::None;
+}
+
+MotorSearchResult runMotorSearch(const MotorSearchRequest& request) {
+    MotorSearchResult result;
+    clearFoundMotors(result.found);
+    if (!axisRequirements().requirementsWithoutMotor(request.axis, result.loadInertia,
+                                                     result.speed)) {
+        result.status = MotorSearchStatus::AxisCheckFailed;
+        return result;
+    }
+    searchTriples(request, result);
+    mSubOrderByRating(result.found);
+    result.choice = chooseOptimumMotor(result.found, result.optimum);
+    return result;
+}

@@ -1,0 +1,153 @@
+// The search run of the selection window: a failed axis check, a cancelled run, catalogs that
+// cannot be read told apart from families that hold nothing, and the choice of the optimum.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sizing/catalog/MotorSearch.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/foundation/ProgressDisplay.h"
+#include "tests/sizing/catalog/SearchTesting.h"
+
+namespace {
+
+using catalog_testing::ScriptedProgress;
+using catalog_testing::SearchTest;
+
+// One maker with one servo family of one motor, whose drive table is gone: the family is there,
+// its motors cannot be read.
+constexpr const char* kBrokenRows = R"sql(
+INSERT INTO ManufacturerInfo (ID, Name) VALUES (1, 'Broken Motors');
+INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID) VALUES (1, 'Servo', 1, 18);
+INSERT INTO MotorData (ID, Manufacturer, MotorFamily, ProductKey, MaxSpeed, NominalTorque,
+                       MaxTorque, Inertia, BrakeInertia, Voltage) VALUES
+  (1, 1, 1, 'X-1', 60, 3, 9, 5e-5, 0, 0);
+ALTER TABLE Drives RENAME TO DrivesGone;
+)sql";
+
+class MotorSearch : public SearchTest {
+  protected:
+    MotorSearch() { openCatalogs({"SampleMotors.UDB"}); }
+
+    MotorSearchRequest request = catalog_testing::sampleServoSearch(engine, kAxis);
+};
+
+TEST_F(MotorSearch, AnAxisWithErrorsIsNotSearched) {
+    ScriptedProgress progress;
+    engine.axisValid = false;
+    const MotorSearchResult run = runMotorSearch(request);
+    EXPECT_EQ(run.status, MotorSearchStatus::AxisCheckFailed);
+    EXPECT_EQ(run.calls, 0);
+    EXPECT_EQ(foundMotorCount(run.found), 0);
+    EXPECT_EQ(run.optimum, -1);
+    EXPECT_EQ(run.choice, OptimumChoice::None);
+    EXPECT_TRUE(progress.captions.empty());
+    EXPECT_EQ(msFctGetMotorProductKey(kAxis), "E-1");
+}
+
+TEST_F(MotorSearch, ACancelledRunKeepsWhatItFoundAndChoosesAmongIt) {
+    ScriptedProgress progress;
+    // The run uses the display it is given, not the one installed.
+    setProgressDisplay(nullptr);
+    request.progress = &progress;
+    progress.cancelAtTick = 7;  // while the second Borealis motor is evaluated
+    const MotorSearchResult run = runMotorSearch(request);
+    EXPECT_EQ(run.status, MotorSearchStatus::Searched);
+    EXPECT_TRUE(run.cancelled);
+    EXPECT_EQ(run.calls, 2);
+    EXPECT_EQ(run.reads, (std::vector<ReadStatus>{ReadStatus::Read, ReadStatus::Read}));
+    EXPECT_EQ(progress.foundAtTicks.size(), 7u);
+    // The matching records of the five Corvid motors and the first two Borealis motors.
+    EXPECT_EQ(keysOf(run.found),
+              (std::vector<std::string>{"CS-60-06/CSD-60-06 48V", "CS-80-07/CSD-80-07 48V",
+                                        "BL-060-06/BLD-060-06 400V"}));
+    // 76.3006 against 75.9438 and 60.6520 (the ratings of the full run): BL-060-06.
+    EXPECT_EQ(run.choice, OptimumChoice::Optimum);
+    EXPECT_EQ(run.optimum, 2);
+    EXPECT_EQ(run.found[2].RatingPosition, 0);
+    // The searched requirements are the engine's, and the axis motor is back.
+    EXPECT_DOUBLE_EQ(run.loadInertia, 2e-4);
+    EXPECT_DOUBLE_EQ(run.speed, 3200.0 / 60);
+    EXPECT_EQ(msFctGetMotorProductKey(kAxis), "E-1");
+    EXPECT_EQ(&progressDisplay() != &progress, true);
+}
+
+TEST_F(MotorSearch, CatalogsThatCannotBeReadAreToldApartFromEmptyFamilies) {
+    makeCatalog("Broken.UDB", kBrokenRows);
+    openCatalogs({"SampleMotors.UDB", "Broken.UDB"});
+    request.triples = {{"SampleMotors.UDB", "Sample Corvid Electric", "CS Compact Servo"},
+                       {"SampleMotors.UDB", "Sample Nobody", "BL Servo"},
+                       {"Missing.UDB", "Sample Corvid Electric", "CS Compact Servo"},
+                       {"Broken.UDB", "Broken Motors", "Servo"}};
+    const MotorSearchResult run = runMotorSearch(request);
+    EXPECT_EQ(run.reads, (std::vector<ReadStatus>{ReadStatus::Read, ReadStatus::Read,
+                                                  ReadStatus::NotOpen, ReadStatus::Unreadable}));
+    // Only the Corvid family added records: its two matching motors.
+    EXPECT_EQ(foundMotorCount(run.found), 2);
+    EXPECT_FALSE(run.cancelled);
+}
+
+// Records of a rated list, already in rating order (position = index).
+struct Rated {
+    double rating;
+    bool meetsAll;
+    bool inertiaOK;
+    bool torqueInRange;
+};
+
+struct OptimumCase {
+    std::string name;
+    std::vector<Rated> records;
+    OptimumChoice choice;
+    int index;
+};
+
+void PrintTo(const OptimumCase& c, std::ostream* os) { *os << c.name; }
+
+class ChooseOptimum : public ::testing::TestWithParam<OptimumCase> {};
+
+TEST_P(ChooseOptimum, ByTheRulesOfTheList) {
+    FoundMotorList list;
+    clearFoundMotors(list);
+    int position = 0;
+    for (const Rated& r : GetParam().records) {
+        tFoundMotor& record = appendFoundMotor(list);
+        record.Rating = r.rating;
+        record.MeetsAll = r.meetsAll;
+        record.InertiaOK = r.inertiaOK;
+        record.TorqueInRange = r.torqueInRange;
+        record.RatingPosition = position++;
+    }
+    int index = -2;
+    EXPECT_EQ(chooseOptimumMotor(list, index), GetParam().choice);
+    EXPECT_EQ(index, GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooseOptimum,
+    ::testing::Values(
+        OptimumCase{"EmptyList", {}, OptimumChoice::None, -1},
+        // The first qualifying record in rating order; the failing one above it is passed over.
+        OptimumCase{"BestQualifying",
+                    {{80, false, true, true}, {70, true, true, true}, {60, true, true, true}},
+                    OptimumChoice::Optimum,
+                    1},
+        // Equal ratings: the first in the view wins.
+        OptimumCase{"EqualRatings",
+                    {{70, true, true, true}, {70, true, true, true}},
+                    OptimumChoice::Optimum,
+                    0},
+        // A rating of 0 never qualifies; one record has its torques in range: nothing chosen.
+        OptimumCase{"NoneButTorquesInRange",
+                    {{0, true, true, false}, {50, true, false, true}},
+                    OptimumChoice::None,
+                    -1},
+        // Nothing qualifies and no torques are in range: the first in rating order is taken.
+        OptimumCase{"Fallback",
+                    {{50, false, true, false}, {40, true, false, false}},
+                    OptimumChoice::Fallback,
+                    0}));
+
+}  // namespace
