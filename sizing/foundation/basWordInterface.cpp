@@ -100,24 +100,27 @@ std::string msFctTrimLineBreaks(const std::string& sText) {
     return sText.substr(first, sText.find_last_not_of("\r\n") - first + 1);
 }
 
+// What opening a document with the desktop's program for it reports, as the shell numbers it.
+constexpr int kShellAccessDenied = 5;
+constexpr int kShellNoAssociation = 31;
+
 bool mbFctOpenWithBrowser(const std::string& sFile, long /*nShowCommand*/) {
-    // The shell's codes: 31 no program associated, 5 access denied.
     int code = 0;
     switch (platform::openExternal(sFile, gsAppPath)) {
         case platform::OpenResult::Opened:
             return true;
         case platform::OpenResult::Failed:
-            code = 31;
+            code = kShellNoAssociation;
             break;
         case platform::OpenResult::Refused:
-            code = 5;
+            code = kShellAccessDenied;
             break;
     }
     platform::MessageRequest box;
     box.level = platform::kLevelWarning;
     box.buttons = platform::kButtonsOk;
     box.title = "Browser Unavailable";
-    if (code == 31)
+    if (code == kShellNoAssociation)
         box.text = std::string(kProgramTitle) + " could not find a file association for " + sFile +
                    " on your system. You should check that your browser" +
                    " is correctly installed and associated with this type of file.";

@@ -71,7 +71,8 @@ TEST_F(MotorSearch, ACancelledRunKeepsWhatItFoundAndChoosesAmongIt) {
     EXPECT_DOUBLE_EQ(run.loadInertia, 2e-4);
     EXPECT_DOUBLE_EQ(run.speed, 3200.0 / 60);
     EXPECT_EQ(msFctGetMotorProductKey(kAxis), "E-1");
-    EXPECT_EQ(&progressDisplay() != &progress, true);
+    // And the display installed before the run is back.
+    EXPECT_NE(&progressDisplay(), static_cast<ProgressDisplay*>(&progress));
 }
 
 TEST_F(MotorSearch, CatalogsThatCannotBeReadAreToldApartFromEmptyFamilies) {
