@@ -138,6 +138,9 @@ void mSubSetMotorData(int nAxisID, const tMotor& tMotorRecord, bool bAlsoBaselin
     axis.MotorDataNumber = count;
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
         mSubCopyParameter(tMotorRecord.MotorParameters[i], axis.MotorParameters[i]);
+    // Slots the new motor does not use are emptied, so no value of an earlier motor lingers.
+    for (std::size_t i = static_cast<std::size_t>(count); i < axis.MotorParameters.size(); ++i)
+        axis.MotorParameters[i] = tParameter{};
     if (bAlsoBaseline && static_cast<std::size_t>(index) < gaAxesBaseline.size())
         mSubCopyMotorBlock(axis, gaAxesBaseline[static_cast<std::size_t>(index)]);
 }

@@ -134,7 +134,10 @@ bool prepareMotorShaftValues(int axisID, bool withMotor, MotorShaftValues& value
     // with the ratio of a full walk.
     mSubCalculateAxis(axisID);
     const tAxis& axis = *findAxis(axisID);
-    values.motorInertia = withMotor && axis.MotorDefined ? motorInertia(axis) : 0;
+    // The calculation with the motor marks the axis as having one; only a motor that is really
+    // there (a type with its values) brings its inertia.
+    const bool motorPresent = axis.MotorIdentifier != -1 && axis.MotorDataNumber > 0;
+    values.motorInertia = withMotor && axis.MotorDefined && motorPresent ? motorInertia(axis) : 0;
     values.horizontal = mnFctGetRecordMountingAngle(axis) == 0;
     values.brakeAppliedAtZeroSpeed = axis.BrakeAppliedAtZeroSpeed;
     return true;

@@ -165,6 +165,18 @@ TEST_F(TorqueRequirements, MotorInertiaEntersOnlyTheCalculationWithTheMotor) {
     EXPECT_TRUE(findAxis(kAxis)->MotorDefined);
 }
 
+// A cleared motor adds nothing: the calculation with the motor then needs what the axis alone
+// needs, Ts + Ta = 0.00821461 + 0.0308661 N m on the ramp up, not the old rotor's 0.0392699
+// N m on top.
+TEST_F(TorqueRequirements, ClearedMotorAddsNoInertia) {
+    axis::build(kAxis);
+    axis::addMotor(kAxis, 0.05);
+    mSubClearMotorData(kAxis);
+    const double bare = hand::kFrictionAtMotor + hand::kAccelerationTorque;
+    EXPECT_NEAR(withMotor().peak, bare, near(bare));
+    EXPECT_FALSE(findAxis(kAxis)->MotorDefined);
+}
+
 // A motor with a brake and a gear: rotor and brake (0.02 + 0.01 kg cm²) reach the motor shaft
 // through the gear's 10:1, the gear's own 0.005 kg cm² adds behind it: 3e-6 / 100 + 5e-7 =
 // 5.3e-7 kg m².
