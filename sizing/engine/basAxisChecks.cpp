@@ -7,7 +7,9 @@
 #include "common/basResText.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basLoadData.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 
@@ -16,6 +18,7 @@ namespace {
 constexpr int kNoMechanismOrLoad = 163;
 constexpr int kInsufficientProfile = 164;
 constexpr int kUnableToCalculate = 165;
+constexpr int kNoLinearDevice = 166;
 constexpr int kMechanismNumber = 167;
 constexpr int kParametersMissing = 168;
 constexpr int kSetupCorrect = 169;
@@ -60,6 +63,17 @@ bool findStopErrors(int axisID, const tAxis& axis, std::string& text) {
     }
     if (profileCannotBeSolved(axisID, axis)) report.add(kInsufficientProfile);
     return report.found();
+}
+
+// A profile entered in lengths needs a positive revolutions-per-length factor from the load-side
+// mechanism; without one it cannot be turned into revolutions, and any figure would be wrong.
+// (An axis without mechanisms moves its load as nothing, the chain walk's rule.)
+bool linearProfileWithoutFactor(int axisID, const tAxis& axis) {
+    if (axis.MotionMode != kLinearMotion) return false;
+    if (usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()) == 0) return false;
+    double factor = 0;
+    int unit = 0;
+    return !mbFctGetLinearFactor(axisID, factor, unit, true);
 }
 
 std::string mechanismHeading(int index, const tMechanism& mechanism) {
@@ -141,6 +155,10 @@ bool mbFctCheckAxis(int nAxisID, std::string& sReport) {
     text += countLine(errors, kErrors);
     if (errors > 0) {
         sReport = text;
+        return false;
+    }
+    if (linearProfileWithoutFactor(nAxisID, *axis)) {
+        sReport = msFctResText(kUnableToCalculate) + msFctResText(kNoLinearDevice);
         return false;
     }
 

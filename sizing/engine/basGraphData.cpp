@@ -45,13 +45,14 @@ void expandSegment(GraphPoints& graph, const SolvedSegment& s, double share, int
     graph.expand({0, s.v1, s.duration - first, s.acceleration, 0}, share, segment);
 }
 
-// Revolutions per basic length of the load-side mechanism in linear motion, else 1.
+// Revolutions per basic length of the load-side mechanism in linear motion (0 without a
+// positive factor, as in the chain walk), else 1.
 double linearFactor(int axisID, const tAxis& axis) {
     if (axis.MotionMode != kLinearMotion) return 1.0;
     double factor = 0;
     int unitID = 0;
     mbFctGetLinearFactor(axisID, factor, unitID, true);
-    return factor;
+    return std::max(factor, 0.0);
 }
 
 // The profile's records in basic units at the load, or at the motor shaft.

@@ -123,11 +123,13 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
     const bool all = nSegment == -1;
     const int count = all ? std::max(axis->NumberOfMotionSegments, 0) : 1;
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
-    // The factor's True/False result is not consulted: a linear axis always scales by it.
+    // A linear axis always scales by the factor; without a positive one it moves nothing, the
+    // same rule as the chain walk's (the axis check refuses such an axis).
     double linearFactor = 1;
     if (axis->MotionMode == kLinearMotion) {
         int unit = -1;
         mbFctGetLinearFactor(nAxisID, linearFactor, unit, true);
+        linearFactor = std::max(linearFactor, 0.0);
     }
     const double maxLoadVelocity = axis->MaxLoadVelocity.Value;
     const double motorRatio = maxLoadVelocity > 0 ? axis->Results[0].Value / maxLoadVelocity : 1;
@@ -138,8 +140,9 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
 void mSubGetSolvedProfile(const tAxis& tAxisRecord, std::vector<double>& adSolved) {
     const int count = std::max(tAxisRecord.NumberOfMotionSegments, 0);
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
-    const double linearFactor =
-        tAxisRecord.MotionMode == kLinearMotion ? mnFctGetLoadSideLinearFactor(tAxisRecord) : 1;
+    const double linearFactor = tAxisRecord.MotionMode == kLinearMotion
+                                    ? std::max(mnFctGetLoadSideLinearFactor(tAxisRecord), 0.0)
+                                    : 1;
     writeSolvedSegments(tAxisRecord, 0, count, linearFactor, true, adSolved);
 }
 

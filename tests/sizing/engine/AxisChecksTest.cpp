@@ -7,6 +7,8 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
@@ -176,6 +178,35 @@ TEST_F(AxisChecks, IncompleteLoadCountsAsOneWarning) {
               "The travel range as determined from the velocity profile exceeds the length of "
               "the device.\r\n\r\nWarning : Insufficient load parameters.\r\n\r\n"
               "There are 2 warning(s).");
+}
+
+// The reference axis runs its profile in mm; with the leadscrew cut the gearbox is the load-side
+// mechanism and nothing turns millimetres into revolutions. The check refuses the axis, so no
+// torque is worked out from mm/s² read as rev/s², and the solved profile moves nothing, as the
+// chain walk (motor speed 0) has it.
+TEST_F(AxisChecks, LinearProfileWithoutALinearDeviceIsRefused) {
+    mSubDeleteMechanism(kAxis, 1);
+    EXPECT_EQ(report(false),
+              kUnable +
+                  "The velocity profile is entered in linear units, but the last mechanism of "
+                  "the axis setup has no pitch, lead or diameter that turns it into revolutions. "
+                  "Please, end the axis setup with a linear device or switch the profile to "
+                  "rotary units.\r\n\r\n");
+
+    std::vector<double> torques;
+    int unit = -1;
+    double speed = 0;
+    EXPECT_EQ(mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, true, false, false), 0);
+    EXPECT_TRUE(torques.empty());
+
+    mSubCalculateAxis(kAxis);
+    EXPECT_EQ(findAxis(kAxis)->Results[0].Value, 0);
+    std::vector<double> solved;
+    mSubGetSolvedSegments(kAxis, -1, solved, true, false);
+    for (std::size_t i = 0; i + 1 < solved.size(); i += kSolvedValues) {
+        EXPECT_EQ(solved[i + kColumnInitialVelocity], 0) << "segment " << i / kSolvedValues;
+        EXPECT_EQ(solved[i + kColumnFinalVelocity], 0) << "segment " << i / kSolvedValues;
+    }
 }
 
 TEST_F(AxisChecks, MechanismWarningsAreCountedPerMechanism) {
