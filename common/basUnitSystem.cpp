@@ -115,7 +115,9 @@ int mnFctFindUnit(int nUnitType, int& nSetting, const std::string& sClass) {
         if (unit.Type == nUnitType && unit.Class == sClass) candidates.push_back(&unit);
     }
     if (candidates.empty()) return -1;
-    if (nSetting == -1) {
+    // A choice beyond the list (a hand-edited settings value) is as good as none: the type's
+    // Default unit of the class, whose position is written back like a resolved -1.
+    if (nSetting < 0 || nSetting >= static_cast<int>(candidates.size())) {
         for (int position = 0; position < static_cast<int>(candidates.size()); ++position) {
             if (!candidates[position]->Default) continue;
             nSetting = position;
@@ -123,7 +125,6 @@ int mnFctFindUnit(int nUnitType, int& nSetting, const std::string& sClass) {
         }
         return -1;
     }
-    if (nSetting < 0 || nSetting >= static_cast<int>(candidates.size())) return -1;
     return candidates[nSetting]->ID;
 }
 

@@ -169,6 +169,24 @@ TEST_F(SystemDatabase, BuildStoresResolvedDefaultPositions) {
     EXPECT_EQ(pitch.MetricFactor, -1.0);
 }
 
+// Settings edited by hand to choices past the end of the pitch lists ("EE Pitch=7") give the
+// pitch the Default units of its type, with their texts and factors, and store their positions:
+// entered values never count silently as basic units.
+TEST_F(SystemDatabase, ChoicesBeyondTheListTakeTheDefaultUnit) {
+    gaEEUnits[3] = 7;
+    gaMetricUnits[3] = 2;
+    loadAll(R"(INSERT INTO ParameterSetup VALUES (1, 5, 10, 0, 49, 603);)");
+    const tParameterSetup& pitch = gaParameterSetup[0];
+    EXPECT_EQ(pitch.EEUnitID, 47);  // n/in, the EE Default
+    EXPECT_EQ(pitch.EEUnitText, "rev/in");
+    EXPECT_DOUBLE_EQ(pitch.EEFactor, 1.0 / 25.4);
+    EXPECT_EQ(pitch.MetricUnitID, 41);  // mm/n, the metric Default
+    EXPECT_EQ(pitch.MetricUnitText, "mm/rev");
+    EXPECT_EQ(pitch.MetricFactor, -1.0);
+    EXPECT_EQ(gaEEUnits[3], 1);
+    EXPECT_EQ(gaMetricUnits[3], 0);
+}
+
 TEST_F(SystemDatabase, EmptyParameterCatalogueLoads) {
     loadAll("");
     EXPECT_EQ(gnParameterSetupCount, 0);

@@ -108,6 +108,17 @@ TEST_F(UnitSystem, FindUnitResolvesTheDefault) {
     EXPECT_EQ(mnFctFindUnit(5, 0, "NA"), 11);
 }
 
+// A hand-edited choice past the end of the list, or below -1, counts as no choice: the Default
+// unit of the type and class (mm, the first metric length), its position written back.
+TEST_F(UnitSystem, FindUnitTakesTheDefaultForAChoiceOutsideTheList) {
+    for (const int choice : {2, 7, -5}) {
+        int setting = choice;
+        EXPECT_EQ(mnFctFindUnit(3, setting, "M"), 7) << "choice " << choice;
+        EXPECT_EQ(setting, 0) << "choice " << choice;
+        EXPECT_EQ(mnFctFindUnit(3, choice, "M"), 7) << "choice " << choice;
+    }
+}
+
 TEST_F(UnitSystem, FindUnitWithoutDefaultOrBeyondTheList) {
     int setting = -1;
     EXPECT_EQ(mnFctFindUnit(3, setting, "EE"), -1);
