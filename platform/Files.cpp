@@ -1,9 +1,13 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/RunTimeError.h"
@@ -33,6 +37,45 @@ bool matchFrom(const char* name, const char* pattern) {
             return false;
     }
     return !*name;
+}
+
+// Copies the bytes of one file into another, created or emptied first, keeping the system's
+// cause of a failure (a full disk must not read as a file in use); a half-written target is
+// removed. Returns 0 or the errno of the failure.
+int copyBytes(const std::string& source, const std::string& target) {
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    struct stat status {};
+    const mode_t mode = ::fstat(in, &status) == 0 ? (status.st_mode & 0777) : 0644;
+    const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (out < 0) {
+        const int cause = errno;
+        ::close(in);
+        return cause;
+    }
+    int cause = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) cause = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < got && cause == 0;) {
+            const ssize_t put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put < 0)
+                cause = errno;
+            else
+                done += put;
+        }
+        if (cause != 0) break;
+    }
+    if (::close(out) != 0 && cause == 0) cause = errno;
+    ::close(in);
+    if (cause != 0) ::unlink(target.c_str());
+    return cause;
 }
 
 }  // namespace
@@ -84,6 +127,28 @@ std::string findFileIgnoringCase(const std::string& folder, const std::string& n
     return {};
 }
 
+int copyErrorNumber(const std::error_code& cause) {
+    switch (cause.value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return err::kDiskFull;
+        case EACCES:
+        case EPERM:
+        case EBUSY:
+        case ETXTBSY:
+        case EISDIR:
+            return err::kPermissionDenied;
+        case ENOENT:
+        case ENOTDIR:
+            return err::kPathNotFound;
+        case EIO:
+            return err::kDeviceIO;
+        default:
+            return err::kPathFileAccess;
+    }
+}
+
 bool copyFile(const std::string& from, const std::string& to, bool overwrite) {
     const std::string source = normalizeSeparators(from);
     const std::string target = normalizeSeparators(to);
@@ -94,11 +159,15 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite) {
     if (samePath(source, target)) return fail(err::kPermissionDenied, "Permission denied: " + to);
     if (fs::exists(target) && !overwrite)
         return fail(err::kFileAlreadyExists, "File already exists: " + to);
+    // Something other than a file under the target's name cannot be replaced, like a file held
+    // open elsewhere.
     std::error_code ec;
-    fs::copy_file(source, target,
-                  overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
-    if (ec) return fail(err::kPermissionDenied, "Permission denied: " + to);
-    return true;
+    if (fs::exists(target, ec) && !fileExists(target))
+        return fail(err::kPermissionDenied, "Permission denied: " + to);
+    const int cause = copyBytes(source, target);
+    if (cause == 0) return true;
+    const std::error_code error(cause, std::generic_category());
+    return fail(copyErrorNumber(error), error.message() + ": " + to);
 }
 
 bool deleteFile(const std::string& path) {

@@ -5,6 +5,7 @@
 // failures record a numbered run-time error.
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -28,8 +29,12 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 std::string findFileIgnoringCase(const std::string& folder, const std::string& name);
 
 // Copies a file, replacing the target when overwrite is set. False on failure with the error
-// recorded (53 source missing, 58 target exists, 70 target not writable, 76 folder missing).
+// recorded (53 source missing, 58 target exists, 70 target not writable or in use, 76 folder
+// missing, 61 disk full, 57 device error, 75 any other access error).
 bool copyFile(const std::string& from, const std::string& to, bool overwrite);
+
+// The run-time error number of a failed copy's system error, by its cause.
+int copyErrorNumber(const std::error_code& cause);
 
 // Deletes a file; a missing file fails with error 53.
 bool deleteFile(const std::string& path);

@@ -15,7 +15,9 @@ namespace err {
 constexpr int kOverflow = 6;
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kFileNotFound = 53;
+constexpr int kDeviceIO = 57;
 constexpr int kFileAlreadyExists = 58;
+constexpr int kDiskFull = 61;
 constexpr int kPermissionDenied = 70;
 constexpr int kPathFileAccess = 75;
 constexpr int kPathNotFound = 76;

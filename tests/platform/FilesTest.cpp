@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
@@ -78,6 +82,50 @@ TEST(Files, CopyFailuresAreNumbered) {
     // Another spelling of the same file must not copy the file onto itself.
     EXPECT_FALSE(copyFile(folder.file("a"), folder.path() + "./a", true));
     EXPECT_EQ(readTextFile(folder.file("a")), "data");
+}
+
+// Each system cause of a failed copy keeps its own number, so only a target that really cannot
+// be written or is in use reads as 70, the "close the open file" case.
+struct CauseCase {
+    int cause;
+    int number;
+};
+
+class CopyFailureCause : public ::testing::TestWithParam<CauseCase> {};
+
+TEST_P(CopyFailureCause, KeepsItsOwnNumber) {
+    const CauseCase& c = GetParam();
+    EXPECT_EQ(copyErrorNumber(std::error_code(c.cause, std::generic_category())), c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, CopyFailureCause,
+    ::testing::Values(CauseCase{ENOSPC, err::kDiskFull}, CauseCase{EDQUOT, err::kDiskFull},
+                      CauseCase{EFBIG, err::kDiskFull}, CauseCase{EACCES, err::kPermissionDenied},
+                      CauseCase{EPERM, err::kPermissionDenied},
+                      CauseCase{EBUSY, err::kPermissionDenied},
+                      CauseCase{ETXTBSY, err::kPermissionDenied},
+                      CauseCase{ENOENT, err::kPathNotFound}, CauseCase{EIO, err::kDeviceIO},
+                      CauseCase{EROFS, err::kPathFileAccess},
+                      CauseCase{ENAMETOOLONG, err::kPathFileAccess}));
+
+// A target that does not fit (here a file-size limit of 1 KiB stands in for a full disk) is
+// reported as such, with the system's own words, not as a file in use.
+TEST(Files, CopyThatDoesNotFitIsNotReportedAsInUse) {
+    TempFolder folder;
+    writeTextFile(folder.file("a"), std::string(8192, 'x'));
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool copied = copyFile(folder.file("a"), folder.file("b"), true);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(lastRunTimeError().number, err::kDiskFull);
+    EXPECT_NE(lastRunTimeError().description.find(folder.file("b")), std::string::npos);
 }
 
 TEST(Files, DeleteRemovesFileAndReportsMissingOne) {
