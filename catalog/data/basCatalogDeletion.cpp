@@ -9,8 +9,12 @@
 #include "common/basGlobalFunctions.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
+#include "platform/Seams.h"
 
 namespace {
+
+constexpr int kDeletionFailed = 168;
+constexpr int kDeletionFailedCode = 1018;
 
 CatalogReload& catalogReload() {
     static CatalogReload reload;
@@ -66,12 +70,9 @@ std::vector<int> idsOf(dao::Database& db, const std::string& sql,
     return ids;
 }
 
-// Runs one deletion step; a step that fails is passed over and the next one runs.
+// Runs one deletion step; a step that fails ends the deletion, whose change is then rolled back.
 void step(dao::Database& db, const std::string& sql, const std::vector<dao::Value>& params) {
-    try {
-        db.execute(sql, params);
-    } catch (const dao::DbError&) {
-    }
+    db.execute(sql, params);
 }
 
 void deleteMotorRows(dao::Database& db, int motorId) {
@@ -98,7 +99,7 @@ void deleteManufacturerRows(dao::Database& db, int manufacturerId) {
 }
 
 // Deletes the item of level 2 to 4 named by the path, with everything below it, as one change:
-// either all of it goes or, when the catalog cannot be changed at all, nothing does.
+// either all of it goes or, when any step fails, nothing does (the error passes on).
 void deleteCatalogRows(const std::string& item, int level, const std::string& database,
                        const std::string& manufacturer, const std::string& family) {
     dao::Database* db = catalog_access::findCatalog(database, gaUserDbNames, gaUserDbs);
@@ -133,7 +134,9 @@ void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::stri
         else if (nLevel >= 2 && nLevel <= 4)
             deleteCatalogRows(sItem, nLevel, sDatabase, sManufacturer, sFamily);
     } catch (const dao::DbError&) {
-        // A catalog that cannot be read has nothing that could be deleted.
+        // Nothing of the item was deleted; the user learns that it is still there.
+        catalog_rows::showFailure(platform::kLevelCritical, kDeletionFailed, sItem,
+                                  kDeletionFailedCode);
     }
     if (catalogReload())
         catalogReload()();

@@ -9,7 +9,8 @@
 // Deletes a catalog file (level 1: the item is its listed file name), a manufacturer (2), a
 // motor family (3) or a product key (4) with everything below it, then reloads the catalogs.
 // The parents are named by the database file name, manufacturer and family as far as the level
-// needs them. Shows no message; a step that fails is passed over.
+// needs them. A deletion of rows that fails at any step is rolled back whole and reported (text
+// 168, code 1018, the item's name).
 void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::string& sDatabase,
                            const std::string& sManufacturer, const std::string& sFamily);
 

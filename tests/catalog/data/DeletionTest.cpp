@@ -89,6 +89,29 @@ TEST_F(Deletion, NamesThatResolveToNothingDeleteNothing) {
     EXPECT_EQ(rows("MotorPerformance"), 4 * 2 * 2);
 }
 
+// A step that fails partway (here the curve points refuse to go) takes the whole deletion back:
+// the manufacturer, its families, motors, drives and data lines all stay, and the user is told.
+TEST_F(Deletion, FailureMidwayLeavesEverythingAsItWas) {
+    testing_support::createDatabase(path(file),
+                                    "CREATE TRIGGER refuse BEFORE DELETE ON MotorPerformance "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    for (const int level : {2, 3, 4}) {
+        const char* item = level == 2 ? "Acme" : level == 3 ? "Servo" : "A1";
+        mSubDeleteCatalogItem(item, level, file, "Acme", "Servo");
+        EXPECT_EQ(keys(), "A1,A2,B1,S1") << "level " << level;
+        EXPECT_EQ(rows("ManufacturerInfo"), 2) << "level " << level;
+        EXPECT_EQ(rows("MotorFamilies"), 3) << "level " << level;
+        EXPECT_EQ(rows("Drives"), 4 * 2) << "level " << level;
+        EXPECT_EQ(rows("MotorAddData"), 4 * 2) << "level " << level;
+        EXPECT_EQ(rows("MotorPerformance"), 4 * 2 * 2) << "level " << level;
+        ASSERT_EQ(messages.shown().size(), 1u) << "level " << level;
+        EXPECT_EQ(messages.shown()[0].textNumber, 168);
+        EXPECT_EQ(messages.shown()[0].code, 1018);
+        EXPECT_EQ(messages.shown()[0].additionalText, item);
+        messages.clear();
+    }
+}
+
 TEST_F(Deletion, CatalogFileLeavesDiskListAndOpenCatalogs) {
     // Registered as typed; the tree passes the catalog name followed by ".UDB".
     createCatalog("Another.udb");
