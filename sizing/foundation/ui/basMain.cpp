@@ -11,6 +11,9 @@ namespace {
 
 // How long the main window waits for the start-up window at most.
 constexpr int kStartupWait = 5000;
+constexpr int kVersion = 26;
+constexpr int kProgramTitle = 31;
+constexpr int kNoMainWindow = 30;
 
 }  // namespace
 
@@ -38,9 +41,9 @@ void startWithoutMainWindow() {
     gnDisplayColors = mnFctGetNumberOfColors(startupWindow());
     gsDecimalSeparator = msFctGetDecimalSeparator();
     goMessageSystem.nMessageLevel = 64;
-    goMessageSystem.sTitle = msFctResText(31);
+    goMessageSystem.sTitle = msFctResText(kProgramTitle);
     goMessageSystem.sAdditionalMessage =
-        msFctResText(26) + "\r\n\r\nThe main window is not available; the program ends here.";
+        msFctResText(kVersion) + "\r\n\r\n" + msFctResText(kNoMainWindow);
     goMessageSystem.nFctDisplay();
     unloadStartupWindow();
 }

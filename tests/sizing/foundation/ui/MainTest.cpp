@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "common/basEnvironment.h"
+#include "common/basResText.h"
 #include "common/ui/frmStartup.h"
 #include "platform/Environment.h"
 #include "sizing/engine/basMechanismClipboard.h"
@@ -70,6 +71,14 @@ TEST_F(MainTest, StartUpWindowHoldsTheMainWindowBackUntilOkay) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, "Quantello Pro");
     EXPECT_NE(messages.shown()[0].text.find("main window is not available"), std::string::npos);
+}
+
+// The notice comes from the string table like every other text the user reads.
+TEST_F(MainTest, NoticeWithoutMainWindowIsATextOfTheStringTable) {
+    start(folder.path(), "");
+    EXPECT_EQ(msFctResText(30), "The main window is not available; the program ends here.");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].additionalText, msFctResText(26) + "\r\n\r\n" + msFctResText(30));
 }
 
 TEST_F(MainTest, SwitchSkipsTheStartUpWindowAndTheWait) {
