@@ -29,6 +29,10 @@ ORDER BY f.rowid;
 
 -- Steppers: the rated torque is the usable torque at low speed, the peak torque the holding
 -- torque, Kt the holding torque per ampere of rated phase current.
+-- Servos and direct drives: Kt in N·m per A rms, chosen so that the back-EMF at top speed
+-- (line to line, peak: Kt x omega x sqrt(2/3)) stays below the drive's DC bus (sqrt(2) x the
+-- supply); the peak torque about three times the rated, so that the peak curve stays above the
+-- continuous one up to top speed, on the lower-voltage drives too.
 CREATE TEMP TABLE SampleMotor (
     Family TEXT, ProductKey TEXT, MaxRpm DOUBLE, RatedNm DOUBLE, PeakNm DOUBLE,
     InertiaKgCm2 DOUBLE, Kt DOUBLE, MassKg DOUBLE, BrakeInertiaKgCm2 DOUBLE, BrakeMassKg DOUBLE,
@@ -42,7 +46,7 @@ INSERT INTO SampleMotor VALUES
     ('AX Servo', 'AX-075', 5000, 2.39, 7.16, 0.87, 0.59, 2.60, 0.025, 0.60, -1, 230),
     ('AX Servo', 'AX-100', 5000, 3.18, 9.55, 1.51, 0.68, 4.30, 0.08, 1.00, -1, 230),
     ('AX Servo', 'AX-150', 5000, 4.77, 14.3, 2.30, 0.72, 5.50, 0.08, 1.00, -1, 230),
-    ('AX Servo', 'AX-200', 5000, 6.37, 19.1, 3.19, 0.81, 7.00, 0.20, 1.50, -1, 230),
+    ('AX Servo', 'AX-200', 5000, 6.37, 19.1, 3.19, 0.74, 7.00, 0.20, 1.50, -1, 230),
     ('AS Step', 'AS-17S', 3000, 0.32, 0.40, 0.054, 0.24, 0.28, 0, 0, 0, 48),
     ('AS Step', 'AS-17L', 3000, 0.42, 0.52, 0.082, 0.31, 0.36, 0, 0, 0, 48),
     ('AS Step', 'AS-23S', 2000, 0.88, 1.10, 0.28, 0.39, 0.60, 0, 0, 0, 48),
@@ -61,13 +65,13 @@ INSERT INTO SampleMotor VALUES
     ('BL Servo', 'BL-100-20', 4500, 6.4, 19.2, 5.9, 1.3, 7.2, 0.25, 0.9, -1, 400),
     ('BL Servo', 'BL-130-30', 3000, 9.5, 28.5, 13.0, 1.55, 10.5, 0.7, 1.8, -1, 400),
     ('BL Servo', 'BL-130-45', 3000, 14.3, 43.0, 19.5, 1.6, 13.8, 0.7, 1.8, -1, 400),
-    ('BL Servo', 'BL-180-55', 2500, 26.0, 65.0, 62, 1.9, 22.0, 1.9, 3.4, 0, 400),
-    ('BL Servo', 'BL-180-75', 2500, 35.8, 89.0, 86, 2.0, 27.5, 1.9, 3.4, 0, 400),
+    ('BL Servo', 'BL-180-55', 2500, 26.0, 78.0, 62, 1.9, 22.0, 1.9, 3.4, 0, 400),
+    ('BL Servo', 'BL-180-75', 2500, 35.8, 107.0, 86, 2.0, 27.5, 1.9, 3.4, 0, 400),
     ('BR Ring Torque', 'BR-210-10', 500, 10, 30, 130, 2.8, 8.5, 0, 0, 0, 400),
     ('BR Ring Torque', 'BR-210-20', 500, 20, 60, 190, 3.1, 11.8, 0, 0, 0, 400),
     ('BR Ring Torque', 'BR-300-50', 350, 50, 150, 820, 7.2, 22.0, 0, 0, 0, 400),
     ('BR Ring Torque', 'BR-300-80', 350, 80, 240, 1130, 8.0, 28.5, 0, 0, 0, 400),
-    ('BR Ring Torque', 'BR-400-200', 200, 200, 500, 4300, 18.5, 58.0, 0, 0, 0, 400),
+    ('BR Ring Torque', 'BR-400-200', 200, 200, 600, 4300, 18.5, 58.0, 0, 0, 0, 400),
     ('CS Compact Servo', 'CS-40-01', 4000, 0.32, 0.96, 0.048, 0.070, 0.45, 0, 0, 0, 48),
     ('CS Compact Servo', 'CS-40-02', 4000, 0.64, 1.92, 0.092, 0.072, 0.62, 0, 0, 0, 48),
     ('CS Compact Servo', 'CS-60-04', 4000, 1.27, 3.80, 0.29, 0.095, 1.25, 0.006, 0.25, -1, 48),

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basMotorItemReaders.h"
 #include "catalog/data/basMotorReaders.h"
@@ -15,6 +20,19 @@ using catalog_testing::CatalogTest;
 namespace {
 
 constexpr const char* kSample = "SampleMotors.UDB";
+constexpr int kStepperType = 15;
+
+// The torque of a curve at a speed, straight between its points and level past its last one.
+double torqueAt(const std::vector<tMotorPerformance>& curve, double speed) {
+    for (std::size_t p = 1; p < curve.size(); ++p) {
+        if (speed > curve[p].Speed) continue;
+        const tMotorPerformance& a = curve[p - 1];
+        const tMotorPerformance& b = curve[p];
+        if (b.Speed == a.Speed) return std::min(a.Torque, b.Torque);
+        return a.Torque + (b.Torque - a.Torque) * (speed - a.Speed) / (b.Speed - a.Speed);
+    }
+    return curve.empty() ? 0 : curve.back().Torque;
+}
 
 class SampleCatalog : public CatalogTest {
   protected:
@@ -127,6 +145,69 @@ TEST_F(SampleCatalog, MotorsDrivesAndCurvesArePlausible) {
             }
         }
     }
+}
+
+// Curves a drive can really deliver: the peak curve is never below the continuous one, at any
+// speed (both are straight between their points, so comparing at every point of either curve
+// covers every speed); and the motor's back-EMF at the curves' top speed stays within the
+// drive's supply. With Kt in N·m per A rms, a sine-wave motor's line-to-line peak back-EMF is
+// Kt x omega x sqrt(2/3); the supply's peak, the DC bus, is sqrt(2) x the rms supply voltage. So
+// Kt x rpm x 2 pi / 60 x sqrt(2/3) <= sqrt(2) x V, i.e. Kt x rpm x 2 pi / 60 / sqrt(3) <= V.
+// Steppers are left out: their torque is meant to fall as their back-EMF meets the supply.
+TEST_F(SampleCatalog, CurvesAndTorqueConstantsFitTheDrive) {
+    std::vector<std::string> makers, families, keys;
+    std::vector<int> makerIds, familyIds, motorIds;
+    const int makerCount =
+        mnFctReadManufacturers(kSample, gaUserDbNames, gaUserDbs, makers, makerIds);
+    int drivesChecked = 0;
+    for (int m = 0; m < makerCount; ++m) {
+        const int familyCount =
+            mnFctReadFamilies(kSample, gaUserDbNames, gaUserDbs, makerIds[m], families, familyIds);
+        for (int f = 0; f < familyCount; ++f) {
+            const int motorType =
+                count(kSample, "SELECT MotorTypeID FROM MotorFamilies WHERE ID = " +
+                                   std::to_string(familyIds[f]));
+            const int keyCount = mnFctReadMotors(kSample, gaUserDbNames, gaUserDbs, makerIds[m],
+                                                 familyIds[f], keys, motorIds);
+            for (int k = 0; k < keyCount; ++k) {
+                SCOPED_TRACE(keys[k]);
+                tMotorData motor;
+                ASSERT_TRUE(mbFctReadMotorData(kSample, gaUserDbNames, gaUserDbs, makers[m],
+                                               families[f], keys[k], motor));
+                std::vector<tDrive> drives;
+                const int driveCount = mnFctReadMotorDrives(
+                    kSample, gaUserDbNames, gaUserDbs, makers[m], families[f], keys[k], drives);
+                for (int d = 0; d < driveCount; ++d) {
+                    SCOPED_TRACE(drives[d].Name);
+                    std::vector<tMotorPerformance> peak, continuous;
+                    peak.resize(static_cast<std::size_t>(
+                        mnFctReadMotorPerformance(kSample, gaUserDbNames, gaUserDbs, makers[m],
+                                                  families[f], keys[k], peak, true, drives[d].ID)));
+                    continuous.resize(static_cast<std::size_t>(mnFctReadMotorPerformance(
+                        kSample, gaUserDbNames, gaUserDbs, makers[m], families[f], keys[k],
+                        continuous, false, drives[d].ID)));
+                    ASSERT_FALSE(peak.empty());
+                    ASSERT_FALSE(continuous.empty());
+                    for (const tMotorPerformance& point : continuous)
+                        EXPECT_GE(torqueAt(peak, point.Speed), point.Torque)
+                            << "at " << point.Speed << " rpm";
+                    for (const tMotorPerformance& point : peak)
+                        EXPECT_GE(point.Torque, torqueAt(continuous, point.Speed))
+                            << "at " << point.Speed << " rpm";
+
+                    ASSERT_EQ(peak.back().SpeedUnitID, 11);  // rpm
+                    const double topSpeed = std::max(peak.back().Speed, continuous.back().Speed);
+                    const double backEmf =
+                        motor.Kt * topSpeed * 2 * 3.14159265358979 / 60 * std::sqrt(2.0 / 3.0);
+                    if (motorType != kStepperType) {
+                        EXPECT_LE(backEmf, std::sqrt(2.0) * drives[d].SupplyVoltage);
+                    }
+                    ++drivesChecked;
+                }
+            }
+        }
+    }
+    EXPECT_GE(drivesChecked, 40);
 }
 
 }  // namespace
