@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/basEnvironment.h"
 #include "common/basResText.h"
@@ -346,6 +348,166 @@ TEST_F(ShippedSystemDatabase, EveryFeatureIsSwitchedOn) {
     EXPECT_TRUE(gbJerkLimitation);
     EXPECT_TRUE(gbHoldingBrake);
     EXPECT_TRUE(gbComponentDB);
+}
+
+// Every unit's size in the basic unit of its group, from its definition: inch 25.4 mm and foot
+// 12 in exactly, pound 0.45359237 kg, kilogram-force 9.80665 N, a revolution 2 pi rad. Length per
+// revolution (mm/rev and its kin) is a group of its own, sized in mm/rev; it reaches the basic
+// pitch only through its reciprocal partner.
+struct UnitSize {
+    int id;
+    const char* group;
+    double size;
+};
+
+constexpr double kTwoPi = 2 * 3.14159265358979323846;
+constexpr double kInch = 25.4;
+constexpr double kFoot = 12 * kInch;
+constexpr double kPoundForce = 0.45359237 * 9.80665;       // N
+constexpr double kPoundInch = kPoundForce * kInch / 1000;  // N m
+constexpr double kPound = 0.45359237;                      // kg
+
+const UnitSize kUnitSizes[] = {{1, "rev", 1},
+                               {2, "rev", 1.0 / 360},
+                               {3, "rev", 1 / kTwoPi},
+                               {7, "mm", 1},
+                               {6, "mm", 1000},
+                               {8, "mm", kInch},
+                               {9, "mm", kFoot},
+                               {10, "rev/s", 1},
+                               {11, "rev/s", 1.0 / 60},
+                               {12, "rev/s", 1.0 / 360},
+                               {14, "rev/s", 1 / kTwoPi},
+                               {13, "mm/s", 1},
+                               {18, "mm/s", 1000},
+                               {15, "mm/s", 1000.0 / 60},
+                               {19, "mm/s", kInch},
+                               {20, "mm/s", kFoot / 60},
+                               {21, "mm/s", kFoot},
+                               {26, "rev/s2", 1},
+                               {27, "rev/s2", 1.0 / 60},
+                               {28, "rev/s2", 1.0 / 360},
+                               {30, "rev/s2", 1 / kTwoPi},
+                               {29, "mm/s2", 1},
+                               {33, "mm/s2", 1000},
+                               {31, "mm/s2", 1000.0 / 60},
+                               {34, "mm/s2", kInch},
+                               {35, "mm/s2", kFoot / 60},
+                               {36, "mm/s2", kFoot},
+                               {43, "rev/mm", 1},
+                               {47, "rev/mm", 1 / kInch},
+                               {41, "mm/rev", 1},
+                               {45, "mm/rev", kInch},
+                               {51, "N", 1},
+                               {49, "N", 9.80665},
+                               {50, "N", 9.80665 / 1000},
+                               {52, "N", kPoundForce},
+                               {53, "N", kPoundForce / 16},
+                               {55, "N m", 1},
+                               {58, "N m", 0.01},
+                               {81, "N m", 0.001},
+                               {56, "N m", kPoundInch},
+                               {57, "N m", kPoundInch / 16},
+                               {80, "N m", kPoundInch * 12},
+                               {59, "kg m2", 1},
+                               {94, "kg m2", 1e-4},
+                               {95, "kg m2", 1e-7},
+                               {60, "kg m2", kPound* kInch* kInch * 1e-6},
+                               {61, "kg m2", kPound* kInch* kInch * 1e-6 / 16},
+                               {96, "kg m2", kPoundInch},
+                               {97, "kg m2", kPoundInch / 16},
+                               {98, "kg m2", kPound* kFoot* kFoot * 1e-6},
+                               {62, "g/cm3", 1},
+                               {63, "g/cm3", 453.59237 / (2.54 * 2.54 * 2.54)},
+                               {68, "N m/A", 1},
+                               {69, "N m/A", 0.01},
+                               {71, "N m/A", kPoundInch},
+                               {70, "N m/A", kPoundInch / 16},
+                               // Mechanical horsepower: 550 ft lbf/s.
+                               {72, "kW", 1},
+                               {73, "kW", 550 * kFoot / 1000 * kPoundForce / 1000},
+                               {77, "s", 1},
+                               {78, "s", 0.001}};
+
+const UnitSize* sizeOf(int id) {
+    for (const UnitSize& unit : kUnitSizes)
+        if (unit.id == id) return &unit;
+    return nullptr;
+}
+
+// Every pair of units of a group converts by the ratio of their sizes, in both directions, so a
+// wrong row anywhere, or a wrong size stated for a unit, fails; every loaded unit of a type with
+// more than one unit has its size stated above.
+TEST_F(ShippedSystemDatabase, EveryPairConvertsByTheRatioOfItsSizes) {
+    std::map<int, int> unitsOfType;
+    for (const tUnit& unit : gaUnits) ++unitsOfType[unit.Type];
+    for (const tUnit& unit : gaUnits) {
+        if (unitsOfType[unit.Type] > 1) {
+            EXPECT_NE(sizeOf(unit.ID), nullptr) << unit.ID;
+        }
+    }
+    int pairs = 0;
+    for (const UnitSize& a : kUnitSizes) {
+        for (const UnitSize& b : kUnitSizes) {
+            if (a.id == b.id || std::string(a.group) != b.group) continue;
+            const double expected = a.size / b.size;
+            EXPECT_NEAR(mnFctGetConversionFactor(a.id, b.id), expected, 1e-12 * expected)
+                << a.id << " -> " << b.id;
+            ++pairs;
+        }
+    }
+    // n (n - 1) ordered pairs per group: 6 + 12 + 12 + 30 + 12 + 30 + 2 + 2 + 20 + 30 + 56 + 2 +
+    // 12 + 2 + 2.
+    EXPECT_EQ(pairs, 230);
+    // Each unit against the basic unit of its type.
+    for (const UnitSize& unit : kUnitSizes) {
+        if (std::string(unit.group) == "mm/rev") continue;
+        int type = -1;
+        EXPECT_NEAR(mnFctGetBasicUnitFactor(type, unit.id), unit.size, 1e-12 * unit.size)
+            << unit.id;
+    }
+}
+
+// A stored unit choice is a position in the list of its type and class: the lists keep their
+// order.
+TEST_F(ShippedSystemDatabase, UnitListsKeepTheirOrder) {
+    const std::map<std::pair<int, std::string>, std::vector<int>> expected = {
+        {{2, "NA"}, {1, 2, 3}},
+        {{3, "M"}, {7, 6}},
+        {{3, "EE"}, {8, 9}},
+        {{5, "NA"}, {10, 11, 12, 14}},
+        {{6, "M"}, {13, 18, 15}},
+        {{6, "EE"}, {19, 20, 21}},
+        {{8, "NA"}, {26, 27, 28, 30}},
+        {{9, "M"}, {29, 33, 31}},
+        {{9, "EE"}, {34, 35, 36}},
+        {{10, "M"}, {41, 43}},
+        {{10, "EE"}, {45, 47}},
+        {{11, "M"}, {51, 49, 50}},
+        {{11, "EE"}, {52, 53}},
+        {{12, "M"}, {55, 58, 81}},
+        {{12, "EE"}, {56, 57, 80}},
+        {{13, "M"}, {59, 94, 95}},
+        {{13, "EE"}, {60, 61, 96, 97, 98}},
+        {{14, "M"}, {62}},
+        {{14, "EE"}, {63}},
+        {{15, "NA"}, {64}},
+        {{16, "NA"}, {66}},
+        {{17, "M"}, {68, 69}},
+        {{17, "EE"}, {71, 70}},
+        {{18, "M"}, {72}},
+        {{18, "EE"}, {73}},
+        {{19, "NA"}, {74}},
+        {{20, "NA"}, {75}},
+        {{21, "NA"}, {76}},
+        {{22, "NA"}, {77, 78}}};
+    std::map<std::pair<int, std::string>, std::vector<int>> lists;
+    for (const tUnit& unit : gaUnits) lists[{unit.Type, unit.Class}].push_back(unit.ID);
+    EXPECT_EQ(lists, expected);
+    // The position of each in its list is what mnFctFindUnit answers for it.
+    for (const auto& [key, ids] : expected)
+        for (int position = 0; position < static_cast<int>(ids.size()); ++position)
+            EXPECT_EQ(mnFctFindUnit(key.first, position, key.second), ids[position]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 #include "common/basEnvironment.h"
 #include "platform/Environment.h"
@@ -92,6 +93,50 @@ TEST_F(ShippedLookupTables, DensitiesAgreeInBothUnits) {
         EXPECT_GT(metric, 0.3);
         EXPECT_LT(metric, 12.0);
     }
+}
+
+// The row of a grid whose first column holds the name; 0 when there is none.
+int rowNamed(const FakeGrid& grid, const std::string& name) {
+    for (int row = 1; row < grid.rows; ++row)
+        if (grid.cell(row, 0) == name) return row;
+    return 0;
+}
+
+// Anchor values engineers check first, exactly as shipped: handbook densities in g/cm³ with
+// their lb/in³ (g/cm³ / 27.6799, four decimals), friction coefficients and efficiencies.
+TEST_F(ShippedLookupTables, AnchorValuesAreExact) {
+    platform::setDecimalSeparatorOverride(".");
+    FakeGrid density;
+    ASSERT_TRUE(mbFctFillDensityTable(density));
+    platform::setDecimalSeparatorOverride(std::nullopt);
+    const struct {
+        const char* material;
+        double metric;
+        double ee;
+    } densities[] = {{"Steel, carbon", 7.85, 0.2836},  // 7.85 / 27.6799 = 0.28360
+                     {"Steel, stainless", 7.93, 0.2865},
+                     {"Aluminium", 2.70, 0.0975},  // 2.70 / 27.6799 = 0.09754
+                     {"Brass", 8.50, 0.3071},
+                     {"Copper", 8.96, 0.3237},
+                     {"Cast iron, grey", 7.20, 0.2601}};
+    for (const auto& d : densities) {
+        const int row = rowNamed(density, d.material);
+        ASSERT_GT(row, 0) << d.material;
+        EXPECT_EQ(std::stod(density.cell(row, 1)), d.metric) << d.material;
+        EXPECT_EQ(std::stod(density.cell(row, 2)), d.ee) << d.material;
+    }
+
+    FakeGrid coefficient;
+    ASSERT_TRUE(mbFctFillCoefficientTable(coefficient));
+    EXPECT_EQ(coefficient.cell(rowNamed(coefficient, "Steel on steel, lubricated"), 1), " 0.10");
+    EXPECT_EQ(coefficient.cell(rowNamed(coefficient, "Linear guide, ball type"), 1), " .003");
+    EXPECT_EQ(coefficient.cell(rowNamed(coefficient, "Steel on PTFE"), 1), " 0.04");
+
+    FakeGrid efficiency;
+    ASSERT_TRUE(mbFctFillEfficiencyTable(efficiency));
+    EXPECT_EQ(efficiency.cell(rowNamed(efficiency, "Ball screw"), 1), " 90 %");
+    EXPECT_EQ(efficiency.cell(rowNamed(efficiency, "Spur gears, one stage"), 1), " 98 %");
+    EXPECT_EQ(efficiency.cell(rowNamed(efficiency, "Rack and pinion"), 1), " 90 %");
 }
 
 class LookupFixture : public ::testing::Test {

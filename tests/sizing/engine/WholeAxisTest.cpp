@@ -1,0 +1,181 @@
+// Whole axes entered as the windows enter them and carried through the full torque calculation
+// at the motor; every expected figure worked by hand from the entries. Metric units; pi and
+// g = 9806.7 mm/s² as the engine uses them, steel 7.85 g/cm³ weighing 7.85 x 9.81e-6 N/mm³.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "common/basUnitChoices.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/engine/basUnitConversion.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "tests/sizing/engine/ShippedAxisTest.h"
+
+namespace {
+
+constexpr int kAxis = 3;
+constexpr double kPi = 3.14159265358979;
+constexpr int kSolidCylinderLoad = 21;
+constexpr int kWeightOnlyLoad = 20;
+constexpr int kNewton = 51;
+
+// The hand figures carry ten significant digits.
+double near(double expected) { return 1e-9 * std::fabs(expected) + 1e-12; }
+
+using Entries = std::initializer_list<std::pair<int, double>>;
+
+// One profile segment: initial and final velocity and duration, in the profile's units.
+struct Segment {
+    double v0;
+    double v1;
+    double duration;
+};
+
+class WholeAxis : public engine_testing::ShippedAxisTest {
+  protected:
+    static void enter(int index, Entries entries) {
+        for (const auto& [slot, value] : entries)
+            mSubSetMechanismParameterValue(kAxis, index, slot, value);
+    }
+    // A force typed in newtons instead of the weight unit the settings choose.
+    static void enterNewtons(int index, int slot, double value) {
+        tMechanism mechanism;
+        mnFctGetMechanism(kAxis, index, mechanism);
+        tParameter& force = mechanism.MechanismData[static_cast<std::size_t>(slot)];
+        mSubConvertParameterUnit(force, kNewton);
+        force.Data = value;
+        mSubSetMechanism(kAxis, index, mechanism);
+    }
+    static void startAxis(std::initializer_list<int> mechanisms) {
+        gnUnitSystem = 1;
+        mSubAddAxis(kAxis);
+        for (int type : mechanisms) mSubAppendMechanism(kAxis, type);
+    }
+    // The profile segment by segment; in m/s once switched to linear motion, else in rpm.
+    static void enterProfile(bool linear, std::initializer_list<Segment> segments) {
+        mSubInitVelocityProfile(kAxis);
+        if (linear) {
+            mSubConvertProfileUnits(kAxis);
+            mSubSetMotionMode(kAxis, kLinearMotion);
+        }
+        int i = 0;
+        for (const Segment& s : segments) {
+            mSubSetSegmentValue(kAxis, i, kColumnInitialVelocity, s.v0);
+            mSubSetSegmentValue(kAxis, i, kColumnFinalVelocity, s.v1);
+            mSubSetSegmentValue(kAxis, i, kColumnDuration, s.duration);
+            ++i;
+        }
+    }
+    static std::vector<double> segmentTorques() {
+        std::vector<double> torques;
+        int unit = -1;
+        double speed = 0;
+        mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, true, false, true);
+        return torques;
+    }
+    // RMS torque, peak torque and the motor speed at the peak, as the calculation with the
+    // motor stores them (the axis has none, so they are the axis' own).
+    struct Stored {
+        double rms;
+        double peak;
+        double speed;
+    };
+    static Stored calculate() {
+        mSubCalculateTorqueRequirements(kAxis, true);
+        const tAxis& a = *findAxis(kAxis);
+        return {a.RmsTorqueWithMotor.Value, a.PeakTorqueWithMotor.Value, a.VelocityWithMotor.Value};
+    }
+    // Tolerance 0: ten significant digits.
+    static void expectTorques(const std::vector<double>& expected, double tolerance = 0) {
+        const std::vector<double> torques = segmentTorques();
+        ASSERT_EQ(torques.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(torques[i], expected[i], tolerance > 0 ? tolerance : near(expected[i]))
+                << "segment " << i;
+    }
+};
+
+// Rotary direct drive: a steel disk 200 x 20 mm on the motor shaft carries a steel solid
+// cylinder 100 mm across and 50 mm long; 0 -> 2 rev/s in 0.5 s, 1 s at speed, 2 -> 0 in 0.5 s,
+// 1 s dwell.
+//   disk: m = pi 100² 20 x 7.85 x 9.81e-6 / 9806.7 = 4.93396 kg, J = m r² / 2 = 0.0246698;
+//   load: m = pi 50² 50 x ... = 3.08373 kg, J = m 0.05² / 2 = 0.00385466;
+//   J at the motor 0.028524457 kg m²; Ta = 2 pi J x 4 rev/s² = 0.71689781 N m, no static torque;
+//   RMS = sqrt(0.71689781² x (0.5 + 0.5) / 3) = 0.41390114; peak 0.71689781 at 2 rev/s (the
+//   braking peak at 0 is as large; the higher speed is reported).
+TEST_F(WholeAxis, RotaryDirectDriveDiskAndCylinder) {
+    startAxis({kDisk});
+    enter(0, {{0, 200}, {1, 20}, {3, 7.85}});
+    mbFctSetLoadType(kAxis, kSolidCylinderLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 50);    // length, mm
+    mSubSetLoadParameterValue(kAxis, 1, 100);   // diameter, mm
+    mSubSetLoadParameterValue(kAxis, 2, 7.85);  // g/cm³
+    enterProfile(false, {{0, 120, 0.5}, {120, 120, 1}, {120, 0, 0.5}, {0, 0, 1}});
+
+    // These figures are printed to eight digits: half a unit of the last one is the tolerance.
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[1].Value, 0.028524457, 5e-10);
+    const double torque = 0.71689781;
+    expectTorques({torque, 0, -torque, 0}, 5e-9);
+    const Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.41390114, 5e-9);
+    EXPECT_NEAR(stored.peak, torque, 5e-9);
+    EXPECT_NEAR(stored.speed, 2, near(2));
+}
+
+// Vertical rack and pinion: steel pinion 50 x 20 mm, rack 20 N, pitch pi x 50 mm/rev, 90 %,
+// friction 0.1, mounted at 90 degrees, 20 kg load. Up 0 -> 300 mm/s in 0.2 s, 0.4 s at speed,
+// down to 0 in 0.2 s, 0.5 s dwell; down the same way, 0.5 s dwell.
+//   pinion m = pi 25² 20 x 7.85 x 9.81e-6 / 9806.7 = 0.308373 kg, J = m 0.025² / 2 =
+//   9.63666e-5; rack and load (20 + 196.133) N / 9806.7 mm/s² = 22.0394 kg at r = 25 mm through
+//   90 %: 0.0153051; J at the motor 0.01540144978 kg m².
+//   Static: 216.133 N x 0.025 m / 0.9 = 6.003694444 N m lifting (friction W mu cos 90° is nil);
+//   lowering the load drives, T0 x eta x eta = 4.8629925.
+//   Ramps 1500 mm/s² / (pi 50 mm/rev) = 9.549296586 rev/s²: Ta = 2 pi J a = 0.924086987 N m.
+//   Up: 6.927781431, 6.003694444, 5.079607457, dwell 0 (brake); down: 4.8629925 - Ta =
+//   3.938905513, 4.8629925, 4.8629925 + Ta = 5.787079487, 0. RMS over 2.6 s 4.316229829; the
+//   peak 6.927781431 at 300 / (pi 50) = 1.909859317 rev/s. Without the brake the dwells hold
+//   T0 x eta = 5.403325 and the RMS becomes 5.464342627.
+TEST_F(WholeAxis, VerticalRackAndPinion) {
+    startAxis({kRackPinion});
+    enter(0, {{0, 50}, {1, 20}, {3, 1000}, {4, 7.85}, {5, kPi * 50}, {6, 90}, {7, 0.1}, {9, 90}});
+    enterNewtons(0, 2, 20);
+    mbFctSetLoadType(kAxis, kWeightOnlyLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 20);  // kg
+    enterProfile(true, {{0, 0.3, 0.2},
+                        {0.3, 0.3, 0.4},
+                        {0.3, 0, 0.2},
+                        {0, 0, 0.5},
+                        {0, -0.3, 0.2},
+                        {-0.3, -0.3, 0.4},
+                        {-0.3, 0, 0.2},
+                        {0, 0, 0.5}});
+
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[1].Value, 0.01540144978, near(0.01540144978));
+    EXPECT_NEAR(findAxis(kAxis)->Results[2].Value, 6.003694444, near(6.003694444));
+    expectTorques(
+        {6.927781431, 6.003694444, 5.079607457, 0, 3.938905513, 4.8629925, 5.787079487, 0});
+    Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 4.316229829, near(4.316229829));
+    EXPECT_NEAR(stored.peak, 6.927781431, near(6.927781431));
+    EXPECT_NEAR(stored.speed, 300 / (kPi * 50), near(1.909859317));
+
+    mSubSetBrakeAppliedAtZeroSpeed(kAxis, false);
+    expectTorques({6.927781431, 6.003694444, 5.079607457, 5.403325, 3.938905513, 4.8629925,
+                   5.787079487, 5.403325});
+    stored = calculate();
+    EXPECT_NEAR(stored.rms, 5.464342627, near(5.464342627));
+    EXPECT_NEAR(stored.peak, 6.927781431, near(6.927781431));
+}
+
+}  // namespace
