@@ -1,12 +1,15 @@
 -- The sample application "Demo.Dat", as the program saves it from the template. Invented for
--- this program, with physically plausible values in Metric units and no motor chosen yet:
+-- this program, with physically plausible values in Metric units; each axis carries the motor
+-- that the search of the sample catalog "SampleMotors.UDB" (every manufacturer and motor type,
+-- no brake asked for) finds as its optimum:
 --   Axis 1, a horizontal X table on a 16 x 10 ball screw behind a bellows coupling, carrying a
 --     25 kg fixture through 300 mm strokes at 0.5 m/s (3000 rpm at the screw) against a 200 N
---     cutting force while it moves at constant speed;
+--     cutting force while it moves at constant speed; motor CS-60-04 on its 48 V drive;
 --   Axis 2, a vertical Z lift on a Tr 20 x 4 trapezoidal screw, with the motor's holding brake,
---     raising 40 kg by 200 mm at 0.1 m/s and lowering it again, with S-curve ramps;
+--     raising 40 kg by 200 mm at 0.1 m/s and lowering it again, with S-curve ramps; motor
+--     AX-040 on its 115 V drive;
 --   Axis 3, a parcel conveyor behind a 10:1 gearbox, 80 mm pulleys, indexing 30 kg of parcels
---     500 mm in 1.5 s at 0.4 m/s.
+--     500 mm in 1.5 s at 0.4 m/s; motor AX-100 on its 115 V drive.
 -- Axes 1 and 3 were entered through the trapezoidal Quick Setup, axis 2 segment by segment.
 -- The rows of each table are inserted in the order the program writes them: they belong to
 -- their axis and mechanism by that order alone. The comment on each value row names it.
@@ -24,7 +27,18 @@ INSERT INTO EmptySegment VALUES
 
 -- Axis 1: X table, ball screw 16x10
 INSERT INTO AxisData (Number, Description, ParentAxis, ChildAxis, MotorDefined, MotorIdentifier, MotorManufacturer, MotorProductFamily, MotorProductKey, Drive, MotorDataNumber, NumberOfMechanisms, LoadDefined, LoadIdentifier, LoadDataNumber, MotionMode, BrakeAppliedAtZeroSpeed, NumberOfMotionSegments, QuickSetupDefined, QuickSetupMode, JerkLimitationActive, JerkLimitation) VALUES
-    (1, 'X table, ball screw 16x10', -1, -1, 0, -1, '', '', '', '', 0, 2, -1, 20, 1, 1, 0, 25, -1, 1, 0, 0);
+    (1, 'X table, ball screw 16x10', -1, -1, -1, 18, 'Sample Corvid Electric', 'CS Compact Servo', 'CS-60-04', 'CSD-60-04 48V', 10, 2, -1, 20, 1, 1, 0, 25, -1, 1, 0, 0);
+INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextID, UnitText, HelpID) VALUES
+    (18, 4000, 5, 11, 0.016666666666666666, 0, 251, 'rpm', 1600),  -- Motor: Max. Speed
+    (18, 1.27, 12, 55, 1, 0, 252, 'N·m', 1601),  -- Motor: Rated Torque
+    (18, 3.8, 12, 55, 1, 0, 253, 'N·m', 1602),  -- Motor: Peak Torque
+    (18, 0.29, 13, 94, 0.0001, 0, 220, 'kg·cm²', 1603),  -- Motor: Rotor Inertia
+    (18, 0.095, 17, 68, 1, 1, 53, 'N·m/A', 1604),  -- Motor: Torque Constant
+    (18, 1.25, 11, 49, 9.80665, 1, 50, 'kg', 1605),  -- Motor: Weight
+    (18, 0, 13, 94, 0.0001, 1, 361, 'kg·cm²', 1606),  -- Motor: Brake Inertia
+    (18, 0, 20, 75, 1, 1, 362, ':1', 1607),  -- Motor: Gear Ratio
+    (18, 0, 13, 94, 0.0001, 1, 363, 'kg·cm²', 1608),  -- Motor: Gear Inertia
+    (18, 0, 11, 49, 9.80665, 1, 559, 'kg', 1609);  -- Motor: Brake Weight
 INSERT INTO MechData (Identifier, TextID, Manufacturer, ProductKey, DataNumber) VALUES (2, 95, '', '', 5);  -- Coupling
 INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextID, UnitText, HelpID) VALUES
     (2, 40, 3, 7, 1, 0, 81, 'mm', 300),  -- Coupling: Outer Diameter
@@ -95,7 +109,18 @@ INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextI
 
 -- Axis 2: Z lift, Tr 20x4 screw, holding brake
 INSERT INTO AxisData (Number, Description, ParentAxis, ChildAxis, MotorDefined, MotorIdentifier, MotorManufacturer, MotorProductFamily, MotorProductKey, Drive, MotorDataNumber, NumberOfMechanisms, LoadDefined, LoadIdentifier, LoadDataNumber, MotionMode, BrakeAppliedAtZeroSpeed, NumberOfMotionSegments, QuickSetupDefined, QuickSetupMode, JerkLimitationActive, JerkLimitation) VALUES
-    (2, 'Z lift, Tr 20x4 screw, holding brake', -1, -1, 0, -1, '', '', '', '', 0, 2, -1, 20, 1, 1, -1, 25, 0, 0, -1, 20);
+    (2, 'Z lift, Tr 20x4 screw, holding brake', -1, -1, -1, 18, 'Sample Arcturus Motion', 'AX Servo', 'AX-040', 'AXD-040 115V', 10, 2, -1, 20, 1, 1, -1, 25, 0, 0, -1, 20);
+INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextID, UnitText, HelpID) VALUES
+    (18, 6000, 5, 11, 0.016666666666666666, 0, 251, 'rpm', 1600),  -- Motor: Max. Speed
+    (18, 1.27, 12, 55, 1, 0, 252, 'N·m', 1601),  -- Motor: Rated Torque
+    (18, 3.06, 12, 55, 1, 0, 253, 'N·m', 1602),  -- Motor: Peak Torque
+    (18, 0.26, 13, 94, 0.0001, 0, 220, 'kg·cm²', 1603),  -- Motor: Rotor Inertia
+    (18, 0.47, 17, 68, 1, 1, 53, 'N·m/A', 1604),  -- Motor: Torque Constant
+    (18, 1.3, 11, 49, 9.80665, 1, 50, 'kg', 1605),  -- Motor: Weight
+    (18, 0, 13, 94, 0.0001, 1, 361, 'kg·cm²', 1606),  -- Motor: Brake Inertia
+    (18, 0, 20, 75, 1, 1, 362, ':1', 1607),  -- Motor: Gear Ratio
+    (18, 0, 13, 94, 0.0001, 1, 363, 'kg·cm²', 1608),  -- Motor: Gear Inertia
+    (18, 0, 11, 49, 9.80665, 1, 559, 'kg', 1609);  -- Motor: Brake Weight
 INSERT INTO MechData (Identifier, TextID, Manufacturer, ProductKey, DataNumber) VALUES (72, 626, '', '', 6);  -- Brake
 INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextID, UnitText, HelpID) VALUES
     (72, 0.12, 13, 94, 1e-04, 2, 361, 'kg·cm²', 1300),  -- Brake: Brake Inertia
@@ -199,7 +224,18 @@ INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextI
 
 -- Axis 3: Parcel conveyor, gearbox 10:1
 INSERT INTO AxisData (Number, Description, ParentAxis, ChildAxis, MotorDefined, MotorIdentifier, MotorManufacturer, MotorProductFamily, MotorProductKey, Drive, MotorDataNumber, NumberOfMechanisms, LoadDefined, LoadIdentifier, LoadDataNumber, MotionMode, BrakeAppliedAtZeroSpeed, NumberOfMotionSegments, QuickSetupDefined, QuickSetupMode, JerkLimitationActive, JerkLimitation) VALUES
-    (3, 'Parcel conveyor, gearbox 10:1', -1, -1, 0, -1, '', '', '', '', 0, 2, -1, 20, 1, 1, 0, 25, -1, 1, -1, 25);
+    (3, 'Parcel conveyor, gearbox 10:1', -1, -1, -1, 18, 'Sample Arcturus Motion', 'AX Servo', 'AX-100', 'AXD-100 115V', 10, 2, -1, 20, 1, 1, 0, 25, -1, 1, -1, 25);
+INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextID, UnitText, HelpID) VALUES
+    (18, 5000, 5, 11, 0.016666666666666666, 0, 251, 'rpm', 1600),  -- Motor: Max. Speed
+    (18, 3.18, 12, 55, 1, 0, 252, 'N·m', 1601),  -- Motor: Rated Torque
+    (18, 7.64, 12, 55, 1, 0, 253, 'N·m', 1602),  -- Motor: Peak Torque
+    (18, 1.51, 13, 94, 0.0001, 0, 220, 'kg·cm²', 1603),  -- Motor: Rotor Inertia
+    (18, 0.68, 17, 68, 1, 1, 53, 'N·m/A', 1604),  -- Motor: Torque Constant
+    (18, 4.3, 11, 49, 9.80665, 1, 50, 'kg', 1605),  -- Motor: Weight
+    (18, 0, 13, 94, 0.0001, 1, 361, 'kg·cm²', 1606),  -- Motor: Brake Inertia
+    (18, 0, 20, 75, 1, 1, 362, ':1', 1607),  -- Motor: Gear Ratio
+    (18, 0, 13, 94, 0.0001, 1, 363, 'kg·cm²', 1608),  -- Motor: Gear Inertia
+    (18, 0, 11, 49, 9.80665, 1, 559, 'kg', 1609);  -- Motor: Brake Weight
 INSERT INTO MechData (Identifier, TextID, Manufacturer, ProductKey, DataNumber) VALUES (4, 9, '', '', 4);  -- Gearbox
 INSERT INTO DataType (MechanismID, Data, UnitType, UnitID, Factor, Status, TextID, UnitText, HelpID) VALUES
     (4, 95, 19, 74, 1, 1, 68, '%', 500),  -- Gearbox: Efficiency

@@ -33,6 +33,13 @@ TEST_F(DemoApplication, HoldsTheAxesAsTheProgramBuildsThem) {
     mSubCopyAllAxes(shipped);
     appfile_testing::enterDemoApplication();
     ASSERT_EQ(shipped.size(), 3u);
+    // The motors are the catalog search's choice, taken from the sample catalog (the catalog
+    // search tests check them); the entries here are everything else.
+    for (std::size_t i = 0; i < shipped.size(); ++i) {
+        EXPECT_TRUE(shipped[i].MotorDefined) << "axis " << i + 1;
+        EXPECT_EQ(shipped[i].MotorDataNumber, 10) << "axis " << i + 1;
+        mSubCopyMotorBlock(shipped[i], gaAxes[i]);
+    }
     ASSERT_EQ(gaAxes.size(), 3u);
     for (std::size_t i = 0; i < shipped.size(); ++i)
         appfile_testing::expectSameEnteredData(shipped[i], gaAxes[i]);
