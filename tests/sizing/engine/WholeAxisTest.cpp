@@ -178,4 +178,35 @@ TEST_F(WholeAxis, VerticalRackAndPinion) {
     EXPECT_NEAR(stored.peak, 6.927781431, near(6.927781431));
 }
 
+// Inclined conveyor, the angle entered on the conveyor itself: drive pulley 100 mm, no pulley or
+// belt weights, no friction, 100 %, 30 degrees up; 10 kg of goods. 0 -> 0.5 m/s in 0.5 s, 1 s
+// at speed, down to 0 in 0.5 s, 1 s dwell with the brake applied.
+//   Static: W sin 30° r = 98.0665 N x 0.5 x 0.05 m = 2.4516625 N m.
+//   J = 98.0665 N / 9806.7 mm/s² = 9.999949014 kg, x 0.05² m² = 0.02499987254 kg m².
+//   Ramps 1000 mm/s² / (pi 100 mm/rev) rev/s²: Ta = 2 pi J x 1000 / (100 pi) = 20 J =
+//   0.4999974507 N m. Segments 2.951659951, 2.4516625, 1.951665049, 0; the peak at
+//   500 / (100 pi) = 1.591549431 rev/s.
+TEST_F(WholeAxis, InclinedConveyorReadsItsOwnMountingAngle) {
+    startAxis({kConveyor});
+    enter(0, {{0, 100}, {6, 0}, {7, 100}, {9, 30}});
+    mbFctSetLoadType(kAxis, kWeightOnlyLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 10);  // kg
+    enterProfile(true, {{0, 0.5, 0.5}, {0.5, 0.5, 1}, {0.5, 0, 0.5}, {0, 0, 1}});
+
+    const double weight = 98.0665;
+    const double inertia = weight / 9806.7 * 1000 * 0.05 * 0.05;
+    const double gravity = weight * 0.5 * 0.05;
+    const double acceleration = 20 * inertia;
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[1].Value, inertia, near(inertia));
+    expectTorques({gravity + acceleration, gravity, gravity - acceleration, 0});
+    const Stored stored = calculate();
+    const double up = gravity + acceleration;
+    const double down = gravity - acceleration;
+    const double rms = std::sqrt((up * up * 0.5 + gravity * gravity + down * down * 0.5) / 3);
+    EXPECT_NEAR(stored.rms, rms, near(rms));
+    EXPECT_NEAR(stored.peak, up, near(up));
+    EXPECT_NEAR(stored.speed, 500 / (kPi * 100), near(1.591549431));
+}
+
 }  // namespace
