@@ -262,6 +262,27 @@ TEST_F(TorqueRequirements, SpeedsRatioAndPowerPerSegment) {
     EXPECT_EQ(power[3], 0);
 }
 
+// In the inch-pound system the segment power is in hp: lb in x rpm / 63025 (the handbook
+// constant; 550 ft lbf/s x 12 x 60 / 2 pi = 63024.8). The ramp up needs
+// (Ts + Ta) / 0.1129848290 lb in at 15000 rpm.
+TEST_F(TorqueRequirements, SegmentPowerInHorsepowerInTheInchPoundSystem) {
+    axis::build(kAxis);
+    gnUnitSystem = 0;
+    mSubCalculateAxis(kAxis);
+    std::vector<double> power;
+    std::vector<double> motorSpeeds;
+    int unit = -1;
+    mSubGetSegmentPower(kAxis, power, unit, motorSpeeds);
+    EXPECT_EQ(unit, 73);  // hp
+    ASSERT_GE(power.size(), 4u);
+    const double poundInches =
+        (hand::kFrictionAtMotor + hand::kAccelerationTorque) / 0.1129848290276167;
+    const double horsepower = poundInches * 15000 / 63025;
+    EXPECT_NEAR(motorSpeeds[0], 15000, near(15000));
+    EXPECT_NEAR(power[0], horsepower, near(horsepower));
+    EXPECT_EQ(power[3], 0);
+}
+
 TEST_F(TorqueRequirements, ChainEfficiencyAndMountingAngle) {
     axis::build(kAxis, 30);
     // Gearbox 95 %, leadscrew entered as 0, which counts as 100 %.
