@@ -20,7 +20,6 @@
 namespace {
 
 using catalog_testing::CatalogTest;
-using catalog_testing::SearchRequest;
 
 class DemoSearch : public CatalogTest, public ::testing::WithParamInterface<int> {
   protected:
@@ -38,18 +37,13 @@ TEST_P(DemoSearch, FileCarriesTheOptimumOfTheSampleCatalog) {
     ASSERT_GT(mnFctGetMotorData(axis, shipped), 0);
     EXPECT_TRUE(findAxis(axis)->MotorDefined);
 
-    mSubCalculateAxis(axis);
-    mSubCalculateTorqueRequirements(axis, false);
-    std::vector<double> requirements(4);
-    ASSERT_TRUE(mbFctGetRequirements(axis, requirements, false));
-    SearchRequest request;
-    request.loadInertia = requirements[1];
-    request.speed = requirements[0];
+    MotorSearchRequest request;
+    request.axis = axis;
     request.triples = catalog_testing::accessTriples(
         {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
         {15, 17, 18});
     ASSERT_EQ(request.triples.size(), 8u);
-    const catalog_testing::SearchOutcome run = catalog_testing::autoSelect(axis, request);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
     ASSERT_GE(run.optimum, 0);
     const tFoundMotor& optimum = run.found[static_cast<std::size_t>(run.optimum)];
     EXPECT_EQ(optimum.Manufacturer, shipped.MotorManufacturer);
