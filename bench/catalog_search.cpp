@@ -72,9 +72,9 @@ class GeneratedCatalog {
                                 true))
             throw std::runtime_error("cannot copy the catalog template");
         std::unique_ptr<dao::Database> db = dao::Database::open(folder_ + file);
-        db->execute("BEGIN");
+        dao::Transaction write(*db);
         for (const std::string& statement : statements(motors)) db->execute(statement);
-        db->execute("COMMIT");
+        write.commit();
         db->close();
         gsAppPath = folder_;
         gnUserDbCount = 1;

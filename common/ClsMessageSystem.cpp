@@ -132,6 +132,17 @@ int ClsMessageSystem::nFctDisplay() {
     return code;
 }
 
+int showMessage(const Message& message) {
+    goMessageSystem.nMessageLevel = message.level;
+    goMessageSystem.nButtonCode = message.buttons;
+    goMessageSystem.nMsgTextResource = message.textNumber;
+    goMessageSystem.sAdditionalMessage = message.extraText;
+    goMessageSystem.nErrorCode = message.code;
+    goMessageSystem.bShowVBErrorInfo = message.withErrorInfo;
+    goMessageSystem.sTitle = message.title;
+    return goMessageSystem.nFctDisplay();
+}
+
 void ClsMessageSystem::reset() {
     // The catalog program keeps the text number between messages; its callers rely on that.
     const int keptText = currentProgram() == Program::Catalog ? nMsgTextResource : 0;

@@ -45,3 +45,17 @@ PlacedButtonSet placedButtonSet(int nButtonCode);
 
 // The program's message system.
 extern ClsMessageSystem goMessageSystem;
+
+// One message as a record: the properties of goMessageSystem a caller usually sets.
+struct Message {
+    platform::MessageLevel level = platform::kLevelInformation;
+    platform::ButtonSet buttons = platform::kButtonsOk;
+    int textNumber = 0;          // string-table text of the message; 0 none
+    std::string extraText{};     // text after the message text
+    int code = 0;                // four-digit code shown in the title; 0 none
+    bool withErrorInfo = false;  // capture and show the current run-time error
+    std::string title{};         // empty takes the title of the level
+};
+
+// Shows a message through goMessageSystem in one call and returns the code of the pressed button.
+int showMessage(const Message& message);

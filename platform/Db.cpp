@@ -507,4 +507,20 @@ void Recordset::deleteRecord() {
     mode_ = EditMode::None;
 }
 
+Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN"); }
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        db_.execute("ROLLBACK");
+    } catch (const DbError&) {
+        // The failure that ended the change is the one reported; this one adds nothing.
+    }
+}
+
+void Transaction::commit() {
+    db_.execute("COMMIT");
+    open_ = false;
+}
+
 }  // namespace dao

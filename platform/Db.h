@@ -101,6 +101,21 @@ class Database {
     std::shared_ptr<Connection> connection_;
 };
 
+// Makes the statements run while it lives one change: committed by commit(), rolled back when it
+// ends without one, so a failure never leaves half of a written set behind.
+class Transaction {
+  public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+  private:
+    Database& db_;
+    bool open_ = true;
+};
+
 // A set of rows with a current row, read and written field by field.
 class Recordset {
   public:

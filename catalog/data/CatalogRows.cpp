@@ -16,28 +16,8 @@ int insertRow(dao::Database& db, const std::string& sql, const std::vector<dao::
     return static_cast<int>(value);
 }
 
-Transaction::Transaction(dao::Database& db) : db_(db) { db_.execute("BEGIN"); }
-
-Transaction::~Transaction() {
-    if (!open_) return;
-    try {
-        db_.execute("ROLLBACK");
-    } catch (const dao::DbError&) {
-        // The failure that ended the change is the one reported; this one adds nothing.
-    }
-}
-
-void Transaction::commit() {
-    db_.execute("COMMIT");
-    open_ = false;
-}
-
-void showFailure(int level, int textNumber, const std::string& name, int code) {
-    goMessageSystem.nMessageLevel = level;
-    goMessageSystem.nMsgTextResource = textNumber;
-    goMessageSystem.sAdditionalMessage = name;
-    goMessageSystem.nErrorCode = code;
-    goMessageSystem.nFctDisplay();
+void showFailure(platform::MessageLevel level, int textNumber, const std::string& name, int code) {
+    showMessage({.level = level, .textNumber = textNumber, .extraText = name, .code = code});
 }
 
 void failMissing(const std::string& what) {

@@ -27,7 +27,7 @@ void upgradeMotorPerformance(dao::Database& db) {
     const bool hasPeak = db.columnExists(kPoints, "PeakCurve");
     if (hasDrive && hasBusVoltage && hasPeak) return;
 
-    catalog_rows::Transaction change(db);
+    dao::Transaction change(db);
     if (!hasDrive) {
         addColumn(db, kPoints, "DriveID", "INT");
         db.execute("UPDATE MotorPerformance SET DriveID = 0");

@@ -104,7 +104,7 @@ void deleteCatalogRows(const std::string& item, int level, const std::string& da
                        const std::string& manufacturer, const std::string& family) {
     dao::Database* db = catalog_access::findCatalog(database, gaUserDbNames, gaUserDbs);
     if (!db) return;
-    catalog_rows::Transaction change(*db);
+    dao::Transaction change(*db);
     const std::string& manufacturerName = level == 2 ? item : manufacturer;
     const int manufacturerId = catalog_access::manufacturerId(*db, manufacturerName);
     if (manufacturerId == 0) return;

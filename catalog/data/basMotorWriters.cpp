@@ -93,7 +93,7 @@ bool mbFctWriteMotorAddData(const std::string& sDatabase, const std::vector<std:
     try {
         dao::Database& db = openCatalog(sDatabase, aNames, aDatabases);
         const int motorId = existingMotor(db, sManufacturer, sFamily, sProductKey);
-        catalog_rows::Transaction change(db);
+        dao::Transaction change(db);
         db.execute("DELETE FROM MotorAddData WHERE ID = ?", {motorId});
         const int count = catalog_access::entriesOf(aLines);
         for (int i = 0; i < count; ++i) {
@@ -123,7 +123,7 @@ bool mbFctWriteMotorPerformance(const std::string& sDatabase,
         dao::Database& db = openCatalog(sDatabase, aNames, aDatabases);
         const int motorId = existingMotor(db, sManufacturer, sFamily, sProductKey);
         catalog_upgrade::upgradeMotorPerformance(db);
-        catalog_rows::Transaction change(db);
+        dao::Transaction change(db);
         // A point with an empty curve flag is on neither curve and stays.
         db.execute(
             "DELETE FROM MotorPerformance WHERE MotorID = ? AND DriveID = ? AND "

@@ -33,11 +33,10 @@ void recordFailure(const std::exception& error) {
 }
 
 void reportFailure(int nTextNumber, int nCode, bool bWithErrorInfo) {
-    goMessageSystem.nMessageLevel = platform::kLevelCritical;
-    goMessageSystem.nMsgTextResource = nTextNumber;
-    goMessageSystem.nErrorCode = nCode;
-    goMessageSystem.bShowVBErrorInfo = bWithErrorInfo;
-    goMessageSystem.nFctDisplay();
+    showMessage({.level = platform::kLevelCritical,
+                 .textNumber = nTextNumber,
+                 .code = nCode,
+                 .withErrorInfo = bWithErrorInfo});
 }
 
 void checkAxisCounts(const tAxis& axis) {

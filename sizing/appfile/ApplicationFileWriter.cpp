@@ -118,13 +118,13 @@ void writeApplicationRows(const std::string& file, const std::vector<tAxis>& axe
              "Subscript out of range: more than " + std::to_string(kMaxAxes) + " axes.");
     auto database = dao::Database::open(file);
     // One transaction: the rows reach the disk together, not one synchronised write per row.
-    database->execute("BEGIN");
+    dao::Transaction write(*database);
     Tables tables{database->openTable(kAxisData), database->openTable(kDataType),
                   database->openTable(kMechData)};
     int number = 0;
     for (const tAxis& axis : axes)
         if (axis.AxisID != -1) appendAxis(tables, axis, ++number);
-    database->execute("COMMIT");
+    write.commit();
     database->close();
 }
 

@@ -15,7 +15,6 @@ using namespace mechanism_formulas;
 constexpr int kInconsistentWeightText = 578;
 constexpr int kNeedDiameterText = 579;
 constexpr int kNeedOuterDiameterText = 580;
-constexpr int kWarningLevel = 48;
 
 double loadValue(const tAxis& axis, int k) {
     const tParameter& p = axis.LoadData[static_cast<std::size_t>(k)];
@@ -200,9 +199,7 @@ std::string msFctCheckLoadParameters(int nAxisID, bool bShow) {
     if (!axis) return "";
     const std::string text = msFctGetLoadWarnings(*axis, false);
     if (bShow && !text.empty()) {
-        goMessageSystem.nMessageLevel = kWarningLevel;
-        goMessageSystem.sAdditionalMessage = text;
-        goMessageSystem.nFctDisplay();
+        showMessage({.level = platform::kLevelWarning, .extraText = text});
     }
     return text;
 }

@@ -18,15 +18,6 @@ namespace {
 
 constexpr int kTemplateName = 224;
 
-void showMessage(int level, int text, int code, const std::string& additional, bool errorInfo) {
-    goMessageSystem.nMessageLevel = level;
-    goMessageSystem.nMsgTextResource = text;
-    goMessageSystem.sAdditionalMessage = additional;
-    goMessageSystem.nErrorCode = code;
-    goMessageSystem.bShowVBErrorInfo = errorInfo;
-    goMessageSystem.nFctDisplay();
-}
-
 // The document name offered first: the application file's name with the extension "Doc".
 std::string proposedName() {
     if (gsAppFile.empty()) return msFctResText(225);
@@ -68,7 +59,7 @@ std::string askDocumentName(const std::string& templatePath) {
         mbFctShowFileDialog(dialog, kDialogActionSaveAs);
         if (dialog.FileName == proposed || dialog.FileName.empty()) return "";
         if (!isTemplate(dialog.FileName, templatePath)) return dialog.FileName;
-        showMessage(48, 246, 2012, "", false);
+        showMessage({.level = platform::kLevelWarning, .textNumber = 246, .code = 2012});
     }
 }
 
@@ -78,7 +69,10 @@ bool mbFctCreateReportDocument() {
     const std::string templatePath =
         platform::findFileIgnoringCase(gsAppPath, msFctResText(kTemplateName));
     if (templatePath.empty()) {
-        showMessage(16, 226, 1007, gsAppPath + msFctResText(kTemplateName), false);
+        showMessage({.level = platform::kLevelCritical,
+                     .textNumber = 226,
+                     .extraText = gsAppPath + msFctResText(kTemplateName),
+                     .code = 1007});
         return false;
     }
     chooseStartFolder();
@@ -88,9 +82,12 @@ bool mbFctCreateReportDocument() {
     gsLastDocPath = msFctFolderOfPath(chosen);
     if (platform::copyFile(templatePath, chosen, true)) return true;
     if (platform::lastRunTimeError().number == platform::err::kPermissionDenied)
-        showMessage(48, 239, 2011, "", false);
+        showMessage({.level = platform::kLevelWarning, .textNumber = 239, .code = 2011});
     else
-        showMessage(16, 227, 1008, "", true);
+        showMessage({.level = platform::kLevelCritical,
+                     .textNumber = 227,
+                     .code = 1008,
+                     .withErrorInfo = true});
     return false;
 }
 

@@ -33,6 +33,28 @@ TEST(MessageSystem, WarningWithTextAdditionAndCode) {
     EXPECT_EQ(slotsOf(shown), (std::vector<std::pair<int, std::string>>{{2, "Okay"}}));
 }
 
+TEST(MessageSystem, OneCallShowsTheRecordAndReturnsTheAnswer) {
+    ScriptedMessages messages;
+    messages.queueAnswer(platform::kAnswerNo);
+    const int answer = showMessage({.level = platform::kLevelQuery,
+                                    .buttons = platform::kButtonsYesNo,
+                                    .textNumber = 140,
+                                    .extraText = "x",
+                                    .code = 2002});
+    EXPECT_EQ(answer, platform::kAnswerNo);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const auto& shown = messages.shown()[0];
+    EXPECT_EQ(shown.level, platform::kLevelQuery);
+    EXPECT_EQ(shown.buttons, platform::kButtonsYesNo);
+    EXPECT_EQ(shown.textNumber, 140);
+    EXPECT_EQ(shown.code, 2002);
+    EXPECT_EQ(shown.text, msFctResText(140) + "\r\n\r\nx");
+    // The message system is back at its defaults for the next caller.
+    EXPECT_EQ(goMessageSystem.nMessageLevel, platform::kLevelInformation);
+    EXPECT_EQ(goMessageSystem.nErrorCode, 0);
+    EXPECT_TRUE(goMessageSystem.sAdditionalMessage.empty());
+}
+
 struct SetCase {
     int buttonCode;
     std::vector<std::pair<int, std::string>> slots;

@@ -188,6 +188,30 @@ TEST_F(DbTest, DeletedIdIsNeverReused) {
     EXPECT_EQ(db->openTable("Motors")->recordCount(), 4);
 }
 
+TEST_F(DbTest, TransactionKeepsCommittedRows) {
+    {
+        dao::Transaction change(*db);
+        db->execute("DELETE FROM Motors WHERE Name = 'alpha'");
+        change.commit();
+    }
+    EXPECT_EQ(db->openTable("Motors")->recordCount(), 3);  // four rows less the one deleted
+}
+
+TEST_F(DbTest, TransactionEndedByAFailureRollsBack) {
+    try {
+        dao::Transaction change(*db);
+        db->execute("DELETE FROM Motors");
+        db->execute("INSERT INTO NoSuchTable VALUES (1)");
+        change.commit();
+    } catch (const DbError&) {
+    }
+    // Both the deletion and the failed insert are undone: the four rows of the schema remain.
+    EXPECT_EQ(db->openTable("Motors")->recordCount(), 4);
+    // The database takes a new change afterwards: no transaction was left open.
+    dao::Transaction next(*db);
+    next.commit();
+}
+
 TEST_F(DbTest, DeleteThenMoveNextReachesFollowingRow) {
     auto rs = db->openTable("Motors");
     rs->deleteRecord();

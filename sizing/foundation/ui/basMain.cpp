@@ -40,10 +40,8 @@ void startWithoutMainWindow() {
     if (!gbNoSplashScreen) mSubWait(kStartupWait);
     gnDisplayColors = mnFctGetNumberOfColors(startupWindow());
     gsDecimalSeparator = msFctGetDecimalSeparator();
-    goMessageSystem.nMessageLevel = 64;
-    goMessageSystem.sTitle = msFctResText(kProgramTitle);
-    goMessageSystem.sAdditionalMessage =
-        msFctResText(kVersion) + "\r\n\r\n" + msFctResText(kNoMainWindow);
-    goMessageSystem.nFctDisplay();
+    showMessage({.level = platform::kLevelInformation,
+                 .extraText = msFctResText(kVersion) + "\r\n\r\n" + msFctResText(kNoMainWindow),
+                 .title = msFctResText(kProgramTitle)});
     unloadStartupWindow();
 }
