@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/UnitCodes.h"
 #include "common/basProgram.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
@@ -192,29 +193,29 @@ struct RowSettings {
 
 RowSettings settingsOfType(int type) {
     switch (type) {
-        case 2:
+        case kUnitTypeRotaryLength:
             return {&gaRotaryUnits[0], nullptr, true};
-        case 5:
+        case kUnitTypeRotaryVelocity:
             return {&gaRotaryUnits[1], nullptr, true};
-        case 8:
+        case kUnitTypeRotaryAcceleration:
             return {&gaRotaryUnits[2], nullptr, true};
-        case 22:
+        case kUnitTypeTime:
             return {&gaRotaryUnits[3], nullptr, true};
-        case 3:
+        case kUnitTypeLinearLength:
             return {&gaEEUnits[0], &gaMetricUnits[0], false};
-        case 6:
+        case kUnitTypeLinearVelocity:
             return {&gaEEUnits[1], &gaMetricUnits[1], false};
-        case 9:
+        case kUnitTypeLinearAcceleration:
             return {&gaEEUnits[2], &gaMetricUnits[2], false};
-        case 10:
+        case kUnitTypePitch:
             return {&gaEEUnits[3], &gaMetricUnits[3], false};
-        case 11:
+        case kUnitTypeWeight:
             return {&gaEEUnits[4], &gaMetricUnits[4], false};
-        case 12:
+        case kUnitTypeTorque:
             return {&gaEEUnits[5], &gaMetricUnits[5], false};
-        case 13:
+        case kUnitTypeInertia:
             return {&gaEEUnits[6], &gaMetricUnits[6], false};
-        case 17:
+        case kUnitTypeTorqueConstant:
             return {&gaEEUnits[7], &gaMetricUnits[7], false};
         default:
             return {};
@@ -254,21 +255,28 @@ void resolveUnits(tParameterSetup& row) {
     }
     const RowSettings settings = settingsOfType(row.UnitID);
     if (settings.ee == nullptr) return;  // a value without a unit: units 0, factors 1
-    // The EE unit is looked up first: both look-ups may write a resolved default back.
-    row.EEUnitID = mnFctFindUnit(row.UnitID, *settings.ee, settings.shared ? "NA" : "EE");
-    row.MetricUnitID =
-        settings.shared ? row.EEUnitID : mnFctFindUnit(row.UnitID, *settings.metric, "M");
+    // A default choice (-1) becomes the position of the default unit, so the settings file
+    // always stores positions.
+    const std::string eeClass = settings.shared ? "NA" : "EE";
+    *settings.ee = mnFctResolveUnitSetting(row.UnitID, *settings.ee, eeClass);
+    row.EEUnitID = mnFctFindUnit(row.UnitID, *settings.ee, eeClass);
+    if (settings.shared) {
+        row.MetricUnitID = row.EEUnitID;
+    } else {
+        *settings.metric = mnFctResolveUnitSetting(row.UnitID, *settings.metric, "M");
+        row.MetricUnitID = mnFctFindUnit(row.UnitID, *settings.metric, "M");
+    }
     setFactors(row, row.UnitID);
 }
 
 // Turns the default choices (-1) of the settings without catalogue rows into positions too, so
 // that the settings file always stores positions.
 void resolveRemainingSettings() {
-    mnFctFindUnit(17, gaEEUnits[7], "EE");
-    mnFctFindUnit(17, gaMetricUnits[7], "M");
-    mnFctFindUnit(2, gaRotaryUnits[0], "NA");
-    mnFctFindUnit(5, gaRotaryUnits[1], "NA");
-    mnFctFindUnit(8, gaRotaryUnits[2], "NA");
+    gaEEUnits[7] = mnFctResolveUnitSetting(kUnitTypeTorqueConstant, gaEEUnits[7], "EE");
+    gaMetricUnits[7] = mnFctResolveUnitSetting(kUnitTypeTorqueConstant, gaMetricUnits[7], "M");
+    gaRotaryUnits[0] = mnFctResolveUnitSetting(kUnitTypeRotaryLength, gaRotaryUnits[0], "NA");
+    gaRotaryUnits[1] = mnFctResolveUnitSetting(kUnitTypeRotaryVelocity, gaRotaryUnits[1], "NA");
+    gaRotaryUnits[2] = mnFctResolveUnitSetting(kUnitTypeRotaryAcceleration, gaRotaryUnits[2], "NA");
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) {

@@ -1,18 +1,23 @@
 #include "common/basUnitSystem.h"
 
+#include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
 
 namespace {
-
-constexpr int kGeneralLength = 1;
-constexpr int kGeneralVelocity = 4;
-constexpr int kGeneralAcceleration = 7;
 
 const tUnit* findUnitRow(int nUnit) {
     for (const tUnit& unit : gaUnits) {
         if (unit.ID == nUnit) return &unit;
     }
     return nullptr;
+}
+
+std::vector<const tUnit*> unitsOfTypeAndClass(int nUnitType, const std::string& sClass) {
+    std::vector<const tUnit*> candidates;
+    for (const tUnit& unit : gaUnits) {
+        if (unit.Type == nUnitType && unit.Class == sClass) candidates.push_back(&unit);
+    }
+    return candidates;
 }
 
 bool unitTypeIsOneOf(int nUnit, int a, int b, int c) {
@@ -59,8 +64,10 @@ int rotarySettingElement(int nUnitType) {
 
 bool offeredForType(int nRowType, int nUnitType) {
     if (nRowType == nUnitType) return true;
-    if (nUnitType == kGeneralLength) return nRowType == 2 || nRowType == 3;
-    if (nUnitType == kGeneralVelocity) return nRowType == 5 || nRowType == 6;
+    if (nUnitType == kUnitTypeGeneralLength)
+        return nRowType == kUnitTypeRotaryLength || nRowType == kUnitTypeLinearLength;
+    if (nUnitType == kUnitTypeGeneralVelocity)
+        return nRowType == kUnitTypeRotaryVelocity || nRowType == kUnitTypeLinearVelocity;
     return false;
 }
 
@@ -74,27 +81,24 @@ double mnFctGetConversionFactor(int nFrom, int nTo) {
     return 1.0;
 }
 
-double mnFctGetBasicUnitFactor(int& nUnitType, int nUnit) {
-    if (nUnitType == -1) {
-        const tUnit* unit = findUnitRow(nUnit);
-        if (unit == nullptr) return 1.0;
-        nUnitType = unit->Type;
-    }
+double mnFctGetBasicUnitFactor(int nUnitType, int nUnit) {
+    if (nUnitType == -1) nUnitType = mnFctGetUnitType(nUnit);
+    if (nUnitType == -1) return 1.0;
     const int basic = mnFctGetBasicUnit(nUnitType);
     if (nUnit == basic) return 1.0;
     return mnFctGetConversionFactor(nUnit, basic);
 }
 
-double mnFctGetBasicUnitFactor(const int& nUnitType, int nUnit) {
-    int type = nUnitType;
-    return mnFctGetBasicUnitFactor(type, nUnit);
+int mnFctGetUnitType(int nUnit) {
+    const tUnit* unit = findUnitRow(nUnit);
+    return unit == nullptr ? -1 : unit->Type;
 }
 
 int mnFctGetBasicUnit(int nUnitType) {
     // The general types carry no units of their own; their basic units are fixed.
-    if (nUnitType == kGeneralLength) return 1;
-    if (nUnitType == kGeneralVelocity) return 10;
-    if (nUnitType == kGeneralAcceleration) return 26;
+    if (nUnitType == kUnitTypeGeneralLength) return kUnitRevolution;
+    if (nUnitType == kUnitTypeGeneralVelocity) return kUnitRevPerSecond;
+    if (nUnitType == kUnitTypeGeneralAcceleration) return kUnitRevPerSecondSq;
     for (const tUnit& unit : gaUnits) {
         if (unit.Type == nUnitType && unit.BasicUnit) return unit.ID;
     }
@@ -109,28 +113,22 @@ int mnFctGetUnitsOfType(int nUnitType, std::vector<int>& aList) {
     return static_cast<int>(aList.size());
 }
 
-int mnFctFindUnit(int nUnitType, int& nSetting, const std::string& sClass) {
-    std::vector<const tUnit*> candidates;
-    for (const tUnit& unit : gaUnits) {
-        if (unit.Type == nUnitType && unit.Class == sClass) candidates.push_back(&unit);
-    }
-    if (candidates.empty()) return -1;
-    // A choice beyond the list (a hand-edited settings value) is as good as none: the type's
-    // Default unit of the class, whose position is written back like a resolved -1.
-    if (nSetting < 0 || nSetting >= static_cast<int>(candidates.size())) {
-        for (int position = 0; position < static_cast<int>(candidates.size()); ++position) {
-            if (!candidates[position]->Default) continue;
-            nSetting = position;
-            return candidates[position]->ID;
-        }
-        return -1;
-    }
+int mnFctFindUnit(int nUnitType, int nSetting, const std::string& sClass) {
+    const std::vector<const tUnit*> candidates = unitsOfTypeAndClass(nUnitType, sClass);
+    nSetting = mnFctResolveUnitSetting(nUnitType, nSetting, sClass);
+    if (nSetting < 0 || nSetting >= static_cast<int>(candidates.size())) return -1;
     return candidates[nSetting]->ID;
 }
 
-int mnFctFindUnit(int nUnitType, const int& nSetting, const std::string& sClass) {
-    int setting = nSetting;
-    return mnFctFindUnit(nUnitType, setting, sClass);
+int mnFctResolveUnitSetting(int nUnitType, int nSetting, const std::string& sClass) {
+    const std::vector<const tUnit*> candidates = unitsOfTypeAndClass(nUnitType, sClass);
+    // A choice beyond the list (a hand-edited settings value) is as good as none: the type's
+    // Default unit of the class.
+    if (nSetting >= 0 && nSetting < static_cast<int>(candidates.size())) return nSetting;
+    for (int position = 0; position < static_cast<int>(candidates.size()); ++position) {
+        if (candidates[position]->Default) return position;
+    }
+    return -1;
 }
 
 std::string msFctGetUnitText(int nUnit) {
@@ -196,9 +194,15 @@ int mnFctGetReciprocalUnit(int nUnit) {
     return -1;
 }
 
-bool mbFctIsLinearUnit(int nUnit) { return unitTypeIsOneOf(nUnit, 3, 6, 9); }
+bool mbFctIsLinearUnit(int nUnit) {
+    return unitTypeIsOneOf(nUnit, kUnitTypeLinearLength, kUnitTypeLinearVelocity,
+                           kUnitTypeLinearAcceleration);
+}
 
-bool mbFctIsRotaryUnit(int nUnit) { return unitTypeIsOneOf(nUnit, 2, 5, 8); }
+bool mbFctIsRotaryUnit(int nUnit) {
+    return unitTypeIsOneOf(nUnit, kUnitTypeRotaryLength, kUnitTypeRotaryVelocity,
+                           kUnitTypeRotaryAcceleration);
+}
 
 bool mbFctIsRevPerLengthUnit(int nUnit) {
     return nUnit == 43 || nUnit == 44 || nUnit == 47 || nUnit == 48;

@@ -12,19 +12,21 @@
 // Factor from one unit to another: the first table row naming the pair in either direction,
 // 1 when none does.
 double mnFctGetConversionFactor(int nFrom, int nTo);
-// Factor from a unit to the basic unit of a type; a type of -1 is looked up from the unit and
-// written back.
-double mnFctGetBasicUnitFactor(int& nUnitType, int nUnit);
-double mnFctGetBasicUnitFactor(const int& nUnitType, int nUnit);
+// Factor from a unit to the basic unit of a type; a type of -1 is looked up from the unit.
+double mnFctGetBasicUnitFactor(int nUnitType, int nUnit);
+// The type of a unit; -1 for an unknown unit.
+int mnFctGetUnitType(int nUnit);
 // The basic unit of a type (1, 10, 26 for the general types 1, 4, 7); -1 when none.
 int mnFctGetBasicUnit(int nUnitType);
 // Positions in gaUnits of the units offered for a type (type 1 adds 2 and 3, type 4 adds 5 and
 // 6); returns their number.
 int mnFctGetUnitsOfType(int nUnitType, std::vector<int>& aList);
 // The unit a unit setting stands for among the units of a type and class; a setting of -1 takes
-// the Default unit and receives its position. -1 when none.
-int mnFctFindUnit(int nUnitType, int& nSetting, const std::string& sClass);
-int mnFctFindUnit(int nUnitType, const int& nSetting, const std::string& sClass);
+// the Default unit, and so does one beyond the list. -1 when none.
+int mnFctFindUnit(int nUnitType, int nSetting, const std::string& sClass);
+// The setting as a position among the units of a type and class: -1 or a position beyond the
+// list becomes the position of the Default unit (stays -1 without one).
+int mnFctResolveUnitSetting(int nUnitType, int nSetting, const std::string& sClass);
 // Display text of a unit; "" for -1 or an unknown unit.
 std::string msFctGetUnitText(int nUnit);
 // The unit setting of a type in a unit system; -1 for types without a setting.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sizing/engine/AxisCodes.h"
+
 // The layout of an application file: its four tables, their columns, the owner codes of the
 // value rows, the format markers and the most axes a file may hold. Every table and column name
 // the writer and the reader use comes from here; nothing read from a file ever becomes SQL.
@@ -57,10 +59,6 @@ inline constexpr const char* kStatus = "Status";
 inline constexpr const char* kTextID = "TextID";
 inline constexpr const char* kUnitText = "UnitText";
 inline constexpr const char* kHelpID = "HelpID";
-
-// Owner codes of the value rows that belong to no mechanism, motor or load type.
-inline constexpr int kSegmentOwner = 30;
-inline constexpr int kQuickSetupOwner = 40;
 
 // Quick Setup values stored per axis (velocity, total time, distance, acceleration,
 // deceleration and dwell time); the seventh slot is a spare and never stored.

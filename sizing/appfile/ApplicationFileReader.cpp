@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "platform/Db.h"
@@ -24,7 +25,6 @@ enum class Version {
 
 constexpr int kSolidCylinder = 21;
 constexpr int kHollowCylinder = 22;
-constexpr int kWeightUnitType = 11;
 constexpr int kWeightText = 71;
 
 struct Tables {
@@ -179,10 +179,10 @@ void readMechanisms(Tables& tables, Version version, tAxis& axis) {
 // the weight unit chosen for the current unit system.
 tParameter weightEntry() {
     tParameter weight;
-    weight.UnitType = kWeightUnitType;
-    int setting = mnFctSelectedUnit(kWeightUnitType);
-    weight.UnitID = mnFctFindUnit(kWeightUnitType, setting, gnUnitSystem == 1 ? "M" : "EE");
-    weight.Factor = mnFctGetBasicUnitFactor(int{kWeightUnitType}, weight.UnitID);
+    weight.UnitType = kUnitTypeWeight;
+    int setting = mnFctSelectedUnit(kUnitTypeWeight);
+    weight.UnitID = mnFctFindUnit(kUnitTypeWeight, setting, gnUnitSystem == 1 ? "M" : "EE");
+    weight.Factor = mnFctGetBasicUnitFactor(kUnitTypeWeight, weight.UnitID);
     weight.Status = 0;
     weight.TextID = kWeightText;
     weight.UnitText = msFctGetUnitText(weight.UnitID);

@@ -1,10 +1,9 @@
 #include "sizing/catalog/AxisRequirements.h"
 
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 
 namespace {
-
-constexpr int kTorqueUnitType = 12;
 
 AxisRequirements* installed = nullptr;
 
@@ -13,7 +12,7 @@ AxisRequirements* installed = nullptr;
 double requiredTorqueWithMotor(int nAxisID, int nWhich) {
     int unit = 0;
     const double value = axisRequirements().motorTorqueResult(nAxisID, nWhich, unit);
-    return value * mnFctGetBasicUnitFactor(kTorqueUnitType, unit);
+    return value * mnFctGetBasicUnitFactor(kUnitTypeTorque, unit);
 }
 
 AxisRequirements& axisRequirements() { return installed ? *installed : engineRequirements(); }

@@ -1,11 +1,10 @@
 #include "sizing/catalog/CatalogMotorRows.h"
 
 #include "common/CatalogRows.h"
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 
 namespace {
-
-constexpr int kTorqueUnitType = 12;
 
 // A catalog that lacks the column, or leaves it empty, sells its motors with or without brake;
 // the search and the rating read such a catalog alike.
@@ -43,7 +42,7 @@ DriveRow readDriveRow(const dao::Recordset& rows) {
     drive.name = catalog_rows::textOrEmpty(rows, "Name");
     // A drive whose torque unit cannot be read has its torques taken as basic ones.
     const double factor =
-        mnFctGetBasicUnitFactor(kTorqueUnitType, catalog_rows::idOrZero(rows, "TorqueUnitID"));
+        mnFctGetBasicUnitFactor(kUnitTypeTorque, catalog_rows::idOrZero(rows, "TorqueUnitID"));
     drive.ratedTorque = catalog_rows::numberOrZero(rows, "RatedTorque") * factor;
     drive.maxTorque = catalog_rows::numberOrZero(rows, "MaxTorque") * factor;
     return drive;

@@ -5,10 +5,7 @@
 // of an entered motor. Values are in basic units, torques in the basic torque unit.
 
 #include "sizing/catalog/basFoundMotor.h"
-
-// Motor type codes judged apart.
-inline constexpr int kStepperMotor = 15;
-inline constexpr int kDirectDriveMotor = 17;
+#include "sizing/engine/AxisCodes.h"
 
 // Starts a new list, and with it new rating references, unless bAppend continues the list.
 void continueFoundList(FoundMotorList& aList, bool bAppend);

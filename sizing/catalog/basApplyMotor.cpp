@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kGenericMotor = 10;
 constexpr int kBrakeInertiaSlot = 6;
 constexpr int kBrakeWeightSlot = 9;
 

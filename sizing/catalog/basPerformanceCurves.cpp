@@ -6,6 +6,7 @@
 
 #include "common/CatalogAccess.h"
 #include "common/CatalogRows.h"
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/AxisRequirements.h"
 #include "sizing/foundation/basIniFile.h"
@@ -13,8 +14,6 @@
 namespace {
 
 // Units in which the engine hands profile speeds and torques to the tests.
-constexpr int kProfileSpeedUnit = 11;
-constexpr int kBasicTorqueUnit = 55;
 // A speed this little above the curve's last point still counts as on the curve.
 constexpr double kSpeedMargin = 1.00001;
 
@@ -26,10 +25,10 @@ double highestSpeed(const PerformanceCurve& curve, int count) {
 
 // Factors from the profile's units into the units of the curve's first point.
 double speedFactor(const PerformanceCurve& curve) {
-    return mnFctGetConversionFactor(kProfileSpeedUnit, curve.front().SpeedUnitID);
+    return mnFctGetConversionFactor(kUnitRevPerMinute, curve.front().SpeedUnitID);
 }
 double torqueFactor(const PerformanceCurve& curve) {
-    return mnFctGetConversionFactor(kBasicTorqueUnit, curve.front().TorqueUnitID);
+    return mnFctGetConversionFactor(kUnitNewtonMetre, curve.front().TorqueUnitID);
 }
 
 // The curve's torque at a speed between two neighbouring points; the lower point's torque when

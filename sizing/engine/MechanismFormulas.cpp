@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/basUnitConversion.h"
 
@@ -15,7 +16,6 @@ const tParameter& parameterAt(const tMechanism& m, int k) {
 }
 
 // Unit type of pitch/lead parameters.
-constexpr int kPitchUnitType = 10;
 
 }  // namespace
 
@@ -123,7 +123,7 @@ double leadRevolutionsPerLength(const tParameter& pitch) {
     if (pitch.Factor != 0) {
         k = std::fabs(pitch.Data * pitch.Factor);
     } else {
-        k = mnFctConvertReciprocalUnit(pitch.UnitID, mnFctGetBasicUnit(kPitchUnitType), pitch.Data);
+        k = mnFctConvertReciprocalUnit(pitch.UnitID, mnFctGetBasicUnit(kUnitTypePitch), pitch.Data);
     }
     if (pitch.Factor == -1 && k != 0) k = 1.0 / k;
     return k;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sizing/engine/AxisCodes.h"
+
 // The records of the axis model. Every record starts with all numbers 0 and all strings empty,
 // as a freshly allocated record does; mSubInitAxis and the builders set the meaningful initial
 // values on top of that.
@@ -46,31 +48,6 @@ inline constexpr int kAxisResultSlots = 7;
 inline constexpr int kQuickSetupSlots = 7;
 // The design window never builds a longer chain.
 inline constexpr int kMaxMechanisms = 7;
-
-// Mechanism type codes.
-enum MechanismType : int {
-    kNoMechanism = -1,
-    kBeltPulley = 0,
-    kConveyor = 1,
-    kCoupling = 2,
-    kDisk = 3,
-    kGearbox = 4,
-    kLeadscrew = 5,
-    kRackPinion = 6,
-    kRotaryTable = 7,
-    kNipRoll = 9,
-    kCenterDrivenWinder = 61,
-    kSurfaceDrivenWinder = 62,
-    kGenericMechanism = 65,
-    kRightAngleGearbox = 66,
-    kRotaryTableWithGear = 67,
-    kGears = 68,
-    kServoReducer = 69,
-    kRightAngleServoReducer = 70,
-    kLinearActuator = 71,
-    kBrake = 72,
-    kFestoDgeLinearActuator = 74,
-};
 
 // One mechanism of an axis chain; also the mechanism clipboard.
 struct tMechanism {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -20,11 +21,6 @@ double gdChainAcceleration = 0;
 
 namespace {
 
-constexpr int kVelocityUnit = 10;
-constexpr int kAccelerationUnit = 26;
-constexpr int kWeightUnit = 51;
-constexpr int kTorqueUnit = 55;
-constexpr int kInertiaUnit = 59;
 constexpr int kValuesPerSegment = 5;
 
 void clearQuantity(tQuantity& q, int unitID) {
@@ -94,27 +90,27 @@ void mSubCalculateAxis(int nAxisID) {
 }
 
 void mSubClearAxisResults(tAxis& tAxisRecord) {
-    constexpr int axisUnits[] = {kVelocityUnit, kInertiaUnit, kTorqueUnit, kTorqueUnit,
-                                 kTorqueUnit};
+    constexpr int axisUnits[] = {kUnitRevPerSecond, kUnitKilogramMetreSq, kUnitNewtonMetre,
+                                 kUnitNewtonMetre, kUnitNewtonMetre};
     for (std::size_t i = 0; i < std::size(axisUnits); ++i)
         clearQuantity(tAxisRecord.Results[i], axisUnits[i]);
 
-    constexpr int mechanismUnits[] = {kVelocityUnit, kInertiaUnit, kTorqueUnit, kTorqueUnit,
-                                      kInertiaUnit};
+    constexpr int mechanismUnits[] = {kUnitRevPerSecond, kUnitKilogramMetreSq, kUnitNewtonMetre,
+                                      kUnitNewtonMetre, kUnitKilogramMetreSq};
     const int mechanisms = usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size());
     for (int m = 0; m < mechanisms; ++m)
         for (std::size_t i = 0; i < std::size(mechanismUnits); ++i)
             clearQuantity(tAxisRecord.Mechanisms[static_cast<std::size_t>(m)].Results[i],
                           mechanismUnits[i]);
 
-    clearQuantity(tAxisRecord.MaxLoadVelocity, kVelocityUnit);
-    clearQuantity(tAxisRecord.MaxLoadAcceleration, kAccelerationUnit);
-    clearQuantity(tAxisRecord.LoadWeight, kWeightUnit);
-    clearQuantity(tAxisRecord.LoadInertia, kInertiaUnit);
-    clearQuantity(tAxisRecord.LoadAccelerationTorque, kTorqueUnit);
-    clearQuantity(tAxisRecord.RmsTorqueWithMotor, kTorqueUnit);
-    clearQuantity(tAxisRecord.PeakTorqueWithMotor, kTorqueUnit);
-    clearQuantity(tAxisRecord.VelocityWithMotor, kVelocityUnit);
+    clearQuantity(tAxisRecord.MaxLoadVelocity, kUnitRevPerSecond);
+    clearQuantity(tAxisRecord.MaxLoadAcceleration, kUnitRevPerSecondSq);
+    clearQuantity(tAxisRecord.LoadWeight, kUnitNewton);
+    clearQuantity(tAxisRecord.LoadInertia, kUnitKilogramMetreSq);
+    clearQuantity(tAxisRecord.LoadAccelerationTorque, kUnitNewtonMetre);
+    clearQuantity(tAxisRecord.RmsTorqueWithMotor, kUnitNewtonMetre);
+    clearQuantity(tAxisRecord.PeakTorqueWithMotor, kUnitNewtonMetre);
+    clearQuantity(tAxisRecord.VelocityWithMotor, kUnitRevPerSecond);
 
     tAxisRecord.NumberOfWarnings = 0;
     tAxisRecord.Warnings.clear();

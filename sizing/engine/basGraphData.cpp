@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -14,8 +15,6 @@
 #include "sizing/engine/basVelocityProfile.h"
 
 namespace {
-
-constexpr int kTorqueUnit = 55;
 
 // The point records of a profile and, for every record, the segment it was expanded from.
 struct GraphPoints {
@@ -124,7 +123,7 @@ void mSubGetTorqueGraphData(int nAxisID, std::vector<double>& aTorque,
     const GraphPoints graph = buildPoints(nAxisID, *findAxis(nAxisID), true);
     nUnitID = displayTorqueUnit();
     const double scale =
-        mnFctGetConversionFactor(kTorqueUnit, nUnitID) / mechanism_formulas::kChainScale;
+        mnFctGetConversionFactor(kUnitNewtonMetre, nUnitID) / mechanism_formulas::kChainScale;
     const int records = pointRecordCount(graph.points);
     for (int r = 0; r < records; ++r) {
         const SolvedSegment record = solvedSegment(graph.points, r);

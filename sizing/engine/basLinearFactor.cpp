@@ -1,5 +1,6 @@
 #include "sizing/engine/basLinearFactor.h"
 
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basUnitConversion.h"
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr int kPitchType = 10;
 
 struct Factor {
     double value = -1;
@@ -66,9 +66,8 @@ bool factorOf(const tMechanism& mechanism, Factor& factor) {
 }
 
 Factor inBasicUnit(const Factor& factor) {
-    int type = kPitchType;
-    const double toBasic = mnFctGetBasicUnitFactor(type, factor.unit);
-    const int basic = mnFctGetBasicUnit(kPitchType);
+    const double toBasic = mnFctGetBasicUnitFactor(kUnitTypePitch, factor.unit);
+    const int basic = mnFctGetBasicUnit(kUnitTypePitch);
     return {convertWithFactor(toBasic, factor.unit, basic, factor.value), basic};
 }
 

@@ -31,8 +31,7 @@ double thrustForce(const tMechanism& m, int k, bool thrustApplied) {
 
 // A terminal velocity in revolutions per second: a linear speed turns through the lead.
 double terminalVelocity(const tParameter& entry, double lead) {
-    int unitType = -1;
-    double velocity = mnFctGetBasicUnitFactor(unitType, entry.UnitID) * entry.Data;
+    double velocity = mnFctGetBasicUnitFactor(-1, entry.UnitID) * entry.Data;
     if (mbFctIsLinearUnit(entry.UnitID)) velocity *= lead;
     return velocity;
 }
@@ -51,8 +50,7 @@ void checkTravelRange(tAxis& axis, int index, bool store, double length, int exc
     if (!store) return;
     int unitID = -1;
     const double range = mnFctGetTravelRange(axis.AxisID, unitID);
-    int unitType = -1;
-    const double travel = range * mnFctGetBasicUnitFactor(unitType, unitID);
+    const double travel = range * mnFctGetBasicUnitFactor(-1, unitID);
     if (travel > length)
         mSubAddAxisWarning(axis, index, exceededText);
     else if (gdTravelRangeWarning > 0 && length * gdTravelRangeWarning / 100.0 <= travel)

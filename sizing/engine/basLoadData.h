@@ -8,16 +8,6 @@
 
 #include "sizing/engine/basAxisRecords.h"
 
-// Load type codes.
-enum LoadType : int {
-    kNoLoad = -1,
-    kWeightOnlyLoad = 20,
-    kSolidCylinderLoad = 21,
-    kHollowCylinderLoad = 22,
-    kSolidRectangularLoad = 23,
-    kEnteredInertiaLoad = 24,
-};
-
 // Sets LoadWeight (N), LoadInertia (kg m²) and LoadAccelerationTorque (N m) of the axis and
 // returns the load warning text ("" when none). With the flag set all three become 0 when no
 // segment before the first empty one applies the load weight.

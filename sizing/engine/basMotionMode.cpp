@@ -44,10 +44,10 @@ class KindSwitch {
     // The unit the settings choose for the kind converted to: rotary units are common to both
     // unit systems, linear ones belong to the current system.
     int target(const Kind& kind, std::size_t choice) const {
-        if (toRotary_) return mnFctFindUnit(kind.rotary, int{gaRotaryUnits[choice]}, "NA");
+        if (toRotary_) return mnFctFindUnit(kind.rotary, gaRotaryUnits[choice], "NA");
         const bool metric = gnUnitSystem == 1;
         const int setting = metric ? gaMetricUnits[choice] : gaEEUnits[choice];
-        return mnFctFindUnit(kind.linear, int{setting}, metric ? "M" : "EE");
+        return mnFctFindUnit(kind.linear, setting, metric ? "M" : "EE");
     }
 
     // The entry is marked with the kind it is in now, converted, and stored again under the

@@ -4,8 +4,7 @@
 // holding brake at standstill and the jerk limitation. In linear mode the profile is entered in
 // lengths at the load-side linear mechanism; the engine still calculates in revolutions.
 
-// Motion modes.
-enum MotionMode : int { kRotaryMotion = 0, kLinearMotion = 1 };
+#include "sizing/engine/AxisCodes.h"
 
 // MotionMode; -1 for an absent axis.
 int mnFctGetMotionMode(int nAxisID);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "common/UnitCodes.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -14,10 +15,6 @@
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
-
-constexpr int kDirectDriveMotor = 17;
-constexpr int kTorqueType = 12;
-constexpr int kInertiaType = 13;
 
 constexpr int kNoMotorDefinedText = 254;
 constexpr int kMeetsAllText = 264;
@@ -63,11 +60,11 @@ bool compareWithAxis(int axisID, const tMotor& motor, bool withMotor, Comparison
     mSubCalculateTorqueRequirements(axisID, withMotor);
     c.velocity = basicResultValue(axis->Results[0], -1);
     c.rmsTorque =
-        basicResultValue(withMotor ? axis->RmsTorqueWithMotor : axis->Results[3], kTorqueType);
+        basicResultValue(withMotor ? axis->RmsTorqueWithMotor : axis->Results[3], kUnitTypeTorque);
     c.peakTorque =
-        basicResultValue(withMotor ? axis->PeakTorqueWithMotor : axis->Results[4], kTorqueType);
+        basicResultValue(withMotor ? axis->PeakTorqueWithMotor : axis->Results[4], kUnitTypeTorque);
     mSubCalculateAxis(axisID);
-    c.inertia = basicResultValue(axis->Results[1], kInertiaType);
+    c.inertia = basicResultValue(axis->Results[1], kUnitTypeInertia);
 
     c.maxSpeed = motorValue(motor, 0);
     c.ratedTorque = motorValue(motor, 1);

@@ -126,20 +126,18 @@ void completeMove(QuickMove& m, int nProfileMode) {
 }
 
 void showQuickSetupWarning(int nText) {
-    struct Message {
+    struct Warning {
         int text;
         int code;
     };
-    static constexpr Message kMessages[] = {
+    static constexpr Warning kWarnings[] = {
         {156, 2003}, {157, 2004}, {158, 2005}, {159, 2006}, {160, 2007}};
-    for (const Message& message : kMessages) {
-        if (message.text != nText) continue;
-        goMessageSystem.nMessageLevel = 48;
-        goMessageSystem.nButtonCode = 1;
-        goMessageSystem.nErrorCode = message.code;
-        goMessageSystem.bShowVBErrorInfo = false;
-        goMessageSystem.nMsgTextResource = message.text;
-        goMessageSystem.nFctDisplay();
+    for (const Warning& warning : kWarnings) {
+        if (warning.text != nText) continue;
+        showMessage({.level = platform::kLevelWarning,
+                     .buttons = platform::kButtonsOkCancel,
+                     .textNumber = warning.text,
+                     .code = warning.code});
     }
 }
 
@@ -150,9 +148,6 @@ void writeSolved(const tAxis& axis, const QuickMove& m, std::vector<double>& adS
         adSolved[static_cast<std::size_t>(slot)] = guardedQuotient(
             values[slot], axis.QuickSetupData[static_cast<std::size_t>(slot)].Factor);
 }
-
-// Owner code of the Quick Setup rows of the parameter catalogue.
-constexpr int kQuickSetupOwner = 40;
 
 // One segment the transfer builds, in basic units.
 struct BuiltSegment {

@@ -1,5 +1,6 @@
 #include "sizing/engine/basRotaryStages.h"
 
+#include "common/UnitCodes.h"
 #include "sizing/engine/StageSkeleton.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainTorque.h"
@@ -8,8 +9,6 @@ namespace {
 
 using namespace mechanism_formulas;
 using namespace stage_skeleton;
-
-constexpr int kTorqueUnit = 55;
 
 constexpr int kDiskWeightInconsistent = 172;
 constexpr int kDiskWeightIncomplete = 173;
@@ -90,8 +89,8 @@ void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, bool bLoadAp
     warnIf(tAxisRecord, nIndex, bStore,
            maximumInputSpeed != 0 && ratio * in.velocity > maximumInputSpeed, kInputSpeedExceeded);
     if (tMechanism* mechanism = findMechanism(tAxisRecord, nIndex)) {
-        mechanism->Results[5] = {rmsOut, kTorqueUnit};
-        mechanism->Results[6] = {peakOut, kTorqueUnit};
+        mechanism->Results[5] = {rmsOut, kUnitNewtonMetre};
+        mechanism->Results[6] = {peakOut, kUnitNewtonMetre};
     }
 }
 

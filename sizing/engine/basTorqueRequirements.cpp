@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/MechanismFormulas.h"
@@ -22,12 +23,6 @@ namespace {
 using mechanism_formulas::kChainScale;
 using mechanism_formulas::kTwoPi;
 
-constexpr int kVelocityUnit = 10;
-constexpr int kRpmUnit = 11;
-constexpr int kTorqueUnit = 55;
-constexpr int kEETorqueUnit = 56;
-constexpr int kKilowattUnit = 72;
-constexpr int kHorsepowerUnit = 73;
 // N m times rpm over 9550 gives kW; lb in times rpm over 63025 gives hp.
 constexpr double kMetricPowerDivisor = 9550;
 constexpr double kEEPowerDivisor = 63025;
@@ -116,12 +111,12 @@ double motorToLoadRatio(const tAxis& axis) {
 }
 
 double basicResultValue(const tQuantity& result, int unitType) {
-    int type = unitType;
-    return result.Value * mnFctGetBasicUnitFactor(type, result.UnitID);
+    return result.Value * mnFctGetBasicUnitFactor(unitType, result.UnitID);
 }
 
 int displayTorqueUnit() {
-    return mnFctFindUnit(12, mnFctSelectedUnit(12), gnUnitSystem == 1 ? "M" : "EE");
+    return mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque),
+                         gnUnitSystem == 1 ? "M" : "EE");
 }
 
 bool prepareMotorShaftValues(int axisID, bool withMotor, MotorShaftValues& values) {
@@ -171,9 +166,9 @@ MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptio
     if (options.jerk) mnFctGetSegmentJerks(nAxisID, jerks);
 
     profile.calculated = true;
-    profile.unitID = options.internalUnit ? kTorqueUnit : displayTorqueUnit();
+    profile.unitID = options.internalUnit ? kUnitNewtonMetre : displayTorqueUnit();
     const double scale =
-        (options.internalUnit ? 1.0 : mnFctGetConversionFactor(kTorqueUnit, profile.unitID)) /
+        (options.internalUnit ? 1.0 : mnFctGetConversionFactor(kUnitNewtonMetre, profile.unitID)) /
         kChainScale;
     const int segments = std::min(mnFctGetSegmentCount(nAxisID), solvedSegmentCount(solved));
     const double ratio = motorToLoadRatio(axis);
@@ -222,13 +217,13 @@ void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor) {
         sums.add(torque, solvedSegment(solved, i));
     }
     const int display = displayTorqueUnit();
-    const double factor = mnFctGetConversionFactor(kTorqueUnit, display);
+    const double factor = mnFctGetConversionFactor(kUnitNewtonMetre, display);
     tQuantity& rms = bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[3];
     tQuantity& peakTorque = bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[4];
     tQuantity& peakSpeed = bWithMotor ? axis->VelocityWithMotor : axis->Results[5];
     storeQuantity(rms, sums.rms() * factor, display);
     storeQuantity(peakTorque, peak * factor, display);
-    storeQuantity(peakSpeed, speed, kVelocityUnit);
+    storeQuantity(peakSpeed, speed, kUnitRevPerSecond);
 }
 
 double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID) {
@@ -260,7 +255,7 @@ double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocitie
     aVelocities.assign(static_cast<std::size_t>(std::max(axis->NumberOfMotionSegments, 0)), 0);
     if (aVelocities.empty()) return 0;
     const std::vector<double> solved = solvedAtLoad(nAxisID);
-    const double toRpm = mnFctGetConversionFactor(kVelocityUnit, kRpmUnit);
+    const double toRpm = mnFctGetConversionFactor(kUnitRevPerSecond, kUnitRevPerMinute);
     const int segments = std::min(static_cast<int>(aVelocities.size()), solvedSegmentCount(solved));
     double largest = 0;
     for (int i = 0; i < segments; ++i) {
@@ -281,13 +276,13 @@ double mnFctGetOverallRatio(int nAxisID) {
     const double load = mnFctGetSegmentMaxVelocities(nAxisID, velocities);
     if (!(load > 0)) return 0;
     const tQuantity& motor = axis->Results[0];
-    return motor.Value * mnFctGetConversionFactor(motor.UnitID, kRpmUnit) / load;
+    return motor.Value * mnFctGetConversionFactor(motor.UnitID, kUnitRevPerMinute) / load;
 }
 
 void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUnitID,
                          std::vector<double>& aSpeeds) {
     const bool metric = gnUnitSystem == 1;
-    nPowerUnitID = metric ? kKilowattUnit : kHorsepowerUnit;
+    nPowerUnitID = metric ? kUnitKilowatt : kUnitHorsepower;
     aPower.clear();
     aSpeeds.clear();
     const tAxis* axis = findAxis(nAxisID);
@@ -300,7 +295,7 @@ void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUn
             .torques;
     const double ratio = mnFctGetOverallRatio(nAxisID);
     const double toPowerTorque =
-        mnFctGetConversionFactor(kTorqueUnit, metric ? kTorqueUnit : kEETorqueUnit);
+        mnFctGetConversionFactor(kUnitNewtonMetre, metric ? kUnitNewtonMetre : kUnitPoundInch);
     const double divisor = metric ? kMetricPowerDivisor : kEEPowerDivisor;
 
     aSpeeds.resize(segments, 0);

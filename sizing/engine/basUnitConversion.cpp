@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/UnitCodes.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
@@ -14,18 +15,14 @@ constexpr double kMillimetresPerInch = 25.4;
 constexpr double kSnapTolerance = 0.000025;
 
 // Unit types of the profile's general quantities and their linear counterparts.
-constexpr int kGeneralLength = 1;
-constexpr int kLinearLength = 3;
-constexpr int kGeneralVelocity = 4;
-constexpr int kLinearVelocity = 6;
-constexpr int kGeneralAcceleration = 7;
-constexpr int kLinearAcceleration = 9;
-constexpr int kPitchType = 10;
 
 // Partner types of the same quantity (length, velocity, acceleration): general, rotary, linear.
-constexpr int kGeneralTypes[] = {kGeneralLength, kGeneralVelocity, kGeneralAcceleration};
-constexpr int kRotaryTypes[] = {2, 5, 8};
-constexpr int kLinearTypes[] = {kLinearLength, kLinearVelocity, kLinearAcceleration};
+constexpr int kGeneralTypes[] = {kUnitTypeGeneralLength, kUnitTypeGeneralVelocity,
+                                 kUnitTypeGeneralAcceleration};
+constexpr int kRotaryTypes[] = {kUnitTypeRotaryLength, kUnitTypeRotaryVelocity,
+                                kUnitTypeRotaryAcceleration};
+constexpr int kLinearTypes[] = {kUnitTypeLinearLength, kUnitTypeLinearVelocity,
+                                kUnitTypeLinearAcceleration};
 
 // The partner type from one list in the other; the type itself when it has none.
 int partnerType(int type, const int (&from)[3], const int (&to)[3]) {
@@ -44,9 +41,8 @@ void convertAsType(tParameter& parameter, int type, int system) {
 
 // The pitch in revolutions per basic length.
 double pitchInBasicUnit(double pitch, int pitchUnit) {
-    int type = kPitchType;
-    const double factor = mnFctGetBasicUnitFactor(type, pitchUnit);
-    return convertWithFactor(factor, pitchUnit, mnFctGetBasicUnit(kPitchType), pitch);
+    const double factor = mnFctGetBasicUnitFactor(kUnitTypePitch, pitchUnit);
+    return convertWithFactor(factor, pitchUnit, mnFctGetBasicUnit(kUnitTypePitch), pitch);
 }
 
 enum class Direction { ToRotary, ToLinear };
@@ -83,10 +79,10 @@ void convertMechanism(tMechanism& mechanism, int system) {
         static_cast<std::size_t>(usedCount(mechanism.DataNumber, kMechanismDataSlots));
     for (std::size_t i = 0; i < count; ++i) {
         tParameter& parameter = mechanism.MechanismData[i];
-        if (parameter.UnitType != kGeneralVelocity)
+        if (parameter.UnitType != kUnitTypeGeneralVelocity)
             mSubConvertToUnitSystem(parameter, system);
         else if (mbFctIsLinearUnit(parameter.UnitID))
-            convertAsType(parameter, kLinearVelocity, system);
+            convertAsType(parameter, kUnitTypeLinearVelocity, system);
         // A velocity shown in a rotary unit means the same in both systems.
     }
 }
@@ -104,13 +100,13 @@ void convertLinearProfile(tAxis& axis, int system) {
     for (std::size_t i = 0; i < count; ++i) {
         tSegment& segment = axis.MotionSegments[i];
         for (tParameter* velocity : {&segment.InitialVelocity, &segment.FinalVelocity}) {
-            convertAsType(*velocity, kLinearVelocity, system);
-            velocity->UnitType = kGeneralVelocity;
+            convertAsType(*velocity, kUnitTypeLinearVelocity, system);
+            velocity->UnitType = kUnitTypeGeneralVelocity;
         }
-        convertAsType(segment.Acceleration, kLinearAcceleration, system);
-        segment.Acceleration.UnitType = kGeneralAcceleration;
-        convertAsType(segment.Distance, kLinearLength, system);
-        segment.Distance.UnitType = kGeneralLength;
+        convertAsType(segment.Acceleration, kUnitTypeLinearAcceleration, system);
+        segment.Acceleration.UnitType = kUnitTypeGeneralAcceleration;
+        convertAsType(segment.Distance, kUnitTypeLinearLength, system);
+        segment.Distance.UnitType = kUnitTypeGeneralLength;
     }
 }
 
@@ -151,6 +147,8 @@ void mSubConvertToUnitSystem(tParameter& tParameterRecord, int nUnitSystem) {
 }
 
 void mSubConvertParameterUnit(tParameter& tParameterRecord, int nNewUnit) {
+    // A record without a type takes the type of its new unit.
+    if (tParameterRecord.UnitType == -1) tParameterRecord.UnitType = mnFctGetUnitType(nNewUnit);
     const double factor = mnFctGetConversionFactor(tParameterRecord.UnitID, nNewUnit);
     const double basicFactor = mnFctGetBasicUnitFactor(tParameterRecord.UnitType, nNewUnit);
     const double value =

@@ -53,9 +53,6 @@ double durationFromFormula(int nFormula, double dV0, double dV1, double dThird) 
     return std::fabs(mnFctKinematics(nFormula, dV0, dV1, dThird));
 }
 
-// Owner code of the segment rows of the parameter catalogue.
-constexpr int kSegmentOwner = 30;
-
 // Writes the solved values of nCount segments from nFirst on, the k-th of them at 5k to 5k + 4.
 // In basic units the motion values (all but the duration) are scaled by dMotionScale;
 // otherwise each value is expressed in its own entry's display unit.
@@ -85,7 +82,7 @@ void convertToKnownUnit(tParameter& tEntry, int nUnit) {
 
 void moveIntoRotaryUnit(tParameter& tEntry, int nUnitType, int nSetting) {
     if (nSetting == -1) return;
-    convertToKnownUnit(tEntry, mnFctFindUnit(nUnitType, int{nSetting}, "NA"));
+    convertToKnownUnit(tEntry, mnFctFindUnit(nUnitType, nSetting, "NA"));
 }
 
 tSegment newProfileSegment() {

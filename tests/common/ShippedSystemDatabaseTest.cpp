@@ -199,8 +199,7 @@ TEST_F(ShippedSystemDatabase, FixedUnitsHaveTheirRoles) {
         if (unit.Type != 5 && unit.Type != 6) continue;
         const int acceleration = mnFctGetAccelerationUnit(unit.ID);
         ASSERT_NE(acceleration, -1) << unit.Text;
-        int type = -1;
-        mnFctGetBasicUnitFactor(type, acceleration);
+        const int type = mnFctGetUnitType(acceleration);
         EXPECT_EQ(type, unit.Type + 3) << unit.Text;
         // A velocity unit per second: the same factor to the basic unit.
         EXPECT_DOUBLE_EQ(mnFctGetBasicUnitFactor(type, acceleration),

@@ -79,12 +79,10 @@ TEST_F(UnitSystem, GeneralBasicUnitsAreFixed) {
 }
 
 TEST_F(UnitSystem, BasicUnitFactorLooksUpAnUnknownType) {
-    int type = -1;
-    EXPECT_DOUBLE_EQ(mnFctGetBasicUnitFactor(type, 8), 0.03937);
-    EXPECT_EQ(type, 3);
-    int unknown = -1;
-    EXPECT_EQ(mnFctGetBasicUnitFactor(unknown, 99), 1.0);
-    EXPECT_EQ(unknown, -1);
+    EXPECT_DOUBLE_EQ(mnFctGetBasicUnitFactor(-1, 8), 0.03937);
+    EXPECT_EQ(mnFctGetUnitType(8), 3);
+    EXPECT_EQ(mnFctGetBasicUnitFactor(-1, 99), 1.0);
+    EXPECT_EQ(mnFctGetUnitType(99), -1);
     EXPECT_EQ(mnFctGetBasicUnitFactor(3, 7), 1.0);
 }
 
@@ -102,8 +100,9 @@ TEST_F(UnitSystem, UnitsOfTheGeneralTypesIncludeTheirKinds) {
 TEST_F(UnitSystem, FindUnitResolvesTheDefault) {
     int setting = -1;
     EXPECT_EQ(mnFctFindUnit(3, setting, "M"), 7);
-    EXPECT_EQ(setting, 0);
+    EXPECT_EQ(mnFctResolveUnitSetting(3, setting, "M"), 0);
     setting = 1;
+    EXPECT_EQ(mnFctResolveUnitSetting(3, setting, "M"), 1);
     EXPECT_EQ(mnFctFindUnit(3, setting, "M"), 6);
     EXPECT_EQ(mnFctFindUnit(5, 0, "NA"), 11);
 }
@@ -122,7 +121,7 @@ TEST_F(UnitSystem, FindUnitTakesTheDefaultForAChoiceOutsideTheList) {
 TEST_F(UnitSystem, FindUnitWithoutDefaultOrBeyondTheList) {
     int setting = -1;
     EXPECT_EQ(mnFctFindUnit(3, setting, "EE"), -1);
-    EXPECT_EQ(setting, -1);
+    EXPECT_EQ(mnFctResolveUnitSetting(3, setting, "EE"), -1);
     setting = 2;
     EXPECT_EQ(mnFctFindUnit(3, setting, "EE"), -1);
     // The class is compared exactly.

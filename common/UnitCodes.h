@@ -1,0 +1,45 @@
+#pragma once
+
+// The codes of the unit list that the programs use by name: the unit types, and the units the
+// calculations hold their results in. Every other unit is known only by the ID its row carries.
+
+// Unit types of the unit list. The general types (1, 4, 7) have no units of their own: they
+// offer the rotary and linear units of their kind.
+enum UnitType : int {
+    kUnitTypeGeneralLength = 1,
+    kUnitTypeRotaryLength = 2,
+    kUnitTypeLinearLength = 3,
+    kUnitTypeGeneralVelocity = 4,
+    kUnitTypeRotaryVelocity = 5,
+    kUnitTypeLinearVelocity = 6,
+    kUnitTypeGeneralAcceleration = 7,
+    kUnitTypeRotaryAcceleration = 8,
+    kUnitTypeLinearAcceleration = 9,
+    kUnitTypePitch = 10,
+    kUnitTypeWeight = 11,
+    kUnitTypeTorque = 12,
+    kUnitTypeInertia = 13,
+    kUnitTypeDensity = 14,
+    kUnitTypeVoltage = 15,
+    kUnitTypeCurrent = 16,
+    kUnitTypeTorqueConstant = 17,
+    kUnitTypePower = 18,
+    kUnitTypeEfficiency = 19,
+    kUnitTypeRatio = 20,
+    kUnitTypeAngle = 21,
+    kUnitTypeTime = 22,
+};
+
+// Unit IDs the calculations use by name.
+enum UnitId : int {
+    kUnitRevolution = 1,        // n, the basic rotary length
+    kUnitRevPerSecond = 10,     // n/s, the basic rotary velocity
+    kUnitRevPerMinute = 11,     // n/min
+    kUnitRevPerSecondSq = 26,   // n/s², the basic rotary acceleration
+    kUnitNewton = 51,           // N, the basic weight (force)
+    kUnitNewtonMetre = 55,      // N·m, the basic torque
+    kUnitPoundInch = 56,        // lb·in
+    kUnitKilogramMetreSq = 59,  // kg·m², the basic inertia
+    kUnitKilowatt = 72,         // kW
+    kUnitHorsepower = 73,       // hp
+};
