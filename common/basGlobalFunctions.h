@@ -34,6 +34,9 @@ int mnFctModulo(long nValue, int nDivisor);
 // The text colour (RGB as blue x 65536 + green x 256 + red) of a parameter row by its status.
 long mnFctSeriesColor(int nStatus);
 
+// The text without its leading and trailing blanks (spaces only: tabs and line breaks stay).
+std::string trimBlanks(const std::string& text);
+
 // True when some item equals the text exactly (letter case included).
 bool mbFctIsInList(const std::string& sText, const StringList& aList);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/UnitCodes.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basProgram.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
@@ -286,13 +287,6 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 bool endsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-std::string trimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace

@@ -2,18 +2,13 @@
 
 #include <cstddef>
 
+#include "common/basGlobalFunctions.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basParameterRecords.h"
 
 namespace {
-
-std::string trimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A parameter slot of a counted list, or nullptr outside 0 to count - 1.
 template <std::size_t N>

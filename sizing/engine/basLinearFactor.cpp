@@ -2,12 +2,11 @@
 
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
+#include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basUnitConversion.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
 
 struct Factor {
     double value = -1;
@@ -15,7 +14,9 @@ struct Factor {
 };
 
 // Revolutions per length of a drive diameter: one revolution moves the circumference.
-double perCircumference(double diameter) { return diameter > 0 ? 1 / (kPi * diameter) : 0; }
+double perCircumference(double diameter) {
+    return diameter > 0 ? 1 / (mechanism_formulas::kPi * diameter) : 0;
+}
 
 Factor fromDiameterInDisplayUnit(const tParameter& diameter) {
     return {perCircumference(diameter.Data), mnFctGetRevPerLengthUnit(diameter.UnitID)};

@@ -37,9 +37,9 @@ struct LoadBody {
 LoadBody solidCylinder(const tAxis& axis) {
     const double r = loadValue(axis, 1) / 2.0;
     LoadBody body;
-    body.computedWeight = kPi * r * r * loadValue(axis, 0) * loadValue(axis, 2) * kDensityToWeight;
+    body.computedWeight = solidWeight(r, loadValue(axis, 0), loadValue(axis, 2) * kDensityToWeight);
     body.enteredWeight = loadValue(axis, 3);
-    body.inertiaPerWeight = r * r / kTwiceGravity;
+    body.inertiaPerWeight = solidInertia(1.0, r);
     if (r == 0) body.missingDiameterText = kNeedDiameterText;
     return body;
 }
@@ -48,11 +48,10 @@ LoadBody hollowCylinder(const tAxis& axis) {
     const double inner = loadValue(axis, 1);
     const double outer = loadValue(axis, 2);
     LoadBody body;
-    body.computedWeight = loadValue(axis, 0) * (outer * outer - inner * inner) * (kPi / 4.0) *
-                          loadValue(axis, 3) * kDensityToWeight;
+    body.computedWeight = ringWeight(outer / 2.0, inner / 2.0, loadValue(axis, 0),
+                                     loadValue(axis, 3) * kDensityToWeight);
     body.enteredWeight = loadValue(axis, 4);
-    body.inertiaPerWeight =
-        ((outer / 2.0) * (outer / 2.0) + (inner / 2.0) * (inner / 2.0)) / kTwiceGravity;
+    body.inertiaPerWeight = ringInertia(1.0, outer / 2.0, inner / 2.0);
     if (outer == 0) body.missingDiameterText = kNeedOuterDiameterText;
     return body;
 }
