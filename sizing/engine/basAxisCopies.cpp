@@ -53,6 +53,12 @@ void mSubCopyMechanism(const tMechanism& tSource, tMechanism& tTarget) {
     tTarget.MechanismData = tSource.MechanismData;
 }
 
+void copyMotorBlockFields(const tMotorBlock& from, tMotorBlock& to) {
+    if (&from == &to) return;
+    to = from;
+    to.MotorDataNumber = usedCount(from.MotorDataNumber, kMotorParameterSlots);
+}
+
 void mSubCopyMotorBlock(const tAxis& tSource, tAxis& tTarget) {
     copyMotorBlockFields(tSource, tTarget);
 }

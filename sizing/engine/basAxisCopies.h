@@ -17,18 +17,7 @@ void mSubCopyMechanism(const tMechanism& tSource, tMechanism& tTarget);
 // MotorDefined to MotorParameters.
 void mSubCopyMotorBlock(const tAxis& tSource, tAxis& tTarget);
 // The motor block between any two records that hold it (an axis, the motor backup).
-template <typename From, typename To>
-void copyMotorBlockFields(const From& from, To& to) {
-    to.MotorDefined = from.MotorDefined;
-    to.MotorIdentifier = from.MotorIdentifier;
-    to.MotorManufacturer = from.MotorManufacturer;
-    to.MotorProductFamily = from.MotorProductFamily;
-    to.MotorProductKey = from.MotorProductKey;
-    to.Drive = from.Drive;
-    to.MotorDataNumber = usedCount(from.MotorDataNumber, kMotorParameterSlots);
-    for (std::size_t i = 0; i < from.MotorParameters.size(); ++i)
-        mSubCopyParameter(from.MotorParameters[i], to.MotorParameters[i]);
-}
+void copyMotorBlockFields(const tMotorBlock& from, tMotorBlock& to);
 // The chain; the target's mechanisms start with zero results.
 void mSubCopyMechanismList(const tAxis& tSource, tAxis& tTarget);
 // LoadDefined, LoadIdentifier, LoadDataNumber and every LoadData slot.

@@ -77,7 +77,7 @@ struct tMotor {
     std::array<tParameter, kMotorParameterSlots> MotorParameters{};
 };
 
-// The motor block of an axis (its fields in axis order), the record of the motor backup.
+// The motor block of an axis, also the record of the motor backup.
 struct tMotorBlock {
     bool MotorDefined = false;
     int MotorIdentifier = 0;
@@ -96,7 +96,6 @@ struct tAxisWarning {
     int MessageNumber = 0;    // string-table number of the warning text
 };
 
-// One axis of the application.
 // The remembered state of the FESTO DGE actuator dialog, in field order.
 struct tFestoDgeSettings {
     int DgeDriveOption = 0;  // drive option button 0, 1 or 2
@@ -114,21 +113,12 @@ struct tFestoDgeSettings {
     int DgeStrokeInputIndex = 0;
 };
 
-struct tAxis {
+// One axis of the application; its motor block is the tMotorBlock it derives from.
+struct tAxis : tMotorBlock {
     int AxisID = 0;  // = its window slot number; -1 free slot
     std::string Description;
     int ParentAxis = 0;  // kept, copied, compared and stored; no other use
     int ChildAxis = 0;
-
-    // Motor block.
-    bool MotorDefined = false;
-    int MotorIdentifier = 0;
-    std::string MotorManufacturer;
-    std::string MotorProductFamily;
-    std::string MotorProductKey;
-    std::string Drive;
-    int MotorDataNumber = 0;
-    std::array<tParameter, kMotorParameterSlots> MotorParameters{};
 
     // 0 maximum velocity at the motor shaft (unit 10), 1 reflected inertia at the motor (59),
     // 2 constant torque at the motor (55), 3 RMS torque and 4 peak torque at the motor without
