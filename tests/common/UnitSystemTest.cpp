@@ -111,10 +111,8 @@ TEST_F(UnitSystem, FindUnitResolvesTheDefault) {
 // unit of the type and class (mm, the first metric length), its position written back.
 TEST_F(UnitSystem, FindUnitTakesTheDefaultForAChoiceOutsideTheList) {
     for (const int choice : {2, 7, -5}) {
-        int setting = choice;
-        EXPECT_EQ(mnFctFindUnit(3, setting, "M"), 7) << "choice " << choice;
-        EXPECT_EQ(setting, 0) << "choice " << choice;
         EXPECT_EQ(mnFctFindUnit(3, choice, "M"), 7) << "choice " << choice;
+        EXPECT_EQ(mnFctResolveUnitSetting(3, choice, "M"), 0) << "choice " << choice;
     }
 }
 
