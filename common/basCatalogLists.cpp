@@ -119,6 +119,26 @@ bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
     return allOpened;
 }
 
+void mSubDropUnopenedCatalogs() {
+    if (mbFctCatalogsInUse()) return;
+    for (CatalogList& list : allLists()) {
+        std::vector<std::string> kept;
+        CatalogDatabases keptDatabases;
+        const int count = catalog_access::listCount(list.names, list.count);
+        for (int i = 0; i < count; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            if (index >= list.databases.size() || !list.databases[index]) continue;
+            kept.push_back(list.names[index]);
+            keptDatabases.push_back(list.databases[index]);
+        }
+        list.count = static_cast<int>(kept.size());
+        kept.emplace_back();
+        keptDatabases.emplace_back();
+        list.names = std::move(kept);
+        list.databases = std::move(keptDatabases);
+    }
+}
+
 void mSubCloseCatalogDatabases(bool bSystemToo) {
     if (mbFctCatalogsInUse()) return;
     for (CatalogList& list : allLists()) {

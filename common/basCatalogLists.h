@@ -45,6 +45,9 @@ void mSubCompactDatabaseLists();
 // False, changing nothing, while the catalogs are in use.
 bool mbFctOpenCatalogDatabases(bool bCompactFirst);
 
+// Takes every listed catalog that has no open connection off its list (after an open that
+// failed), so a damaged registration is not tried again at the next start.
+void mSubDropUnopenedCatalogs();
 // Closes every open catalog, and with True the system database too. Nothing is closed while the
 // catalogs are in use.
 void mSubCloseCatalogDatabases(bool bSystemToo);

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QUrl>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -117,6 +119,25 @@ OpenResult openHelpTopic(const std::string& programFolder, const std::string& to
 
 void doEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+namespace {
+ProgramEnder& programEnder() {
+    static ProgramEnder ender;
+    return ender;
+}
+}  // namespace
+
+ProgramEnder setProgramEnder(ProgramEnder ender) {
+    return std::exchange(programEnder(), std::move(ender));
+}
+
+void endProgramAtOnce(int exitCode) {
+    if (programEnder()) {
+        programEnder()(exitCode);
+        return;
+    }
+    std::_Exit(exitCode);
 }
 
 }  // namespace platform

@@ -92,4 +92,10 @@ OpenResult openHelpTopic(const std::string& programFolder, const std::string& to
 // Lets pending window events run.
 void doEvents();
 
+// Ends the process at once, without any unload handling (a start that cannot go on). Tests
+// install a handler that records the end instead; the caller returns right after the call.
+using ProgramEnder = std::function<void(int exitCode)>;
+ProgramEnder setProgramEnder(ProgramEnder ender);
+void endProgramAtOnce(int exitCode);
+
 }  // namespace platform

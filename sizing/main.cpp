@@ -7,6 +7,7 @@
 #include "sizing/foundation/ui/ProgressWindowDisplay.h"
 #include "sizing/foundation/ui/QtCommonDialog.h"
 #include "sizing/foundation/ui/basMain.h"
+#include "sizing/ui/main/MDIMain.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
     installProgressWindow();
     selectProgram(Program::Sizing);
     const QString commandLine = QCoreApplication::arguments().mid(1).join(' ');
-    Main(QCoreApplication::applicationDirPath().toStdString(), commandLine.toStdString(),
-         startWithoutMainWindow);
-    return 0;
+    Main(QCoreApplication::applicationDirPath().toStdString(), commandLine.toStdString(), [] {
+        auto* window = new MDIMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    });
+    return app.exec();
 }

@@ -11,8 +11,3 @@
 // window.
 void Main(const std::string& sProgramFolder, const std::string& sCommandLine,
           const std::function<void()>& loadMainWindow);
-
-// Finishes the start-up where the main window's load would: waits for the start-up window
-// (unless it was switched off), measures the display colours and reads the decimal separator;
-// then tells the user that the main window is not available and closes the start-up window.
-void startWithoutMainWindow();

@@ -43,10 +43,7 @@ class MainTest : public ::testing::Test {
 
     // Runs Main with the stand-in for the main window, noting whether the start-up window was up.
     void start(const std::string& folderPath, const std::string& commandLine) {
-        Main(folderPath, commandLine, [this] {
-            shownWhenLoading = startupWindowShown();
-            startWithoutMainWindow();
-        });
+        Main(folderPath, commandLine, [this] { shownWhenLoading = startupWindowShown(); });
     }
 
     TempFolder folder;
@@ -57,48 +54,6 @@ class MainTest : public ::testing::Test {
     bool shownDuringWait = false;
     bool shownWhenLoading = false;
 };
-
-TEST_F(MainTest, StartUpWindowHoldsTheMainWindowBackUntilOkay) {
-    start(folder.path(), "");
-    EXPECT_TRUE(shownWhenLoading);
-    EXPECT_EQ(waits, (std::vector<int>{5000}));
-    EXPECT_TRUE(shownDuringWait);
-    EXPECT_EQ(timerStops, 1);            // OK disarmed the timer
-    EXPECT_FALSE(startupWindowShown());  // unloaded at the end of the load
-    EXPECT_FALSE(gbIniFileRead);
-    EXPECT_GT(gnDisplayColors, 1);
-    EXPECT_EQ(gsDecimalSeparator, msFctGetDecimalSeparator());
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].title, "Quantello Pro");
-    EXPECT_NE(messages.shown()[0].text.find("main window is not available"), std::string::npos);
-}
-
-// The notice comes from the string table like every other text the user reads.
-TEST_F(MainTest, NoticeWithoutMainWindowIsATextOfTheStringTable) {
-    start(folder.path(), "");
-    EXPECT_EQ(msFctResText(30), "The main window is not available; the program ends here.");
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].additionalText, msFctResText(26) + "\r\n\r\n" + msFctResText(30));
-}
-
-TEST_F(MainTest, SwitchSkipsTheStartUpWindowAndTheWait) {
-    testing_support::writeTextFile(folder.file("Quantello.Ini"), "[Options]\nShow Taskbar=False\n");
-    start(folder.path(), "-x -NOSPLASHSCREEN Demo.Dat");
-    EXPECT_TRUE(gbNoSplashScreen);
-    EXPECT_FALSE(shownWhenLoading);
-    EXPECT_TRUE(waits.empty());
-    EXPECT_TRUE(gbIniFileRead);
-    EXPECT_FALSE(gbShowTaskbar);
-    EXPECT_EQ(messages.shown().size(), 1u);
-    EXPECT_FALSE(startupWindowShown());
-}
-
-TEST_F(MainTest, SwitchInLowerCaseDoesNotCount) {
-    start(folder.path(), "-nosplashscreen");
-    EXPECT_FALSE(gbNoSplashScreen);
-    EXPECT_TRUE(shownWhenLoading);
-    EXPECT_EQ(waits.size(), 1u);
-}
 
 TEST_F(MainTest, ProgramFolderAndDerivedPaths) {
     std::string withoutSlash = folder.path();

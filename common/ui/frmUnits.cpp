@@ -1,0 +1,221 @@
+#include "common/ui/frmUnits.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "common/ui/UnitCombo.h"
+#include "platform/Seams.h"
+
+namespace {
+
+// A quantity of the dialog: its label text and unit type.
+struct Quantity {
+    int text;
+    int unitType;
+};
+constexpr std::array<Quantity, 3> kRotary{{{43, 2}, {45, 5}, {47, 8}}};
+constexpr std::array<Quantity, 8> kSystem{
+    {{44, 3}, {46, 6}, {48, 9}, {49, 10}, {50, 11}, {51, 12}, {52, 13}, {53, 17}}};
+constexpr int kEnglishText = 54;
+constexpr int kMetricText = 55;
+constexpr int kLogoSize = 64;
+
+QString text(int number) { return uiText(msFctResText(number)); }
+
+QComboBox* newCombo(QWidget* parent, const QString& name) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(false);
+    combo->setMinimumWidth(px(1800));
+    return combo;
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, int number) {
+    auto* label = new QLabel(text(number), parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// One page of system units: a form of label and combo per quantity.
+QWidget* systemPage(std::array<QComboBox*, 8>& combos, const char* comboName,
+                    const char* labelName) {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    for (std::size_t k = 0; k < kSystem.size(); ++k) {
+        const QString suffix = QStringLiteral("_%1").arg(k);
+        combos[k] = newCombo(page, QString::fromLatin1(comboName) + suffix);
+        form->addRow(newLabel(page, QString::fromLatin1(labelName) + suffix, kSystem[k].text),
+                     combos[k]);
+    }
+    return page;
+}
+
+}  // namespace
+
+frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      program_(program),
+      unitSystemChanged_(std::move(unitSystemChanged)) {
+    setObjectName("frmUnits");
+    setWindowTitle(text(57));
+    setWindowIcon(programIcon());
+
+    auto* unitsArea = new QVBoxLayout;
+    auto* systemRow = new QFormLayout;
+    cboUnit_ = newCombo(this, "cboUnit");
+    systemRow->addRow(newLabel(this, "lblSelectedUnit", 56), cboUnit_);
+    for (std::size_t k = 0; k < kRotary.size(); ++k) {
+        const QString suffix = QStringLiteral("_%1").arg(k);
+        cboGeneralUnits_[k] = newCombo(this, "cboGeneralUnits" + suffix);
+        systemRow->addRow(newLabel(this, "lblGeneralUnits" + suffix, kRotary[k].text),
+                          cboGeneralUnits_[k]);
+    }
+    unitsArea->addLayout(systemRow);
+    tabMain_ = new QTabWidget(this);
+    tabMain_->setObjectName("tabMain");
+    tabMain_->addTab(systemPage(cboUSUnits_, "cboUSUnits", "lblUSLabel"), "&" + text(kEnglishText));
+    tabMain_->addTab(systemPage(cboMetricUnits_, "cboMetricUnits", "lblMetricLabel"),
+                     "&" + text(kMetricText));
+    unitsArea->addWidget(tabMain_);
+
+    auto* picSideBar = new QWidget(this);
+    picSideBar->setObjectName("picSideBar");
+    auto* side = new QVBoxLayout(picSideBar);
+    auto* imgLogo = new QLabel(picSideBar);
+    imgLogo->setObjectName("imgLogo");
+    imgLogo->setPixmap(programLogo(kLogoSize));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    side->addWidget(imgLogo);
+    auto* lblHelp = newLabel(picSideBar, "lblHelp", 245);
+    lblHelp->setAlignment(Qt::AlignCenter);
+    lblHelp->setWordWrap(true);
+    side->addWidget(lblHelp);
+    side->addStretch();
+    constexpr std::array kButtonTexts{19, 20, 42};
+    for (std::size_t i = 0; i < cmdCommand_.size(); ++i) {
+        cmdCommand_[i] = new QPushButton(text(kButtonTexts[i]), picSideBar);
+        cmdCommand_[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
+        cmdCommand_[i]->setAutoDefault(false);
+        side->addWidget(cmdCommand_[i]);
+        connect(cmdCommand_[i], &QPushButton::clicked, this,
+                [this, i] { cmdCommand_Click(static_cast<int>(i)); });
+    }
+
+    auto* whole = new QHBoxLayout(this);
+    whole->addLayout(unitsArea, 1);
+    whole->addWidget(picSideBar);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Picking a system turns the tab to its page; nothing else changes before Okay.
+    connect(cboUnit_, &QComboBox::activated, this, [this] { showSelectedSystemPage(); });
+
+    if (mbFctUseGreyScheme()) {
+        paintBackground(*this, kGreyWindow);
+        paintBackground(*picSideBar, kGreyWindow);
+        for (QPushButton* button : cmdCommand_) paintBackground(*button, kGreyButton);
+    }
+    tabMain_->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
+}
+
+void frmUnits::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreOnScreen(*this);
+    if (firstActivation_) {
+        platform::setMousePointer(platform::kPointerHourglass);
+        platform::doEvents();
+        mSubFillUnitCombos();
+        firstActivation_ = false;
+    }
+    platform::setMousePointer(platform::kPointerDefault);
+}
+
+void frmUnits::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        platform::openHelpTopic(gsAppPath, "UnitsSetup");
+        return;
+    }
+    QDialog::keyPressEvent(event);  // Escape rejects: the same as Cancel
+}
+
+void frmUnits::mSubFillUnitCombos() {
+    cboUnit_->clear();
+    cboUnit_->addItem(text(kEnglishText));
+    cboUnit_->addItem(text(kMetricText));
+    cboUnit_->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
+    fillUnitCombos(false);
+}
+
+void frmUnits::mSubResetUnitCombos() { fillUnitCombos(true); }
+
+// Fills each unit combo from the unit list; the stored choice itself goes in, so a default
+// (-1) or a position past its list is resolved into the default unit's position already here.
+void frmUnits::fillUnitCombos(bool bDefaults) {
+    for (std::size_t k = 0; k < kRotary.size(); ++k) {
+        int reset = -1;
+        mbFctFillUnitCombo(*cboGeneralUnits_[k], kRotary[k].unitType, "NA",
+                           bDefaults ? reset : gaRotaryUnits[k]);
+    }
+    for (std::size_t k = 0; k < kSystem.size(); ++k) {
+        int resetEnglish = -1;
+        int resetMetric = -1;
+        mbFctFillUnitCombo(*cboUSUnits_[k], kSystem[k].unitType, "EE",
+                           bDefaults ? resetEnglish : gaEEUnits[k]);
+        mbFctFillUnitCombo(*cboMetricUnits_[k], kSystem[k].unitType, "M",
+                           bDefaults ? resetMetric : gaMetricUnits[k]);
+    }
+}
+
+void frmUnits::showSelectedSystemPage() {
+    if (firstActivation_) return;
+    tabMain_->setCurrentIndex(cboUnit_->currentIndex() == 1 ? 1 : 0);
+}
+
+void frmUnits::mSubStoreUnitSettings() {
+    gnUnitSystem = cboUnit_->currentIndex() == 1 ? 1 : 0;
+    for (std::size_t k = 0; k < kRotary.size(); ++k)
+        gaRotaryUnits[k] = cboGeneralUnits_[k]->currentIndex();
+    for (std::size_t k = 0; k < kSystem.size(); ++k) {
+        gaEEUnits[k] = cboUSUnits_[k]->currentIndex();
+        gaMetricUnits[k] = cboMetricUnits_[k]->currentIndex();
+    }
+}
+
+void frmUnits::cmdCommand_Click(int index) {
+    switch (index) {
+        case 0: {
+            const int previousSystem = gnUnitSystem;
+            mSubStoreUnitSettings();
+            if (!mbFctLoadParameterSetup()) {
+                // The reader has shown why; without a parameter catalogue nothing can go on.
+                platform::endProgramAtOnce(1);
+                return;
+            }
+            if (program_ == Program::Sizing && gnUnitSystem != previousSystem && unitSystemChanged_)
+                unitSystemChanged_();
+            accept();
+            return;
+        }
+        case 1:
+            reject();
+            return;
+        case 2:
+            mSubResetUnitCombos();
+            return;
+        default:
+            return;
+    }
+}

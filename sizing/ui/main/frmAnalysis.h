@@ -1,0 +1,32 @@
+#pragma once
+
+// The axis analysis window: the check of one axis and, when it has no error, the analysis of
+// its motor against the requirements, as read-only text rebuilt on every activation.
+
+#include <QDialog>
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The axis the analysis window shows; its caller sets it before showing the window.
+extern int gnAnalysisAxis;
+
+// The report of the axis: the check text and, for an axis without errors, the motor analysis.
+std::string msFctAxisAnalysisReport(int nAxisID);
+
+class frmAnalysis : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmAnalysis(QWidget* parent = nullptr);
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Form_Activate();
+
+    QPlainTextEdit* txtAnalysis_;
+    QPushButton* cmdClose_;
+};

@@ -1,0 +1,9 @@
+#include "sizing/ui/select/frmSelect.h"
+
+frmSelect::frmSelect(QWidget* parent) : AxisWindow(AxisWindowKind::Select, 329, parent) {
+    setObjectName("frmSelect");
+}
+
+void frmSelect::mSubUpdateReqOverviewTable() { emit redrawn(); }
+
+void frmSelect::mSubUpdateToUnitSystem() { mSubUpdateReqOverviewTable(); }

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "common/basUserCatalogLists.h"
+#include "sizing/foundation/basCatalogRegistrations.h"
+#include "sizing/foundation/basIniFile.h"
+#include "tests/support/TempProgramFolder.h"
+
+using testing_support::TempFolder;
+using testing_support::writeTextFile;
+
+namespace {
+
+class CatalogRegistrationsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { gsAppPath = folder.path(); }
+    void TearDown() override {
+        gsAppPath.clear();
+        gnUserDbCount = 0;
+        gaUserDbNames.assign(1, "");
+        gnUserManufacturerCount = 0;
+        gaUserManufacturers.assign(1, "");
+        mbFctReadIniFile(folder.file("none.ini"));
+    }
+    TempFolder folder;
+};
+
+TEST_F(CatalogRegistrationsTest, FindsTheUserCatalogsButNotTheTemplateInAnyCase) {
+    for (const char* name : {"Motors.UDB", "TEMPLATE.UDB", "other.udb", "Notes.txt", "Maker.MFD"})
+        writeTextFile(folder.file(name), "x");
+    gaUserDbNames = {"Old.UDB", ""};
+    gnUserDbCount = 1;
+    mSubFindUserDatabases();
+    ASSERT_EQ(gnUserDbCount, 2);  // the list is rebuilt, not appended to
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Motors.UDB", "other.udb", ""}));
+}
+
+TEST_F(CatalogRegistrationsTest, DefaultScopeIsEveryMotorTypeAndEveryUserManufacturer) {
+    gaUserManufacturers = {"Alpha Drives", "Beta Motion", "Gamma", ""};
+    gnUserManufacturerCount = 3;
+    mSubSetDefaultRegistrations();
+    EXPECT_EQ(gnRegisteredMotorTypeCount, 9);
+    EXPECT_EQ(gaRegisteredMotorTypes,
+              (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "17", "18", ""}));
+    EXPECT_EQ(gnRegisteredManufacturerCount, 3);
+    EXPECT_EQ(gaRegisteredManufacturers,
+              (std::vector<std::string>{"Alpha Drives", "Beta Motion", "Gamma", ""}));
+}
+
+}  // namespace

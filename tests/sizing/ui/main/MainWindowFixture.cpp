@@ -1,0 +1,72 @@
+#include "tests/sizing/ui/main/MainWindowFixture.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "common/basUserCatalogLists.h"
+#include "common/ui/frmStartup.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/basMain.h"
+
+namespace testing_support {
+
+MainWindowTest::MainWindowTest() {
+    previousEnder_ = platform::setProgramEnder([this](int code) { endedWith = code; });
+    previousRunner_ = setFileDialogRunner([this](CommonDialog& dialog, int action) {
+        fileDialogActions.push_back(action);
+        if (fileDialogAnswers.empty()) return false;
+        const std::string answer = fileDialogAnswers.front();
+        fileDialogAnswers.erase(fileDialogAnswers.begin());
+        if (answer.empty()) return false;
+        dialog.FileName = answer;
+        return true;
+    });
+}
+
+MainWindowTest::~MainWindowTest() {
+    closeWindow();
+    platform::setProgramEnder(previousEnder_);
+    setFileDialogRunner(previousRunner_);
+    mSubClearAllAxes();
+    mSubCloseCatalogDatabases(true);
+    // Back to a program that never read a settings file.
+    mbFctReadIniFile(folder.file("none.ini"));
+    gnUserDbCount = 0;
+    gaUserDbNames.assign(1, "");
+    gbUserManufacturersLoaded = false;
+    gbUserFamiliesLoaded = false;
+    unloadStartupWindow();
+}
+
+void MainWindowTest::load(const std::string& commandLine) {
+    Main(folder.path(), commandLine, [this] { window = std::make_unique<MDIMain>(); });
+}
+
+void MainWindowTest::start(const std::string& commandLine) {
+    load(commandLine);
+    window->Form_Activate();
+}
+
+void MainWindowTest::queueOpenFirstRecentFile() {
+    dialogs.queue([](QDialog& dialog) { child<QPushButton>(dialog, "cmdCommand_0")->click(); });
+}
+
+void MainWindowTest::queueNewApplication() {
+    dialogs.queue([](QDialog& dialog) { child<QPushButton>(dialog, "cmdCommand_2")->click(); });
+}
+
+void MainWindowTest::closeWindow() {
+    if (!window) return;
+    window->close();
+    window.reset();
+}
+
+void MainWindowTest::trigger(const char* action) { find<QAction>(action)->trigger(); }
+
+}  // namespace testing_support
