@@ -10,6 +10,7 @@
 #include "common/basUnitChoices.h"
 #include "common/basUserCatalogLists.h"
 #include "common/ui/frmStartup.h"
+#include "platform/Files.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basMain.h"
@@ -17,6 +18,9 @@
 namespace testing_support {
 
 MainWindowTest::MainWindowTest() {
+    // Every test starts as a first run unless it writes settings itself, also after the
+    // program has been run from the build folder and has left its settings there.
+    platform::deleteFile(folder.file("Quantello.Ini"));
     previousEnder_ = platform::setProgramEnder([this](int code) { endedWith = code; });
     previousRunner_ = setFileDialogRunner([this](CommonDialog& dialog, int action) {
         fileDialogActions.push_back(action);

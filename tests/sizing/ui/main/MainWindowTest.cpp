@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, DemoApplicationShowsItsAxesInTheTree) {
     EXPECT_TRUE(treeNode(*tree, 7)->isExpanded());
 
     frameOf(AxisWindowKind::Design, 1)->showNormal();
-    find<QAction>("mnuWindowsFunction_2")->trigger();  // tile vertically
+    find<QAction>("mnuWindowsFunction_0")->trigger();  // cascade
     window->resize(1200, 800);
     EXPECT_TRUE(testing_support::saveScreenshot(*window, "MDIMain-Demo-tree-expanded"));
 }
