@@ -19,6 +19,7 @@
 #include "common/ui/ProgramPictures.h"
 #include "common/ui/UnitCombo.h"
 #include "platform/Seams.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
 
 void frmUnits::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    centreOnScreen(*this);
+    platform::centreOnScreen(*this);
     if (firstActivation_) {
         platform::setMousePointer(platform::kPointerHourglass);
         platform::doEvents();

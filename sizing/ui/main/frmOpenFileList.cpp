@@ -13,6 +13,7 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/Seams.h"
+#include "platform/ui/WindowPlacement.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basVBHTML.h"
 
@@ -75,7 +76,7 @@ frmOpenFileList::frmOpenFileList(ChoiceReport report, QWidget* parent)
 
 void frmOpenFileList::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    centreOnScreen(*this);
+    platform::centreOnScreen(*this);
     if (firstActivation_) {
         platform::setMousePointer(platform::kPointerHourglass);
         platform::doEvents();
