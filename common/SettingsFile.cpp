@@ -77,11 +77,11 @@ long integerDefault(const Default& value) {
     return std::get<long>(value);
 }
 
-std::string read(const Key& key, const std::string& name, const std::string& file) {
-    return platform::GetPrivateProfileString(key.section, name, kMissing, file);
+std::string read(const Key& key, const std::string& name, const platform::ProfileFile& file) {
+    return file.get(key.section, name, kMissing);
 }
 
-void readList(const Key& key, const ListBinding& list, const std::string& file) {
+void readList(const Key& key, const ListBinding& list, const platform::ProfileFile& file) {
     const auto count = integer16(read(key, list.countKey, file));
     *list.count = count && *count >= 0 ? static_cast<int>(*count) : 0;
     list.names->assign(static_cast<size_t>(*list.count) + 1, "");
@@ -91,7 +91,7 @@ void readList(const Key& key, const ListBinding& list, const std::string& file) 
     }
 }
 
-void readKey(const Key& key, const std::string& file) {
+void readKey(const Key& key, const platform::ProfileFile& file) {
     if (const auto* list = std::get_if<ListBinding>(&key.target)) return readList(key, *list, file);
     const std::string text = read(key, key.key, file);
     const bool missing = text == kMissing;
@@ -144,14 +144,13 @@ std::string textOf(const Key& key) {
     return "";
 }
 
-void writeList(const Key& key, const ListBinding& list, const std::string& file) {
+void writeList(const Key& key, const ListBinding& list, platform::ProfileFile& file) {
     const int count = std::max(*list.count, 0);
-    platform::WritePrivateProfileString(key.section, list.countKey, std::to_string(count), file);
+    file.set(key.section, list.countKey, std::to_string(count));
     for (int i = 1; i <= count; ++i) {
         const size_t slot = static_cast<size_t>(i - 1);
         const std::string name = slot < list.names->size() ? (*list.names)[slot] : "";
-        platform::WritePrivateProfileString(key.section, list.itemKey + std::to_string(i), name,
-                                            file);
+        file.set(key.section, list.itemKey + std::to_string(i), name);
     }
 }
 
@@ -238,19 +237,23 @@ std::vector<Key> unitKeys() {
 
 bool readSettings(const Table& table, const std::string& file) {
     const bool existed = platform::fileExists(file);
+    // Read once: a list of thousands of names must not mean thousands of reads of the file.
+    const platform::ProfileFile profile(file);
     for (const Key& key : table)
-        if (!std::holds_alternative<std::monostate>(key.target)) readKey(key, file);
+        if (!std::holds_alternative<std::monostate>(key.target)) readKey(key, profile);
     return existed;
 }
 
 void writeSettings(const Table& table, const std::string& file) {
+    platform::ProfileFile profile(file);
     for (const Key& key : table) {
         if (const auto* list = std::get_if<ListBinding>(&key.target)) {
-            writeList(key, *list, file);
+            writeList(key, *list, profile);
             continue;
         }
-        platform::WritePrivateProfileString(key.section, key.key, textOf(key), file);
+        profile.set(key.section, key.key, textOf(key));
     }
+    profile.save();
 }
 
 }  // namespace settings

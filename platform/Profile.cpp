@@ -1,12 +1,12 @@
 #include "platform/Profile.h"
 
-#include <strings.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/RunTimeError.h"
@@ -23,21 +23,6 @@ std::string trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    return strcasecmp(trim(a).c_str(), trim(b).c_str()) == 0;
-}
-
-std::vector<std::string> readLines(const std::string& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The section name of a "[Section]" line.
 std::optional<std::string> sectionOf(const std::string& line) {
     const std::string text = trim(line);
@@ -47,94 +32,22 @@ std::optional<std::string> sectionOf(const std::string& line) {
     return text.substr(1, close - 1);
 }
 
-// Where a section's lines lie: the header line and one past its last line.
-struct SectionRange {
-    size_t header;
-    size_t end;
-};
-
-std::optional<SectionRange> findSection(const std::vector<std::string>& lines,
-                                        const std::string& section) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const auto name = sectionOf(lines[i]);
-        if (!name || !sameName(*name, section)) continue;
-        size_t end = i + 1;
-        while (end < lines.size() && !sectionOf(lines[end])) ++end;
-        return SectionRange{i, end};
-    }
-    return std::nullopt;
+// The form a section or key name is looked up by: trimmed, in lower case.
+std::string folded(const std::string& name) {
+    std::string text = trim(name);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
-std::optional<size_t> findKey(const std::vector<std::string>& lines, const SectionRange& range,
-                              const std::string& key) {
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        const size_t equals = lines[i].find('=');
-        if (equals != std::string::npos && sameName(lines[i].substr(0, equals), key)) return i;
-    }
-    return std::nullopt;
-}
+// Marks a missing value: no line of a file holds a line feed.
+const std::string kMissing = "\n";
 
-std::optional<std::string> readValue(const std::string& section, const std::string& key,
-                                     const std::string& file) {
-    const std::vector<std::string> lines = readLines(file);
-    const auto range = findSection(lines, section);
-    if (!range) return std::nullopt;
-    const auto index = findKey(lines, *range, key);
-    if (!index) return std::nullopt;
-    const std::string& line = lines[*index];
-    return trim(line.substr(line.find('=') + 1));
-}
-
-}  // namespace
-
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, const std::string& file) {
-    std::string value = readValue(section, key, file).value_or(defaultValue);
-    if (value.size() > kProfileValueMax) value.resize(kProfileValueMax);
-    return value;
-}
-
-long GetPrivateProfileInt(const std::string& section, const std::string& key, long defaultValue,
-                          const std::string& file) {
-    const auto value = readValue(section, key, file);
-    if (!value) return defaultValue;
-    size_t i = 0;
-    const bool negative = !value->empty() && (*value)[0] == '-';
-    if (negative || (!value->empty() && (*value)[0] == '+')) i = 1;
-    long result = 0;
-    for (; i < value->size() && std::isdigit(static_cast<unsigned char>((*value)[i])); ++i) {
-        // Saturate instead of overflowing; the callers range-check what they read.
-        if (result < 100000000000L) result = result * 10 + ((*value)[i] - '0');
-    }
-    return negative ? -result : result;
-}
-
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& file) {
+bool writeLines(const std::string& file, const std::vector<std::string>& lines) {
     std::error_code ec;
-    const bool exists = std::filesystem::exists(file, ec);
-    if (exists && access(file.c_str(), W_OK) != 0) {
+    if (std::filesystem::exists(file, ec) && access(file.c_str(), W_OK) != 0) {
         setRunTimeError(err::kPermissionDenied, "Permission denied: " + file);
         return false;
     }
-    std::vector<std::string> lines = exists ? readLines(file) : std::vector<std::string>{};
-    const std::string entry = trim(key) + "=" + value;
-    auto range = findSection(lines, section);
-    if (!range) {
-        if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + section + "]");
-        lines.push_back(entry);
-    } else if (const auto index = findKey(lines, *range, key)) {
-        // The stored spelling of the key stays; only its value changes.
-        const std::string& line = lines[*index];
-        lines[*index] = trim(line.substr(0, line.find('='))) + "=" + value;
-    } else {
-        // After the section's last non-blank line, so blank separators stay between sections.
-        size_t at = range->end;
-        while (at > range->header + 1 && trim(lines[at - 1]).empty()) --at;
-        lines.insert(lines.begin() + static_cast<long>(at), entry);
-    }
-
     // Write beside the file and rename over it, so a failed write never leaves half a file.
     const std::string temp = file + ".writing";
     {
@@ -155,6 +68,122 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+// The file's lines grouped by section, each section with an index of its keys, so that a key
+// is found without scanning the file. The first group holds the lines before the first section.
+struct ProfileFile::Lines {
+    struct Section {
+        std::vector<std::string> lines;  // the header line first (none in the first group)
+        std::unordered_map<std::string, size_t> keys;  // each key's first line
+    };
+    std::vector<Section> sections{Section{}};
+    std::unordered_map<std::string, size_t> index;  // each section name's first group
+
+    void add(const std::string& line) {
+        if (const auto name = sectionOf(line)) {
+            index.emplace(folded(*name), sections.size());
+            sections.push_back(Section{{line}, {}});
+            return;
+        }
+        Section& section = sections.back();
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos && sections.size() > 1)
+            section.keys.emplace(folded(line.substr(0, equals)), section.lines.size());
+        section.lines.push_back(line);
+    }
+
+    const std::string* find(const std::string& section, const std::string& key) const {
+        const auto at = index.find(folded(section));
+        if (at == index.end()) return nullptr;
+        const Section& group = sections[at->second];
+        const auto line = group.keys.find(folded(key));
+        return line == group.keys.end() ? nullptr : &group.lines[line->second];
+    }
+};
+
+ProfileFile::ProfileFile(const std::string& file) : file_(file), lines_(std::make_unique<Lines>()) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_->add(line);
+    }
+}
+
+ProfileFile::~ProfileFile() = default;
+
+std::string ProfileFile::get(const std::string& section, const std::string& key,
+                             const std::string& defaultValue) const {
+    const std::string* line = lines_->find(section, key);
+    std::string value = line ? trim(line->substr(line->find('=') + 1)) : defaultValue;
+    if (value.size() > kProfileValueMax) value.resize(kProfileValueMax);
+    return value;
+}
+
+void ProfileFile::set(const std::string& section, const std::string& key,
+                      const std::string& value) {
+    const std::string entry = trim(key) + "=" + value;
+    const auto at = lines_->index.find(folded(section));
+    if (at == lines_->index.end()) {
+        std::vector<std::string>& last = lines_->sections.back().lines;
+        if (!last.empty() && !trim(last.back()).empty()) last.emplace_back();
+        lines_->index.emplace(folded(section), lines_->sections.size());
+        lines_->sections.push_back(
+            Lines::Section{{"[" + section + "]", entry}, {{folded(key), 1}}});
+        return;
+    }
+    Lines::Section& group = lines_->sections[at->second];
+    const auto found = group.keys.find(folded(key));
+    if (found != group.keys.end()) {
+        // The stored spelling of the key stays; only its value changes.
+        std::string& line = group.lines[found->second];
+        line = trim(line.substr(0, line.find('='))) + "=" + value;
+        return;
+    }
+    // After the section's last non-blank line, so blank separators stay between sections; only
+    // blank lines follow there, so no key's line moves.
+    size_t end = group.lines.size();
+    while (end > 1 && trim(group.lines[end - 1]).empty()) --end;
+    group.lines.insert(group.lines.begin() + static_cast<long>(end), entry);
+    group.keys.emplace(folded(key), end);
+}
+
+bool ProfileFile::save() const {
+    std::vector<std::string> lines;
+    for (const Lines::Section& section : lines_->sections)
+        lines.insert(lines.end(), section.lines.begin(), section.lines.end());
+    return writeLines(file_, lines);
+}
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, const std::string& file) {
+    return ProfileFile(file).get(section, key, defaultValue);
+}
+
+long GetPrivateProfileInt(const std::string& section, const std::string& key, long defaultValue,
+                          const std::string& file) {
+    const std::string text = ProfileFile(file).get(section, key, kMissing);
+    if (text == kMissing) return defaultValue;
+    const std::string* value = &text;
+    size_t i = 0;
+    const bool negative = !value->empty() && (*value)[0] == '-';
+    if (negative || (!value->empty() && (*value)[0] == '+')) i = 1;
+    long result = 0;
+    for (; i < value->size() && std::isdigit(static_cast<unsigned char>((*value)[i])); ++i) {
+        // Saturate instead of overflowing; the callers range-check what they read.
+        if (result < 100000000000L) result = result * 10 + ((*value)[i] - '0');
+    }
+    return negative ? -result : result;
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& file) {
+    ProfileFile profile(file);
+    profile.set(section, key, value);
+    return profile.save();
 }
 
 }  // namespace platform

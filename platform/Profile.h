@@ -4,6 +4,7 @@
 // key names match in any letter case, blanks around names and values are ignored, and writing
 // a key leaves every other line where it was.
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -25,5 +26,30 @@ long GetPrivateProfileInt(const std::string& section, const std::string& key, lo
 // written; the old file then stays as it was.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
+
+// A settings file read once into memory, for callers that read or write many keys: each key is
+// found without going through the file again, and the changes reach the disk in one write.
+class ProfileFile {
+  public:
+    // Reads the file; a missing file is an empty one.
+    explicit ProfileFile(const std::string& file);
+    ~ProfileFile();
+    ProfileFile(const ProfileFile&) = delete;
+    ProfileFile& operator=(const ProfileFile&) = delete;
+
+    // The value of a key (cut like GetPrivateProfileString's), or the default when it is missing.
+    std::string get(const std::string& section, const std::string& key,
+                    const std::string& defaultValue) const;
+    // Sets a key in memory, placed as WritePrivateProfileString places it.
+    void set(const std::string& section, const std::string& key, const std::string& value);
+    // Writes the file as it now stands, beside it and renamed over it. False when it cannot be
+    // written; the old file then stays as it was.
+    bool save() const;
+
+  private:
+    struct Lines;
+    std::string file_;
+    std::unique_ptr<Lines> lines_;
+};
 
 }  // namespace platform

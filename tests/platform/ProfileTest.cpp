@@ -108,4 +108,32 @@ TEST_F(ProfileTest, FailedWriteReportsFalseAndLeavesFileIntact) {
     EXPECT_FALSE(WritePrivateProfileString("A", "B", "c", folder.file("missing/x.ini")));
 }
 
+// Many keys, one read and one write: the file holds the old text until the save, then all of it.
+TEST_F(ProfileTest, AFileInMemoryReachesTheDiskOnlyWhenSaved) {
+    const std::string before = readTextFile(ini);
+    ProfileFile profile(ini);
+    profile.set("OPTIONS", "text", "def");
+    for (int i = 1; i <= 3; ++i)
+        profile.set("List", "Item" + std::to_string(i), "v" + std::to_string(i));
+    EXPECT_EQ(profile.get("options", "TEXT", "dflt"), "def");
+    EXPECT_EQ(profile.get("list", "item3", "dflt"), "v3");
+    EXPECT_EQ(profile.get("List", "Item4", "dflt"), "dflt");
+    EXPECT_EQ(readTextFile(ini), before);
+    ASSERT_TRUE(profile.save());
+    EXPECT_EQ(readTextFile(ini),
+              "[System Settings]\n"
+              "Language=0\n"
+              "Last App 1 = /data/axis.dat \n"
+              "Empty=\n"
+              "\n"
+              "[Options]\n"
+              "Travel Range Warning=1440.5\n"
+              "Text=def\n"
+              "\n"
+              "[List]\n"
+              "Item1=v1\n"
+              "Item2=v2\n"
+              "Item3=v3\n");
+}
+
 }  // namespace

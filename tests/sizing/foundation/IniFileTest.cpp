@@ -164,6 +164,40 @@ TEST_F(IniFileTest, HandEditedBadValuesTakeTheirDefaults) {
     EXPECT_EQ(gnReportFontSize, 10);
 }
 
+// The largest count a settings file can hold (a 16-bit whole number) in every list: the file
+// is read once and written once however many keys it has, so start-up and exit stay quick.
+TEST_F(IniFileTest, ListsOfTheLargestCountAreReadAndWrittenBack) {
+    constexpr int kLargest = 32767;
+    std::string text;
+    for (const char* section : {"Registered Manufacturers", "Registered Motor Types"})
+        text += std::string("[") + section + "]\nNumber Of Entries=32767\n";
+    for (const char* section :
+         {"Manufacturer Databases", "Distributor Databases", "User Databases"})
+        text += std::string("[") + section + "]\nNumber Of Databases=32767\n";
+    for (int i = 1; i <= kLargest; ++i)
+        text += "Database" + std::to_string(i) + "=U" + std::to_string(i) + ".UDB\n";
+    writeTextFile(path(), text);
+
+    ASSERT_TRUE(mbFctReadIniFile(path()));
+    EXPECT_EQ(gnUserDbCount, kLargest);
+    ASSERT_EQ(gaUserDbNames.size(), static_cast<size_t>(kLargest) + 1);
+    EXPECT_EQ(gaUserDbNames[0], "U1.UDB");
+    EXPECT_EQ(gaUserDbNames[kLargest - 1], "U32767.UDB");
+    EXPECT_EQ(gnManufacturerDbCount, kLargest);
+    EXPECT_EQ(gaManufacturerDbNames[kLargest - 1], "");
+    EXPECT_EQ(gnRegisteredMotorTypeCount, kLargest);
+
+    gaUserDbNames[kLargest - 1] = "Last.UDB";
+    mSubWriteIniFile(path());
+    resetToDefaults();
+    ASSERT_TRUE(mbFctReadIniFile(path()));
+    EXPECT_EQ(gnUserDbCount, kLargest);
+    EXPECT_EQ(gaUserDbNames[kLargest - 2], "U32766.UDB");
+    EXPECT_EQ(gaUserDbNames[kLargest - 1], "Last.UDB");
+    EXPECT_EQ(gnDistributorDbCount, kLargest);
+    EXPECT_EQ(gnRegisteredManufacturerCount, kLargest);
+}
+
 TEST_F(IniFileTest, PointFileReadInACommaLocaleKeepsDefaults) {
     useSeparator(".");
     gdMinInertiaFactor = 0.05;
