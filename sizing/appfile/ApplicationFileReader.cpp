@@ -1,6 +1,7 @@
 #include "sizing/appfile/ApplicationFileReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "common/UnitCodes.h"
@@ -60,6 +61,26 @@ void readField(const dao::Recordset& rs, const char* column, std::string& target
     passOver([&] { target = rs.getText(column); });
 }
 
+// Beyond any entry of an axis in any unit (a length of a million km in mm, a weight of a million
+// tonnes in g): a value past it is damage, and would carry infinities into the calculations.
+constexpr double kLargestEntry = 1e12;
+// Unit factors lie well within this range; a factor outside it is damage too.
+constexpr double kLargestFactor = 1e15;
+
+void checkValue(double value, double limit, const char* what) {
+    if (!std::isfinite(value) || std::fabs(value) > limit)
+        fail(platform::err::kOverflow,
+             std::string("Overflow: ") + what + " " + std::to_string(value) + ".");
+}
+
+void checkParameter(const tParameter& parameter) {
+    checkValue(parameter.Data, kLargestEntry, "value");
+    checkValue(parameter.Factor, kLargestFactor, "unit factor");
+    if (parameter.Factor != 0 && std::fabs(parameter.Factor) < 1 / kLargestFactor)
+        checkValue(1 / parameter.Factor, kLargestFactor, "inverse unit factor");
+    checkValue(parameter.Data * parameter.Factor, kLargestEntry, "basic value");
+}
+
 // Rows belong to their axis by position only: a table that ends inside an axis means rows were
 // lost, and reading on would fill the axis with what is left of the previous one.
 void requireRow(const dao::Recordset& rs, const char* table) {
@@ -78,6 +99,7 @@ void readParameterRow(dao::Recordset& values, tParameter& parameter) {
     readField(values, kTextID, parameter.TextID);
     readField(values, kUnitText, parameter.UnitText);
     readField(values, kHelpID, parameter.HelpID);
+    checkParameter(parameter);
     values.moveNext();
 }
 
@@ -123,6 +145,7 @@ void readAxisRow(const dao::Recordset& rs, Version version, tAxis& axis) {
     readField(rs, kBrakeAppliedAtZeroSpeed, axis.BrakeAppliedAtZeroSpeed);
     readField(rs, kJerkLimitationActive, axis.JerkLimitationActive);
     readField(rs, kJerkLimitation, axis.JerkLimitation);
+    checkValue(axis.JerkLimitation, kLargestEntry, "jerk limitation");
 }
 
 // The identifier is the axis's window slot: 1 to 5, each used once.
@@ -233,7 +256,7 @@ Tables openTables(dao::Database& database) {
                   database.openTable(kMechData), database.openTable(kProjectInfo)};
 }
 
-// The title and the marker of the first ProjectInfo row; an empty table leaves the marker empty.
+// The title and the marker of the first ProjectInfo row; an empty table leaves both empty.
 std::string readProjectInfo(const dao::Recordset& project, std::string& title) {
     std::string marker;
     if (project.eof()) return marker;
@@ -248,7 +271,10 @@ ReadOutcome readApplicationFile(const std::string& path, std::string& title,
                                 std::vector<tAxis>& axes) {
     auto database = dao::Database::open(path);
     Tables tables = openTables(*database);
-    const std::string marker = readProjectInfo(*tables.project, title);
+    // The title is taken only from a file that is read to its end: a refused or damaged file
+    // leaves the open application's title as it is.
+    std::string fileTitle;
+    const std::string marker = readProjectInfo(*tables.project, fileTitle);
     if (marker.compare(0, 2, kMakerInitials) != 0) return ReadOutcome::Refused;
     const Version version = versionOf(marker);
     const long count = tables.axes->recordCount();
@@ -256,11 +282,13 @@ ReadOutcome readApplicationFile(const std::string& path, std::string& title,
         fail(platform::err::kSubscriptOutOfRange,
              "Subscript out of range: the file holds " + std::to_string(count) + " axes.");
     tAxis working;
-    axes.clear();
+    std::vector<tAxis> read;
     for (long i = 0; i < count; ++i) {
-        readAxis(tables, version, working, axes);
-        axes.push_back(working);
+        readAxis(tables, version, working, read);
+        read.push_back(working);
     }
+    axes = std::move(read);
+    title = std::move(fileTitle);
     return ReadOutcome::Read;
 }
 

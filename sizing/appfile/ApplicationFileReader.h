@@ -15,7 +15,8 @@ enum class ReadOutcome {
 
 // Reads the title and every axis of the file into the list, by the rules of the file's format
 // version, without touching the open application. A file that cannot be read to its end, or
-// whose counts break the limits of an application, raises.
+// whose counts break the limits of an application, raises. Title and list change only when the
+// whole file was read.
 ReadOutcome readApplicationFile(const std::string& path, std::string& title,
                                 std::vector<tAxis>& axes);
 

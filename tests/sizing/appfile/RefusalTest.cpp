@@ -26,6 +26,7 @@ namespace {
 
 const std::string kOtherVersion = "16/465/1015";
 const std::string kDamaged = "16/99/1006";
+const std::string kOpenTitle = "Open title";
 
 // A file that must not be opened, and the message that says why.
 struct RefusalCase {
@@ -57,6 +58,7 @@ class Refusal : public AppFileTest, public ::testing::WithParamInterface<Refusal
         sound = file("Sound.dat");
         ASSERT_TRUE(mbFctWriteApplicationFile(sound));
         gaAxes[0].Description = "Open application";
+        gsProjectTitle = kOpenTitle;
         mSubTakeBaseline();
         mSubCopyAllAxes(open);
     }
@@ -73,6 +75,7 @@ TEST_P(Refusal, IsReportedAndLeavesTheOpenApplicationIntact) {
     ASSERT_EQ(gaAxes.size(), open.size());
     for (std::size_t i = 0; i < open.size(); ++i) EXPECT_TRUE(mbFctCompareAxes(gaAxes[i], open[i]));
     EXPECT_EQ(mnFctAxesModified(), 0);
+    EXPECT_EQ(gsProjectTitle, kOpenTitle);
     EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
 }
 
@@ -193,13 +196,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
                                                             "UPDATE MechData SET DataNumber = 21");
                                          },
                                          kDamaged},
+                             // Values no entry can have; the calculations would turn them
+                             // into infinities.
+                             RefusalCase{"HugeValue",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "UPDATE DataType SET Data = 1.797e308 "
+                                                            "WHERE rowid = (SELECT min(rowid) "
+                                                            "FROM DataType)");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"InfiniteFactor",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "UPDATE DataType SET Factor = -9e999 "
+                                                            "WHERE rowid = (SELECT max(rowid) "
+                                                            "FROM DataType)");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"VanishingFactor",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "UPDATE DataType SET Factor = 1e-300");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"HugeJerkLimitation",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(
+                                                 sound,
+                                                 "UPDATE AxisData SET JerkLimitation = -1e300");
+                                         },
+                                         kDamaged},
                              // Axis numbers are window slots: 1 to 5, each used once.
-                             RefusalCase{
-                                 "RepeatedAxisNumber",
-                                 [](const std::string& sound, const std::string&) {
-                                     return changed(sound, "UPDATE AxisData SET Number = 1");
-                                 },
-                                 kDamaged},
+                             RefusalCase{"RepeatedAxisNumber",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "UPDATE AxisData SET Number = 1");
+                                         },
+                                         kDamaged},
                              RefusalCase{"AxisNumberBeyondFive",
                                          [](const std::string& sound, const std::string&) {
                                              return changed(
@@ -211,12 +245,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
                              return info.param.name;
                          });
 
-// The title is taken before the marker is checked.
-TEST_F(Refusal, AFileOfAnotherMakerStillGivesItsTitle) {
-    const std::string path =
+// A refused file changes nothing, its title included; a file read to its end brings its title.
+TEST_F(Refusal, OnlyAFileReadToItsEndGivesItsTitle) {
+    const std::string foreign =
         changed(sound, "UPDATE ProjectInfo SET ProjectTitle = 'Foreign', CompanyMarker = 'AB'");
-    EXPECT_FALSE(mbFctReadApplicationFile(path));
-    EXPECT_EQ(gsProjectTitle, "Foreign");
+    EXPECT_FALSE(mbFctReadApplicationFile(foreign));
+    EXPECT_EQ(gsProjectTitle, kOpenTitle);
+    const std::string titled = changed(sound, "UPDATE ProjectInfo SET ProjectTitle = 'Titled'");
+    EXPECT_TRUE(mbFctReadApplicationFile(titled));
+    EXPECT_EQ(gsProjectTitle, "Titled");
 }
 
 // The message names the run-time error behind a damaged file.
