@@ -1,5 +1,8 @@
 #include "sizing/appfile/StagedSave.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -19,8 +22,32 @@ constexpr const char* kStagingSuffix = ".saving";
 constexpr fs::perms kAnyWrite =
     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
+// SQLite keeps its rollback journal beside the file as "<file>-journal".
+constexpr const char* kJournalSuffix = "-journal";
+
 void discard(const std::string& file) {
     if (!file.empty() && platform::fileExists(file)) platform::deleteFile(file);
+}
+
+// A staged file and the journal SQLite may have left beside it. A stale journal must never meet
+// a new staged file of that name: SQLite would take it for one to roll back.
+void discardWithJournal(const std::string& file) {
+    if (file.empty()) return;
+    discard(file);
+    discard(file + kJournalSuffix);
+}
+
+// Makes the renames in the folder durable; False when the system does not confirm it.
+bool flushFolder(const std::string& file) {
+    const fs::path folder = fs::path(file).parent_path();
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0) return false;
+    const bool flushed = fsync(handle) == 0;
+    close(handle);
+    if (!flushed)
+        platform::setRunTimeError(platform::err::kPathFileAccess,
+                                  "Path/File access error: " + folder.string() + " (flush).");
+    return flushed;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
@@ -45,13 +72,14 @@ void carryPermissions(const std::string& from, const std::string& to) {
 StagedSave::StagedSave(const std::string& target)
     : target_(platform::normalizeSeparators(target)),
       staged_(target_ + kStagingSuffix),
-      backup_(applicationBackupPath(target_)) {}
+      backup_(applicationBackupPath(target_)),
+      stagedBackup_(backup_ + kStagingSuffix) {}
 
 StagedSave::~StagedSave() {
     // Kept so that a failure in the clean-up cannot replace the error being reported.
     const platform::RunTimeError reported = platform::lastRunTimeError();
-    discard(staged_);
-    discard(stagedBackup_);
+    discardWithJournal(staged_);
+    discardWithJournal(stagedBackup_);
     platform::setRunTimeError(reported.number, reported.description);
 }
 
@@ -66,6 +94,9 @@ void StagedSave::checkTarget(const std::string& templateFile) const {
 }
 
 void StagedSave::copyTemplate(const std::string& templateFile) const {
+    // What an earlier save of this target left when it was cut short.
+    discardWithJournal(staged_);
+    discardWithJournal(stagedBackup_);
     if (!platform::copyFile(templateFile, staged_, true))
         fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
     std::error_code ec;
@@ -74,14 +105,20 @@ void StagedSave::copyTemplate(const std::string& templateFile) const {
 }
 
 void StagedSave::commit(bool bBackup) {
+    bool backupStaged = false;
     if (bBackup && platform::fileExists(target_)) {
-        stagedBackup_ = backup_ + kStagingSuffix;
-        if (!platform::copyFile(target_, stagedBackup_, true)) stagedBackup_.clear();
+        backupStaged = platform::copyFile(target_, stagedBackup_, true);
+        // A copy that broke off part-way is no backup.
+        if (!backupStaged) {
+            discardWithJournal(stagedBackup_);
+            lapse_ = Lapse::NoBackup;
+        }
     }
     carryPermissions(target_, staged_);
     if (!renameFile(staged_, target_))
         fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
-    if (!stagedBackup_.empty() && renameFile(stagedBackup_, backup_)) stagedBackup_.clear();
+    if (backupStaged && !renameFile(stagedBackup_, backup_)) lapse_ = Lapse::NoBackup;
+    if (!flushFolder(target_) && lapse_ == Lapse::None) lapse_ = Lapse::NotFlushed;
 }
 
 }  // namespace appfile

@@ -10,7 +10,15 @@ namespace appfile {
 
 class StagedSave {
   public:
-    // Plans the save of the target; nothing is touched yet.
+    // What went wrong in a save that still stands.
+    enum class Lapse {
+        None,
+        NoBackup,    // the replaced file could not be kept as the backup
+        NotFlushed,  // the system did not confirm that the saved file reached the disk
+    };
+
+    // Plans the save of the target; nothing is touched yet. Files that an interrupted save of
+    // the same target left behind are removed when the staging starts.
     explicit StagedSave(const std::string& target);
     // Throws away whatever staged file is left behind by a save that did not complete.
     ~StagedSave();
@@ -26,15 +34,18 @@ class StagedSave {
     // Makes the staged file a copy of the template (run-time error 53 when it is missing).
     void copyTemplate(const std::string& templateFile) const;
     // Puts the staged file in the target's place; with bBackup the file it replaces first
-    // becomes the backup. A backup that cannot be made is left out; a failed replacement raises
-    // and leaves the target and the backup as they were.
+    // becomes the backup. A backup that cannot be made is left out and named by lapse(); a
+    // failed replacement raises and leaves the target and the backup as they were.
     void commit(bool bBackup);
+    // After a commit: what the saved file lacks (the run-time error tells why).
+    Lapse lapse() const { return lapse_; }
 
   private:
     std::string target_;
     std::string staged_;
     std::string backup_;
     std::string stagedBackup_;
+    Lapse lapse_ = Lapse::None;
 };
 
 }  // namespace appfile

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
@@ -31,7 +32,8 @@ constexpr int kOtherVersionCode = 1015;
 // The axes as they were when the last save started; the rows are written from this copy.
 std::vector<tAxis> workCopy;
 
-void saveApplication(const std::string& sPath) {
+// Saves and returns what the saved file lacks.
+appfile::StagedSave::Lapse saveApplication(const std::string& sPath) {
     appfile::StagedSave save(sPath);
     save.checkTarget(gsTempDatabase);
     save.copyTemplate(gsTempDatabase);
@@ -40,6 +42,21 @@ void saveApplication(const std::string& sPath) {
         appfile::writeApplicationRows(save.stagedFile(), workCopy);
     }
     save.commit(gbCreateBackupFile);
+    return save.lapse();
+}
+
+// The file was saved; the user learns what it lacks, with the system's reason.
+void reportLapse(appfile::StagedSave::Lapse lapse) {
+    using Lapse = appfile::StagedSave::Lapse;
+    if (lapse == Lapse::None) return;
+    goMessageSystem.nMessageLevel = platform::kLevelWarning;
+    goMessageSystem.bShowVBErrorInfo = true;
+    goMessageSystem.sAdditionalMessage =
+        lapse == Lapse::NoBackup
+            ? "The application was saved, but the previous file could not be kept as its backup."
+            : "The application was saved, but the system did not confirm that it reached the "
+              "disk.";
+    goMessageSystem.nFctDisplay();
 }
 
 void reportSaveFailure() {
@@ -63,14 +80,16 @@ void replaceAxes(const std::vector<tAxis>& axes) {
 bool mbFctWriteApplicationFile(const std::string& sPath) {
     platform::setMousePointer(platform::kPointerHourglass);
     gbFileError = false;
+    appfile::StagedSave::Lapse lapse = appfile::StagedSave::Lapse::None;
     try {
-        saveApplication(sPath);
+        lapse = saveApplication(sPath);
     } catch (const std::exception& error) {
         appfile::recordFailure(error);
         gbFileError = true;
         reportSaveFailure();
         return false;
     }
+    reportLapse(lapse);
     platform::setMousePointer(platform::kPointerDefault);
     return true;
 }
@@ -79,14 +98,15 @@ bool mbFctReadApplicationFile(const std::string& sPath) {
     platform::setMousePointer(platform::kPointerHourglass);
     gbFileError = false;
     std::vector<tAxis> axes;
+    std::string title;
     try {
-        if (appfile::readApplicationFile(sPath, gsProjectTitle, axes) ==
-            appfile::ReadOutcome::Refused) {
+        if (appfile::readApplicationFile(sPath, title, axes) == appfile::ReadOutcome::Refused) {
             gbFileError = true;
             appfile::reportFailure(kOtherVersionText, kOtherVersionCode, false);
             return false;
         }
         replaceAxes(axes);
+        gsProjectTitle = title;
     } catch (const std::exception& error) {
         appfile::recordFailure(error);
         gbFileError = true;

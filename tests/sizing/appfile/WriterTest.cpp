@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -232,6 +234,65 @@ TEST_F(Writer, AMissingTemplateIsReportedAndTheFileKept) {
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"16/297/1010"}));
     EXPECT_NE(messages.shown()[0].text.find("53"), std::string::npos);
     expectPreviousFilesUntouched(target);
+}
+
+// Files a save that was cut short (the program killed, the disk full) may leave beside its
+// target: the next save of that target removes them.
+TEST_F(Writer, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
+    gbCreateBackupFile = false;
+    addAxis(enteredAxis(1, {}));
+    const std::string target = file("Press.dat");
+    const std::vector<std::string> leftovers = {target + ".saving", target + ".saving-journal",
+                                                file("Press.bak.saving"),
+                                                file("Press.bak.saving-journal")};
+    for (const std::string& leftover : leftovers) writeTextFile(leftover, "left by a killed save");
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    for (const std::string& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover)) << leftover;
+    EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
+              (std::vector<Row>{{"Axis 1"}}));
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// Limits the size of every file the process writes while it lives, as a full disk does.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+// The new file fits, the copy of the larger previous one breaks off: the save stands, the user
+// learns that no backup was made, and the half copy is gone.
+TEST_F(Writer, ABackupThatFailsPartWayIsToldAndLeavesNothing) {
+    addAxis(enteredAxis(1, {}));
+    const std::string target = file("Press.dat");
+    writeTextFile(target, std::string(1 << 20, 'p'));
+    writeTextFile(file("Press.bak"), "previous backup");
+    {
+        FileSizeLimit limit(256 * 1024);
+        ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    }
+    EXPECT_FALSE(gbFileError);
+    EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
+              (std::vector<Row>{{"Axis 1"}}));
+    EXPECT_EQ(readTextFile(file("Press.bak")), "previous backup");
+    EXPECT_FALSE(fs::exists(file("Press.bak.saving")));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_NE(messages.shown()[0].text.find("was saved"), std::string::npos)
+        << messages.shown()[0].text;
 }
 
 // Ways a save can fail after the template was found. Each must report text 98 with code 1005
