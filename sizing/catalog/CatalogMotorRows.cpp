@@ -1,10 +1,20 @@
 #include "sizing/catalog/CatalogMotorRows.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/CatalogRows.h"
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 
 namespace {
+
+// Far beyond any motor in basic units (a million N m, rev/s, kg m2, kg, volts).
+constexpr double kLargestValue = 1e6;
+
+bool plausible(double value) {
+    return std::isfinite(value) && value >= 0 && value <= kLargestValue;
+}
 
 // A catalog that lacks the column, or leaves it empty, sells its motors with or without brake;
 // the search and the rating read such a catalog alike.
@@ -50,4 +60,20 @@ DriveRow readDriveRow(const dao::Recordset& rows) {
 
 DriveRow ownTorquesDrive(const MotorRow& motor) {
     return DriveRow{0, "-", motor.values.RatedTorque, motor.values.MaxTorque};
+}
+
+bool plausibleMotorValues(const tFoundMotor& v) {
+    const double values[] = {v.RatedTorque,  v.MaxTorque,   v.Inertia,  v.Voltage,
+                             v.BrakeInertia, v.BrakeWeight, v.MaxSpeed, v.GearRatio,
+                             v.GearInertia,  v.Kt,          v.Weight};
+    return std::all_of(std::begin(values), std::end(values), plausible);
+}
+
+bool plausibleDrive(const DriveRow& drive) {
+    return plausible(drive.ratedTorque) && plausible(drive.maxTorque);
+}
+
+bool plausibleMotor(const MotorRow& motor) {
+    return plausibleMotorValues(motor.values) &&
+           std::all_of(motor.drives.begin(), motor.drives.end(), plausibleDrive);
 }

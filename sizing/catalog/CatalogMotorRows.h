@@ -31,3 +31,10 @@ MotorRow readMotorRow(const dao::Recordset& rows);
 DriveRow readDriveRow(const dao::Recordset& rows);
 // The drive that stands for a motor without drive rows: "-", ID 0, the motor's own torques.
 DriveRow ownTorquesDrive(const MotorRow& motor);
+
+// True when every value of the row can be a motor's or a drive's: finite, not negative, and
+// within what any motor reaches. Other values are damage, which the search and the rating
+// pass over rather than rate.
+bool plausibleMotorValues(const tFoundMotor& values);
+bool plausibleDrive(const DriveRow& drive);
+bool plausibleMotor(const MotorRow& motor);

@@ -1,6 +1,7 @@
 #include "sizing/catalog/MotorJudgement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "sizing/catalog/basCatalogSearch.h"
@@ -9,8 +10,10 @@
 namespace {
 
 // The smaller of two values over the larger: 1 when they are equal, towards 0 the further
-// apart; 0 for two zeros.
+// apart; 0 for two zeros. A negative or infinite value is close to nothing, so a rating stays
+// between 0 and 100.
 double closeness(double a, double b) {
+    if (!(a >= 0 && b >= 0 && std::isfinite(a) && std::isfinite(b))) return 0;
     const double larger = std::max(a, b);
     return larger == 0 ? 0 : std::min(a, b) / larger;
 }

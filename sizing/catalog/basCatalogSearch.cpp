@@ -7,6 +7,7 @@
 
 #include "common/CatalogAccess.h"
 #include "common/CatalogRows.h"
+#include "common/ClsMessageSystem.h"
 #include "sizing/catalog/AxisRequirements.h"
 #include "sizing/catalog/CatalogMotorRows.h"
 #include "sizing/catalog/MotorJudgement.h"
@@ -44,6 +45,7 @@ struct FamilyRows {
     int motorTypeId = 0;
     std::vector<MotorRow> motors;
     std::map<CurveKey, std::vector<PerformanceRow>> curves;
+    std::vector<std::string> implausible;  // product keys of motors passed over
 };
 
 // What one call evaluates against: the request and the axis figures that stay the same for
@@ -85,6 +87,11 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
         std::map<int, std::vector<DriveRow>> drives = readDrives(db, ids.manufacturerId, ids.id);
         for (MotorRow& motor : result.motors)
             motor.drives = std::move(drives[motor.values.MotorID]);
+        std::erase_if(result.motors, [&](const MotorRow& motor) {
+            if (plausibleMotor(motor)) return false;
+            result.implausible.push_back(motor.values.ProductKey);
+            return true;
+        });
         for (PerformanceRow& row :
              readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id}))
             result.curves[{row.MotorID, row.DriveID}].push_back(row);
@@ -94,6 +101,19 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
         result.status = ReadStatus::Unreadable;
     }
     return result;
+}
+
+// Names the motors whose catalog values no motor can have; the search went on without them.
+void reportImplausible(const std::string& database, const std::vector<std::string>& keys) {
+    if (keys.empty()) return;
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    goMessageSystem.nMessageLevel = platform::kLevelWarning;
+    goMessageSystem.sAdditionalMessage = "The catalog " + database +
+                                         " holds values no motor can have; these motors were "
+                                         "left out of the search: " +
+                                         names + ".";
+    goMessageSystem.nFctDisplay();
 }
 
 // The requirements with one motor, computed once for all its drives and voltages: the drive
@@ -281,6 +301,7 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     else
         family.status = ReadStatus::NotOpen;
     result.status = family.status;
+    reportImplausible(request.triple.database, family.implausible);
     if (!family.motors.empty() && searchFamily(family, run, aList)) {
         result.cancelled = true;
         result.final = true;

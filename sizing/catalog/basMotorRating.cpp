@@ -42,6 +42,8 @@ NamedMotor readNamedMotor(dao::Database& db, const std::string& manufacturer,
         auto drives = db.openSnapshot("SELECT * FROM Drives WHERE MotorID = ? AND Name = ?",
                                       {named.motor.values.MotorID, driveName});
         if (!drives->eof()) named.drive = readDriveRow(*drives);
+        // Values no motor can have are not rated.
+        named.found = plausibleMotorValues(named.motor.values) && plausibleDrive(named.drive);
     } catch (const dao::DbError&) {
         // What could be read stands; a motor row that could not be read was not found.
     }
