@@ -84,7 +84,16 @@ std::shared_ptr<dao::Database> openCatalog(const std::string& name) {
         platform::setRunTimeError(platform::err::kCouldNotFindFile, description);
         throw dao::DbError(platform::err::kCouldNotFindFile, description);
     }
-    return dao::Database::open(path);
+    auto database = dao::Database::open(path);
+    // An empty file or one without these tables opens as a database but can list no motor.
+    for (const char* table : {"MotorFamilies", "MotorData"}) {
+        if (database->tableExists(table)) continue;
+        const std::string description =
+            "Unrecognized database format '" + path + "': it has no table " + table + ".";
+        platform::setRunTimeError(platform::err::kNotADatabase, description);
+        throw dao::DbError(platform::err::kNotADatabase, description);
+    }
+    return database;
 }
 
 }  // namespace

@@ -14,11 +14,16 @@
 
 namespace {
 
+// The two tables every catalog has: without them it lists nothing.
+constexpr const char* kCatalogTables =
+    "CREATE TABLE MotorFamilies (ID INTEGER PRIMARY KEY);"
+    "CREATE TABLE MotorData (ID INTEGER PRIMARY KEY);";
+
 class CatalogLists : public ::testing::Test {
   protected:
     CatalogLists() {
         for (const char* name : {"A.UDB", "b.udb", "Maker.MFD"})
-            testing_support::createDatabase(folder.file(name), "CREATE TABLE t (a);");
+            testing_support::createDatabase(folder.file(name), kCatalogTables);
         gnUserDbCount = 5;
         gaUserDbNames = {"A.UDB", "", "Missing.UDB", "B.UDB", "../A.UDB", ""};
         gnManufacturerDbCount = 1;
@@ -125,5 +130,39 @@ TEST_F(CatalogLists, CatalogsInUseAreNeitherClosedNorReopened) {
     mSubCloseCatalogDatabases(false);
     EXPECT_FALSE(held->isOpen());
 }
+
+// A file that cannot list a motor is refused at open like any other unreadable catalog.
+struct UnreadableCase {
+    const char* name;
+    const char* sql;  // the catalog's schema; null leaves the file empty
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableCatalog : public CatalogLists,
+                          public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableCatalog, IsRefusedWithTheOpenFailureMessage) {
+    const std::string path = folder.file("Broken.UDB");
+    if (GetParam().sql)
+        testing_support::createDatabase(path, GetParam().sql);
+    else
+        testing_support::writeTextFile(path, "");
+    gnUserDbCount = 2;
+    gaUserDbNames = {"Broken.UDB", "A.UDB", ""};
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(false));
+    ASSERT_EQ(messages.codes(), std::vector<int>{1013});
+    EXPECT_EQ(messages.shown()[0].textNumber, 41);
+    EXPECT_FALSE(isOpen(gaUserDbs, 0));
+    EXPECT_TRUE(isOpen(gaUserDbs, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableCatalog,
+    ::testing::Values(
+        UnreadableCase{"EmptyFile", nullptr},
+        UnreadableCase{"NoMotorTable", "CREATE TABLE MotorFamilies (ID INTEGER PRIMARY KEY);"},
+        UnreadableCase{"NoFamilyTable", "CREATE TABLE MotorData (ID INTEGER PRIMARY KEY);"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 }  // namespace
