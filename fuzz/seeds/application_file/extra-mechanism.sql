@@ -1,0 +1,1 @@
+#UPDATE AxisData SET NumberOfMechanisms = NumberOfMechanisms + 1

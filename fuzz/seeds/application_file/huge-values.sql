@@ -1,0 +1,1 @@
+#UPDATE DataType SET Data = Data * 1e300 WHERE rowid % 7 = 0

@@ -1,0 +1,1 @@
+#DELETE FROM DataType WHERE rowid > 40

@@ -1,0 +1,1 @@
+#UPDATE ProjectInfo SET CompanyMarker = NULL, ProjectTitle = x'00ff'

@@ -1,0 +1,1 @@
+#UPDATE Drives SET MaxTorque = 1e308

@@ -1,0 +1,1 @@
+#UPDATE MotorData SET NominalTorque = -NominalTorque WHERE ID % 2 = 0

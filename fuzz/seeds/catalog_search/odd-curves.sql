@@ -1,0 +1,1 @@
+#UPDATE MotorPerformance SET Speed = -Speed, Torque = 0

@@ -1,0 +1,1 @@
+#UPDATE MotorData SET Inertia = 0, GearRatio = -1
