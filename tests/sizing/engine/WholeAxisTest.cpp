@@ -13,6 +13,7 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basTorqueRequirements.h"
@@ -27,6 +28,11 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kSolidCylinderLoad = 21;
 constexpr int kWeightOnlyLoad = 20;
 constexpr int kNewton = 51;
+constexpr int kInch = 8;
+constexpr int kInchPerRev = 45;
+constexpr int kPoundInch = 56;
+// 1 lbf in = 4.4482216152605 N x 0.0254 m.
+constexpr double kNewtonMetresPerPoundInch = 4.4482216152605 * 0.0254;
 
 // The hand figures carry ten significant digits.
 double near(double expected) { return 1e-9 * std::fabs(expected) + 1e-12; }
@@ -46,14 +52,18 @@ class WholeAxis : public engine_testing::ShippedAxisTest {
         for (const auto& [slot, value] : entries)
             mSubSetMechanismParameterValue(kAxis, index, slot, value);
     }
-    // A force typed in newtons instead of the weight unit the settings choose.
-    static void enterNewtons(int index, int slot, double value) {
+    // A value typed in another unit than the one the settings choose.
+    static void enterIn(int unit, int index, int slot, double value) {
         tMechanism mechanism;
         mnFctGetMechanism(kAxis, index, mechanism);
-        tParameter& force = mechanism.MechanismData[static_cast<std::size_t>(slot)];
-        mSubConvertParameterUnit(force, kNewton);
-        force.Data = value;
+        tParameter& entry = mechanism.MechanismData[static_cast<std::size_t>(slot)];
+        mSubConvertParameterUnit(entry, unit);
+        entry.Data = value;
         mSubSetMechanism(kAxis, index, mechanism);
+    }
+    // A force typed in newtons instead of the weight unit the settings choose.
+    static void enterNewtons(int index, int slot, double value) {
+        enterIn(kNewton, index, slot, value);
     }
     static void startAxis(std::initializer_list<int> mechanisms) {
         gnUnitSystem = 1;
@@ -207,6 +217,89 @@ TEST_F(WholeAxis, InclinedConveyorReadsItsOwnMountingAngle) {
     EXPECT_NEAR(stored.rms, rms, near(rms));
     EXPECT_NEAR(stored.peak, up, near(up));
     EXPECT_NEAR(stored.speed, 500 / (kPi * 100), near(1.591549431));
+}
+
+// Belt and pulleys with three load pulleys, the diameters typed in inches and the weights in kg:
+// motor pulley 2 in (r1 = 25.4 mm) of 1 kg, three load pulleys 4 in (r2 = 50.8 mm) of 2 kg each,
+// belt 0.5 kg, 90 %, added torque 0.3 N m; the steel solid cylinder 100 x 50 mm turns with the
+// load pulley. Load side 0 -> 60 rpm in 0.5 s, 0.5 s at speed, down in 0.5 s, 0.5 s dwell.
+//   Ratio r2 / r1 = 2. In N, mm, s (the chain's scale, 1000 x kg m²):
+//   load  pi 50^4 x 50 x 7.85 x 9.81e-6 / (2 x 9806.7) = 3.854656413, / 2² / 0.9 = 1.070737892;
+//   belt  0.5 x 9.80665 / 9806.7 x 25.4² / 0.9 = 0.3584203948;
+//   motor pulley  9.80665 x 25.4² / (2 x 9806.7) = 0.3225783553;
+//   load pulleys  3 x 2 x 9.80665 x 50.8² / (2 x 9806.7) / 2² / 0.9 = 2.150522369;
+//   J at the motor 0.003902259011 kg m². A factor taken the wrong way round (inches divided by
+//   25.4, kg divided by 9.80665) would shrink every term by hundreds.
+//   Motor 2 rev/s, 4 rev/s²: Ta = 2 pi J 4 = 0.09807446594 N m; static torque the added 0.3.
+//   Horizontal: 0.3980744659, 0.3, 0.2019255341, 0 (dwell); RMS over 2 s
+//   sqrt((0.398..² + 0.3² + 0.201..²) x 0.5 / 2) = 0.268903887; peak 0.3980744659 at 2 rev/s.
+TEST_F(WholeAxis, BeltPulleyWithThreeLoadPulleysInInches) {
+    startAxis({kBeltPulley});
+    enter(0, {{1, 1}, {4, 3}, {6, 2}, {9, 0.5}, {10, 90}, {11, 0.3}});
+    enterIn(kInch, 0, 0, 2);
+    enterIn(kInch, 0, 5, 4);
+    mbFctSetLoadType(kAxis, kSolidCylinderLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 50);
+    mSubSetLoadParameterValue(kAxis, 1, 100);
+    mSubSetLoadParameterValue(kAxis, 2, 7.85);
+    enterProfile(false, {{0, 60, 0.5}, {60, 60, 0.5}, {60, 0, 0.5}, {0, 0, 0.5}});
+
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[1].Value, 0.003902259011, near(0.003902259011));
+    EXPECT_NEAR(findAxis(kAxis)->Results[2].Value, 0.3, near(0.3));
+    expectTorques({0.3980744659, 0.3, 0.2019255341, 0}, 1e-10);
+    const Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.268903887, 1e-9);
+    EXPECT_NEAR(stored.peak, 0.3980744659, 1e-10);
+    EXPECT_NEAR(stored.speed, 2, near(2));
+}
+
+// Horizontal leadscrew with preload, added inertia and a table, at a lead typed as 0.4 in/rev
+// (10.16 mm/rev) and a preload typed as 2 lb in: screw 20 x 500 mm steel, 90 %, friction 0.1,
+// table 5 kg, added 2 kg cm², load 20 kg. Out 0 -> 0.2 m/s in 0.2 s, 0.3 s at speed, 0.2 s
+// down, 0.3 s dwell, and back the same way.
+//   W = 25 x 9.80665 = 245.16625 N. In N, mm, s:
+//   screw pi 10^4 x 500 x 7.85 x 9.81e-6 / (2 x 9806.7) = 0.0616745026;
+//   moved W / 9806.7 x (10.16 / 2 pi)² / 0.9 = 0.07263115728; added 2e-4 kg m² = 0.2;
+//   J at the motor 0.0003343056599 kg m².
+//   Static: friction 24.516625 N x 10.16 / (2 pi 0.9) = 44.04858 N mm, plus the preload
+//   2 x 0.1129848290 = 0.2259696581 N m: 0.2700182484 N m.
+//   Ramps 1000 mm/s² x 1 / 10.16 rev/mm: Ta = 2 pi J x 98.42519685 = 0.2067425601 N m.
+//   Horizontal: friction and preload oppose the motion either way, so both moves give
+//   0.4767608085, 0.2700182484, 0.06327568832, 0 (dwell). RMS over 2 s 0.2610246973; peak
+//   0.4767608085 at 200 / 10.16 = 19.68503937 rev/s.
+//   The leadscrew's own inertia (screw and table, not the load or the added inertia):
+//   0.0616745026 + 5 x 9.80665 / 9806.7 x (10.16 / 2 pi)² / 0.9 = 0.07620073406 -> 7.620073406e-5.
+TEST_F(WholeAxis, LeadscrewWithPreloadAndAddedInertiaAtALeadInInches) {
+    startAxis({kLeadscrew});
+    enter(0, {{0, 20}, {1, 500}, {2, 7.85}, {4, 90}, {5, 0.1}, {8, 5}, {9, 0}, {10, 2}});
+    enterIn(kInchPerRev, 0, 3, 0.4);
+    enterIn(kPoundInch, 0, 6, 2);
+    mbFctSetLoadType(kAxis, kWeightOnlyLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 20);
+    enterProfile(true, {{0, 0.2, 0.2},
+                        {0.2, 0.2, 0.3},
+                        {0.2, 0, 0.2},
+                        {0, 0, 0.3},
+                        {0, -0.2, 0.2},
+                        {-0.2, -0.2, 0.3},
+                        {-0.2, 0, 0.2},
+                        {0, 0, 0.3}});
+
+    EXPECT_NEAR(mnFctGetMechanismInertia(kAxis, 0), 7.620073406e-5, 1e-14);
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[1].Value, 0.0003343056599, 1e-13);
+    const double preload = 2 * kNewtonMetresPerPoundInch;
+    EXPECT_NEAR(preload, 0.2259696581, 1e-10);
+    EXPECT_NEAR(findAxis(kAxis)->Results[2].Value, 0.2700182484, 1e-10);
+    const std::vector<double> move = {0.4767608085, 0.2700182484, 0.06327568832, 0};
+    std::vector<double> both = move;
+    both.insert(both.end(), move.begin(), move.end());
+    expectTorques(both, 1e-10);
+    const Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.2610246973, 1e-10);
+    EXPECT_NEAR(stored.peak, 0.4767608085, 1e-10);
+    EXPECT_NEAR(stored.speed, 200 / 10.16, near(19.68503937));
 }
 
 }  // namespace
