@@ -302,4 +302,104 @@ TEST_F(WholeAxis, LeadscrewWithPreloadAndAddedInertiaAtALeadInInches) {
     EXPECT_NEAR(stored.speed, 200 / 10.16, near(19.68503937));
 }
 
+// A vertical leadscrew whose negative thrust force pushes the load up, less than the load
+// weighs: screw 20 x 500 mm steel, lead 10 mm/rev, 90 %, no friction or preload, thrust -50 N,
+// table 5 kg, mounted at 90 degrees, load 10 kg. Up 0 -> 0.2 m/s in 0.2 s, 0.3 s at speed,
+// 0.2 s down, 0.3 s dwell; down the same way, 0.3 s dwell.
+//   W = 15 x 9.80665 = 147.09975 N; the net force 147.09975 - 50 = 97.09975 N still pulls down,
+//   so lifting drives the load and lowering is driven by it in both directions alike.
+//   Static 97.09975 x 10 / (2 pi 0.9) = 0.1717100576 N m, T0 = x 0.9 = 0.1545390519.
+//   J: screw 0.0616745026 + 147.09975 / 9806.7 x (10 / 2 pi)² / 0.9 = 0.0422169446 (N mm s²)
+//   = 0.0001038914472 kg m²; 1000 mm/s² / 10 mm/rev: Ta = 2 pi J 100 = 0.06527692146 N m.
+//   Up (T0 > Ta, so s = 1): T0 / 0.9 + Ta = 0.2369869791, 0.1717100576, T0 / 0.9 - Ta =
+//   0.1064331362, dwell 0 (brake); down: T0 x 0.9 - Ta = 0.07380822521, 0.1390851467,
+//   0.9 T0 + Ta = 0.2043620681, 0. RMS over 2 s 0.137093356, peak 0.2369869791 at 20 rev/s.
+//   Without the brake both dwells hold T0 = 0.1545390519: RMS 0.16111885.
+TEST_F(WholeAxis, VerticalLeadscrewWithANegativeThrustForceBothWays) {
+    startAxis({kLeadscrew});
+    enter(0, {{0, 20}, {1, 500}, {2, 7.85}, {3, 10}, {4, 90}, {8, 5}, {9, 90}});
+    enterNewtons(0, 7, -50);
+    mbFctSetLoadType(kAxis, kWeightOnlyLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 10);
+    enterProfile(true, {{0, 0.2, 0.2},
+                        {0.2, 0.2, 0.3},
+                        {0.2, 0, 0.2},
+                        {0, 0, 0.3},
+                        {0, -0.2, 0.2},
+                        {-0.2, -0.2, 0.3},
+                        {-0.2, 0, 0.2},
+                        {0, 0, 0.3}});
+
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[1].Value, 0.0001038914472, 1e-13);
+    EXPECT_NEAR(findAxis(kAxis)->Results[2].Value, 0.1717100576, 1e-10);
+    expectTorques(
+        {0.2369869791, 0.1717100576, 0.1064331362, 0, 0.07380822521, 0.1390851467, 0.2043620681, 0},
+        1e-10);
+    Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.137093356, 1e-9);
+    EXPECT_NEAR(stored.peak, 0.2369869791, 1e-10);
+    EXPECT_NEAR(stored.speed, 20, near(20));
+
+    mSubSetBrakeAppliedAtZeroSpeed(kAxis, false);
+    expectTorques({0.2369869791, 0.1717100576, 0.1064331362, 0.1545390519, 0.07380822521,
+                   0.1390851467, 0.2043620681, 0.1545390519},
+                  1e-10);
+    stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.16111885, 1e-8);
+}
+
+// The same leadscrew lying flat, the negative thrust force pushing the load along the move:
+// static -50 x 10 / (2 pi 0.9) = -0.08841941283 N m; Ta as above 0.06527692146. Out 0 -> 0.2 m/s
+// in 0.2 s, 0.3 s, 0.2 s down, 0.3 s dwell: -0.02314249137, -0.08841941283, -0.1536963343, 0.
+// The braking torque is the largest in magnitude: peak 0.1536963343. Its speed is the highest
+// end speed seen while the smallest torque was tracked: 20 rev/s at the end of the ramp up
+// (the braking segment itself ends at 0).
+TEST_F(WholeAxis, FlatLeadscrewPushedByANegativeThrustForce) {
+    startAxis({kLeadscrew});
+    enter(0, {{0, 20}, {1, 500}, {2, 7.85}, {3, 10}, {4, 90}, {8, 5}, {9, 0}});
+    enterNewtons(0, 7, -50);
+    mbFctSetLoadType(kAxis, kWeightOnlyLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 10);
+    enterProfile(true, {{0, 0.2, 0.2}, {0.2, 0.2, 0.3}, {0.2, 0, 0.2}, {0, 0, 0.3}});
+
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[2].Value, -0.08841941283, 1e-10);
+    expectTorques({-0.02314249137, -0.08841941283, -0.1536963343, 0}, 1e-10);
+    const Stored stored = calculate();
+    EXPECT_NEAR(stored.peak, 0.1536963343, 1e-10);
+    EXPECT_NEAR(stored.speed, 20, near(20));
+}
+
+// A steel disk 200 x 20 mm on the motor shaft braked harder than it is driven: 0 -> 120 rpm in
+// 1 s, down to 60 rpm in 0.1 s, 0.5 s at 60 rpm, to 0 in 0.5 s, 0.5 s dwell; the same move in
+// the negative direction gives the same figures, the solved accelerations being signed by
+// whether the speed grows.
+//   W = pi 100² x 20 x 7.85 x 9.81e-6 = 48.38586757 N, J = W 100² / (2 x 9806.7) N mm s² =
+//   0.02466980104 kg m²; c = 2 pi J = 0.1550049314 N m per rev/s².
+//   Torques 2c, -10c, 0, -2c, 0 = 0.3100098629, -1.550049314, 0, -0.3100098629, 0;
+//   RMS sqrt((4 x 1 + 100 x 0.1 + 4 x 0.5) c² / 2.6) = 0.3845199106. The braking peak
+//   1.550049314 is reported at its segment's end speed, 1 rev/s (the only speed tracked with the
+//   smallest torque), not at the top speed of 2 rev/s.
+class BrakingPeak : public WholeAxis, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BrakingPeak, IsReportedWithTheSpeedOfItsSegment) {
+    const double direction = GetParam();
+    startAxis({kDisk});
+    enter(0, {{0, 200}, {1, 20}, {3, 7.85}});
+    enterProfile(false, {{0, 120 * direction, 1},
+                         {120 * direction, 60 * direction, 0.1},
+                         {60 * direction, 60 * direction, 0.5},
+                         {60 * direction, 0, 0.5},
+                         {0, 0, 0.5}});
+
+    expectTorques({0.3100098629, -1.550049314, 0, -0.3100098629, 0}, 1e-9);
+    const Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.3845199106, 1e-9);
+    EXPECT_NEAR(stored.peak, 1.550049314, 1e-9);
+    EXPECT_NEAR(stored.speed, 1, near(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, BrakingPeak, ::testing::Values(1.0, -1.0));
+
 }  // namespace
