@@ -82,6 +82,40 @@ std::vector<ModelCase> modelCases() {
         // Ratio from 20:60 teeth; driven gear and table by 1/9 at 95 %.
         model("RotaryTableWithGear", gearedTable(0), 0.005230667334),
         model("Gears", steelGears(0, 98), 0.0002009833587),
+        // Parts given only by their weight, no thickness or density (weights in N, g = 9806.7).
+        // Coupling 50/10 mm of 20 N: 20 / (2g) x (25² + 5²) = 0.662812159 -> 6.62812159e-4.
+        model("CouplingByWeight", mechanism(kCoupling, {{0, 50}, {1, 10}, {3, 20}}),
+              0.000662812159),
+        // Gears 40 mm of 5 N and 120 mm of 40 N, 20:60 teeth (ratio 3), 98 %:
+        // driven 40 x 60² / 2g = 7.3419193, driver 5 x 20² / 2g = 0.1019711014;
+        // (7.3419193 / 3² / 0.98 + 0.1019711014) / 1000 = 9.343882556e-4.
+        model("GearsByWeight",
+              mechanism(kGears, {{0, 40}, {3, 5}, {4, 20}, {5, 120}, {8, 40}, {9, 60}, {11, 98}}),
+              0.0009343882556),
+        // The same driver, a driven ring gear 120/20 of 40 N and a table ring 300/20 of 100 N,
+        // 95 %: driven 40 / 2g x (60² + 10²) = 7.545861503, table 100 / 2g x (150² + 10²) =
+        // 115.2273446; ((7.545861503 + 115.2273446) / 3² / 0.95 + 0.1019711014) / 1000.
+        model("RotaryTableWithGearByWeight",
+              mechanism(kRotaryTableWithGear, {{0, 40},
+                                               {3, 5},
+                                               {4, 20},
+                                               {5, 120},
+                                               {6, 20},
+                                               {9, 40},
+                                               {10, 60},
+                                               {12, 95},
+                                               {14, 300},
+                                               {15, 20},
+                                               {18, 100}}),
+              0.01446141041),
+        // Belt drive by weights with two load pulleys: motor pulley 40 mm of 5 N, load pulleys
+        // 120 mm of 15 N each, belt 2 N, 95 %: belt 2 / g x 20² / 0.95 = 0.08587040117, motor
+        // pulley 5 x 20² / 2g = 0.1019711014, load pulleys (1/3)² x 15 x 60² / 2g x 2 / 0.95 =
+        // 0.6440280088; sum / 1000 = 8.318695113e-4.
+        model(
+            "BeltPulleyByWeightTwoLoadPulleys",
+            mechanism(kBeltPulley, {{0, 40}, {1, 5}, {4, 2}, {5, 120}, {6, 15}, {9, 2}, {10, 95}}),
+            0.0008318695113),
         model("Brake", mechanism(kBrake, {{0, 2e-4}}), 2e-4),
         model("TypeWithoutModel", mechanism(8, {{0, 1}, {1, 1}}), 0),
     };

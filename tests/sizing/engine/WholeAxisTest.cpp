@@ -402,4 +402,36 @@ TEST_P(BrakingPeak, IsReportedWithTheSpeedOfItsSegment) {
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, BrakingPeak, ::testing::Values(1.0, -1.0));
 
+// Coupling and gear pair given only by their weights in kg (no thickness or density), turning
+// the steel solid cylinder 100 x 50 mm: coupling 50/10 mm of 2 kg; gears 40 mm of 0.5 kg and
+// 120 mm of 4 kg, 20:60 teeth, 98 %. Load side 0 -> 60 rpm in 0.5 s, 0.5 s, down in 0.5 s, 0.5 s
+// dwell.
+//   In N, mm, s: coupling 2 x 9.80665 / (2 x 9806.7) x (25² + 5²) = 0.6499966859;
+//   driven gear 4 x 9.80665 x 60² / (2 x 9806.7) = 7.19996329, driver 0.5 x 9.80665 x 20² /
+//   (2 x 9806.7) = 0.09999949014; the pair's own inertia 7.19996329 / 3² / 0.98 + 0.09999949 =
+//   0.9163218587; the load 3.854656413 / 3² / 0.98. J at the motor 0.002003354419 kg m².
+//   Motor 3 rev/s, 6 rev/s²: Ta = 2 pi J 6 = 0.07552468231 N m; torques Ta, 0, -Ta, 0;
+//   RMS Ta / sqrt(2) = 0.05340401500; peak Ta at 3 rev/s.
+TEST_F(WholeAxis, CouplingAndGearsGivenByWeight) {
+    startAxis({kCoupling, kGears});
+    enter(0, {{0, 50}, {1, 10}, {3, 2}});
+    enter(1, {{0, 40}, {3, 0.5}, {4, 20}, {5, 120}, {8, 4}, {9, 60}, {11, 98}});
+    mbFctSetLoadType(kAxis, kSolidCylinderLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 50);
+    mSubSetLoadParameterValue(kAxis, 1, 100);
+    mSubSetLoadParameterValue(kAxis, 2, 7.85);
+    enterProfile(false, {{0, 60, 0.5}, {60, 60, 0.5}, {60, 0, 0.5}, {0, 0, 0.5}});
+
+    EXPECT_NEAR(mnFctGetMechanismInertia(kAxis, 0), 0.0006499966859, 1e-13);
+    EXPECT_NEAR(mnFctGetMechanismInertia(kAxis, 1), 0.0009163218587, 1e-13);
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[1].Value, 0.002003354419, 1e-12);
+    const double torque = 0.07552468231;
+    expectTorques({torque, 0, -torque, 0}, 1e-10);
+    const Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.053404015, 1e-10);
+    EXPECT_NEAR(stored.peak, torque, 1e-10);
+    EXPECT_NEAR(stored.speed, 3, near(3));
+}
+
 }  // namespace
