@@ -76,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{
             "triangle 100 in 1 peaks at 200", 0, 0, {0, 1, 100, 0, 0, 0}, {200, 1, 100, 0.5, 0.5}},
         SolveCase{"triangle V T D consistent", 0, 0, {100, 2, 100, 0, 0, 0}, {100, 2, 100, 1, 1}},
+        // Moves shorter than 1 s: 0.5 s at 100 covers 100 x 0.5 / 2 = 25; 100 in 0.4 s peaks at
+        // 100 / 0.2 = 500; 50 at 200 takes 2 x 50 / 200 = 0.5 s.
+        SolveCase{
+            "triangle V T under 1 s", 0, 0, {100, 0.5, 0, 0, 0, 0}, {100, 0.5, 25, 0.25, 0.25}},
+        SolveCase{
+            "triangle T D under 1 s", 0, 0, {0, 0.4, 100, 0, 0, 0}, {500, 0.4, 100, 0.2, 0.2}},
+        SolveCase{
+            "triangle V D under 1 s", 0, 0, {200, 0, 50, 0, 0, 0}, {200, 0.5, 50, 0.25, 0.25}},
+
         SolveCase{
             "triangle D within 1 % is kept", 0, 0, {100, 2, 100.9, 0, 0, 0}, {100, 2, 100.9, 1, 1}},
         SolveCase{"triangle ignores stored ramp times",

@@ -147,6 +147,31 @@ INSTANTIATE_TEST_SUITE_P(
                      {100, 2, 0, 0.5},
                      {{0, 100, 1, 0, 0}, {100, 0, 1, 0, 0}, {0, 0, 0.5, 0, 0}},
                      {{0, 100, 1, 100, 50}, {100, 0, 1, -100, 50}, {0, 0, 0.5, 0, 0}}},
+        // 100 in 0.4 s: V = 100 / 0.2 = 500, a = 500 / 0.2 = 2500, 50 each way.
+        TransferCase{"triangle 100 in 0.4",
+                     kTriangular,
+                     {0, 0.4, 100},
+                     {{0, 500, 0.2, 0, 0}, {500, 0, 0.2, 0, 0}},
+                     {{0, 500, 0.2, 2500, 50}, {500, 0, 0.2, -2500, 50}}},
+        // V 100 for 0.5 s: ramps of 0.25 s at 400 over 12.5 each. A dwell of 0 adds no segment;
+        // a dwell of 1 s adds one standing segment of 1 s.
+        TransferCase{"triangle under 1 s with dwell 0",
+                     kTriangular,
+                     {100, 0.5, 0, 0},
+                     {{0, 100, 0.25, 0, 0}, {100, 0, 0.25, 0, 0}},
+                     {{0, 100, 0.25, 400, 12.5}, {100, 0, 0.25, -400, 12.5}}},
+        TransferCase{"triangle under 1 s with dwell 1",
+                     kTriangular,
+                     {100, 0.5, 0, 1},
+                     {{0, 100, 0.25, 0, 0}, {100, 0, 0.25, 0, 0}, {0, 0, 1, 0, 0}},
+                     {{0, 100, 0.25, 400, 12.5}, {100, 0, 0.25, -400, 12.5}, {0, 0, 1, 0, 0}}},
+        // 50 at 200 without a time: T = 2 x 50 / 200 = 0.5, a = 200 / 0.25 = 800; the distances
+        // are kept, the dwell its duration.
+        TransferCase{"triangle V D under 1 s with dwell 1",
+                     kTriangular,
+                     {200, 0, 50, 1},
+                     {{0, 200, 0, 0, 25}, {200, 0, 0, 0, 25}, {0, 0, 1, 0, 0}},
+                     {{0, 200, 0.25, 800, 25}, {200, 0, 0.25, -800, 25}, {0, 0, 1, 0, 0}}},
         TransferCase{"triangle negative direction",
                      kTriangular,
                      {-100, 2, 0},
