@@ -26,4 +26,22 @@ int idOrZero(const dao::Recordset& rows, const std::string& column) {
     return readable(rows, column) ? static_cast<int>(rows.field(column).toInteger()) : 0;
 }
 
+bool readable(const dao::Query& rows, int column) { return !rows.isNull(column); }
+
+double numberOrZero(const dao::Query& rows, int column) {
+    return readable(rows, column) ? rows.column(column).toDouble() : 0.0;
+}
+
+bool flagOrFalse(const dao::Query& rows, int column) {
+    return readable(rows, column) && rows.column(column).toDouble() != 0.0;
+}
+
+std::string textOrEmpty(const dao::Query& rows, int column) {
+    return readable(rows, column) ? rows.column(column).toText() : std::string();
+}
+
+int idOrZero(const dao::Query& rows, int column) {
+    return readable(rows, column) ? static_cast<int>(rows.column(column).toInteger()) : 0;
+}
+
 }  // namespace catalog_rows

@@ -20,4 +20,12 @@ std::string textOrEmpty(const dao::Recordset& rows, const std::string& column);
 // An ID or code column read whole, whatever its size; never fails.
 int idOrZero(const dao::Recordset& rows, const std::string& column);
 
+// The same for the current row of a prepared query, the column given by its index in the result
+// (-1: the result lacks it), so that a name is looked up once per query, not once per row.
+bool readable(const dao::Query& rows, int column);
+double numberOrZero(const dao::Query& rows, int column);
+bool flagOrFalse(const dao::Query& rows, int column);
+std::string textOrEmpty(const dao::Query& rows, int column);
+int idOrZero(const dao::Query& rows, int column);
+
 }  // namespace catalog_rows

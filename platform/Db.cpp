@@ -67,6 +67,42 @@ bool equalsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const Value& value) {
+    int rc = SQLITE_OK;
+    switch (value.kind()) {
+        case Value::Kind::Null:
+            rc = sqlite3_bind_null(stmt, index);
+            break;
+        case Value::Kind::Integer:
+            rc = sqlite3_bind_int64(stmt, index, value.toInteger());
+            break;
+        case Value::Kind::Double:
+            rc = sqlite3_bind_double(stmt, index, value.toDouble());
+            break;
+        case Value::Kind::Text: {
+            const std::string text = value.toText();
+            rc = sqlite3_bind_text(stmt, index, text.c_str(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
+            break;
+        }
+    }
+    if (rc != SQLITE_OK) failFromSqlite(db, rc);
+}
+
+Value columnValue(sqlite3_stmt* stmt, int i) {
+    switch (sqlite3_column_type(stmt, i)) {
+        case SQLITE_INTEGER:
+            return Value(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_column_double(stmt, i));
+        case SQLITE_NULL:
+            return Value();
+        default:
+            return Value(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                     static_cast<size_t>(sqlite3_column_bytes(stmt, i))));
+    }
+}
+
 // A prepared statement that is finalized whatever happens.
 class Statement {
   public:
@@ -89,43 +125,10 @@ class Statement {
     }
     int columnCount() const { return sqlite3_column_count(stmt_); }
     std::string columnName(int i) const { return sqlite3_column_name(stmt_, i); }
-    Value column(int i) const {
-        switch (sqlite3_column_type(stmt_, i)) {
-            case SQLITE_INTEGER:
-                return Value(static_cast<long long>(sqlite3_column_int64(stmt_, i)));
-            case SQLITE_FLOAT:
-                return Value(sqlite3_column_double(stmt_, i));
-            case SQLITE_NULL:
-                return Value();
-            default:
-                return Value(
-                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
-                                static_cast<size_t>(sqlite3_column_bytes(stmt_, i))));
-        }
-    }
+    Value column(int i) const { return columnValue(stmt_, i); }
 
   private:
-    void bind(int index, const Value& value) {
-        int rc = SQLITE_OK;
-        switch (value.kind()) {
-            case Value::Kind::Null:
-                rc = sqlite3_bind_null(stmt_, index);
-                break;
-            case Value::Kind::Integer:
-                rc = sqlite3_bind_int64(stmt_, index, value.toInteger());
-                break;
-            case Value::Kind::Double:
-                rc = sqlite3_bind_double(stmt_, index, value.toDouble());
-                break;
-            case Value::Kind::Text: {
-                const std::string text = value.toText();
-                rc = sqlite3_bind_text(stmt_, index, text.c_str(), static_cast<int>(text.size()),
-                                       SQLITE_TRANSIENT);
-                break;
-            }
-        }
-        if (rc != SQLITE_OK) failFromSqlite(db_, rc);
-    }
+    void bind(int index, const Value& value) { bindValue(db_, stmt_, index, value); }
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
@@ -270,6 +273,71 @@ bool Database::columnExists(const std::string& table, const std::string& column)
                         "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
                         {Value(table), Value(column)});
     return statement.step();
+}
+
+std::unique_ptr<Query> Database::prepare(const std::string& sql) {
+    return std::unique_ptr<Query>(new Query(connection_, sql));
+}
+
+// ---- Query ----
+
+Query::Query(std::shared_ptr<Connection> connection, const std::string& sql)
+    : connection_(std::move(connection)) {
+    sqlite3* handle = db();
+    const int rc = sqlite3_prepare_v2(handle, sql.c_str(), -1, &stmt_, nullptr);
+    if (rc != SQLITE_OK) failFromSqlite(handle, sqlite3_extended_errcode(handle));
+    for (int i = 0; i < sqlite3_column_count(stmt_); ++i)
+        columns_.emplace_back(sqlite3_column_name(stmt_, i));
+}
+
+Query::~Query() { sqlite3_finalize(stmt_); }
+
+sqlite3* Query::db() const {
+    if (!connection_ || !connection_->handle)
+        fail(kObjectClosed, "Object invalid or no longer set.");
+    return connection_->handle;
+}
+
+void Query::start(const std::vector<Value>& params) {
+    sqlite3* handle = db();
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    for (size_t i = 0; i < params.size(); ++i)
+        bindValue(handle, stmt_, static_cast<int>(i) + 1, params[i]);
+}
+
+bool Query::next() {
+    sqlite3* handle = db();
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    failFromSqlite(handle, sqlite3_extended_errcode(handle));
+}
+
+int Query::execute(const std::vector<Value>& params) {
+    start(params);
+    while (next()) {
+    }
+    const int changed = sqlite3_changes(db());
+    sqlite3_reset(stmt_);
+    return changed;
+}
+
+int Query::columnCount() const { return static_cast<int>(columns_.size()); }
+
+int Query::columnIndex(const std::string& name) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (equalsNoCase(columns_[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+Value Query::column(int index) const {
+    if (index < 0 || index >= columnCount()) return Value();
+    return columnValue(stmt_, index);
+}
+
+bool Query::isNull(int index) const {
+    return index < 0 || index >= columnCount() || sqlite3_column_type(stmt_, index) == SQLITE_NULL;
 }
 
 // ---- Recordset ----

@@ -12,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace dao {
 
@@ -58,6 +59,7 @@ class DbError : public std::runtime_error {
 std::string quoteIdentifier(const std::string& name);
 
 class Recordset;
+class Query;
 struct Connection;
 
 // An open database file.
@@ -89,6 +91,9 @@ class Database {
     std::unique_ptr<Recordset> openSnapshot(const std::string& sql,
                                             const std::vector<Value>& params = {});
 
+    // A statement prepared once, to be run many times with new values bound.
+    std::unique_ptr<Query> prepare(const std::string& sql);
+
     bool tableExists(const std::string& table);
     bool columnExists(const std::string& table, const std::string& column);
 
@@ -114,6 +119,39 @@ class Transaction {
   private:
     Database& db_;
     bool open_ = true;
+};
+
+// A statement prepared once and run again and again, each time with new values bound, its rows
+// read straight from the engine column by column: for the many rows of one query or the many
+// inserts of one save, without preparing a statement per row or holding every row in memory.
+class Query {
+  public:
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // Starts a run with the values bound to the parameters in order; a run in progress ends.
+    void start(const std::vector<Value>& params = {});
+    // Moves to the next row of the run; False when there is none (a change is then done).
+    bool next();
+    // Runs a change with the values bound and returns the rows changed.
+    int execute(const std::vector<Value>& params);
+
+    int columnCount() const;
+    // The index of a column of the result by name (ignoring case); -1 when it has none.
+    int columnIndex(const std::string& name) const;
+    // A field of the current row; Null for a column index out of range.
+    Value column(int index) const;
+    bool isNull(int index) const;
+
+  private:
+    friend class Database;
+    Query(std::shared_ptr<Connection> connection, const std::string& sql);
+    sqlite3* db() const;
+
+    std::shared_ptr<Connection> connection_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::vector<std::string> columns_;
 };
 
 // A set of rows with a current row, read and written field by field.

@@ -3,7 +3,20 @@
 // The engine calculations that judging a catalog motor against an axis asks for. The program
 // uses the engine itself; a test may put in a calculator whose requirements it knows exactly.
 
+#include <memory>
 #include <vector>
+
+// The requirements of one motor after another on an axis that stays as it is meanwhile (only its
+// motor changes), as a search asks for them, each for the motor the axis holds at the call.
+class MotorRunRequirements {
+  public:
+    virtual ~MotorRunRequirements() = default;
+    // The RMS (dRms) and peak (dPeak) torque the axis needs with the motor, in the basic torque
+    // unit; the axis keeps them as its results with the motor.
+    virtual void calculateWithMotor(double& dRms, double& dPeak) = 0;
+    // As AxisRequirements::motorTorqueProfile.
+    virtual void motorTorqueProfile(std::vector<double>& aTorques) = 0;
+};
 
 class AxisRequirements {
   public:
@@ -25,6 +38,8 @@ class AxisRequirements {
     // The torque of each used profile segment at the motor shaft with the axis's motor, in the
     // basic torque unit, jerk-limited when the axis's jerk limitation is on.
     virtual void motorTorqueProfile(int nAxisID, std::vector<double>& aTorques) = 0;
+    // A run of motors on the axis. This one runs the full calculations above for every motor.
+    virtual std::unique_ptr<MotorRunRequirements> startMotorRun(int nAxisID);
 };
 
 // The RMS (0) or peak (1) torque of the last calculation with the motor, in the basic torque

@@ -1,7 +1,9 @@
 #include "sizing/catalog/CatalogMotorRows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "common/CatalogRows.h"
 #include "common/UnitCodes.h"
@@ -16,46 +18,140 @@ bool plausible(double value) {
     return std::isfinite(value) && value >= 0 && value <= kLargestValue;
 }
 
-// A catalog that lacks the column, or leaves it empty, sells its motors with or without brake;
-// the search and the rating read such a catalog alike.
-bool brakeOptional(const dao::Recordset& rows) {
-    if (!catalog_rows::readable(rows, "BrakeOptional")) return true;
-    return rows.getBool("BrakeOptional");
+// The columns read of a motor row and of a drive row.
+enum MotorColumn : std::size_t {
+    kId,
+    kProductKey,
+    kNominalTorque,
+    kMaxTorque,
+    kInertia,
+    kVoltage,
+    kBrakeInertia,
+    kBrakeWeight,
+    kMaxSpeed,
+    kGearRatio,
+    kGearInertia,
+    kKt,
+    kWeight,
+    kBrakeOptional,
+    kMotorColumns
+};
+constexpr std::array<const char*, kMotorColumns> kMotorNames = {
+    "ID",          "ProductKey",   "NominalTorque", "MaxTorque",    "Inertia",
+    "Voltage",     "BrakeInertia", "BrakeWeight",   "MaxSpeed",     "GearRatio",
+    "GearInertia", "Kt",           "Weight",        "BrakeOptional"};
+
+enum DriveColumn : std::size_t {
+    kDriveId,
+    kName,
+    kTorqueUnitId,
+    kRatedTorque,
+    kDriveMaxTorque,
+    kDriveColumns
+};
+constexpr std::array<const char*, kDriveColumns> kDriveNames = {"ID", "Name", "TorqueUnitID",
+                                                                "RatedTorque", "MaxTorque"};
+
+// A recordset's current row, its columns found by name.
+template <std::size_t N>
+class RecordsetRow {
+  public:
+    RecordsetRow(const dao::Recordset& rows, const std::array<const char*, N>& names)
+        : rows_(rows), names_(names) {}
+    bool readable(std::size_t c) const { return catalog_rows::readable(rows_, names_[c]); }
+    double number(std::size_t c) const { return catalog_rows::numberOrZero(rows_, names_[c]); }
+    int id(std::size_t c) const { return catalog_rows::idOrZero(rows_, names_[c]); }
+    std::string text(std::size_t c) const { return catalog_rows::textOrEmpty(rows_, names_[c]); }
+    bool flag(std::size_t c) const { return rows_.getBool(names_[c]); }
+
+  private:
+    const dao::Recordset& rows_;
+    const std::array<const char*, N>& names_;
+};
+
+// A query's current row, its columns found by name once for the whole query.
+template <std::size_t N>
+class QueryRow {
+  public:
+    QueryRow(const dao::Query& rows, const std::array<const char*, N>& names) : rows_(rows) {
+        for (std::size_t c = 0; c < N; ++c) index_[c] = rows.columnIndex(names[c]);
+    }
+    bool readable(std::size_t c) const { return catalog_rows::readable(rows_, index_[c]); }
+    double number(std::size_t c) const { return catalog_rows::numberOrZero(rows_, index_[c]); }
+    int id(std::size_t c) const { return catalog_rows::idOrZero(rows_, index_[c]); }
+    std::string text(std::size_t c) const { return catalog_rows::textOrEmpty(rows_, index_[c]); }
+    bool flag(std::size_t c) const { return catalog_rows::flagOrFalse(rows_, index_[c]); }
+
+  private:
+    const dao::Query& rows_;
+    std::array<int, N> index_{};
+};
+
+template <class Row>
+MotorRow motorFrom(const Row& row) {
+    MotorRow motor;
+    tFoundMotor& v = motor.values;
+    v.MotorID = row.id(kId);
+    v.ProductKey = row.text(kProductKey);
+    v.RatedTorque = row.number(kNominalTorque);
+    v.MaxTorque = row.number(kMaxTorque);
+    v.Inertia = row.number(kInertia);
+    v.Voltage = row.number(kVoltage);
+    v.BrakeInertia = row.number(kBrakeInertia);
+    v.BrakeWeight = row.number(kBrakeWeight);
+    v.MaxSpeed = row.number(kMaxSpeed);
+    v.GearRatio = row.number(kGearRatio);
+    v.GearInertia = row.number(kGearInertia);
+    v.Kt = row.number(kKt);
+    v.Weight = row.number(kWeight);
+    // A catalog that lacks the column, or leaves it empty, sells its motors with or without
+    // brake; the search and the rating read such a catalog alike.
+    motor.brakeOptional = !row.readable(kBrakeOptional) || row.flag(kBrakeOptional);
+    return motor;
+}
+
+template <class Row>
+DriveRow driveFrom(const Row& row) {
+    DriveRow drive;
+    drive.id = row.id(kDriveId);
+    drive.name = row.text(kName);
+    // A drive whose torque unit cannot be read has its torques taken as basic ones.
+    const double factor = mnFctGetBasicUnitFactor(kUnitTypeTorque, row.id(kTorqueUnitId));
+    drive.ratedTorque = row.number(kRatedTorque) * factor;
+    drive.maxTorque = row.number(kDriveMaxTorque) * factor;
+    return drive;
 }
 
 }  // namespace
 
 MotorRow readMotorRow(const dao::Recordset& rows) {
-    using catalog_rows::numberOrZero;
-    MotorRow motor;
-    tFoundMotor& v = motor.values;
-    v.MotorID = catalog_rows::idOrZero(rows, "ID");
-    v.ProductKey = catalog_rows::textOrEmpty(rows, "ProductKey");
-    v.RatedTorque = numberOrZero(rows, "NominalTorque");
-    v.MaxTorque = numberOrZero(rows, "MaxTorque");
-    v.Inertia = numberOrZero(rows, "Inertia");
-    v.Voltage = numberOrZero(rows, "Voltage");
-    v.BrakeInertia = numberOrZero(rows, "BrakeInertia");
-    v.BrakeWeight = numberOrZero(rows, "BrakeWeight");
-    v.MaxSpeed = numberOrZero(rows, "MaxSpeed");
-    v.GearRatio = numberOrZero(rows, "GearRatio");
-    v.GearInertia = numberOrZero(rows, "GearInertia");
-    v.Kt = numberOrZero(rows, "Kt");
-    v.Weight = numberOrZero(rows, "Weight");
-    motor.brakeOptional = brakeOptional(rows);
-    return motor;
+    return motorFrom(RecordsetRow<kMotorColumns>(rows, kMotorNames));
 }
 
 DriveRow readDriveRow(const dao::Recordset& rows) {
-    DriveRow drive;
-    drive.id = catalog_rows::idOrZero(rows, "ID");
-    drive.name = catalog_rows::textOrEmpty(rows, "Name");
-    // A drive whose torque unit cannot be read has its torques taken as basic ones.
-    const double factor =
-        mnFctGetBasicUnitFactor(kUnitTypeTorque, catalog_rows::idOrZero(rows, "TorqueUnitID"));
-    drive.ratedTorque = catalog_rows::numberOrZero(rows, "RatedTorque") * factor;
-    drive.maxTorque = catalog_rows::numberOrZero(rows, "MaxTorque") * factor;
-    return drive;
+    return driveFrom(RecordsetRow<kDriveColumns>(rows, kDriveNames));
+}
+
+std::vector<MotorRow> readMotorRows(dao::Database& db, const std::string& sql,
+                                    const std::vector<dao::Value>& params) {
+    std::vector<MotorRow> motors;
+    auto query = db.prepare(sql);
+    query->start(params);
+    const QueryRow<kMotorColumns> row(*query, kMotorNames);
+    while (query->next()) motors.push_back(motorFrom(row));
+    return motors;
+}
+
+std::vector<std::pair<int, DriveRow>> readDriveRows(dao::Database& db, const std::string& sql,
+                                                    const std::vector<dao::Value>& params) {
+    std::vector<std::pair<int, DriveRow>> drives;
+    auto query = db.prepare(sql);
+    query->start(params);
+    const QueryRow<kDriveColumns> row(*query, kDriveNames);
+    const int motorId = query->columnIndex("MotorID");
+    while (query->next())
+        drives.emplace_back(catalog_rows::idOrZero(*query, motorId), driveFrom(row));
+    return drives;
 }
 
 DriveRow ownTorquesDrive(const MotorRow& motor) {

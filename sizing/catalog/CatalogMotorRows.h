@@ -4,6 +4,7 @@
 // cannot be read (a column an older catalog lacks, or an empty field) counts as 0 or empty text.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Db.h"
@@ -29,6 +30,12 @@ struct MotorRow {
 MotorRow readMotorRow(const dao::Recordset& rows);
 // The current row of a Drives recordset.
 DriveRow readDriveRow(const dao::Recordset& rows);
+// Every row of a query over MotorData, read with one prepared statement.
+std::vector<MotorRow> readMotorRows(dao::Database& db, const std::string& sql,
+                                    const std::vector<dao::Value>& params);
+// Every row of a query over Drives with the ID of its motor, read with one prepared statement.
+std::vector<std::pair<int, DriveRow>> readDriveRows(dao::Database& db, const std::string& sql,
+                                                    const std::vector<dao::Value>& params);
 // The drive that stands for a motor without drive rows: "-", ID 0, the motor's own torques.
 DriveRow ownTorquesDrive(const MotorRow& motor);
 

@@ -1,6 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/UnitCodes.h"
+#include "common/basUnitSystem.h"
 #include "sizing/catalog/AxisRequirements.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
@@ -8,6 +11,58 @@
 #include "sizing/engine/basTorqueRequirements.h"
 
 namespace {
+
+// The engine's requirements of one motor after another. The chain is walked once, with the first
+// motor; every motor then takes the segment torques of that walk with its own inertia, the only
+// value of a motor the torques depend on. An axis the walk cannot serve (it fails its check or
+// has no segments) takes the full calculation with every motor, which keeps its results.
+class EngineMotorRun : public MotorRunRequirements {
+  public:
+    explicit EngineMotorRun(int axis) : axis_(axis) {}
+
+    void calculateWithMotor(double& dRms, double& dPeak) override {
+        if (prepared()) {
+            std::vector<double> torques;
+            mSubCalculateTorqueRequirementsOnBasis(axis_, basis_, torques);
+        } else {
+            mSubCalculateTorqueRequirements(axis_, true);
+        }
+        dRms = result(0);
+        dPeak = result(1);
+    }
+
+    void motorTorqueProfile(std::vector<double>& aTorques) override {
+        if (prepared()) {
+            double speed = 0;
+            motorTorquesOnBasis(basis_, axisMotorInertia(axis_), aTorques, speed);
+            return;
+        }
+        bool jerk = false;
+        mnFctGetJerkLimitation(axis_, jerk);
+        aTorques =
+            ::motorTorqueProfile(axis_, {.internalUnit = true, .jerk = jerk, .withMotor = true})
+                .torques;
+    }
+
+  private:
+    // The walk waits for the first motor, so that a run without motors leaves the axis alone.
+    bool prepared() {
+        if (!walked_) usable_ = prepareMotorTorqueBasis(axis_, basis_);
+        walked_ = true;
+        return usable_;
+    }
+
+    double result(int which) const {
+        int unit = 0;
+        const double value = mnFctGetMotorTorqueResult(axis_, which, unit);
+        return value * mnFctGetBasicUnitFactor(kUnitTypeTorque, unit);
+    }
+
+    int axis_;
+    bool walked_ = false;
+    bool usable_ = false;
+    MotorTorqueBasis basis_;
+};
 
 // The engine's own torque requirements.
 class EngineRequirements : public AxisRequirements {
@@ -39,6 +94,9 @@ class EngineRequirements : public AxisRequirements {
         aTorques =
             ::motorTorqueProfile(nAxisID, {.internalUnit = true, .jerk = jerk, .withMotor = true})
                 .torques;
+    }
+    std::unique_ptr<MotorRunRequirements> startMotorRun(int nAxisID) override {
+        return std::make_unique<EngineMotorRun>(nAxisID);
     }
 };
 

@@ -54,6 +54,8 @@ struct SearchRun {
     const CatalogSearchRequest& request;
     std::vector<double> segmentSpeeds;
     double overallRatio = 0;
+    // The requirements of the family's motors, one after another on the axis.
+    std::unique_ptr<MotorRunRequirements> motors;
 };
 
 constexpr const char* kFamilyMotors =
@@ -68,9 +70,8 @@ constexpr const char* kFamilyCurves =
 // The drives of every motor of the family, each motor's in name order.
 std::map<int, std::vector<DriveRow>> readDrives(dao::Database& db, int manufacturer, int family) {
     std::map<int, std::vector<DriveRow>> drives;
-    auto rows = db.openSnapshot(kFamilyDrives, {manufacturer, family});
-    for (; !rows->eof(); rows->moveNext())
-        drives[catalog_rows::idOrZero(*rows, "MotorID")].push_back(readDriveRow(*rows));
+    for (auto& [motor, drive] : readDriveRows(db, kFamilyDrives, {manufacturer, family}))
+        drives[motor].push_back(std::move(drive));
     return drives;
 }
 
@@ -81,8 +82,7 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
         const catalog_access::FamilyRow ids =
             catalog_access::resolveFamily(db, manufacturer, family);
         result.motorTypeId = ids.motorTypeId;
-        auto rows = db.openSnapshot(kFamilyMotors, {ids.manufacturerId, ids.id});
-        for (; !rows->eof(); rows->moveNext()) result.motors.push_back(readMotorRow(*rows));
+        result.motors = readMotorRows(db, kFamilyMotors, {ids.manufacturerId, ids.id});
         if (result.motors.empty()) return result;
         std::map<int, std::vector<DriveRow>> drives = readDrives(db, ids.manufacturerId, ids.id);
         for (MotorRow& motor : result.motors)
@@ -120,23 +120,19 @@ void reportImplausible(const std::string& database, const std::vector<std::strin
 // and voltage change neither the inertia the engine counts nor the profile.
 class MotorRequirements {
   public:
-    explicit MotorRequirements(int axis) : axis_(axis) {}
-    void calculate() {
-        axisRequirements().calculateWithMotor(axis_);
-        rms_ = requiredTorqueWithMotor(axis_, 0);
-        peak_ = requiredTorqueWithMotor(axis_, 1);
-    }
+    explicit MotorRequirements(MotorRunRequirements& run) : run_(run) {}
+    void calculate() { run_.calculateWithMotor(rms_, peak_); }
     double rms() const { return rms_; }
     double peak() const { return peak_; }
     // The segment torques at the motor, asked for only when a peak curve is to be tested.
     const std::vector<double>& profile() {
-        if (!haveProfile_) axisRequirements().motorTorqueProfile(axis_, profile_);
+        if (!haveProfile_) run_.motorTorqueProfile(profile_);
         haveProfile_ = true;
         return profile_;
     }
 
   private:
-    int axis_;
+    MotorRunRequirements& run_;
     double rms_ = 0;
     double peak_ = 0;
     bool haveProfile_ = false;
@@ -208,7 +204,7 @@ std::vector<DriveRow> drivesToTry(const MotorRow& motor) {
 // Evaluates every drive and voltage of one motor and appends what is listed.
 void searchMotor(const MotorRow& motor, const FamilyRows& family, tFoundMotor candidate,
                  const SearchRun& run, FoundMotorList& list) {
-    MotorRequirements requirements(run.request.axis);
+    MotorRequirements requirements(*run.motors);
     bool calculated = false;
     const std::vector<double>& voltages = run.request.voltages;
     if (voltages.empty()) return;
@@ -287,10 +283,12 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     RunningSearch running;
     result.final = request.final;
     continueFoundList(aList, request.append);
-    SearchRun run{request, {}, 0};
+    SearchRun run{request, {}, 0, nullptr};
     AxisRequirements& engine = axisRequirements();
     engine.segmentMaxVelocities(request.axis, run.segmentSpeeds);
     run.overallRatio = engine.overallRatio(request.axis);
+    // The chain is walked once for the family's motors, with the first of them.
+    run.motors = engine.startMotorRun(request.axis);
 
     // The catalog stays open for the whole call, whatever happens to the lists meanwhile.
     const std::shared_ptr<dao::Database> db =

@@ -50,19 +50,33 @@ int enclosingPair(const PerformanceCurve& curve, int count, double speed) {
 constexpr const char* kCurveQuery =
     "SELECT * FROM MotorPerformance WHERE MotorID = ? AND DriveID = ? ORDER BY Speed, rowid";
 
-PerformanceRow readRow(const dao::Recordset& rows) {
+// The columns of a point, found by name once per query.
+struct PointColumns {
+    explicit PointColumns(const dao::Query& rows)
+        : motorId(rows.columnIndex("MotorID")),
+          driveId(rows.columnIndex("DriveID")),
+          peakCurve(rows.columnIndex("PeakCurve")),
+          busVoltage(rows.columnIndex("BusVoltage")),
+          speed(rows.columnIndex("Speed")),
+          speedUnitId(rows.columnIndex("SpeedUnitID")),
+          torque(rows.columnIndex("Torque")),
+          torqueUnitId(rows.columnIndex("TorqueUnitID")) {}
+    int motorId, driveId, peakCurve, busVoltage, speed, speedUnitId, torque, torqueUnitId;
+};
+
+PerformanceRow readRow(const dao::Query& rows, const PointColumns& c) {
     using catalog_rows::numberOrZero;
     PerformanceRow row;
-    row.MotorID = catalog_rows::idOrZero(rows, "MotorID");
-    row.DriveID = catalog_rows::idOrZero(rows, "DriveID");
-    row.HasCurveFlag = catalog_rows::readable(rows, "PeakCurve");
-    row.PeakCurve = catalog_rows::flagOrFalse(rows, "PeakCurve");
-    row.HasBusVoltage = catalog_rows::readable(rows, "BusVoltage");
-    row.BusVoltage = numberOrZero(rows, "BusVoltage");
-    row.Point.Speed = numberOrZero(rows, "Speed");
-    row.Point.SpeedUnitID = catalog_rows::idOrZero(rows, "SpeedUnitID");
-    row.Point.Torque = numberOrZero(rows, "Torque");
-    row.Point.TorqueUnitID = catalog_rows::idOrZero(rows, "TorqueUnitID");
+    row.MotorID = catalog_rows::idOrZero(rows, c.motorId);
+    row.DriveID = catalog_rows::idOrZero(rows, c.driveId);
+    row.HasCurveFlag = catalog_rows::readable(rows, c.peakCurve);
+    row.PeakCurve = catalog_rows::flagOrFalse(rows, c.peakCurve);
+    row.HasBusVoltage = catalog_rows::readable(rows, c.busVoltage);
+    row.BusVoltage = numberOrZero(rows, c.busVoltage);
+    row.Point.Speed = numberOrZero(rows, c.speed);
+    row.Point.SpeedUnitID = catalog_rows::idOrZero(rows, c.speedUnitId);
+    row.Point.Torque = numberOrZero(rows, c.torque);
+    row.Point.TorqueUnitID = catalog_rows::idOrZero(rows, c.torqueUnitId);
     return row;
 }
 
@@ -96,8 +110,10 @@ std::vector<PerformanceRow> readPerformanceRows(dao::Database& db, const std::st
                                                 const std::vector<dao::Value>& params) {
     std::vector<PerformanceRow> result;
     try {
-        auto rows = db.openSnapshot(sql, params);
-        for (; !rows->eof(); rows->moveNext()) result.push_back(readRow(*rows));
+        auto rows = db.prepare(sql);
+        rows->start(params);
+        const PointColumns columns(*rows);
+        while (rows->next()) result.push_back(readRow(*rows, columns));
     } catch (const dao::DbError&) {
         // An older catalog whose table lacks a column holds no curve the program can use.
         result.clear();

@@ -92,6 +92,13 @@ double motorInertia(const tAxis& axis) {
     return inertia;
 }
 
+// The motor inertia the torques count: the calculation with the motor marks the axis as having
+// one, but only a motor that is really there (a type with its values) brings its inertia.
+double countedMotorInertia(const tAxis& axis, bool motorDefined) {
+    const bool motorPresent = axis.MotorIdentifier != -1 && axis.MotorDataNumber > 0;
+    return motorDefined && motorPresent ? motorInertia(axis) : 0;
+}
+
 std::vector<double> solvedAtLoad(int axisID) {
     std::vector<double> solved;
     mSubGetSolvedSegments(axisID, -1, solved, true, false);
@@ -129,10 +136,7 @@ bool prepareMotorShaftValues(int axisID, bool withMotor, MotorShaftValues& value
     // with the ratio of a full walk.
     mSubCalculateAxis(axisID);
     const tAxis& axis = *findAxis(axisID);
-    // The calculation with the motor marks the axis as having one; only a motor that is really
-    // there (a type with its values) brings its inertia.
-    const bool motorPresent = axis.MotorIdentifier != -1 && axis.MotorDataNumber > 0;
-    values.motorInertia = withMotor && axis.MotorDefined && motorPresent ? motorInertia(axis) : 0;
+    values.motorInertia = countedMotorInertia(axis, withMotor && axis.MotorDefined);
     values.horizontal = mnFctGetRecordMountingAngle(axis) == 0;
     values.brakeAppliedAtZeroSpeed = axis.BrakeAppliedAtZeroSpeed;
     return true;
@@ -224,6 +228,69 @@ void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor) {
     storeQuantity(rms, sums.rms() * factor, display);
     storeQuantity(peakTorque, peak * factor, display);
     storeQuantity(peakSpeed, speed, kUnitRevPerSecond);
+}
+
+bool prepareMotorTorqueBasis(int axisID, MotorTorqueBasis& basis) {
+    basis = MotorTorqueBasis{};
+    if (!prepareMotorShaftValues(axisID, false, basis.values)) return false;
+    const tAxis& axis = *findAxis(axisID);
+    const std::vector<double> solved = solvedAtLoad(axisID);
+    bool jerk = false;
+    mnFctGetJerkLimitation(axisID, jerk);
+    std::vector<double> jerks;
+    if (jerk) mnFctGetSegmentJerks(axisID, jerks);
+    const int segments = std::min(mnFctGetSegmentCount(axisID), solvedSegmentCount(solved));
+    const double ratio = motorToLoadRatio(axis);
+    for (int i = 0; i < segments; ++i) {
+        const SolvedSegment s = solvedSegment(solved, i);
+        basis.segments.push_back(s);
+        basis.accelerations.push_back(ratio * segmentTorqueAcceleration(s, jerks, i));
+        basis.speeds.push_back(std::fabs(s.v1) * ratio);
+    }
+    return !basis.segments.empty();
+}
+
+double axisMotorInertia(int axisID) {
+    const tAxis* axis = findAxis(axisID);
+    return axis != nullptr ? countedMotorInertia(*axis, axis->MotorDefined) : 0;
+}
+
+double motorTorquesOnBasis(const MotorTorqueBasis& basis, double motorInertia,
+                           std::vector<double>& torques, double& speed) {
+    MotorShaftValues values = basis.values;
+    values.motorInertia = motorInertia;
+    const double scale = 1.0 / kChainScale;
+    torques.clear();
+    PeakTracker tracker;
+    for (std::size_t i = 0; i < basis.segments.size(); ++i) {
+        const SolvedSegment& s = basis.segments[i];
+        const double torque =
+            motorShaftTorque(values, static_cast<int>(i), s.v0, s.v1, basis.accelerations[i]);
+        tracker.add(torque, basis.speeds[i]);
+        torques.push_back(torque * scale);
+    }
+    return tracker.peak(speed) * scale;
+}
+
+void mSubCalculateTorqueRequirementsOnBasis(int axisID, const MotorTorqueBasis& basis,
+                                            std::vector<double>& torques) {
+    tAxis* axis = findAxis(axisID);
+    torques.clear();
+    if (axis == nullptr) return;
+    double speed = 0;
+    // As the full calculation with the motor, which counts the axis as having one.
+    motorTorquesOnBasis(basis, countedMotorInertia(*axis, true), torques, speed);
+    double peak = 0;
+    RmsSums sums;
+    for (std::size_t i = 0; i < torques.size(); ++i) {
+        peak = std::max(peak, std::fabs(torques[i]));
+        sums.add(torques[i], basis.segments[i]);
+    }
+    const int display = displayTorqueUnit();
+    const double factor = mnFctGetConversionFactor(kUnitNewtonMetre, display);
+    storeQuantity(axis->RmsTorqueWithMotor, sums.rms() * factor, display);
+    storeQuantity(axis->PeakTorqueWithMotor, peak * factor, display);
+    storeQuantity(axis->VelocityWithMotor, speed, kUnitRevPerSecond);
 }
 
 double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID) {

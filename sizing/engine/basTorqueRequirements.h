@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sizing/engine/basAxisRecords.h"
+#include "sizing/engine/basVelocityProfile.h"
 
 // What the motor must deliver over the velocity profile: the torque of every segment at the
 // motor shaft, its RMS value, its peak and the motor speed at the peak, once with the load and
@@ -80,3 +81,28 @@ bool prepareMotorShaftValues(int axisID, bool withMotor, MotorShaftValues& value
 // grows. A segment beyond the walked ones contributes no inertia and no static torque.
 double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, double v1,
                         double acceleration);
+
+// The part of the torque requirement with a motor that no motor changes: the chain walked once per
+// segment and the profile carried to the motor shaft. A motor enters the segment torques only
+// through its inertia at the shaft, so many motors are judged on one axis with one walk.
+struct MotorTorqueBasis {
+    MotorShaftValues values;              // without the motor's inertia
+    std::vector<SolvedSegment> segments;  // at the load
+    std::vector<double> accelerations;    // at the motor, the S-curve peak with jerk limitation
+    std::vector<double> speeds;           // motor speed at the end of each segment
+};
+// Prepares the basis of the axis as it is now. False for an absent axis, one that fails its check
+// or one without segments: the full calculation then keeps the results the axis had.
+bool prepareMotorTorqueBasis(int axisID, MotorTorqueBasis& basis);
+// The rotor, brake and gear inertia at the motor shaft (chain scale) of the axis motor; 0 for an
+// absent axis or one without a motor, a cleared one included.
+double axisMotorInertia(int axisID);
+// The segment torques in N m with a motor of the given inertia (chain scale), as
+// mnFctGetMotorTorqueProfile gives them in the internal unit with the axis's jerk limitation and
+// the motor; returns the peak and gives the motor speed (rev/s) at the peak.
+double motorTorquesOnBasis(const MotorTorqueBasis& basis, double motorInertia,
+                           std::vector<double>& torques, double& speed);
+// Stores what mSubCalculateTorqueRequirements(axisID, true) stores, for the motor the axis holds,
+// from a basis prepared on the axis unchanged since; gives the segment torques in N m.
+void mSubCalculateTorqueRequirementsOnBasis(int axisID, const MotorTorqueBasis& basis,
+                                            std::vector<double>& torques);
