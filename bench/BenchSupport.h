@@ -4,9 +4,16 @@
 // the built program folder, and a message presenter that stops the run, since a message means
 // it measured a failure, not the work.
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/basSystemDatabase.h"
 #include "platform/Seams.h"
@@ -39,6 +46,49 @@ inline void appendMechanism(int axis, int type, std::initializer_list<Entry> ent
     mSubAppendMechanism(axis, type);
     const int index = mnFctGetNumberOfMechanisms(axis) - 1;
     for (const Entry& e : entries) mSubSetMechanismParameterValue(axis, index, e.slot, e.value);
+}
+
+// The console report, remembering the time per iteration of every benchmark run (the least one
+// when the run is repeated) for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
+                continue;
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            auto [at, added] = seconds_.emplace(run.run_name.str(), seconds);
+            if (!added) at->second = std::min(at->second, seconds);
+        }
+    }
+    // "measured / reference" for every pair whose both runs ran.
+    void printRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const {
+        for (const auto& [measured, reference] : pairs) {
+            const auto m = seconds_.find(measured);
+            const auto r = seconds_.find(reference);
+            if (m == seconds_.end() || r == seconds_.end() || r->second <= 0) continue;
+            std::printf("%-40s %10.3f ms  /  %-32s %10.3f ms  =  %.2fx\n", measured.c_str(),
+                        m->second * 1e3, reference.c_str(), r->second * 1e3, m->second / r->second);
+        }
+    }
+
+  private:
+    std::map<std::string, double> seconds_;
+};
+
+// Runs the benchmarks chosen on the command line, then prints each measured run's time as a
+// ratio to its reference run, both from this one invocation.
+inline int runWithRatios(int argc, char** argv,
+                         const std::vector<std::pair<std::string, std::string>>& pairs) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios of this run:\n");
+    reporter.printRatios(pairs);
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench_support

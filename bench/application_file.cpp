@@ -75,3 +75,8 @@ void BM_ReadFullApplication(benchmark::State& state) {
 BENCHMARK(BM_ReadFullApplication)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench_support::runWithRatios(argc, argv,
+                                        {{"BM_SaveFullApplication", "BM_ReadFullApplication"}});
+}

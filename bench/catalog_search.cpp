@@ -1,9 +1,12 @@
 // The catalog search over generated catalogs of 1,000 and 10,000 motors, two drives each with a
 // peak and a continuous curve of eight points, for an axis of a servo reducer and a leadscrew
 // moving 20 kg with jerk limitation. Every motor family of the catalog is searched in one run of
-// the selection window's search driver, which ends with the rating order and the optimum.
+// the selection window's search driver, which ends with the rating order and the optimum. The
+// search is measured against the plain read of the rows it needs; the ratios print after the
+// report.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -85,6 +88,7 @@ class GeneratedCatalog {
         mSubCloseCatalogDatabases(false);
         std::filesystem::remove_all(folder_);
     }
+    std::string file() const { return folder_ + "Generated.UDB"; }
 
   private:
     static void replaceAll(std::string& text, const std::string& token, const std::string& value) {
@@ -167,8 +171,60 @@ void BM_SearchGeneratedCatalog(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchGeneratedCatalog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The engine work the search cannot avoid per motor: the requirements with the motor and the
-// segment torques its peak curve is tested against.
+// The floor the search is measured against: every row the search of the catalog reads (each
+// family's motors, their drives and their curve points), read with plain SQLite through
+// statements prepared once, every column of every row fetched and nothing done with it.
+void BM_ReadSearchedRows(benchmark::State& state) {
+    bench_support::failOnMessage();
+    bench_support::loadSystemDatabase();
+    const int motors = static_cast<int>(state.range(0));
+    GeneratedCatalog catalog(motors);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(catalog.file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + catalog.file());
+    const char* queries[] = {
+        "SELECT * FROM MotorData WHERE Manufacturer = ? AND MotorFamily = ? ORDER BY ProductKey, "
+        "ID",
+        "SELECT * FROM Drives WHERE MotorID IN (SELECT ID FROM MotorData WHERE Manufacturer = ? "
+        "AND MotorFamily = ?) ORDER BY MotorID, Name, ID",
+        "SELECT * FROM MotorPerformance WHERE MotorID IN (SELECT ID FROM MotorData WHERE "
+        "Manufacturer = ? AND MotorFamily = ?) ORDER BY MotorID, DriveID, Speed, rowid"};
+    std::vector<sqlite3_stmt*> statements;
+    for (const char* sql : queries) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        statements.push_back(statement);
+    }
+    const int families = motors / kMotorsPerFamily;
+    long long rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (int family = 1; family <= families; ++family)
+            for (sqlite3_stmt* statement : statements) {
+                sqlite3_reset(statement);
+                sqlite3_bind_int(statement, 1, 1);
+                sqlite3_bind_int(statement, 2, family);
+                const int columns = sqlite3_column_count(statement);
+                while (sqlite3_step(statement) == SQLITE_ROW) {
+                    ++rows;
+                    for (int c = 0; c < columns; ++c) {
+                        if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
+                            benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+                        else
+                            benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
+                    }
+                }
+            }
+    }
+    for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ReadSearchedRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The full engine work per motor: the requirements with the motor and the segment torques its
+// peak curve is tested against, each walking the chain.
 void BM_EngineWorkPerMotor(benchmark::State& state) {
     bench_support::failOnMessage();
     bench_support::loadSystemDatabase();
@@ -186,4 +242,33 @@ void BM_EngineWorkPerMotor(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineWorkPerMotor)->Unit(benchmark::kMicrosecond);
 
+// The same figures as the search now gets them per motor: from one walk of the chain.
+void BM_EngineWorkPerMotorOnBasis(benchmark::State& state) {
+    bench_support::failOnMessage();
+    bench_support::loadSystemDatabase();
+    buildAxis();
+    tMotor motor;
+    mSubInitMotorData(motor, 18);
+    motor.MotorParameters[3].Data = 1.2;  // rotor inertia, kg cm²
+    mSubSetMotorData(kAxis, motor, false);
+    MotorTorqueBasis basis;
+    if (!prepareMotorTorqueBasis(kAxis, basis)) throw std::runtime_error("no basis");
+    std::vector<double> torques;
+    for (auto _ : state) {
+        mSubCalculateTorqueRequirementsOnBasis(kAxis, basis, torques);
+        double speed = 0;
+        motorTorquesOnBasis(basis, axisMotorInertia(kAxis), torques, speed);
+    }
+    state.counters["motors"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_EngineWorkPerMotorOnBasis)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench_support::runWithRatios(
+        argc, argv,
+        {{"BM_SearchGeneratedCatalog/1000", "BM_ReadSearchedRows/1000"},
+         {"BM_SearchGeneratedCatalog/10000", "BM_ReadSearchedRows/10000"},
+         {"BM_EngineWorkPerMotorOnBasis", "BM_EngineWorkPerMotor"}});
+}

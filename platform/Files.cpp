@@ -170,6 +170,16 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite) {
     return fail(copyErrorNumber(error), error.message() + ": " + to);
 }
 
+bool flushToDisk(const std::string& path) {
+    const std::string target = normalizeSeparators(path);
+    const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(err::kPathFileAccess, "Path/File access error: " + path);
+    const bool flushed = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!flushed) return fail(err::kPathFileAccess, "Path/File access error: " + path);
+    return true;
+}
+
 bool deleteFile(const std::string& path) {
     const std::string target = normalizeSeparators(path);
     if (!fileExists(target)) return fail(err::kFileNotFound, "File not found: " + path);

@@ -36,6 +36,10 @@ bool copyFile(const std::string& from, const std::string& to, bool overwrite);
 // The run-time error number of a failed copy's system error, by its cause.
 int copyErrorNumber(const std::error_code& cause);
 
+// Writes what the system still holds of a file, or of a folder's entries, to the disk and waits
+// until it is there. False on failure with the error recorded (75 path/file access error).
+bool flushToDisk(const std::string& path);
+
 // Deletes a file; a missing file fails with error 53.
 bool deleteFile(const std::string& path);
 

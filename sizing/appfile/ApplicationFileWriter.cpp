@@ -1,6 +1,8 @@
 #include "sizing/appfile/ApplicationFileWriter.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
@@ -11,71 +13,110 @@ namespace appfile {
 
 namespace {
 
-struct Tables {
-    std::unique_ptr<dao::Recordset> axes;
-    std::unique_ptr<dao::Recordset> values;
-    std::unique_ptr<dao::Recordset> mechanisms;
+// An insert into one table, prepared once for every row of the save.
+class Inserter {
+  public:
+    Inserter(dao::Database& database, const char* table, std::vector<const char*> columns)
+        : width_(columns.size()) {
+        std::string names;
+        std::string marks;
+        for (const char* column : columns) {
+            names += (names.empty() ? "" : ", ") + dao::quoteIdentifier(column);
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        query_ = database.prepare("INSERT INTO " + dao::quoteIdentifier(table) + " (" + names +
+                                  ") VALUES (" + marks + ")");
+    }
+    // The values in the order of the columns.
+    void insert(const std::vector<dao::Value>& values) {
+        if (values.size() != width_)
+            fail(platform::err::kDatabaseGeneral, "Internal error: a row of the wrong width.");
+        query_->execute(values);
+    }
+
+  private:
+    std::size_t width_;
+    std::unique_ptr<dao::Query> query_;
 };
 
-void appendParameter(dao::Recordset& values, int owner, const tParameter& parameter) {
-    values.addNew();
-    values.setField(kMechanismID, owner);
-    values.setField(kData, parameter.Data);
-    values.setField(kUnitType, parameter.UnitType);
-    values.setField(kUnitID, parameter.UnitID);
-    values.setField(kFactor, parameter.Factor);
-    values.setField(kStatus, parameter.Status);
-    values.setField(kTextID, parameter.TextID);
-    values.setField(kUnitText, parameter.UnitText);
-    values.setField(kHelpID, parameter.HelpID);
-    values.update();
+struct Tables {
+    explicit Tables(dao::Database& database)
+        : axes(database, kAxisData,
+               {kNumber,
+                kDescription,
+                kParentAxis,
+                kChildAxis,
+                kMotorDefined,
+                kMotorIdentifier,
+                kMotorManufacturer,
+                kMotorProductFamily,
+                kMotorProductKey,
+                kDrive,
+                kMotorDataNumber,
+                kNumberOfMechanisms,
+                kLoadDefined,
+                kLoadIdentifier,
+                kLoadDataNumber,
+                kMotionMode,
+                kBrakeAppliedAtZeroSpeed,
+                kNumberOfMotionSegments,
+                kQuickSetupDefined,
+                kQuickSetupMode,
+                kJerkLimitationActive,
+                kJerkLimitation}),
+          values(database, kDataType,
+                 {kMechanismID, kData, kUnitType, kUnitID, kFactor, kStatus, kTextID, kUnitText,
+                  kHelpID}),
+          mechanisms(database, kMechData,
+                     {kIdentifier, kMechTextID, kManufacturer, kProductKey, kDataNumber}) {}
+    Inserter axes;
+    Inserter values;
+    Inserter mechanisms;
+};
+
+void appendParameter(Inserter& values, int owner, const tParameter& parameter) {
+    values.insert({owner, parameter.Data, parameter.UnitType, parameter.UnitID, parameter.Factor,
+                   parameter.Status, parameter.TextID, parameter.UnitText, parameter.HelpID});
 }
 
 // Slots 0 to count - 1; the counts were checked against the slots before.
 template <std::size_t N>
-void appendParameters(dao::Recordset& values, int owner, const std::array<tParameter, N>& slots,
+void appendParameters(Inserter& values, int owner, const std::array<tParameter, N>& slots,
                       int count) {
     for (int k = 0; k < count; ++k)
         appendParameter(values, owner, slots[static_cast<std::size_t>(k)]);
 }
 
-void appendAxisRow(dao::Recordset& axes, const tAxis& axis, int number) {
-    axes.addNew();
-    axes.setField(kNumber, number);
-    axes.setField(kDescription, axis.Description);
-    axes.setField(kParentAxis, axis.ParentAxis);
-    axes.setField(kChildAxis, axis.ChildAxis);
-    axes.setField(kMotorDefined, axis.MotorDefined);
-    axes.setField(kMotorIdentifier, axis.MotorIdentifier);
-    axes.setField(kMotorManufacturer, axis.MotorManufacturer);
-    axes.setField(kMotorProductFamily, axis.MotorProductFamily);
-    axes.setField(kMotorProductKey, axis.MotorProductKey);
-    axes.setField(kDrive, axis.Drive);
-    axes.setField(kMotorDataNumber, axis.MotorDataNumber);
-    axes.setField(kNumberOfMechanisms, axis.NumberOfMechanisms);
-    axes.setField(kLoadDefined, axis.LoadDefined);
-    axes.setField(kLoadIdentifier, axis.LoadIdentifier);
-    axes.setField(kLoadDataNumber, axis.LoadDataNumber);
-    axes.setField(kMotionMode, axis.MotionMode);
-    axes.setField(kBrakeAppliedAtZeroSpeed, axis.BrakeAppliedAtZeroSpeed);
-    axes.setField(kNumberOfMotionSegments, axis.NumberOfMotionSegments);
-    axes.setField(kQuickSetupDefined, axis.QuickSetupDefined);
-    axes.setField(kQuickSetupMode, axis.QuickSetupMode);
-    axes.setField(kJerkLimitationActive, axis.JerkLimitationActive);
-    axes.setField(kJerkLimitation, axis.JerkLimitation);
-    axes.update();
+void appendAxisRow(Inserter& axes, const tAxis& axis, int number) {
+    axes.insert({number,
+                 axis.Description,
+                 axis.ParentAxis,
+                 axis.ChildAxis,
+                 axis.MotorDefined,
+                 axis.MotorIdentifier,
+                 axis.MotorManufacturer,
+                 axis.MotorProductFamily,
+                 axis.MotorProductKey,
+                 axis.Drive,
+                 axis.MotorDataNumber,
+                 axis.NumberOfMechanisms,
+                 axis.LoadDefined,
+                 axis.LoadIdentifier,
+                 axis.LoadDataNumber,
+                 axis.MotionMode,
+                 axis.BrakeAppliedAtZeroSpeed,
+                 axis.NumberOfMotionSegments,
+                 axis.QuickSetupDefined,
+                 axis.QuickSetupMode,
+                 axis.JerkLimitationActive,
+                 axis.JerkLimitation});
 }
 
 void appendMechanism(Tables& tables, const tMechanism& mechanism) {
     checkMechanismCount(mechanism);
-    tables.mechanisms->addNew();
-    tables.mechanisms->setField(kIdentifier, mechanism.Identifier);
-    tables.mechanisms->setField(kMechTextID, mechanism.TextID);
-    tables.mechanisms->setField(kManufacturer, mechanism.Manufacturer);
-    tables.mechanisms->setField(kProductKey, mechanism.ProductKey);
-    tables.mechanisms->setField(kDataNumber, mechanism.DataNumber);
-    tables.mechanisms->update();
-    appendParameters(*tables.values, mechanism.Identifier, mechanism.MechanismData,
+    tables.mechanisms.insert({mechanism.Identifier, mechanism.TextID, mechanism.Manufacturer,
+                              mechanism.ProductKey, mechanism.DataNumber});
+    appendParameters(tables.values, mechanism.Identifier, mechanism.MechanismData,
                      mechanism.DataNumber);
 }
 
@@ -90,18 +131,17 @@ void checkCountsHeld(const tAxis& axis) {
 
 void appendAxis(Tables& tables, const tAxis& axis, int number) {
     checkCountsHeld(axis);
-    appendAxisRow(*tables.axes, axis, number);
-    appendParameters(*tables.values, axis.MotorIdentifier, axis.MotorParameters,
+    appendAxisRow(tables.axes, axis, number);
+    appendParameters(tables.values, axis.MotorIdentifier, axis.MotorParameters,
                      axis.MotorDataNumber);
     for (int m = 0; m < axis.NumberOfMechanisms; ++m)
         appendMechanism(tables, axis.Mechanisms[static_cast<std::size_t>(m)]);
-    appendParameters(*tables.values, axis.LoadIdentifier, axis.LoadData, axis.LoadDataNumber);
+    appendParameters(tables.values, axis.LoadIdentifier, axis.LoadData, axis.LoadDataNumber);
     for (int s = 0; s < axis.NumberOfMotionSegments; ++s)
         for (const tParameter* value :
              segmentValues(axis.MotionSegments[static_cast<std::size_t>(s)]))
-            appendParameter(*tables.values, kSegmentOwner, *value);
-    appendParameters(*tables.values, kQuickSetupOwner, axis.QuickSetupData,
-                     kStoredQuickSetupValues);
+            appendParameter(tables.values, kSegmentOwner, *value);
+    appendParameters(tables.values, kQuickSetupOwner, axis.QuickSetupData, kStoredQuickSetupValues);
 }
 
 int axesInUse(const std::vector<tAxis>& axes) {
@@ -117,10 +157,15 @@ void writeApplicationRows(const std::string& file, const std::vector<tAxis>& axe
         fail(platform::err::kSubscriptOutOfRange,
              "Subscript out of range: more than " + std::to_string(kMaxAxes) + " axes.");
     auto database = dao::Database::open(file);
-    // One transaction: the rows reach the disk together, not one synchronised write per row.
+    // The file is a private staged copy until it is renamed into place, and a failed save throws
+    // it away: it needs no rollback journal, and the save flushes it to disk itself, once, before
+    // the rename.
+    database->execute("PRAGMA journal_mode = OFF");
+    database->execute("PRAGMA synchronous = OFF");
+    // One transaction: the rows are written together, not one write per row. The inserts are
+    // finalized before the guard ends the transaction.
     dao::Transaction write(*database);
-    Tables tables{database->openTable(kAxisData), database->openTable(kDataType),
-                  database->openTable(kMechData)};
+    Tables tables(*database);
     int number = 0;
     for (const tAxis& axis : axes)
         if (axis.AxisID != -1) appendAxis(tables, axis, ++number);

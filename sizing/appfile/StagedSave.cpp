@@ -115,7 +115,9 @@ void StagedSave::commit(bool bBackup) {
         }
     }
     carryPermissions(target_, staged_);
-    if (!renameFile(staged_, target_))
+    // The content reaches the disk before its name does, so that a power cut after the rename
+    // finds the complete new file, never a damaged one.
+    if (!platform::flushToDisk(staged_) || !renameFile(staged_, target_))
         fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
     if (backupStaged && !renameFile(stagedBackup_, backup_)) lapse_ = Lapse::NoBackup;
     if (!flushFolder(target_) && lapse_ == Lapse::None) lapse_ = Lapse::NotFlushed;

@@ -266,6 +266,46 @@ TEST_F(DbTest, ClosedDatabaseFailsCleanly) {
     EXPECT_EQ(errorNumberOf([&] { db->openTable("Motors"); }), 3420);
 }
 
+// A prepared query runs again with new values, its rows read by column index.
+TEST_F(DbTest, PreparedQueryRunsAgainWithNewValues) {
+    auto query = db->prepare("SELECT Name, Torque FROM Motors WHERE \"Index\" >= ? ORDER BY ID");
+    EXPECT_EQ(query->columnIndex("torque"), 1);
+    EXPECT_EQ(query->columnIndex("Brake"), -1);
+    query->start({3});
+    std::vector<std::string> names;
+    while (query->next()) names.push_back(query->column(0).toText());
+    EXPECT_EQ(names, (std::vector<std::string>{"Zeta", "Name"}));
+    query->start({1});
+    ASSERT_TRUE(query->next());
+    EXPECT_EQ(query->column(0).toText(), "Zeta");
+    EXPECT_EQ(query->column(1).toDouble(), 1.5);
+    ASSERT_TRUE(query->next());
+    EXPECT_TRUE(query->isNull(1));   // alpha has no torque
+    EXPECT_TRUE(query->isNull(-1));  // a column the result lacks reads as Null
+    EXPECT_TRUE(query->column(5).isNull());
+}
+
+TEST_F(DbTest, PreparedInsertIsReusedRowAfterRow) {
+    auto insert = db->prepare("INSERT INTO Motors (Name, \"Index\", Brake) VALUES (?, ?, ?)");
+    EXPECT_EQ(insert->execute({"Kappa", 5, true}), 1);
+    EXPECT_EQ(insert->execute({"Lambda", 6, false}), 1);
+    auto rs = db->openDynaset("Motors", "\"Index\" >= 5", {}, "\"Index\"");
+    EXPECT_EQ(names(*rs), (std::vector<std::string>{"Kappa", "Lambda"}));
+    rs->moveFirst();
+    EXPECT_EQ(rs->getLong("Brake"), -1);
+    // A value the table refuses carries its number.
+    auto duplicate = db->prepare("INSERT INTO Motors (ID, Name) VALUES (?, ?)");
+    EXPECT_EQ(errorNumberOf([&] { duplicate->execute({1, "Again"}); }), 3022);
+}
+
+TEST_F(DbTest, PreparedQueryOfAClosedDatabaseFailsCleanly) {
+    auto query = db->prepare("SELECT Name FROM Motors");
+    EXPECT_EQ(errorNumberOf([&] { db->prepare("SELECT Missing FROM Motors"); }), 3061);
+    db->close();
+    EXPECT_EQ(errorNumberOf([&] { query->start(); }), 3420);
+    EXPECT_EQ(errorNumberOf([&] { db->prepare("SELECT Name FROM Motors"); }), 3420);
+}
+
 TEST_F(DbTest, TableExistsIgnoresCase) {
     EXPECT_TRUE(db->tableExists("motors"));
     EXPECT_FALSE(db->tableExists("Drives"));

@@ -137,6 +137,15 @@ TEST(Files, DeleteRemovesFileAndReportsMissingOne) {
     EXPECT_EQ(lastRunTimeError().number, err::kFileNotFound);
 }
 
+TEST(Files, FlushReachesFilesAndFoldersAndReportsMissingOnes) {
+    TempFolder folder;
+    writeTextFile(folder.file("a"), "x");
+    EXPECT_TRUE(flushToDisk(folder.file("a")));
+    EXPECT_TRUE(flushToDisk(folder.path()));
+    EXPECT_FALSE(flushToDisk(folder.file("missing")));
+    EXPECT_EQ(lastRunTimeError().number, err::kPathFileAccess);
+}
+
 TEST(Files, SamePathComparesResolvedPaths) {
     TempFolder folder;
     writeTextFile(folder.file("a"), "x");
