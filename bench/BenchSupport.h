@@ -48,33 +48,47 @@ inline void appendMechanism(int axis, int type, std::initializer_list<Entry> ent
     for (const Entry& e : entries) mSubSetMechanismParameterValue(axis, index, e.slot, e.value);
 }
 
-// The console report, remembering the time per iteration of every benchmark run (the least one
-// when the run is repeated) for the ratios printed at the end.
+// The console report, remembering the time per iteration of every benchmark run for the ratios
+// printed at the end: the median when the run is repeated with aggregates, else the least time.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
+            if (run.error_occurred) continue;
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median") medians_[name] = seconds;
                 continue;
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto [at, added] = seconds_.emplace(run.run_name.str(), seconds);
+            }
+            auto [at, added] = least_.emplace(name, seconds);
             if (!added) at->second = std::min(at->second, seconds);
         }
     }
     // "measured / reference" for every pair whose both runs ran.
     void printRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const {
         for (const auto& [measured, reference] : pairs) {
-            const auto m = seconds_.find(measured);
-            const auto r = seconds_.find(reference);
-            if (m == seconds_.end() || r == seconds_.end() || r->second <= 0) continue;
+            const double m = seconds(measured);
+            const double r = seconds(reference);
+            if (m <= 0 || r <= 0) continue;
             std::printf("%-40s %10.3f ms  /  %-32s %10.3f ms  =  %.2fx\n", measured.c_str(),
-                        m->second * 1e3, reference.c_str(), r->second * 1e3, m->second / r->second);
+                        m * 1e3, reference.c_str(), r * 1e3, m / r);
         }
     }
 
   private:
-    std::map<std::string, double> seconds_;
+    // 0 when the run did not run.
+    double seconds(const std::string& name) const {
+        if (const auto median = medians_.find(name); median != medians_.end())
+            return median->second;
+        const auto least = least_.find(name);
+        return least == least_.end() ? 0 : least->second;
+    }
+
+    std::map<std::string, double> medians_;
+    std::map<std::string, double> least_;
 };
 
 // Runs the benchmarks chosen on the command line, then prints each measured run's time as a
