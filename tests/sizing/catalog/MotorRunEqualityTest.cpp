@@ -16,6 +16,7 @@
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basMotionMode.h"
@@ -101,7 +102,7 @@ FROM Drives d JOIN MotorData m ON m.ID = d.MotorID, Shape s, Bus b
 ORDER BY d.ID, b.Voltage, s.PeakCurve, s.Speed;
 )sql";
 
-enum class Axis { RotaryHorizontal, ScrewHorizontalJerk, ScrewVerticalJerk };
+enum class Axis { RotaryHorizontal, ScrewHorizontalJerk, ScrewVerticalJerk, WithoutMechanisms };
 
 struct Case {
     Axis axis;
@@ -109,7 +110,8 @@ struct Case {
 };
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    const char* names[] = {"RotaryHorizontal", "ScrewHorizontalJerk", "ScrewVerticalJerk"};
+    const char* names[] = {"RotaryHorizontal", "ScrewHorizontalJerk", "ScrewVerticalJerk",
+                           "WithoutMechanisms"};
     return std::string(names[static_cast<int>(info.param.axis)]) +
            (info.param.brake ? "WithBrake" : "WithoutBrake");
 }
@@ -240,6 +242,7 @@ class MotorRunEquality : public CatalogTest, public ::testing::WithParamInterfac
     static constexpr int kSearchAxis = rotary_axis::kAxis;
 
     MotorRunEquality() {
+        std::string report;
         makeCatalog("Generated.UDB", kGenerated);
         openCatalogs({"SampleMotors.UDB", "Generated.UDB"});
         switch (GetParam().axis) {
@@ -259,6 +262,11 @@ class MotorRunEquality : public CatalogTest, public ::testing::WithParamInterfac
             case Axis::ScrewVerticalJerk:
                 buildScrewAxis(kSearchAxis, 90);
                 break;
+            case Axis::WithoutMechanisms:
+                // An axis that fails its check: every motor keeps the results the axis had.
+                mSubAddAxis(kSearchAxis);
+                EXPECT_FALSE(mbFctCheckAxis(kSearchAxis, report));
+                break;
         }
         mSubCalculateAxis(kSearchAxis);
         mSubCalculateTorqueRequirements(kSearchAxis, false);
@@ -275,6 +283,8 @@ class MotorRunEquality : public CatalogTest, public ::testing::WithParamInterfac
                                            {15, 17, 18});
     }
 
+    static bool checked() { return GetParam().axis != Axis::WithoutMechanisms; }
+
     CatalogSearchRequest request;
     std::vector<SearchTriple> triples;
 };
@@ -289,7 +299,7 @@ TEST_P(MotorRunEquality, EveryMotorAsWithTheFullCalculation) {
         full = searchEveryTriple(request, triples);
         fullCalculations = fullRun.calculations;
         // Both paths must judge peak curves against motor torques for the test to mean anything.
-        EXPECT_GT(fullRun.profiles, 0);
+        if (checked()) EXPECT_GT(fullRun.profiles, 0);
     }
     const double fullRms = gdMinReqRmsTorque;
     const double fullPeak = gdMinReqPeakTorque;
@@ -306,6 +316,7 @@ TEST_P(MotorRunEquality, EveryMotorAsWithTheFullCalculation) {
     EXPECT_EQ(full.optimum, reduced.optimum);
     EXPECT_TRUE(closeRelative("smallest RMS", fullRms, gdMinReqRmsTorque));
     EXPECT_TRUE(closeRelative("smallest peak", fullPeak, gdMinReqPeakTorque));
+    if (!checked()) return;
     // The requirements differ from motor to motor, so equal lists are no accident of a constant.
     double lowest = full.found[0].ReqRmsTorque;
     double highest = lowest;
@@ -316,12 +327,11 @@ TEST_P(MotorRunEquality, EveryMotorAsWithTheFullCalculation) {
     EXPECT_GT(highest, lowest * 1.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, MotorRunEquality,
-                         ::testing::Values(Case{Axis::RotaryHorizontal, false},
-                                           Case{Axis::RotaryHorizontal, true},
-                                           Case{Axis::ScrewHorizontalJerk, false},
-                                           Case{Axis::ScrewVerticalJerk, false},
-                                           Case{Axis::ScrewVerticalJerk, true}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Axes, MotorRunEquality,
+    ::testing::Values(Case{Axis::RotaryHorizontal, false}, Case{Axis::RotaryHorizontal, true},
+                      Case{Axis::ScrewHorizontalJerk, false}, Case{Axis::ScrewVerticalJerk, false},
+                      Case{Axis::ScrewVerticalJerk, true}, Case{Axis::WithoutMechanisms, false}),
+    caseName);
 
 }  // namespace
