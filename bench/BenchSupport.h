@@ -73,7 +73,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const double m = seconds(measured);
             const double r = seconds(reference);
             if (m <= 0 || r <= 0) continue;
-            std::printf("%-40s %10.3f ms  /  %-32s %10.3f ms  =  %.2fx\n", measured.c_str(),
+            std::printf("%-40s %10.4g ms  /  %-32s %10.4g ms  =  %.3gx\n", measured.c_str(),
                         m * 1e3, reference.c_str(), r * 1e3, m / r);
         }
     }
