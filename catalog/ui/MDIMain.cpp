@@ -40,6 +40,7 @@
 #include "common/ui/ProgramPictures.h"
 #include "common/ui/frmAbout.h"
 #include "common/ui/frmStartup.h"
+#include "common/ui/frmUnits.h"
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
 
@@ -244,9 +245,8 @@ void MDIMain::buildMenus() {
     menuItem("mnuFileFunction", 2)->setEnabled(false);
     for (int i = 1; i <= 4; ++i) menuItem("mnuDataFunction", i)->setEnabled(false);
     for (int i = 0; i <= 6; ++i) menuItem("mnuWindowFunction", i)->setEnabled(false);
-    // Not part of the program yet: the motor data entry window and the units set-up.
+    // Not part of the program yet: the motor data entry window.
     menuItem("mnuDataFunction", 0)->setEnabled(false);
-    menuItem("mnuUnitsFunction", 3)->setEnabled(false);
 }
 
 void MDIMain::buildToolBar() {
@@ -639,6 +639,11 @@ void MDIMain::mnuViewFunction_Click(int nIndex) {
 void MDIMain::mnuUnitsFunction_Click(int nIndex) {
     if (nIndex == 0) gnUnitSystem = 0;
     if (nIndex == 1) gnUnitSystem = 1;
+    if (nIndex == 3) {
+        // The dialog only stores the choices; every window is redrawn below, also after Cancel.
+        frmUnits units(Program::Catalog, {}, this);
+        platform::runModalDialog(units);
+    }
     mSubRefreshAllWindows();
 }
 

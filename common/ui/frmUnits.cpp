@@ -23,17 +23,32 @@
 
 namespace {
 
-// A quantity of the dialog: its label text and unit type.
-struct Quantity {
-    int text;
-    int unitType;
-};
-constexpr std::array<Quantity, 3> kRotary{{{43, 2}, {45, 5}, {47, 8}}};
-constexpr std::array<Quantity, 8> kSystem{
-    {{44, 3}, {46, 6}, {48, 9}, {49, 10}, {50, 11}, {51, 12}, {52, 13}, {53, 17}}};
-constexpr int kEnglishText = 54;
-constexpr int kMetricText = 55;
+// The unit types of the quantities: the three rotary ones, then the eight of each unit system.
+constexpr std::array<int, 3> kRotaryTypes{2, 5, 8};
+constexpr std::array<int, 8> kSystemTypes{3, 6, 9, 10, 11, 12, 13, 17};
 constexpr int kLogoSize = 64;
+
+// The numbers of the dialog's texts in the running program's string table; the two programs
+// keep the same wording under different numbers, and the catalog program calls the first unit
+// system "US Standard".
+struct DialogTexts {
+    int caption;
+    int selectedUnit;
+    int help;
+    int english;
+    int metric;
+    std::array<int, 3> rotary;
+    std::array<int, 8> system;
+    std::array<int, 3> buttons;  // Okay, Cancel, Default
+};
+constexpr DialogTexts kSizingTexts{
+    57, 56, 245, 54, 55, {43, 45, 47}, {44, 46, 48, 49, 50, 51, 52, 53}, {19, 20, 42}};
+constexpr DialogTexts kCatalogTexts{
+    74, 76, 19, 72, 73, {77, 78, 80}, {84, 79, 85, 81, 67, 82, 83, 66}, {6, 16, 75}};
+
+const DialogTexts& textsOf(Program program) {
+    return program == Program::Catalog ? kCatalogTexts : kSizingTexts;
+}
 
 QString text(int number) { return uiText(msFctResText(number)); }
 
@@ -52,14 +67,14 @@ QLabel* newLabel(QWidget* parent, const QString& name, int number) {
 }
 
 // One page of system units: a form of label and combo per quantity.
-QWidget* systemPage(std::array<QComboBox*, 8>& combos, const char* comboName,
-                    const char* labelName) {
+QWidget* systemPage(std::array<QComboBox*, 8>& combos, const char* comboName, const char* labelName,
+                    const std::array<int, 8>& labelTexts) {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    for (std::size_t k = 0; k < kSystem.size(); ++k) {
+    for (std::size_t k = 0; k < kSystemTypes.size(); ++k) {
         const QString suffix = QStringLiteral("_%1").arg(k);
         combos[k] = newCombo(page, QString::fromLatin1(comboName) + suffix);
-        form->addRow(newLabel(page, QString::fromLatin1(labelName) + suffix, kSystem[k].text),
+        form->addRow(newLabel(page, QString::fromLatin1(labelName) + suffix, labelTexts[k]),
                      combos[k]);
     }
     return page;
@@ -71,26 +86,28 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       program_(program),
       unitSystemChanged_(std::move(unitSystemChanged)) {
+    const DialogTexts& texts = textsOf(program_);
     setObjectName("frmUnits");
-    setWindowTitle(text(57));
+    setWindowTitle(text(texts.caption));
     setWindowIcon(programIcon());
 
     auto* unitsArea = new QVBoxLayout;
     auto* systemRow = new QFormLayout;
     cboUnit_ = newCombo(this, "cboUnit");
-    systemRow->addRow(newLabel(this, "lblSelectedUnit", 56), cboUnit_);
-    for (std::size_t k = 0; k < kRotary.size(); ++k) {
+    systemRow->addRow(newLabel(this, "lblSelectedUnit", texts.selectedUnit), cboUnit_);
+    for (std::size_t k = 0; k < kRotaryTypes.size(); ++k) {
         const QString suffix = QStringLiteral("_%1").arg(k);
         cboGeneralUnits_[k] = newCombo(this, "cboGeneralUnits" + suffix);
-        systemRow->addRow(newLabel(this, "lblGeneralUnits" + suffix, kRotary[k].text),
+        systemRow->addRow(newLabel(this, "lblGeneralUnits" + suffix, texts.rotary[k]),
                           cboGeneralUnits_[k]);
     }
     unitsArea->addLayout(systemRow);
     tabMain_ = new QTabWidget(this);
     tabMain_->setObjectName("tabMain");
-    tabMain_->addTab(systemPage(cboUSUnits_, "cboUSUnits", "lblUSLabel"), "&" + text(kEnglishText));
-    tabMain_->addTab(systemPage(cboMetricUnits_, "cboMetricUnits", "lblMetricLabel"),
-                     "&" + text(kMetricText));
+    tabMain_->addTab(systemPage(cboUSUnits_, "cboUSUnits", "lblUSLabel", texts.system),
+                     "&" + text(texts.english));
+    tabMain_->addTab(systemPage(cboMetricUnits_, "cboMetricUnits", "lblMetricLabel", texts.system),
+                     "&" + text(texts.metric));
     unitsArea->addWidget(tabMain_);
 
     auto* picSideBar = new QWidget(this);
@@ -101,14 +118,13 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
     imgLogo->setPixmap(programLogo(kLogoSize));
     imgLogo->setAlignment(Qt::AlignCenter);
     side->addWidget(imgLogo);
-    auto* lblHelp = newLabel(picSideBar, "lblHelp", 245);
+    auto* lblHelp = newLabel(picSideBar, "lblHelp", texts.help);
     lblHelp->setAlignment(Qt::AlignCenter);
     lblHelp->setWordWrap(true);
     side->addWidget(lblHelp);
     side->addStretch();
-    constexpr std::array kButtonTexts{19, 20, 42};
     for (std::size_t i = 0; i < cmdCommand_.size(); ++i) {
-        cmdCommand_[i] = new QPushButton(text(kButtonTexts[i]), picSideBar);
+        cmdCommand_[i] = new QPushButton(text(texts.buttons[i]), picSideBar);
         cmdCommand_[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
         cmdCommand_[i]->setAutoDefault(false);
         side->addWidget(cmdCommand_[i]);
@@ -154,8 +170,9 @@ void frmUnits::keyPressEvent(QKeyEvent* event) {
 
 void frmUnits::mSubFillUnitCombos() {
     cboUnit_->clear();
-    cboUnit_->addItem(text(kEnglishText));
-    cboUnit_->addItem(text(kMetricText));
+    const DialogTexts& texts = textsOf(program_);
+    cboUnit_->addItem(text(texts.english));
+    cboUnit_->addItem(text(texts.metric));
     cboUnit_->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
     fillUnitCombos(false);
 }
@@ -165,17 +182,17 @@ void frmUnits::mSubResetUnitCombos() { fillUnitCombos(true); }
 // Fills each unit combo from the unit list; the stored choice itself goes in, so a default
 // (-1) or a position past its list is resolved into the default unit's position already here.
 void frmUnits::fillUnitCombos(bool bDefaults) {
-    for (std::size_t k = 0; k < kRotary.size(); ++k) {
+    for (std::size_t k = 0; k < kRotaryTypes.size(); ++k) {
         int reset = -1;
-        mbFctFillUnitCombo(*cboGeneralUnits_[k], kRotary[k].unitType, "NA",
+        mbFctFillUnitCombo(*cboGeneralUnits_[k], kRotaryTypes[k], "NA",
                            bDefaults ? reset : gaRotaryUnits[k]);
     }
-    for (std::size_t k = 0; k < kSystem.size(); ++k) {
+    for (std::size_t k = 0; k < kSystemTypes.size(); ++k) {
         int resetEnglish = -1;
         int resetMetric = -1;
-        mbFctFillUnitCombo(*cboUSUnits_[k], kSystem[k].unitType, "EE",
+        mbFctFillUnitCombo(*cboUSUnits_[k], kSystemTypes[k], "EE",
                            bDefaults ? resetEnglish : gaEEUnits[k]);
-        mbFctFillUnitCombo(*cboMetricUnits_[k], kSystem[k].unitType, "M",
+        mbFctFillUnitCombo(*cboMetricUnits_[k], kSystemTypes[k], "M",
                            bDefaults ? resetMetric : gaMetricUnits[k]);
     }
 }
@@ -187,9 +204,9 @@ void frmUnits::showSelectedSystemPage() {
 
 void frmUnits::mSubStoreUnitSettings() {
     gnUnitSystem = cboUnit_->currentIndex() == 1 ? 1 : 0;
-    for (std::size_t k = 0; k < kRotary.size(); ++k)
+    for (std::size_t k = 0; k < kRotaryTypes.size(); ++k)
         gaRotaryUnits[k] = cboGeneralUnits_[k]->currentIndex();
-    for (std::size_t k = 0; k < kSystem.size(); ++k) {
+    for (std::size_t k = 0; k < kSystemTypes.size(); ++k) {
         gaEEUnits[k] = cboUSUnits_[k]->currentIndex();
         gaMetricUnits[k] = cboMetricUnits_[k]->currentIndex();
     }

@@ -345,8 +345,8 @@ TEST_F(SampleStart, UnitsMenuSwitchesTheSystemAndOffersTheOther) {
     emit units->aboutToShow();
     EXPECT_FALSE(action("mnuUnitsFunction_0").isEnabled());
     EXPECT_TRUE(action("mnuUnitsFunction_1").isEnabled());
-    // The units set-up dialog is not part of the program yet.
-    EXPECT_FALSE(action("mnuUnitsFunction_3").isEnabled());
+    // Setup is offered whatever the system.
+    EXPECT_TRUE(action("mnuUnitsFunction_3").isEnabled());
 }
 
 }  // namespace
