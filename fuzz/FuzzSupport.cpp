@@ -83,4 +83,16 @@ void finding(const std::string& what) {
     std::abort();
 }
 
+void settingsRoundTrip(const uint8_t* data, size_t size, const std::string& name,
+                       bool (*read)(const std::string&), void (*write)(const std::string&)) {
+    const std::string file = programFile(name);
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    read(file);
+    write(file);
+    read(file);
+}
+
 }  // namespace fuzzing

@@ -22,6 +22,11 @@ std::string programFile(const std::string& name);
 // INTO) or that runs too long is cut short; what it changed until then stays.
 void writeInput(const uint8_t* data, size_t size, const std::string& base, const std::string& file);
 
+// Writes the input as the settings file `name` of the working folder, then has the program read
+// it, write it back and read it again, as a start and an end of the program would.
+void settingsRoundTrip(const uint8_t* data, size_t size, const std::string& name,
+                       bool (*read)(const std::string&), void (*write)(const std::string&));
+
 // Loads units, conversion factors and the parameter catalogue from the system database.
 void loadSystemData();
 

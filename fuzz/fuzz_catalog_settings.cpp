@@ -2,8 +2,6 @@
 // back and read again, quickly, whatever it holds.
 
 #include <cstdint>
-#include <fstream>
-#include <string>
 
 #include "catalog/data/basIniFile.h"
 #include "fuzz/FuzzSupport.h"
@@ -14,13 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string file = fuzzing::programFile("Motalog.Ini");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    mbFctReadIniFile(file);
-    mSubWriteIniFile(file);
-    mbFctReadIniFile(file);
+    fuzzing::settingsRoundTrip(data, size, "Motalog.Ini", mbFctReadIniFile, mSubWriteIniFile);
     return 0;
 }
