@@ -32,12 +32,7 @@ class SelectAllOnFocus : public QObject {
 QString resText(int number) { return uiText(msFctResText(number)); }
 
 QLabel* logoLabel(QWidget* parent, int twips) {
-    auto* logo = new QLabel(parent);
-    logo->setObjectName("imgLogo");
-    logo->setFixedSize(px(twips), px(twips));
-    logo->setScaledContents(true);
-    logo->setPixmap(programLogo(px(twips)));
-    return logo;
+    return pictureLabel(programLogo(px(twips)), "imgLogo", parent);
 }
 
 QPushButton* commandButton(QWidget* parent, int index, int textNumber) {

@@ -40,10 +40,7 @@ void setCommonMinimumSize(std::initializer_list<QWidget*> controls, int widthTwi
 
 QHBoxLayout* programBanner(const QString& title) {
     constexpr int kLogoSize = 64;
-    auto* logo = new QLabel;
-    logo->setObjectName("imgLogo");
-    logo->setPixmap(programLogo(kLogoSize));
-    logo->setFixedSize(kLogoSize, kLogoSize);
+    QLabel* logo = pictureLabel(programLogo(kLogoSize), "imgLogo");
 
     auto* name = new QLabel(title);
     name->setObjectName("lblTitle");
@@ -74,4 +71,12 @@ void openAtMinimumSize(QWidget& window, int widthTwips, int heightTwips) {
     const int height = std::max({px(heightTwips), least.height(), needed});
     window.setMinimumSize(width, height);
     window.resize(width, height);
+}
+
+QLabel* pictureLabel(const QPixmap& picture, const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(picture);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
 }

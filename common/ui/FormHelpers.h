@@ -11,6 +11,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QPixmap;
 class QWidget;
 
 // A text of the program as a label shows it: the string table's line breaks (line feed and
@@ -31,6 +32,9 @@ void setCommonMinimumSize(std::initializer_list<QWidget*> controls, int widthTwi
 
 // The program's logo beside its name in large type, as the start-up and about windows show them.
 QHBoxLayout* programBanner(const QString& title);
+
+// A label showing a picture at the picture's own size: layouts give it that room and no more.
+QLabel* pictureLabel(const QPixmap& picture, const char* name, QWidget* parent = nullptr);
 
 // Opens the window at its smallest size: the designed size in twips, or larger where its
 // layout needs more room (a long message, a larger desktop font). Word-wrapped labels get the

@@ -70,11 +70,7 @@ frmMessageDisplay::frmMessageDisplay(const platform::MessageRequest& original, Q
 }
 
 void frmMessageDisplay::buildControls() {
-    imgMessage = new QLabel;
-    imgMessage->setObjectName("imgMessage");
-    imgMessage->setFixedSize(px(kLevelPictureSize), px(kLevelPictureSize));
-    imgMessage->setScaledContents(true);
-    imgMessage->setPixmap(levelPicture(64, imgMessage->width()));
+    imgMessage = pictureLabel(levelPicture(64, px(kLevelPictureSize)), "imgMessage");
 
     vseTitle = new QLabel;
     vseTitle->setObjectName("vseTitle");
@@ -86,12 +82,9 @@ void frmMessageDisplay::buildControls() {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     vseTitle->setFont(titleFont);
 
-    imgLogo = new QLabel;
-    imgLogo->setObjectName("imgLogo");
-    imgLogo->setFixedSize(px(kLogoSize), px(kLogoSize));
-    imgLogo->setScaledContents(true);
+    // The box frame stands around the logo, within the designed size.
+    imgLogo = pictureLabel(programLogo(px(kLogoSize) - 2), "imgLogo");
     imgLogo->setFrameShape(QFrame::Box);
-    imgLogo->setPixmap(programLogo(imgLogo->width()));
 
     lblMsgContainer = new QFrame;
     lblMsgContainer->setObjectName("lblMsgContainer");
@@ -142,7 +135,7 @@ void frmMessageDisplay::buildControls() {
     for (size_t i = 0; i < imgResource.size(); ++i) {
         imgResource[i] = new QLabel(this);
         imgResource[i]->setObjectName(QString("imgResource_%1").arg(i));
-        imgResource[i]->setPixmap(levelPicture(kResourceLevels[i], imgMessage->width()));
+        imgResource[i]->setPixmap(levelPicture(kResourceLevels[i], px(kLevelPictureSize)));
         imgResource[i]->hide();
     }
 }
