@@ -1,0 +1,201 @@
+#include "common/ui/ChartGraph.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QImageWriter>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The chart view hands the right mouse button to the graph's owner instead of the chart.
+class GraphView : public QChartView {
+  public:
+    GraphView(QChart* chart, ChartGraph* graph) : QChartView(chart), graph_(graph) {}
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        emit graph_->contextMenuRequested(event->globalPos());
+        event->accept();
+    }
+
+  private:
+    ChartGraph* graph_;
+};
+
+GraphRange spanOf(const std::vector<GraphSet>& sets, bool alongX) {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const GraphSet& set : sets) {
+        for (const QPointF& point : set.points) {
+            const double value = alongX ? point.x() : point.y();
+            if (!std::isfinite(value)) continue;
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    if (!std::isfinite(low)) return {};
+    if (low == high) {
+        // A flat line still needs room around it to be seen as a line.
+        const double margin = low == 0.0 ? 1.0 : std::abs(low) * 0.1;
+        return {low - margin, high + margin};
+    }
+    return {low, high};
+}
+
+QValueAxis* makeAxis(const QString& title, std::optional<GraphRange> fixed, GraphRange span) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    if (fixed) {
+        axis->setRange(fixed->minimum, fixed->maximum);
+    } else {
+        axis->setRange(span.minimum, span.maximum);
+        axis->applyNiceNumbers();
+    }
+    return axis;
+}
+
+}  // namespace
+
+QColor graphPaletteColour(int index) {
+    static const std::array<QColor, 16> palette = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
+    const int wrapped = ((index % 16) + 16) % 16;
+    return palette[static_cast<std::size_t>(wrapped)];
+}
+
+ChartGraph::ChartGraph(QWidget* parent) : QWidget(parent), chart_(new QChart) {
+    view_ = new GraphView(chart_, this);
+    view_->setObjectName("chartView");
+    view_->setRenderHint(QPainter::Antialiasing);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    redraw();
+}
+
+ChartGraph::~ChartGraph() = default;
+
+void ChartGraph::setGraphTitle(const QString& title) {
+    title_ = title;
+    chart_->setTitle(title_);
+}
+
+void ChartGraph::setAxisTitles(const QString& bottom, const QString& left) {
+    bottomTitle_ = bottom;
+    leftTitle_ = left;
+    redraw();
+}
+
+void ChartGraph::setYRange(std::optional<GraphRange> range) {
+    yRange_ = range;
+    redraw();
+}
+
+void ChartGraph::setXRange(std::optional<GraphRange> range) {
+    xRange_ = range;
+    redraw();
+}
+
+void ChartGraph::setThickLines(bool thick) {
+    thickLines_ = thick;
+    redraw();
+}
+
+void ChartGraph::setLegendVisible(bool visible) {
+    legendVisible_ = visible;
+    chart_->legend()->setVisible(visible);
+}
+
+void ChartGraph::setSets(std::vector<GraphSet> sets) {
+    sets_ = std::move(sets);
+    redraw();
+}
+
+void ChartGraph::clear() {
+    sets_.clear();
+    redraw();
+}
+
+void ChartGraph::redraw() { fill(*chart_); }
+
+// Builds the whole drawing from the graph's state, so the window and an image file never
+// disagree about what the graph holds.
+void ChartGraph::fill(QChart& chart) const {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    chart.setTitle(title_);
+    chart.legend()->setVisible(legendVisible_);
+    chart.legend()->setAlignment(Qt::AlignBottom);
+
+    QValueAxis* xAxis = makeAxis(bottomTitle_, xRange_, spanOf(sets_, true));
+    QValueAxis* yAxis = makeAxis(leftTitle_, yRange_, spanOf(sets_, false));
+    chart.addAxis(xAxis, Qt::AlignBottom);
+    chart.addAxis(yAxis, Qt::AlignLeft);
+
+    for (const GraphSet& set : sets_) {
+        auto* series = new QLineSeries;
+        series->setName(set.legend);
+        QPen pen(set.colour);
+        pen.setWidthF(thickLines_ ? 2.5 : 1.2);
+        series->setPen(pen);
+        series->setPointsVisible(set.markers);
+        for (const QPointF& point : set.points) {
+            if (std::isfinite(point.x()) && std::isfinite(point.y())) series->append(point);
+        }
+        chart.addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        if (set.legend.isEmpty()) {
+            for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
+        }
+    }
+}
+
+GraphRange ChartGraph::shownXRange() const {
+    const auto axes = chart_->axes(Qt::Horizontal);
+    const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+    return axis ? GraphRange{axis->min(), axis->max()} : GraphRange{};
+}
+
+GraphRange ChartGraph::shownYRange() const {
+    const auto axes = chart_->axes(Qt::Vertical);
+    const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+    return axis ? GraphRange{axis->min(), axis->max()} : GraphRange{};
+}
+
+QImage ChartGraph::toImage(const QSize& size) const {
+    // A chart of its own in a view never shown: the window's graph keeps its size and state.
+    auto* chart = new QChart;
+    fill(*chart);
+    QChartView view(chart);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(size);
+    QImage image = view.grab().toImage();
+    if (image.size() != size) image = image.scaled(size);
+    return image;
+}
+
+bool ChartGraph::saveImage(const QString& path, const QSize& size) const {
+    const QImage image = toImage(size);
+    if (image.isNull()) return false;
+    QImageWriter writer(path);
+    return writer.write(image);
+}

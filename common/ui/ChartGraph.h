@@ -1,0 +1,94 @@
+#pragma once
+
+// The program's line graph: sets of points at free x positions, each with its colour and legend
+// text, under a title and two axis titles. The profile graphs, the torque/speed graph, the
+// report's pictures and the catalog program's curve page all draw through it, so what a graph
+// shows is always the sets handed to it, readable back for checks, and the same drawing can be
+// written to an image file at any size.
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QImage;
+class QSize;
+
+// One line of a graph, drawn through its points in their order (equal x positions give a
+// vertical step, so step graphs are given as points, not as a style).
+struct GraphSet {
+    QString legend;
+    QColor colour;
+    std::vector<QPointF> points;
+    bool markers = false;  // a mark at every point, for sparse points a reader should see
+};
+
+// Bounds an axis keeps whatever the points are; without them it spans the points.
+struct GraphRange {
+    double minimum = 0.0;
+    double maximum = 1.0;
+};
+
+// The sixteen colours the program's graph and grid colour numbers stand for: 0 black, 1 dark
+// blue, 2 dark green, 3 dark cyan, 4 dark red, 5 dark magenta, 6 brown, 7 light grey, 8 dark
+// grey, 9 blue, 10 green, 11 cyan, 12 red, 13 magenta, 14 yellow, 15 white. Other numbers wrap.
+QColor graphPaletteColour(int index);
+
+class ChartGraph : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ChartGraph(QWidget* parent = nullptr);
+    ~ChartGraph() override;
+
+    void setGraphTitle(const QString& title);
+    void setAxisTitles(const QString& bottom, const QString& left);
+    void setYRange(std::optional<GraphRange> range);
+    void setXRange(std::optional<GraphRange> range);
+    void setThickLines(bool thick);
+    void setLegendVisible(bool visible);
+
+    // Replaces every set and redraws; an empty list leaves an empty graph with its titles.
+    void setSets(std::vector<GraphSet> sets);
+    void clear();
+
+    const std::vector<GraphSet>& sets() const { return sets_; }
+    const QString& graphTitle() const { return title_; }
+    const QString& bottomTitle() const { return bottomTitle_; }
+    const QString& leftTitle() const { return leftTitle_; }
+    bool thickLines() const { return thickLines_; }
+    bool legendVisible() const { return legendVisible_; }
+
+    // The graph drawn at that size on white, whatever size the window shows it at.
+    QImage toImage(const QSize& size) const;
+    // Writes that picture to the file; the format follows the file's extension (PNG, BMP, JPG).
+    bool saveImage(const QString& path, const QSize& size) const;
+
+    // The axes as they stand after the last redraw, for checks of what a reader sees.
+    GraphRange shownXRange() const;
+    GraphRange shownYRange() const;
+
+  signals:
+    // The right mouse button over the graph, at that global position: windows open their
+    // pop-up menu there.
+    void contextMenuRequested(const QPoint& globalPosition);
+
+  private:
+    void redraw();
+    void fill(QChart& chart) const;
+
+    QChart* chart_ = nullptr;
+    QChartView* view_ = nullptr;
+    std::vector<GraphSet> sets_;
+    QString title_;
+    QString bottomTitle_;
+    QString leftTitle_;
+    std::optional<GraphRange> xRange_;
+    std::optional<GraphRange> yRange_;
+    bool thickLines_ = false;
+    bool legendVisible_ = true;
+};
