@@ -36,6 +36,7 @@ void AxisWindow::mSubSetFormCaption() {
     const QString caption = QString::fromStdString(msFctResText(nameText_) + " - " + title);
     setWindowTitle(caption);
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->setWindowTitle(caption);
+    captionChanged();
 }
 
 void AxisWindow::Form_Activate() {
@@ -46,6 +47,7 @@ void AxisWindow::Form_Activate() {
         firstActivation();
     }
     mSubMarkTreeNode();
+    everyActivation();
 }
 
 void AxisWindow::unload() {
