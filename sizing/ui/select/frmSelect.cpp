@@ -6,4 +6,6 @@ frmSelect::frmSelect(QWidget* parent) : AxisWindow(AxisWindowKind::Select, 329, 
 
 void frmSelect::mSubUpdateReqOverviewTable() { emit redrawn(); }
 
+void frmSelect::refreshRequirementOverview() { mSubUpdateReqOverviewTable(); }
+
 void frmSelect::mSubUpdateToUnitSystem() { mSubUpdateReqOverviewTable(); }

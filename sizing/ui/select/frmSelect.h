@@ -11,5 +11,7 @@ class frmSelect : public AxisWindow {
 
     // Rewrites the requirement overview in the units of the current unit system.
     void mSubUpdateReqOverviewTable();
+    // Redraws the requirement overview after a setting it shows has changed (units, options).
+    void refreshRequirementOverview();
     void mSubUpdateToUnitSystem() override;
 };
