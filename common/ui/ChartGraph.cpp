@@ -53,16 +53,15 @@ GraphRange spanOf(const std::vector<GraphSet>& sets, bool alongX) {
     return {low, high};
 }
 
-QValueAxis* makeAxis(const QString& title, std::optional<GraphRange> fixed, GraphRange span) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
+void setAxis(QValueAxis& axis, const QString& title, std::optional<GraphRange> fixed,
+             GraphRange span) {
+    axis.setTitleText(title);
     if (fixed) {
-        axis->setRange(fixed->minimum, fixed->maximum);
+        axis.setRange(fixed->minimum, fixed->maximum);
     } else {
-        axis->setRange(span.minimum, span.maximum);
-        axis->applyNiceNumbers();
+        axis.setRange(span.minimum, span.maximum);
+        axis.applyNiceNumbers();
     }
-    return axis;
 }
 
 }  // namespace
@@ -133,38 +132,61 @@ void ChartGraph::clear() {
 void ChartGraph::redraw() { fill(*chart_); }
 
 // Builds the whole drawing from the graph's state, so the window and an image file never
-// disagree about what the graph holds.
+// disagree about what the graph holds. Axes and lines are reused, not replaced: the chart
+// removes the drawing of a deleted line only later, and a picture taken before would show it.
 void ChartGraph::fill(QChart& chart) const {
-    chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
     chart.setTitle(title_);
     chart.legend()->setVisible(legendVisible_);
     chart.legend()->setAlignment(Qt::AlignBottom);
 
-    QValueAxis* xAxis = makeAxis(bottomTitle_, xRange_, spanOf(sets_, true));
-    QValueAxis* yAxis = makeAxis(leftTitle_, yRange_, spanOf(sets_, false));
-    chart.addAxis(xAxis, Qt::AlignBottom);
-    chart.addAxis(yAxis, Qt::AlignLeft);
+    QValueAxis* xAxis = nullptr;
+    QValueAxis* yAxis = nullptr;
+    if (const auto axes = chart.axes(Qt::Horizontal); !axes.isEmpty())
+        xAxis = qobject_cast<QValueAxis*>(axes.front());
+    if (const auto axes = chart.axes(Qt::Vertical); !axes.isEmpty())
+        yAxis = qobject_cast<QValueAxis*>(axes.front());
+    if (!xAxis) {
+        xAxis = new QValueAxis;
+        chart.addAxis(xAxis, Qt::AlignBottom);
+    }
+    if (!yAxis) {
+        yAxis = new QValueAxis;
+        chart.addAxis(yAxis, Qt::AlignLeft);
+    }
+    setAxis(*xAxis, bottomTitle_, xRange_, spanOf(sets_, true));
+    setAxis(*yAxis, leftTitle_, yRange_, spanOf(sets_, false));
 
-    for (const GraphSet& set : sets_) {
+    QList<QAbstractSeries*> lines = chart.series();
+    // Lines beyond the sets stay in the chart, empty and hidden, for a later set.
+    for (qsizetype i = static_cast<qsizetype>(sets_.size()); i < lines.size(); ++i) {
+        auto* spare = static_cast<QLineSeries*>(lines[i]);
+        spare->clear();
+        spare->setVisible(false);
+        for (QLegendMarker* marker : chart.legend()->markers(spare)) marker->setVisible(false);
+    }
+    while (lines.size() < static_cast<qsizetype>(sets_.size())) {
         auto* series = new QLineSeries;
+        chart.addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        lines.append(series);
+    }
+    for (std::size_t i = 0; i < sets_.size(); ++i) {
+        const GraphSet& set = sets_[i];
+        auto* series = static_cast<QLineSeries*>(lines[static_cast<qsizetype>(i)]);
         series->setName(set.legend);
         QPen pen(set.colour);
         pen.setWidthF(thickLines_ ? 2.5 : 1.2);
         series->setPen(pen);
         series->setPointsVisible(set.markers);
+        QList<QPointF> points;
         for (const QPointF& point : set.points) {
-            if (std::isfinite(point.x()) && std::isfinite(point.y())) series->append(point);
+            if (std::isfinite(point.x()) && std::isfinite(point.y())) points.append(point);
         }
-        chart.addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-        if (set.legend.isEmpty()) {
-            for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
-        }
+        series->replace(points);
+        series->setVisible(true);
+        for (QLegendMarker* marker : chart.legend()->markers(series))
+            marker->setVisible(!set.legend.isEmpty());
     }
 }
 

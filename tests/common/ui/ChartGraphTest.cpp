@@ -22,7 +22,7 @@ QList<QLineSeries*> drawnSeries(ChartGraph& graph) {
     auto* view = graph.findChild<QChartView*>("chartView");
     QList<QLineSeries*> series;
     for (QAbstractSeries* each : view->chart()->series())
-        series.append(qobject_cast<QLineSeries*>(each));
+        if (each->isVisible()) series.append(qobject_cast<QLineSeries*>(each));
     return series;
 }
 
