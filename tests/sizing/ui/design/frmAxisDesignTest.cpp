@@ -1,10 +1,112 @@
+#include <QAction>
+#include <QGraphicsView>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+#include "common/basResText.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/ui/design/ChainIconItem.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
+#include "tests/sizing/ui/design/DesignWindowFixture.h"
+#include "tests/support/ui/Screenshots.h"
 
 namespace {
 
+using testing_support::DesignWindowTest;
+
 TEST(frmAxisDesign, CaptionTreeEntryCloseBoxAndUnload) {
     testing_support::checkAxisWindow<frmAxisDesign>(AxisWindowKind::Design, 35, 2);
+}
+
+using FrameTest = DesignWindowTest;
+
+TEST_F(FrameTest, ToolsCarryTheirKeysCaptionsAndTips) {
+    frmAxisDesign& window = openWindow(1);
+    struct Expected {
+        const char* key;
+        int caption;
+    };
+    for (const Expected& top : {Expected{"vseToolAnalyze", 40},
+                                {"ClearMotor", 462},
+                                {"Database", 463},
+                                {"vseToolAppend", 467},
+                                {"vseToolReplace", 468},
+                                {"vseToolInsert", 469},
+                                {"vseToolCut", 470},
+                                {"vseToolCopy", 471},
+                                {"vseToolHelp", 453},
+                                {"Loads", 615},
+                                {"Reduction", 616},
+                                {"Misc", 113},
+                                {"BeltPulley", 6},
+                                {"Brake", 626},
+                                {"Winder1", 491},
+                                {"RightAngleGearbox", 553},
+                                {"LinearActuator", 603},
+                                {"Buffer", 13}}) {
+        QAction* action = window.findChild<QAction*>(top.key);
+        ASSERT_NE(action, nullptr) << top.key;
+        // Two-line captions keep one line break.
+        EXPECT_EQ(
+            action->text().toStdString(),
+            QString::fromStdString(msFctResText(top.caption)).replace("\n\r", "\n").toStdString())
+            << top.key;
+    }
+    EXPECT_EQ(window.tool("Inertia")->toolTip().toStdString(), msFctResText(487));
+    EXPECT_EQ(window.tool("True")->toolTip().toStdString(), msFctResText(488));
+    EXPECT_EQ(window.tool("False")->toolTip().toStdString(), msFctResText(489));
+    EXPECT_EQ(window.tool("Help")->toolTip().toStdString(), msFctResText(490));
+    EXPECT_EQ(window.tool("Gearbox")->toolTip().toStdString(), "Gearbox");
+    ASSERT_NE(window.parameterArea(), nullptr);
+    EXPECT_EQ(window.parameterArea()->objectName(), "parameterArea");
+    EXPECT_NE(window.findChild<QToolBar*>("ActiveBar1"), nullptr);
+    EXPECT_NE(window.findChild<QToolBar*>("ActiveBar3"), nullptr);
+    EXPECT_NE(window.findChild<QGraphicsView*>("picAxisDesign"), nullptr);
+}
+
+TEST_F(FrameTest, FirstActivationShowsLoadsAndSelectsTheMotor) {
+    frmAxisDesign& window = openWindow(1, {kGearbox, kLeadscrew});
+    EXPECT_FALSE(window.isFirstActivation());
+    EXPECT_TRUE(window.tool("Loads")->isChecked());
+    EXPECT_TRUE(window.tool("Leadscrew")->isVisible());
+    EXPECT_TRUE(window.tool("Buffer")->isVisible());
+    EXPECT_FALSE(window.tool("Gearbox")->isVisible());
+    EXPECT_EQ(window.armedMechanism(), -1);
+    EXPECT_TRUE(window.isMotorSelected());
+    EXPECT_EQ(window.chainTypes(), (std::vector<int>{kGearbox, kLeadscrew}));
+    EXPECT_EQ(window.chainPictureFiles(), (std::vector<QString>{"Gearbox1.svg", "Leadscrew1.svg"}));
+    for (const char* key : {"vseToolInsert", "vseToolCut", "vseToolReplace", "vseToolCopy"})
+        EXPECT_FALSE(window.tool(key)->isEnabled()) << key;
+}
+
+TEST_F(FrameTest, NeverSmallerThanItsMinimumSize) {
+    frmAxisDesign& window = openWindow(1);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    frame->resize(50, 50);
+    // 3000 x 5500 twips at 15 twips a pixel.
+    EXPECT_GE(window.width(), 200);
+    EXPECT_GE(window.height(), 366);
+}
+
+TEST_F(FrameTest, Screenshots) {
+    frmAxisDesign& leadscrew = openWindow(1, {kGearbox, kLeadscrew});
+    auto* frame = qobject_cast<QMdiSubWindow*>(leadscrew.parentWidget());
+    frame->resize(1100, 760);
+    EXPECT_TRUE(testing_support::saveScreenshot(leadscrew, "frmAxisDesign-gearbox-leadscrew"));
+    frame->resize(frame->minimumSizeHint().expandedTo(QSize(1, 1)));
+    frame->resize(1, 1);
+    EXPECT_TRUE(
+        testing_support::saveScreenshot(leadscrew, "frmAxisDesign-gearbox-leadscrew-minimum"));
+
+    frmAxisDesign& conveyor = openWindow(2, {kBeltPulley, kConveyor});
+    auto* second = qobject_cast<QMdiSubWindow*>(conveyor.parentWidget());
+    second->resize(1100, 760);
+    EXPECT_TRUE(testing_support::saveScreenshot(conveyor, "frmAxisDesign-beltpulley-conveyor"));
+    second->resize(1, 1);
+    EXPECT_TRUE(
+        testing_support::saveScreenshot(conveyor, "frmAxisDesign-beltpulley-conveyor-minimum"));
 }
 
 }  // namespace

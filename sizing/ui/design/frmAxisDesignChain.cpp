@@ -1,0 +1,477 @@
+// The chain strip of the axis design window and the commands that edit the chain: the pictures
+// are kept in step with the axis record of the engine, position by position.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "common/ui/FormHelpers.h"
+#include "platform/Environment.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMechanismClipboard.h"
+#include "sizing/engine/basMechanismKinds.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/design/ChainIconItem.h"
+#include "sizing/ui/design/frmAxisDesign.h"
+
+namespace {
+
+constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
+// The motor stands at the strip's top left corner; the pictures fill the strip's height less a
+// margin, and neighbours overlap by 30 twips.
+constexpr double kMotorLeft = 30;
+constexpr double kMotorTop = 30;
+constexpr double kStripHeight = 1900;
+constexpr double kStripMargin = 120;
+
+double toPixels(double twips) { return twips / kTwipsPerPixel; }
+double toTwips(double pixels) { return pixels * kTwipsPerPixel; }
+
+QString imagePath(const std::string& file) { return QString::fromStdString(gsImagesPath + file); }
+
+}  // namespace
+
+void frmAxisDesign::mSubInitChainState() {
+    for (ChainIcon& icon : maChainIcons) delete icon.item;
+    maChainIcons.clear();
+    maChainTypes.clear();
+    mnSelectedPosition = -1;
+    mnArmedMechanism = -1;
+    mnIconScale = 1;
+    mnSelectedIconIndex = -1;
+    mnLastControlIndex = 0;
+}
+
+void frmAxisDesign::mSubInitMotorIcon(bool bShow) {
+    imgMotor->loadPicture(imagePath(msFctMotorPictureFile(true)));
+    const double height = toTwips(imgMotor->pictureSize().height());
+    mnIconScale = height > 0 ? (kStripHeight - kStripMargin) / height : 1;
+    imgMotor->setPos(toPixels(kMotorLeft), toPixels(kMotorTop));
+    imgMotor->setDrawSize(imgMotor->pictureSize() * mnIconScale);
+    if (bShow) imgMotor->setVisible(true);
+}
+
+QString frmAxisDesign::motorPictureFile() const { return imgMotor->picturePath().section('/', -1); }
+
+std::vector<QString> frmAxisDesign::chainPictureFiles() const {
+    std::vector<QString> files;
+    for (const ChainIcon& icon : maChainIcons) files.push_back(icon.fileName);
+    return files;
+}
+
+bool frmAxisDesign::mbFctSetMechanismIcon(int nPosition) {
+    ChainIcon& icon = maChainIcons[nPosition];
+    const QString file = QString::fromStdString(msFctMechanismPictureFile(
+        maChainTypes[nPosition], mbFctGetIconDirection(maChainTypes, nPosition)));
+    if (file == icon.fileName) return false;
+    // A picture that cannot be read leaves the icon as it was; the next layout tries again.
+    if (!icon.item->loadPicture(imagePath(file.toStdString()))) return false;
+    icon.item->setDrawSize(
+        QSizeF(icon.item->pictureSize().width() * mnIconScale, imgMotor->drawSize().height()));
+    icon.fileName = file;
+    return true;
+}
+
+frmAxisDesign::ChainIcon frmAxisDesign::newIcon() {
+    ChainIcon icon;
+    icon.controlIndex = ++mnLastControlIndex;
+    icon.item = new ChainIconItem(QString("imgMechanism_%1").arg(icon.controlIndex));
+    icon.item->setVisible(false);
+    chainScene_->addItem(icon.item);
+    const int index = icon.controlIndex;
+    connect(icon.item, &ChainIconItem::clicked, this, [this, index] { imgMechanism_Click(index); });
+    return icon;
+}
+
+void frmAxisDesign::mSubAddMechanismIcon(int nType) {
+    maChainTypes.push_back(nType);
+    maChainIcons.push_back(newIcon());
+}
+
+void frmAxisDesign::bringToFront(ChainIconItem* item) { item->setZValue(++mnTopZ); }
+
+void frmAxisDesign::mSubArrangeAxisIcons(int nFrom, bool bDeselect) {
+    int start = std::max(nFrom, 0);
+    const bool direction = mbFctGetMotorDirection(maChainTypes);
+    if (direction != mbLastMotorDirection) {
+        mbLastMotorDirection = direction;
+        start = 0;
+        const QSizeF size = imgMotor->drawSize();
+        imgMotor->loadPicture(imagePath(msFctMotorPictureFile(direction)));
+        imgMotor->setDrawSize(size);
+    }
+    const int count = static_cast<int>(maChainIcons.size());
+    for (int position = start; position < count; ++position) mbFctSetMechanismIcon(position);
+    std::vector<double> widths;
+    for (const ChainIcon& icon : maChainIcons)
+        widths.push_back(toTwips(icon.item->drawSize().width()));
+    const std::vector<int> lefts =
+        chainIconLefts(toTwips(imgMotor->pos().x()), toTwips(imgMotor->drawSize().width()), widths);
+    const double top = std::nearbyint(toTwips(imgMotor->pos().y()));
+    for (int position = start; position < count; ++position) {
+        ChainIconItem* item = maChainIcons[position].item;
+        item->setPos(toPixels(lefts[position]), toPixels(top));
+        bringToFront(item);
+        item->setVisible(true);
+    }
+    if (bDeselect) {
+        mnSelectedIconIndex = -1;
+        if (count > 0 && mnSelectedPosition >= 0 && mnSelectedPosition < count)
+            maChainIcons[mnSelectedPosition].item->setBordered(false);
+        mnSelectedPosition = -1;
+    } else if (mnSelectedPosition >= 0 && mnSelectedPosition < count) {
+        ChainIcon& selected = maChainIcons[mnSelectedPosition];
+        selected.item->setBordered(true);
+        bringToFront(selected.item);
+        mnSelectedIconIndex = selected.controlIndex;
+    }
+    const QRectF items = chainScene_->itemsBoundingRect();
+    chainScene_->setSceneRect(0, 0,
+                              std::max<qreal>(items.right(), picAxisDesign->viewport()->width()),
+                              toPixels(kStripHeight));
+}
+
+void frmAxisDesign::mSubMarkSelectedMechanism(bool bSelect) {
+    const int count = static_cast<int>(maChainIcons.size());
+    const bool valid = mnSelectedPosition >= 0 && mnSelectedPosition < count;
+    if (bSelect) {
+        if (!valid) return;
+        ChainIcon& icon = maChainIcons[mnSelectedPosition];
+        icon.item->setBordered(true);
+        bringToFront(icon.item);
+        mnSelectedIconIndex = icon.controlIndex;
+        return;
+    }
+    mnSelectedIconIndex = -1;
+    if (valid) maChainIcons[mnSelectedPosition].item->setBordered(false);
+    mnSelectedPosition = -1;
+}
+
+int frmAxisDesign::mnFctFindIconPosition(int nControlIndex) const {
+    const int count = static_cast<int>(maChainIcons.size());
+    for (int position = 0; position < count; ++position)
+        if (maChainIcons[position].controlIndex == nControlIndex) return position;
+    return count;
+}
+
+void frmAxisDesign::mSubRebuildAxisChain() {
+    const int axis = slot();
+    if (!mbFctAxisExists(axis)) return;
+    const int count = mnFctGetNumberOfMechanisms(axis);
+    for (int position = 0; position < count; ++position) {
+        mSubAddMechanismIcon(mnFctGetMechanismType(axis, position));
+        mSubArrangeAxisIcons(position, false);
+    }
+    mSubWriteLoadDataToTable();
+}
+
+void frmAxisDesign::imgMechanism_Click(int nControlIndex) {
+    emit loadRowCleared();
+    if (mbMotorSelected) imgMotor_Click();
+    const auto iconOf = [this](int controlIndex) -> ChainIconItem* {
+        for (const ChainIcon& icon : maChainIcons)
+            if (icon.controlIndex == controlIndex) return icon.item;
+        return nullptr;
+    };
+    bool selected = false;
+    if (mnSelectedIconIndex != -1 && mnSelectedIconIndex == nControlIndex) {
+        if (ChainIconItem* item = iconOf(nControlIndex)) item->setBordered(false);
+        mnSelectedIconIndex = -1;
+        mnSelectedPosition = -1;
+    } else {
+        if (ChainIconItem* previous = iconOf(mnSelectedIconIndex)) previous->setBordered(false);
+        mnSelectedIconIndex = nControlIndex;
+        if (ChainIconItem* item = iconOf(nControlIndex)) {
+            bringToFront(item);
+            item->setBordered(true);
+        }
+        selected = true;
+    }
+    enableMechanismCommands(selected);
+    if (selected) {
+        mnSelectedPosition = mnFctFindIconPosition(nControlIndex);
+        mSubWriteMechanismDataToTable(mnSelectedPosition);
+        mSubShowDataEntryState(slot(), mnSelectedPosition);
+    } else {
+        mSubFormatMechanismTable(19);
+    }
+}
+
+void frmAxisDesign::imgMotor_Click() {
+    emit loadRowCleared();
+    if (!mbMotorSelected) {
+        if (mnSelectedIconIndex != -1) imgMechanism_Click(mnSelectedIconIndex);
+        mbMotorSelected = true;
+        bringToFront(imgMotor);
+        imgMotor->setBordered(true);
+        emit motorPanelShown(true);
+        mSubWriteMotorDataToTable(true, false, false);
+        return;
+    }
+    mbMotorSelected = false;
+    imgMotor->setBordered(false);
+    emit motorPanelShown(false);
+    mSubFormatMotorTable(9);
+}
+
+void frmAxisDesign::startRefusalBlink() {
+    bringToFront(imgCancel);
+    imgCancel->setVisible(true);
+    // A refusal during a running blink shows the mark again but keeps the count of ticks.
+    if (!tmrSystem->isActive()) tmrSystem->start();
+}
+
+void frmAxisDesign::tmrSystem_Timer() {
+    if (mnBlinkTicks == 5) {
+        mnBlinkTicks = 0;
+        tmrSystem->stop();
+        imgCancel->setVisible(false);
+        return;
+    }
+    ++mnBlinkTicks;
+    imgCancel->setVisible(!imgCancel->isVisible());
+}
+
+void frmAxisDesign::mSubGetArmedMechanism(int& nType, bool& bFromClipboard, int& nPosition,
+                                          tMechanism& tMechanismRecord) const {
+    if (mnArmedMechanism == kArmedClipboard) {
+        bFromClipboard = true;
+        mSubGetClipboardMechanism(tMechanismRecord);
+        nType = tMechanismRecord.Identifier;
+    } else {
+        bFromClipboard = false;
+        nType = mnArmedMechanism;
+    }
+    nPosition = mnSelectedPosition;
+}
+
+bool frmAxisDesign::mbFctCheckPlacement(int nType, int nPosition, bool bInsert) {
+    if (mbFctCheckMechanismPlacement(maChainTypes, nType, nPosition, bInsert)) return true;
+    startRefusalBlink();
+    return false;
+}
+
+bool frmAxisDesign::mbFctAppendMechanismIcon(int nType) {
+    if (nType == -1 || static_cast<int>(maChainTypes.size()) >= kMaxMechanisms) {
+        startRefusalBlink();
+        return false;
+    }
+    if (!mbFctCheckPlacement(nType, static_cast<int>(maChainTypes.size()), false)) return false;
+    mSubAddMechanismIcon(nType);
+    return true;
+}
+
+bool frmAxisDesign::mbFctInsertMechanismIcon(int nPosition, int nType) {
+    if (nPosition == -1 || nType == -1 || static_cast<int>(maChainTypes.size()) >= kMaxMechanisms) {
+        startRefusalBlink();
+        return false;
+    }
+    if (!mbFctCheckPlacement(nType, nPosition, true)) return false;
+    maChainTypes.insert(maChainTypes.begin() + nPosition, nType);
+    maChainIcons.insert(maChainIcons.begin() + nPosition, newIcon());
+    return true;
+}
+
+bool frmAxisDesign::mbFctReplaceMechanismIcon(int nPosition, int nType) {
+    if (nPosition == -1 || nType == -1) {
+        startRefusalBlink();
+        return false;
+    }
+    if (!mbFctCheckPlacement(nType, nPosition, false)) return false;
+    delete maChainIcons[nPosition].item;
+    maChainTypes[nPosition] = nType;
+    maChainIcons[nPosition] = newIcon();
+    return true;
+}
+
+bool frmAxisDesign::mbFctCutMechanismIcon(int nPosition) {
+    if (nPosition == -1 || maChainTypes.empty()) {
+        startRefusalBlink();
+        return false;
+    }
+    mSubAssignBufferIcon(-1);
+    delete maChainIcons[nPosition].item;
+    maChainIcons.erase(maChainIcons.begin() + nPosition);
+    maChainTypes.erase(maChainTypes.begin() + nPosition);
+    return true;
+}
+
+bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int nPosition) {
+    const int axis = slot();
+    if (nPosition != mnFctGetNumberOfMechanisms(axis) - 1) return true;
+    if (!mbFctIsLinearMechanism(mnFctGetMechanismType(axis, nPosition))) return true;
+    if (mnFctGetMotionMode(axis) != kLinearMotion) return true;
+    const int answer =
+        showMessage(Message{platform::kLevelQuery, platform::kButtonsYesNo, 202, {}, 4003});
+    if (answer == platform::kAnswerNo) return false;
+    if (answer != platform::kAnswerYes) return true;
+    // The profile window owns the switch to rotary units (with its conversions and its refusal
+    // when the chain gives no lead): its rotary option is chosen as the user would choose it.
+    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, mnProfileWindowSlot))
+        if (auto* rotary = profile->findChild<QAbstractButton*>("optMotionMode_0")) rotary->click();
+    return true;
+}
+
+void frmAxisDesign::refreshSelectedMechanism() {
+    mSubWriteMechanismDataToTable(mnSelectedPosition);
+    mSubShowMechanismInertia();
+    mSubShowDataEntryState(slot(), mnSelectedPosition);
+}
+
+void frmAxisDesign::enableMechanismCommands(bool bEnable) {
+    for (const char* key : {"vseToolInsert", "vseToolCut", "vseToolReplace", "vseToolCopy"})
+        if (QAction* action = tool(key)) action->setEnabled(bEnable);
+}
+
+void frmAxisDesign::mSubExecuteChainCommand(const QString& sKey) {
+    if (sKey == "vseToolAppend")
+        appendArmed();
+    else if (sKey == "vseToolInsert")
+        insertArmed();
+    else if (sKey == "vseToolReplace")
+        replaceArmed(true);
+}
+
+void frmAxisDesign::mSubAttachArmedMechanism(const QString& sKey) {
+    if (sKey == "vseToolAppend")
+        appendArmed();
+    else if (sKey == "vseToolReplace")
+        replaceArmed(false);
+}
+
+void frmAxisDesign::appendArmed() {
+    int type = -1;
+    bool fromClipboard = false;
+    int position = -1;
+    tMechanism clipboard;
+    mSubGetArmedMechanism(type, fromClipboard, position, clipboard);
+    if (!mbFctAppendMechanismIcon(type)) return;
+    const int axis = slot();
+    mSubAppendMechanism(axis, type);
+    const int last = static_cast<int>(maChainTypes.size()) - 1;
+    mSubArrangeAxisIcons(last, true);
+    if (fromClipboard) mSubSetMechanism(axis, last, clipboard);
+    mnSelectedPosition = last;
+    mSubMarkSelectedMechanism(true);
+    if (mbMotorSelected) imgMotor_Click();
+    refreshSelectedMechanism();
+    enableMechanismCommands(true);
+}
+
+void frmAxisDesign::insertArmed() {
+    int type = -1;
+    bool fromClipboard = false;
+    int position = -1;
+    tMechanism clipboard;
+    mSubGetArmedMechanism(type, fromClipboard, position, clipboard);
+    if (!mbFctInsertMechanismIcon(position, type)) return;
+    const int axis = slot();
+    mSubInsertMechanism(axis, type, position);
+    mSubArrangeAxisIcons(position, true);
+    if (fromClipboard) mSubSetMechanism(axis, position, clipboard);
+    maChainIcons[position + 1].item->setBordered(false);
+    mnSelectedPosition = position;
+    mSubMarkSelectedMechanism(true);
+    refreshSelectedMechanism();
+}
+
+void frmAxisDesign::replaceArmed(bool bAskLinearDevice) {
+    int type = -1;
+    bool fromClipboard = false;
+    int position = -1;
+    tMechanism clipboard;
+    mSubGetArmedMechanism(type, fromClipboard, position, clipboard);
+    // A Replace that will be refused must not ask the linear-device question first: its Yes
+    // would switch the profile to rotary units for a change that then never happens.
+    const bool refused = position == -1 || type == -1 ||
+                         !mbFctCheckMechanismPlacement(maChainTypes, type, position, false);
+    if (!refused) {
+        if (bAskLinearDevice && !mbFctConfirmLinearDeviceRemoval(position)) return;
+        if (mbFctReplaceMechanismIcon(position, type)) {
+            const int axis = slot();
+            mSubReplaceMechanism(axis, type, position);
+            mSubArrangeAxisIcons(position, false);
+            if (fromClipboard) mSubSetMechanism(axis, position, clipboard);
+            refreshSelectedMechanism();
+        }
+    } else {
+        startRefusalBlink();
+    }
+    redrawProfileTorqueGraph();
+}
+
+void frmAxisDesign::cutSelected() {
+    const int position = mnSelectedPosition;
+    if (!mbFctConfirmLinearDeviceRemoval(position)) return;
+    if (!mbFctCutMechanismIcon(position)) return;
+    mSubDeleteMechanism(slot(), position);
+    const int count = static_cast<int>(maChainTypes.size());
+    if (count > 0) {
+        if (mnSelectedPosition == count) --mnSelectedPosition;
+        refreshSelectedMechanism();
+    } else {
+        mnSelectedPosition = -1;
+        mnSelectedIconIndex = -1;
+        enableMechanismCommands(false);
+        mSubFormatMechanismTable(19);
+    }
+    mSubArrangeAxisIcons(0, false);
+    redrawProfileTorqueGraph();
+}
+
+void frmAxisDesign::mSubAssignBufferIcon(int nExternMechanism) {
+    int kind = nExternMechanism;
+    if (nExternMechanism == -1) {
+        if (mnSelectedPosition < 0 || mnSelectedPosition >= static_cast<int>(maChainTypes.size()))
+            return;
+        kind = maChainTypes[mnSelectedPosition];
+    }
+    QAction* buffer = tool("Buffer");
+    if (const MechanismKind* offered = findMechanismKind(kind)) {
+        buffer->setIcon(tool(offered->toolKey)->icon());
+        buffer->setToolTip(uiText(msFctResText(13) + ": " + msFctResText(offered->nameText)));
+    }
+    if (nExternMechanism == -1) {
+        mSubCopyMechanismToClipboard(slot(), mnSelectedPosition);
+        mSubAssignBufferIconToAllAxes(slot(), kind);
+    }
+    buffer->setEnabled(true);
+}
+
+void frmAxisDesign::mSubAssignBufferIconToAllAxes(int nOwnSlot, int nType) {
+    const int slotCount = static_cast<int>(gaAxisDesignForms.size());
+    for (int other = 1; other < slotCount; ++other) {
+        if (other == nOwnSlot || gaAxisDesignFormClosed[other]) continue;
+        if (auto* window = qobject_cast<frmAxisDesign*>(gaAxisDesignForms[other].data()))
+            window->mSubAssignBufferIcon(nType);
+    }
+}
+
+void frmAxisDesign::mSubLocateProfileWindow() {
+    mnProfileWindowSlot = -1;
+    const int slotCount = static_cast<int>(gaProfileForms.size());
+    for (int candidate = 1; candidate < slotCount; ++candidate) {
+        AxisWindow* window = gaProfileForms[candidate].data();
+        if (window && window->Tag() == Tag()) {
+            mnProfileWindowSlot = candidate;
+            return;
+        }
+    }
+}
+
+void frmAxisDesign::redrawProfileTorqueGraph() {
+    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, mnProfileWindowSlot))
+        QMetaObject::invokeMethod(profile, "mSubDisplayTorqueGraph", Qt::DirectConnection,
+                                  Q_ARG(bool, false));
+}
