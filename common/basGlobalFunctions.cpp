@@ -238,3 +238,12 @@ std::string msFctCollapseAmpersands(const std::string& sText) {
         if (c != '&' || result.empty() || result.back() != '&') result += c;
     return result;
 }
+
+std::string msFctPadToColumn(const std::string& sLine, int nColumn) {
+    // Columns count characters, and a UTF-8 character may take several bytes.
+    long characters = 0;
+    for (unsigned char c : sLine)
+        if ((c & 0xC0) != 0x80) ++characters;
+    if (characters >= nColumn) return sLine;
+    return sLine + std::string(static_cast<size_t>(nColumn - characters), ' ');
+}

@@ -63,3 +63,7 @@ std::string msFctShortenPath(const std::string& sPath, int& nMaxLength);
 
 // The text with every run of ampersands reduced to a single "&".
 std::string msFctCollapseAmpersands(const std::string& sText);
+
+// The line filled with blanks on the right to nColumn characters; a line that already reaches
+// the column stays as it is, so the next text follows it directly.
+std::string msFctPadToColumn(const std::string& sLine, int nColumn);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kSnapTolerance = 0.000025;
 
 // Unit types of the profile's general quantities and their linear counterparts.
@@ -122,14 +121,6 @@ void convertAxis(tAxis& axis, int system) {
 
 }  // namespace
 
-double convertWithFactor(double nFactor, int nFrom, int nTo, double nValue) {
-    if (nFactor == 0) return mnFctConvertReciprocalUnit(nFrom, nTo, nValue);
-    if (nFactor > 0) return nFactor * nValue;
-    if (nValue == 0) return 0;
-    // -1 marks reciprocal partners; another negative factor scales before inverting.
-    return 1 / (-nFactor * nValue);
-}
-
 void mSubConvertToUnitSystem(tParameter& tParameterRecord, int nUnitSystem) {
     const std::string unitClass = nUnitSystem == 1 ? "M" : "EE";
     int setting = mnFctGetUnitSettingIndex(tParameterRecord.UnitType, nUnitSystem);
@@ -172,30 +163,6 @@ void mSubConvertParameterToLinear(tParameter& tParameterRecord, int nTargetUnit,
 void mSubConvertAxesToUnitSystem() {
     const int system = gnUnitSystem;
     for (tAxis& axis : gaAxes) convertAxis(axis, system);
-}
-
-std::string msFctFormatInUnit(double nValue, int nUnitType, int nUnit, std::string& sUnitText,
-                              const std::string& sClass) {
-    int setting = mnFctSelectedUnit(nUnitType);
-    const int unit = mnFctFindUnit(nUnitType, setting, sClass);
-    if (unit == -1) {
-        sUnitText.clear();
-        return msFctFormatValue(nValue);
-    }
-    const double factor = mnFctGetConversionFactor(nUnit, unit);
-    sUnitText = msFctGetUnitText(unit);
-    return msFctFormatValue(convertWithFactor(factor, nUnit, unit, nValue));
-}
-
-double mnFctConvertReciprocalUnit(int nFromUnit, int nToUnit, double nValue) {
-    if (nValue == 0) return 0;
-    const bool millimetreAndInch =
-        (nFromUnit == 41 && nToUnit == 47) || (nFromUnit == 47 && nToUnit == 41);
-    if (millimetreAndInch) return kMillimetresPerInch / nValue;
-    const bool perMillimetreAndPerInch =
-        (nFromUnit == 43 && nToUnit == 45) || (nFromUnit == 45 && nToUnit == 43);
-    if (perMillimetreAndPerInch) return 1 / (kMillimetresPerInch * nValue);
-    return 0;
 }
 
 double mnFctSnapToInteger(double nValue) {

@@ -233,4 +233,29 @@ TEST(CollapseAmpersands, RunsBecomeOne) {
     EXPECT_EQ(msFctCollapseAmpersands("plain"), "plain");
 }
 
+struct PadCase {
+    const char* line;
+    int column;
+    const char* padded;
+};
+
+class PadToColumn : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(PadToColumn, FillsWithBlanksUpToTheColumnOnly) {
+    EXPECT_EQ(msFctPadToColumn(GetParam().line, GetParam().column), GetParam().padded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PadToColumn,
+    ::testing::Values(
+        // 5 characters padded to column 8: three blanks.
+        PadCase{"Speed", 8, "Speed   "},
+        // Already at the column: the next text follows without a blank.
+        PadCase{"Max. (Peak) Torque", 18, "Max. (Peak) Torque"},
+        // Longer than the column: never cut.
+        PadCase{"A label longer than the column", 5, "A label longer than the column"},
+        PadCase{"", 3, "   "},
+        // "°C" is two characters in three bytes: two blanks make four characters.
+        PadCase{"\u00b0C", 4, "\u00b0C  "}));
+
 }  // namespace
