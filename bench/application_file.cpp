@@ -42,7 +42,6 @@ void buildFullApplication() {
     for (int id = 1; id <= 5; ++id) {
         tAxis axis = engine_testing::enteredAxis(id, {0, 1, 4, 5, 6, 69, 72});
         axis.MotionSegments.resize(25, axis.MotionSegments[0]);
-        axis.NumberOfMotionSegments = 25;
         mSubAddAxis(id);
         mSubPutAxisRecord(axis, id - 1);
     }

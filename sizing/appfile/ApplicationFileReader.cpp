@@ -116,7 +116,8 @@ Version versionOf(const std::string& marker) {
     return Version::Other;
 }
 
-void readAxisRow(const dao::Recordset& rs, Version version, tAxis& axis) {
+StoredListCounts readAxisRow(const dao::Recordset& rs, Version version, tAxis& axis) {
+    StoredListCounts lists;
     readField(rs, kNumber, axis.AxisID);
     readField(rs, kDescription, axis.Description);
     readField(rs, kParentAxis, axis.ParentAxis);
@@ -127,12 +128,12 @@ void readAxisRow(const dao::Recordset& rs, Version version, tAxis& axis) {
     readField(rs, kMotorProductKey, axis.MotorProductKey);
     readField(rs, kDrive, axis.Drive);
     readField(rs, kMotorDataNumber, axis.MotorDataNumber);
-    readField(rs, kNumberOfMechanisms, axis.NumberOfMechanisms);
+    readField(rs, kNumberOfMechanisms, lists.mechanisms);
     readField(rs, kLoadDefined, axis.LoadDefined);
     readField(rs, kLoadIdentifier, axis.LoadIdentifier);
     readField(rs, kLoadDataNumber, axis.LoadDataNumber);
     readField(rs, kMotionMode, axis.MotionMode);
-    readField(rs, kNumberOfMotionSegments, axis.NumberOfMotionSegments);
+    readField(rs, kNumberOfMotionSegments, lists.segments);
     readField(rs, kQuickSetupDefined, axis.QuickSetupDefined);
     readField(rs, kQuickSetupMode, axis.QuickSetupMode);
     // Fields that files of older versions do not hold.
@@ -140,12 +141,13 @@ void readAxisRow(const dao::Recordset& rs, Version version, tAxis& axis) {
     axis.BrakeAppliedAtZeroSpeed = true;
     axis.JerkLimitationActive = false;
     axis.JerkLimitation = 0;
-    if (version != Version::Current) return;
+    if (version != Version::Current) return lists;
     readField(rs, kMotorProductFamily, axis.MotorProductFamily);
     readField(rs, kBrakeAppliedAtZeroSpeed, axis.BrakeAppliedAtZeroSpeed);
     readField(rs, kJerkLimitationActive, axis.JerkLimitationActive);
     readField(rs, kJerkLimitation, axis.JerkLimitation);
     checkValue(axis.JerkLimitation, kLargestEntry, "jerk limitation");
+    return lists;
 }
 
 // The identifier is the axis's window slot: 1 to 5, each used once.
@@ -193,8 +195,8 @@ void readMechanism(Tables& tables, Version version, tMechanism& mechanism) {
     }
 }
 
-void readMechanisms(Tables& tables, Version version, tAxis& axis) {
-    axis.Mechanisms.assign(static_cast<std::size_t>(axis.NumberOfMechanisms), tMechanism{});
+void readMechanisms(Tables& tables, Version version, tAxis& axis, int count) {
+    axis.Mechanisms.assign(static_cast<std::size_t>(count), tMechanism{});
     for (tMechanism& mechanism : axis.Mechanisms) readMechanism(tables, version, mechanism);
 }
 
@@ -230,8 +232,8 @@ void readLoad(dao::Recordset& values, tAxis& axis) {
     upgradeLoad(axis, storedRows);
 }
 
-void readProfile(dao::Recordset& values, tAxis& axis) {
-    axis.MotionSegments.assign(static_cast<std::size_t>(axis.NumberOfMotionSegments), tSegment{});
+void readProfile(dao::Recordset& values, tAxis& axis, int count) {
+    axis.MotionSegments.assign(static_cast<std::size_t>(count), tSegment{});
     for (tSegment& segment : axis.MotionSegments)
         for (tParameter* value : segmentValues(segment)) readParameterRow(values, *value);
     for (int k = 0; k < kStoredQuickSetupValues; ++k)
@@ -241,14 +243,14 @@ void readProfile(dao::Recordset& values, tAxis& axis) {
 // The working record is not emptied between axes: a field that a file does not hold keeps what
 // the previous axis left, as files of every version were always read.
 void readAxis(Tables& tables, Version version, tAxis& axis, const std::vector<tAxis>& before) {
-    readAxisRow(*tables.axes, version, axis);
+    const StoredListCounts lists = readAxisRow(*tables.axes, version, axis);
     tables.axes->moveNext();
     checkAxisNumber(axis, before);
-    checkAxisCounts(axis);
+    checkAxisCounts(axis, lists);
     readMotor(*tables.values, axis);
-    readMechanisms(tables, version, axis);
+    readMechanisms(tables, version, axis, lists.mechanisms);
     readLoad(*tables.values, axis);
-    readProfile(*tables.values, axis);
+    readProfile(*tables.values, axis, lists.segments);
 }
 
 Tables openTables(dao::Database& database) {

@@ -39,11 +39,11 @@ void reportFailure(int nTextNumber, int nCode, bool bWithErrorInfo) {
                  .withErrorInfo = bWithErrorInfo});
 }
 
-void checkAxisCounts(const tAxis& axis) {
+void checkAxisCounts(const tAxis& axis, const StoredListCounts& lists) {
     checkCount(axis.MotorDataNumber, kMotorParameterSlots, "motor parameters");
-    checkCount(axis.NumberOfMechanisms, kMaxMechanisms, "mechanisms");
+    checkCount(lists.mechanisms, kMaxMechanisms, "mechanisms");
     checkCount(axis.LoadDataNumber, kLoadDataSlots, "load parameters");
-    checkCount(axis.NumberOfMotionSegments, kProfileSegments, "profile segments");
+    checkCount(lists.segments, kProfileSegments, "profile segments");
 }
 
 void checkMechanismCount(const tMechanism& mechanism) {

@@ -30,9 +30,15 @@ void recordFailure(const std::exception& error);
 // Shows a critical message with the text and code, and with the run-time error when asked.
 void reportFailure(int nTextNumber, int nCode, bool bWithErrorInfo);
 
-// Fails unless the motor, mechanism, load and segment counts of the axis lie within the slots
-// of its record and the limits of the program.
-void checkAxisCounts(const tAxis& axis);
+// The mechanism and segment counts an axis row stores; in memory they are the lists' sizes.
+struct StoredListCounts {
+    int mechanisms = 0;
+    int segments = 0;
+};
+
+// Fails unless the axis' motor and load counts and the stored mechanism and segment counts lie
+// within the slots of its record and the limits of the program.
+void checkAxisCounts(const tAxis& axis, const StoredListCounts& lists);
 // Fails unless the mechanism's parameter count lies within its slots.
 void checkMechanismCount(const tMechanism& mechanism);
 

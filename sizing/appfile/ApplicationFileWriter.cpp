@@ -99,13 +99,13 @@ void appendAxisRow(Inserter& axes, const tAxis& axis, int number) {
                  axis.MotorProductKey,
                  axis.Drive,
                  axis.MotorDataNumber,
-                 axis.NumberOfMechanisms,
+                 countOf(axis.Mechanisms),
                  axis.LoadDefined,
                  axis.LoadIdentifier,
                  axis.LoadDataNumber,
                  axis.MotionMode,
                  axis.BrakeAppliedAtZeroSpeed,
-                 axis.NumberOfMotionSegments,
+                 countOf(axis.MotionSegments),
                  axis.QuickSetupDefined,
                  axis.QuickSetupMode,
                  axis.JerkLimitationActive,
@@ -120,26 +120,15 @@ void appendMechanism(Tables& tables, const tMechanism& mechanism) {
                      mechanism.DataNumber);
 }
 
-// The counts must also promise no more mechanisms or segments than the axis holds.
-void checkCountsHeld(const tAxis& axis) {
-    checkAxisCounts(axis);
-    if (static_cast<std::size_t>(axis.NumberOfMechanisms) > axis.Mechanisms.size() ||
-        static_cast<std::size_t>(axis.NumberOfMotionSegments) > axis.MotionSegments.size())
-        fail(platform::err::kSubscriptOutOfRange,
-             "Subscript out of range: the axis holds fewer mechanisms or segments than it counts.");
-}
-
 void appendAxis(Tables& tables, const tAxis& axis, int number) {
-    checkCountsHeld(axis);
+    checkAxisCounts(axis, {countOf(axis.Mechanisms), countOf(axis.MotionSegments)});
     appendAxisRow(tables.axes, axis, number);
     appendParameters(tables.values, axis.MotorIdentifier, axis.MotorParameters,
                      axis.MotorDataNumber);
-    for (int m = 0; m < axis.NumberOfMechanisms; ++m)
-        appendMechanism(tables, axis.Mechanisms[static_cast<std::size_t>(m)]);
+    for (const tMechanism& mechanism : axis.Mechanisms) appendMechanism(tables, mechanism);
     appendParameters(tables.values, axis.LoadIdentifier, axis.LoadData, axis.LoadDataNumber);
-    for (int s = 0; s < axis.NumberOfMotionSegments; ++s)
-        for (const tParameter* value :
-             segmentValues(axis.MotionSegments[static_cast<std::size_t>(s)]))
+    for (const tSegment& segment : axis.MotionSegments)
+        for (const tParameter* value : segmentValues(segment))
             appendParameter(tables.values, kSegmentOwner, *value);
     appendParameters(tables.values, kQuickSetupOwner, axis.QuickSetupData, kStoredQuickSetupValues);
 }

@@ -43,12 +43,6 @@ tMechanism* mechanismOf(int axisID, int index) {
     return axis ? findMechanism(*axis, index) : nullptr;
 }
 
-// Makes the count and the records of the chain agree before the chain changes shape.
-void alignChain(tAxis& axis) {
-    axis.NumberOfMechanisms = usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size());
-    axis.Mechanisms.resize(static_cast<std::size_t>(axis.NumberOfMechanisms));
-}
-
 std::string textOf(int axisID, std::string tAxis::*field) {
     const tAxis* axis = findAxis(axisID);
     return axis ? axis->*field : std::string();
@@ -64,7 +58,7 @@ void mSubSetAxisDescription(int nAxisID, const std::string& sText) {
 
 int mnFctGetNumberOfMechanisms(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
-    return axis ? usedCount(axis->NumberOfMechanisms, axis->Mechanisms.size()) : 0;
+    return axis ? countOf(axis->Mechanisms) : 0;
 }
 
 int mnFctGetMechanismType(int nAxisID, int nIndex) {
@@ -252,10 +246,8 @@ void mSubReplaceMechanism(int nAxisID, int nType, int nIndex) {
 }
 
 void mSubRecordAppendMechanism(tAxis& tAxisRecord, int nType) {
-    alignChain(tAxisRecord);
-    if (tAxisRecord.NumberOfMechanisms >= kMaxMechanisms) return;
+    if (countOf(tAxisRecord.Mechanisms) >= kMaxMechanisms) return;
     mSubInitMechanism(tAxisRecord.Mechanisms.emplace_back(), nType);
-    ++tAxisRecord.NumberOfMechanisms;
 }
 
 void mSubRecordAppendMechanismByType(int nType, tAxis& tAxisRecord) {
@@ -263,8 +255,7 @@ void mSubRecordAppendMechanismByType(int nType, tAxis& tAxisRecord) {
 }
 
 void mSubRecordInsertMechanism(int nType, tAxis& tAxisRecord, int nPosition) {
-    alignChain(tAxisRecord);
-    const int count = tAxisRecord.NumberOfMechanisms;
+    const int count = countOf(tAxisRecord.Mechanisms);
     if (nPosition == -1 || nPosition >= count) {
         mSubRecordAppendMechanism(tAxisRecord, nType);
         return;
@@ -279,12 +270,10 @@ void mSubRecordInsertMechanism(int nType, tAxis& tAxisRecord, int nPosition) {
 }
 
 void mSubRecordDeleteMechanism(tAxis& tAxisRecord, int nIndex) {
-    alignChain(tAxisRecord);
-    if (nIndex < 0 || nIndex >= tAxisRecord.NumberOfMechanisms) return;
+    if (nIndex < 0 || nIndex >= countOf(tAxisRecord.Mechanisms)) return;
     auto& chain = tAxisRecord.Mechanisms;
     mSubStoreClipboardMechanism(chain[static_cast<std::size_t>(nIndex)]);
     for (std::size_t d = static_cast<std::size_t>(nIndex); d + 1 < chain.size(); ++d)
         mSubCopyMechanism(chain[d + 1], chain[d]);
     chain.pop_back();
-    --tAxisRecord.NumberOfMechanisms;
 }

@@ -46,14 +46,12 @@ void mSubInitAxis(tAxis& tAxisRecord) {
     tAxisRecord.MotorProductKey.clear();
     tAxisRecord.Drive.clear();
     tAxisRecord.MotorDataNumber = 0;
-    tAxisRecord.NumberOfMechanisms = 0;
     tAxisRecord.Mechanisms.clear();
     tAxisRecord.LoadDefined = false;
     tAxisRecord.LoadIdentifier = -1;
     tAxisRecord.LoadDataNumber = 0;
     tAxisRecord.MotionMode = 0;
     tAxisRecord.BrakeAppliedAtZeroSpeed = true;
-    tAxisRecord.NumberOfMotionSegments = 0;
     tAxisRecord.JerkLimitationActive = false;
     tAxisRecord.JerkLimitation = 0;
     tAxisRecord.MotionSegments.clear();
@@ -91,8 +89,6 @@ int usedCount(int nDeclared, std::size_t nHeld) {
 }
 
 tMechanism* findMechanism(tAxis& tAxisRecord, int nIndex) {
-    if (nIndex < 0 ||
-        nIndex >= usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size()))
-        return nullptr;
+    if (nIndex < 0 || nIndex >= countOf(tAxisRecord.Mechanisms)) return nullptr;
     return &tAxisRecord.Mechanisms[static_cast<std::size_t>(nIndex)];
 }

@@ -55,7 +55,7 @@ bool profileCannotBeSolved(int axisID, const tAxis& axis) {
 // Axis without mechanisms and without a usable load, or without a profile.
 bool findStopErrors(int axisID, const tAxis& axis, std::string& text) {
     StopReport report(text);
-    if (usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()) == 0) {
+    if (countOf(axis.Mechanisms) == 0) {
         if (axis.LoadIdentifier == kNoLoad)
             report.add(kNoMechanismOrLoad);
         else if (axis.LoadIdentifier == kWeightOnlyLoad || !mbFctLoadDataComplete(axisID))
@@ -70,7 +70,7 @@ bool findStopErrors(int axisID, const tAxis& axis, std::string& text) {
 // (An axis without mechanisms moves its load as nothing, the chain walk's rule.)
 bool linearProfileWithoutFactor(int axisID, const tAxis& axis) {
     if (axis.MotionMode != kLinearMotion) return false;
-    if (usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()) == 0) return false;
+    if (countOf(axis.Mechanisms) == 0) return false;
     double factor = 0;
     int unit = 0;
     return !mbFctGetLinearFactor(axisID, factor, unit, true);
@@ -84,7 +84,7 @@ std::string mechanismHeading(int index, const tMechanism& mechanism) {
 // Lists the required entries left at 0, mechanism by mechanism; returns how many.
 int listMissingParameters(const tAxis& axis, std::string& text) {
     int errors = 0;
-    const int mechanisms = usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size());
+    const int mechanisms = countOf(axis.Mechanisms);
     for (int i = 0; i < mechanisms; ++i) {
         const tMechanism& mechanism = axis.Mechanisms[static_cast<std::size_t>(i)];
         const int parameters = usedCount(mechanism.DataNumber, mechanism.MechanismData.size());
@@ -114,7 +114,7 @@ void removeFinalLineBreak(std::string& text) {
 
 // Appends the warnings of the calculation; returns how many.
 int listCalculationWarnings(const tAxis& axis, std::string& text) {
-    const int warnings = usedCount(axis.NumberOfWarnings, axis.Warnings.size());
+    const int warnings = countOf(axis.Warnings);
     if (warnings == 0) return 0;
     text += std::string(kLineBreak) + kLineBreak;
     for (int i = 0; i < warnings; ++i) {
@@ -178,7 +178,7 @@ bool mbFctCheckAxis(int nAxisID, std::string& sReport) {
 std::string msFctGetMechanismWarning(int nAxisID, int nMechanism, int nWarning) {
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return "";
-    const int warnings = usedCount(axis->NumberOfWarnings, axis->Warnings.size());
+    const int warnings = countOf(axis->Warnings);
     int seen = 0;
     for (int i = 0; i < warnings; ++i) {
         const tAxisWarning& warning = axis->Warnings[static_cast<std::size_t>(i)];

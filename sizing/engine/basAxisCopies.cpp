@@ -20,15 +20,13 @@ bool sameParameters(const std::array<tParameter, N>& first, const std::array<tPa
     return true;
 }
 
-// Records 0 to count - 1 of two lists; a count that promises more records than a list holds
-// cannot be shown equal.
+// Two lists of the same length whose records compare equal one by one.
 template <typename Record>
-bool sameRecords(const std::vector<Record>& first, const std::vector<Record>& second, int count,
+bool sameRecords(const std::vector<Record>& first, const std::vector<Record>& second,
                  bool (*same)(const Record&, const Record&)) {
-    for (int i = 0; i < count; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (at >= first.size() || at >= second.size() || !same(first[at], second[at])) return false;
-    }
+    if (first.size() != second.size()) return false;
+    for (std::size_t at = 0; at < first.size(); ++at)
+        if (!same(first[at], second[at])) return false;
     return true;
 }
 
@@ -65,8 +63,7 @@ void mSubCopyMotorBlock(const tAxis& tSource, tAxis& tTarget) {
 
 void mSubCopyMechanismList(const tAxis& tSource, tAxis& tTarget) {
     if (&tSource == &tTarget) return;
-    const int count = usedCount(tSource.NumberOfMechanisms, tSource.Mechanisms.size());
-    tTarget.NumberOfMechanisms = count;
+    const int count = countOf(tSource.Mechanisms);
     tTarget.Mechanisms.assign(static_cast<std::size_t>(count), tMechanism{});
     for (std::size_t i = 0; i < tTarget.Mechanisms.size(); ++i)
         mSubCopyMechanism(tSource.Mechanisms[i], tTarget.Mechanisms[i]);
@@ -87,10 +84,7 @@ void mSubCopyProfile(const tAxis& tSource, tAxis& tTarget) {
     tTarget.BrakeAppliedAtZeroSpeed = tSource.BrakeAppliedAtZeroSpeed;
     tTarget.JerkLimitationActive = tSource.JerkLimitationActive;
     tTarget.JerkLimitation = tSource.JerkLimitation;
-    const int count = usedCount(tSource.NumberOfMotionSegments, tSource.MotionSegments.size());
-    tTarget.NumberOfMotionSegments = count;
-    tTarget.MotionSegments.assign(tSource.MotionSegments.begin(),
-                                  tSource.MotionSegments.begin() + count);
+    tTarget.MotionSegments = tSource.MotionSegments;
 }
 
 void mSubCopyQuickSetup(const tAxis& tSource, tAxis& tTarget) {
@@ -149,9 +143,7 @@ bool mbFctCompareMechanisms(const tMechanism& tFirst, const tMechanism& tSecond)
 }
 
 bool mbFctCompareMechanismLists(const tAxis& tFirst, const tAxis& tSecond) {
-    return tFirst.NumberOfMechanisms == tSecond.NumberOfMechanisms &&
-           sameRecords(tFirst.Mechanisms, tSecond.Mechanisms, tFirst.NumberOfMechanisms,
-                       mbFctCompareMechanisms);
+    return sameRecords(tFirst.Mechanisms, tSecond.Mechanisms, mbFctCompareMechanisms);
 }
 
 bool mbFctCompareMotorData(const tAxis& tFirst, const tAxis& tSecond) {
@@ -184,12 +176,10 @@ bool mbFctCompareSegments(const tSegment& tFirst, const tSegment& tSecond) {
 bool mbFctCompareProfiles(const tAxis& tFirst, const tAxis& tSecond) {
     if (tFirst.MotionMode != tSecond.MotionMode ||
         tFirst.BrakeAppliedAtZeroSpeed != tSecond.BrakeAppliedAtZeroSpeed ||
-        tFirst.NumberOfMotionSegments != tSecond.NumberOfMotionSegments ||
         tFirst.JerkLimitationActive != tSecond.JerkLimitationActive ||
         tFirst.JerkLimitation != tSecond.JerkLimitation)
         return false;
-    return sameRecords(tFirst.MotionSegments, tSecond.MotionSegments, tFirst.NumberOfMotionSegments,
-                       mbFctCompareSegments);
+    return sameRecords(tFirst.MotionSegments, tSecond.MotionSegments, mbFctCompareSegments);
 }
 
 bool mbFctCompareQuickSetup(const tAxis& tFirst, const tAxis& tSecond) {

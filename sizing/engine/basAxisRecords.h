@@ -10,6 +10,12 @@
 // as a freshly allocated record does; mSubInitAxis and the builders set the meaningful initial
 // values on top of that.
 
+// The number of records a list holds, as the int the chain and profile indices use.
+template <class T>
+int countOf(const std::vector<T>& list) {
+    return static_cast<int>(list.size());
+}
+
 // One entered or stored value with its display unit; the same eight fields are the columns of a
 // value row of the application file.
 struct tParameter {
@@ -126,9 +132,7 @@ struct tAxis : tMotorBlock {
     // the peak torque (10); 6 spare.
     std::array<tQuantity, kAxisResultSlots> Results{};
 
-    // The chain: index 0 sits at the motor, index NumberOfMechanisms - 1 at the load. The vector
-    // holds NumberOfMechanisms records.
-    int NumberOfMechanisms = 0;
+    // The chain: index 0 sits at the motor, the last record at the load; size() is the count.
     std::vector<tMechanism> Mechanisms;
 
     bool LoadDefined = false;
@@ -138,10 +142,9 @@ struct tAxis : tMotorBlock {
 
     int MotionMode = 0;  // 0 rotary, 1 linear
     bool BrakeAppliedAtZeroSpeed = false;
-    int NumberOfMotionSegments = 0;
     bool JerkLimitationActive = false;  // S-curve on
     double JerkLimitation = 0;          // jerk phase in percent of a ramp
-    // The profile; the vector holds NumberOfMotionSegments records.
+    // The profile; size() is the count.
     std::vector<tSegment> MotionSegments;
 
     bool QuickSetupDefined = false;
@@ -160,8 +163,7 @@ struct tAxis : tMotorBlock {
     tQuantity PeakTorqueWithMotor;
     tQuantity VelocityWithMotor;  // motor speed at the peak torque with the motor (unit 10)
 
-    // The vector holds NumberOfWarnings entries.
-    int NumberOfWarnings = 0;
+    // The warnings of the last calculation; size() is the count.
     std::vector<tAxisWarning> Warnings;
 
     tFestoDgeSettings DgeSettings;  // remembered state of the FESTO DGE actuator dialog

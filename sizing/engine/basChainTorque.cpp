@@ -23,9 +23,7 @@ int segmentsUpTo(const std::vector<double>& solved, int wanted) {
     return std::min(wanted, solvedSegmentCount(solved));
 }
 
-int mechanismCount(const tAxis& axis) {
-    return usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size());
-}
+int mechanismCount(const tAxis& axis) { return countOf(axis.Mechanisms); }
 
 // Walks one segment from the load down to the mechanism above the position, leaving the
 // values at that shaft in the accumulators. Only the load-side stage sees the segment's load
@@ -168,8 +166,7 @@ void mSubGetSegmentChainValues(tAxis& tAxisRecord, int nPosition, std::vector<do
                                std::vector<double>& aTorques) {
     std::vector<double> solved;
     mSubGetSolvedProfile(tAxisRecord, solved);
-    const int held =
-        usedCount(tAxisRecord.NumberOfMotionSegments, tAxisRecord.MotionSegments.size());
+    const int held = countOf(tAxisRecord.MotionSegments);
     const int segments =
         segmentsUpTo(solved, std::min(mnFctCountProfileSegments(tAxisRecord), held));
     aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);

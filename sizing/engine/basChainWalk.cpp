@@ -31,7 +31,7 @@ void clearQuantity(tQuantity& q, int unitID) {
 // The solved segments of the whole profile in display units, with how many there are.
 int solvedDisplayProfile(int axisID, const tAxis& axis, std::vector<double>& solved) {
     mSubGetSolvedSegments(axisID, -1, solved, false, false);
-    const int count = usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size());
+    const int count = countOf(axis.MotionSegments);
     const auto held = static_cast<int>(solved.size() / kValuesPerSegment);
     return std::min(count, held);
 }
@@ -50,7 +50,7 @@ double loadSideFactorInBasicUnit(int axisID) {
 }
 
 void walkChainToMotor(tAxis& axis) {
-    const int mechanisms = usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size());
+    const int mechanisms = countOf(axis.Mechanisms);
     for (int index = mechanisms - 1; index >= 0; --index)
         mSubCalculateMechanismStage(axis, index, true, true, true);
 }
@@ -97,7 +97,7 @@ void mSubClearAxisResults(tAxis& tAxisRecord) {
 
     constexpr int mechanismUnits[] = {kUnitRevPerSecond, kUnitKilogramMetreSq, kUnitNewtonMetre,
                                       kUnitNewtonMetre, kUnitKilogramMetreSq};
-    const int mechanisms = usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size());
+    const int mechanisms = countOf(tAxisRecord.Mechanisms);
     for (int m = 0; m < mechanisms; ++m)
         for (std::size_t i = 0; i < std::size(mechanismUnits); ++i)
             clearQuantity(tAxisRecord.Mechanisms[static_cast<std::size_t>(m)].Results[i],
@@ -112,7 +112,6 @@ void mSubClearAxisResults(tAxis& tAxisRecord) {
     clearQuantity(tAxisRecord.PeakTorqueWithMotor, kUnitNewtonMetre);
     clearQuantity(tAxisRecord.VelocityWithMotor, kUnitRevPerSecond);
 
-    tAxisRecord.NumberOfWarnings = 0;
     tAxisRecord.Warnings.clear();
 }
 
@@ -123,7 +122,6 @@ void mSubAddAxisWarning(tAxis& tAxisRecord, int nMechanismIndex, int nMessageNum
         warning.MechanismTextID = mechanism->TextID;
     warning.MessageNumber = nMessageNumber;
     tAxisRecord.Warnings.push_back(warning);
-    tAxisRecord.NumberOfWarnings = static_cast<int>(tAxisRecord.Warnings.size());
 }
 
 void mSubGetProfileMaxima(int nAxisID, double& dMaxVelocity, double& dMaxAcceleration) {

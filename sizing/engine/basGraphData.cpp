@@ -60,9 +60,7 @@ GraphPoints buildPoints(int axisID, const tAxis& axis, bool atMotor) {
     std::vector<double> jerks;
     mnFctGetSegmentJerks(axisID, jerks);
     const double scale = linearFactor(axisID, axis) * (atMotor ? motorToLoadRatio(axis) : 1.0);
-    const int segments =
-        std::min(mnFctGetSegmentCount(axisID),
-                 usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size()));
+    const int segments = std::min(mnFctGetSegmentCount(axisID), countOf(axis.MotionSegments));
     for (int i = 0; i < segments; ++i) {
         const tSegment& entered = axis.MotionSegments[static_cast<std::size_t>(i)];
         SolvedSegment s{basicValue(entered.InitialVelocity) * scale,
@@ -140,7 +138,7 @@ int mnFctGetSegmentOfGraphPoint(int nAxisID, int nRecord, const std::vector<doub
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return 0;
     int last = -1;
-    for (int i = 0; i < axis->NumberOfMotionSegments; ++i) {
+    for (int i = 0; i < countOf(axis->MotionSegments); ++i) {
         const auto at = static_cast<std::size_t>(i);
         last += recordsOfSegment(at < aJerks.size() ? aJerks[at] : 0);
         if (nRecord <= last) return i;

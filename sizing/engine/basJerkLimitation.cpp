@@ -72,9 +72,8 @@ double writeSCurve(double v0, double v1, double duration, double acceleration, d
 }
 
 int segmentJerks(const tAxis& axis, std::vector<double>& jerks) {
-    const int segments = axis.NumberOfMotionSegments;
-    jerks.assign(static_cast<std::size_t>(segments > 0 ? segments : 0) + 1, 0.0);
-    const int held = usedCount(segments, axis.MotionSegments.size());
+    const int held = countOf(axis.MotionSegments);
+    jerks.assign(axis.MotionSegments.size() + 1, 0.0);
     const double share = clampJerkShare(axis.JerkLimitation);
     for (int i = 0; i < held; ++i) {
         const tSegment& segment = axis.MotionSegments[static_cast<std::size_t>(i)];
@@ -87,7 +86,7 @@ int segmentJerks(const tAxis& axis, std::vector<double>& jerks) {
         jerks[static_cast<std::size_t>(i)] =
             mnFctClassifySegment(v0, v1) == kSegmentConstant ? 0 : share;
     }
-    return segments;
+    return held;
 }
 
 }  // namespace

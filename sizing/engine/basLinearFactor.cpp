@@ -89,14 +89,14 @@ bool mbFctGetLinearFactor(int nAxisID, double& nFactor, int& nUnit, bool bInBasi
     nUnit = -1;
     tAxis* axis = findAxis(nAxisID);
     if (!axis) return false;
-    const tMechanism* loadSide = findMechanism(*axis, axis->NumberOfMechanisms - 1);
+    const tMechanism* loadSide = findMechanism(*axis, countOf(axis->Mechanisms) - 1);
     if (!loadSide) return false;
     const tMechanism copy = *loadSide;
     return mbFctGetMechanismLinearFactor(copy, nFactor, nUnit, bInBasicUnit) && nFactor > 0;
 }
 
 double mnFctGetLoadSideLinearFactor(const tAxis& tAxisRecord) {
-    const int count = usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size());
+    const int count = countOf(tAxisRecord.Mechanisms);
     if (count == 0) return 0;
     double factor = -1;
     int unit = -1;

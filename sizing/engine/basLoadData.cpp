@@ -118,7 +118,7 @@ bool loadValues(const tAxis& axis, double& weight, double& inertia, int& text) {
 }
 
 bool loadAppliedInAnySegment(const tAxis& axis) {
-    const int segments = usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size());
+    const int segments = countOf(axis.MotionSegments);
     for (int i = 0; i < segments && !mbFctSegmentIsEmpty(axis, i); ++i)
         if (axis.MotionSegments[static_cast<std::size_t>(i)].LoadWeightApplied.Data == 1.0)
             return true;

@@ -106,7 +106,7 @@ double mnFctGetMechanismInertia(int nAxisID, int nMechanismIndex) {
 bool mbFctMechanismDataComplete(int nAxisID, int nMechanismIndex) {
     const tAxis* axis = findAxis(nAxisID);
     if (!axis) return false;
-    const int mechanisms = usedCount(axis->NumberOfMechanisms, axis->Mechanisms.size());
+    const int mechanisms = countOf(axis->Mechanisms);
     if (nMechanismIndex != -1)
         return nMechanismIndex < -1 || nMechanismIndex >= mechanisms ||
                mechanismComplete(*axis, nMechanismIndex);

@@ -8,7 +8,6 @@
 
 void mSubCalculateMechanismStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
                                  bool bThrustApplied, bool bStore) {
-    if (tAxisRecord.NumberOfMechanisms <= 0) return;
     const tMechanism* mechanism = findMechanism(tAxisRecord, nIndex);
     if (!mechanism) return;
     tAxis& a = tAxisRecord;

@@ -86,7 +86,7 @@ void mSubConvertProfileUnits(int nAxisID) {
     tAxis* axis = findAxis(nAxisID);
     KindSwitch kinds;
     if (axis == nullptr || !kinds.prepare(nAxisID, *axis)) return;
-    const int count = usedCount(axis->NumberOfMotionSegments, axis->MotionSegments.size());
+    const int count = countOf(axis->MotionSegments);
     for (int i = 0; i < count; ++i) {
         tSegment& segment = axis->MotionSegments[static_cast<std::size_t>(i)];
         kinds.velocity(segment.InitialVelocity);

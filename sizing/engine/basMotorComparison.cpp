@@ -248,7 +248,7 @@ bool mbFctAxisHasGearbox(int nAxisID) {
 }
 
 bool mbFctMechanismsHaveGearbox(const tAxis& tAxisRecord) {
-    const int mechanisms = usedCount(tAxisRecord.NumberOfMechanisms, tAxisRecord.Mechanisms.size());
+    const int mechanisms = countOf(tAxisRecord.Mechanisms);
     const auto end = tAxisRecord.Mechanisms.begin() + mechanisms;
     return std::any_of(tAxisRecord.Mechanisms.begin(), end,
                        [](const tMechanism& m) { return m.Identifier == kGearbox; });

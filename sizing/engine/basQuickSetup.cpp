@@ -173,14 +173,13 @@ std::vector<BuiltSegment> layOutMove(double V, double T, double D, double ta, do
 // Exactly the built segments' room: a longer profile is cut to 25 segments, a shorter one (from
 // an older file) grows by new empty segments.
 void fitProfile(tAxis& axis, int nBuilt) {
-    int count = usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size());
+    int count = countOf(axis.MotionSegments);
     if (count > kProfileSegments) count = kProfileSegments;
     axis.MotionSegments.resize(static_cast<std::size_t>(count));
     while (count < nBuilt) {
         axis.MotionSegments.push_back(newProfileSegment());
         ++count;
     }
-    axis.NumberOfMotionSegments = count;
 }
 
 // Empties every segment's kinematic entries and puts them into the basic unit of the motion

@@ -26,9 +26,7 @@ constexpr int kNominalTorqueExceeded = 609;
 constexpr int kMaximumTorqueExceeded = 610;
 constexpr int kInputSpeedExceeded = 611;
 
-bool isLoadSide(const tAxis& axis, int index) {
-    return index >= usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()) - 1;
-}
+bool isLoadSide(const tAxis& axis, int index) { return index >= countOf(axis.Mechanisms) - 1; }
 
 // The inertia of the driver gear on the input shaft (parameters 0 to 3 of gears and the rotary
 // table with gear), its weight checked against its dimensions.

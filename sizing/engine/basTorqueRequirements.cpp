@@ -319,7 +319,7 @@ bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithM
 double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocities) {
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return 0;
-    aVelocities.assign(static_cast<std::size_t>(std::max(axis->NumberOfMotionSegments, 0)), 0);
+    aVelocities.assign(axis->MotionSegments.size(), 0);
     if (aVelocities.empty()) return 0;
     const std::vector<double> solved = solvedAtLoad(nAxisID);
     const double toRpm = mnFctGetConversionFactor(kUnitRevPerSecond, kUnitRevPerMinute);
@@ -353,8 +353,8 @@ void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUn
     aPower.clear();
     aSpeeds.clear();
     const tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr || axis->NumberOfMotionSegments <= 0) return;
-    const auto segments = static_cast<std::size_t>(axis->NumberOfMotionSegments);
+    if (axis == nullptr || axis->MotionSegments.empty()) return;
+    const std::size_t segments = axis->MotionSegments.size();
 
     mnFctGetSegmentMaxVelocities(nAxisID, aSpeeds);
     const std::vector<double> torques =

@@ -94,8 +94,7 @@ void convertLinearProfile(tAxis& axis, int system) {
         mSubConvertToUnitSystem(parameter, system);
         parameter.UnitType = partnerType(parameter.UnitType, kLinearTypes, kGeneralTypes);
     }
-    const auto count = static_cast<std::size_t>(
-        usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size()));
+    const auto count = static_cast<std::size_t>(countOf(axis.MotionSegments));
     for (std::size_t i = 0; i < count; ++i) {
         tSegment& segment = axis.MotionSegments[i];
         for (tParameter* velocity : {&segment.InitialVelocity, &segment.FinalVelocity}) {
@@ -111,8 +110,7 @@ void convertLinearProfile(tAxis& axis, int system) {
 
 void convertAxis(tAxis& axis, int system) {
     convertSlots(axis.MotorParameters, axis.MotorDataNumber, system);
-    const auto mechanisms =
-        static_cast<std::size_t>(usedCount(axis.NumberOfMechanisms, axis.Mechanisms.size()));
+    const auto mechanisms = static_cast<std::size_t>(countOf(axis.Mechanisms));
     for (std::size_t i = 0; i < mechanisms; ++i) convertMechanism(axis.Mechanisms[i], system);
     convertSlots(axis.LoadData, axis.LoadDataNumber, system);
     // Rotary profiles use units valid in both systems.

@@ -18,9 +18,7 @@ namespace {
 bool given(double dValue) { return dValue != 0; }
 
 // The segments that the record really holds.
-int heldSegments(const tAxis& axis) {
-    return usedCount(axis.NumberOfMotionSegments, axis.MotionSegments.size());
-}
+int heldSegments(const tAxis& axis) { return countOf(axis.MotionSegments); }
 
 const tSegment* findSegment(const tAxis& axis, int nSegment) {
     if (nSegment < 0 || nSegment >= heldSegments(axis)) return nullptr;
@@ -106,7 +104,6 @@ void mSubInitVelocityProfile(int nAxisID) {
     if (axis == nullptr) return;
     axis->MotionMode = 0;
     axis->BrakeAppliedAtZeroSpeed = true;
-    axis->NumberOfMotionSegments = kProfileSegments;
     const tSegment blank = newProfileSegment();
     axis->MotionSegments.assign(kProfileSegments, tSegment{});
     for (tSegment& segment : axis->MotionSegments) mSubCopySegment(blank, segment);
@@ -118,7 +115,7 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
     const bool all = nSegment == -1;
-    const int count = all ? std::max(axis->NumberOfMotionSegments, 0) : 1;
+    const int count = all ? countOf(axis->MotionSegments) : 1;
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
     // A linear axis always scales by the factor; without a positive one it moves nothing, the
     // same rule as the chain walk's (the axis check refuses such an axis).
@@ -135,7 +132,7 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
 }
 
 void mSubGetSolvedProfile(const tAxis& tAxisRecord, std::vector<double>& adSolved) {
-    const int count = std::max(tAxisRecord.NumberOfMotionSegments, 0);
+    const int count = countOf(tAxisRecord.MotionSegments);
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
     const double linearFactor = tAxisRecord.MotionMode == kLinearMotion
                                     ? std::max(mnFctGetLoadSideLinearFactor(tAxisRecord), 0.0)
@@ -171,7 +168,7 @@ const tParameter* segmentColumn(const tSegment& tSegmentRecord, int nColumn) {
 
 int mnFctGetNumberOfMotionSegments(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
-    return axis == nullptr ? 0 : axis->NumberOfMotionSegments;
+    return axis == nullptr ? 0 : countOf(axis->MotionSegments);
 }
 
 int mnFctGetSegmentCount(int nAxisID) {

@@ -67,7 +67,7 @@ void buildMotor(int id, const AxisPlan& plan) {
 void buildChain(int id, const AxisPlan& plan) {
     for (int type : plan.chain) mSubAppendMechanism(id, type);
     tAxis& axis = *findAxis(id);
-    for (int m = 0; m < axis.NumberOfMechanisms; ++m) {
+    for (int m = 0; m < countOf(axis.Mechanisms); ++m) {
         tMechanism& mechanism = axis.Mechanisms[static_cast<std::size_t>(m)];
         mechanism.Manufacturer = m % 2 ? "" : "Getriebebau; DROP TABLE DataType";
         mechanism.ProductKey = m % 2 ? "" : "G-" + std::to_string(mechanism.Identifier);
@@ -121,7 +121,7 @@ std::size_t expectedValueRows(const std::vector<tAxis>& axes) {
     std::size_t rows = 0;
     for (const tAxis& axis : axes) {
         rows += static_cast<std::size_t>(axis.MotorDataNumber + axis.LoadDataNumber +
-                                         7 * axis.NumberOfMotionSegments + 6);
+                                         7 * countOf(axis.MotionSegments) + 6);
         for (const tMechanism& mechanism : axis.Mechanisms)
             rows += static_cast<std::size_t>(mechanism.DataNumber);
     }

@@ -87,7 +87,6 @@ TEST_F(Writer, RowsOfAnAxisFollowTheFormatOrder) {
     axis.LoadIdentifier = 22;
     axis.LoadDataNumber = 4;
     axis.MotionSegments.resize(3, axis.MotionSegments[0]);
-    axis.NumberOfMotionSegments = 3;
     addAxis(axis);
     const std::string target = file("Press.dat");
     ASSERT_TRUE(mbFctWriteApplicationFile(target));
@@ -139,7 +138,6 @@ TEST_F(Writer, EveryRowOfAnAxisComesBeforeTheNextAxis) {
     tAxis bare = enteredAxis(1, {72});
     bare.MotorDataNumber = 0;
     bare.LoadDataNumber = 0;
-    bare.NumberOfMotionSegments = 0;
     bare.MotionSegments.clear();
     bare.Mechanisms[0].DataNumber = 6;
     addAxis(bare);
@@ -338,13 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EightMechanisms",
                     [](const std::string&, const std::string& target) {
                         gaAxes[1].Mechanisms.resize(8, fullMechanism(4));
-                        gaAxes[1].NumberOfMechanisms = 8;
                         return target;
                     }},
         FailureCase{"MoreSegmentsThanAProfileHas",
                     [](const std::string&, const std::string& target) {
                         gaAxes[1].MotionSegments.resize(26);
-                        gaAxes[1].NumberOfMotionSegments = 26;
                         return target;
                     }},
         FailureCase{"SixAxes",

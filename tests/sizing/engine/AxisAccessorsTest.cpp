@@ -79,7 +79,7 @@ TEST_F(Accessors, DeleteIsACut) {
     mSubSetMechanismParameterValue(1, 1, 3, 5);
     mSubDeleteMechanism(1, 1);
     EXPECT_EQ(chain(1), (std::vector<int>{4, 6}));
-    EXPECT_EQ(gaAxes[0].NumberOfMechanisms, 2);
+    EXPECT_EQ(countOf(gaAxes[0].Mechanisms), 2);
     EXPECT_EQ(gaAxes[0].Mechanisms.size(), 2u);
     EXPECT_EQ(mnFctGetClipboardMechanismType(), 5);
     EXPECT_EQ(gtMechanismClipboard.DataNumber, 12);

@@ -80,13 +80,13 @@ TEST_F(AxisArray, NewAxisHasItsInitialValues) {
     EXPECT_FALSE(axis.MotorDefined);
     EXPECT_EQ(axis.MotorIdentifier, -1);
     EXPECT_EQ(axis.MotorDataNumber, 0);
-    EXPECT_EQ(axis.NumberOfMechanisms, 0);
+    EXPECT_EQ(countOf(axis.Mechanisms), 0);
     EXPECT_TRUE(axis.Mechanisms.empty());
     EXPECT_FALSE(axis.LoadDefined);
     EXPECT_EQ(axis.LoadIdentifier, -1);
     EXPECT_EQ(axis.MotionMode, 0);
     EXPECT_TRUE(axis.BrakeAppliedAtZeroSpeed);
-    EXPECT_EQ(axis.NumberOfMotionSegments, 0);
+    EXPECT_EQ(countOf(axis.MotionSegments), 0);
     EXPECT_FALSE(axis.JerkLimitationActive);
     EXPECT_FALSE(axis.QuickSetupDefined);
 }
@@ -98,18 +98,16 @@ TEST_F(AxisArray, InitLeavesParametersResultsAndDialogState) {
     axis.QuickSetupData[0].Data = 100;
     axis.Results[1].Value = 0.25;
     axis.Warnings.push_back({0, 9, 404});
-    axis.NumberOfWarnings = 1;
     axis.DgeSettings.DgeSizeIndex = 3;
     axis.Mechanisms.resize(2);
-    axis.NumberOfMechanisms = 2;
     mSubInitAxis(axis);
     EXPECT_EQ(axis.MotorParameters[2].Data, 4.5);
     EXPECT_EQ(axis.LoadData[1].Data, 2);
     EXPECT_EQ(axis.QuickSetupData[0].Data, 100);
     EXPECT_EQ(axis.Results[1].Value, 0.25);
-    EXPECT_EQ(axis.NumberOfWarnings, 1);
+    EXPECT_EQ(countOf(axis.Warnings), 1);
     EXPECT_EQ(axis.DgeSettings.DgeSizeIndex, 3);
-    EXPECT_EQ(axis.NumberOfMechanisms, 0);
+    EXPECT_EQ(countOf(axis.Mechanisms), 0);
     EXPECT_TRUE(axis.Mechanisms.empty());
 }
 

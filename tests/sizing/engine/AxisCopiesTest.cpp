@@ -93,7 +93,6 @@ TEST_F(Baseline, ResultsWarningsDialogStateAndSpareQuickSetupSlotAreNoChange) {
     axis.Mechanisms[1].Results[3].Value = 4;
     axis.LoadInertia.Value = 0.5;
     axis.Warnings.push_back({1, 10, 177});
-    axis.NumberOfWarnings = 1;
     axis.DgeSettings.DgeStrokeInput = "400";
     axis.DgeSettings.DgeChoiceRow = 7;
     axis.QuickSetupData[6].Data = 1234;
@@ -136,7 +135,7 @@ TEST_F(Baseline, DeletingAnAxisFreesItsIdentifier) {
 TEST_F(Baseline, FullRecordsSurviveTheCopy) {
     ASSERT_EQ(gaAxesBaseline.size(), 2u);
     const tAxis& copy = gaAxesBaseline[1];
-    EXPECT_EQ(copy.NumberOfMechanisms, 3);
+    EXPECT_EQ(countOf(copy.Mechanisms), 3);
     EXPECT_EQ(copy.Mechanisms[2].DataNumber, 20);
     EXPECT_EQ(copy.Mechanisms[2].MechanismData[19].Data,
               live(1).Mechanisms[2].MechanismData[19].Data);
@@ -151,7 +150,6 @@ TEST_F(Baseline, FullRecordsSurviveTheCopy) {
 TEST_F(Baseline, CopiesLeaveResultsBehind) {
     live(0).Results[2].Value = 3;
     live(0).Mechanisms[0].Results[1].Value = 8;
-    live(0).NumberOfWarnings = 1;
     live(0).Warnings.push_back({0, 9, 609});
     live(0).DgeSettings.DgeSizeIndex = 4;
     std::vector<tAxis> snapshot(5);
@@ -159,7 +157,7 @@ TEST_F(Baseline, CopiesLeaveResultsBehind) {
     ASSERT_EQ(snapshot.size(), 2u);
     EXPECT_EQ(snapshot[0].Results[2].Value, 0);
     EXPECT_EQ(snapshot[0].Mechanisms[0].Results[1].Value, 0);
-    EXPECT_EQ(snapshot[0].NumberOfWarnings, 0);
+    EXPECT_EQ(countOf(snapshot[0].Warnings), 0);
     EXPECT_TRUE(snapshot[0].Warnings.empty());
     EXPECT_EQ(snapshot[0].DgeSettings.DgeSizeIndex, 0);
 }
@@ -174,7 +172,7 @@ TEST_F(Baseline, PutRecordKeepsTheSlotsResults) {
     EXPECT_EQ(live(1).Results[4].Value, 6.5);
     EXPECT_EQ(live(1).DgeSettings.DgeGuideIndex, 3);
     // The chain is rebuilt: its stage results start at zero.
-    ASSERT_EQ(live(1).NumberOfMechanisms, 1);
+    ASSERT_EQ(countOf(live(1).Mechanisms), 1);
     EXPECT_EQ(live(1).Mechanisms[0].Identifier, 72);
     EXPECT_EQ(live(1).Mechanisms[0].Results[0].Value, 0);
 }
@@ -187,12 +185,12 @@ TEST_F(Baseline, PutRecordOutsideTheArrayChangesNothing) {
     EXPECT_EQ(mnFctAxesModified(), 0);
 }
 
-TEST(MechanismListComparison, CountBeyondTheRecordsIsADifference) {
+TEST(MechanismListComparison, AShorterChainIsADifference) {
     tAxis first = enteredAxis(1);
     tAxis second = first;
-    first.NumberOfMechanisms = 3;
-    second.NumberOfMechanisms = 3;
+    second.Mechanisms.pop_back();
     EXPECT_FALSE(mbFctCompareMechanismLists(first, second));
+    EXPECT_FALSE(mbFctCompareMechanismLists(second, first));
 }
 
 TEST(MechanismCopy, CarriesEverythingButTheResults) {
@@ -216,13 +214,12 @@ TEST(CountsFromCallers, NeverExceedTheRecordsSlots) {
     record.MotorDataNumber = 15;
     record.LoadDataNumber = 7;
     record.Mechanisms[0].DataNumber = 25;
-    record.NumberOfMechanisms = 3;  // more than the chain holds
     mSubAddAxis(1);
     mSubPutAxisRecord(record, 0);
     const tAxis& stored = gaAxes[0];
     EXPECT_EQ(stored.MotorDataNumber, kMotorParameterSlots);
     EXPECT_EQ(stored.LoadDataNumber, kLoadDataSlots);
-    EXPECT_EQ(stored.NumberOfMechanisms, 1);
+    EXPECT_EQ(countOf(stored.Mechanisms), 1);
     EXPECT_EQ(stored.Mechanisms[0].DataNumber, kMechanismDataSlots);
     mSubClearAllAxes();
 }

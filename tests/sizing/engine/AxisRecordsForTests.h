@@ -52,7 +52,6 @@ inline tAxis enteredAxis(int axisID, std::initializer_list<int> chain = {4, 5}) 
     for (int i = 0; i < kMotorParameterSlots; ++i)
         a.MotorParameters[static_cast<std::size_t>(i)] = parameter(1.25 * (i + 1), 12, 55);
     for (int type : chain) a.Mechanisms.push_back(fullMechanism(type));
-    a.NumberOfMechanisms = static_cast<int>(a.Mechanisms.size());
     a.LoadDefined = true;
     a.LoadIdentifier = 21;
     a.LoadDataNumber = kLoadDataSlots;
@@ -73,7 +72,6 @@ inline tAxis enteredAxis(int axisID, std::initializer_list<int> chain = {4, 5}) 
         seg.ThrustForcesApplied = parameter(0, 15, 0);
         a.MotionSegments.push_back(seg);
     }
-    a.NumberOfMotionSegments = 2;
     a.QuickSetupDefined = true;
     a.QuickSetupMode = 1;
     for (int i = 0; i < kQuickSetupSlots; ++i)

@@ -157,7 +157,6 @@ inline tAxis chainRecord(std::vector<tMechanism> chain, double loadWeight = 0, i
     axis.AxisID = axisID;
     axis.LoadIdentifier = -1;
     axis.Mechanisms = std::move(chain);
-    axis.NumberOfMechanisms = static_cast<int>(axis.Mechanisms.size());
     axis.LoadWeight.Value = loadWeight;
     return axis;
 }

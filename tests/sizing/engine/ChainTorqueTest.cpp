@@ -82,7 +82,6 @@ class ChainTorque : public ShippedUnitsTest {
                                  void (*load)(tAxis&) = nullptr) {
         tAxis axis = chainRecord(std::move(chain), 0, 1);
         axis.MotionSegments = std::move(segments);
-        axis.NumberOfMotionSegments = static_cast<int>(axis.MotionSegments.size());
         if (load) load(axis);
         const int id = addAxis(axis);
         mSubCalculateAxis(id);

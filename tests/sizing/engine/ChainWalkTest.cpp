@@ -29,7 +29,6 @@ class ChainWalk : public ShippedUnitsTest {
     static int walkedAxis(std::vector<tMechanism> chain, double peakVelocity = 5) {
         tAxis axis = chainRecord(std::move(chain), 0, 1);
         axis.MotionSegments = {segment(0, peakVelocity, 1), segment(peakVelocity, 0, 1)};
-        axis.NumberOfMotionSegments = 2;
         return addAxis(axis);
     }
 
@@ -86,7 +85,7 @@ TEST_F(ChainWalk, MotorCouplingGearboxLeadscrewGivesTheProductOfItsStages) {
     EXPECT_NEAR(result(id, 0), 50, 1e-12);
     EXPECT_NEAR(result(id, 1), 0.4924491255e-3, 1e-12);
     EXPECT_NEAR(result(id, 2), 0.01926884967, 1e-10);
-    EXPECT_EQ(axisOf(id).NumberOfWarnings, 0);
+    EXPECT_EQ(countOf(axisOf(id).Warnings), 0);
 }
 
 TEST_F(ChainWalk, MotorBeltRackAndPinionGivesTheProductOfItsStages) {
@@ -127,7 +126,7 @@ TEST_F(ChainWalk, ServoReducerRatingsAreCheckedAgainstTheTorqueBehindIt) {
     setInertiaLoad(axisOf(id), 0.01);
     mSubCalculateAxis(id);
     const tAxis& axis = axisOf(id);
-    ASSERT_EQ(axis.NumberOfWarnings, 2);
+    ASSERT_EQ(countOf(axis.Warnings), 2);
     EXPECT_EQ(axis.Warnings[0].MessageNumber, 609);
     EXPECT_EQ(axis.Warnings[1].MessageNumber, 610);
     EXPECT_EQ(axis.Warnings[0].MechanismIndex, 0);
@@ -139,7 +138,7 @@ TEST_F(ChainWalk, AnActuatorWithoutAMaximumTorqueWarnsWheneverItNeedsTorque) {
     const int id = walkedAxis({actuator});
     setWeightLoad(axisOf(id), 196.133);
     mSubCalculateAxis(id);
-    ASSERT_EQ(axisOf(id).NumberOfWarnings, 1);
+    ASSERT_EQ(countOf(axisOf(id).Warnings), 1);
     EXPECT_EQ(axisOf(id).Warnings[0].MessageNumber, 634);
     EXPECT_GT(mechanismResult(id, 0, 3), 0);
 }
@@ -170,7 +169,7 @@ TEST_F(ChainWalk, CalculatingTwiceGivesTheSameResultsAndWarnings) {
     const double inertia = result(id, 1);
     mSubCalculateAxis(id);
     EXPECT_EQ(result(id, 1), inertia);
-    ASSERT_EQ(axisOf(id).NumberOfWarnings, 2);
+    ASSERT_EQ(countOf(axisOf(id).Warnings), 2);
     EXPECT_EQ(axisOf(id).Warnings[0].MessageNumber, 173);  // the load-side disk comes first
     EXPECT_EQ(axisOf(id).Warnings[0].MechanismIndex, 1);
     EXPECT_EQ(axisOf(id).Warnings[1].MessageNumber, 172);
@@ -179,7 +178,6 @@ TEST_F(ChainWalk, CalculatingTwiceGivesTheSameResultsAndWarnings) {
 TEST_F(ChainWalk, ProfileMaximaTakeTheLargestMagnitudes) {
     tAxis axis = chainRecord({}, 0, 3);
     axis.MotionSegments = {segment(0, 4, 1), segment(4, -6, 2), segment(-6, 0, 0.5)};
-    axis.NumberOfMotionSegments = 3;
     const int id = addAxis(axis);
     double velocity = 0;
     double acceleration = 0;
@@ -195,7 +193,6 @@ TEST_F(ChainWalk, TravelRangeSpansTheFarthestPositionsReached) {
         mSubClearAllAxes();
         tAxis axis = chainRecord({}, 0, 4);
         axis.MotionSegments = profile;
-        axis.NumberOfMotionSegments = 2;
         const int id = addAxis(axis);
         int unit = 0;
         EXPECT_NEAR(mnFctGetTravelRange(id, unit), 100, 1e-12);
@@ -208,7 +205,6 @@ TEST_F(ChainWalk, TravelInDegreesBecomesTheLengthTheScrewTravels) {
     // the degrees for revolutions would make it 18000 mm.
     tAxis axis = chainRecord({steelLeadscrew()}, 0, 5);
     axis.MotionSegments = {segment(0, 3600, 1, true, true, 12, 1.0 / 360, 2, 1.0 / 360)};
-    axis.NumberOfMotionSegments = 1;
     const int id = addAxis(axis);
     int unit = 0;
     EXPECT_NEAR(mnFctGetTravelRange(id, unit), 50, 1e-9);
@@ -231,7 +227,6 @@ TEST_P(TravelRangeWarning, ComparesTheTravelWithTheScrewLength) {
     screw.MechanismData[1] = basic(c.screwLength);
     tAxis axis = chainRecord({screw}, 0, 6);
     axis.MotionSegments = {segment(0, 3600, 1, true, true, 12, 1.0 / 360, 2, 1.0 / 360)};
-    axis.NumberOfMotionSegments = 1;
     const int id = addAxis(axis);
     mSubCalculateAxis(id);
     std::vector<int> warnings;
@@ -250,7 +245,6 @@ TEST_F(ChainWalk, LinearModeTurnsTheProfileIntoRevolutionsOfTheScrew) {
     tAxis axis = chainRecord({steelLeadscrew()}, 0, 7);
     axis.MotionMode = 1;
     axis.MotionSegments = {segment(0, 100, 1, true, true, 13, 1, 7, 1)};
-    axis.NumberOfMotionSegments = 1;
     const int id = addAxis(axis);
     mSubCalculateAxis(id);
     EXPECT_NEAR(axisOf(id).MaxLoadVelocity.Value, 10, 1e-12);
@@ -268,7 +262,6 @@ TEST_F(ChainWalk, ALinearProfileWithoutALeadMovesNothing) {
     tAxis axis = chainRecord({screw}, 0, 8);
     axis.MotionMode = 1;
     axis.MotionSegments = {segment(0, 100, 1, true, true, 13, 1, 7, 1)};
-    axis.NumberOfMotionSegments = 1;
     const int id = addAxis(axis);
     mSubCalculateAxis(id);
     EXPECT_EQ(axisOf(id).MaxLoadVelocity.Value, 0);

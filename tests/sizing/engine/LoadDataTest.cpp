@@ -26,7 +26,6 @@ tAxis& axisWithLoad(int type, std::vector<double> data) {
     axis.LoadDataNumber = static_cast<int>(data.size());
     for (std::size_t k = 0; k < data.size(); ++k) axis.LoadData[k] = basic(data[k]);
     axis.MotionSegments = {segment(0, 10, 1)};
-    axis.NumberOfMotionSegments = 1;
     tAxis& added = axisOf(addAxis(axis));
     added.MaxLoadAcceleration.Value = 10;
     return added;

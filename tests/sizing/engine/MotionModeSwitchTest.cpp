@@ -38,7 +38,6 @@ void addRotaryAxis(const tMechanism& mechanism) {
     mSubInitAxis(axis);
     axis.AxisID = kAxis;
     if (mechanism.Identifier != kNoMechanism) axis.Mechanisms.push_back(mechanism);
-    axis.NumberOfMechanisms = static_cast<int>(axis.Mechanisms.size());
     engine_testing::addAxis(axis);
     mSubInitVelocityProfile(kAxis);
     mSubInitQuickSetup(kAxis, true);

@@ -40,7 +40,6 @@ inline tAxis profileAxis(int axisID, std::initializer_list<tSegment> segments, i
     axis.MotionSegments.assign(segments.begin(), segments.end());
     while (static_cast<int>(axis.MotionSegments.size()) < total)
         axis.MotionSegments.push_back(basicSegment(0, 0, 0, 0, 0));
-    axis.NumberOfMotionSegments = total;
     return axis;
 }
 

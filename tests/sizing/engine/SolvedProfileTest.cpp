@@ -44,7 +44,7 @@ TEST_F(ProfileInit, TwentyFiveEmptySegmentsInTheChosenRotaryUnits) {
     const tAxis& fresh = *findAxis(kAxis);
     EXPECT_EQ(fresh.MotionMode, 0);
     EXPECT_TRUE(fresh.BrakeAppliedAtZeroSpeed);
-    ASSERT_EQ(fresh.NumberOfMotionSegments, 25);
+    ASSERT_EQ(countOf(fresh.MotionSegments), 25);
     ASSERT_EQ(fresh.MotionSegments.size(), 25u);
     for (const tSegment& segment : fresh.MotionSegments) {
         expectUnit(segment.InitialVelocity, 4, 11, 1.0 / 60, "initial velocity");
@@ -152,7 +152,6 @@ tAxis linearAxis() {
     leadscrew.MechanismData[3].UnitID = 43;
     leadscrew.MechanismData[3].Factor = 1;
     axis.Mechanisms.push_back(leadscrew);
-    axis.NumberOfMechanisms = 1;
     return axis;
 }
 

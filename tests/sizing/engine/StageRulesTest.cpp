@@ -181,7 +181,7 @@ TEST_F(StageRules, TwoInconsistentDisksListTwoWarningsWithTheirIndices) {
     seed(kLoadSide);
     mSubCalculateMechanismStage(axis, 1, true, true, true);
     mSubCalculateMechanismStage(axis, 0, true, true, true);
-    ASSERT_EQ(axis.NumberOfWarnings, 2);
+    ASSERT_EQ(countOf(axis.Warnings), 2);
     EXPECT_EQ(axis.Warnings[0].MechanismIndex, 1);
     EXPECT_EQ(axis.Warnings[1].MechanismIndex, 0);
     EXPECT_EQ(axis.Warnings[0].MessageNumber, 172);
@@ -396,7 +396,7 @@ TEST_F(StageRules, NoStageRunsOutsideTheChain) {
     tAxis axis = chainRecord({mechanism(kGearbox, {{2, 10}})});
     EXPECT_EQ(runStage(axis, 1, kLoadSide).velocity, kLoadSide.velocity);
     EXPECT_EQ(runStage(axis, -1, kLoadSide).velocity, kLoadSide.velocity);
-    axis.NumberOfMechanisms = 0;
+    axis.Mechanisms.clear();
     EXPECT_EQ(runStage(axis, 0, kLoadSide).velocity, kLoadSide.velocity);
 }
 

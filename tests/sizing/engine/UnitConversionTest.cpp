@@ -273,7 +273,6 @@ TEST_F(UnitConversion, LinearProfileFollowsTheSystemRotaryProfileStays) {
         axis.AxisID = mode + 1;
         axis.MotionMode = mode;
         axis.MotionSegments = {linearSegment()};
-        axis.NumberOfMotionSegments = 1;
         axis.QuickSetupData[0] = valueIn(4, 13, 4);
         axis.QuickSetupData[2] = valueIn(1, 8, 10);
         axis.QuickSetupData[6] = valueIn(4, 13, 9);

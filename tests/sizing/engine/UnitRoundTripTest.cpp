@@ -76,7 +76,6 @@ void buildAxesForEveryOwner() {
         for (tParameter& p : segment) toLinearProfileUnit(p);
         axis.MotionSegments = {tSegment{segment[0], segment[1], segment[3], segment[2], segment[4],
                                         segment[5], segment[6]}};
-        axis.NumberOfMotionSegments = 1;
         fillParametersFromCatalogue(kQuickSetupOwner, axis.QuickSetupData);
         for (tParameter& p : axis.QuickSetupData) toLinearProfileUnit(p);
         axis.MotionMode = 1;
