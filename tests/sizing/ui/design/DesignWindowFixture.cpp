@@ -22,6 +22,13 @@ namespace {
 
 std::unique_ptr<TempProgramFolder> folder;
 
+// Reserves the slots up to the one asked for, as opening their windows does.
+void reserveSlot(int slot) {
+    for (int free = mnFctFindFreeAxisSlot(false); free != -1 && free <= slot;
+         free = mnFctFindFreeAxisSlot(false))
+        mnFctFindFreeAxisSlot(true);
+}
+
 }  // namespace
 
 void DesignWindowTest::SetUpTestSuite() {
@@ -54,10 +61,20 @@ void DesignWindowTest::TearDown() {
     mSubResetAxisSlots();
 }
 
+FakeProfileWindow& DesignWindowTest::openProfile(int slot) {
+    if (!mbFctAxisExists(slot)) mSubAddAxis(slot);
+    reserveSlot(slot);
+    auto* window = new FakeProfileWindow;
+    area.addSubWindow(window);
+    axisWindows(AxisWindowKind::Profile)[slot] = window;
+    window->setTag(QString::number(slot));
+    return *window;
+}
+
 frmAxisDesign& DesignWindowTest::openWindow(int slot, const std::vector<int>& chain) {
-    mSubAddAxis(slot);
+    if (!mbFctAxisExists(slot)) mSubAddAxis(slot);
     for (int type : chain) mSubAppendMechanism(slot, type);
-    while (mnFctFindFreeAxisSlot(false) <= slot) mnFctFindFreeAxisSlot(true);
+    reserveSlot(slot);
     auto* window = new frmAxisDesign;
     QMdiSubWindow* frame = area.addSubWindow(window);
     axisWindows(AxisWindowKind::Design)[slot] = window;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sizing/ui/design/frmAxisDesign.h"
+#include "tests/sizing/ui/design/FakeProfileWindow.h"
 #include "tests/support/TempProgramFolder.h"
 
 class ChainIconItem;
@@ -27,6 +28,9 @@ class DesignWindowTest : public ::testing::Test {
 
     // Opens the axis design window of a new axis in the slot, whose chain holds the types.
     frmAxisDesign& openWindow(int slot, const std::vector<int>& chain = {});
+    // Opens a stand-in profile window for the axis in the slot; open it before the design
+    // window, which finds it on its first activation.
+    FakeProfileWindow& openProfile(int slot);
     // Clicks a tool as the user does, through the button that shows it.
     static void clickTool(frmAxisDesign& window, const char* key);
     // Clicks a mechanism tool: its category first, then the tool.

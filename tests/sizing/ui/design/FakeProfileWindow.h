@@ -1,0 +1,24 @@
+#pragma once
+
+// A stand-in for the velocity profile window of an axis, as far as the axis design window uses
+// it: its rotary option, whose click switches the axis to rotary motion, and its torque graph.
+
+#include <QRadioButton>
+
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/foundation/ui/AxisWindow.h"
+
+namespace testing_support {
+
+class FakeProfileWindow : public AxisWindow {
+    Q_OBJECT
+  public:
+    FakeProfileWindow();
+    void mSubUpdateToUnitSystem() override {}
+    Q_INVOKABLE void mSubDisplayTorqueGraph(bool bDrawIt);
+
+    int torqueGraphRedraws = 0;
+    int rotaryClicks = 0;
+};
+
+}  // namespace testing_support
