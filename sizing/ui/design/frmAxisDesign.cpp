@@ -52,6 +52,14 @@ const TopTool kTopTools[] = {
     {"vseToolHelp", 453, "Help"},
 };
 
+// The picture of a category tool: the load, or a typical kind of the category.
+const char* categoryPicture(const std::string& key) {
+    if (key == "Loads") return "Load";
+    if (key == "Reduction") return "Gearbox1";
+    if (key == "Misc") return "Coupling1";
+    return "ServoReducer1";
+}
+
 // Where the tool of a key takes its picture from.
 const char* mechanismToolPicture(const std::string& key) {
     if (key == "Buffer") return "Clipboard";
@@ -170,12 +178,13 @@ void frmAxisDesign::buildMechanismTools() {
     auto* categoryRow = new QHBoxLayout;
     categoryRow->setSpacing(2);
     for (const MechanismCategory& category : mechanismCategories()) {
-        QAction* action = addTool(ActiveBar2, category.key, nullptr);
+        QAction* action = addTool(ActiveBar2, category.key, categoryPicture(category.key));
         action->setCheckable(true);
         auto* button = new QToolButton(ActiveBar2);
         button->setObjectName(QString("tool_") + category.key);
         button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(20, 20));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         categoryRow->addWidget(button);
         mechanismButtons_.insert(action->objectName(), button);
@@ -201,7 +210,7 @@ void frmAxisDesign::buildMechanismTools() {
         button->setObjectName(QString::fromStdString("tool_" + keyText));
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIconSize(QSize(40, 32));
+        button->setIconSize(QSize(48, 36));
         button->setAutoRaise(true);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         button->setVisible(false);
@@ -209,6 +218,9 @@ void frmAxisDesign::buildMechanismTools() {
         const QString key = action->objectName();
         connect(action, &QAction::triggered, this, [this, key] { mechanismToolClicked(key); });
     }
+    // The two vendor dialogs are windows of their own; their tools wait for them disabled.
+    tool("Shimpo")->setEnabled(false);
+    tool("FESTO")->setEnabled(false);
     // Special is offered only where the component database is part of the program.
     tool("Special")->setVisible(false);
     mechanismButtons_.value("Special")->setVisible(false);
@@ -373,8 +385,7 @@ void frmAxisDesign::mechanismToolClicked(const QString& sKey) {
         return;
     }
     if (key == "Shimpo" || key == "FESTO") {
-        // The vendor dialogs are windows of their own; until they exist the tool stays unchecked
-        // and the armed kind as it was.
+        // The vendor dialogs leave the armed kind as it was.
         tool(sKey)->setChecked(false);
         return;
     }

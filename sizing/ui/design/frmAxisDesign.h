@@ -74,6 +74,11 @@ class frmAxisDesign : public AxisWindow {
     // first and repeats the picture in the other axis design windows.
     void mSubAssignBufferIcon(int nExternMechanism);
 
+    // Finds the axis's selection window (its slot, -1 for none) before it is told of a motor.
+    void mSubLocateSelectWindow();
+    int selectWindowSlot() const { return mnSelectWindowSlot; }
+    int profileWindowSlot() const { return mnProfileWindowSlot; }
+
     // The chain strip's state.
     const std::vector<int>& chainTypes() const { return maChainTypes; }
     int selectedPosition() const { return mnSelectedPosition; }
@@ -174,5 +179,6 @@ class frmAxisDesign : public AxisWindow {
     bool mbLastMotorDirection = true;
     int mnBlinkTicks = 0;
     int mnProfileWindowSlot = -1;
+    int mnSelectWindowSlot = -1;
     int mnTopZ = 1;
 };

@@ -458,16 +458,26 @@ void frmAxisDesign::mSubAssignBufferIconToAllAxes(int nOwnSlot, int nType) {
     }
 }
 
-void frmAxisDesign::mSubLocateProfileWindow() {
-    mnProfileWindowSlot = -1;
-    const int slotCount = static_cast<int>(gaProfileForms.size());
+namespace {
+
+// The first slot from 1 whose window carries the tag; -1 when none does.
+int slotOfWindowTagged(const std::vector<QPointer<AxisWindow>>& windows, const QString& tag) {
+    const int slotCount = static_cast<int>(windows.size());
     for (int candidate = 1; candidate < slotCount; ++candidate) {
-        AxisWindow* window = gaProfileForms[candidate].data();
-        if (window && window->Tag() == Tag()) {
-            mnProfileWindowSlot = candidate;
-            return;
-        }
+        const AxisWindow* window = windows[candidate].data();
+        if (window && window->Tag() == tag) return candidate;
     }
+    return -1;
+}
+
+}  // namespace
+
+void frmAxisDesign::mSubLocateProfileWindow() {
+    mnProfileWindowSlot = slotOfWindowTagged(gaProfileForms, Tag());
+}
+
+void frmAxisDesign::mSubLocateSelectWindow() {
+    mnSelectWindowSlot = slotOfWindowTagged(gaSelectForms, Tag());
 }
 
 void frmAxisDesign::redrawProfileTorqueGraph() {

@@ -3,9 +3,13 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "common/basEnvironment.h"
 #include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "platform/Seams.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basMechanismInertia.h"
 #include "sizing/ui/design/ChainIconItem.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
@@ -91,6 +95,9 @@ TEST_F(FrameTest, NeverSmallerThanItsMinimumSize) {
 }
 
 TEST_F(FrameTest, Screenshots) {
+    // As on any current display: the grey scheme.
+    const long previousColors = gnDisplayColors;
+    gnDisplayColors = 16777216;
     frmAxisDesign& leadscrew = openWindow(1, {kGearbox, kLeadscrew});
     auto* frame = qobject_cast<QMdiSubWindow*>(leadscrew.parentWidget());
     frame->resize(1100, 760);
@@ -107,6 +114,84 @@ TEST_F(FrameTest, Screenshots) {
     second->resize(1, 1);
     EXPECT_TRUE(
         testing_support::saveScreenshot(conveyor, "frmAxisDesign-beltpulley-conveyor-minimum"));
+    gnDisplayColors = previousColors;
+}
+
+}  // namespace
+
+namespace {
+
+using HelpAndIndicators = testing_support::DesignWindowTest;
+
+// Records the pages the help opens instead of starting a browser.
+class HelpPages {
+  public:
+    HelpPages() {
+        previous_ = platform::setUrlOpener([this](const std::string& url) {
+            pages.push_back(url.substr(url.find_last_of('/') + 1));
+            return true;
+        });
+    }
+    ~HelpPages() { platform::setUrlOpener(previous_); }
+    std::vector<std::string> pages;
+
+  private:
+    platform::UrlOpener previous_;
+};
+
+TEST_F(HelpAndIndicators, HelpByToolKeyAndSelectedKind) {
+    HelpPages help;
+    frmAxisDesign& window = openWindow(1, {kRotaryTableWithGear, kServoReducer});
+    // Nothing selected (the motor is): the header bar's help shows nothing.
+    window.tool("Help")->trigger();
+    EXPECT_TRUE(help.pages.empty());
+    clickPosition(window, 0);
+    window.tool("Help")->trigger();
+    clickPosition(window, 1);
+    window.tool("Help")->trigger();
+    clickTool(window, "vseToolHelp");
+    EXPECT_EQ(help.pages, (std::vector<std::string>{"MechanismsParameters.html",
+                                                    "Servo_Reducer.html", "AxisDesign.html"}));
+}
+
+TEST_F(HelpAndIndicators, DataEntryIndicatorFollowsTheEngine) {
+    frmAxisDesign& window = openWindow(1, {kGearbox});
+    // A fresh gearbox lacks its required values.
+    ASSERT_FALSE(mbFctMechanismDataComplete(1, 0));
+    clickPosition(window, 0);
+    EXPECT_TRUE(window.tool("False")->isVisible());
+    EXPECT_FALSE(window.tool("True")->isVisible());
+    // An axis slot that holds no axis shows the incomplete mark.
+    window.mSubShowDataEntryState(4, 0);
+    EXPECT_TRUE(window.tool("False")->isVisible());
+}
+
+TEST_F(HelpAndIndicators, VendorToolsWaitForTheirDialogs) {
+    const bool previous = gbComponentDB;
+    gbComponentDB = true;
+    frmAxisDesign& window = openWindow(1);
+    clickTool(window, "Special");
+    EXPECT_TRUE(window.tool("Special")->isVisible());
+    EXPECT_EQ(window.tool("Special")->text().toStdString(), msFctResText(621));
+    EXPECT_TRUE(window.tool("Shimpo")->isVisible());
+    EXPECT_TRUE(window.tool("FESTO")->isVisible());
+    EXPECT_FALSE(window.tool("FESTO")->isEnabled());
+    EXPECT_TRUE(window.tool("Buffer")->isVisible());
+    EXPECT_FALSE(window.tool("Gearbox")->isVisible());
+    gbComponentDB = previous;
+}
+
+TEST_F(HelpAndIndicators, GreySchemeOnDisplaysWithMoreThan256Colours) {
+    const long previous = gnDisplayColors;
+    gnDisplayColors = 256;
+    frmAxisDesign& designColours = openWindow(1);
+    EXPECT_EQ(designColours.palette().color(QPalette::Window), QColor(192, 192, 192));
+    gnDisplayColors = 65536;
+    frmAxisDesign& grey = openWindow(2);
+    EXPECT_EQ(grey.palette().color(QPalette::Window), QColor(225, 225, 225));
+    EXPECT_EQ(grey.findChild<QWidget*>("picActiveBar2")->palette().color(QPalette::Window),
+              QColor(205, 205, 205));
+    gnDisplayColors = previous;
 }
 
 }  // namespace
