@@ -44,6 +44,32 @@ void walkSegment(tAxis& axis, int position, double loadInertia, const SolvedSegm
 
 bool flagSet(const tParameter& flag) { return flag.Data == 1.0; }
 
+// The direction rule of segmentTorque: backward when no end moves forward and one moves back.
+bool movesBackward(double v0, double v1) {
+    const bool forward = v0 > 0 || v1 > 0;
+    return !forward && (v0 < 0 || v1 < 0);
+}
+
+bool horizontalAxis(const tAxis& axis) { return mnFctGetRecordMountingAngle(axis) == 0; }
+
+// Walks one segment and stores its inertia and static torque. Where the thrust part is wanted
+// and matters (thrust applied on a horizontal axis moving backwards) the segment is walked
+// again without the thrust: every stage passes torque on linearly, so the difference is exactly
+// what the thrust force gives at the position.
+void storeChainValues(tAxis& axis, int position, double loadInertia, const SolvedSegment& segment,
+                      bool loadApplied, bool thrustApplied, std::size_t at,
+                      std::vector<double>& inertias, std::vector<double>& torques,
+                      std::vector<double>* thrustTorques) {
+    walkSegment(axis, position, loadInertia, segment, loadApplied, thrustApplied);
+    inertias[at] = gdChainInertia / kChainScale;
+    torques[at] = gdChainTorque / kChainScale;
+    if (!thrustTorques || !thrustApplied || !movesBackward(segment.v0, segment.v1) ||
+        !horizontalAxis(axis))
+        return;
+    walkSegment(axis, position, loadInertia, segment, loadApplied, false);
+    (*thrustTorques)[at] = torques[at] - gdChainTorque / kChainScale;
+}
+
 // Segment torques (N m) with the segment durations; returns the peak.
 double computeSegmentTorques(tAxis& axis, int position, double velocity, bool jerk,
                              std::vector<double>& torques, std::vector<double>& durations) {
@@ -52,7 +78,8 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
     const double efficiency = mnFctGetEfficiencyProduct(axis, position);
     std::vector<double> inertias;
     std::vector<double> staticTorques;
-    mSubGetSegmentChainValues(axis, position, inertias, staticTorques);
+    std::vector<double> thrustTorques;
+    mSubGetSegmentChainValues(axis, position, inertias, staticTorques, &thrustTorques);
     std::vector<double> solved;
     mSubGetSolvedProfile(axis, solved);
     std::vector<double> jerks;
@@ -61,7 +88,7 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
     const int segments = segmentsUpTo(solved, static_cast<int>(inertias.size()));
     const double ratio =
         axis.MaxLoadVelocity.Value > 0 ? velocity / axis.MaxLoadVelocity.Value : 1.0;
-    const bool horizontal = mnFctGetRecordMountingAngle(axis) == 0;
+    const bool horizontal = horizontalAxis(axis);
     double largest = 0;
     double smallest = 0;
     for (int i = 0; i < segments; ++i) {
@@ -70,6 +97,7 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
         const double alpha = ratio * segmentTorqueAcceleration(s, jerks, i);
         SegmentTorqueCase c;
         c.staticTorque = kChainScale * staticTorques[at];
+        c.thrustTorque = kChainScale * thrustTorques[at];
         c.accelerationTorque = kTwoPi * kChainScale * inertias[at] * alpha;
         c.efficiency = efficiency;
         c.initialVelocity = s.v0;
@@ -120,7 +148,12 @@ double segmentTorque(const SegmentTorqueCase& c) {
     const bool standstill = c.initialVelocity == 0 && c.finalVelocity == 0;
     double staticTorque = c.staticTorque;
     if (standstill && (c.horizontal || c.brakeAppliedAtZeroSpeed)) staticTorque = 0;
-    if (c.horizontal) return staticTorque + c.accelerationTorque;
+    if (c.horizontal) {
+        // Friction and the like oppose the motion either way; a thrust force helps a backward
+        // move that it hinders forwards, and hinders one that it helps.
+        const bool backward = movesBackward(c.initialVelocity, c.finalVelocity);
+        return staticTorque - (backward ? 2 * c.thrustTorque : 0) + c.accelerationTorque;
+    }
 
     // The stages divided the static torque by each efficiency; T0 is the torque without those
     // losses. Whether the motor drives or is driven decides how the losses apply again.
@@ -163,7 +196,7 @@ double mnFctGetSegmentTorques(tAxis& tAxisRecord, int nPosition, double dVelocit
 }
 
 void mSubGetSegmentChainValues(tAxis& tAxisRecord, int nPosition, std::vector<double>& aInertias,
-                               std::vector<double>& aTorques) {
+                               std::vector<double>& aTorques, std::vector<double>* aThrustTorques) {
     std::vector<double> solved;
     mSubGetSolvedProfile(tAxisRecord, solved);
     const int held = countOf(tAxisRecord.MotionSegments);
@@ -171,20 +204,23 @@ void mSubGetSegmentChainValues(tAxis& tAxisRecord, int nPosition, std::vector<do
         segmentsUpTo(solved, std::min(mnFctCountProfileSegments(tAxisRecord), held));
     aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
     aTorques.assign(aInertias.size(), 0);
+    if (aThrustTorques) aThrustTorques->assign(aInertias.size(), 0);
     const double loadInertia = mnFctGetLoadInertia(tAxisRecord);
     for (int i = 0; i < segments; ++i) {
-        const tSegment& flags = tAxisRecord.MotionSegments[static_cast<std::size_t>(i)];
-        walkSegment(tAxisRecord, nPosition, loadInertia, solvedSegment(solved, i),
-                    flagSet(flags.LoadWeightApplied), flagSet(flags.ThrustForcesApplied));
-        aInertias[static_cast<std::size_t>(i)] = gdChainInertia / kChainScale;
-        aTorques[static_cast<std::size_t>(i)] = gdChainTorque / kChainScale;
+        const auto at = static_cast<std::size_t>(i);
+        const tSegment& flags = tAxisRecord.MotionSegments[at];
+        storeChainValues(tAxisRecord, nPosition, loadInertia, solvedSegment(solved, i),
+                         flagSet(flags.LoadWeightApplied), flagSet(flags.ThrustForcesApplied), at,
+                         aInertias, aTorques, aThrustTorques);
     }
 }
 
 void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
-                                    std::vector<double>& aTorques) {
+                                    std::vector<double>& aTorques,
+                                    std::vector<double>* aThrustTorques) {
     aInertias.clear();
     aTorques.clear();
+    if (aThrustTorques) aThrustTorques->clear();
     tAxis* axis = findAxis(nAxisID);
     if (!axis) return;
     mSubClearAxisResults(*axis);
@@ -194,12 +230,13 @@ void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
     const int segments = segmentsUpTo(solved, mnFctGetSegmentCount(nAxisID));
     aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
     aTorques.assign(aInertias.size(), 0);
+    if (aThrustTorques) aThrustTorques->assign(aInertias.size(), 0);
     const double loadInertia = axis->LoadInertia.Value * kChainScale;
     for (int i = 0; i < segments; ++i) {
-        walkSegment(*axis, -1, loadInertia, solvedSegment(solved, i),
-                    mbFctGetLoadWeightApplied(nAxisID, i), mbFctGetThrustForcesApplied(nAxisID, i));
-        aInertias[static_cast<std::size_t>(i)] = gdChainInertia / kChainScale;
-        aTorques[static_cast<std::size_t>(i)] = gdChainTorque / kChainScale;
+        storeChainValues(*axis, -1, loadInertia, solvedSegment(solved, i),
+                         mbFctGetLoadWeightApplied(nAxisID, i),
+                         mbFctGetThrustForcesApplied(nAxisID, i), static_cast<std::size_t>(i),
+                         aInertias, aTorques, aThrustTorques);
     }
 }
 

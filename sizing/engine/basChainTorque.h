@@ -17,12 +17,16 @@ double mnFctGetRmsTorque(tAxis& tAxisRecord, int nPosition, double dVelocity, do
 // acceleration is the S-curve's peak acceleration.
 double mnFctGetSegmentTorques(tAxis& tAxisRecord, int nPosition, double dVelocity,
                               std::vector<double>& aTorques, bool bJerk);
-// Inertia (kg m²) and static torque (N m) at the position for every segment.
+// Inertia (kg m²) and static torque (N m) at the position for every segment. With
+// aThrustTorques, also the part of each static torque that the thrust force gives (N m), where
+// segmentTorque needs it apart: on a horizontal axis moving backwards; 0 elsewhere.
 void mSubGetSegmentChainValues(tAxis& tAxisRecord, int nPosition, std::vector<double>& aInertias,
-                               std::vector<double>& aTorques);
+                               std::vector<double>& aTorques,
+                               std::vector<double>* aThrustTorques = nullptr);
 // The same at the motor shaft from the stored load; resets the axis results first.
 void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
-                                    std::vector<double>& aTorques);
+                                    std::vector<double>& aTorques,
+                                    std::vector<double>* aThrustTorques = nullptr);
 // Product of the efficiencies of the mechanisms between the position and the load.
 double mnFctGetEfficiencyProduct(const tAxis& tAxisRecord, int nPosition);
 // Mounting angle in degrees of the load-side mechanism; 0 when it has none.
@@ -33,6 +37,9 @@ double mnFctGetRecordMountingAngle(const tAxis& tAxisRecord);
 // of the segment and its acceleration (positive while the speed grows).
 struct SegmentTorqueCase {
     double staticTorque = 0;
+    // The part of staticTorque a thrust force gives: it acts in its own direction whatever the
+    // motion, while the rest (friction, preload, the mechanisms' own torques) opposes the motion.
+    double thrustTorque = 0;
     double accelerationTorque = 0;
     double efficiency = 1;
     double initialVelocity = 0;
@@ -42,8 +49,10 @@ struct SegmentTorqueCase {
     bool brakeAppliedAtZeroSpeed = false;
 };
 
-// The torque a segment needs at the shaft, in the scale of its inputs. In a horizontal
-// application the static and the signed acceleration torque add up; with gravity along the
+// The torque a segment needs at the shaft, in the scale of its inputs; positive where the motor
+// drives along the motion, whichever its direction. In a horizontal application the static and
+// the signed acceleration torque add up, the thrust part turned against a backward move; with
+// gravity along the
 // motion the efficiency is undone and reapplied according to whether the motor drives or is
 // driven, and the acceleration torque acts by its magnitude in the direction the motion needs.
 double segmentTorque(const SegmentTorqueCase& segment);

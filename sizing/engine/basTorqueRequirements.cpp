@@ -131,7 +131,8 @@ bool prepareMotorShaftValues(int axisID, bool withMotor, MotorShaftValues& value
     std::string report;
     if (findAxis(axisID) == nullptr || !mbFctCheckAxis(axisID, report)) return false;
     values.efficiency = mnFctGetChainEfficiency(axisID);
-    mSubGetMotorSegmentChainValues(axisID, values.inertias, values.staticTorques);
+    mSubGetMotorSegmentChainValues(axisID, values.inertias, values.staticTorques,
+                                   &values.thrustTorques);
     // The per-segment walk left the axis results reset; the profile is carried to the motor
     // with the ratio of a full walk.
     mSubCalculateAxis(axisID);
@@ -150,6 +151,8 @@ double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, 
     const double inertia = (walked ? kChainScale * values.inertias[at] : 0) + values.motorInertia;
     SegmentTorqueCase piece;
     piece.staticTorque = walked ? kChainScale * values.staticTorques[at] : 0;
+    piece.thrustTorque =
+        walked && at < values.thrustTorques.size() ? kChainScale * values.thrustTorques[at] : 0;
     piece.accelerationTorque = inertia * acceleration * kTwoPi;
     piece.efficiency = values.efficiency;
     piece.initialVelocity = v0;

@@ -69,6 +69,7 @@ struct MotorShaftValues {
     double efficiency = 1;              // of the whole chain
     std::vector<double> inertias;       // per segment, kg m²
     std::vector<double> staticTorques;  // per segment, N m
+    std::vector<double> thrustTorques;  // the thrust force's part of each, where told apart
     double motorInertia = 0;            // rotor, brake and gear at the motor shaft, chain scale
     bool horizontal = true;
     bool brakeAppliedAtZeroSpeed = false;

@@ -44,6 +44,12 @@ SegmentTorqueCase tableCase(double v0, double v1, double alpha, double ta, bool 
     return c;
 }
 
+// The same with 300 of the static torque given by a thrust force, the other 700 by friction.
+SegmentTorqueCase withThrust(SegmentTorqueCase c) {
+    c.thrustTorque = 300;
+    return c;
+}
+
 class TorqueTable : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(TorqueTable, GivesThePhysicalTorqueOfEveryRow) {
@@ -57,6 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"HorizontalAccelerating", tableCase(0, 5, 10, 100, true), 1100},
         TableCase{"HorizontalDecelerating", tableCase(5, 0, -10, -100, true), 900},
         TableCase{"HorizontalAtRest", tableCase(0, 0, 0, 0, true), 0},
+        // Backwards friction still opposes the move (the speed grows: +100 with the move).
+        TableCase{"HorizontalBackwardAccelerating", tableCase(0, -5, 10, 100, true), 1100},
+        // A thrust force keeps its direction: forwards it adds as before, backwards it helps:
+        // 700 - 300 + 100, 700 - 300, 700 - 300 - 100.
+        TableCase{"ThrustForwardAccelerating", withThrust(tableCase(0, 5, 10, 100, true)), 1100},
+        TableCase{"ThrustBackwardAccelerating", withThrust(tableCase(0, -5, 10, 100, true)), 500},
+        TableCase{"ThrustBackwardConstant", withThrust(tableCase(-5, -5, 0, 0, true)), 400},
+        TableCase{"ThrustBackwardDecelerating", withThrust(tableCase(-5, 0, -10, -100, true)), 300},
+        TableCase{"ThrustAtRest", withThrust(tableCase(0, 0, 0, 0, true)), 0},
         // Lifting: the motor drives, T0 / η = 1000, the acceleration torque adds while
         // speeding up and relieves while slowing down.
         TableCase{"UpAccelerating", tableCase(0, 5, 10, 100, false), 1100},

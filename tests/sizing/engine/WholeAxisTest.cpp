@@ -349,26 +349,83 @@ TEST_F(WholeAxis, VerticalLeadscrewWithANegativeThrustForceBothWays) {
     EXPECT_NEAR(stored.rms, 0.16111885, 1e-8);
 }
 
-// The same leadscrew lying flat, the negative thrust force pushing the load along the move:
-// static -50 x 10 / (2 pi 0.9) = -0.08841941283 N m; Ta as above 0.06527692146. Out 0 -> 0.2 m/s
-// in 0.2 s, 0.3 s, 0.2 s down, 0.3 s dwell: -0.02314249137, -0.08841941283, -0.1536963343, 0.
-// The braking torque is the largest in magnitude: peak 0.1536963343. Its speed is the highest
-// end speed seen while the smallest torque was tracked: 20 rev/s at the end of the ramp up
-// (the braking segment itself ends at 0).
+// The same leadscrew lying flat, the negative thrust force pushing the load along the forward
+// move: static -50 x 10 / (2 pi 0.9) = -0.08841941283 N m; Ta as above 0.06527692146. Out
+// 0 -> 0.2 m/s in 0.2 s, 0.3 s, 0.2 s down, 0.3 s dwell: -0.02314249137, -0.08841941283,
+// -0.1536963343, 0. Back the same way the force works against the move, so the motor drives
+// against it: 0.08841941283 + Ta = 0.1536963343, 0.08841941283, 0.08841941283 - Ta =
+// 0.02314249137, 0. RMS over 2 s: sqrt(2 x (0.0231..² x 0.2 + 0.0884..² x 0.3 + 0.1537..² x
+// 0.2) / 2) = 0.08471732636. The forward braking and the backward start share the largest
+// magnitude, peak 0.1536963343; both are tracked with 20 rev/s (the end of the ramp up out, the
+// end of the start back), so the speed is 20 rev/s.
 TEST_F(WholeAxis, FlatLeadscrewPushedByANegativeThrustForce) {
     startAxis({kLeadscrew});
     enter(0, {{0, 20}, {1, 500}, {2, 7.85}, {3, 10}, {4, 90}, {8, 5}, {9, 0}});
     enterNewtons(0, 7, -50);
     mbFctSetLoadType(kAxis, kWeightOnlyLoad);
     mSubSetLoadParameterValue(kAxis, 0, 10);
-    enterProfile(true, {{0, 0.2, 0.2}, {0.2, 0.2, 0.3}, {0.2, 0, 0.2}, {0, 0, 0.3}});
+    enterProfile(true, {{0, 0.2, 0.2},
+                        {0.2, 0.2, 0.3},
+                        {0.2, 0, 0.2},
+                        {0, 0, 0.3},
+                        {0, -0.2, 0.2},
+                        {-0.2, -0.2, 0.3},
+                        {-0.2, 0, 0.2},
+                        {0, 0, 0.3}});
 
     mSubCalculateAxis(kAxis);
     EXPECT_NEAR(findAxis(kAxis)->Results[2].Value, -0.08841941283, 1e-10);
-    expectTorques({-0.02314249137, -0.08841941283, -0.1536963343, 0}, 1e-10);
+    expectTorques({-0.02314249137, -0.08841941283, -0.1536963343, 0, 0.1536963343, 0.08841941283,
+                   0.02314249137, 0},
+                  1e-10);
     const Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.08471732636, 1e-10);
     EXPECT_NEAR(stored.peak, 0.1536963343, 1e-10);
     EXPECT_NEAR(stored.speed, 20, near(20));
+}
+
+// The flat leadscrew with friction and a thrust force that holds against the forward move:
+// friction 0.1, thrust +100 N, table 5 kg, load 10 kg, lead 10 mm/rev, 90 %.
+//   W = 147.09975 N; friction 14.709975 N x 10 / (2 pi 0.9) = R = 0.02601294704 N m; thrust
+//   100 x 10 / (2 pi 0.9) = F = 0.1768388257 N m; static R + F = 0.2028517727. J and Ta as
+//   above (Ta = 0.06527692146).
+//   Out: R + F + Ta = 0.2681286942, R + F = 0.2028517727, R + F - Ta = 0.1375748512, 0.
+//   Back, friction still against the move but the thrust now along it: R - F + Ta =
+//   -0.08554895715, R - F = -0.1508258786, R - F - Ta = -0.2161028001 (the motor holds the
+//   load back while stopping it), 0. RMS over 2 s 0.1551401984; the peak is the start out,
+//   0.2681286942 at 20 rev/s, larger than the stop back.
+TEST_F(WholeAxis, FlatLeadscrewFrictionOpposesTheMoveAThrustForceKeepsItsDirection) {
+    startAxis({kLeadscrew});
+    enter(0, {{0, 20}, {1, 500}, {2, 7.85}, {3, 10}, {4, 90}, {5, 0.1}, {8, 5}, {9, 0}});
+    enterNewtons(0, 7, 100);
+    mbFctSetLoadType(kAxis, kWeightOnlyLoad);
+    mSubSetLoadParameterValue(kAxis, 0, 10);
+    enterProfile(true, {{0, 0.2, 0.2},
+                        {0.2, 0.2, 0.3},
+                        {0.2, 0, 0.2},
+                        {0, 0, 0.3},
+                        {0, -0.2, 0.2},
+                        {-0.2, -0.2, 0.3},
+                        {-0.2, 0, 0.2},
+                        {0, 0, 0.3}});
+
+    mSubCalculateAxis(kAxis);
+    EXPECT_NEAR(findAxis(kAxis)->Results[2].Value, 0.2028517727, 1e-10);
+    expectTorques({0.2681286942, 0.2028517727, 0.1375748512, 0, -0.08554895715, -0.1508258786,
+                   -0.2161028001, 0},
+                  1e-10);
+    Stored stored = calculate();
+    EXPECT_NEAR(stored.rms, 0.1551401984, 1e-10);
+    EXPECT_NEAR(stored.peak, 0.2681286942, 1e-10);
+    EXPECT_NEAR(stored.speed, 20, near(20));
+
+    // Without thrust in the backward segments only friction is left there: R + Ta =
+    // 0.09128986850, R = 0.02601294704, R - Ta = -0.03926397442.
+    for (int segment = 4; segment < 8; ++segment)
+        mSubSetSegmentValue(kAxis, segment, kColumnThrustForcesApplied, 0);
+    expectTorques({0.2681286942, 0.2028517727, 0.1375748512, 0, 0.09128986850, 0.02601294704,
+                   -0.03926397442, 0},
+                  1e-10);
 }
 
 // A steel disk 200 x 20 mm on the motor shaft braked harder than it is driven: 0 -> 120 rpm in
