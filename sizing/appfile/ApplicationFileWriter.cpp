@@ -8,6 +8,7 @@
 #include "platform/RunTimeError.h"
 #include "sizing/appfile/ApplicationFileFormat.h"
 #include "sizing/appfile/ApplicationFileSupport.h"
+#include "sizing/appfile/StagedSave.h"
 
 namespace appfile {
 
@@ -17,7 +18,7 @@ namespace {
 class Inserter {
   public:
     Inserter(dao::Database& database, const char* table, std::vector<const char*> columns)
-        : width_(columns.size()) {
+        : table_(table), width_(columns.size()) {
         std::string names;
         std::string marks;
         for (const char* column : columns) {
@@ -31,10 +32,13 @@ class Inserter {
     void insert(const std::vector<dao::Value>& values) {
         if (values.size() != width_)
             fail(platform::err::kDatabaseGeneral, "Internal error: a row of the wrong width.");
+        if (!saveWriteGoesAhead(SaveWrite::Row, table_))
+            fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
         query_->execute(values);
     }
 
   private:
+    std::string table_;
     std::size_t width_;
     std::unique_ptr<dao::Query> query_;
 };

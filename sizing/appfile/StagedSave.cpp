@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
@@ -15,6 +16,11 @@ namespace fs = std::filesystem;
 namespace appfile {
 
 namespace {
+
+SaveWriteGate& installedGate() {
+    static SaveWriteGate gate;
+    return gate;
+}
 
 // A name that no file of the user's is expected to carry.
 constexpr const char* kStagingSuffix = ".saving";
@@ -69,6 +75,17 @@ void carryPermissions(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+SaveWriteGate setSaveWriteGate(SaveWriteGate gate) {
+    return std::exchange(installedGate(), std::move(gate));
+}
+
+bool saveWriteGoesAhead(SaveWrite write, const std::string& file) {
+    const SaveWriteGate& gate = installedGate();
+    if (!gate || gate(write)) return true;
+    platform::setRunTimeError(platform::err::kDiskFull, "Disk full: " + file);
+    return false;
+}
+
 StagedSave::StagedSave(const std::string& target)
     : target_(platform::normalizeSeparators(target)),
       staged_(target_ + kStagingSuffix),
@@ -97,7 +114,8 @@ void StagedSave::copyTemplate(const std::string& templateFile) const {
     // What an earlier save of this target left when it was cut short.
     discardWithJournal(staged_);
     discardWithJournal(stagedBackup_);
-    if (!platform::copyFile(templateFile, staged_, true))
+    if (!saveWriteGoesAhead(SaveWrite::Template, staged_) ||
+        !platform::copyFile(templateFile, staged_, true))
         fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
     std::error_code ec;
     fs::permissions(staged_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
@@ -107,7 +125,8 @@ void StagedSave::copyTemplate(const std::string& templateFile) const {
 void StagedSave::commit(bool bBackup) {
     bool backupStaged = false;
     if (bBackup && platform::fileExists(target_)) {
-        backupStaged = platform::copyFile(target_, stagedBackup_, true);
+        backupStaged = saveWriteGoesAhead(SaveWrite::Backup, stagedBackup_) &&
+                       platform::copyFile(target_, stagedBackup_, true);
         // A copy that broke off part-way is no backup.
         if (!backupStaged) {
             discardWithJournal(stagedBackup_);
@@ -117,10 +136,15 @@ void StagedSave::commit(bool bBackup) {
     carryPermissions(target_, staged_);
     // The content reaches the disk before its name does, so that a power cut after the rename
     // finds the complete new file, never a damaged one.
-    if (!platform::flushToDisk(staged_) || !renameFile(staged_, target_))
+    if (!saveWriteGoesAhead(SaveWrite::Flush, staged_) || !platform::flushToDisk(staged_) ||
+        !saveWriteGoesAhead(SaveWrite::Replace, target_) || !renameFile(staged_, target_))
         fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
-    if (backupStaged && !renameFile(stagedBackup_, backup_)) lapse_ = Lapse::NoBackup;
-    if (!flushFolder(target_) && lapse_ == Lapse::None) lapse_ = Lapse::NotFlushed;
+    if (backupStaged && (!saveWriteGoesAhead(SaveWrite::PlaceBackup, backup_) ||
+                         !renameFile(stagedBackup_, backup_)))
+        lapse_ = Lapse::NoBackup;
+    const bool flushed =
+        saveWriteGoesAhead(SaveWrite::FlushFolder, target_) && flushFolder(target_);
+    if (!flushed && lapse_ == Lapse::None) lapse_ = Lapse::NotFlushed;
 }
 
 }  // namespace appfile

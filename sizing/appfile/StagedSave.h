@@ -4,9 +4,24 @@
 // under a staging name beside the target and takes the target's place in one rename, only once
 // it is complete. The backup of the replaced file is staged and renamed the same way.
 
+#include <functional>
 #include <string>
 
 namespace appfile {
+
+// The writes of a save, in the order a save makes them: the template copied into the staged
+// file, each row inserted into it, the copy of the replaced file for the backup, the staged file
+// flushed to disk, renamed into the target's place, the backup renamed into its place, the
+// folder flushed.
+enum class SaveWrite { Template, Row, Backup, Flush, Replace, PlaceBackup, FlushFolder };
+
+// Decides whether a write of a save goes ahead; a write it refuses fails as on a full disk.
+// Without a gate (the default) every write goes ahead. Tests install one to fail any write.
+using SaveWriteGate = std::function<bool(SaveWrite)>;
+// Installs the gate and returns the one it replaces.
+SaveWriteGate setSaveWriteGate(SaveWriteGate gate);
+// Passes a write through the gate; False, with the run-time error set, when it is refused.
+bool saveWriteGoesAhead(SaveWrite write, const std::string& file);
 
 class StagedSave {
   public:

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "common/basEnvironment.h"
 #include "platform/Seams.h"
+#include "sizing/appfile/StagedSave.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
@@ -291,6 +294,89 @@ TEST_F(Writer, ABackupThatFailsPartWayIsToldAndLeavesNothing) {
     EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
     EXPECT_NE(messages.shown()[0].text.find("was saved"), std::string::npos)
         << messages.shown()[0].text;
+}
+
+// Fails one write of every save while it lives, the Nth counted from its start, and names the
+// kind of that write.
+class FailingWrite {
+  public:
+    explicit FailingWrite(int n)
+        : previous_(appfile::setSaveWriteGate([this, n](appfile::SaveWrite write) {
+              if (++count_ != n) return true;
+              failed_ = write;
+              return false;
+          })) {}
+    ~FailingWrite() { appfile::setSaveWriteGate(previous_); }
+    FailingWrite(const FailingWrite&) = delete;
+    FailingWrite& operator=(const FailingWrite&) = delete;
+    // The kind of the write that failed; empty when the save made fewer writes.
+    std::optional<appfile::SaveWrite> failed() const { return failed_; }
+
+  private:
+    int count_ = 0;
+    std::optional<appfile::SaveWrite> failed_;
+    appfile::SaveWriteGate previous_;
+};
+
+// Every write of a save fails in turn, one save each: the template copy, each row, the backup
+// copy, the flush, the rename into place, the backup's rename and the folder flush. Up to the
+// rename into place the save fails and leaves the previous file and its backup exactly as they
+// were; after it the save stands, the file is the new one and the user is told what it lacks.
+TEST_F(Writer, AFailureOfAnyWriteLeavesThePreviousFileAndBackupIntact) {
+    using appfile::SaveWrite;
+    addAxis(enteredAxis(1, {0, 4}));
+    const std::string target = file("Press.dat");
+    std::vector<SaveWrite> failedKinds;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n));
+        placePreviousFiles(target);
+        messages.clear();
+        FailingWrite failing(n);
+        const bool saved = mbFctWriteApplicationFile(target);
+        if (!failing.failed()) {
+            // More writes than the save makes: it went through untouched.
+            ASSERT_TRUE(saved);
+            EXPECT_TRUE(shownMessages().empty());
+            EXPECT_EQ(readTextFile(applicationBackupPath(target)), "previous application");
+            break;
+        }
+        const SaveWrite kind = *failing.failed();
+        failedKinds.push_back(kind);
+        EXPECT_FALSE(fs::exists(target + ".saving"));
+        EXPECT_FALSE(fs::exists(applicationBackupPath(target) + ".saving"));
+        if (kind == SaveWrite::PlaceBackup || kind == SaveWrite::FlushFolder) {
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
+                      (std::vector<Row>{{"Axis 1"}}));
+            // Without its rename the backup stays the one before; else it is the replaced file.
+            EXPECT_EQ(readTextFile(applicationBackupPath(target)),
+                      kind == SaveWrite::PlaceBackup ? "previous backup" : "previous application");
+            ASSERT_EQ(messages.shown().size(), 1u);
+            EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+            EXPECT_NE(messages.shown()[0].text.find("was saved"), std::string::npos);
+        } else if (kind == SaveWrite::Backup) {
+            // The backup copy is left out; the save itself stands.
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(readTextFile(applicationBackupPath(target)), "previous backup");
+            ASSERT_EQ(messages.shown().size(), 1u);
+            EXPECT_NE(messages.shown()[0].text.find("backup"), std::string::npos);
+        } else {
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(gbFileError);
+            EXPECT_EQ(shownMessages(), kSaveFailed);
+            EXPECT_NE(messages.shown()[0].text.find("61"), std::string::npos);
+            expectPreviousFilesUntouched(target);
+        }
+        ASSERT_LT(n, 1000) << "the save never stops writing";
+    }
+    // Every kind of write was failed once (the rows many times), in the order a save makes them.
+    std::vector<SaveWrite> kinds;
+    for (SaveWrite kind : failedKinds)
+        if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+    EXPECT_EQ(kinds, (std::vector<SaveWrite>{SaveWrite::Template, SaveWrite::Row, SaveWrite::Backup,
+                                             SaveWrite::Flush, SaveWrite::Replace,
+                                             SaveWrite::PlaceBackup, SaveWrite::FlushFolder}));
+    EXPECT_GT(std::count(failedKinds.begin(), failedKinds.end(), SaveWrite::Row), 20);
 }
 
 // Ways a save can fail after the template was found. Each must report text 98 with code 1005
