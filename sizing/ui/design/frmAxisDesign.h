@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sizing/engine/basAxisRecords.h"
+#include "sizing/engine/basMechanismKinds.h"
 #include "sizing/foundation/ui/AxisWindow.h"
 
 class ChainIconItem;
@@ -65,6 +66,12 @@ class frmAxisDesign : public AxisWindow {
     // that is empty), whether it comes from the clipboard, and the selected chain position.
     void mSubGetArmedMechanism(int& nType, bool& bFromClipboard, int& nPosition,
                                tMechanism& tMechanismRecord) const;
+
+    // The placement rule on this window's chain; a refusal starts the blink when asked.
+    bool mbFctCheckMechanismPlacement(int nType, int nPosition, bool bInsert, bool bShowRefusal);
+    // A vendor dialog has put its component on the clipboard: the clipboard becomes the armed
+    // kind, without the clipboard tool's check mark.
+    void armClipboard() { mnArmedMechanism = kArmedClipboard; }
 
     // Chain commands by key: "vseToolAppend", "vseToolInsert", "vseToolReplace".
     void mSubExecuteChainCommand(const QString& sKey);
@@ -135,7 +142,6 @@ class frmAxisDesign : public AxisWindow {
     void startRefusalBlink();
 
     // Chain editing.
-    bool mbFctCheckPlacement(int nType, int nPosition, bool bInsert);
     bool mbFctAppendMechanismIcon(int nType);
     bool mbFctInsertMechanismIcon(int nPosition, int nType);
     bool mbFctReplaceMechanismIcon(int nPosition, int nType);

@@ -256,9 +256,10 @@ void frmAxisDesign::mSubGetArmedMechanism(int& nType, bool& bFromClipboard, int&
     nPosition = mnSelectedPosition;
 }
 
-bool frmAxisDesign::mbFctCheckPlacement(int nType, int nPosition, bool bInsert) {
-    if (mbFctCheckMechanismPlacement(maChainTypes, nType, nPosition, bInsert)) return true;
-    startRefusalBlink();
+bool frmAxisDesign::mbFctCheckMechanismPlacement(int nType, int nPosition, bool bInsert,
+                                                 bool bShowRefusal) {
+    if (::mbFctCheckMechanismPlacement(maChainTypes, nType, nPosition, bInsert)) return true;
+    if (bShowRefusal) startRefusalBlink();
     return false;
 }
 
@@ -267,7 +268,8 @@ bool frmAxisDesign::mbFctAppendMechanismIcon(int nType) {
         startRefusalBlink();
         return false;
     }
-    if (!mbFctCheckPlacement(nType, static_cast<int>(maChainTypes.size()), false)) return false;
+    if (!mbFctCheckMechanismPlacement(nType, static_cast<int>(maChainTypes.size()), false, true))
+        return false;
     mSubAddMechanismIcon(nType);
     return true;
 }
@@ -277,7 +279,7 @@ bool frmAxisDesign::mbFctInsertMechanismIcon(int nPosition, int nType) {
         startRefusalBlink();
         return false;
     }
-    if (!mbFctCheckPlacement(nType, nPosition, true)) return false;
+    if (!mbFctCheckMechanismPlacement(nType, nPosition, true, true)) return false;
     maChainTypes.insert(maChainTypes.begin() + nPosition, nType);
     maChainIcons.insert(maChainIcons.begin() + nPosition, newIcon());
     return true;
@@ -288,7 +290,7 @@ bool frmAxisDesign::mbFctReplaceMechanismIcon(int nPosition, int nType) {
         startRefusalBlink();
         return false;
     }
-    if (!mbFctCheckPlacement(nType, nPosition, false)) return false;
+    if (!mbFctCheckMechanismPlacement(nType, nPosition, false, true)) return false;
     delete maChainIcons[nPosition].item;
     maChainTypes[nPosition] = nType;
     maChainIcons[nPosition] = newIcon();
@@ -394,8 +396,8 @@ void frmAxisDesign::replaceArmed(bool bAskLinearDevice) {
     mSubGetArmedMechanism(type, fromClipboard, position, clipboard);
     // A Replace that will be refused must not ask the linear-device question first: its Yes
     // would switch the profile to rotary units for a change that then never happens.
-    const bool refused = position == -1 || type == -1 ||
-                         !mbFctCheckMechanismPlacement(maChainTypes, type, position, false);
+    const bool refused =
+        position == -1 || type == -1 || !mbFctCheckMechanismPlacement(type, position, false, false);
     if (!refused) {
         if (bAskLinearDevice && !mbFctConfirmLinearDeviceRemoval(position)) return;
         if (mbFctReplaceMechanismIcon(position, type)) {

@@ -350,3 +350,27 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+using VendorHandOff = testing_support::DesignWindowTest;
+
+TEST_F(VendorHandOff, PermissionAsksQuietlyAndTheClipboardArmsWithoutItsCheckMark) {
+    frmAxisDesign& window = openWindow(1, {kGearbox, kLeadscrew});
+    // The servo reducer may not follow the leadscrew; asking for the permission does not blink.
+    EXPECT_FALSE(window.mbFctCheckMechanismPlacement(kServoReducer, 2, false, false));
+    EXPECT_FALSE(icon(window, "imgCancel")->isVisible());
+    EXPECT_TRUE(window.mbFctCheckMechanismPlacement(kServoReducer, 1, true, false));
+
+    tMechanism reducer;
+    mSubInitMechanism(reducer, kServoReducer);
+    mSubStoreClipboardMechanism(reducer);
+    window.armClipboard();
+    EXPECT_EQ(window.armedMechanism(), 111);
+    EXPECT_FALSE(window.tool("Buffer")->isChecked());
+    clickPosition(window, 1);
+    window.mSubExecuteChainCommand("vseToolInsert");
+    EXPECT_EQ(axisChain(1), (std::vector<int>{kGearbox, kServoReducer, kLeadscrew}));
+}
+
+}  // namespace
