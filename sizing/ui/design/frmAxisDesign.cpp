@@ -1,6 +1,7 @@
 #include "sizing/ui/design/frmAxisDesign.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -274,7 +275,8 @@ void frmAxisDesign::buildChainStrip() {
     picAxisDesign->setMinimumHeight(px(kStripHeight) + 2 * picAxisDesign->frameWidth());
     picAxisDesign->setMaximumHeight(picAxisDesign->minimumHeight());
     picAxisDesign->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    chainScene_->setSceneRect(0, 0, px(kStripHeight), px(kStripHeight));
+    picAxisDesign->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    picAxisDesign->installEventFilter(this);
 
     imgMotor = new ChainIconItem("imgMotor");
     imgMotor->setVisible(false);
@@ -284,7 +286,6 @@ void frmAxisDesign::buildChainStrip() {
     imgCancel = new ChainIconItem("imgCancel");
     imgCancel->loadPicture(QString::fromStdString(gsImagesPath) + "Cancel.svg");
     imgCancel->setDrawSize(QSizeF(px(330), px(375)));
-    imgCancel->setPos(px(9120), px(1470));
     imgCancel->setVisible(false);
     chainScene_->addItem(imgCancel);
 }
@@ -442,15 +443,10 @@ void frmAxisDesign::firstActivation() {
     mbFirstActivation = false;
 }
 
-void frmAxisDesign::resizeEvent(QResizeEvent* event) {
-    AxisWindow::resizeEvent(event);
-    // The strip keeps its scene as wide as the view so clicks beside the icons land on it.
-    if (chainScene_) {
-        const QRectF items = chainScene_->itemsBoundingRect();
-        chainScene_->setSceneRect(
-            0, 0, std::max<qreal>(items.right(), picAxisDesign->viewport()->width()),
-            px(kStripHeight));
-    }
+bool frmAxisDesign::eventFilter(QObject* watched, QEvent* event) {
+    // The strip's scene follows the strip's width.
+    if (watched == picAxisDesign && event->type() == QEvent::Resize) fitStripToChain();
+    return AxisWindow::eventFilter(watched, event);
 }
 
 void frmAxisDesign::mSubWriteLoadDataToTable() { emit redrawn(); }

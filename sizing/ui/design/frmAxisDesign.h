@@ -104,7 +104,7 @@ class frmAxisDesign : public AxisWindow {
 
   protected:
     void firstActivation() override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct ChainIcon {
@@ -139,6 +139,7 @@ class frmAxisDesign : public AxisWindow {
     void imgMechanism_Click(int nControlIndex);
     void imgMotor_Click();
     void bringToFront(ChainIconItem* item);
+    void fitStripToChain();
     void startRefusalBlink();
 
     // Chain editing.

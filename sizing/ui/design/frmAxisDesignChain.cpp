@@ -34,6 +34,10 @@ constexpr double kMotorLeft = 30;
 constexpr double kMotorTop = 30;
 constexpr double kStripHeight = 1900;
 constexpr double kStripMargin = 120;
+// The refusal mark stands near the strip's lower right corner.
+constexpr double kStripWidth = 9525;
+constexpr double kCancelLeft = 9120;
+constexpr double kCancelTop = 1470;
 
 double toPixels(double twips) { return twips / kTwipsPerPixel; }
 double toTwips(double pixels) { return pixels * kTwipsPerPixel; }
@@ -136,10 +140,20 @@ void frmAxisDesign::mSubArrangeAxisIcons(int nFrom, bool bDeselect) {
         bringToFront(selected.item);
         mnSelectedIconIndex = selected.controlIndex;
     }
-    const QRectF items = chainScene_->itemsBoundingRect();
-    chainScene_->setSceneRect(0, 0,
-                              std::max<qreal>(items.right(), picAxisDesign->viewport()->width()),
-                              toPixels(kStripHeight));
+    fitStripToChain();
+}
+
+void frmAxisDesign::fitStripToChain() {
+    // The strip is never narrower than its chain (the window scrolls instead), and its scene
+    // fills the strip so the refusal mark keeps its place at the strip's right end.
+    double right = imgMotor->pos().x() + imgMotor->drawSize().width();
+    for (const ChainIcon& icon : maChainIcons)
+        right = std::max(right, icon.item->pos().x() + icon.item->drawSize().width());
+    const int frame = 2 * picAxisDesign->frameWidth();
+    picAxisDesign->setMinimumWidth(static_cast<int>(std::ceil(right)) + frame + 2);
+    const double width = std::max<double>(right, picAxisDesign->width() - frame);
+    chainScene_->setSceneRect(0, 0, width, toPixels(kStripHeight));
+    imgCancel->setPos(width - toPixels(kStripWidth - kCancelLeft), toPixels(kCancelTop));
 }
 
 void frmAxisDesign::mSubMarkSelectedMechanism(bool bSelect) {

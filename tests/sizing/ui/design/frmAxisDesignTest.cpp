@@ -114,6 +114,13 @@ TEST_F(FrameTest, Screenshots) {
     second->resize(1, 1);
     EXPECT_TRUE(
         testing_support::saveScreenshot(conveyor, "frmAxisDesign-beltpulley-conveyor-minimum"));
+
+    // The gearbox selected and an append behind the leadscrew refused: the mark blinks.
+    clickPosition(leadscrew, 0);
+    arm(leadscrew, "Reduction", "Gears");
+    clickTool(leadscrew, "vseToolAppend");
+    frame->resize(1100, 760);
+    EXPECT_TRUE(testing_support::saveScreenshot(leadscrew, "frmAxisDesign-append-refused"));
     gnDisplayColors = previousColors;
 }
 
