@@ -53,6 +53,19 @@ TEST_F(ChainEditing, AppendBuildsMotorGearboxLeadscrewOnBothLayers) {
     EXPECT_EQ(window.armedMechanism(), kLeadscrew);
 }
 
+TEST_F(ChainEditing, AlternateCodesFromAFileShowTheirBaseKindsPictures) {
+    // 50 is a belt-pulley that reverses, 53 a leadscrew.
+    frmAxisDesign& window = openWindow(1, {50, 53});
+    EXPECT_EQ(window.chainTypes(), (std::vector<int>{50, 53}));
+    EXPECT_EQ(window.chainPictureFiles(),
+              (std::vector<QString>{"BeltPulley1.svg", "Leadscrew2.svg"}));
+    // Copying one leaves the clipboard tool's picture and tip as they were.
+    clickPosition(window, 0);
+    clickTool(window, "vseToolCopy");
+    EXPECT_EQ(mnFctGetClipboardMechanismType(), 50);
+    EXPECT_EQ(window.tool("Buffer")->toolTip().toStdString(), msFctResText(13));
+}
+
 TEST_F(ChainEditing, IconsOverlapTheirLeftNeighbour) {
     frmAxisDesign& window = openWindow(1, {kGearbox, kCoupling, kLeadscrew});
     ChainIconItem* motor = icon(window, "imgMotor");
@@ -201,6 +214,8 @@ TEST_F(ChainEditing, CopyCutAndPasteAcrossTwoAxes) {
     const std::string gearboxTip = msFctResText(13) + ": " + msFctResText(9);
     EXPECT_EQ(second.tool("Buffer")->toolTip().toStdString(), gearboxTip);
     EXPECT_EQ(first.tool("Buffer")->toolTip().toStdString(), gearboxTip);
+    // The clipboard tool shows the picture of the gearbox tool.
+    EXPECT_EQ(second.tool("Buffer")->icon().cacheKey(), second.tool("Gearbox")->icon().cacheKey());
 
     // Pasting gives the other axis a full copy, parameters included.
     arm(second, "Loads", "Buffer");
