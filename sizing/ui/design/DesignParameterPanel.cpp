@@ -1,0 +1,679 @@
+#include "sizing/ui/design/DesignParameterPanel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "common/UnitCodes.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "platform/ui/QtPlatform.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basLoadData.h"
+#include "sizing/engine/basMechanismInertia.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/ui/design/DesignTableRules.h"
+#include "sizing/ui/design/LookupPanel.h"
+#include "sizing/ui/design/ParameterGrid.h"
+#include "sizing/ui/design/frmPickMotor.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kMotorRowsPrepared = 9;
+constexpr int kMechanismRowsPrepared = 19;
+constexpr int kLoadRowsPrepared = 5;
+// The motor's brake inertia row (parameter 6).
+constexpr int kBrakeInertiaRow = 7;
+// The unit the engine holds inertias in.
+constexpr int kEngineInertiaUnit = 59;
+
+DesignWindowLinks& links() {
+    static DesignWindowLinks installed;
+    return installed;
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString resText(int number) { return qs(msFctResText(number)); }
+
+int tableIndex(ParameterTable table) { return static_cast<int>(table); }
+
+}  // namespace
+
+DesignWindowLinks setDesignWindowLinks(DesignWindowLinks newLinks) {
+    return std::exchange(links(), std::move(newLinks));
+}
+
+DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("DesignParameterPanel");
+    buildHeaderBar();
+
+    upperPages_ = new QStackedWidget(this);
+    upperPages_->addWidget(buildMotorPage());
+    upperPages_->addWidget(buildMechanismPage());
+    upperPages_->setCurrentIndex(1);
+
+    vseListBox_ = new LookupPanel(this);
+    connect(vseListBox_, &LookupPanel::valueTaken, this, &DesignParameterPanel::takeLookupValue);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(ActiveBar3_);
+    left->addWidget(upperPages_, 3);
+    left->addWidget(buildLoadBox(), 2);
+    auto* right = new QVBoxLayout;
+    right->addWidget(vseListBox_);
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+
+    connectMotorGrids();
+    connectMechanismGrids();
+    connectLoadGrid();
+}
+
+void DesignParameterPanel::buildHeaderBar() {
+    ActiveBar3_ = new QToolBar(this);
+    ActiveBar3_->setObjectName("ActiveBar3");
+    ActiveBar3_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto tool = [this](const char* key) {
+        QAction* action = ActiveBar3_->addAction(QString());
+        action->setObjectName(key);
+        return action;
+    };
+    toolMechanism_ = tool("Mechanism");
+    toolInertia_ = tool("Inertia");
+    toolTrue_ = tool("True");
+    toolTrue_->setText(QStringLiteral("\u2713"));
+    toolFalse_ = tool("False");
+    toolFalse_->setText(QStringLiteral("\u2717"));
+    toolHelp_ = tool("Help");
+    toolHelp_->setText(resText(453));
+    for (QAction* hidden : {toolInertia_, toolTrue_, toolFalse_, toolHelp_})
+        hidden->setVisible(false);
+}
+
+QWidget* DesignParameterPanel::buildMotorPage() {
+    vseMotor_ = new QGroupBox(resText(94));
+    vseMotor_->setObjectName("vseMotor");
+    vsfMotorInfo_ = new ParameterGrid("vsfMotorInfo", QString(), {0.3, 0.7}, vseMotor_);
+    vsfMotor_ = new ParameterGrid("vsfMotor", resText(292), {0.5, 0.25, 0.25}, vseMotor_);
+    auto* layout = new QVBoxLayout(vseMotor_);
+    layout->addWidget(vsfMotorInfo_);
+    layout->addWidget(vsfMotor_, 1);
+    vsfMotorInfo_->setMinimumHeight(555 / kTwipsPerPixel + 8);
+    vsfMotorInfo_->setMaximumHeight(555 / kTwipsPerPixel + 8);
+    vsfMotor_->setMinimumSize(4680 / kTwipsPerPixel, 3315 / kTwipsPerPixel);
+    return vseMotor_;
+}
+
+QWidget* DesignParameterPanel::buildMechanismPage() {
+    vseMechanism_ = new QGroupBox;
+    vseMechanism_->setObjectName("vseMechanism");
+    vsfMechInfo_ = new ParameterGrid("vsfMechInfo", QString(), {0.3, 0.7}, vseMechanism_);
+    vsfMechanism_ =
+        new ParameterGrid("vsfMechanism", resText(241), {0.05, 0.46, 0.25, 0}, vseMechanism_);
+    auto* layout = new QVBoxLayout(vseMechanism_);
+    layout->addWidget(vsfMechInfo_);
+    layout->addWidget(vsfMechanism_, 1);
+    vsfMechInfo_->setMinimumHeight(555 / kTwipsPerPixel + 8);
+    vsfMechInfo_->setMaximumHeight(555 / kTwipsPerPixel + 8);
+    vsfMechanism_->setMinimumSize(4680 / kTwipsPerPixel, 3000 / kTwipsPerPixel);
+    return vseMechanism_;
+}
+
+QGroupBox* DesignParameterPanel::buildLoadBox() {
+    vseLoad_ = new QGroupBox(resText(93), this);
+    vseLoad_->setObjectName("vseLoad");
+    cboLoad_ = new QComboBox(vseLoad_);
+    cboLoad_->setObjectName("cboLoad");
+    for (int text : {119, 120, 121, 122, 123, 411}) cboLoad_->addItem(resText(text));
+    vsfLoad_ = new ParameterGrid("vsfLoad", resText(293), {0.05, 0.45, 0.25, 0.25}, vseLoad_);
+    vsfLoad_->setMinimumSize(4815 / kTwipsPerPixel, 1500 / kTwipsPerPixel);
+    auto* layout = new QVBoxLayout(vseLoad_);
+    layout->addWidget(cboLoad_);
+    layout->addWidget(vsfLoad_, 1);
+    connect(cboLoad_, &QComboBox::activated, this, &DesignParameterPanel::loadTypeChosen);
+    return vseLoad_;
+}
+
+// ---- Axis and selection ----
+
+void DesignParameterPanel::setAxis(int nAxisID) {
+    axis_ = nAxisID;
+    if (!firstActivation_) return;
+    mSubFormatMotorTable(kMotorRowsPrepared);
+    mSubFormatMechanismTable(kMechanismRowsPrepared);
+    mSubFormatLoadTable(kLoadRowsPrepared);
+    showStoredLoadType();
+    mSubWriteLoadDataToTable();
+    firstActivation_ = false;
+}
+
+void DesignParameterPanel::setMotorSelected(bool bSelected) {
+    motorSelected_ = bSelected;
+    upperPages_->setCurrentIndex(bSelected ? 0 : 1);
+    if (bSelected)
+        mSubWriteMotorDataToTable(true, false, false);
+    else
+        mSubFormatMotorTable(kMotorRowsPrepared);
+}
+
+void DesignParameterPanel::setSelectedPosition(int nPosition) {
+    position_ = nPosition;
+    hideLookupList();
+    if (nPosition < 0) {
+        mSubFormatMechanismTable(kMechanismRowsPrepared);
+        mSubShowMechanismInertia(-1);
+        return;
+    }
+    mSubWriteMechanismDataToTable(nPosition);
+}
+
+void DesignParameterPanel::showStoredLoadType() {
+    cboLoad_->setCurrentIndex(loadItemOfType(mnFctGetLoadIdentifier(axis_)));
+}
+
+// ---- Layouts and writers ----
+
+void DesignParameterPanel::mSubFormatMotorTable(int n) {
+    vsfMotorInfo_->prepare(2);
+    toolMechanism_->setText(QString());
+    toolInertia_->setText(QString());
+    for (QAction* hidden : {toolInertia_, toolTrue_, toolFalse_, toolHelp_})
+        hidden->setVisible(false);
+    vseMotor_->setTitle(resText(94));
+    vsfMotor_->prepare(n);
+    vsfMotor_->moveTo(1, vsfMotor_->currentColumn() < 0 ? 1 : vsfMotor_->currentColumn());
+    motorRows_ = n;
+}
+
+void DesignParameterPanel::mSubFormatMechanismTable(int n) {
+    vsfMechInfo_->prepare(2);
+    toolMechanism_->setText(QString());
+    toolInertia_->setText(QString());
+    toolInertia_->setVisible(true);
+    for (QAction* hidden : {toolTrue_, toolFalse_, toolHelp_}) hidden->setVisible(false);
+    vsfMechanism_->prepare(n);
+    mechanismRows_ = n;
+}
+
+void DesignParameterPanel::mSubFormatLoadTable(int n) {
+    vseLoad_->setTitle(resText(93));
+    vsfLoad_->prepare(n);
+    loadRows_ = n;
+}
+
+void DesignParameterPanel::writeParameterRow(ParameterGrid* grid, int nRow, int nFirstCol,
+                                             const tParameter& p) {
+    grid->setText(nRow, nFirstCol, resText(p.TextID));
+    grid->setText(nRow, nFirstCol + 1, qs(msFctFormatValue(p.Data)));
+    grid->setText(nRow, nFirstCol + 2, qs(p.UnitText));
+    const long colour = mnFctSeriesColor(p.Status);
+    grid->setTextColor(nRow, nFirstCol + 1, colour);
+    grid->setTextColor(nRow, nFirstCol + 2, colour);
+}
+
+void DesignParameterPanel::mSubWriteLoadDataToTable() {
+    const int count = mnFctGetLoadDataNumber(axis_);
+    mSubFormatLoadTable(std::max(kLoadRowsPrepared, count));
+    for (int i = 0; i < count; ++i) {
+        tParameter parameter;
+        if (!mbFctGetLoadParameter(axis_, i, parameter)) continue;
+        writeParameterRow(vsfLoad_, i + 1, 1, parameter);
+        vsfLoad_->setText(
+            i + 1, 0, showLookupList(false, i + 1, false) != 0 ? QStringLiteral("?") : QString());
+    }
+    loadRows_ = count;
+    vsfLoad_->moveTo(-1, -1);
+}
+
+void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
+    const int position = nPosition == -1 ? position_ : nPosition;
+    if (position < 0) return;
+    tMechanism mechanism;
+    const int count = mnFctGetMechanism(axis_, position, mechanism);
+    mSubFormatMechanismTable(std::max(kMechanismRowsPrepared, count));
+    for (int i = 0; i < count; ++i)
+        writeParameterRow(vsfMechanism_, i + 1, 1,
+                          mechanism.MechanismData[static_cast<std::size_t>(i)]);
+    for (int r = 1; r <= vsfMechanism_->rowCount(); ++r)
+        vsfMechanism_->setText(r, 0,
+                               mechanismLookupKind(mechanism.Identifier, r - 1) != kLookupNone
+                                   ? QStringLiteral("?")
+                                   : QString());
+    mechanismRows_ = count;
+    toolMechanism_->setText(resText(mechanism.TextID));
+    toolHelp_->setVisible(true);
+    mSubShowMechanismInertia(position);
+    mSubShowDataEntryState(position);
+    vsfMechanism_->moveTo(-1, -1);
+    vsfMechInfo_->setText(0, 0, resText(261));
+    vsfMechInfo_->setText(0, 1, qs(msFctGetMechanismManufacturer(axis_, position)));
+    vsfMechInfo_->setText(1, 0, resText(262));
+    vsfMechInfo_->setText(1, 1, qs(msFctGetMechanismProductKey(axis_, position)));
+    vsfMechInfo_->moveTo(-1, -1);
+}
+
+void DesignParameterPanel::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bClearing,
+                                                     bool bExternalCall) {
+    if (bExternalCall && upperPages_->currentIndex() != 0) return;
+    if (axis_ == 0) return;
+    tMotor motor;
+    int count = mnFctGetMotorData(axis_, motor);
+    if (count == 0) {
+        mSubInitMotorData(motor, kGenericMotor);
+        mSubSetMotorData(axis_, motor, !bClearing);
+        count = mnFctGetMotorData(axis_, motor);
+    }
+    mSubFormatMotorTable(std::max(kMotorRowsPrepared, count));
+    for (int i = 0; i < count; ++i) {
+        writeParameterRow(vsfMotor_, i + 1, 0, motor.MotorParameters[static_cast<std::size_t>(i)]);
+        // Without the brake the row shows no brake inertia; the axis keeps its value.
+        if (!bIncludeBrake && i + 1 == kBrakeInertiaRow)
+            vsfMotor_->setText(i + 1, 1, QStringLiteral("0"));
+    }
+    motorRows_ = count;
+    toolMechanism_->setText(resText(motor.MotorTextID));
+    vsfMotor_->moveTo(-1, -1);
+    vsfMotorInfo_->setText(0, 0, resText(261));
+    vsfMotorInfo_->setText(0, 1, qs(msFctGetMotorManufacturer(axis_)));
+    vsfMotorInfo_->setText(1, 0, resText(262));
+    vsfMotorInfo_->setText(1, 1, qs(msFctGetMotorProductKey(axis_)));
+}
+
+void DesignParameterPanel::mSubShowMechanismInertia(int nPosition) {
+    if (nPosition < 0) {
+        toolInertia_->setText(QString());
+        return;
+    }
+    const double inertia = mnFctGetMechanismInertia(axis_, nPosition);
+    if (inertia <= 0) {
+        toolInertia_->setText(QStringLiteral("..."));
+        return;
+    }
+    const int unit = mnFctFindUnit(kUnitTypeInertia, mnFctSelectedUnit(kUnitTypeInertia),
+                                   gnUnitSystem == 1 ? "M" : "EE");
+    const double shown = inertia * mnFctGetConversionFactor(kEngineInertiaUnit, unit);
+    toolInertia_->setText(qs(msFctFormatValue(shown) + " " + msFctGetUnitText(unit)));
+}
+
+void DesignParameterPanel::mSubShowDataEntryState(int nPosition) {
+    const bool shown = nPosition >= 0;
+    const bool complete = shown && mbFctMechanismDataComplete(axis_, nPosition);
+    toolTrue_->setVisible(shown && complete);
+    toolFalse_->setVisible(shown && !complete);
+}
+
+// ---- Editing ----
+
+bool DesignParameterPanel::dataEditAllowed(int table, int nRow, int nCol) const {
+    const ParameterTable kind = static_cast<ParameterTable>(table);
+    const int used = kind == ParameterTable::Mechanism ? mechanismRows_
+                     : kind == ParameterTable::Load    ? loadRows_
+                                                       : motorRows_;
+    const int firstEditable = kind == ParameterTable::Motor ? 1 : 2;
+    return nRow >= 1 && nRow <= used && nCol >= firstEditable;
+}
+
+void DesignParameterPanel::enterNavigation(ParameterGrid* grid, int nUsedRows, int nRow, int nCol,
+                                           bool bScroll, int nDataCol) {
+    if (nRow < 0) return;
+    int next = 1;
+    if (nRow < nUsedRows) {
+        next = nRow + 1;
+        if (bScroll && grid->firstVisibleRow() + grid->visibleRows() - 1 < next + 1)
+            grid->setFirstVisibleRow(grid->firstVisibleRow() + 1);
+    } else if (bScroll) {
+        grid->setFirstVisibleRow(1);
+    }
+    const int col = nCol == nDataCol + 1 ? nDataCol : std::max(nCol, nDataCol);
+    grid->moveTo(next, col);
+}
+
+void DesignParameterPanel::connectMechanismGrids() {
+    ParameterGrid* grid = vsfMechanism_;
+    grid->beforeEdit = [this](int row, int col) {
+        ParameterGrid::EditRequest request;
+        if (!dataEditAllowed(tableIndex(ParameterTable::Mechanism), row, col)) return request;
+        if (col == 3) {
+            std::vector<int> indexes;
+            std::string list;
+            if (parameterUnitList(axis_, ParameterTable::Mechanism, row, position_, indexes, list) <
+                2)
+                return request;
+            request.units = qs(list).split('|');
+        } else {
+            mechanismFirstKey_ = true;
+        }
+        editMechanismRow_ = row;
+        editMechanismPosition_ = position_;
+        request.allowed = true;
+        return request;
+    };
+    grid->keyPress = [this](int row, int, const QString& text, const QString& key) {
+        const bool minus = minusAdmitted(ParameterTable::Mechanism,
+                                         mnFctGetMechanismType(axis_, position_), row - 1);
+        return filterDataKey(text.toStdString(), key.toStdString(), mechanismFirstKey_, minus);
+    };
+    grid->afterEdit = [this](int, int col, const QString& text) {
+        if (col == 2) mechanismAfterEdit(editMechanismRow_, text);
+    };
+    grid->unitChosen = [this](int, int, int, const QString& unit) {
+        const int row = editMechanismRow_;
+        const int position = editMechanismPosition_;
+        std::vector<int> indexes;
+        std::string list;
+        parameterUnitList(axis_, ParameterTable::Mechanism, row, position, indexes, list);
+        const int choice = findUnitInList(list, unit.toStdString());
+        if (choice >= 0)
+            changeParameterUnit(axis_, ParameterTable::Mechanism, position, row - 1, choice);
+        tMechanism mechanism;
+        mnFctGetMechanism(axis_, position, mechanism);
+        const tParameter& stored = mechanism.MechanismData[static_cast<std::size_t>(row - 1)];
+        vsfMechanism_->setText(row, 2, qs(msFctFormatValue(stored.Data)));
+        vsfMechanism_->setText(row, 3, qs(stored.UnitText));
+    };
+    grid->enterPressed = [this](int row, int col, bool) {
+        enterNavigation(vsfMechanism_, mechanismRows_, row, col, true, 2);
+    };
+    grid->rowColChange = [this](int row, int col) {
+        if (row < 1) return;
+        if (std::exchange(mechanismSkipRowColChange_, false)) return;
+        if (col == 0)
+            showLookupList(true, row, true);
+        else
+            hideLookupList();
+        if (col < 2) {
+            mechanismSkipRowColChange_ = true;
+            vsfMechanism_->moveTo(row, 2);
+        }
+        if (row > mechanismRows_ && mechanismRows_ >= 1)
+            vsfMechanism_->moveTo(mechanismRows_, std::max(vsfMechanism_->currentColumn(), 2));
+    };
+    grid->clicked = [this](int row, int col) {
+        if (position_ < 0) {
+            cboLoad_->setFocus();
+            return;
+        }
+        if (row > mechanismRows_) return;
+        if (col > 1) vsfMechanism_->startEdit();
+    };
+    grid->focusLost = [this] { vsfMechanism_->moveTo(-1, -1); };
+    connectInfoGrid(vsfMechInfo_, false);
+}
+
+void DesignParameterPanel::connectLoadGrid() {
+    ParameterGrid* grid = vsfLoad_;
+    grid->beforeEdit = [this](int row, int col) {
+        ParameterGrid::EditRequest request;
+        if (!dataEditAllowed(tableIndex(ParameterTable::Load), row, col)) return request;
+        if (col == 3) {
+            std::vector<int> indexes;
+            std::string list;
+            if (parameterUnitList(axis_, ParameterTable::Load, row, -1, indexes, list) < 2)
+                return request;
+            request.units = qs(list).split('|');
+        } else {
+            loadFirstKey_ = true;
+        }
+        request.allowed = true;
+        return request;
+    };
+    grid->keyPress = [this](int, int, const QString& text, const QString& key) {
+        return filterDataKey(text.toStdString(), key.toStdString(), loadFirstKey_, false);
+    };
+    grid->afterEdit = [this](int row, int col, const QString& text) {
+        if (col == 2) loadAfterEdit(row, text);
+    };
+    grid->unitChosen = [this](int row, int, int, const QString& unit) {
+        std::vector<int> indexes;
+        std::string list;
+        parameterUnitList(axis_, ParameterTable::Load, row, -1, indexes, list);
+        const int choice = findUnitInList(list, unit.toStdString());
+        if (choice >= 0) changeParameterUnit(axis_, ParameterTable::Load, -1, row - 1, choice);
+        tParameter stored;
+        mbFctGetLoadParameter(axis_, row - 1, stored);
+        vsfLoad_->setText(row, 2, qs(msFctFormatValue(stored.Data)));
+        vsfLoad_->setText(row, 3, qs(stored.UnitText));
+    };
+    grid->enterPressed = [this](int row, int col, bool) {
+        enterNavigation(vsfLoad_, loadRows_, row, col, true, 2);
+    };
+    grid->rowColChange = [this](int row, int col) {
+        if (row < 1) return;
+        if (std::exchange(loadSkipRowColChange_, false)) return;
+        if (col == 0)
+            showLookupList(false, row, true);
+        else
+            hideLookupList();
+        if (col < 2) {
+            loadSkipRowColChange_ = true;
+            vsfLoad_->moveTo(row, 2);
+        }
+        if (row > loadRows_ && loadRows_ >= 1)
+            vsfLoad_->moveTo(loadRows_, std::max(vsfLoad_->currentColumn(), 2));
+    };
+    grid->clicked = [this](int row, int col) {
+        if (row > loadRows_) return;
+        if (col > 1) vsfLoad_->startEdit();
+    };
+    grid->focusLost = [this] {
+        vsfLoad_->moveTo(-1, -1);
+        // The engine checks the entered weight against the load's other values each time the
+        // user leaves the table, and warns when they disagree.
+        msFctCheckLoadParameters(axis_, true);
+    };
+}
+
+void DesignParameterPanel::connectMotorGrids() {
+    ParameterGrid* grid = vsfMotor_;
+    grid->beforeEdit = [this](int row, int col) {
+        ParameterGrid::EditRequest request;
+        if (!dataEditAllowed(tableIndex(ParameterTable::Motor), row, col)) return request;
+        if (col == 2) {
+            std::vector<int> indexes;
+            std::string list;
+            if (parameterUnitList(axis_, ParameterTable::Motor, row, -1, indexes, list) < 2)
+                return request;
+            request.units = qs(list).split('|');
+        } else {
+            motorFirstKey_ = true;
+        }
+        editMotorRow_ = row;
+        request.allowed = true;
+        return request;
+    };
+    grid->keyPress = [this](int, int, const QString& text, const QString& key) {
+        return filterDataKey(text.toStdString(), key.toStdString(), motorFirstKey_, false);
+    };
+    grid->afterEdit = [this](int, int col, const QString& text) {
+        if (col == 1) motorAfterEdit(editMotorRow_, text);
+    };
+    grid->unitChosen = [this](int, int, int, const QString& unit) {
+        const int row = editMotorRow_;
+        std::vector<int> indexes;
+        std::string list;
+        parameterUnitList(axis_, ParameterTable::Motor, row, -1, indexes, list);
+        const int choice = findUnitInList(list, unit.toStdString());
+        if (choice >= 0) changeParameterUnit(axis_, ParameterTable::Motor, -1, row - 1, choice);
+        tParameter stored;
+        mbFctGetMotorParameter(axis_, row - 1, stored);
+        vsfMotor_->setText(row, 1, qs(msFctFormatValue(stored.Data)));
+        vsfMotor_->setText(row, 2, qs(stored.UnitText));
+    };
+    grid->enterPressed = [this](int row, int col, bool) {
+        enterNavigation(vsfMotor_, motorRows_, row, col, false, 1);
+    };
+    grid->rowColChange = [this](int row, int col) {
+        if (row < 1) return;
+        if (col == 0) vsfMotor_->moveTo(row, 1);
+        if (row > motorRows_ && motorRows_ >= 1)
+            vsfMotor_->moveTo(motorRows_, std::max(vsfMotor_->currentColumn(), 1));
+    };
+    grid->clicked = [this](int row, int col) {
+        if (row > motorRows_) return;
+        if (col > 0) vsfMotor_->startEdit();
+    };
+    grid->focusLost = [this] { vsfMotor_->moveTo(-1, -1); };
+    connectInfoGrid(vsfMotorInfo_, true);
+}
+
+void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
+    grid->beforeEdit = [](int, int col) {
+        ParameterGrid::EditRequest request;
+        request.allowed = col == 1;
+        return request;
+    };
+    grid->afterEdit = [this, bMotor](int row, int col, const QString& text) {
+        if (col != 1) return;
+        const std::string value = text.toStdString();
+        if (bMotor) {
+            if (row == 0) {
+                mSubSetMotorManufacturer(axis_, value);
+            } else {
+                mSubSetMotorProductKey(axis_, value);
+                if (links().updateMotorLabel) links().updateMotorLabel(axis_, value);
+            }
+            vsfMotorInfo_->setText(row, 1, text);
+            return;
+        }
+        if (row == 0)
+            mSubSetMechanismManufacturer(axis_, position_, value);
+        else
+            mSubSetMechanismProductKey(axis_, position_, value);
+        vsfMechInfo_->setText(row, 1, text);
+    };
+    grid->enterPressed = [this, grid, bMotor](int row, int, bool) {
+        if (row < 1) {
+            grid->moveTo(row + 1, 1);
+            return;
+        }
+        ParameterGrid* below = bMotor ? vsfMotor_ : vsfMechanism_;
+        below->setFocus();
+        below->moveTo(1, bMotor ? 1 : 2);
+    };
+    grid->rowColChange = [grid](int row, int col) {
+        if (row >= 0 && col == 0) grid->moveTo(row, 1);
+    };
+    grid->clicked = [grid](int, int col) {
+        if (col > 0) grid->startEdit();
+    };
+}
+
+void DesignParameterPanel::mechanismAfterEdit(int nRow, const QString& sText) {
+    const int position = editMechanismPosition_;
+    const double value = mnFctLocaleVal(sText.toStdString());
+    mSubSetMechanismParameterValue(axis_, position, nRow - 1, value);
+    vsfMechanism_->setText(nRow, 2, qs(msFctFormatValue(value)));
+    mSubShowMechanismInertia(position);
+    mSubShowDataEntryState(position);
+    emit mechanismEdited(position);
+}
+
+void DesignParameterPanel::loadAfterEdit(int nRow, const QString& sText) {
+    const double value = mnFctLocaleVal(sText.toStdString());
+    mSubSetLoadParameterValue(axis_, nRow - 1, value);
+    vsfLoad_->setText(nRow, 2, qs(msFctFormatValue(value)));
+}
+
+void DesignParameterPanel::motorAfterEdit(int nRow, const QString& sText) {
+    const double value = mnFctLocaleVal(sText.toStdString());
+    if (mbFctSetMotorParameterValue(axis_, nRow - 1, value)) {
+        vsfMotor_->setText(nRow, 1, qs(msFctFormatValue(value)));
+        if (links().updateSelectedMotor) links().updateSelectedMotor(axis_);
+    } else {
+        vsfMotor_->setText(nRow, 1, sText);
+    }
+    setBrakeOptionFromTable();
+}
+
+void DesignParameterPanel::setBrakeOptionFromTable() {
+    const double brake = mnFctLocaleVal(vsfMotor_->text(kBrakeInertiaRow, 1).toStdString());
+    if (links().setBrakeOption) links().setBrakeOption(axis_, brake != 0 ? 1 : 0);
+}
+
+// ---- Load type ----
+
+void DesignParameterPanel::loadTypeChosen(int nItem) {
+    if (firstActivation_ || axis_ == 0) return;
+    if (!applyLoadItem(axis_, nItem)) showStoredLoadType();
+    mSubWriteLoadDataToTable();
+}
+
+// ---- Look-up lists ----
+
+int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bShow) {
+    lookupForMechanism_ = bForMechanism;
+    lookupRow_ = nRow;
+    const int kind = bForMechanism
+                         ? (position_ < 0 ? kLookupNone
+                                          : mechanismLookupKind(
+                                                mnFctGetMechanismType(axis_, position_), nRow - 1))
+                         : loadLookupKind(cboLoad_->currentIndex(), nRow - 1);
+    if (kind == kLookupNone) {
+        vseListBox_->closePanel();
+        return 0;
+    }
+    if (!bShow) return kind;
+    ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
+    const int visibleRow = bForMechanism ? nRow - grid->firstVisibleRow() + 1 : nRow;
+    const int tableTop = grid->mapTo(window(), QPoint(0, 0)).y() * kTwipsPerPixel;
+    const LookupPlacement placement =
+        lookupPlacement(bForMechanism, visibleRow, 270, tableTop,
+                        window()->height() * kTwipsPerPixel, gbLargeScreen);
+    return vseListBox_->showKind(kind, placement.height) ? kind : 0;
+}
+
+void DesignParameterPanel::hideLookupList() { vseListBox_->closePanel(); }
+
+void DesignParameterPanel::takeLookupValue(int, const QString& sValue) {
+    if (lookupForMechanism_) {
+        editMechanismPosition_ = position_;
+        editMechanismRow_ = lookupRow_;
+        vsfMechanism_->setText(lookupRow_, 2, sValue);
+        mechanismAfterEdit(lookupRow_, sValue);
+        return;
+    }
+    vsfLoad_->setText(lookupRow_, 2, sValue);
+    loadAfterEdit(lookupRow_, sValue);
+}
+
+// ---- Motor commands ----
+
+void DesignParameterPanel::analyzeAxis() {
+    if (links().showAnalysis) links().showAnalysis(axis_);
+}
+
+void DesignParameterPanel::mSubClearMotor() {
+    mSubFormatMotorTable(motorRows_);
+    mSubClearMotorData(axis_);
+    mSubWriteMotorDataToTable(true, true, false);
+}
+
+void DesignParameterPanel::pickMotorFromCatalog() {
+    gsPickedProductKey.clear();
+    frmPickMotor dialog(this);
+    platform::runModalDialog(dialog);
+    if (gsPickedProductKey.empty()) return;
+    const PickedMotor picked{gsPickedDatabase, gsPickedManufacturer, gsPickedProductFamily,
+                             gsPickedProductKey, gnPickedMotorTypeID};
+    bool hasBrake = false;
+    if (!takePickedMotor(axis_, picked, hasBrake)) return;
+    if (motorSelected_ || position_ < 0)
+        mSubWriteMotorDataToTable(false, false, false);
+    else
+        emit motorIconWanted();
+    if (links().setBrakeOption) links().setBrakeOption(axis_, hasBrake ? 1 : 0);
+    if (links().updateSelectedMotor) links().updateSelectedMotor(axis_);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+// The parameter area of the axis design window: the header bar with the shown component's name,
+// the mechanism's own inertia and the data-entry mark; the motor tables (info and parameters),
+// which lie over the mechanism tables and show while the motor is selected; the load type combo
+// and the load table; the look-up panel. Every value shown comes from the axis and every edit
+// goes back into it through the engine. It also carries the motor commands of the window's top
+// tool bar.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QStackedWidget;
+class QToolBar;
+class LookupPanel;
+class ParameterGrid;
+
+// How the design window reaches the other windows of its axis and the analysis window; the main
+// window installs them. An absent link does nothing.
+struct DesignWindowLinks {
+    std::function<void(int nAxisID)> showAnalysis;
+    // The profile window's brake option: 1 when the motor has a brake, else 0.
+    std::function<void(int nAxisID, int nOption)> setBrakeOption;
+    // The selection window shows the axis motor as selected when it shows a search result.
+    std::function<void(int nAxisID)> updateSelectedMotor;
+    // The selection window's motor label.
+    std::function<void(int nAxisID, const std::string& sProductKey)> updateMotorLabel;
+};
+// Installs the links; returns the ones replaced.
+DesignWindowLinks setDesignWindowLinks(DesignWindowLinks links);
+
+class DesignParameterPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit DesignParameterPanel(QWidget* parent = nullptr);
+
+    // The axis the panel shows; its first call lays out the tables and writes the load.
+    void setAxis(int nAxisID);
+    int axis() const { return axis_; }
+    // The chain selection: the motor, or the mechanism at a position (-1: none).
+    void setMotorSelected(bool bSelected);
+    void setSelectedPosition(int nPosition);
+    bool motorSelected() const { return motorSelected_; }
+    int selectedPosition() const { return position_; }
+
+    void mSubFormatMotorTable(int n);
+    void mSubFormatMechanismTable(int n);
+    void mSubFormatLoadTable(int n);
+    // Fills the motor tables from the axis motor; without bIncludeBrake the brake inertia row
+    // reads 0, with bClearing an empty motor is not copied into the baseline, and with
+    // bExternalCall nothing happens while the motor tables are hidden.
+    void mSubWriteMotorDataToTable(bool bIncludeBrake, bool bClearing, bool bExternalCall);
+    // Fills the mechanism tables from the mechanism at the position (-1: the selected one).
+    void mSubWriteMechanismDataToTable(int nPosition);
+    void mSubWriteLoadDataToTable();
+    // The header bar's inertia: the own inertia of the mechanism at the position (-1: none).
+    void mSubShowMechanismInertia(int nPosition);
+    // The header bar's data-entry mark of the mechanism at the position (-1: none).
+    void mSubShowDataEntryState(int nPosition);
+    // Shows the axis's stored load type in the load combo without changing the load.
+    void showStoredLoadType();
+
+    // The motor commands.
+    void analyzeAxis();
+    void mSubClearMotor();
+    void pickMotorFromCatalog();
+
+  signals:
+    // A motor was picked while a mechanism is selected: the window selects the motor icon.
+    void motorIconWanted();
+    // A value of the mechanism at the position was stored.
+    void mechanismEdited(int nPosition);
+
+  private:
+    // The row numbers and look-up state of the two tables that offer look-up lists.
+    void buildHeaderBar();
+    QWidget* buildMotorPage();
+    QWidget* buildMechanismPage();
+    QGroupBox* buildLoadBox();
+    void connectMotorGrids();
+    void connectMechanismGrids();
+    void connectLoadGrid();
+    void connectInfoGrid(ParameterGrid* grid, bool bMotor);
+
+    // The editing rules shared by the three parameter tables.
+    bool dataEditAllowed(int table, int nRow, int nCol) const;
+    void enterNavigation(ParameterGrid* grid, int nUsedRows, int nRow, int nCol, bool bScroll,
+                         int nDataCol);
+    void takeLookupValue(int nKind, const QString& sValue);
+    int showLookupList(bool bForMechanism, int nRow, bool bShow);
+    void hideLookupList();
+
+    void mechanismAfterEdit(int nRow, const QString& sText);
+    void loadAfterEdit(int nRow, const QString& sText);
+    void motorAfterEdit(int nRow, const QString& sText);
+    void loadTypeChosen(int nItem);
+    void setBrakeOptionFromTable();
+    void writeParameterRow(ParameterGrid* grid, int nRow, int nFirstCol,
+                           const struct tParameter& p);
+
+    int axis_ = 0;
+    bool firstActivation_ = true;
+    bool motorSelected_ = false;
+    int position_ = -1;
+
+    // Used rows of the three tables.
+    int motorRows_ = 0;
+    int mechanismRows_ = 0;
+    int loadRows_ = 0;
+    bool mechanismFirstKey_ = false;
+    bool loadFirstKey_ = false;
+    bool motorFirstKey_ = false;
+    int editMechanismRow_ = 0;
+    int editMechanismPosition_ = -1;
+    int editMotorRow_ = 0;
+    bool mechanismSkipRowColChange_ = false;
+    bool loadSkipRowColChange_ = false;
+    bool restoringLoadItem_ = false;
+    bool lookupForMechanism_ = false;
+    int lookupRow_ = 0;
+
+    QToolBar* ActiveBar3_;
+    QAction* toolMechanism_;
+    QAction* toolInertia_;
+    QAction* toolTrue_;
+    QAction* toolFalse_;
+    QAction* toolHelp_;
+    QStackedWidget* upperPages_;
+    QGroupBox* vseMotor_;
+    QGroupBox* vseMechanism_;
+    QGroupBox* vseLoad_;
+    ParameterGrid* vsfMotorInfo_;
+    ParameterGrid* vsfMotor_;
+    ParameterGrid* vsfMechInfo_;
+    ParameterGrid* vsfMechanism_;
+    ParameterGrid* vsfLoad_;
+    QComboBox* cboLoad_;
+    LookupPanel* vseListBox_;
+};

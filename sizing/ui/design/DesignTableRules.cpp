@@ -1,0 +1,335 @@
+#include "sizing/ui/design/DesignTableRules.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "common/ClsMessageSystem.h"
+#include "common/UnitCodes.h"
+#include "common/basCatalogLists.h"
+#include "common/basCatalogMotor.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitSystem.h"
+#include "sizing/catalog/basApplyMotor.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basLinearFactor.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/engine/basUnitConversion.h"
+
+namespace {
+
+// One look-up list row of the ownership table: the mechanism types it covers and the parameter
+// indexes that take a coefficient, a density or an efficiency.
+struct LookupRows {
+    std::vector<int> types;
+    std::vector<int> coefficient;
+    std::vector<int> density;
+    std::vector<int> efficiency;
+};
+
+const std::vector<LookupRows>& mechanismLookupRows() {
+    static const std::vector<LookupRows> rows = {
+        {{kBeltPulley}, {}, {3, 8}, {10}},
+        {{kConveyor}, {6}, {}, {7}},
+        {{kCoupling}, {}, {4}, {}},
+        {{kDisk}, {}, {3}, {}},
+        {{kGearbox, kRightAngleGearbox}, {}, {}, {0}},
+        {{kLeadscrew}, {5}, {2}, {4}},
+        {{kRackPinion}, {7}, {4}, {6}},
+        {{kRotaryTable}, {3}, {6}, {0}},
+        {{kNipRoll, kCenterDrivenWinder, kSurfaceDrivenWinder}, {}, {3, 8}, {}},
+        {{kRotaryTableWithGear}, {}, {2, 8, 17}, {12}},
+        {{kGears}, {}, {2, 7}, {11}},
+        {{kServoReducer, kRightAngleServoReducer}, {}, {}, {3}},
+        {{kLinearActuator, kFestoDgeLinearActuator}, {4}, {}, {3}},
+        {{kBrake}, {}, {5}, {}},
+    };
+    return rows;
+}
+
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+int kindOf(const LookupRows& rows, int slot) {
+    if (contains(rows.coefficient, slot)) return kLookupCoefficient;
+    if (contains(rows.density, slot)) return kLookupDensity;
+    if (contains(rows.efficiency, slot)) return kLookupEfficiency;
+    return kLookupNone;
+}
+
+// The combo items of the load types, in item order.
+constexpr int kLoadTypesByItem[] = {kNoLoad,
+                                    kWeightOnlyLoad,
+                                    kSolidCylinderLoad,
+                                    kHollowCylinderLoad,
+                                    kSolidRectangularLoad,
+                                    kEnteredInertiaLoad};
+constexpr int kWeightOnlyItem = 1;
+
+// The hint that goes with a refused rotary/linear change: what the mechanism still lacks.
+int missingFactorHint(int mechanismType) {
+    switch (mechanismType) {
+        case kConveyor:
+            return 142;
+        case kLeadscrew:
+        case kRackPinion:
+        case kLinearActuator:
+        case kFestoDgeLinearActuator:
+            return 141;
+        case kNipRoll:
+            return 473;
+        default:
+            return 0;
+    }
+}
+
+bool parameterOf(int axis, ParameterTable table, int position, int slot, tParameter& parameter) {
+    switch (table) {
+        case ParameterTable::Motor:
+            return mbFctGetMotorParameter(axis, slot, parameter);
+        case ParameterTable::Load:
+            return mbFctGetLoadParameter(axis, slot, parameter);
+        case ParameterTable::Mechanism: {
+            tMechanism mechanism;
+            if (mnFctGetMechanism(axis, position, mechanism) == 0) return false;
+            if (slot < 0 || slot >= kMechanismDataSlots) return false;
+            parameter = mechanism.MechanismData[static_cast<std::size_t>(slot)];
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rotary/linear change of a velocity or acceleration of a linear mechanism: False when the
+// mechanism has no revolutions-per-length factor yet.
+bool convertThroughFactor(const tMechanism& mechanism, tParameter& parameter, int unit) {
+    double factor = 0;
+    int factorUnit = -1;
+    mbFctGetMechanismLinearFactor(mechanism, factor, factorUnit, false);
+    if (factor <= 0) {
+        showMessage({.level = platform::kLevelWarning,
+                     .buttons = platform::kButtonsOk,
+                     .textNumber = 140,
+                     .extraText = missingFactorHint(mechanism.Identifier) == 0
+                                      ? std::string()
+                                      : msFctResText(missingFactorHint(mechanism.Identifier)),
+                     .code = 2002});
+        return false;
+    }
+    const int general = parameter.UnitType;
+    const bool velocity = general == kUnitTypeGeneralVelocity;
+    // The record is marked with the kind it is in now; the conversion gives it the other kind.
+    if (mbFctIsRotaryUnit(parameter.UnitID)) {
+        parameter.UnitType = velocity ? kUnitTypeRotaryVelocity : kUnitTypeRotaryAcceleration;
+        mSubConvertParameterToLinear(parameter, unit, factor, factorUnit);
+    } else {
+        parameter.UnitType = velocity ? kUnitTypeLinearVelocity : kUnitTypeLinearAcceleration;
+        mSubConvertParameterToRotary(parameter, unit, factor, factorUnit);
+    }
+    parameter.UnitType = general;
+    return true;
+}
+
+bool sameKind(int from, int to) {
+    return (mbFctIsLinearUnit(from) && mbFctIsLinearUnit(to)) ||
+           (mbFctIsRotaryUnit(from) && mbFctIsRotaryUnit(to));
+}
+
+}  // namespace
+
+int mechanismLookupKind(int nMechanismType, int nSlot) {
+    for (const LookupRows& rows : mechanismLookupRows())
+        if (contains(rows.types, nMechanismType)) return kindOf(rows, nSlot);
+    return kLookupNone;
+}
+
+int loadLookupKind(int nLoadItem, int nSlot) {
+    if (nLoadItem == 2 && nSlot == 2) return kLookupDensity;
+    if ((nLoadItem == 3 || nLoadItem == 4) && nSlot == 3) return kLookupDensity;
+    return kLookupNone;
+}
+
+std::string lookupValueText(int nKind, const std::string& sColumn1, const std::string& sColumn2,
+                            int nUnitSystem) {
+    const auto from2nd = [](const std::string& text, std::size_t count) {
+        return text.size() < 2 ? std::string() : text.substr(1, count);
+    };
+    switch (nKind) {
+        case kLookupCoefficient:
+            return from2nd(sColumn1, 4);
+        case kLookupDensity:
+            return nUnitSystem == 1 ? sColumn1 : sColumn2;
+        case kLookupEfficiency:
+            return from2nd(sColumn1, 3);
+        default:
+            return {};
+    }
+}
+
+LookupPlacement lookupPlacement(bool bForMechanism, int nVisibleRow, int nRowHeight, int nTableTop,
+                                int nWindowHeight, bool bLargeScreen) {
+    const int room = nWindowHeight - 420;
+    LookupPlacement placement;
+    placement.top = bForMechanism ? nTableTop + nRowHeight * (nVisibleRow + 1) : nTableTop;
+    placement.height = nRowHeight * (bLargeScreen ? 7 : 5) + 130;
+    if (placement.top + placement.height > room)
+        placement.height = std::max(room - placement.top, 800);
+    return placement;
+}
+
+KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
+                         bool bMinusAdmitted) {
+    if (sKey == "\b") return {true, false};
+    const bool minus = sKey == "-";
+    const bool separator = sKey == gsDecimalSeparator;
+    const bool digit = sKey.size() == 1 && sKey[0] >= '0' && sKey[0] <= '9';
+    if (minus && !bMinusAdmitted) return {};
+    if (!digit && !separator && !minus) return {};
+    if (bFirstKey) {
+        // The first key starts a new value, so it is judged against an empty text.
+        bFirstKey = false;
+        return {true, true};
+    }
+    if (!mbFctIsNumericKey(sText, sKey)) return {};
+    return {true, false};
+}
+
+bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot) {
+    return table == ParameterTable::Mechanism &&
+           mbFctParameterAllowsNegative(nMechanismType, nSlot);
+}
+
+int unitListOfType(int nUnitType, std::vector<int>& aIndexes, std::string& sText) {
+    aIndexes.clear();
+    sText.clear();
+    const int count = mnFctGetUnitsOfType(nUnitType, aIndexes);
+    for (int i = 0; i < count; ++i) {
+        const int index = aIndexes[static_cast<std::size_t>(i)];
+        if (index < 0 || index >= static_cast<int>(gaUnits.size())) continue;
+        if (!sText.empty()) sText += "|";
+        sText += gaUnits[static_cast<std::size_t>(index)].Text;
+    }
+    return count;
+}
+
+int findUnitInList(const std::string& sList, const std::string& sUnit) {
+    if (sList.empty()) return -1;
+    int index = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = sList.find('|', start);
+        if (sList.substr(start, end == std::string::npos ? std::string::npos : end - start) ==
+            sUnit)
+            return index;
+        if (end == std::string::npos) return -1;
+        start = end + 1;
+        ++index;
+    }
+}
+
+int parameterUnitList(int nAxisID, ParameterTable table, int nRow, int nPosition,
+                      std::vector<int>& aIndexes, std::string& sText) {
+    aIndexes.clear();
+    sText.clear();
+    tParameter parameter;
+    if (!parameterOf(nAxisID, table, nPosition, nRow - 1, parameter)) return 0;
+    return unitListOfType(parameter.UnitType, aIndexes, sText);
+}
+
+bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int nSlot, int nChoice) {
+    tParameter parameter;
+    if (!parameterOf(nAxisID, table, nPosition, nSlot, parameter)) return false;
+    std::vector<int> indexes;
+    std::string list;
+    const int count = unitListOfType(parameter.UnitType, indexes, list);
+    if (nChoice < 0 || nChoice >= count) return false;
+    const int unit =
+        gaUnits[static_cast<std::size_t>(indexes[static_cast<std::size_t>(nChoice)])].ID;
+
+    if (table == ParameterTable::Motor) {
+        mSubConvertParameterUnit(parameter, unit);
+        mSubSetMotorParameter(nAxisID, nSlot, parameter);
+        return true;
+    }
+    if (table == ParameterTable::Load) {
+        mSubConvertParameterUnit(parameter, unit);
+        mSubSetLoadParameter(nAxisID, nSlot, parameter);
+        return true;
+    }
+
+    tMechanism mechanism;
+    mnFctGetMechanism(nAxisID, nPosition, mechanism);
+    const bool generalKind = parameter.UnitType == kUnitTypeGeneralVelocity ||
+                             parameter.UnitType == kUnitTypeGeneralAcceleration;
+    if (mbFctIsLinearMechanism(mechanism.Identifier) && generalKind &&
+        !sameKind(parameter.UnitID, unit)) {
+        if (!convertThroughFactor(mechanism, parameter, unit)) return false;
+    } else {
+        mSubConvertParameterUnit(parameter, unit);
+    }
+    mechanism.MechanismData[static_cast<std::size_t>(nSlot)] = parameter;
+    mSubSetMechanism(nAxisID, nPosition, mechanism);
+    return true;
+}
+
+int loadTypeOfItem(int nItem) {
+    if (nItem < 0 || nItem >= static_cast<int>(std::size(kLoadTypesByItem))) return kNoLoad;
+    return kLoadTypesByItem[nItem];
+}
+
+int loadItemOfType(int nLoadType) {
+    for (std::size_t i = 0; i < std::size(kLoadTypesByItem); ++i)
+        if (kLoadTypesByItem[i] == nLoadType) return static_cast<int>(i);
+    return 0;
+}
+
+bool applyLoadItem(int nAxisID, int nItem) {
+    if (nItem == kWeightOnlyItem && !mbFctLastMechanismIsLinear(nAxisID)) {
+        // The load the user entered stays: only a type the axis can carry replaces it.
+        showMessage({.level = platform::kLevelWarning,
+                     .buttons = platform::kButtonsOk,
+                     .textNumber = 420,
+                     .code = 3001});
+        return false;
+    }
+    mbFctSetLoadType(nAxisID, loadTypeOfItem(nItem));
+    return true;
+}
+
+bool takePickedMotor(int nAxisID, const PickedMotor& picked, bool& bHasBrake) {
+    bHasBrake = false;
+    tMotorData data;
+    data.ProductKey = picked.productKey;
+    if (!mbFctReadMotorData(picked.database, gaUserDbNames, gaUserDbs, picked.manufacturer,
+                            picked.family, picked.productKey, data)) {
+        // An unreadable pick must not wipe the motor the user has.
+        showMessage(
+            {.level = platform::kLevelWarning,
+             .buttons = platform::kButtonsOk,
+             .textNumber = 545,
+             .extraText = picked.manufacturer + " / " + picked.family + " / " + picked.productKey});
+        return false;
+    }
+    tFoundMotor found;
+    found.Manufacturer = picked.manufacturer;
+    found.ProductFamily = picked.family;
+    found.ProductKey = picked.productKey;
+    found.Drive = data.Drive;
+    found.MotorTypeID = picked.motorTypeID;
+    found.RatedTorque = data.NominalTorque;
+    found.MaxTorque = data.MaxTorque;
+    found.Inertia = data.Inertia;
+    found.MaxSpeed = data.MaxSpeed;
+    found.Kt = data.Kt;
+    found.Weight = data.Weight;
+    found.BrakeInertia = data.BrakeInertia;
+    found.BrakeWeight = data.BrakeWeight;
+    found.GearRatio = data.GearRatio;
+    found.GearInertia = data.GearInertia;
+    mSubApplyMotorToAxis(nAxisID, found, false);
+    bHasBrake = data.BrakeInertia != 0;
+    return true;
+}

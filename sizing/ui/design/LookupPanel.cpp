@@ -1,0 +1,160 @@
+#include "sizing/ui/design/LookupPanel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/foundation/basLookupTables.h"
+#include "sizing/ui/design/DesignTableRules.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// A list grid as the look-up readers fill it: row 0 is the header the grid already shows.
+class ListGridFill : public LookupGrid {
+  public:
+    explicit ListGridFill(QTableWidget& grid) : grid_(grid) {}
+    void setRows(int nRows) override { grid_.setRowCount(std::max(nRows - 1, 0)); }
+    void setTextMatrix(int nRow, int nCol, const std::string& sText) override {
+        if (nRow < 1) return;
+        grid_.setItem(nRow - 1, nCol, new QTableWidgetItem(QString::fromStdString(sText)));
+    }
+
+  private:
+    QTableWidget& grid_;
+};
+
+struct ListKind {
+    const char* name;
+    int headerText;
+    std::vector<double> widths;
+    bool (*fill)(LookupGrid&);
+};
+
+const ListKind kKinds[] = {
+    {"vsfCoefficient", 294, {0.65, 0.35}, mbFctFillCoefficientTable},
+    {"vsfDensity", 295, {0.5, 0.25, 0.25}, mbFctFillDensityTable},
+    {"vsfEfficiency", 296, {0.7, 0.3}, mbFctFillEfficiencyTable},
+};
+
+QTableWidget* makeListGrid(const ListKind& kind, QWidget* parent) {
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(kind.name);
+    const QStringList headers = QString::fromStdString(msFctResText(kind.headerText)).split('|');
+    grid->setColumnCount(static_cast<int>(headers.size()));
+    QStringList labels;
+    for (const QString& header : headers) labels << QString(header).remove(0, 1).trimmed();
+    grid->setHorizontalHeaderLabels(labels);
+    grid->verticalHeader()->setVisible(false);
+    grid->verticalHeader()->setDefaultSectionSize(270 / kTwipsPerPixel + 4);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    const int width = 4560 / kTwipsPerPixel;
+    for (std::size_t c = 0; c + 1 < kind.widths.size(); ++c)
+        grid->setColumnWidth(static_cast<int>(c), static_cast<int>(width * kind.widths[c]));
+    grid->hide();
+    return grid;
+}
+
+}  // namespace
+
+LookupPanel::LookupPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("vseListBox");
+    setFrameShape(QFrame::Panel);
+    setAutoFillBackground(true);
+    setMinimumWidth(4680 / kTwipsPerPixel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    vseClose_ = new QToolButton(this);
+    vseClose_->setObjectName("vseClose");
+    vseClose_->setText(QStringLiteral("x"));
+    vseClose_->setFixedSize(270 / kTwipsPerPixel, 270 / kTwipsPerPixel);
+    layout->addWidget(vseClose_, 0, Qt::AlignLeft);
+    for (std::size_t i = 0; i < grids_.size(); ++i) {
+        grids_[i] = makeListGrid(kKinds[i], this);
+        grids_[i]->installEventFilter(this);
+        layout->addWidget(grids_[i], 1);
+        const int kind = static_cast<int>(i) + 1;
+        connect(grids_[i], &QTableWidget::cellDoubleClicked, this,
+                [this, kind](int, int) { takeCurrentRow(kind); });
+    }
+    connect(vseClose_, &QToolButton::clicked, this, &LookupPanel::closePanel);
+    hide();
+}
+
+bool LookupPanel::showKind(int nKind, int nHeightTwips) {
+    if (nKind < 1 || nKind > 3) return false;
+    ReadState& state = states_[static_cast<std::size_t>(nKind - 1)];
+    if (state == ReadState::Failed) return false;
+    QTableWidget* list = grid(nKind);
+    if (state == ReadState::NotRead) {
+        ListGridFill fill(*list);
+        const bool read = kKinds[nKind - 1].fill(fill);
+        state = read ? ReadState::Read : ReadState::Failed;
+        if (!read) return false;
+    }
+    for (QTableWidget* other : grids_) other->hide();
+    setFixedHeight(nHeightTwips / kTwipsPerPixel);
+    list->scrollToTop();
+    list->show();
+    shown_ = nKind;
+    show();
+    vseClose_->raise();
+    list->setFocus();
+    return true;
+}
+
+void LookupPanel::closePanel() {
+    for (QTableWidget* list : grids_) list->hide();
+    shown_ = 0;
+    hide();
+}
+
+void LookupPanel::takeCurrentRow(int nKind) {
+    QTableWidget* list = grid(nKind);
+    const int row = list->currentRow();
+    if (row < 0) return;
+    const auto cell = [list, row](int col) {
+        const QTableWidgetItem* item = list->item(row, col);
+        return item == nullptr ? std::string() : item->text().toStdString();
+    };
+    const std::string value = lookupValueText(nKind, cell(1), cell(2), gnUnitSystem);
+    emit valueTaken(nKind, QString::fromStdString(value));
+    closePanel();
+}
+
+bool LookupPanel::eventFilter(QObject* object, QEvent* event) {
+    for (std::size_t i = 0; i < grids_.size(); ++i) {
+        if (object != grids_[i]) continue;
+        const int kind = static_cast<int>(i) + 1;
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            closePanel();
+            return true;
+        }
+        if (event->type() == QEvent::FocusIn) setFocusColours(kind, true);
+        if (event->type() == QEvent::FocusOut) setFocusColours(kind, false);
+    }
+    return QFrame::eventFilter(object, event);
+}
+
+void LookupPanel::setFocusColours(int nKind, bool bFocused) {
+    QTableWidget* list = grid(nKind);
+    QPalette listColours = list->palette();
+    const QColor header = listColours.color(QPalette::Button);
+    listColours.setColor(QPalette::Highlight,
+                         bFocused ? header : listColours.color(QPalette::Base));
+    listColours.setColor(QPalette::HighlightedText, listColours.color(QPalette::Text));
+    list->setPalette(listColours);
+    QPalette panelColours = palette();
+    panelColours.setColor(QPalette::Window, bFocused ? QColor(128, 128, 128) : header);
+    setPalette(panelColours);
+}

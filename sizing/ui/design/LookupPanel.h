@@ -1,0 +1,45 @@
+#pragma once
+
+// The look-up panel of the axis design window: friction coefficients, material densities and
+// mechanism efficiencies from the look-up database, one list at a time, each read once while the
+// window lives. A double click hands the row's value to the table that opened the panel.
+
+#include <QFrame>
+#include <array>
+#include <string>
+
+class QTableWidget;
+class QToolButton;
+
+class LookupPanel : public QFrame {
+    Q_OBJECT
+  public:
+    explicit LookupPanel(QWidget* parent = nullptr);
+
+    // Shows the list of the kind (1 coefficient, 2 density, 3 efficiency) nHeight twips tall,
+    // reading it first when it has not been read. False, showing nothing, when the list cannot
+    // be read or is empty; such a list is never tried again.
+    bool showKind(int nKind, int nHeightTwips);
+    // Hides the panel and its lists.
+    void closePanel();
+    // The kind shown; 0 none.
+    int shownKind() const { return shown_; }
+
+  signals:
+    // A list row was taken: its value text as the table should receive it.
+    void valueTaken(int nKind, const QString& sValue);
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+  private:
+    enum class ReadState { NotRead, Read, Failed };
+    void takeCurrentRow(int nKind);
+    QTableWidget* grid(int nKind) const { return grids_[static_cast<std::size_t>(nKind - 1)]; }
+    void setFocusColours(int nKind, bool bFocused);
+
+    QToolButton* vseClose_;
+    std::array<QTableWidget*, 3> grids_{};
+    std::array<ReadState, 3> states_{ReadState::NotRead, ReadState::NotRead, ReadState::NotRead};
+    int shown_ = 0;
+};

@@ -1,0 +1,246 @@
+#include "sizing/ui/design/ParameterGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+namespace {
+
+constexpr int kRowHeightTwips = 270;
+constexpr int kTwipsPerPixel = 15;
+
+QColor fromRgbLong(long color) {
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+}  // namespace
+
+// Creates the editor the owner allows for a cell and hands every key and the finished edit to
+// the owner's handlers; the owner writes the cells, the editor never does.
+class ParameterGridDelegate : public QStyledItemDelegate {
+  public:
+    explicit ParameterGridDelegate(ParameterGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        const int row = grid_->toWindow(index.row());
+        if (!grid_->beforeEdit) return nullptr;
+        const ParameterGrid::EditRequest request = grid_->beforeEdit(row, index.column());
+        if (!request.allowed) return nullptr;
+        row_ = row;
+        col_ = index.column();
+        if (request.units.isEmpty()) {
+            auto* editor = new QLineEdit(parent);
+            editor->setObjectName("cellEditor");
+            editor->setFrame(false);
+            return editor;
+        }
+        auto* units = new QComboBox(parent);
+        units->setObjectName("cellUnits");
+        units->addItems(request.units);
+        // Choosing a unit ends the edit at once.
+        QObject::connect(units, &QComboBox::activated, units, [this, units](int) {
+            auto* self = const_cast<ParameterGridDelegate*>(this);
+            emit self->commitData(units);
+            emit self->closeEditor(units);
+        });
+        return units;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QString text = index.data().toString();
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setText(text);
+        } else if (auto* units = qobject_cast<QComboBox*>(editor)) {
+            units->setCurrentIndex(units->findText(text));
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            if (grid_->afterEdit) grid_->afterEdit(row_, col_, line->text());
+        } else if (auto* units = qobject_cast<QComboBox*>(editor)) {
+            if (grid_->unitChosen)
+                grid_->unitChosen(row_, col_, units->currentIndex(), units->currentText());
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* line = qobject_cast<QLineEdit*>(object);
+        if (line == nullptr || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const int row = row_;
+            const int col = col_;
+            QStyledItemDelegate::eventFilter(object, event);
+            if (grid_->enterPressed) grid_->enterPressed(row, col, true);
+            return true;
+        }
+        QString typed = key->text();
+        if (key->key() == Qt::Key_Backspace) typed = QStringLiteral("\b");
+        if (typed.isEmpty() || !grid_->keyPress ||
+            (typed.at(0).category() == QChar::Other_Control && typed != QStringLiteral("\b")))
+            return QStyledItemDelegate::eventFilter(object, event);
+        const KeyVerdict verdict = grid_->keyPress(row_, col_, line->text(), typed);
+        if (!verdict.accepted) return true;
+        if (verdict.clearText) line->clear();
+        return false;
+    }
+
+  private:
+    ParameterGrid* grid_;
+    mutable int row_ = -1;
+    mutable int col_ = -1;
+};
+
+ParameterGrid::ParameterGrid(const QString& sName, const QString& sHeader,
+                             std::vector<double> aWidths, QWidget* parent)
+    : QTableWidget(parent), headerRows_(sHeader.isEmpty() ? 0 : 1), widths_(std::move(aWidths)) {
+    setObjectName(sName);
+    setColumnCount(static_cast<int>(widths_.size()));
+    setItemDelegate(new ParameterGridDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(kRowHeightTwips / kTwipsPerPixel + 4);
+    horizontalHeader()->setVisible(headerRows_ == 1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
+    if (headerRows_ == 1) {
+        const QStringList parts = sHeader.split('|');
+        for (int c = 0; c < parts.size() && c < columnCount(); ++c) {
+            QString label = parts[c];
+            Qt::Alignment align = Qt::AlignLeft;
+            if (label.startsWith('^')) align = Qt::AlignHCenter;
+            if (label.startsWith('<') || label.startsWith('^')) label.remove(0, 1);
+            auto* item = new QTableWidgetItem(label.trimmed());
+            item->setTextAlignment(align | Qt::AlignVCenter);
+            setHorizontalHeaderItem(c, item);
+        }
+    }
+    setHighlight(false);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
+        if (rowColChange) rowColChange(toWindow(row), col);
+    });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (clicked) clicked(toWindow(row), col);
+    });
+}
+
+void ParameterGrid::prepare(int nRows) {
+    clearContents();
+    setRowCount(std::max(nRows, 0));
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem());
+    applyWidths();
+}
+
+void ParameterGrid::setText(int nRow, int nCol, const QString& sText) {
+    QTableWidgetItem* cell = item(toModel(nRow), nCol);
+    if (cell != nullptr) cell->setText(sText);
+}
+
+QString ParameterGrid::text(int nRow, int nCol) const {
+    const QTableWidgetItem* cell = item(toModel(nRow), nCol);
+    return cell == nullptr ? QString() : cell->text();
+}
+
+void ParameterGrid::setTextColor(int nRow, int nCol, long nColor) {
+    QTableWidgetItem* cell = item(toModel(nRow), nCol);
+    if (cell != nullptr) cell->setForeground(fromRgbLong(nColor));
+}
+
+int ParameterGrid::currentRowNumber() const { return toWindow(currentRow()); }
+
+void ParameterGrid::moveTo(int nRow, int nCol) {
+    if (nRow < headerRows_) {
+        setCurrentCell(-1, -1);
+        return;
+    }
+    if (toModel(nRow) >= rowCount()) return;
+    setCurrentCell(toModel(nRow), nCol);
+}
+
+void ParameterGrid::startEdit() {
+    if (QTableWidgetItem* cell = currentItem()) editItem(cell);
+}
+
+int ParameterGrid::firstVisibleRow() const {
+    const int row = rowAt(0);
+    return toWindow(row < 0 ? 0 : row);
+}
+
+void ParameterGrid::setFirstVisibleRow(int nRow) {
+    const int row = toModel(nRow);
+    if (row < 0 || row >= rowCount()) return;
+    verticalScrollBar()->setValue(row);
+    scrollTo(model()->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+int ParameterGrid::visibleRows() const {
+    const int height = verticalHeader()->defaultSectionSize();
+    return height <= 0 ? 0 : viewport()->height() / height;
+}
+
+int ParameterGrid::rowTop(int nRow) const {
+    const int header = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    return header + rowViewportPosition(toModel(nRow));
+}
+
+void ParameterGrid::commitEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (editor == nullptr) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void ParameterGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (enterPressed) enterPressed(currentRowNumber(), currentColumn(), false);
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void ParameterGrid::focusInEvent(QFocusEvent* event) {
+    setHighlight(true);
+    QTableWidget::focusInEvent(event);
+}
+
+void ParameterGrid::focusOutEvent(QFocusEvent* event) {
+    QTableWidget::focusOutEvent(event);
+    // The cell editor lives inside the grid: the grid is left only when the focus goes elsewhere.
+    QWidget* next = QApplication::focusWidget();
+    if (next != nullptr && isAncestorOf(next)) return;
+    setHighlight(false);
+    if (focusLost) focusLost();
+}
+
+void ParameterGrid::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    applyWidths();
+}
+
+void ParameterGrid::applyWidths() {
+    const int width = viewport()->width();
+    for (std::size_t c = 0; c + 1 < widths_.size(); ++c)
+        if (widths_[c] > 0)
+            setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(width * widths_[c])));
+}
+
+void ParameterGrid::setHighlight(bool bFocused) {
+    QPalette colours = palette();
+    const QColor highlight = bFocused ? QColor(224, 224, 224) : colours.color(QPalette::Base);
+    colours.setColor(QPalette::Highlight, highlight);
+    colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+    setPalette(colours);
+}

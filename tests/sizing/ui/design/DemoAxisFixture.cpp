@@ -1,0 +1,27 @@
+#include "tests/sizing/ui/design/DemoAxisFixture.h"
+
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "common/basUnitChoices.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisCalculations.h"
+
+namespace design_testing {
+
+DemoAxisTest::DemoAxisTest() {
+    gnUnitSystem = 1;  // the sample is a Metric application
+    mSubClearAllAxes();
+    EXPECT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
+    gaUserDbNames = {"SampleMotors.UDB", ""};
+    gnUserDbCount = 1;
+    EXPECT_TRUE(mbFctOpenCatalogDatabases(false));
+}
+
+DemoAxisTest::~DemoAxisTest() {
+    mSubCloseCatalogDatabases(false);
+    gnUserDbCount = 0;
+    gaUserDbNames = {""};
+    mSubClearAllAxes();
+}
+
+}  // namespace design_testing

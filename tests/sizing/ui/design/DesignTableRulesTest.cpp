@@ -1,0 +1,367 @@
+// The rules behind the design window's parameter tables, without any window.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/ui/design/DesignTableRules.h"
+#include "tests/sizing/ui/design/DemoAxisFixture.h"
+
+namespace {
+
+using design_testing::DemoAxisTest;
+
+// ---- Look-up lists ----
+
+struct LookupCase {
+    int type;
+    int slot;
+    int kind;
+};
+
+class MechanismLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(MechanismLookup, RowOwnsItsList) {
+    const LookupCase& c = GetParam();
+    EXPECT_EQ(mechanismLookupKind(c.type, c.slot), c.kind) << c.type << "/" << c.slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnershipTable, MechanismLookup,
+    ::testing::Values(
+        LookupCase{kBeltPulley, 3, kLookupDensity}, LookupCase{kBeltPulley, 8, kLookupDensity},
+        LookupCase{kBeltPulley, 10, kLookupEfficiency}, LookupCase{kBeltPulley, 4, kLookupNone},
+        LookupCase{kConveyor, 6, kLookupCoefficient}, LookupCase{kConveyor, 7, kLookupEfficiency},
+        LookupCase{kCoupling, 4, kLookupDensity}, LookupCase{kDisk, 3, kLookupDensity},
+        LookupCase{kGearbox, 0, kLookupEfficiency},
+        LookupCase{kRightAngleGearbox, 0, kLookupEfficiency},
+        LookupCase{kLeadscrew, 5, kLookupCoefficient}, LookupCase{kLeadscrew, 2, kLookupDensity},
+        LookupCase{kLeadscrew, 4, kLookupEfficiency}, LookupCase{kLeadscrew, 3, kLookupNone},
+        LookupCase{kRackPinion, 7, kLookupCoefficient}, LookupCase{kRackPinion, 4, kLookupDensity},
+        LookupCase{kRackPinion, 6, kLookupEfficiency},
+        LookupCase{kRotaryTable, 3, kLookupCoefficient},
+        LookupCase{kRotaryTable, 6, kLookupDensity}, LookupCase{kRotaryTable, 0, kLookupEfficiency},
+        LookupCase{kNipRoll, 3, kLookupDensity}, LookupCase{kCenterDrivenWinder, 8, kLookupDensity},
+        LookupCase{kSurfaceDrivenWinder, 3, kLookupDensity},
+        LookupCase{kRotaryTableWithGear, 17, kLookupDensity},
+        LookupCase{kRotaryTableWithGear, 12, kLookupEfficiency},
+        LookupCase{kGears, 7, kLookupDensity}, LookupCase{kGears, 11, kLookupEfficiency},
+        LookupCase{kServoReducer, 3, kLookupEfficiency},
+        LookupCase{kRightAngleServoReducer, 3, kLookupEfficiency},
+        LookupCase{kLinearActuator, 4, kLookupCoefficient},
+        LookupCase{kFestoDgeLinearActuator, 3, kLookupEfficiency},
+        LookupCase{kBrake, 5, kLookupDensity}, LookupCase{kGenericMechanism, 0, kLookupNone},
+        LookupCase{50, 3, kLookupNone}));
+
+TEST(LoadLookup, DensityOnlyOnTheBodiesThatHaveOne) {
+    // Items: 2 solid cylinder (density in row 3), 3 hollow cylinder and 4 solid rectangular
+    // (density in row 4); none, weight only and entered inertia have no list.
+    EXPECT_EQ(loadLookupKind(2, 2), kLookupDensity);
+    EXPECT_EQ(loadLookupKind(3, 3), kLookupDensity);
+    EXPECT_EQ(loadLookupKind(4, 3), kLookupDensity);
+    EXPECT_EQ(loadLookupKind(2, 3), kLookupNone);
+    for (int item : {0, 1, 5})
+        for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(loadLookupKind(item, slot), kLookupNone);
+}
+
+TEST(LookupValue, TakesTheNumberOutOfTheCell) {
+    EXPECT_EQ(lookupValueText(kLookupCoefficient, " 0.57", "", 1), "0.57");
+    EXPECT_EQ(lookupValueText(kLookupCoefficient, " .003 dry", "", 0), ".003");
+    EXPECT_EQ(lookupValueText(kLookupEfficiency, " 90 %", "", 1), "90 ");
+    EXPECT_EQ(lookupValueText(kLookupDensity, "7.85", "0.2836", 1), "7.85");
+    EXPECT_EQ(lookupValueText(kLookupDensity, "7.85", "0.2836", 0), "0.2836");
+    EXPECT_EQ(lookupValueText(kLookupCoefficient, "", "", 1), "");
+}
+
+struct PlacementCase {
+    bool mechanism;
+    int visibleRow;
+    int tableTop;
+    int windowHeight;
+    bool large;
+    int top;
+    int height;
+};
+
+class Placement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, UnderTheRowWithinTheWindow) {
+    const PlacementCase& c = GetParam();
+    const LookupPlacement placed =
+        lookupPlacement(c.mechanism, c.visibleRow, 270, c.tableTop, c.windowHeight, c.large);
+    EXPECT_EQ(placed.top, c.top);
+    EXPECT_EQ(placed.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placement,
+    ::testing::Values(
+        // 900 + 270 x (3 + 1) = 1980; 7 rows: 270 x 7 + 130 = 2020, room 9000 - 420 = 8580.
+        PlacementCase{true, 3, 900, 9000, true, 1980, 2020},
+        // Small screen: 270 x 5 + 130 = 1480.
+        PlacementCase{true, 3, 900, 9000, false, 1980, 1480},
+        // Room 4000 - 420 = 3580: 1980 + 2020 > 3580, so 3580 - 1980 = 1600.
+        PlacementCase{true, 3, 900, 4000, true, 1980, 1600},
+        // Room 2580 leaves 600, raised to the floor of 800.
+        PlacementCase{true, 3, 900, 3000, true, 1980, 800},
+        // The load table's list stands level with the table whatever the row.
+        PlacementCase{false, 4, 5000, 9000, true, 5000, 2020},
+        PlacementCase{false, 1, 5000, 9000, true, 5000, 2020}));
+
+// ---- Keys typed into a Data cell ----
+
+struct TypingCase {
+    const char* name;
+    std::string start;
+    std::vector<std::string> keys;
+    bool minus;
+    std::string result;
+};
+
+// Types the keys as the cell editor does: an accepted key goes to the end of the text, after
+// the old text was removed when the verdict says so.
+std::string typeKeys(std::string text, const std::vector<std::string>& keys, bool minus) {
+    bool firstKey = true;
+    for (const std::string& key : keys) {
+        const KeyVerdict verdict = filterDataKey(text, key, firstKey, minus);
+        if (!verdict.accepted) continue;
+        if (verdict.clearText) text.clear();
+        if (key == "\b") {
+            if (!text.empty()) text.pop_back();
+        } else {
+            text += key;
+        }
+    }
+    return text;
+}
+
+class Typing : public ::testing::TestWithParam<TypingCase> {
+  protected:
+    void SetUp() override {
+        separator_ = gsDecimalSeparator;
+        gsDecimalSeparator = std::string(1, '.');
+    }
+    void TearDown() override { gsDecimalSeparator = separator_; }
+
+  private:
+    std::string separator_;
+};
+
+TEST_P(Typing, FirstKeyReplacesAndOnlyNumbersGetIn) {
+    const TypingCase& c = GetParam();
+    EXPECT_EQ(typeKeys(c.start, c.keys, c.minus), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Typing,
+    ::testing::Values(TypingCase{"DigitReplacesOldValue", "12.5", {"3"}, false, "3"},
+                      TypingCase{"BackspaceKeepsTheFirstKey", "12.5", {"\b", "3"}, false, "3"},
+                      TypingCase{"BackspaceEditsOldText", "12.5", {"\b"}, false, "12."},
+                      TypingCase{
+                          "SecondSeparatorSwallowed", "12.5", {"1", ".", "5", "."}, false, "1.5"},
+                      TypingCase{"LettersSwallowed", "12.5", {"a", "x", "7", "e"}, false, "7"},
+                      TypingCase{"SeparatorStartsNewValue", "12.5", {".", "2"}, false, ".2"},
+                      TypingCase{"MinusWhereAdmitted", "12.5", {"-", "4"}, true, "-4"},
+                      TypingCase{"MinusRefusedElsewhere", "12.5", {"-", "4"}, false, "4"},
+                      TypingCase{"MinusAfterDigitSwallowed", "12.5", {"4", "-"}, true, "4"},
+                      TypingCase{"NothingTyped", "12.5", {}, false, "12.5"},
+                      TypingCase{"EmptyCell", "", {"5"}, false, "5"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MinusSign, OnlyTheThrustAndTensionRowsOfTheirMechanisms) {
+    EXPECT_TRUE(minusAdmitted(ParameterTable::Mechanism, kConveyor, 8));
+    EXPECT_TRUE(minusAdmitted(ParameterTable::Mechanism, kRackPinion, 8));
+    EXPECT_TRUE(minusAdmitted(ParameterTable::Mechanism, kLeadscrew, 7));
+    EXPECT_TRUE(minusAdmitted(ParameterTable::Mechanism, kCenterDrivenWinder, 9));
+    EXPECT_TRUE(minusAdmitted(ParameterTable::Mechanism, kSurfaceDrivenWinder, 9));
+    EXPECT_FALSE(minusAdmitted(ParameterTable::Mechanism, kLeadscrew, 8));
+    EXPECT_FALSE(minusAdmitted(ParameterTable::Mechanism, kConveyor, 7));
+    EXPECT_FALSE(minusAdmitted(ParameterTable::Load, kLeadscrew, 7));
+    EXPECT_FALSE(minusAdmitted(ParameterTable::Motor, kLeadscrew, 7));
+}
+
+// ---- Unit lists ----
+
+TEST(UnitListSearch, ExactEntriesOnly) {
+    EXPECT_EQ(findUnitInList("mm|m|in|ft", "mm"), 0);
+    EXPECT_EQ(findUnitInList("mm|m|in|ft", "in"), 2);
+    EXPECT_EQ(findUnitInList("mm|m|in|ft", "ft"), 3);
+    EXPECT_EQ(findUnitInList("mm|m|in|ft", "MM"), -1);  // letter case counts
+    EXPECT_EQ(findUnitInList("mm|m|in|ft", "cm"), -1);
+    EXPECT_EQ(findUnitInList("kg", "kg"), 0);  // one unit, no separator
+    EXPECT_EQ(findUnitInList("", ""), -1);
+}
+
+TEST_F(DemoAxisTest, UnitListOfARowJoinsItsUnits) {
+    // Row 1 of the leadscrew is the screw diameter, a linear length: mm, m, in and ft.
+    std::vector<int> indexes;
+    std::string list;
+    ASSERT_EQ(
+        parameterUnitList(kLift, ParameterTable::Mechanism, 1, kLeadscrewPosition, indexes, list),
+        4);
+    EXPECT_EQ(indexes.size(), 4u);
+    EXPECT_EQ(std::count(list.begin(), list.end(), '|'), 3);
+    EXPECT_NE(list.front(), '|');
+    EXPECT_NE(list.back(), '|');
+    EXPECT_GE(findUnitInList(list, "mm"), 0);
+    EXPECT_GE(findUnitInList(list, "in"), 0);
+    // The friction coefficient (row 6) has no unit at all.
+    EXPECT_EQ(
+        parameterUnitList(kLift, ParameterTable::Mechanism, 6, kLeadscrewPosition, indexes, list),
+        0);
+    EXPECT_EQ(list, "");
+}
+
+// ---- Unit changes ----
+
+double storedValue(int position, int slot, std::string* unitText = nullptr) {
+    tMechanism mechanism;
+    mnFctGetMechanism(DemoAxisTest::kLift, position, mechanism);
+    const tParameter& p = mechanism.MechanismData[static_cast<std::size_t>(slot)];
+    if (unitText) *unitText = p.UnitText;
+    return p.Data;
+}
+
+int choiceOf(int position, int slot, const std::string& unit) {
+    std::vector<int> indexes;
+    std::string list;
+    parameterUnitList(DemoAxisTest::kLift, ParameterTable::Mechanism, slot + 1, position, indexes,
+                      list);
+    return findUnitInList(list, unit);
+}
+
+TEST_F(DemoAxisTest, UnitChangeKeepsThePhysicalValue) {
+    // Screw diameter 20 mm = 20 / 25.4 in = 0.78740157... in, and back to 20 mm.
+    std::string unit;
+    ASSERT_TRUE(changeParameterUnit(kLift, ParameterTable::Mechanism, kLeadscrewPosition, 0,
+                                    choiceOf(kLeadscrewPosition, 0, "in")));
+    EXPECT_NEAR(storedValue(kLeadscrewPosition, 0, &unit), 20 / 25.4, 1e-12);
+    EXPECT_EQ(unit, "in");
+    ASSERT_TRUE(changeParameterUnit(kLift, ParameterTable::Mechanism, kLeadscrewPosition, 0,
+                                    choiceOf(kLeadscrewPosition, 0, "mm")));
+    EXPECT_NEAR(storedValue(kLeadscrewPosition, 0, &unit), 20, 1e-9);
+    EXPECT_EQ(unit, "mm");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DemoAxisTest, RotaryToLinearGoesThroughThePitch) {
+    // Terminal velocity (slot 11, a general velocity in rpm): 600 rpm = 10 rev/s, and with
+    // 4 mm per revolution that is 40 mm/s.
+    mSubSetMechanismParameterValue(kLift, kLeadscrewPosition, 11, 600);
+    std::string unit;
+    ASSERT_TRUE(changeParameterUnit(kLift, ParameterTable::Mechanism, kLeadscrewPosition, 11,
+                                    choiceOf(kLeadscrewPosition, 11, "mm/s")));
+    EXPECT_NEAR(storedValue(kLeadscrewPosition, 11, &unit), 40, 1e-9);
+    EXPECT_EQ(unit, "mm/s");
+    tMechanism leadscrew;
+    mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+    EXPECT_EQ(leadscrew.MechanismData[11].UnitType, 4);  // still the general velocity
+    ASSERT_TRUE(changeParameterUnit(kLift, ParameterTable::Mechanism, kLeadscrewPosition, 11,
+                                    choiceOf(kLeadscrewPosition, 11, "rpm")));
+    EXPECT_NEAR(storedValue(kLeadscrewPosition, 11, &unit), 600, 1e-9);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DemoAxisTest, WithoutPitchTheRotaryLinearChangeIsRefused) {
+    mSubSetMechanismParameterValue(kLift, kLeadscrewPosition, 11, 600);
+    mSubSetMechanismParameterValue(kLift, kLeadscrewPosition, 3, 0);  // no pitch yet
+    std::string unit;
+    EXPECT_FALSE(changeParameterUnit(kLift, ParameterTable::Mechanism, kLeadscrewPosition, 11,
+                                     choiceOf(kLeadscrewPosition, 11, "mm/s")));
+    ASSERT_EQ(messages.codes(), std::vector<int>{2002});
+    EXPECT_EQ(messages.shown()[0].textNumber, 140);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_NE(messages.shown()[0].additionalText.find("pitch/lead"), std::string::npos);
+    EXPECT_NEAR(storedValue(kLeadscrewPosition, 11, &unit), 600, 1e-12);
+    EXPECT_EQ(unit, "rpm");
+
+    // Between two rotary units no pitch is needed: 600 rpm = 10 rev/s.
+    EXPECT_TRUE(changeParameterUnit(kLift, ParameterTable::Mechanism, kLeadscrewPosition, 11,
+                                    choiceOf(kLeadscrewPosition, 11, "rev/s")));
+    EXPECT_NEAR(storedValue(kLeadscrewPosition, 11), 10, 1e-9);
+    EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+// ---- Load type ----
+
+TEST_F(DemoAxisTest, LoadItemsAndTypesMapBothWays) {
+    const int types[] = {-1, 20, 21, 22, 23, 24};
+    for (int item = 0; item < 6; ++item) {
+        EXPECT_EQ(loadTypeOfItem(item), types[item]);
+        EXPECT_EQ(loadItemOfType(types[item]), item);
+    }
+}
+
+TEST_F(DemoAxisTest, WeightOnlyOnALinearAxisGivesAFreshLoad) {
+    // The lift ends in a leadscrew: a solid cylinder, then weight only again, both accepted.
+    ASSERT_TRUE(applyLoadItem(kLift, 2));
+    EXPECT_EQ(mnFctGetLoadIdentifier(kLift), 21);
+    EXPECT_EQ(mnFctGetLoadDataNumber(kLift), 4);
+    ASSERT_TRUE(applyLoadItem(kLift, 1));
+    EXPECT_EQ(mnFctGetLoadIdentifier(kLift), 20);
+    tParameter weight;
+    ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
+    EXPECT_EQ(weight.Data, 0);  // every load type chosen starts with fresh values
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DemoAxisTest, WeightOnlyRefusedOnARotaryAxisKeepsTheLoad) {
+    constexpr int kTurntable = 4;
+    mSubAddAxis(kTurntable);
+    mSubAppendMechanism(kTurntable, kGearbox);
+    ASSERT_TRUE(mbFctSetLoadType(kTurntable, 21));
+    mSubSetLoadParameterValue(kTurntable, 1, 120);  // diameter
+    EXPECT_FALSE(applyLoadItem(kTurntable, 1));
+    ASSERT_EQ(messages.codes(), std::vector<int>{3001});
+    EXPECT_EQ(messages.shown()[0].textNumber, 420);
+    EXPECT_EQ(mnFctGetLoadIdentifier(kTurntable), 21);
+    tParameter diameter;
+    ASSERT_TRUE(mbFctGetLoadParameter(kTurntable, 1, diameter));
+    EXPECT_EQ(diameter.Data, 120);
+}
+
+// ---- Motor from a catalog ----
+
+TEST_F(DemoAxisTest, PickedMotorBecomesTheAxisMotorWithoutItsBrake) {
+    // AX-075: 5000 rpm, 2.39 N·m rated, 7.16 N·m peak, 0.87 kg·cm², brake 0.025 kg·cm².
+    bool brake = false;
+    ASSERT_TRUE(takePickedMotor(
+        kLift, {"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo", "AX-075", 18}, brake));
+    EXPECT_TRUE(brake);
+    tMotor motor;
+    ASSERT_GT(mnFctGetMotorData(kLift, motor), 6);
+    EXPECT_EQ(motor.MotorProductKey, "AX-075");
+    EXPECT_EQ(motor.MotorIdentifier, 18);
+    const auto basic = [&motor](int slot) {
+        const tParameter& p = motor.MotorParameters[static_cast<std::size_t>(slot)];
+        return p.Data * p.Factor;
+    };
+    EXPECT_NEAR(basic(0), 5000.0 / 60, 1e-9);     // rev/s
+    EXPECT_NEAR(basic(1), 2.39, 1e-9);            // N·m
+    EXPECT_NEAR(basic(3), 0.87e-4, 1e-12);        // kg·m²
+    EXPECT_EQ(motor.MotorParameters[6].Data, 0);  // the brake is not taken
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DemoAxisTest, UnreadablePickKeepsTheAxisMotorAndSaysSo) {
+    bool brake = true;
+    EXPECT_FALSE(takePickedMotor(
+        kLift, {"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo", "AX-999", 18}, brake));
+    EXPECT_FALSE(brake);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 545);
+    tMotor motor;
+    ASSERT_GT(mnFctGetMotorData(kLift, motor), 0);
+    EXPECT_EQ(motor.MotorProductKey, "AX-040");
+    EXPECT_NEAR(motor.MotorParameters[0].Data, 6000, 1e-9);
+}
+
+}  // namespace
