@@ -111,8 +111,6 @@ QWidget* DesignParameterPanel::buildMotorPage() {
     auto* layout = new QVBoxLayout(vseMotor_);
     layout->addWidget(vsfMotorInfo_);
     layout->addWidget(vsfMotor_, 1);
-    vsfMotorInfo_->setMinimumHeight(555 / kTwipsPerPixel + 8);
-    vsfMotorInfo_->setMaximumHeight(555 / kTwipsPerPixel + 8);
     vsfMotor_->setMinimumSize(4680 / kTwipsPerPixel, 3315 / kTwipsPerPixel);
     return vseMotor_;
 }
@@ -126,8 +124,6 @@ QWidget* DesignParameterPanel::buildMechanismPage() {
     auto* layout = new QVBoxLayout(vseMechanism_);
     layout->addWidget(vsfMechInfo_);
     layout->addWidget(vsfMechanism_, 1);
-    vsfMechInfo_->setMinimumHeight(555 / kTwipsPerPixel + 8);
-    vsfMechInfo_->setMaximumHeight(555 / kTwipsPerPixel + 8);
     vsfMechanism_->setMinimumSize(4680 / kTwipsPerPixel, 3000 / kTwipsPerPixel);
     return vseMechanism_;
 }

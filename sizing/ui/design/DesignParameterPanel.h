@@ -23,13 +23,13 @@ class ParameterGrid;
 // How the design window reaches the other windows of its axis and the analysis window; the main
 // window installs them. An absent link does nothing.
 struct DesignWindowLinks {
-    std::function<void(int nAxisID)> showAnalysis;
+    std::function<void(int nAxisID)> showAnalysis{};
     // The profile window's brake option: 1 when the motor has a brake, else 0.
-    std::function<void(int nAxisID, int nOption)> setBrakeOption;
+    std::function<void(int nAxisID, int nOption)> setBrakeOption{};
     // The selection window shows the axis motor as selected when it shows a search result.
-    std::function<void(int nAxisID)> updateSelectedMotor;
+    std::function<void(int nAxisID)> updateSelectedMotor{};
     // The selection window's motor label.
-    std::function<void(int nAxisID, const std::string& sProductKey)> updateMotorLabel;
+    std::function<void(int nAxisID, const std::string& sProductKey)> updateMotorLabel{};
 };
 // Installs the links; returns the ones replaced.
 DesignWindowLinks setDesignWindowLinks(DesignWindowLinks links);

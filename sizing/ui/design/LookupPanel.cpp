@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,9 +58,7 @@ QTableWidget* makeListGrid(const ListKind& kind, QWidget* parent) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setStretchLastSection(true);
-    const int width = 4560 / kTwipsPerPixel;
-    for (std::size_t c = 0; c + 1 < kind.widths.size(); ++c)
-        grid->setColumnWidth(static_cast<int>(c), static_cast<int>(width * kind.widths[c]));
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->hide();
     return grid;
 }
@@ -102,9 +101,17 @@ bool LookupPanel::showKind(int nKind, int nHeightTwips) {
         if (!read) return false;
     }
     for (QTableWidget* other : grids_) other->hide();
-    setFixedHeight(nHeightTwips / kTwipsPerPixel);
+    // The list takes the placement's height; the close button's row comes on top.
+    list->setFixedHeight((nHeightTwips - (nKind == kLookupCoefficient ? 135 : 120)) /
+                         kTwipsPerPixel);
     list->scrollToTop();
     list->show();
+    // The columns share the list's designed width, less its scroll bar.
+    const std::vector<double>& widths = kKinds[nKind - 1].widths;
+    const int width = 4560 / kTwipsPerPixel - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+                      2 * list->frameWidth();
+    for (std::size_t c = 0; c + 1 < widths.size(); ++c)
+        list->setColumnWidth(static_cast<int>(c), static_cast<int>(width * widths[c]));
     shown_ = nKind;
     show();
     vseClose_->raise();

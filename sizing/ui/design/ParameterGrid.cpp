@@ -80,7 +80,9 @@ class ParameterGridDelegate : public QStyledItemDelegate {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             const int row = row_;
             const int col = col_;
-            QStyledItemDelegate::eventFilter(object, event);
+            // The edit ends here and now, so the value is stored before the cursor moves on.
+            emit commitData(line);
+            emit closeEditor(line, QAbstractItemDelegate::NoHint);
             if (grid_->enterPressed) grid_->enterPressed(row, col, true);
             return true;
         }
@@ -111,6 +113,13 @@ ParameterGrid::ParameterGrid(const QString& sName, const QString& sHeader,
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(kRowHeightTwips / kTwipsPerPixel + 4);
+    // The columns share the grid's width, so only rows ever scroll.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (headerRows_ == 0) {
+        // The info grids show their two rows whole.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedHeight(2 * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
+    }
     horizontalHeader()->setVisible(headerRows_ == 1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(true);

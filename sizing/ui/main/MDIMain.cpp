@@ -46,6 +46,7 @@
 #include "sizing/foundation/ui/frmProgress.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/graphs/frmGraphs.h"
+#include "sizing/ui/main/frmAnalysis.h"
 #include "sizing/ui/main/frmOpenFileList.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/frmReport.h"
@@ -280,6 +281,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         frame->setWindowIcon(programIcon());
         return window;
     });
+    previousDesignLinks_ = setDesignWindowLinks({.showAnalysis = mSubShowAnalysisWindow});
     clear();
     addNode(msFctResText(203), 0);
     mSubSetCaptions();
@@ -299,6 +301,7 @@ MDIMain::~MDIMain() {
     setRecentFileMenu(previousRecentMenu_);
     setMainWindowPlacementProvider(previousPlacement_);
     setAxisWindowFactory(previousFactory_);
+    setDesignWindowLinks(previousDesignLinks_);
 }
 
 void MDIMain::buildCommands() {

@@ -12,6 +12,7 @@
 
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/design/DesignParameterPanel.h"
 
 class QAction;
 class QLabel;
@@ -130,4 +131,5 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     ProjectTree* previousTree_;
     PlacementProvider previousPlacement_;
     AxisWindowFactory previousFactory_;
+    DesignWindowLinks previousDesignLinks_;
 };

@@ -12,6 +12,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "platform/ui/QtPlatform.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basMotorComparison.h"
 
@@ -83,4 +84,10 @@ void frmAnalysis::Form_Activate() {
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtAnalysis_->setPlainText(report);
     cmdClose_->setFocus();
+}
+
+void mSubShowAnalysisWindow(int nAxisID) {
+    gnAnalysisAxis = nAxisID;
+    frmAnalysis window;
+    platform::runModalDialog(window);
 }

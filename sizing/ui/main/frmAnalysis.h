@@ -15,6 +15,9 @@ extern int gnAnalysisAxis;
 // The report of the axis: the check text and, for an axis without errors, the motor analysis.
 std::string msFctAxisAnalysisReport(int nAxisID);
 
+// Shows the analysis window of the axis modally.
+void mSubShowAnalysisWindow(int nAxisID);
+
 class frmAnalysis : public QDialog {
     Q_OBJECT
   public:

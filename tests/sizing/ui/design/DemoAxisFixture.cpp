@@ -8,7 +8,8 @@
 
 namespace design_testing {
 
-DemoAxisTest::DemoAxisTest() {
+DemoAxisTest::DemoAxisTest() : separator_(gsDecimalSeparator) {
+    gsDecimalSeparator = std::string(1, '.');
     gnUnitSystem = 1;  // the sample is a Metric application
     mSubClearAllAxes();
     EXPECT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
@@ -22,6 +23,7 @@ DemoAxisTest::~DemoAxisTest() {
     gnUserDbCount = 0;
     gaUserDbNames = {""};
     mSubClearAllAxes();
+    gsDecimalSeparator = separator_;
 }
 
 }  // namespace design_testing

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/sizing/engine/SystemDataForTests.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -9,8 +11,8 @@ namespace design_testing {
 
 // The sample application "Demo.Dat" read into the axis model in Metric units, with the shipped
 // system data of a temporary program folder, the sample user catalog open and every message
-// answered by the test. Axis 2 is the vertical lift: a brake at the motor, then a leadscrew of
-// 4 mm/rev lifting a 40 kg load (Weight Only).
+// answered by the test; numbers are typed with a decimal point. Axis 2 is the vertical lift: a
+// brake at the motor, then a leadscrew of 4 mm/rev lifting a 40 kg load (Weight Only).
 class DemoAxisTest : public ::testing::Test {
   public:
     static constexpr int kLift = 2;
@@ -21,6 +23,7 @@ class DemoAxisTest : public ::testing::Test {
     DemoAxisTest();
     ~DemoAxisTest() override;
 
+    std::string separator_;
     engine_testing::SystemData system{engine_testing::SystemData::Source::Shipped};
     testing_support::ScriptedMessages messages;
 };

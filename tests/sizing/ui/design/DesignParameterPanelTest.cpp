@@ -1,0 +1,439 @@
+// The parameter area of the design window over the vertical lift of "Demo.Dat", driven through
+// its grids, combo and dialogs as a user drives them.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <string>
+#include <vector>
+
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMechanismInertia.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/ui/design/DesignParameterPanel.h"
+#include "sizing/ui/main/frmAnalysis.h"
+#include "tests/sizing/ui/design/DemoAxisFixture.h"
+#include "tests/support/ui/DialogScript.h"
+#include "tests/support/ui/Screenshots.h"
+
+namespace {
+
+using design_testing::DemoAxisTest;
+using testing_support::child;
+
+void sendKey(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// A key as the editor receives it: "\b" is Backspace, any other text its own character.
+void typeKey(QWidget* target, const std::string& key) {
+    if (key == "\b") {
+        sendKey(target, Qt::Key_Backspace, QStringLiteral("\b"));
+        return;
+    }
+    const QString text = QString::fromStdString(key);
+    const QChar c = text.at(0);
+    int code = c.toUpper().unicode();
+    if (c == '-') code = Qt::Key_Minus;
+    if (c == '.') code = Qt::Key_Period;
+    sendKey(target, code, text);
+}
+
+void mouseOnViewport(QTableWidget* grid, QEvent::Type type, const QPoint& at) {
+    QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &event);
+}
+
+// A click on the cell of a grid row (the row as the grid's model counts it, from 0).
+void clickCell(QTableWidget* grid, int modelRow, int col) {
+    grid->scrollToItem(grid->item(modelRow, col));
+    const QPoint at = grid->visualItemRect(grid->item(modelRow, col)).center();
+    mouseOnViewport(grid, QEvent::MouseButtonPress, at);
+    mouseOnViewport(grid, QEvent::MouseButtonRelease, at);
+}
+
+void doubleClickCell(QTableWidget* grid, int modelRow, int col) {
+    grid->scrollToItem(grid->item(modelRow, col));
+    const QPoint at = grid->visualItemRect(grid->item(modelRow, col)).center();
+    mouseOnViewport(grid, QEvent::MouseButtonPress, at);
+    mouseOnViewport(grid, QEvent::MouseButtonRelease, at);
+    mouseOnViewport(grid, QEvent::MouseButtonDblClick, at);
+    mouseOnViewport(grid, QEvent::MouseButtonRelease, at);
+}
+
+QWidget* openEditor(QTableWidget* grid) { return grid->indexWidget(grid->currentIndex()); }
+
+class PanelTest : public DemoAxisTest {
+  protected:
+    PanelTest() {
+        panel.resize(760, 720);
+        panel.show();
+        QApplication::setActiveWindow(&panel);
+        panel.setAxis(kLift);
+        panel.setSelectedPosition(kLeadscrewPosition);
+    }
+
+    QTableWidget* grid(const char* name) { return child<QTableWidget>(panel, name); }
+    QAction* tool(const char* key) { return child<QAction>(panel, key); }
+
+    // Clicks the Data cell of a window row, types the keys into its editor and presses Enter.
+    void typeInto(const char* gridName, int row, int dataCol,
+                  const std::vector<std::string>& keys) {
+        QTableWidget* table = grid(gridName);
+        clickCell(table, row - 1, dataCol);
+        QWidget* editor = openEditor(table);
+        ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << gridName << " row " << row;
+        for (const std::string& key : keys) typeKey(editor, key);
+        sendKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+    }
+
+    // Chooses a unit in the drop-down of a Unit cell.
+    void chooseUnit(const char* gridName, int row, int unitCol, const QString& unit) {
+        QTableWidget* table = grid(gridName);
+        clickCell(table, row - 1, unitCol);
+        auto* units = qobject_cast<QComboBox*>(openEditor(table));
+        ASSERT_NE(units, nullptr) << gridName << " row " << row;
+        const int index = units->findText(unit);
+        ASSERT_GE(index, 0) << unit.toStdString();
+        units->setCurrentIndex(index);
+        emit units->activated(index);
+    }
+
+    static double mechanismValue(int slot) {
+        tMechanism leadscrew;
+        mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+        return leadscrew.MechanismData[static_cast<std::size_t>(slot)].Data;
+    }
+
+    DesignParameterPanel panel;
+};
+
+// ---- Typing into the three parameter tables ----
+
+enum class Table { Mechanism, Load, Motor };
+
+struct TypingCase {
+    const char* name;
+    Table table;
+    int row;
+    std::vector<std::string> keys;
+    double expected;
+};
+
+class PanelTyping : public PanelTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(PanelTyping, StoresWhatTheKeysLeave) {
+    const TypingCase& c = GetParam();
+    tParameter stored;
+    switch (c.table) {
+        case Table::Mechanism:
+            typeInto("vsfMechanism", c.row, 2, c.keys);
+            EXPECT_DOUBLE_EQ(mechanismValue(c.row - 1), c.expected);
+            EXPECT_EQ(grid("vsfMechanism")->item(c.row - 1, 2)->text().toStdString(),
+                      msFctFormatValue(c.expected));
+            break;
+        case Table::Load:
+            typeInto("vsfLoad", c.row, 2, c.keys);
+            ASSERT_TRUE(mbFctGetLoadParameter(kLift, c.row - 1, stored));
+            EXPECT_DOUBLE_EQ(stored.Data, c.expected);
+            EXPECT_EQ(grid("vsfLoad")->item(c.row - 1, 2)->text().toStdString(),
+                      msFctFormatValue(c.expected));
+            break;
+        case Table::Motor:
+            panel.setMotorSelected(true);
+            typeInto("vsfMotor", c.row, 1, c.keys);
+            ASSERT_TRUE(mbFctGetMotorParameter(kLift, c.row - 1, stored));
+            EXPECT_DOUBLE_EQ(stored.Data, c.expected);
+            EXPECT_EQ(grid("vsfMotor")->item(c.row - 1, 1)->text().toStdString(),
+                      msFctFormatValue(c.expected));
+            break;
+    }
+}
+
+// The lift's leadscrew: row 2 screw length 400 mm, row 8 thrust force (may be negative), row 9
+// table weight 8 kg. The load: row 1 weight 40 kg. The motor: row 2 rated torque 1.27 N·m.
+// Backspace edits the old text, so three of them empty "400": an empty cell stores 0.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelTyping,
+    ::testing::Values(
+        TypingCase{"MechanismValid", Table::Mechanism, 2, {"3", "5", "0"}, 350},
+        TypingCase{"MechanismInvalidKey", Table::Mechanism, 2, {"3", "a", "5"}, 35},
+        TypingCase{"MechanismMinusWhereAllowed", Table::Mechanism, 8, {"-", "2", "0"}, -20},
+        TypingCase{"MechanismMinusRefused", Table::Mechanism, 9, {"-", "8"}, 8},
+        TypingCase{"MechanismEmpty", Table::Mechanism, 2, {"\b", "\b", "\b"}, 0},
+        TypingCase{"LoadValid", Table::Load, 1, {"5", "5"}, 55},
+        TypingCase{"LoadInvalidKey", Table::Load, 1, {"5", "x", "5"}, 55},
+        TypingCase{"LoadMinusRefused", Table::Load, 1, {"-", "7"}, 7},
+        TypingCase{"LoadEmpty", Table::Load, 1, {"\b", "\b"}, 0},
+        TypingCase{"MotorValid", Table::Motor, 2, {"1", ".", "5"}, 1.5},
+        TypingCase{"MotorSecondSeparator", Table::Motor, 2, {"1", ".", ".", "5"}, 1.5},
+        TypingCase{"MotorMinusRefused", Table::Motor, 2, {"-", "2"}, 2},
+        TypingCase{"MotorEmpty", Table::Motor, 2, {"\b", "\b", "\b", "\b"}, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PanelTest, EnterMovesToTheNextRowAndFromTheLastBackToTheFirst) {
+    QTableWidget* mechanism = grid("vsfMechanism");
+    typeInto("vsfMechanism", 2, 2, {"3"});
+    EXPECT_EQ(mechanism->currentRow(), 2);  // window row 3
+    EXPECT_EQ(mechanism->currentColumn(), 2);
+    typeInto("vsfMechanism", 12, 2, {"5"});  // the leadscrew's last row
+    EXPECT_EQ(mechanism->currentRow(), 0);   // window row 1
+}
+
+TEST_F(PanelTest, TablesShowTheAxisWithStatusColoursAndLookupMarks) {
+    QTableWidget* mechanism = grid("vsfMechanism");
+    tMechanism leadscrew;
+    ASSERT_EQ(mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew), 12);
+    for (int slot = 0; slot < 12; ++slot) {
+        const tParameter& p = leadscrew.MechanismData[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(mechanism->item(slot, 2)->text().toStdString(), msFctFormatValue(p.Data));
+        EXPECT_EQ(mechanism->item(slot, 3)->text().toStdString(), p.UnitText);
+        const long colour = mnFctSeriesColor(p.Status);
+        EXPECT_EQ(mechanism->item(slot, 2)->foreground().color(),
+                  QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    }
+    // Density (row 3), efficiency (row 5) and the table guide's friction (row 6) offer lists.
+    for (int row = 1; row <= 12; ++row)
+        EXPECT_EQ(mechanism->item(row - 1, 0)->text(),
+                  row == 3 || row == 5 || row == 6 ? QStringLiteral("?") : QString())
+            << row;
+    EXPECT_EQ(tool("Mechanism")->text().toStdString(), msFctResText(10));
+    EXPECT_EQ(grid("vsfMechInfo")->item(0, 0)->text().toStdString(), msFctResText(261));
+    // Weight Only: one row, 40 kg.
+    EXPECT_EQ(child<QComboBox>(panel, "cboLoad")->currentIndex(), 1);
+    EXPECT_EQ(grid("vsfLoad")->item(0, 2)->text(), QStringLiteral("40"));
+    EXPECT_EQ(grid("vsfLoad")->item(0, 3)->text(), QStringLiteral("kg"));
+}
+
+TEST_F(PanelTest, InertiaToolShowsTheEngineFigure) {
+    const double inertia = mnFctGetMechanismInertia(kLift, kLeadscrewPosition);
+    ASSERT_GT(inertia, 0);
+    const int unit = mnFctFindUnit(13, mnFctSelectedUnit(13), "M");
+    const std::string expected = msFctFormatValue(inertia * mnFctGetConversionFactor(59, unit)) +
+                                 " " + msFctGetUnitText(unit);
+    EXPECT_EQ(tool("Inertia")->text().toStdString(), expected);
+    EXPECT_TRUE(tool("Inertia")->isVisible());
+}
+
+// ---- Units ----
+
+TEST_F(PanelTest, UnitChangeKeepsThePhysicalValue) {
+    // 20 mm = 0.78740157... in, and back to 20 mm within 1e-9.
+    chooseUnit("vsfMechanism", 1, 3, QStringLiteral("in"));
+    EXPECT_NEAR(mechanismValue(0), 20 / 25.4, 1e-12);
+    EXPECT_EQ(grid("vsfMechanism")->item(0, 3)->text(), QStringLiteral("in"));
+    EXPECT_EQ(grid("vsfMechanism")->item(0, 2)->text().toStdString(), msFctFormatValue(20 / 25.4));
+    chooseUnit("vsfMechanism", 1, 3, QStringLiteral("mm"));
+    EXPECT_NEAR(mechanismValue(0), 20, 1e-9);
+    EXPECT_EQ(grid("vsfMechanism")->item(0, 3)->text(), QStringLiteral("mm"));
+}
+
+TEST_F(PanelTest, RotaryLinearUnitChangeGoesThroughThePitch) {
+    // Terminal velocity (row 12): 600 rpm at 4 mm/rev is 10 rev/s x 4 mm = 40 mm/s.
+    typeInto("vsfMechanism", 12, 2, {"6", "0", "0"});
+    chooseUnit("vsfMechanism", 12, 3, QStringLiteral("mm/s"));
+    EXPECT_NEAR(mechanismValue(11), 40, 1e-9);
+    EXPECT_EQ(grid("vsfMechanism")->item(11, 3)->text(), QStringLiteral("mm/s"));
+    // Without a pitch the change back is refused and the row keeps its value and unit.
+    typeInto("vsfMechanism", 4, 2, {"\b"});
+    chooseUnit("vsfMechanism", 12, 3, QStringLiteral("rpm"));
+    EXPECT_EQ(messages.codes(), std::vector<int>{2002});
+    EXPECT_NEAR(mechanismValue(11), 40, 1e-9);
+    EXPECT_EQ(grid("vsfMechanism")->item(11, 3)->text(), QStringLiteral("mm/s"));
+}
+
+TEST_F(PanelTest, UnitCellOfASingleUnitRowNeverOpens) {
+    // The friction coefficient (row 6) has no unit.
+    clickCell(grid("vsfMechanism"), 5, 3);
+    EXPECT_EQ(openEditor(grid("vsfMechanism")), nullptr);
+}
+
+// ---- Look-up lists ----
+
+TEST_F(PanelTest, LookupPickWritesTheValueAndRecalculates) {
+    QTableWidget* mechanism = grid("vsfMechanism");
+    clickCell(mechanism, 2, 0);  // "?" of the screw density
+    auto* panelBox = child<QWidget>(panel, "vseListBox");
+    ASSERT_TRUE(panelBox->isVisible());
+    QTableWidget* densities = grid("vsfDensity");
+    ASSERT_TRUE(densities->isVisible());
+    EXPECT_EQ(mechanism->currentRow(), 2);  // the cursor waits on the row's Data cell
+    EXPECT_EQ(mechanism->currentColumn(), 2);
+    testing_support::saveScreenshot(panel, "frmAxisDesign-lookup-open");
+
+    int aluminium = -1;
+    for (int r = 0; r < densities->rowCount(); ++r)
+        if (densities->item(r, 0)->text() == QStringLiteral("Aluminium")) aluminium = r;
+    ASSERT_GE(aluminium, 0);
+    const QString before = tool("Inertia")->text();
+    doubleClickCell(densities, aluminium, 0);
+
+    EXPECT_DOUBLE_EQ(mechanismValue(2), 2.7);  // g/cm³ in a Metric application
+    EXPECT_EQ(mechanism->item(2, 2)->text().toStdString(), msFctFormatValue(2.7));
+    EXPECT_FALSE(panelBox->isVisible());
+    const double inertia = mnFctGetMechanismInertia(kLift, kLeadscrewPosition);
+    const int unit = mnFctFindUnit(13, mnFctSelectedUnit(13), "M");
+    EXPECT_EQ(tool("Inertia")->text().toStdString(),
+              msFctFormatValue(inertia * mnFctGetConversionFactor(59, unit)) + " " +
+                  msFctGetUnitText(unit));
+    EXPECT_NE(tool("Inertia")->text(), before);
+}
+
+TEST_F(PanelTest, EscapeInAListClosesItWithoutChangingAValue) {
+    clickCell(grid("vsfMechanism"), 4, 0);  // "?" of the efficiency
+    QTableWidget* efficiencies = grid("vsfEfficiency");
+    ASSERT_TRUE(efficiencies->isVisible());
+    sendKey(efficiencies, Qt::Key_Escape, QString());
+    EXPECT_FALSE(child<QWidget>(panel, "vseListBox")->isVisible());
+    EXPECT_DOUBLE_EQ(mechanismValue(4), 35);
+}
+
+// ---- Load type ----
+
+TEST_F(PanelTest, WeightOnlyRefusedOnARotaryAxisKeepsTheLoad) {
+    constexpr int kTurntable = 4;
+    mSubAddAxis(kTurntable);
+    mSubAppendMechanism(kTurntable, kGearbox);
+    ASSERT_TRUE(mbFctSetLoadType(kTurntable, kSolidCylinderLoad));
+    mSubSetLoadParameterValue(kTurntable, 1, 120);
+    DesignParameterPanel turntable;
+    turntable.setAxis(kTurntable);
+    auto* load = child<QComboBox>(turntable, "cboLoad");
+    ASSERT_EQ(load->currentIndex(), 2);
+
+    load->setCurrentIndex(1);
+    emit load->activated(1);
+
+    EXPECT_EQ(messages.codes(), std::vector<int>{3001});
+    EXPECT_EQ(load->currentIndex(), 2);  // back on the stored load type
+    EXPECT_EQ(mnFctGetLoadIdentifier(kTurntable), kSolidCylinderLoad);
+    EXPECT_EQ(child<QTableWidget>(turntable, "vsfLoad")->item(1, 2)->text(), QStringLiteral("120"));
+}
+
+TEST_F(PanelTest, ChosenLoadTypeStartsWithFreshRows) {
+    auto* load = child<QComboBox>(panel, "cboLoad");
+    load->setCurrentIndex(2);
+    emit load->activated(2);
+    EXPECT_EQ(mnFctGetLoadIdentifier(kLift), kSolidCylinderLoad);
+    QTableWidget* rows = grid("vsfLoad");
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(rows->item(r, 2)->text(), QStringLiteral("0")) << r;
+    EXPECT_EQ(rows->item(2, 0)->text(), QStringLiteral("?"));  // the density offers its list
+}
+
+// ---- Motor commands ----
+
+TEST_F(PanelTest, PickedMotorFillsTheMotorTableInTheAxisUnits) {
+    panel.setMotorSelected(true);
+    int brakeOption = -1;
+    DesignWindowLinks links;
+    links.setBrakeOption = [&brakeOption](int, int option) { brakeOption = option; };
+    const DesignWindowLinks previous = setDesignWindowLinks(links);
+
+    testing_support::DialogScript script;
+    script.queue([](QDialog& dialog) {
+        testing_support::saveScreenshot(dialog, "frmPickMotor");
+        auto* family = child<QComboBox>(dialog, "cboProductFamily");
+        const int servo = family->findText(QStringLiteral("AX Servo"));
+        ASSERT_GE(servo, 0);
+        family->setCurrentIndex(servo);
+        emit family->activated(servo);
+        auto* motors = child<QListWidget>(dialog, "lstMotors");
+        const auto found = motors->findItems(QStringLiteral("AX-075"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        motors->setCurrentItem(found[0]);
+        child<QPushButton>(dialog, "cmdCommand_0")->click();
+    });
+    panel.pickMotorFromCatalog();
+    setDesignWindowLinks(previous);
+
+    ASSERT_EQ(script.seen(), std::vector<std::string>{"frmPickMotor"});
+    tMotor motor;
+    ASSERT_EQ(mnFctGetMotorData(kLift, motor), 10);
+    EXPECT_EQ(motor.MotorProductKey, "AX-075");
+    // AX-075 from the catalog: 5000 rpm, 2.39 N·m rated, 7.16 N·m peak, 0.87 kg·cm².
+    const double basic[] = {5000.0 / 60, 2.39, 7.16, 0.87e-4};
+    QTableWidget* table = grid("vsfMotor");
+    for (int slot = 0; slot < 4; ++slot) {
+        const tParameter& p = motor.MotorParameters[static_cast<std::size_t>(slot)];
+        EXPECT_NEAR(p.Data * p.Factor, basic[slot], 1e-9 * basic[slot]) << slot;
+        EXPECT_EQ(table->item(slot, 1)->text().toStdString(), msFctFormatValue(p.Data)) << slot;
+        EXPECT_EQ(table->item(slot, 2)->text().toStdString(), p.UnitText) << slot;
+    }
+    EXPECT_EQ(table->item(6, 1)->text(), QStringLiteral("0"));  // no brake in the axis motor
+    EXPECT_EQ(brakeOption, 1);  // but the catalog motor has one: the profile is told
+    EXPECT_EQ(grid("vsfMotorInfo")->item(1, 1)->text(), QStringLiteral("AX-075"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(PanelTest, EscapeInThePickDialogLeavesTheMotor) {
+    testing_support::DialogScript script;
+    script.queue([](QDialog& dialog) {
+        auto* motors = child<QListWidget>(dialog, "lstMotors");
+        ASSERT_GT(motors->count(), 0);  // a motor is shown as chosen
+        sendKey(&dialog, Qt::Key_Escape, QString());
+    });
+    panel.pickMotorFromCatalog();
+    tMotor motor;
+    ASSERT_GT(mnFctGetMotorData(kLift, motor), 0);
+    EXPECT_EQ(motor.MotorProductKey, "AX-040");
+}
+
+TEST_F(PanelTest, ClearMotorLeavesAnEmptyGenericMotor) {
+    panel.setMotorSelected(true);
+    panel.mSubClearMotor();
+    tMotor motor;
+    ASSERT_GT(mnFctGetMotorData(kLift, motor), 0);
+    EXPECT_EQ(motor.MotorIdentifier, kGenericMotor);
+    EXPECT_EQ(motor.MotorProductKey, "");
+    EXPECT_EQ(grid("vsfMotor")->item(0, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(grid("vsfMotorInfo")->item(1, 1)->text(), QString());
+}
+
+TEST_F(PanelTest, AnalyzeShowsTheEngineCheckText) {
+    DesignWindowLinks links;
+    links.showAnalysis = mSubShowAnalysisWindow;
+    const DesignWindowLinks previous = setDesignWindowLinks(links);
+    QString shown;
+    testing_support::DialogScript script;
+    script.queue([&shown](QDialog& dialog) {
+        shown = child<QPlainTextEdit>(dialog, "txtAnalysis")->toPlainText();
+        dialog.accept();
+    });
+    panel.analyzeAxis();
+    setDesignWindowLinks(previous);
+    ASSERT_EQ(script.seen(), std::vector<std::string>{"frmAnalysis"});
+    QString expected = QString::fromStdString(msFctAxisAnalysisReport(kLift));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(PanelTest, ScreenshotsOfTheLiftsTables) {
+    testing_support::saveScreenshot(panel, "frmAxisDesign-parameters-leadscrew");
+    panel.setMotorSelected(true);
+    testing_support::saveScreenshot(panel, "frmAxisDesign-parameters-motor");
+    EXPECT_EQ(grid("vsfMotor")->item(0, 1)->text(), QStringLiteral("6000"));
+}
+
+}  // namespace
