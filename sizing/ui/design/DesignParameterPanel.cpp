@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "common/UnitCodes.h"
@@ -45,6 +45,15 @@ DesignWindowLinks& links() {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString resText(int number) { return qs(msFctResText(number)); }
 
+void setToolText(QAction* tool, const QString& text) {
+    if (tool != nullptr) tool->setText(text);
+}
+
+void setToolsVisible(std::initializer_list<QAction*> tools, bool visible) {
+    for (QAction* tool : tools)
+        if (tool != nullptr) tool->setVisible(visible);
+}
+
 int tableIndex(ParameterTable table) { return static_cast<int>(table); }
 
 }  // namespace
@@ -55,8 +64,6 @@ DesignWindowLinks setDesignWindowLinks(DesignWindowLinks newLinks) {
 
 DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("DesignParameterPanel");
-    buildHeaderBar();
-
     upperPages_ = new QStackedWidget(this);
     upperPages_->addWidget(buildMotorPage());
     upperPages_->addWidget(buildMechanismPage());
@@ -66,7 +73,6 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     connect(vseListBox_, &LookupPanel::valueTaken, this, &DesignParameterPanel::takeLookupValue);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(ActiveBar3_);
     left->addWidget(upperPages_, 3);
     left->addWidget(buildLoadBox(), 2);
     auto* right = new QVBoxLayout;
@@ -80,27 +86,6 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     connectMotorGrids();
     connectMechanismGrids();
     connectLoadGrid();
-}
-
-void DesignParameterPanel::buildHeaderBar() {
-    ActiveBar3_ = new QToolBar(this);
-    ActiveBar3_->setObjectName("ActiveBar3");
-    ActiveBar3_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto tool = [this](const char* key) {
-        QAction* action = ActiveBar3_->addAction(QString());
-        action->setObjectName(key);
-        return action;
-    };
-    toolMechanism_ = tool("Mechanism");
-    toolInertia_ = tool("Inertia");
-    toolTrue_ = tool("True");
-    toolTrue_->setText(QStringLiteral("\u2713"));
-    toolFalse_ = tool("False");
-    toolFalse_->setText(QStringLiteral("\u2717"));
-    toolHelp_ = tool("Help");
-    toolHelp_->setText(resText(453));
-    for (QAction* hidden : {toolInertia_, toolTrue_, toolFalse_, toolHelp_})
-        hidden->setVisible(false);
 }
 
 QWidget* DesignParameterPanel::buildMotorPage() {
@@ -156,25 +141,17 @@ void DesignParameterPanel::setAxis(int nAxisID) {
     firstActivation_ = false;
 }
 
-void DesignParameterPanel::setMotorSelected(bool bSelected) {
-    motorSelected_ = bSelected;
-    upperPages_->setCurrentIndex(bSelected ? 0 : 1);
-    if (bSelected)
-        mSubWriteMotorDataToTable(true, false, false);
-    else
-        mSubFormatMotorTable(kMotorRowsPrepared);
+void DesignParameterPanel::setSelection(bool bMotorSelected, int nPosition) {
+    motorSelected_ = bMotorSelected;
+    if (nPosition != position_) hideLookupList();
+    position_ = nPosition;
 }
 
-void DesignParameterPanel::setSelectedPosition(int nPosition) {
-    position_ = nPosition;
-    hideLookupList();
-    if (nPosition < 0) {
-        mSubFormatMechanismTable(kMechanismRowsPrepared);
-        mSubShowMechanismInertia(-1);
-        return;
-    }
-    mSubWriteMechanismDataToTable(nPosition);
+void DesignParameterPanel::showMotorTables(bool bShow) {
+    upperPages_->setCurrentIndex(bShow ? 0 : 1);
 }
+
+void DesignParameterPanel::clearLoadRow() { vsfLoad_->moveTo(-1, -1); }
 
 void DesignParameterPanel::showStoredLoadType() {
     cboLoad_->setCurrentIndex(loadItemOfType(mnFctGetLoadIdentifier(axis_)));
@@ -184,10 +161,9 @@ void DesignParameterPanel::showStoredLoadType() {
 
 void DesignParameterPanel::mSubFormatMotorTable(int n) {
     vsfMotorInfo_->prepare(2);
-    toolMechanism_->setText(QString());
-    toolInertia_->setText(QString());
-    for (QAction* hidden : {toolInertia_, toolTrue_, toolFalse_, toolHelp_})
-        hidden->setVisible(false);
+    setToolText(header_.mechanism, QString());
+    setToolText(header_.inertia, QString());
+    setToolsVisible({header_.inertia, header_.complete, header_.incomplete, header_.help}, false);
     vseMotor_->setTitle(resText(94));
     vsfMotor_->prepare(n);
     vsfMotor_->moveTo(1, vsfMotor_->currentColumn() < 0 ? 1 : vsfMotor_->currentColumn());
@@ -196,10 +172,10 @@ void DesignParameterPanel::mSubFormatMotorTable(int n) {
 
 void DesignParameterPanel::mSubFormatMechanismTable(int n) {
     vsfMechInfo_->prepare(2);
-    toolMechanism_->setText(QString());
-    toolInertia_->setText(QString());
-    toolInertia_->setVisible(true);
-    for (QAction* hidden : {toolTrue_, toolFalse_, toolHelp_}) hidden->setVisible(false);
+    setToolText(header_.mechanism, QString());
+    setToolText(header_.inertia, QString());
+    setToolsVisible({header_.inertia}, true);
+    setToolsVisible({header_.complete, header_.incomplete, header_.help}, false);
     vsfMechanism_->prepare(n);
     mechanismRows_ = n;
 }
@@ -249,10 +225,10 @@ void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
                                    ? QStringLiteral("?")
                                    : QString());
     mechanismRows_ = count;
-    toolMechanism_->setText(resText(mechanism.TextID));
-    toolHelp_->setVisible(true);
+    setToolText(header_.mechanism, resText(mechanism.TextID));
+    setToolsVisible({header_.help}, true);
     mSubShowMechanismInertia(position);
-    mSubShowDataEntryState(position);
+    emit dataEntryChanged(position);
     vsfMechanism_->moveTo(-1, -1);
     vsfMechInfo_->setText(0, 0, resText(261));
     vsfMechInfo_->setText(0, 1, qs(msFctGetMechanismManufacturer(axis_, position)));
@@ -280,7 +256,7 @@ void DesignParameterPanel::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bC
             vsfMotor_->setText(i + 1, 1, QStringLiteral("0"));
     }
     motorRows_ = count;
-    toolMechanism_->setText(resText(motor.MotorTextID));
+    setToolText(header_.mechanism, resText(motor.MotorTextID));
     vsfMotor_->moveTo(-1, -1);
     vsfMotorInfo_->setText(0, 0, resText(261));
     vsfMotorInfo_->setText(0, 1, qs(msFctGetMotorManufacturer(axis_)));
@@ -290,25 +266,18 @@ void DesignParameterPanel::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bC
 
 void DesignParameterPanel::mSubShowMechanismInertia(int nPosition) {
     if (nPosition < 0) {
-        toolInertia_->setText(QString());
+        setToolText(header_.inertia, QString());
         return;
     }
     const double inertia = mnFctGetMechanismInertia(axis_, nPosition);
     if (inertia <= 0) {
-        toolInertia_->setText(QStringLiteral("..."));
+        setToolText(header_.inertia, QStringLiteral("..."));
         return;
     }
     const int unit = mnFctFindUnit(kUnitTypeInertia, mnFctSelectedUnit(kUnitTypeInertia),
                                    gnUnitSystem == 1 ? "M" : "EE");
     const double shown = inertia * mnFctGetConversionFactor(kEngineInertiaUnit, unit);
-    toolInertia_->setText(qs(msFctFormatValue(shown) + " " + msFctGetUnitText(unit)));
-}
-
-void DesignParameterPanel::mSubShowDataEntryState(int nPosition) {
-    const bool shown = nPosition >= 0;
-    const bool complete = shown && mbFctMechanismDataComplete(axis_, nPosition);
-    toolTrue_->setVisible(shown && complete);
-    toolFalse_->setVisible(shown && !complete);
+    setToolText(header_.inertia, qs(msFctFormatValue(shown) + " " + msFctGetUnitText(unit)));
 }
 
 // ---- Editing ----
@@ -573,8 +542,7 @@ void DesignParameterPanel::mechanismAfterEdit(int nRow, const QString& sText) {
     mSubSetMechanismParameterValue(axis_, position, nRow - 1, value);
     vsfMechanism_->setText(nRow, 2, qs(msFctFormatValue(value)));
     mSubShowMechanismInertia(position);
-    mSubShowDataEntryState(position);
-    emit mechanismEdited(position);
+    emit dataEntryChanged(position);
 }
 
 void DesignParameterPanel::loadAfterEdit(int nRow, const QString& sText) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The parameter area of the axis design window: the header bar with the shown component's name,
-// the mechanism's own inertia and the data-entry mark; the motor tables (info and parameters),
-// which lie over the mechanism tables and show while the motor is selected; the load type combo
-// and the load table; the look-up panel. Every value shown comes from the axis and every edit
+// The parameter area of the axis design window: the motor tables (info and parameters), which
+// lie over the mechanism tables and show while the motor is selected; the load type combo and
+// the load table; the look-up panel. It writes the shown component's name and the mechanism's
+// own inertia on the window's header bar. Every value shown comes from the axis and every edit
 // goes back into it through the engine. It also carries the motor commands of the window's top
 // tool bar.
 
@@ -16,7 +16,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
-class QToolBar;
 class LookupPanel;
 class ParameterGrid;
 
@@ -34,19 +33,31 @@ struct DesignWindowLinks {
 // Installs the links; returns the ones replaced.
 DesignWindowLinks setDesignWindowLinks(DesignWindowLinks links);
 
+// The tools of the window's header bar the tables write to.
+struct HeaderBarTools {
+    QAction* mechanism = nullptr;  // name of the shown mechanism or motor
+    QAction* inertia = nullptr;    // own inertia of the shown mechanism
+    QAction* complete = nullptr;   // data-entry marks
+    QAction* incomplete = nullptr;
+    QAction* help = nullptr;  // help on the shown mechanism
+};
+
 class DesignParameterPanel : public QWidget {
     Q_OBJECT
   public:
     explicit DesignParameterPanel(QWidget* parent = nullptr);
 
+    void setHeaderBarTools(const HeaderBarTools& tools) { header_ = tools; }
     // The axis the panel shows; its first call lays out the tables and writes the load.
     void setAxis(int nAxisID);
     int axis() const { return axis_; }
-    // The chain selection: the motor, or the mechanism at a position (-1: none).
-    void setMotorSelected(bool bSelected);
-    void setSelectedPosition(int nPosition);
-    bool motorSelected() const { return motorSelected_; }
-    int selectedPosition() const { return position_; }
+    // The chain selection: the motor, or the mechanism at a position (-1: none). The window
+    // keeps it current; the tables are rewritten by the writers alone.
+    void setSelection(bool bMotorSelected, int nPosition);
+    // Shows the motor tables (over the mechanism tables) or the mechanism tables.
+    void showMotorTables(bool bShow);
+    // Takes the current row away from the load table.
+    void clearLoadRow();
 
     void mSubFormatMotorTable(int n);
     void mSubFormatMechanismTable(int n);
@@ -60,8 +71,6 @@ class DesignParameterPanel : public QWidget {
     void mSubWriteLoadDataToTable();
     // The header bar's inertia: the own inertia of the mechanism at the position (-1: none).
     void mSubShowMechanismInertia(int nPosition);
-    // The header bar's data-entry mark of the mechanism at the position (-1: none).
-    void mSubShowDataEntryState(int nPosition);
     // Shows the axis's stored load type in the load combo without changing the load.
     void showStoredLoadType();
 
@@ -73,12 +82,11 @@ class DesignParameterPanel : public QWidget {
   signals:
     // A motor was picked while a mechanism is selected: the window selects the motor icon.
     void motorIconWanted();
-    // A value of the mechanism at the position was stored.
-    void mechanismEdited(int nPosition);
+    // The mechanism at the position was shown or a value of it stored: its data-entry mark may
+    // have changed.
+    void dataEntryChanged(int nPosition);
 
   private:
-    // The row numbers and look-up state of the two tables that offer look-up lists.
-    void buildHeaderBar();
     QWidget* buildMotorPage();
     QWidget* buildMechanismPage();
     QGroupBox* buildLoadBox();
@@ -124,12 +132,7 @@ class DesignParameterPanel : public QWidget {
     bool lookupForMechanism_ = false;
     int lookupRow_ = 0;
 
-    QToolBar* ActiveBar3_;
-    QAction* toolMechanism_;
-    QAction* toolInertia_;
-    QAction* toolTrue_;
-    QAction* toolFalse_;
-    QAction* toolHelp_;
+    HeaderBarTools header_;
     QStackedWidget* upperPages_;
     QGroupBox* vseMotor_;
     QGroupBox* vseMechanism_;

@@ -87,7 +87,11 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             return true;
         }
         QString typed = key->text();
-        if (key->key() == Qt::Key_Backspace) typed = QStringLiteral("\b");
+        if (key->key() == Qt::Key_Backspace) {
+            typed = QStringLiteral("\b");
+            // The editor opens with its text selected; Backspace edits the old text from its end.
+            if (line->hasSelectedText()) line->end(false);
+        }
         if (typed.isEmpty() || !grid_->keyPress ||
             (typed.at(0).category() == QChar::Other_Control && typed != QStringLiteral("\b")))
             return QStyledItemDelegate::eventFilter(object, event);

@@ -87,15 +87,35 @@ QWidget* openEditor(QTableWidget* grid) { return grid->indexWidget(grid->current
 class PanelTest : public DemoAxisTest {
   protected:
     PanelTest() {
+        // The window's header bar, as far as the tables write to it.
+        HeaderBarTools tools;
+        for (QAction** action :
+             {&tools.mechanism, &tools.inertia, &tools.complete, &tools.incomplete, &tools.help})
+            *action = headerBar.addAction(QString());
+        tools.mechanism->setObjectName("Mechanism");
+        tools.inertia->setObjectName("Inertia");
+        tools.complete->setObjectName("True");
+        tools.incomplete->setObjectName("False");
+        tools.help->setObjectName("Help");
+        panel.setHeaderBarTools(tools);
         panel.resize(760, 720);
         panel.show();
         QApplication::setActiveWindow(&panel);
         panel.setAxis(kLift);
-        panel.setSelectedPosition(kLeadscrewPosition);
+        // The leadscrew's icon clicked.
+        panel.setSelection(false, kLeadscrewPosition);
+        panel.mSubWriteMechanismDataToTable(kLeadscrewPosition);
+    }
+
+    // The motor's icon clicked.
+    void selectMotor() {
+        panel.setSelection(true, -1);
+        panel.showMotorTables(true);
+        panel.mSubWriteMotorDataToTable(true, false, false);
     }
 
     QTableWidget* grid(const char* name) { return child<QTableWidget>(panel, name); }
-    QAction* tool(const char* key) { return child<QAction>(panel, key); }
+    QAction* tool(const char* key) { return child<QAction>(headerBar, key); }
 
     // Clicks the Data cell of a window row, types the keys into its editor and presses Enter.
     void typeInto(const char* gridName, int row, int dataCol,
@@ -126,6 +146,7 @@ class PanelTest : public DemoAxisTest {
         return leadscrew.MechanismData[static_cast<std::size_t>(slot)].Data;
     }
 
+    QToolBar headerBar;
     DesignParameterPanel panel;
 };
 
@@ -161,7 +182,7 @@ TEST_P(PanelTyping, StoresWhatTheKeysLeave) {
                       msFctFormatValue(c.expected));
             break;
         case Table::Motor:
-            panel.setMotorSelected(true);
+            selectMotor();
             typeInto("vsfMotor", c.row, 1, c.keys);
             ASSERT_TRUE(mbFctGetMotorParameter(kLift, c.row - 1, stored));
             EXPECT_DOUBLE_EQ(stored.Data, c.expected);
@@ -173,7 +194,8 @@ TEST_P(PanelTyping, StoresWhatTheKeysLeave) {
 
 // The lift's leadscrew: row 2 screw length 400 mm, row 8 thrust force (may be negative), row 9
 // table weight 8 kg. The load: row 1 weight 40 kg. The motor: row 2 rated torque 1.27 N·m.
-// Backspace edits the old text, so three of them empty "400": an empty cell stores 0.
+// Backspace edits the old text ("40" becomes "4"; three of them empty "400", and an empty cell
+// stores 0) but leaves the first key pending, so a digit after it still replaces the text.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelTyping,
     ::testing::Values(
@@ -182,10 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"MechanismMinusWhereAllowed", Table::Mechanism, 8, {"-", "2", "0"}, -20},
         TypingCase{"MechanismMinusRefused", Table::Mechanism, 9, {"-", "8"}, 8},
         TypingCase{"MechanismEmpty", Table::Mechanism, 2, {"\b", "\b", "\b"}, 0},
+        TypingCase{"MechanismBackspaceThenDigit", Table::Mechanism, 2, {"\b", "7"}, 7},
         TypingCase{"LoadValid", Table::Load, 1, {"5", "5"}, 55},
         TypingCase{"LoadInvalidKey", Table::Load, 1, {"5", "x", "5"}, 55},
         TypingCase{"LoadMinusRefused", Table::Load, 1, {"-", "7"}, 7},
         TypingCase{"LoadEmpty", Table::Load, 1, {"\b", "\b"}, 0},
+        TypingCase{"LoadBackspaceEditsOldText", Table::Load, 1, {"\b"}, 4},
         TypingCase{"MotorValid", Table::Motor, 2, {"1", ".", "5"}, 1.5},
         TypingCase{"MotorSecondSeparator", Table::Motor, 2, {"1", ".", ".", "5"}, 1.5},
         TypingCase{"MotorMinusRefused", Table::Motor, 2, {"-", "2"}, 2},
@@ -199,6 +223,38 @@ TEST_F(PanelTest, EnterMovesToTheNextRowAndFromTheLastBackToTheFirst) {
     EXPECT_EQ(mechanism->currentColumn(), 2);
     typeInto("vsfMechanism", 12, 2, {"5"});  // the leadscrew's last row
     EXPECT_EQ(mechanism->currentRow(), 0);   // window row 1
+}
+
+TEST_F(PanelTest, MechanismEditAsksForTheDataEntryMark) {
+    std::vector<int> positions;
+    QObject::connect(&panel, &DesignParameterPanel::dataEntryChanged,
+                     [&positions](int position) { positions.push_back(position); });
+    typeInto("vsfMechanism", 1, 2, {"0"});
+    EXPECT_EQ(positions, std::vector<int>{kLeadscrewPosition});
+}
+
+TEST_F(PanelTest, MotorEditsTellTheProfileAndSelectionWindows) {
+    std::vector<int> brakeOptions;
+    std::vector<std::string> labels;
+    DesignWindowLinks links;
+    links.setBrakeOption = [&brakeOptions](int, int option) { brakeOptions.push_back(option); };
+    links.updateMotorLabel = [&labels](int, const std::string& key) { labels.push_back(key); };
+    const DesignWindowLinks previous = setDesignWindowLinks(links);
+    selectMotor();
+    typeInto("vsfMotor", 7, 1, {"0", ".", "1"});  // brake inertia
+    typeInto("vsfMotor", 2, 1, {"2"});            // any row: the option follows row 7
+    typeInto("vsfMotor", 7, 1, {"0"});
+    // The product key goes to the axis and to the selection window's label.
+    clickCell(grid("vsfMotorInfo"), 1, 1);
+    QWidget* editor = openEditor(grid("vsfMotorInfo"));
+    ASSERT_NE(editor, nullptr);
+    for (const char* key : {"\b", "\b", "9"}) typeKey(editor, key);
+    sendKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+    setDesignWindowLinks(previous);
+
+    EXPECT_EQ(brakeOptions, (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(labels, std::vector<std::string>{"AX-09"});
+    EXPECT_EQ(msFctGetMotorProductKey(kLift), "AX-09");
 }
 
 TEST_F(PanelTest, TablesShowTheAxisWithStatusColoursAndLookupMarks) {
@@ -344,7 +400,7 @@ TEST_F(PanelTest, ChosenLoadTypeStartsWithFreshRows) {
 // ---- Motor commands ----
 
 TEST_F(PanelTest, PickedMotorFillsTheMotorTableInTheAxisUnits) {
-    panel.setMotorSelected(true);
+    selectMotor();
     int brakeOption = -1;
     DesignWindowLinks links;
     links.setBrakeOption = [&brakeOption](int, int option) { brakeOption = option; };
@@ -400,7 +456,7 @@ TEST_F(PanelTest, EscapeInThePickDialogLeavesTheMotor) {
 }
 
 TEST_F(PanelTest, ClearMotorLeavesAnEmptyGenericMotor) {
-    panel.setMotorSelected(true);
+    selectMotor();
     panel.mSubClearMotor();
     tMotor motor;
     ASSERT_GT(mnFctGetMotorData(kLift, motor), 0);
@@ -431,7 +487,7 @@ TEST_F(PanelTest, AnalyzeShowsTheEngineCheckText) {
 
 TEST_F(PanelTest, ScreenshotsOfTheLiftsTables) {
     testing_support::saveScreenshot(panel, "frmAxisDesign-parameters-leadscrew");
-    panel.setMotorSelected(true);
+    selectMotor();
     testing_support::saveScreenshot(panel, "frmAxisDesign-parameters-motor");
     EXPECT_EQ(grid("vsfMotor")->item(0, 1)->text(), QStringLiteral("6000"));
 }
