@@ -252,6 +252,8 @@ void ParameterGrid::applyWidths() {
 
 void ParameterGrid::setHighlight(bool bFocused) {
     QPalette colours = palette();
+    // The cells stay white whatever colour scheme the window around them takes.
+    colours.setColor(QPalette::Base, Qt::white);
     const QColor highlight = bFocused ? QColor(224, 224, 224) : colours.color(QPalette::Base);
     colours.setColor(QPalette::Highlight, highlight);
     colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));

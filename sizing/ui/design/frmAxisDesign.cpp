@@ -26,6 +26,7 @@
 #include "sizing/engine/basMechanismKinds.h"
 #include "sizing/foundation/basVBHTML.h"
 #include "sizing/ui/design/ChainIconItem.h"
+#include "sizing/ui/design/DesignParameterPanel.h"
 
 namespace {
 
@@ -89,6 +90,24 @@ frmAxisDesign::frmAxisDesign(QWidget* parent) : AxisWindow(AxisWindowKind::Desig
     parameterArea_ = new QWidget;
     parameterArea_->setObjectName("parameterArea");
     parameterArea_->setMinimumWidth(px(kMechanismPanelWidth));
+    parameterPanel_ = new DesignParameterPanel(parameterArea_);
+    auto* areaLayout = new QVBoxLayout(parameterArea_);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->addWidget(parameterPanel_);
+    parameterPanel_->setHeaderBarTools(
+        {tool("Mechanism"), tool("Inertia"), tool("True"), tool("False"), tool("Help")});
+    connect(this, &frmAxisDesign::motorPanelShown, parameterPanel_,
+            &DesignParameterPanel::showMotorTables);
+    connect(this, &frmAxisDesign::loadRowCleared, parameterPanel_,
+            &DesignParameterPanel::clearLoadRow);
+    connect(parameterPanel_, &DesignParameterPanel::dataEntryChanged, this,
+            [this](int position) { mSubShowDataEntryState(slot(), position); });
+    connect(parameterPanel_, &DesignParameterPanel::motorIconWanted, this,
+            &frmAxisDesign::imgMotor_Click);
+    // The vendor dialogs are windows of their own still to come: their tools stay in place,
+    // disabled.
+    tool("Shimpo")->setEnabled(false);
+    tool("FESTO")->setEnabled(false);
 
     auto* rightColumn = new QVBoxLayout;
     rightColumn->setContentsMargins(0, 0, 0, 0);
@@ -365,6 +384,13 @@ void frmAxisDesign::topToolClicked(const QString& sKey) {
         cutSelected();
     } else if (sKey == "vseToolCopy") {
         mSubAssignBufferIcon(-1);
+    } else if (sKey == "vseToolAnalyze") {
+        parameterPanel_->analyzeAxis();
+    } else if (sKey == "ClearMotor") {
+        parameterPanel_->mSubClearMotor();
+    } else if (sKey == "Database") {
+        syncParameterSelection();
+        parameterPanel_->pickMotorFromCatalog();
     } else if (sKey == "vseToolHelp") {
         mSubShowHelpTopic("AxisDesign.htm");
     }
@@ -431,6 +457,7 @@ void frmAxisDesign::mSubShowMechanismHelp() {
 }
 
 void frmAxisDesign::firstActivation() {
+    parameterPanel_->setAxis(slot());
     mSubInitMotorIcon(true);
     mSubFormatMotorTable(9);
     mSubFormatMechanismTable(19);
@@ -449,20 +476,42 @@ bool frmAxisDesign::eventFilter(QObject* watched, QEvent* event) {
     return AxisWindow::eventFilter(watched, event);
 }
 
-void frmAxisDesign::mSubWriteLoadDataToTable() { emit redrawn(); }
+void frmAxisDesign::syncParameterSelection() {
+    parameterPanel_->setSelection(mbMotorSelected, mnSelectedPosition);
+}
 
-void frmAxisDesign::mSubWriteMechanismDataToTable(int /*nPosition*/) { emit redrawn(); }
-
-void frmAxisDesign::mSubWriteMotorDataToTable(bool /*bIncludeBrake*/, bool /*bClearing*/,
-                                              bool /*bExternalCall*/) {
+void frmAxisDesign::mSubWriteLoadDataToTable() {
+    syncParameterSelection();
+    parameterPanel_->mSubWriteLoadDataToTable();
     emit redrawn();
 }
 
-void frmAxisDesign::mSubFormatMechanismTable(int /*nRows*/) {}
+void frmAxisDesign::mSubWriteMechanismDataToTable(int nPosition) {
+    syncParameterSelection();
+    parameterPanel_->mSubWriteMechanismDataToTable(nPosition);
+    emit redrawn();
+}
 
-void frmAxisDesign::mSubFormatMotorTable(int /*nRows*/) {}
+void frmAxisDesign::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bClearing,
+                                              bool bExternalCall) {
+    syncParameterSelection();
+    parameterPanel_->mSubWriteMotorDataToTable(bIncludeBrake, bClearing, bExternalCall);
+    emit redrawn();
+}
 
-void frmAxisDesign::mSubShowMechanismInertia() {}
+void frmAxisDesign::mSubFormatMechanismTable(int nRows) {
+    syncParameterSelection();
+    parameterPanel_->mSubFormatMechanismTable(nRows);
+}
+
+void frmAxisDesign::mSubFormatMotorTable(int nRows) {
+    syncParameterSelection();
+    parameterPanel_->mSubFormatMotorTable(nRows);
+}
+
+void frmAxisDesign::mSubShowMechanismInertia() {
+    parameterPanel_->mSubShowMechanismInertia(mnSelectedPosition);
+}
 
 void frmAxisDesign::mSubUpdateToUnitSystem() {
     mSubWriteLoadDataToTable();

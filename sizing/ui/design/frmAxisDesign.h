@@ -13,6 +13,7 @@
 #include "sizing/foundation/ui/AxisWindow.h"
 
 class ChainIconItem;
+class DesignParameterPanel;
 class QAction;
 class QGraphicsScene;
 class QGraphicsView;
@@ -123,6 +124,8 @@ class frmAxisDesign : public AxisWindow {
     void relayoutMechanismTools();
 
     void topToolClicked(const QString& sKey);
+    // Gives the parameter tables the chain selection before they are written.
+    void syncParameterSelection();
     void mechanismToolClicked(const QString& sKey);
     void headerToolClicked(const QString& sKey);
 
@@ -170,6 +173,7 @@ class frmAxisDesign : public AxisWindow {
     QWidget* picActiveBar2 = nullptr;
     QWidget* picActiveBar3 = nullptr;
     QWidget* parameterArea_ = nullptr;
+    DesignParameterPanel* parameterPanel_ = nullptr;
     QScrollArea* body_ = nullptr;
     QHash<QString, QAction*> tools_;
     QHash<QString, QToolButton*> mechanismButtons_;

@@ -1,0 +1,155 @@
+// The parameter tables and motor commands inside the axis design window, over the vertical lift
+// of "Demo.Dat" (axis 2: a brake at the motor, then a 4 mm/rev leadscrew lifting 40 kg).
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/design/DesignParameterPanel.h"
+#include "sizing/ui/main/frmAnalysis.h"
+#include "tests/sizing/ui/design/DesignWindowFixture.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/ui/DialogScript.h"
+#include "tests/support/ui/Screenshots.h"
+
+namespace {
+
+using testing_support::child;
+
+constexpr int kLift = 2;
+constexpr int kLeadscrewPosition = 1;
+
+class DemoDesignWindow : public testing_support::DesignWindowTest {
+  protected:
+    void SetUp() override {
+        DesignWindowTest::SetUp();
+        unitSystem_ = gnUnitSystem;
+        gnUnitSystem = 1;  // the sample is a Metric application
+        ASSERT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
+        gaUserDbNames = {"SampleMotors.UDB", ""};
+        gnUserDbCount = 1;
+        ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
+    }
+
+    void TearDown() override {
+        mSubCloseCatalogDatabases(false);
+        gnUserDbCount = 0;
+        gaUserDbNames = {""};
+        gnUnitSystem = unitSystem_;
+        DesignWindowTest::TearDown();
+    }
+
+    // Opens the design window of the lift's slot as the main window does.
+    frmAxisDesign& openLift() {
+        while (mnFctFindFreeAxisSlot(false) <= kLift) mnFctFindFreeAxisSlot(true);
+        auto* window = new frmAxisDesign;
+        QMdiSubWindow* frame = area.addSubWindow(window);
+        axisWindows(AxisWindowKind::Design)[kLift] = window;
+        window->setTag(QString::number(kLift));
+        frame->resize(1100, 860);
+        frame->show();
+        window->Form_Activate();
+        return *window;
+    }
+
+    static QTableWidget* grid(frmAxisDesign& window, const char* name) {
+        return child<QTableWidget>(window, name);
+    }
+
+    testing_support::ScriptedMessages messages;
+
+  private:
+    int unitSystem_ = 0;
+};
+
+TEST_F(DemoDesignWindow, MotorAndLeadscrewTablesOfTheLift) {
+    frmAxisDesign& window = openLift();
+    // The first activation selects the motor: its tables show the file's AX-040.
+    ASSERT_TRUE(window.isMotorSelected());
+    EXPECT_EQ(grid(window, "vsfMotor")->item(0, 1)->text(), QStringLiteral("6000"));
+    EXPECT_EQ(grid(window, "vsfMotorInfo")->item(1, 1)->text(), QStringLiteral("AX-040"));
+    EXPECT_EQ(grid(window, "vsfLoad")->item(0, 2)->text(), QStringLiteral("40"));
+    EXPECT_TRUE(grid(window, "vsfMotor")->isVisible());
+    testing_support::saveScreenshot(window, "frmAxisDesign-vertical-axis-motor");
+
+    clickPosition(window, kLeadscrewPosition);
+    ASSERT_EQ(window.selectedPosition(), kLeadscrewPosition);
+    EXPECT_TRUE(grid(window, "vsfMechanism")->isVisible());
+    EXPECT_FALSE(grid(window, "vsfMotor")->isVisible());
+    EXPECT_EQ(grid(window, "vsfMechanism")->item(0, 2)->text(), QStringLiteral("20"));
+    EXPECT_EQ(grid(window, "vsfMechanism")->item(3, 3)->text(), QStringLiteral("mm/rev"));
+    EXPECT_EQ(window.tool("Mechanism")->text().toStdString(), msFctResText(10));
+    EXPECT_FALSE(window.tool("Inertia")->text().isEmpty());
+    EXPECT_TRUE(window.tool("True")->isVisible() != window.tool("False")->isVisible());
+    testing_support::saveScreenshot(window, "frmAxisDesign-vertical-axis-leadscrew");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DemoDesignWindow, PickingAMotorWhileAMechanismIsSelectedShowsTheMotor) {
+    frmAxisDesign& window = openLift();
+    clickPosition(window, kLeadscrewPosition);
+    testing_support::DialogScript script;
+    script.queue([](QDialog& dialog) {
+        auto* motors = child<QListWidget>(dialog, "lstMotors");
+        auto* family = child<QComboBox>(dialog, "cboProductFamily");
+        const int servo = family->findText(QStringLiteral("AX Servo"));
+        ASSERT_GE(servo, 0);
+        family->setCurrentIndex(servo);
+        emit family->activated(servo);
+        const auto found = motors->findItems(QStringLiteral("AX-020"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        motors->setCurrentItem(found[0]);
+        emit motors->itemDoubleClicked(found[0]);  // a double click picks it
+    });
+    clickTool(window, "Database");
+    EXPECT_TRUE(window.isMotorSelected());
+    EXPECT_EQ(grid(window, "vsfMotorInfo")->item(1, 1)->text(), QStringLiteral("AX-020"));
+    EXPECT_EQ(msFctGetMotorProductKey(kLift), "AX-020");
+}
+
+TEST_F(DemoDesignWindow, AnalyzeAndClearMotorFromTheTopToolBar) {
+    frmAxisDesign& window = openLift();
+    DesignWindowLinks links;
+    links.showAnalysis = mSubShowAnalysisWindow;
+    const DesignWindowLinks previous = setDesignWindowLinks(links);
+    QString shown;
+    testing_support::DialogScript script;
+    script.queue([&shown](QDialog& dialog) {
+        shown = child<QPlainTextEdit>(dialog, "txtAnalysis")->toPlainText();
+        dialog.accept();
+    });
+    clickTool(window, "vseToolAnalyze");
+    setDesignWindowLinks(previous);
+    QString expected = QString::fromStdString(msFctAxisAnalysisReport(kLift));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(shown, expected);
+
+    clickTool(window, "ClearMotor");
+    EXPECT_EQ(msFctGetMotorProductKey(kLift), "");
+    EXPECT_EQ(grid(window, "vsfMotorInfo")->item(1, 1)->text(), QString());
+    EXPECT_EQ(grid(window, "vsfMotor")->item(0, 1)->text(), QStringLiteral("0"));
+}
+
+TEST_F(DemoDesignWindow, VendorDialogToolsArePresentButDisabled) {
+    frmAxisDesign& window = openLift();
+    for (const char* key : {"Shimpo", "FESTO"}) {
+        ASSERT_NE(window.tool(key), nullptr) << key;
+        EXPECT_FALSE(window.tool(key)->isEnabled()) << key;
+    }
+}
+
+}  // namespace
