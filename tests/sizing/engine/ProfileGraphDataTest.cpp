@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/basUnitSystem.h"
+#include "sizing/engine/ProfileGraphData.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
+#include "tests/sizing/engine/ShippedAxisTest.h"
+
+namespace {
+
+using rotary_axis::buildRotaryAxis;
+using rotary_axis::kAxis;
+
+constexpr double kPi = 3.14159265358979;
+// The rotary test axis's load of 0.01 kg m² through the 4:1 gearbox: 6.25e-4 kg m² at the motor.
+// Ramps of 600 rpm in 0.5 s are 80 rev/s² at the motor: 2 pi x 6.25e-4 x 80 = 0.314159 N m.
+constexpr double kRampTorque = 2 * kPi * 0.01 / 16 * 80;
+
+void expectPoints(const ProfileGraphData& graph, const std::vector<GraphPoint>& expected) {
+    ASSERT_EQ(graph.points.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(graph.points[i].x, expected[i].x, 1e-12) << "point " << i;
+        EXPECT_NEAR(graph.points[i].y, expected[i].y, 1e-12) << "point " << i;
+    }
+}
+
+// Five-value pieces (v0, v1, duration, acceleration, distance) with the spare element.
+std::vector<double> pieces(std::initializer_list<std::vector<double>> groups) {
+    std::vector<double> values;
+    for (const auto& g : groups) values.insert(values.end(), g.begin(), g.end());
+    values.push_back(0);
+    return values;
+}
+
+TEST(VelocityGraphData, OnePointPerPieceEndAfterAStartPoint) {
+    // 0 -> 10 in 2 s, 10 for 3 s, 10 -> 0 in 2 s: the piece ends at 2, 5 and 7 s.
+    const ProfileGraphData graph = velocityGraphData(
+        pieces({{0, 10, 2, 5, 10}, {10, 10, 3, 0, 30}, {10, 0, 2, -5, 10}}), "rpm", "s");
+    EXPECT_TRUE(graph.hasRange);
+    EXPECT_EQ(graph.leftTitle, "rpm");
+    EXPECT_EQ(graph.bottomTitle, "s");
+    EXPECT_EQ(graph.largest, 10);
+    EXPECT_EQ(graph.smallest, 0);
+    EXPECT_EQ(graph.labelEvery, 1);
+    expectPoints(graph, {{0, 0}, {2, 10}, {5, 10}, {7, 0}});
+}
+
+TEST(VelocityGraphData, NearStandstillEndsAreDrawnAsStandstillButNotNegativeOnes) {
+    // |0.00002| is below 0.000025 and drawn as 0; |-0.00003| is above and stays.
+    const ProfileGraphData graph =
+        velocityGraphData(pieces({{-5, 0.00002, 1, 0, 0}, {0, -0.00003, 1, 0, 0}}), "", "");
+    EXPECT_EQ(graph.smallest, -5);
+    expectPoints(graph, {{0, -5}, {1, 0}, {2, -0.00003}});
+}
+
+TEST(VelocityGraphData, NoTimeOrNoValueGivesNoPoints) {
+    EXPECT_TRUE(velocityGraphData(pieces({{0, 10, 0, 0, 0}}), "", "").points.empty());
+    EXPECT_TRUE(velocityGraphData(pieces({{0, 0, 4, 0, 0}}), "", "").points.empty());
+    EXPECT_FALSE(velocityGraphData(pieces({{0, 0, 4, 0, 0}}), "", "").hasRange);
+    EXPECT_TRUE(velocityGraphData({0.0}, "", "").points.empty());
+}
+
+struct SpacingCase {
+    double totalTime;
+    int labelEvery;
+};
+class LabelSpacing : public ::testing::TestWithParam<SpacingCase> {};
+
+TEST_P(LabelSpacing, ATenthOfTheTotalTimeAboveTwenty) {
+    EXPECT_EQ(graphLabelSpacing(GetParam().totalTime), GetParam().labelEvery);
+}
+
+// 20 is not above 20; 35 / 10 = 3.5, whole part 3; 20.5 / 10 = 2.05 -> 2.
+INSTANTIATE_TEST_SUITE_P(Cases, LabelSpacing,
+                         ::testing::Values(SpacingCase{0.5, 1}, SpacingCase{20, 1},
+                                           SpacingCase{20.5, 2}, SpacingCase{35, 3},
+                                           SpacingCase{123, 12}));
+
+TEST(StepTorqueGraphData, TwoPointsPerSegmentAndZeroBeyondTheTorques) {
+    // Segments of 1, 2 and 0.5 s; the fourth segment has no torque and no duration.
+    const ProfileGraphData graph = stepTorqueGraphData({2, -1, 0}, {1, 2, 0.5, 0}, 4, "N m", "s");
+    EXPECT_TRUE(graph.hasRange);
+    EXPECT_EQ(graph.largest, 2);
+    EXPECT_EQ(graph.smallest, -1);
+    EXPECT_NEAR(graph.totalTime, 3.5, 1e-12);
+    expectPoints(graph, {{0, 2}, {1, 2}, {1, -1}, {3, -1}, {3, 0}, {3.5, 0}, {3.5, 0}, {3.5, 0}});
+}
+
+TEST(StepTorqueGraphData, WithoutDurationsTheLastPointStandsAtOne) {
+    const ProfileGraphData graph = stepTorqueGraphData({2, 3}, {0, 0}, 2, "", "");
+    EXPECT_FALSE(graph.hasRange);
+    expectPoints(graph, {{0, 2}, {0, 2}, {0, 3}, {1, 3}});
+}
+
+TEST(JerkLimitedTorqueGraphData, AConstantVelocityStartRepeatsPointOne) {
+    // Two segments at constant velocity (no jerk share): a step to each level, then flat.
+    const ProfileGraphData graph =
+        jerkLimitedTorqueGraphData({0.5, 0.25}, {1, 1}, {0, 0, 0}, "N m", "s");
+    expectPoints(graph, {{0, 0.5}, {0, 0.5}, {1, 0.5}, {1, 0.25}, {2, 0.25}});
+}
+
+TEST(JerkLimitedTorqueGraphData, RampPiecesJoinPointToPoint) {
+    // A segment with a 100 % share expands into 100 records of 0.01 s, a constant segment into
+    // one record of 1 s: 1 start point, 100 ramp points, then a step and a flat end.
+    std::vector<double> torque;
+    std::vector<double> duration(101, 0.01);
+    for (int k = 0; k < 100; ++k) torque.push_back(0.01 * k);
+    torque.push_back(-0.5);
+    duration[100] = 1;
+    const ProfileGraphData graph =
+        jerkLimitedTorqueGraphData(torque, duration, {100, 0, 0}, "N m", "s");
+    ASSERT_EQ(graph.points.size(), 103u);
+    EXPECT_NEAR(graph.points[1].x, 0.01, 1e-12);
+    EXPECT_NEAR(graph.points[100].x, 1.0, 1e-12);
+    EXPECT_NEAR(graph.points[100].y, 0.99, 1e-12);
+    EXPECT_NEAR(graph.points[101].x, 1.0, 1e-12);
+    EXPECT_EQ(graph.points[101].y, -0.5);
+    EXPECT_NEAR(graph.points[102].x, 2.0, 1e-12);
+    EXPECT_EQ(graph.smallest, -0.5);
+    EXPECT_NEAR(graph.largest, 0.99, 1e-6);  // compared in single precision
+}
+
+TEST(JerkLimitedTorqueGraphData, AllZeroTorqueGivesNoPoints) {
+    EXPECT_TRUE(jerkLimitedTorqueGraphData({0, 0}, {1, 1}, {0, 0, 0}, "", "").points.empty());
+}
+
+class AxisProfileGraphs : public engine_testing::ShippedAxisTest {};
+
+TEST_F(AxisProfileGraphs, StepTorqueFollowsTheSolvedProfile) {
+    buildRotaryAxis({{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}});
+    mSubCalculateAxis(kAxis);
+    const ProfileGraphData graph = axisStepTorqueGraphData(kAxis, false);
+    EXPECT_EQ(graph.bottomTitle, "s");
+    EXPECT_FALSE(graph.leftTitle.empty());
+    // Three segments: accelerating torque, none while running, braking torque.
+    expectPoints(graph, {{0, kRampTorque},
+                         {0.5, kRampTorque},
+                         {0.5, 0},
+                         {1.5, 0},
+                         {1.5, -kRampTorque},
+                         {2, -kRampTorque}});
+}
+
+TEST_F(AxisProfileGraphs, VelocityAtTheMotorShaftInTheQuickSetupUnits) {
+    buildRotaryAxis({{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}});
+    mSubInitQuickSetup(kAxis, true);
+    mSubCalculateAxis(kAxis);
+    std::vector<double> shaft;
+    velocityGraphProfile(kAxis, false, true, shaft);
+    tParameter velocity;
+    mSubGetQuickSetupParameter(kAxis, kQuickVelocity, velocity);
+    ASSERT_EQ(velocity.UnitText, "rpm");
+    ASSERT_EQ(solvedSegmentCount(shaft), 25);
+    // 600 rpm at the load is 2400 rpm at the motor through the 4:1 gearbox; the ramp of 0.5 s
+    // moves 2.5 load revolutions, 10 at the motor.
+    const SolvedSegment ramp = solvedSegment(shaft, 0);
+    EXPECT_NEAR(ramp.v1, 2400, 1e-9);
+    EXPECT_NEAR(ramp.duration, 0.5, 1e-12);
+    EXPECT_NEAR(ramp.distance, 10, 1e-9);
+    // 80 rev/s² in the partner unit of rpm.
+    const double partner = mnFctGetBasicUnitFactor(8, mnFctGetAccelerationUnit(velocity.UnitID));
+    EXPECT_NEAR(ramp.acceleration * partner, 80, 1e-9);
+
+    // The S-curve pieces at the motor shaft come in rev/s and are shown in rpm.
+    std::vector<double> basic;
+    mSubGetVelocityGraphData(kAxis, basic, true, true);
+    std::vector<double> shown;
+    velocityGraphProfile(kAxis, true, true, shown);
+    ASSERT_EQ(shown.size(), basic.size());
+    EXPECT_NEAR(solvedSegment(shown, 0).v1, 60 * solvedSegment(basic, 0).v1, 1e-9);
+    EXPECT_NEAR(solvedSegment(shown, 0).duration, solvedSegment(basic, 0).duration, 1e-12);
+}
+
+TEST_F(AxisProfileGraphs, JerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
+    buildRotaryAxis({{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}});
+    double peaks[3] = {};
+    const double shares[3] = {0, 50, 100};
+    for (int i = 0; i < 3; ++i) {
+        mSubStoreJerkLimitation(kAxis, shares[i], true);
+        mSubCalculateAxis(kAxis);
+        const ProfileGraphData graph = axisJerkLimitedTorqueGraphData(kAxis, false);
+        std::vector<double> torque;
+        std::vector<double> duration;
+        int unit = -1;
+        mSubGetTorqueGraphData(kAxis, torque, duration, unit, false);
+        double largest = 0;
+        for (double t : torque) largest = std::max(largest, t);
+        peaks[i] = graph.largest;
+        EXPECT_NEAR(graph.largest, largest, 1e-6 * largest) << shares[i] << " %";
+    }
+    // The S-curve keeps the velocity change, so its peak acceleration rises with the share to
+    // 1 / (1 - share / 2) of the plain ramp: 1x, 4/3x (a plateau at the peak) and 2x. At 100 %
+    // the ramp is all triangle, drawn in 50 pieces each at its mean: the top piece holds
+    // 49.5 / 50 of the peak, 1.98x.
+    EXPECT_NEAR(peaks[0], kRampTorque, 1e-6);
+    EXPECT_NEAR(peaks[1] / peaks[0], 4.0 / 3.0, 1e-6);
+    EXPECT_NEAR(peaks[2] / peaks[0], 1.98, 1e-6);
+}
+
+}  // namespace
