@@ -33,6 +33,11 @@ class AxisWindow : public QWidget {
     void Form_Activate();
     // Redraws the window's contents in the units of the current unit system.
     virtual void mSubUpdateToUnitSystem() = 0;
+    // The brake-at-standstill option changed in another window of the axis: nonzero on, zero
+    // off. The kinds that show the option follow it without redrawing or calling back.
+    virtual void mSubSetBrakeOption(int /*nBrakeValue*/) {}
+    // The S-curve of the axis was switched on or off in its profile window.
+    virtual void mSubSetJerkLimitation(bool /*bActive*/) {}
     // Unloads the window for good (the close box only minimises it).
     void unload();
 
