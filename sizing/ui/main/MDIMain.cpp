@@ -631,8 +631,10 @@ void MDIMain::mSubOpenApplicationFile(const std::string& sFile) {
     int length = kOpenLabelLength;
     lblFilename_->setText(QString::fromStdString(msFctShortenPath(sFile, length)));
     mSubEnableMainMenus(false);
-    mSubTakeBaseline();
     mSubOpenAllAxes();
+    // The axis windows complete on opening what a file leaves open (a Quick Setup it holds
+    // none of): the file as the user sees it is the unchanged one.
+    mSubTakeBaseline();
     mSubEnableSaveCommands();
     mSubEnableMainMenus(true);
     mSubActivateFirstAxis(true);
