@@ -1,9 +1,706 @@
 #include "sizing/ui/profile/frmProfile.h"
 
-frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36, parent) {
-    setObjectName("frmProfile");
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cctype>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitSystem.h"
+#include "common/ui/ChartGraph.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "sizing/engine/ProfileGraphData.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basLinearFactor.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/profile/EntryGrid.h"
+
+namespace {
+
+constexpr const char* kHelpTopic = "VelocityProfile.htm";
+// Graph colours of the palette: the velocity in dark blue, the torque in dark red.
+constexpr int kVelocityColour = 1;
+constexpr int kTorqueColour = 4;
+
+QString resText(int number) { return QString::fromStdString(msFctResText(number)); }
+
+QAction* tool(QObject* parent, const char* key, int textNumber, bool checkable = false) {
+    auto* action = new QAction(resText(textNumber), parent);
+    action->setObjectName(key);
+    action->setCheckable(checkable);
+    return action;
 }
 
-void frmProfile::mSubUpdateScreenToUnitClass() { emit redrawn(); }
+}  // namespace
+
+frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36, parent) {
+    setObjectName("frmProfile");
+    buildTools();
+    buildQuickSetup();
+    buildSegmentTable();
+    buildGraphs();
+
+    for (int i = 0; i < 2; ++i) {
+        optMotionMode[i] = new QRadioButton(this);
+        optMotionMode[i]->setObjectName(QString("optMotionMode_%1").arg(i));
+        optMotionMode[i]->hide();
+        // A selection made by code runs the switch too, unless it is a guarded one.
+        connect(optMotionMode[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optMotionMode_Click(i);
+        });
+    }
+    {
+        const QSignalBlocker guard(optMotionMode[0]);
+        optMotionMode[0]->setChecked(true);
+    }
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(vseQuickSetup);
+    right->addWidget(vseVelProfile, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(vseGraphs, 1);
+    body->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(vseVelocityTools);
+    layout->addLayout(body, 1);
+
+    // Load.
+    mSubSetProfileColors();
+    mSubSetProfileCaptions();
+    const bool jerkTools = gbJerkLimitation;
+    vseJerkLimitation->setVisible(jerkTools);
+    vseJerkInputTool->setVisible(jerkTools);
+    vsePercentageTool->setVisible(jerkTools);
+    setMinimumSize(px(8000), px(4800));
+}
+
+void frmProfile::buildTools() {
+    vseVelocityTools = new QToolBar(this);
+    vseVelocityTools->setObjectName("vseVelocityTools");
+    vseVelocityClear = tool(this, "vseVelocityClear", 161);
+    vseVelocityRotary = tool(this, "vseVelocityRotary", 170, true);
+    vseVelocityLinear = tool(this, "vseVelocityLinear", 171, true);
+    vseJerkLimitation = tool(this, "vseJerkLimitation", 461, true);
+    vseBrakeOption = tool(this, "vseBrakeOption", 504, true);
+    vseVelocityHelp = tool(this, "vseVelocityHelp", 453);
+    vseJerkInput = new QLineEdit(this);
+    vseJerkInput->setObjectName("vseJerkInput");
+    vseJerkInput->setMaximumWidth(px(600));
+    vseJerkInput->installEventFilter(this);
+    vsePercentage = new QLabel("%", this);
+    vsePercentage->setObjectName("vsePercentage");
+
+    vseVelocityTools->addAction(vseVelocityClear);
+    vseVelocityTools->addAction(vseVelocityRotary);
+    vseVelocityTools->addAction(vseVelocityLinear);
+    vseVelocityTools->addAction(vseJerkLimitation);
+    vseJerkInputTool = vseVelocityTools->addWidget(vseJerkInput);
+    vsePercentageTool = vseVelocityTools->addWidget(vsePercentage);
+    vseVelocityTools->addAction(vseBrakeOption);
+    vseVelocityTools->addAction(vseVelocityHelp);
+    vseBrakeOption->setVisible(false);
+
+    MnuBand1 = new QMenu(this);
+    MnuBand1->setObjectName("MnuBand1");
+    Dummy = tool(MnuBand1, "Dummy", 440, true);
+    ClearProfile = tool(MnuBand1, "ClearProfile", 161);
+    RotaryMotion = tool(MnuBand1, "RotaryMotion", 170, true);
+    LinearMotion = tool(MnuBand1, "LinearMotion", 171, true);
+    JerkLimitation = tool(MnuBand1, "JerkLimitation", 461, true);
+    BrakeApplied = tool(MnuBand1, "BrakeApplied", 504, true);
+    MnuBand1->addActions(
+        {Dummy, ClearProfile, RotaryMotion, LinearMotion, JerkLimitation, BrakeApplied});
+
+    // Checkable tools show the state the dispatcher sets, not the click's own toggle.
+    for (QAction* action : {vseVelocityClear, vseVelocityRotary, vseVelocityLinear,
+                            vseJerkLimitation, vseBrakeOption, vseVelocityHelp, Dummy, ClearProfile,
+                            RotaryMotion, LinearMotion, JerkLimitation, BrakeApplied}) {
+        connect(action, &QAction::triggered, this, [this, action] {
+            if (action->isCheckable()) {
+                const QSignalBlocker guard(action);
+                action->setChecked(!action->isChecked());
+            }
+            runTool(action->objectName());
+        });
+    }
+    connect(vseJerkInput, &QLineEdit::textChanged, this, [this] { jerkInputChanged(); });
+}
+
+void frmProfile::buildQuickSetup() {
+    vseQuickSetup = new QGroupBox(this);
+    vseQuickSetup->setObjectName("vseQuickSetup");
+    cboProfileMode = new QComboBox(vseQuickSetup);
+    cboProfileMode->setObjectName("cboProfileMode");
+    vsfQuickSetup = new EntryGrid(6, 4, vseQuickSetup);
+    vsfQuickSetup->setObjectName("vsfQuickSetup");
+    vsfQuickSetup->setMinimumSize(px(4875), px(1875));
+    vseTransfer = new QPushButton(vseQuickSetup);
+    vseTransfer->setObjectName("vseTransfer");
+    auto* top = new QHBoxLayout;
+    top->addWidget(cboProfileMode, 1);
+    top->addWidget(vseTransfer);
+    auto* layout = new QVBoxLayout(vseQuickSetup);
+    layout->addLayout(top);
+    layout->addWidget(vsfQuickSetup);
+
+    EntryGrid::Hooks hooks;
+    hooks.canEdit = [this](int row, int column) { return quickSetupCanEdit(row, column); };
+    hooks.unitList = [this](int row, int column) {
+        return column == 3 ? quickSetupUnitList(row) : QStringList();
+    };
+    hooks.editStarted = [this](int, int column) {
+        if (column == 1) mbQuickSetupFirstKey = true;
+    };
+    hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
+        return quickSetupKey(row, key, code, editor);
+    };
+    hooks.validateEdit = [this](int row, int column, const QString& choice) {
+        if (column == 3) quickSetupUnitChosen(row, choice);
+    };
+    hooks.afterEdit = [this](int row, int column) { quickSetupAfterEdit(row, column); };
+    const auto nextRow = [this](int row) {
+        if (mnQuickSetupRows <= 0) return;
+        vsfQuickSetup->setCurrentCell(row + 1 >= mnQuickSetupRows ? 0 : row + 1, 1);
+    };
+    hooks.enterInEditor = nextRow;
+    hooks.enterOutsideEditor = nextRow;
+    vsfQuickSetup->setHooks(std::move(hooks));
+
+    connect(cboProfileMode, &QComboBox::activated, this, &frmProfile::profileModeChosen);
+    connect(vseTransfer, &QPushButton::clicked, this, &frmProfile::vseTransfer_Click);
+    connect(vsfQuickSetup, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { quickSetupCellChanged(row, column); });
+    connect(vsfQuickSetup, &QTableWidget::cellClicked, this, &frmProfile::quickSetupClicked);
+}
+
+void frmProfile::buildSegmentTable() {
+    vseVelProfile = new QGroupBox(this);
+    vseVelProfile->setObjectName("vseVelProfile");
+    vsfVelProfile = new EntryGrid(kProfileSegments * kSegmentColumns, 5, vseVelProfile);
+    vsfVelProfile->setObjectName("vsfVelProfile");
+    vsfVelProfile->setMinimumSize(px(4875), px(2775));
+    auto* layout = new QVBoxLayout(vseVelProfile);
+    layout->addWidget(vsfVelProfile);
+
+    EntryGrid::Hooks hooks;
+    hooks.canEdit = [this](int row, int column) { return segmentCanEdit(row, column); };
+    hooks.editStarted = [this](int, int) { mbVelProfileFirstKey = true; };
+    hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
+        return segmentKey(row, key, code, editor);
+    };
+    hooks.afterEdit = [this](int row, int column) { segmentAfterEdit(row, column); };
+    hooks.enterInEditor = [this](int row) { segmentEnter(row, true); };
+    hooks.enterOutsideEditor = [this](int row) { segmentEnter(row, false); };
+    vsfVelProfile->setHooks(std::move(hooks));
+
+    connect(vsfVelProfile, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { segmentCellChanged(row, column); });
+    connect(vsfVelProfile, &QTableWidget::cellClicked, this, &frmProfile::segmentClicked);
+    connect(vsfVelProfile, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { segmentCheckChanged(item->row(), item->column()); });
+}
+
+void frmProfile::buildGraphs() {
+    vseGraphs = new QWidget(this);
+    vseGraphs->setObjectName("vseGraphs");
+    const auto panel = [this](const char* name, const char* boxName, const char* graphName,
+                              QGroupBox*& box, QCheckBox*& check, ChartGraph*& graph) {
+        box = new QGroupBox(vseGraphs);
+        box->setObjectName(name);
+        check = new QCheckBox(box);
+        check->setObjectName(boxName);
+        graph = new ChartGraph(box);
+        graph->setObjectName(graphName);
+        graph->setLegendVisible(false);
+        graph->setMinimumSize(px(4410), px(2295));
+        auto* layout = new QVBoxLayout(box);
+        layout->addWidget(check);
+        layout->addWidget(graph, 1);
+    };
+    panel("vseVelocityGraph", "chkVelocity", "grpVelocity", vseVelocityGraph, chkVelocity,
+          grpVelocity);
+    panel("vseTorqueGraph", "chkTorque", "grpTorque", vseTorqueGraph, chkTorque, grpTorque);
+    chkTorque->setChecked(true);
+    auto* layout = new QVBoxLayout(vseGraphs);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(vseVelocityGraph, 1);
+    layout->addWidget(vseTorqueGraph, 1);
+
+    connect(chkTorque, &QCheckBox::toggled, this, [this] { mSubDisplayTorqueGraph(true); });
+    connect(chkVelocity, &QCheckBox::toggled, this, [this](bool checked) {
+        if (optMotionMode[0]->isChecked()) {
+            mSubDisplayVelocityGraph(true);
+        } else {
+            // The velocity at the motor shaft exists in rotary motion only.
+            optMotionMode[0]->setChecked(true);
+        }
+        vseVelocityLinear->setEnabled(!checked);
+        optMotionMode[1]->setEnabled(!checked);
+    });
+    connect(grpVelocity, &ChartGraph::contextMenuRequested, this,
+            [this](const QPoint& position) { showGraphMenu(false, position); });
+    connect(grpTorque, &ChartGraph::contextMenuRequested, this,
+            [this](const QPoint& position) { showGraphMenu(true, position); });
+}
+
+void frmProfile::mSubSetProfileColors() {
+    if (!mbFctUseGreyScheme()) return;
+    paintBackground(*this, kGreyWindow);
+    paintBackground(*vseGraphs, kGreyWindow);
+    for (QWidget* panel :
+         {static_cast<QWidget*>(vseTransfer), static_cast<QWidget*>(vseVelocityTools),
+          static_cast<QWidget*>(vseVelocityGraph), static_cast<QWidget*>(vseQuickSetup),
+          static_cast<QWidget*>(vseTorqueGraph), static_cast<QWidget*>(chkVelocity),
+          static_cast<QWidget*>(chkTorque), static_cast<QWidget*>(vseVelProfile),
+          static_cast<QWidget*>(vsfQuickSetup), static_cast<QWidget*>(vsfVelProfile)}) {
+        paintBackground(*panel, kGreyButton);
+    }
+    paintBackground(*cboProfileMode, kGreyFramed);
+}
+
+void frmProfile::mSubSetProfileCaptions() {
+    cboProfileMode->clear();
+    cboProfileMode->addItems({resText(130), resText(131)});
+    cboProfileMode->setCurrentIndex(0);
+    vseTransfer->setText(resText(276));
+    vseVelocityGraph->setTitle("  " + resText(250));
+    vseTorqueGraph->setTitle("  " + resText(249));
+    chkVelocity->setText(resText(440));
+    chkTorque->setText(resText(441));
+    vseQuickSetup->setTitle(resText(127));
+    vseVelProfile->setTitle(resText(126));
+}
+
+// --- Activation -----------------------------------------------------------------------------
+
+void frmProfile::firstActivation() {
+    mSubInitProfileScreen();
+    mbFirstActivation = false;
+}
+
+void frmProfile::everyActivation() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int nAxis = axis();
+    if (gbJerkLimitation) {
+        const double percent = mnFctGetJerkLimitation(nAxis, mbJerkLimitationActive);
+        {
+            const QSignalBlocker guard(vseJerkInput);
+            vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
+        }
+        vseJerkInput->setEnabled(mbJerkLimitationActive);
+        vsePercentage->setEnabled(mbJerkLimitationActive);
+        vseJerkLimitation->setChecked(mbJerkLimitationActive);
+        msJerkLimitation = vseJerkInput->text();
+    } else {
+        // Without the feature an S-curve stored in the axis would act unseen.
+        mSubStoreJerkLimitation(nAxis, 0, false);
+        msJerkLimitation.clear();
+        mbJerkLimitationActive = false;
+    }
+    if (gbHoldingBrake) {
+        vseBrakeOption->setVisible(true);
+        if (mbFctAxisHasBrakeElement(nAxis)) mSubSetBrakeAppliedAtZeroSpeed(nAxis, true);
+    } else {
+        mSubSetBrakeAppliedAtZeroSpeed(nAxis, false);
+    }
+    mSubCheckMotionMode();
+    vseBrakeOption->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(nAxis));
+    mSubCalculateAxis(nAxis);
+    redrawGraphs();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmProfile::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp();
+        return;
+    }
+    AxisWindow::keyPressEvent(event);
+}
+
+void frmProfile::showHelp() { mSubShowHelpTopic(kHelpTopic); }
+
+void frmProfile::mSubSetBrakeOption(int nBrakeValue) {
+    vseBrakeOption->setChecked(nBrakeValue != 0);
+    mSubSetBrakeAppliedAtZeroSpeed(axis(), nBrakeValue != 0);
+}
+
+// --- Tools ----------------------------------------------------------------------------------
+
+void frmProfile::runTool(const QString& key) {
+    if (mbFctExecuteProfileTool(key)) return;
+    static const std::pair<const char*, const char*> kPopupKeys[] = {
+        {"ClearProfile", "vseVelocityClear"},
+        {"RotaryMotion", "vseVelocityRotary"},
+        {"LinearMotion", "vseVelocityLinear"},
+        {"JerkLimitation", "vseJerkLimitation"},
+        {"BrakeApplied", "vseBrakeOption"}};
+    for (const auto& [popup, bar] : kPopupKeys) {
+        if (key == popup) {
+            mbFctExecuteProfileTool(bar);
+            return;
+        }
+    }
+    if (key == "Dummy") {
+        QCheckBox* box = mbTorqueGraphMenu ? chkTorque : chkVelocity;
+        box->setChecked(!box->isChecked());
+    }
+}
+
+bool frmProfile::mbFctExecuteProfileTool(const QString& key) {
+    if (key == "vseVelocityClear") {
+        mSubClearProfile();
+    } else if (key == "vseVelocityRotary" || key == "vseVelocityLinear") {
+        optMotionMode_Click(key == "vseVelocityLinear" ? 1 : 0);
+        selectMotionOptionGuarded(mnFctGetMotionMode(axis()) == kLinearMotion ? 1 : 0);
+    } else if (key == "vseBrakeOption") {
+        toggleBrakeOption();
+    } else if (key == "vseJerkLimitation") {
+        toggleJerkLimitation();
+    } else if (key == "vseVelocityHelp") {
+        showHelp();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void frmProfile::toggleBrakeOption() {
+    const int nAxis = axis();
+    const bool on = !mbFctGetBrakeAppliedAtZeroSpeed(nAxis);
+    vseBrakeOption->setChecked(on);
+    mSubSetBrakeAppliedAtZeroSpeed(nAxis, on);
+    if (AxisWindow* select = axisWindow(AxisWindowKind::Select, slot())) {
+        select->mSubSetBrakeOption(on ? 1 : 0);
+    }
+    mSubDisplayTorqueGraph(true);
+}
+
+void frmProfile::toggleJerkLimitation() {
+    mbJerkLimitationActive = !mbJerkLimitationActive;
+    vseJerkLimitation->setChecked(mbJerkLimitationActive);
+    vseJerkInput->setEnabled(mbJerkLimitationActive);
+    vsePercentage->setEnabled(mbJerkLimitationActive);
+    if (mbJerkLimitationActive && vseJerkInput->text().trimmed() == "0") {
+        const QSignalBlocker guard(vseJerkInput);
+        vseJerkInput->setText("100");
+        msJerkLimitation = "100";
+    }
+    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(msJerkLimitation.toStdString()),
+                            mbJerkLimitationActive);
+    if (AxisWindow* graphs = axisWindow(AxisWindowKind::Graphs, slot())) {
+        graphs->mSubSetJerkLimitation(mbJerkLimitationActive);
+    }
+    redrawGraphs();
+}
+
+bool frmProfile::eventFilter(QObject* object, QEvent* event) {
+    if (object == vseJerkInput) {
+        if (event->type() == QEvent::KeyRelease) {
+            // The key arrives after the box has taken it.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            int code = 0;
+            if (key->key() == Qt::Key_Backspace) code = 8;
+            if (key->key() == Qt::Key_Delete) code = 46;
+            if (key->key() == Qt::Key_Tab) code = 9;
+            if (code != 0 || !key->text().isEmpty()) jerkInputKey(code, key->text());
+        } else if (event->type() == QEvent::FocusOut) {
+            jerkInputLeft();
+        }
+    }
+    return AxisWindow::eventFilter(object, event);
+}
+
+void frmProfile::jerkInputChanged() {
+    if (guardingJerkText_) return;
+    // Only a whole percentage stays: the number the text starts with, in plain digits.
+    const std::string text = vseJerkInput->text().toStdString();
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    QString number = QString::fromStdString(text.substr(0, digits));
+    while (number.startsWith('0')) number.remove(0, 1);
+    guardingJerkText_ = true;
+    if (number != vseJerkInput->text()) vseJerkInput->setText(number);
+    guardingJerkText_ = false;
+    msJerkLimitation = number;
+}
+
+void frmProfile::jerkInputKey(int keyCode, const QString& character) {
+    const QString text = vseJerkInput->text();
+    const auto setText = [this](const QString& value) {
+        guardingJerkText_ = true;
+        vseJerkInput->setText(value);
+        guardingJerkText_ = false;
+    };
+    if (text.size() >= 4) {
+        setText(text.left(3));
+        msJerkLimitation = vseJerkInput->text();
+    } else if (keyCode == 8 || keyCode == 46) {
+        msJerkLimitation = text;
+    } else if (keyCode == 9) {
+        vsfQuickSetup->setFocus();
+    } else if (character.size() == 1 && character.at(0).isDigit() &&
+               mbFctIsNumericKey(text.toStdString(), character.toStdString())) {
+        msJerkLimitation = text;
+    } else {
+        setText(msJerkLimitation);
+    }
+}
+
+void frmProfile::jerkInputLeft() {
+    const QString text = vseJerkInput->text();
+    if (text.isEmpty() || mnFctLocaleVal(text.toStdString()) > 100) {
+        guardingJerkText_ = true;
+        vseJerkInput->setText("100");
+        guardingJerkText_ = false;
+    }
+    msJerkLimitation = vseJerkInput->text();
+    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(msJerkLimitation.toStdString()), true);
+    redrawGraphs();
+}
+
+void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {
+    mbTorqueGraphMenu = bTorqueGraph;
+    Dummy->setText(resText(bTorqueGraph ? 441 : 440));
+    Dummy->setChecked((bTorqueGraph ? chkTorque : chkVelocity)->isChecked());
+    RotaryMotion->setVisible(!bTorqueGraph);
+    LinearMotion->setVisible(!bTorqueGraph);
+    for (int i = 0; i < 2; ++i) {
+        QAction* item = i == 0 ? RotaryMotion : LinearMotion;
+        item->setChecked(optMotionMode[i]->isChecked());
+        item->setEnabled(optMotionMode[i]->isEnabled());
+    }
+    JerkLimitation->setChecked(mbJerkLimitationActive);
+    BrakeApplied->setVisible(bTorqueGraph);
+    BrakeApplied->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(axis()));
+    MnuBand1->popup(position);
+}
+
+// --- Graphs ---------------------------------------------------------------------------------
+
+void frmProfile::redrawGraphs() {
+    mSubDisplayVelocityGraph(true);
+    mSubDisplayTorqueGraph(true);
+}
+
+void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, bool bDrawIt) {
+    ctlGraph.setAxisTitles(QString::fromStdString(data.bottomTitle),
+                           QString::fromStdString(data.leftTitle));
+    if (data.hasRange) {
+        ctlGraph.setYRange(GraphRange{data.smallest, data.largest});
+    } else {
+        ctlGraph.setYRange(std::nullopt);
+    }
+    GraphSet set;
+    set.colour = graphPaletteColour(&ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
+    for (const GraphPoint& point : data.points) set.points.emplace_back(point.x, point.y);
+    if (bDrawIt) ctlGraph.setThickLines(true);
+    ctlGraph.setSets({set});
+    if (bDrawIt) QCoreApplication::processEvents();
+}
+
+void frmProfile::mSubUpdateVelocityGraph(ChartGraph& ctlGraph,
+                                         const std::vector<double>& pVelProfile, bool bDrawIt) {
+    showGraph(ctlGraph,
+              velocityGraphData(pVelProfile, profileVelocityUnitText(axis()),
+                                profileTimeUnitText(axis())),
+              bDrawIt);
+}
+
+void frmProfile::mSubUpdateTorqueGraph(ChartGraph& ctlGraph, bool bDrawIt) {
+    showGraph(ctlGraph, axisStepTorqueGraphData(axis(), chkTorque->isChecked()), bDrawIt);
+    if (!bDrawIt) QCoreApplication::processEvents();
+}
+
+void frmProfile::mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph,
+                                                  const std::vector<double>& pTorque,
+                                                  const std::vector<double>& pDuration,
+                                                  const std::vector<double>& dJerkData, int nUnitID,
+                                                  bool bDrawIt) {
+    showGraph(ctlGraph,
+              jerkLimitedTorqueGraphData(pTorque, pDuration, dJerkData, msFctGetUnitText(nUnitID),
+                                         profileTimeUnitText(axis())),
+              bDrawIt);
+}
+
+void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
+    std::vector<double> profile;
+    velocityGraphProfile(axis(), mbJerkLimitationActive, chkVelocity->isChecked(), profile);
+    mSubUpdateVelocityGraph(*grpVelocity, profile, bDrawIt);
+}
+
+void frmProfile::mSubDisplayTorqueGraph(bool bDrawIt) {
+    if (mbJerkLimitationActive) {
+        showGraph(*grpTorque, axisJerkLimitedTorqueGraphData(axis(), chkTorque->isChecked()),
+                  bDrawIt);
+    } else {
+        mSubUpdateTorqueGraph(*grpTorque, bDrawIt);
+    }
+    emit redrawn();
+}
+
+// --- Motion mode and reset ------------------------------------------------------------------
+
+void frmProfile::selectMotionOptionGuarded(int index) {
+    const QSignalBlocker guard0(optMotionMode[0]);
+    const QSignalBlocker guard1(optMotionMode[1]);
+    optMotionMode[index]->setChecked(true);
+}
+
+void frmProfile::mSubSelectRotaryTool() {
+    vseVelocityLinear->setChecked(false);
+    vseVelocityRotary->setChecked(true);
+}
+
+void frmProfile::mSubSelectLinearTool() {
+    vseVelocityRotary->setChecked(false);
+    vseVelocityLinear->setChecked(true);
+}
+
+void frmProfile::optMotionMode_Click(int index) {
+    const int nAxis = axis();
+    if (mnFctGetMotionMode(nAxis) == index) return;
+    double factor = 0;
+    int factorUnit = 0;
+    if (!mbFctGetLinearFactor(nAxis, factor, factorUnit, false)) {
+        showMessage({.level = platform::kLevelWarning,
+                     .buttons = platform::kButtonsOk,
+                     .textNumber = 201,
+                     .code = 2010});
+        selectMotionOptionGuarded(1 - index);
+        return;
+    }
+    // The converters read the mode still in force to know the direction.
+    mSubConvertQuickSetupUnits(nAxis);
+    mSubSetQuickSetupTable();
+    mbFctCalculateQuickSetup(false);
+    mSubConvertProfileUnits(nAxis);
+    mSubSetVelProfileTable(true);
+    mSubSetMotionMode(nAxis, index);
+    if (index == kLinearMotion) {
+        mSubSelectLinearTool();
+    } else {
+        mSubSelectRotaryTool();
+    }
+    redrawGraphs();
+}
+
+void frmProfile::mSubCheckMotionMode() {
+    const int nAxis = axis();
+    double factor = 0;
+    int factorUnit = 0;
+    const bool linearMechanism = mbFctLastMechanismIsLinear(nAxis);
+    if (mbFctQuickSetupIsEmpty(nAxis) && mbFctProfileIsEmpty(nAxis) && linearMechanism &&
+        mbFctGetLinearFactor(nAxis, factor, factorUnit, false)) {
+        optMotionMode_Click(kLinearMotion);
+    }
+    if (linearMechanism) {
+        optMotionMode[1]->setEnabled(true);
+        if (mnFctGetMotionMode(nAxis) == kLinearMotion) {
+            selectMotionOptionGuarded(1);
+            mSubSelectLinearTool();
+        } else {
+            mSubSelectRotaryTool();
+        }
+    } else {
+        if (optMotionMode[1]->isChecked()) selectMotionOptionGuarded(0);
+        mSubSelectRotaryTool();
+        optMotionMode[1]->setEnabled(false);
+    }
+}
+
+void frmProfile::mSubClearProfile() {
+    const int nAxis = axis();
+    const int mode = mnFctGetMotionMode(nAxis);
+    mSubInitVelocityProfile(nAxis);
+    mSubInitQuickSetup(nAxis, false);
+    double factor = 0;
+    int factorUnit = 0;
+    if (mode == mnFctGetMotionMode(nAxis)) {
+        mSubSetVelProfileTable(true);
+        mSubSetQuickSetupTable();
+    } else if (mbFctGetLinearFactor(nAxis, factor, factorUnit, false)) {
+        mSubConvertQuickSetupUnits(nAxis);
+        mSubSetQuickSetupTable();
+        mbFctCalculateQuickSetup(false);
+        mSubConvertProfileUnits(nAxis);
+        mSubSetVelProfileTable(true);
+        mSubSetMotionMode(nAxis, mode);
+    } else {
+        // Without a factor the fresh profile cannot be in linear units: the axis stays rotary
+        // rather than holding rotary values under linear motion.
+        mSubSetQuickSetupTable();
+        mSubSetVelProfileTable(true);
+        selectMotionOptionGuarded(0);
+        mSubSelectRotaryTool();
+    }
+    redrawGraphs();
+}
+
+void frmProfile::mSubInitProfileScreen() {
+    const int nAxis = axis();
+    if (mnFctGetNumberOfMotionSegments(nAxis) == 0) mSubInitVelocityProfile(nAxis);
+    mSubSetVelProfileTable(false);
+    mSubRefreshCalculatedSegments();
+    if (!mbFctGetQuickSetupDefined(nAxis)) mSubInitQuickSetup(nAxis, true);
+    const int mode = mnFctGetQuickSetupMode(nAxis);
+    if (mode == kTriangular || mode == kTrapezoidal) cboProfileMode->setCurrentIndex(mode);
+    mSubSetQuickSetupTable();
+    mbFctCalculateQuickSetup(false);
+}
+
+void frmProfile::mSubUpdateScreenToUnitClass() {
+    if (optMotionMode[1]->isChecked()) {
+        mSubSetQuickSetupTable();
+        mSubSetVelProfileTable(true);
+        mbFctCalculateQuickSetup(false);
+        mSubDisplayTorqueGraph(true);
+        mSubDisplayVelocityGraph(true);
+    } else {
+        mSubDisplayTorqueGraph(true);
+    }
+}
 
 void frmProfile::mSubUpdateToUnitSystem() { mSubUpdateScreenToUnitClass(); }
+
+// --- Cells ----------------------------------------------------------------------------------
+
+void frmProfile::setCell(EntryGrid& grid, int row, int column, const QString& text) {
+    QTableWidgetItem* cell = grid.item(row, column);
+    if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        grid.setItem(row, column, cell);
+    }
+    cell->setText(text);
+}
+
+QString frmProfile::cellText(const EntryGrid& grid, int row, int column) const {
+    const QTableWidgetItem* cell = grid.item(row, column);
+    return cell ? cell->text() : QString();
+}

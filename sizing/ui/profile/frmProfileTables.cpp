@@ -1,0 +1,488 @@
+// The two tables of the velocity profile window: the Quick Setup and the motion segments.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitSystem.h"
+#include "common/ui/FormHelpers.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basLinearFactor.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basUnitConversion.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/ui/profile/EntryGrid.h"
+#include "sizing/ui/profile/frmProfile.h"
+
+namespace {
+
+// Columns of the Quick Setup table.
+constexpr int kQuickParameter = 0;
+constexpr int kQuickEntry = 1;
+constexpr int kQuickCalculated = 2;
+constexpr int kQuickUnit = 3;
+// Columns of the segment table.
+constexpr int kSegmentNumber = 0;
+constexpr int kSegmentParameter = 1;
+constexpr int kSegmentEntry = 2;
+constexpr int kSegmentCalculated = 3;
+constexpr int kSegmentUnit = 4;
+constexpr int kSegmentRows = kProfileSegments * kSegmentColumns;
+constexpr int kRowTwips = 270;
+// Unit types of the general quantities and of their rotary and linear kinds.
+constexpr int kLengthType = 1;
+constexpr int kVelocityType = 4;
+constexpr int kAccelerationType = 7;
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+QString resText(int number) { return text(msFctResText(number)); }
+QString formatted(double value) { return text(msFctFormatValue(value)); }
+double localeValue(const QString& value) { return mnFctLocaleVal(value.toStdString()); }
+
+bool isDigitKey(const QString& key) { return key.size() == 1 && key.at(0).isDigit(); }
+
+// Lays a grid out from a header format: "|" separates the columns, a leading "<" aligns left
+// and "^" centres; widths are percentages of the grid's designed width.
+void formatGrid(EntryGrid& grid, const QString& header, std::initializer_list<int> percent,
+                int widthTwips) {
+    const QStringList columns = header.split('|');
+    grid.setColumnCount(static_cast<int>(columns.size()));
+    int column = 0;
+    for (QString title : columns) {
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (title.startsWith('^')) alignment = Qt::AlignCenter;
+        if (title.startsWith('^') || title.startsWith('<')) title.remove(0, 1);
+        auto* head = new QTableWidgetItem(title);
+        head->setTextAlignment(alignment);
+        grid.setHorizontalHeaderItem(column++, head);
+    }
+    column = 0;
+    for (int share : percent) grid.setColumnWidth(column++, px(widthTwips * share / 100));
+    grid.verticalHeader()->setDefaultSectionSize(px(kRowTwips));
+    grid.horizontalHeader()->setStretchLastSection(true);
+}
+
+// A cell the user may not type into.
+QTableWidgetItem* fixedCell(const QString& value = QString()) {
+    auto* cell = new QTableWidgetItem(value);
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return cell;
+}
+
+QTableWidgetItem* entryCell(const QString& value = QString()) {
+    auto* cell = new QTableWidgetItem(value);
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    return cell;
+}
+
+QTableWidgetItem* checkCell(bool checked) {
+    auto* cell = new QTableWidgetItem;
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    cell->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return cell;
+}
+
+int segmentOf(int row) { return row / kSegmentColumns; }
+int columnOf(int row) { return row % kSegmentColumns; }
+bool isFlagRow(int row) {
+    return columnOf(row) == kColumnLoadWeightApplied || columnOf(row) == kColumnThrustForcesApplied;
+}
+
+}  // namespace
+
+// --- Quick Setup ----------------------------------------------------------------------------
+
+void frmProfile::mSubFormatQuickSetupTable() {
+    vsfQuickSetup->clearContents();
+    vseQuickSetup->setTitle(resText(127));
+    formatGrid(*vsfQuickSetup, resText(247), {40, 20, 20, 20}, 4875);
+    for (int row = 0; row < vsfQuickSetup->rowCount(); ++row) {
+        for (int column = 0; column < 4; ++column) {
+            vsfQuickSetup->setItem(row, column, fixedCell());
+        }
+    }
+    vsfQuickSetup->setCurrentCell(0, kQuickEntry);
+}
+
+void frmProfile::mSubSetQuickSetupTable() {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    mSubFormatQuickSetupTable();
+    const int index = cboProfileMode->currentIndex();
+    const int rows = index == kTriangular ? 4 : index == kTrapezoidal ? 6 : 0;
+    for (int row = 0; row < rows; ++row) {
+        tParameter record;
+        mSubGetQuickSetupParameter(axis(), row, record);
+        vsfQuickSetup->setItem(row, kQuickParameter, fixedCell(resText(record.TextID)));
+        vsfQuickSetup->setItem(row, kQuickEntry, entryCell(formatted(record.Data)));
+        vsfQuickSetup->setItem(row, kQuickCalculated, fixedCell("0"));
+        vsfQuickSetup->setItem(row, kQuickUnit, entryCell(text(record.UnitText)));
+    }
+    mnQuickSetupRows = rows;
+    filling_ = wasFilling;
+}
+
+bool frmProfile::mbFctCalculateQuickSetup(bool bShowMessages) {
+    const int mode = cboProfileMode->currentIndex();
+    const bool solved = mbFctSolveQuickSetup(axis(), mode, madQuickSetupResult, bShowMessages);
+    const int solvedRows = mode == kTrapezoidal ? 5 : 3;
+    for (int row = 0; row < solvedRows && row < mnQuickSetupRows; ++row) {
+        const double value =
+            row < static_cast<int>(madQuickSetupResult.size()) ? madQuickSetupResult[row] : 0;
+        setCell(*vsfQuickSetup, row, kQuickCalculated, formatted(value));
+    }
+    // The dwell is entered, never solved: its calculated cell repeats the entry.
+    const int dwellRow = mode == kTrapezoidal ? 5 : 3;
+    if (dwellRow < mnQuickSetupRows) {
+        setCell(*vsfQuickSetup, dwellRow, kQuickCalculated,
+                cellText(*vsfQuickSetup, dwellRow, kQuickEntry));
+    }
+    return solved;
+}
+
+void frmProfile::profileModeChosen(int index) {
+    if (mbFirstActivation) return;
+    mSubSetQuickSetupMode(axis(), index);
+    mSubSetQuickSetupTable();
+    mbFctCalculateQuickSetup(false);
+}
+
+bool frmProfile::quickSetupCanEdit(int row, int column) const {
+    if (row >= mnQuickSetupRows) return false;
+    if (column == kQuickEntry) return true;
+    return column == kQuickUnit && quickSetupUnitList(row).size() >= 2;
+}
+
+int frmProfile::mnFctGetQuickSetupUnitList(std::vector<int>& unitIndexes) const {
+    tParameter record;
+    mSubGetQuickSetupParameter(axis(), vsfQuickSetup->currentRow(), record);
+    const bool linear = mnFctGetMotionMode(axis()) == kLinearMotion;
+    int type = record.UnitType;
+    if (type == kVelocityType) type = linear ? 6 : 5;
+    if (type == kLengthType) type = linear ? 3 : 2;
+    return mnFctGetUnitsOfType(type, unitIndexes);
+}
+
+QStringList frmProfile::quickSetupUnitList(int row) const {
+    if (row != vsfQuickSetup->currentRow()) return {};
+    std::vector<int> indexes;
+    const int count = mnFctGetQuickSetupUnitList(indexes);
+    QStringList names;
+    for (int i = 0; i < count && i < static_cast<int>(indexes.size()); ++i) {
+        names << text(gaUnits[static_cast<std::size_t>(indexes[i])].Text);
+    }
+    return names;
+}
+
+bool frmProfile::quickSetupKey(int row, const QString& key, int keyCode, QLineEdit& editor) {
+    const QString sep = text(gsDecimalSeparator);
+    if (mbQuickSetupFirstKey && ((key == "-" && row == 0) || key == sep)) {
+        mbQuickSetupFirstKey = false;
+        editor.clear();
+        return true;
+    }
+    if (!isDigitKey(key) && key != sep) return keyCode == 8;
+    if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
+    if (mbQuickSetupFirstKey) {
+        mbQuickSetupFirstKey = false;
+        editor.clear();
+    }
+    return true;
+}
+
+void frmProfile::quickSetupAfterEdit(int row, int column) {
+    if (column != kQuickEntry || filling_) return;
+    const int nAxis = axis();
+    const double value = localeValue(cellText(*vsfQuickSetup, row, kQuickEntry));
+    mSubSetQuickSetupValue(nAxis, row, value);
+    setCell(*vsfQuickSetup, row, kQuickEntry, formatted(value));
+    // A ramp time entered while the other ramp is still 0 sets both: a symmetric move is the
+    // usual case.
+    if (cboProfileMode->currentIndex() == kTrapezoidal && (row == 3 || row == 4)) {
+        const int other = row == 3 ? 4 : 3;
+        if (localeValue(cellText(*vsfQuickSetup, other, kQuickEntry)) == 0) {
+            setCell(*vsfQuickSetup, other, kQuickEntry, cellText(*vsfQuickSetup, row, kQuickEntry));
+            mSubSetQuickSetupValue(nAxis, other, value);
+        }
+    }
+    mbFctCalculateQuickSetup(false);
+}
+
+void frmProfile::quickSetupUnitChosen(int row, const QString& unitName) {
+    const int nAxis = axis();
+    tParameter record;
+    mSubGetQuickSetupParameter(nAxis, row, record);
+    std::vector<int> indexes;
+    const int count = mnFctGetQuickSetupUnitList(indexes);
+    int position = -1;
+    for (int i = 0; i < count && i < static_cast<int>(indexes.size()); ++i) {
+        if (text(gaUnits[static_cast<std::size_t>(indexes[i])].Text) == unitName) {
+            position = i;
+            break;
+        }
+    }
+    const auto rewrite = [&] {
+        setCell(*vsfQuickSetup, row, kQuickEntry, formatted(record.Data));
+        setCell(*vsfQuickSetup, row, kQuickUnit, text(record.UnitText));
+    };
+    if (position < 0) {
+        rewrite();
+        return;
+    }
+    const int type = record.UnitType;
+    const int oldUnit = record.UnitID;
+    const int newUnit = gaUnits[static_cast<std::size_t>(indexes[position])].ID;
+    const int lastMechanism = mnFctGetLastMechanismType(nAxis);
+    const bool sameKind = (mbFctIsLinearUnit(oldUnit) && mbFctIsLinearUnit(newUnit)) ||
+                          (mbFctIsRotaryUnit(oldUnit) && mbFctIsRotaryUnit(newUnit));
+    if (mbFctIsLinearMechanism(lastMechanism) &&
+        (type == kVelocityType || type == kAccelerationType) && !sameKind) {
+        double factor = 0;
+        int factorUnit = 0;
+        mbFctGetLinearFactor(nAxis, factor, factorUnit, false);
+        if (factor <= 0) {
+            int extra = 0;
+            // What the user must enter: the conveyor's pulley, else a pitch or lead.
+            if (lastMechanism == kConveyor) extra = 142;
+            if (lastMechanism == kLeadscrew || lastMechanism == kRackPinion ||
+                lastMechanism == kLinearActuator || lastMechanism == kFestoDgeLinearActuator) {
+                extra = 141;
+            }
+            showMessage({.level = platform::kLevelWarning,
+                         .buttons = platform::kButtonsOk,
+                         .textNumber = 140,
+                         .extraText = extra ? msFctResText(extra) : std::string(),
+                         .code = 2002});
+            rewrite();
+            return;
+        }
+        const bool velocity = type == kVelocityType;
+        if (mbFctIsRotaryUnit(oldUnit)) {
+            record.UnitType = velocity ? 5 : 8;
+            mSubConvertParameterToLinear(record, newUnit, factor, factorUnit);
+        } else {
+            record.UnitType = velocity ? 6 : 9;
+            mSubConvertParameterToRotary(record, newUnit, factor, factorUnit);
+        }
+    } else {
+        const bool linear = mnFctGetMotionMode(nAxis) == kLinearMotion;
+        if (type == kVelocityType) record.UnitType = linear ? 6 : 5;
+        if (type == kLengthType) record.UnitType = linear ? 3 : 2;
+        mSubConvertParameterUnit(record, newUnit);
+    }
+    record.UnitType = type;
+    mSubSetQuickSetupParameter(nAxis, row, record);
+    rewrite();
+    mbFctCalculateQuickSetup(false);
+}
+
+void frmProfile::quickSetupCellChanged(int row, int column) {
+    if (navigating_ || row < 0) return;
+    int newRow = row;
+    int newColumn = column;
+    if (column == kQuickParameter || column == kQuickCalculated) newColumn = kQuickEntry;
+    if (mnQuickSetupRows > 0 && row >= mnQuickSetupRows) newRow = mnQuickSetupRows - 1;
+    if (newRow == row && newColumn == column) return;
+    navigating_ = true;
+    vsfQuickSetup->setCurrentCell(newRow, newColumn);
+    navigating_ = false;
+}
+
+void frmProfile::quickSetupClicked(int, int) {
+    const int column = vsfQuickSetup->currentColumn();
+    if (column == kQuickEntry || column == kQuickUnit) vsfQuickSetup->startEdit();
+}
+
+void frmProfile::vseTransfer_Click() {
+    if (!mbFctCalculateQuickSetup(true)) return;
+    mSubTransferQuickSetup(axis(), madQuickSetupResult);
+    mSubSetVelProfileTable(true);
+    redrawGraphs();
+}
+
+// --- Segments -------------------------------------------------------------------------------
+
+void frmProfile::mSubFormatVelProfileTable(int nRows) {
+    vsfVelProfile->clearContents();
+    mnVelProfileRows = nRows;
+    vseVelProfile->setTitle(resText(126));
+    formatGrid(*vsfVelProfile, resText(248), {6, 35, 19, 19, 22}, 4875);
+    vsfVelProfile->setRowCount(nRows);
+    if (nRows > 1) {
+        navigating_ = true;
+        vsfVelProfile->setCurrentCell(1, kSegmentEntry);
+        navigating_ = false;
+        mnVelProfileLastRow = 1;
+    }
+}
+
+void frmProfile::mSubSetVelProfileTable(bool bWithCalculated) {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    mSubFormatVelProfileTable(kSegmentRows);
+    const int nAxis = axis();
+    for (int row = 0; row < kSegmentRows; ++row) {
+        tParameter record;
+        mSubGetSegmentParameter(nAxis, segmentOf(row), columnOf(row), record);
+        vsfVelProfile->setItem(row, kSegmentNumber, fixedCell());
+        vsfVelProfile->setItem(row, kSegmentParameter, fixedCell(resText(record.TextID)));
+        if (isFlagRow(row)) {
+            vsfVelProfile->setItem(row, kSegmentEntry, checkCell(record.Data == 1.0));
+            vsfVelProfile->setItem(row, kSegmentCalculated, fixedCell());
+        } else {
+            vsfVelProfile->setItem(row, kSegmentEntry, entryCell(formatted(record.Data)));
+            vsfVelProfile->setItem(row, kSegmentCalculated,
+                                   fixedCell(bWithCalculated ? QString() : QString("0")));
+        }
+        vsfVelProfile->setItem(row, kSegmentUnit, fixedCell(text(record.UnitText)));
+        // The last row of a segment closes it off from the next one.
+        if (columnOf(row) == kSegmentColumns - 1) {
+            vsfVelProfile->item(row, kSegmentEntry)->setBackground(QColor(235, 235, 235));
+        }
+    }
+    for (int segment = 0; segment < kProfileSegments; ++segment) {
+        QTableWidgetItem* number = vsfVelProfile->item(segment * kSegmentColumns, kSegmentNumber);
+        number->setText(QString::number(segment + 1));
+        number->setTextAlignment(Qt::AlignCenter);
+    }
+    if (bWithCalculated) mSubWriteCalculatedSegments();
+    mnVelProfileRows = kSegmentRows;
+    filling_ = wasFilling;
+}
+
+void frmProfile::mSubWriteCalculatedSegments() {
+    std::vector<double> solved;
+    mSubGetSolvedSegments(axis(), -1, solved, false, false);
+    const int count = std::min(mnFctGetNumberOfMotionSegments(axis()), solvedSegmentCount(solved));
+    for (int i = 0; i < count && i < kProfileSegments; ++i) {
+        for (int j = 0; j < kSolvedValues; ++j) {
+            setCell(*vsfVelProfile, kSegmentColumns * i + j, kSegmentCalculated,
+                    formatted(solved[static_cast<std::size_t>(kSolvedValues * i + j)]));
+        }
+    }
+}
+
+void frmProfile::mSubRefreshCalculatedSegments() {
+    if (mnFctGetNumberOfMotionSegments(axis()) == 0) return;
+    mSubWriteCalculatedSegments();
+    redrawGraphs();
+}
+
+bool frmProfile::segmentCanEdit(int row, int column) const {
+    return row < mnVelProfileRows && column == kSegmentEntry && !isFlagRow(row);
+}
+
+bool frmProfile::segmentKey(int row, const QString& key, int keyCode, QLineEdit& editor) {
+    const QString sep = text(gsDecimalSeparator);
+    const bool minusAllowed = key == "-" && columnOf(row) != kColumnDuration;
+    if (mbVelProfileFirstKey && (key == sep || minusAllowed)) {
+        mbVelProfileFirstKey = false;
+        editor.clear();
+        return true;
+    }
+    if (isFlagRow(row)) return true;
+    if (!isDigitKey(key) && key != sep && !minusAllowed) return keyCode == 8;
+    if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
+    if (mbVelProfileFirstKey) {
+        mbVelProfileFirstKey = false;
+        editor.clear();
+    }
+    return true;
+}
+
+void frmProfile::segmentCheckChanged(int row, int column) {
+    if (filling_ || column != kSegmentEntry || !isFlagRow(row)) return;
+    const QTableWidgetItem* cell = vsfVelProfile->item(row, column);
+    const double value = cell && cell->checkState() == Qt::Checked ? 1.0 : 0.0;
+    mSubSetSegmentValue(axis(), segmentOf(row), columnOf(row), value);
+    redrawGraphs();
+}
+
+void frmProfile::segmentAfterEdit(int row, int column) {
+    if (filling_ || column != kSegmentEntry || isFlagRow(row)) return;
+    const int nAxis = axis();
+    const int segment = segmentOf(row);
+    const int k = columnOf(row);
+    const bool lastSegment = segment >= mnFctGetNumberOfMotionSegments(nAxis) - 1;
+    double value = localeValue(cellText(*vsfVelProfile, row, kSegmentEntry));
+    filling_ = true;
+    if (k == kColumnFinalVelocity) {
+        const double initial = localeValue(cellText(*vsfVelProfile, row - 1, kSegmentEntry));
+        if ((initial < 0 && value > 0) || (initial > 0 && value < 0)) {
+            showMessage({.level = platform::kLevelWarning,
+                         .buttons = platform::kButtonsOk,
+                         .textNumber = 630,
+                         .extraText = msFctResText(631),
+                         .code = 3002});
+            value = 0;
+        }
+    }
+    setCell(*vsfVelProfile, row, kSegmentEntry, formatted(value));
+    const int nextInitial = kSegmentColumns * (segment + 1);
+    if (k == kColumnFinalVelocity && !lastSegment) {
+        setCell(*vsfVelProfile, nextInitial, kSegmentEntry, formatted(value));
+        mSubSetSegmentValue(nAxis, segment + 1, kColumnInitialVelocity, value);
+    }
+    mSubSetSegmentValue(nAxis, segment, k, value);
+    std::vector<double> solved;
+    mSubGetSolvedSegments(nAxis, segment, solved, false, false);
+    solved.resize(kSolvedValues + 1, 0.0);
+    if (solved[kColumnFinalVelocity] != 0 && !lastSegment) {
+        const QString carried = formatted(solved[kColumnFinalVelocity]);
+        setCell(*vsfVelProfile, nextInitial, kSegmentEntry, carried);
+        setCell(*vsfVelProfile, nextInitial, kSegmentCalculated, carried);
+        mSubSetSegmentValue(nAxis, segment + 1, kColumnInitialVelocity,
+                            solved[kColumnFinalVelocity]);
+    }
+    for (int j = 0; j < kSolvedValues; ++j) {
+        setCell(*vsfVelProfile, kSegmentColumns * segment + j, kSegmentCalculated,
+                formatted(solved[static_cast<std::size_t>(j)]));
+    }
+    filling_ = false;
+    redrawGraphs();
+}
+
+void frmProfile::segmentCellChanged(int row, int column) {
+    if (navigating_ || mbFirstActivation || row < 0) return;
+    int newRow = std::min(row, mnVelProfileRows - 1);
+    if (newRow == 0) {
+        newRow = 1;
+    } else if (columnOf(newRow) == kColumnInitialVelocity) {
+        // The initial velocity is carried, never typed: the cursor passes over it in the
+        // direction it travels.
+        newRow += newRow > mnVelProfileLastRow ? 1 : -1;
+    }
+    if (newRow != row || column != kSegmentEntry) {
+        navigating_ = true;
+        vsfVelProfile->setCurrentCell(newRow, kSegmentEntry);
+        navigating_ = false;
+    }
+    vsfVelProfile->scrollToItem(vsfVelProfile->item(newRow, kSegmentEntry));
+    mnVelProfileLastRow = newRow;
+}
+
+void frmProfile::segmentClicked(int, int) {
+    const int row = vsfVelProfile->currentRow();
+    if (vsfVelProfile->currentColumn() == kSegmentEntry && !isFlagRow(row)) {
+        vsfVelProfile->startEdit();
+    }
+}
+
+void frmProfile::segmentEnter(int row, bool inEditor) {
+    if (row < mnVelProfileRows - 1) {
+        vsfVelProfile->setCurrentCell(row + 1, kSegmentEntry);
+    } else if (!inEditor) {
+        vsfVelProfile->setCurrentCell(0, kSegmentEntry);
+        vsfVelProfile->scrollToTop();
+    }
+}
