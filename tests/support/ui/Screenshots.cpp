@@ -13,6 +13,8 @@ bool saveScreenshot(QWidget& window, const std::string& name) {
     // A window never shown has no layout yet; showing it offscreen settles every geometry.
     if (!window.isVisible()) window.show();
     QApplication::processEvents();
+    // Items a window dropped while it was redrawn (a graph's old axes) go before the picture.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window.grab().save(folder + "/" + QString::fromStdString(name) + ".png", "PNG");
 }
 
