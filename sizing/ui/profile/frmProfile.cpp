@@ -157,7 +157,7 @@ void frmProfile::buildQuickSetup() {
     cboProfileMode->setObjectName("cboProfileMode");
     vsfQuickSetup = new EntryGrid(6, 4, vseQuickSetup);
     vsfQuickSetup->setObjectName("vsfQuickSetup");
-    vsfQuickSetup->setMinimumSize(px(4875), px(1875));
+    vsfQuickSetup->setMinimumSize(px(6600), px(1875));
     vseTransfer = new QPushButton(vseQuickSetup);
     vseTransfer->setObjectName("vseTransfer");
     auto* top = new QHBoxLayout;
@@ -202,7 +202,7 @@ void frmProfile::buildSegmentTable() {
     vseVelProfile->setObjectName("vseVelProfile");
     vsfVelProfile = new EntryGrid(kProfileSegments * kSegmentColumns, 5, vseVelProfile);
     vsfVelProfile->setObjectName("vsfVelProfile");
-    vsfVelProfile->setMinimumSize(px(4875), px(2775));
+    vsfVelProfile->setMinimumSize(px(6600), px(2775));
     auto* layout = new QVBoxLayout(vseVelProfile);
     layout->addWidget(vsfVelProfile);
 
@@ -668,7 +668,19 @@ void frmProfile::mSubInitProfileScreen() {
     if (mnFctGetNumberOfMotionSegments(nAxis) == 0) mSubInitVelocityProfile(nAxis);
     mSubSetVelProfileTable(false);
     mSubRefreshCalculatedSegments();
-    if (!mbFctGetQuickSetupDefined(nAxis)) mSubInitQuickSetup(nAxis, true);
+    if (!mbFctGetQuickSetupDefined(nAxis)) {
+        mSubInitQuickSetup(nAxis, true);
+        // A new Quick Setup comes in rotary units; on a linear axis it takes linear ones, or
+        // Submit would write rotary values into a linear profile.
+        double factor = 0;
+        int factorUnit = 0;
+        if (mnFctGetMotionMode(nAxis) == kLinearMotion &&
+            mbFctGetLinearFactor(nAxis, factor, factorUnit, false)) {
+            mSubSetMotionMode(nAxis, kRotaryMotion);
+            mSubConvertQuickSetupUnits(nAxis);
+            mSubSetMotionMode(nAxis, kLinearMotion);
+        }
+    }
     const int mode = mnFctGetQuickSetupMode(nAxis);
     if (mode == kTriangular || mode == kTrapezoidal) cboProfileMode->setCurrentIndex(mode);
     mSubSetQuickSetupTable();

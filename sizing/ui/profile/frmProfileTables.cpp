@@ -54,7 +54,7 @@ bool isDigitKey(const QString& key) { return key.size() == 1 && key.at(0).isDigi
 // Lays a grid out from a header format: "|" separates the columns, a leading "<" aligns left
 // and "^" centres; widths are percentages of the grid's designed width.
 void formatGrid(EntryGrid& grid, const QString& header, std::initializer_list<int> percent,
-                int widthTwips) {
+                int widthTwips, int parameterColumn) {
     const QStringList columns = header.split('|');
     grid.setColumnCount(static_cast<int>(columns.size()));
     int column = 0;
@@ -66,10 +66,19 @@ void formatGrid(EntryGrid& grid, const QString& header, std::initializer_list<in
         head->setTextAlignment(alignment);
         grid.setHorizontalHeaderItem(column++, head);
     }
+    // The columns up to the parameter labels fit their texts; the value and unit columns share
+    // the rest of the panel.
     column = 0;
-    for (int share : percent) grid.setColumnWidth(column++, px(widthTwips * share / 100));
+    QHeaderView& heading = *grid.horizontalHeader();
+    for (int share : percent) {
+        grid.setColumnWidth(column, px(widthTwips * share / 100));
+        heading.setSectionResizeMode(column++, QHeaderView::Stretch);
+    }
+    for (int fitted = 0; fitted <= parameterColumn; ++fitted) {
+        heading.setSectionResizeMode(fitted, QHeaderView::ResizeToContents);
+    }
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.verticalHeader()->setDefaultSectionSize(px(kRowTwips));
-    grid.horizontalHeader()->setStretchLastSection(true);
 }
 
 // A cell the user may not type into.
@@ -105,7 +114,7 @@ bool isFlagRow(int row) {
 void frmProfile::mSubFormatQuickSetupTable() {
     vsfQuickSetup->clearContents();
     vseQuickSetup->setTitle(resText(127));
-    formatGrid(*vsfQuickSetup, resText(247), {40, 20, 20, 20}, 4875);
+    formatGrid(*vsfQuickSetup, resText(247), {40, 20, 20, 20}, 4875, kQuickParameter);
     for (int row = 0; row < vsfQuickSetup->rowCount(); ++row) {
         for (int column = 0; column < 4; ++column) {
             vsfQuickSetup->setItem(row, column, fixedCell());
@@ -298,7 +307,12 @@ void frmProfile::quickSetupCellChanged(int row, int column) {
     navigating_ = false;
 }
 
-void frmProfile::quickSetupClicked(int, int) {
+void frmProfile::quickSetupClicked(int row, int) {
+    // A click below the rows in use only moves the cursor onto the last of them.
+    if (row >= mnQuickSetupRows) {
+        if (mnQuickSetupRows > 0) vsfQuickSetup->setCurrentCell(mnQuickSetupRows - 1, kQuickEntry);
+        return;
+    }
     const int column = vsfQuickSetup->currentColumn();
     if (column == kQuickEntry || column == kQuickUnit) vsfQuickSetup->startEdit();
 }
@@ -316,7 +330,7 @@ void frmProfile::mSubFormatVelProfileTable(int nRows) {
     vsfVelProfile->clearContents();
     mnVelProfileRows = nRows;
     vseVelProfile->setTitle(resText(126));
-    formatGrid(*vsfVelProfile, resText(248), {6, 35, 19, 19, 22}, 4875);
+    formatGrid(*vsfVelProfile, resText(248), {6, 35, 19, 19, 22}, 4875, kSegmentParameter);
     vsfVelProfile->setRowCount(nRows);
     if (nRows > 1) {
         navigating_ = true;

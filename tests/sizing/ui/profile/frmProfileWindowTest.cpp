@@ -1,0 +1,403 @@
+// The velocity profile window driven as a user drives it: keys into the tables, the tools, the
+// S-curve box; what it shows is read from its cells and from its graphs' points.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "tests/sizing/ui/profile/ProfileWindowFixture.h"
+#include "tests/support/ui/Screenshots.h"
+
+namespace {
+
+using profile_testing::buildLeadscrewAxis;
+using profile_testing::buildRotaryAxis;
+using profile_testing::ProfileWindowTest;
+
+constexpr double kPi = 3.14159265358979;
+// The rotary test axis's 6.25e-4 kg m² at the motor.
+constexpr double kMotorInertia = 0.01 / 16;
+
+double number(const QString& text) { return mnFctLocaleVal(text.toStdString()); }
+
+// The step points the engine's torques and solved durations give for the axis's segments.
+std::vector<QPointF> engineStepTorque(int axis, bool withMotor) {
+    std::vector<double> torques;
+    int unit = -1;
+    double speed = 0;
+    mnFctGetMotorTorqueProfile(axis, torques, unit, speed, false, false, withMotor);
+    std::vector<double> solved;
+    mSubGetSolvedSegments(axis, -1, solved, false, false);
+    std::vector<QPointF> expected;
+    double x = 0;
+    for (int i = 0; i < mnFctGetSegmentCount(axis); ++i) {
+        const double torque = i < static_cast<int>(torques.size()) ? torques[i] : 0;
+        expected.emplace_back(x, torque);
+        x += solvedSegment(solved, i).duration;
+        expected.emplace_back(x, torque);
+    }
+    return expected;
+}
+
+void expectSamePoints(const std::vector<QPointF>& shown, const std::vector<QPointF>& expected) {
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(shown[i].x(), expected[i].x(), 1e-9) << "point " << i;
+        EXPECT_NEAR(shown[i].y(), expected[i].y(), 1e-9 * (1 + std::fabs(expected[i].y())))
+            << "point " << i;
+    }
+}
+
+double largestValue(const std::vector<QPointF>& points) {
+    double largest = 0;
+    for (const QPointF& p : points) largest = std::max(largest, p.y());
+    return largest;
+}
+
+void chooseProfileMode(QComboBox& combo, int index) {
+    while (combo.currentIndex() < index) QTest::keyClick(&combo, Qt::Key_Down);
+    while (combo.currentIndex() > index) QTest::keyClick(&combo, Qt::Key_Up);
+}
+
+TEST_F(ProfileWindowTest, TrapezoidalQuickSetupFillsTheSegmentsAndBothGraphs) {
+    buildRotaryAxis(1);
+    open(1);
+    chooseProfileMode(*find<QComboBox>("cboProfileMode"), 1);
+    EXPECT_EQ(mnFctGetQuickSetupMode(1), kTrapezoidal);
+    EXPECT_EQ(cell("vsfQuickSetup", 5, 0).toStdString(), msFctResText(148));  // dwell row
+
+    // 10 revolutions in 1 s with 0.2 s ramps; the deceleration takes the acceleration's time.
+    ASSERT_TRUE(enter("vsfQuickSetup", 1, 1, "1"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 2, 1, "10"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 3, 1, "0.2"));
+    EXPECT_EQ(cell("vsfQuickSetup", 4, 1), "0.2");
+    // Peak velocity 10 rev / (1 s - 0.2 s) = 12.5 rev/s = 750 rpm, solved silently.
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 2)), 750, 1e-9);
+    EXPECT_TRUE(messages.shown().empty());
+
+    find<QPushButton>("vseTransfer")->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.shown().empty());
+    // Ramp up, run, ramp down: rows of segment s start at 7s.
+    EXPECT_EQ(cell("vsfVelProfile", 1, 2), "750");
+    EXPECT_EQ(cell("vsfVelProfile", 2, 2), "0.2");
+    EXPECT_EQ(cell("vsfVelProfile", 7, 2), "750");
+    EXPECT_NEAR(number(cell("vsfVelProfile", 9, 3)), 0.6, 1e-9);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 16, 3)), 0.2, 1e-9);
+    EXPECT_EQ(mnFctGetSegmentCount(1), 3);
+
+    // The velocity graph is the solved profile: a start point, then every segment's end.
+    std::vector<double> solved;
+    mSubGetSolvedSegments(1, -1, solved, false, false);
+    std::vector<QPointF> expected{{0, solvedSegment(solved, 0).v0}};
+    double x = 0;
+    for (int i = 0; i < solvedSegmentCount(solved); ++i) {
+        x += solvedSegment(solved, i).duration;
+        expected.emplace_back(x, solvedSegment(solved, i).v1);
+    }
+    const std::vector<QPointF> velocity = points("grpVelocity");
+    expectSamePoints(velocity, expected);
+    ASSERT_GE(velocity.size(), 4u);
+    expectSamePoints({velocity.begin(), velocity.begin() + 4},
+                     {{0, 0}, {0.2, 750}, {0.8, 750}, {1.0, 0}});
+    EXPECT_EQ(graph("grpVelocity").leftTitle(), "rpm");
+    EXPECT_EQ(graph("grpVelocity").bottomTitle(), "s");
+
+    // The torque graph steps with the engine's torque per segment; by hand, 12.5 rev/s in
+    // 0.2 s is 62.5 rev/s² at the load, 250 at the motor: 2 pi x 6.25e-4 x 250 = 0.981748 N m.
+    const std::vector<QPointF> torque = points("grpTorque");
+    expectSamePoints(torque, engineStepTorque(1, true));
+    const double ramp = 2 * kPi * kMotorInertia * 250;
+    expectSamePoints(torque,
+                     {{0, ramp}, {0.2, ramp}, {0.2, 0}, {0.8, 0}, {0.8, -ramp}, {1, -ramp}});
+}
+
+TEST_F(ProfileWindowTest, SegmentsEnteredByKeysCarryTheFinalVelocityAndRefuseAReversal) {
+    buildRotaryAxis(1);
+    open(1);
+    // Segment 1 accelerates to 100 rpm in 0.5 s.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "100"));
+    EXPECT_EQ(cell("vsfVelProfile", 7, 2), "100");
+    EXPECT_EQ(cell("vsfVelProfile", 7, 3), "100");
+    tParameter initial;
+    mSubGetSegmentParameter(1, 1, kColumnInitialVelocity, initial);
+    EXPECT_EQ(initial.Data, 100);
+    ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "0.5"));
+    // 100 rpm over 0.5 s from standstill: 0.5 x 100 / 60 x 0.5 = 0.416667 rev.
+    EXPECT_NEAR(number(cell("vsfVelProfile", 4, 3)), 100.0 / 60 * 0.5 / 2, 1e-5);
+
+    // Segment 2 starts at 100 rpm: -50 would reverse inside the segment.
+    ASSERT_TRUE(enter("vsfVelProfile", 8, 2, "-50"));
+    ASSERT_EQ(messages.codes(), std::vector<int>{3002});
+    EXPECT_EQ(messages.shown()[0].textNumber, 630);
+    EXPECT_EQ(messages.shown()[0].level, 48);
+    EXPECT_EQ(messages.shown()[0].additionalText, msFctResText(631));
+    EXPECT_EQ(cell("vsfVelProfile", 8, 2), "0");
+    EXPECT_EQ(cell("vsfVelProfile", 14, 2), "0");
+    tParameter final;
+    mSubGetSegmentParameter(1, 1, kColumnFinalVelocity, final);
+    EXPECT_EQ(final.Data, 0);
+
+    // "-" never goes into a duration, a letter into no value; an acceleration may start with it.
+    ASSERT_TRUE(enter("vsfVelProfile", 9, 2, "-5a"));
+    EXPECT_EQ(cell("vsfVelProfile", 9, 2), "5");
+    ASSERT_TRUE(enter("vsfVelProfile", 10, 2, "-3"));
+    EXPECT_EQ(cell("vsfVelProfile", 10, 2), "-3");
+    EXPECT_EQ(messages.codes().size(), 1u);
+
+    // The cursor passes over the initial velocities in both directions.
+    QTableWidget& table = grid("vsfVelProfile");
+    table.setCurrentCell(6, 2);
+    table.setCurrentCell(7, 2);
+    EXPECT_EQ(table.currentRow(), 8);
+    table.setCurrentCell(7, 2);
+    EXPECT_EQ(table.currentRow(), 6);
+    table.setCurrentCell(0, 0);
+    EXPECT_EQ(table.currentRow(), 1);
+    EXPECT_EQ(table.currentColumn(), 2);
+
+    // A ticked box stores 1, a cleared one 0.
+    QTableWidgetItem* weight = table.item(5, 2);
+    ASSERT_EQ(weight->checkState(), Qt::Checked);
+    weight->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(mbFctGetLoadWeightApplied(1, 0));
+}
+
+TEST_F(ProfileWindowTest, TheStepTorqueGraphTakesItsTimesFromTheSolvedProfile) {
+    buildRotaryAxis(1);
+    open(1);
+    // Segment 1: 0 -> 100 rpm in 0.5 s; segment 2 brakes from it to 0 at 100 rpm/s: 1 s.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "100"));
+    ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "0.5"));
+    ASSERT_TRUE(enter("vsfVelProfile", 10, 2, "-100"));
+    EXPECT_NEAR(number(cell("vsfVelProfile", 9, 3)), 1, 1e-9);
+    // Segment 1 now ends at 200 rpm, so segment 2 brakes for 2 s; its shown duration stays
+    // until it is edited, the graph follows the profile at once.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "200"));
+    const std::vector<QPointF> torque = points("grpTorque");
+    expectSamePoints(torque, engineStepTorque(1, true));
+    ASSERT_FALSE(torque.empty());
+    EXPECT_NEAR(torque.back().x(), 0.5 + 2, 1e-9);
+}
+
+TEST_F(ProfileWindowTest, LinearMotionIsRefusedWithoutAPitch) {
+    buildLeadscrewAxis(1, 0);
+    open(1);
+    EXPECT_TRUE(toolChecked("vseVelocityRotary"));
+    clickTool("vseVelocityLinear");
+    ASSERT_EQ(messages.codes(), std::vector<int>{2010});
+    EXPECT_EQ(messages.shown()[0].textNumber, 201);
+    EXPECT_EQ(messages.shown()[0].level, 48);
+    EXPECT_EQ(mnFctGetMotionMode(1), kRotaryMotion);
+    EXPECT_TRUE(toolChecked("vseVelocityRotary"));
+    EXPECT_FALSE(toolChecked("vseVelocityLinear"));
+    EXPECT_TRUE(find<QRadioButton>("optMotionMode_0")->isChecked());
+}
+
+TEST_F(ProfileWindowTest, AFreshProfileOnALeadscrewStartsLinearAndSwitchesBack) {
+    buildLeadscrewAxis(1, 5);
+    open(1);
+    EXPECT_EQ(mnFctGetMotionMode(1), kLinearMotion);
+    EXPECT_TRUE(toolChecked("vseVelocityLinear"));
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "m/s");
+    // 0.1 m/s through a 5 mm lead is 20 rev/s, 1200 rpm.
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "0.1"));
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "0.1"));
+    clickTool("vseVelocityRotary");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(mnFctGetMotionMode(1), kRotaryMotion);
+    EXPECT_TRUE(toolChecked("vseVelocityRotary"));
+    EXPECT_FALSE(toolChecked("vseVelocityLinear"));
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 1200, 1e-6);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 1, 2)), 1200, 1e-6);
+    clickTool("vseVelocityLinear");
+    EXPECT_EQ(mnFctGetMotionMode(1), kLinearMotion);
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 0.1, 1e-9);
+}
+
+TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
+    buildRotaryAxis(1);
+    mSubInitVelocityProfile(1);
+    const double entries[3][3] = {{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}};
+    for (int i = 0; i < 3; ++i) {
+        mSubSetSegmentValue(1, i, kColumnInitialVelocity, entries[i][0]);
+        mSubSetSegmentValue(1, i, kColumnFinalVelocity, entries[i][1]);
+        mSubSetSegmentValue(1, i, kColumnDuration, entries[i][2]);
+    }
+    open(1);
+    find<QCheckBox>("chkTorque")->setChecked(false);  // the load's inertia alone
+    // Without the S-curve: 600 rpm in 0.5 s, 80 rev/s² at the motor, 0.314159 N m.
+    const double plain = largestValue(points("grpTorque"));
+    EXPECT_NEAR(plain, 2 * kPi * kMotorInertia * 80, 1e-9);
+
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    EXPECT_FALSE(box->isEnabled());
+    clickTool("vseJerkLimitation");
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->text(), "100");  // switched on while the box showed 0
+    bool active = false;
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
+    EXPECT_TRUE(active);
+    const auto engineLargest = [] {
+        std::vector<double> torque;
+        std::vector<double> duration;
+        int unit = -1;
+        mSubGetTorqueGraphData(1, torque, duration, unit, false);
+        return *std::max_element(torque.begin(), torque.end());
+    };
+    const double full = largestValue(points("grpTorque"));
+    EXPECT_NEAR(full, engineLargest(), 1e-9);
+    // 2x for a ramp that is all S-curve, drawn in pieces at their mean: 1.98x.
+    EXPECT_NEAR(full / plain, 1.98, 1e-6);
+
+    for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "50");
+    QFocusEvent leave(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &leave);
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 50);
+    const double half = largestValue(points("grpTorque"));
+    EXPECT_NEAR(half, engineLargest(), 1e-9);
+    // Half the ramp in S-curves: the peak is 1 / (1 - 0.25) = 4/3 of the plain ramp.
+    EXPECT_NEAR(half / plain, 4.0 / 3.0, 1e-6);
+}
+
+TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
+    buildRotaryAxis(1);
+    open(1);
+    clickTool("vseJerkLimitation");
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "0");
+    EXPECT_EQ(box->text(), "");
+    QTest::keyClicks(box, "7x");
+    EXPECT_EQ(box->text(), "7");
+    QTest::keyClicks(box, "555");
+    EXPECT_EQ(box->text(), "755");
+    QFocusEvent leave(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &leave);
+    EXPECT_EQ(box->text(), "100");
+    bool active = false;
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
+}
+
+TEST_F(ProfileWindowTest, ClearKeepsTheProfileModeAndEmptiesTheProfile) {
+    buildRotaryAxis(1);
+    open(1);
+    chooseProfileMode(*find<QComboBox>("cboProfileMode"), 1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "300"));
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "300"));
+    ASSERT_FALSE(mbFctProfileIsEmpty(1));
+    clickTool("vseVelocityClear");
+    EXPECT_TRUE(mbFctProfileIsEmpty(1));
+    EXPECT_TRUE(mbFctQuickSetupIsEmpty(1));
+    EXPECT_EQ(mnFctGetQuickSetupMode(1), kTrapezoidal);
+    EXPECT_EQ(find<QComboBox>("cboProfileMode")->currentIndex(), 1);
+    EXPECT_EQ(cell("vsfVelProfile", 1, 2), "0");
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 1), "0");
+    EXPECT_TRUE(points("grpVelocity").empty());
+}
+
+TEST_F(ProfileWindowTest, ClearingALinearProfileKeepsLinearUnitsOrFallsBackToRotary) {
+    buildLeadscrewAxis(1, 5);
+    open(1);
+    ASSERT_EQ(mnFctGetMotionMode(1), kLinearMotion);
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "100"));
+    clickTool("vseVelocityClear");
+    EXPECT_EQ(mnFctGetMotionMode(1), kLinearMotion);
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "m/s");
+    EXPECT_EQ(cell("vsfVelProfile", 1, 4), "m/s");
+
+    // With the lead gone the fresh profile cannot be linear: the axis goes back to rotary
+    // motion rather than holding rotary values under linear motion.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "100"));
+    mSubSetMechanismParameterValue(1, 0, 3, 0);
+    clickTool("vseVelocityClear");
+    EXPECT_EQ(mnFctGetMotionMode(1), kRotaryMotion);
+    EXPECT_TRUE(toolChecked("vseVelocityRotary"));
+    EXPECT_FALSE(toolChecked("vseVelocityLinear"));
+    EXPECT_TRUE(find<QRadioButton>("optMotionMode_0")->isChecked());
+    tParameter velocity;
+    mSubGetQuickSetupParameter(1, kQuickVelocity, velocity);
+    EXPECT_TRUE(mbFctIsRotaryUnit(velocity.UnitID));
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
+    EXPECT_EQ(cell("vsfVelProfile", 1, 4), "rpm");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ProfileWindowTest, AUnitSystemChangeRefillsALinearProfile) {
+    buildLeadscrewAxis(1, 5);
+    open(1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "0.254"));
+    gnUnitSystem = 0;
+    mSubUpdateAllWindowsToUnits();
+    // 0.254 m/s is 10 in/s (25.4 mm per inch).
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "in/s");
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 10, 1e-9);
+    tParameter distance;
+    mSubGetSegmentParameter(1, 0, kColumnDistance, distance);
+    EXPECT_EQ(cell("vsfVelProfile", 4, 4).toStdString(), distance.UnitText);
+    EXPECT_FALSE(mbFctIsRotaryUnit(distance.UnitID));
+}
+
+TEST_F(ProfileWindowTest, TheLiftOfTheSampleApplicationWithItsSCurve) {
+    ASSERT_TRUE(mbFctReadApplicationFile(folder.file("Demo.Dat")));
+    open(2);
+    EXPECT_EQ(mnFctGetMotionMode(2), kLinearMotion);
+    EXPECT_TRUE(toolChecked("vseVelocityLinear"));
+    EXPECT_TRUE(toolChecked("vseJerkLimitation"));
+    EXPECT_TRUE(toolChecked("vseBrakeOption"));
+    EXPECT_EQ(find<QLineEdit>("vseJerkInput")->text(), "20");
+    // The file holds no Quick Setup: the new one is in the linear units of the axis.
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "m/s");
+    EXPECT_EQ(cell("vsfQuickSetup", 2, 3), "mm");
+    EXPECT_FALSE(points("grpVelocity").empty());
+    EXPECT_FALSE(points("grpTorque").empty());
+    EXPECT_TRUE(testing_support::saveScreenshot(*window, "frmProfile-lift-s-curve"));
+}
+
+TEST_F(ProfileWindowTest, ATriangularQuickSetup) {
+    buildRotaryAxis(1);
+    open(1);
+    EXPECT_EQ(find<QComboBox>("cboProfileMode")->currentIndex(), 0);
+    // Four rows: velocity, total time, distance and dwell; the rows below refuse an edit.
+    EXPECT_EQ(cell("vsfQuickSetup", 3, 0).toStdString(), msFctResText(148));
+    EXPECT_EQ(clickCell("vsfQuickSetup", 4, 1), nullptr);
+    // 600 rpm peak in 1 s: 5 rev.
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "600"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 1, 1, "1"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 3, 1, "0.5"));
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 2, 2)), 5, 1e-9);
+    EXPECT_EQ(cell("vsfQuickSetup", 3, 2), "0.5");
+    find<QPushButton>("vseTransfer")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mnFctGetSegmentCount(1), 3);  // up, down, dwell
+    const std::vector<QPointF> velocity = points("grpVelocity");
+    ASSERT_GE(velocity.size(), 4u);
+    expectSamePoints({velocity.begin(), velocity.begin() + 4},
+                     {{0, 0}, {0.5, 600}, {1.0, 0}, {1.5, 0}});
+    EXPECT_TRUE(testing_support::saveScreenshot(*window, "frmProfile-triangular-quick-setup"));
+}
+
+}  // namespace
