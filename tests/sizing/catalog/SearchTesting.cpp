@@ -6,6 +6,7 @@
 #include "common/basEnvironment.h"
 #include "common/basUserCatalogLists.h"
 #include "platform/Files.h"
+#include "sizing/catalog/AccessMethods.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/catalog/basCompareMotor.h"
@@ -22,22 +23,10 @@ namespace catalog_testing {
 
 std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufacturers,
                                         const std::vector<int>& motorTypes) {
-    mSubCollectUserManufacturers();
-    mSubCollectUserFamilies();
-    std::vector<SearchTriple> triples;
-    for (size_t i = 0; i + 1 < gaUserFamilies.size(); ++i) {
-        const tUserFamily& family = gaUserFamilies[i];
-        const std::string& manufacturer = gaUserManufacturers[family.ManufacturerIndex];
-        if (std::find(manufacturers.begin(), manufacturers.end(), manufacturer) ==
-                manufacturers.end() ||
-            std::find(motorTypes.begin(), motorTypes.end(), family.MotorTypeID) == motorTypes.end())
-            continue;
-        const int catalog =
-            mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, manufacturer, family.ProductFamily);
-        if (catalog >= 0)
-            triples.push_back({gaUserDbNames[catalog], manufacturer, family.ProductFamily});
-    }
-    return triples;
+    tAccessMethods access;
+    access.manufacturers = manufacturers;
+    for (int type : motorTypes) access.motorTypes.push_back(std::to_string(type));
+    return ::accessTriples(access);
 }
 
 MotorSearchResult autoSelect(const MotorSearchRequest& request) {

@@ -1,0 +1,367 @@
+#include "sizing/catalog/SelectionOverview.h"
+
+#include <cmath>
+
+#include "common/basCatalogLists.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/catalog/basCompareMotor.h"
+#include "sizing/catalog/basMotorRating.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMechanismClipboard.h"
+#include "sizing/engine/basMotorComparison.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/engine/basUnitConversion.h"
+#include "sizing/foundation/basIniFile.h"
+
+namespace {
+
+constexpr int kSpeedType = 5;
+constexpr int kTorqueType = 12;
+constexpr int kInertiaType = 13;
+constexpr int kDirectDrive = 17;
+
+// Motor parameter slots the overview reads.
+enum MotorSlot : int {
+    kMaxSpeedSlot = 0,
+    kRatedTorqueSlot = 1,
+    kMaxTorqueSlot = 2,
+    kRotorInertiaSlot = 3,
+    kBrakeInertiaSlot = 6,
+    kGearRatioSlot = 7,
+    kGearInertiaSlot = 8,
+};
+
+// A value held in a unit, in the basic unit of its type.
+double toBasic(double value, int unitType, int unit) {
+    return value * mnFctGetBasicUnitFactor(unitType, unit);
+}
+
+// An axis result in the basic unit of its type.
+double axisResult(int axis, int index, int unitType) {
+    int unit = -1;
+    const double value = mnFctGetAxisResult(axis, index, unit);
+    return toBasic(value, unitType, unit);
+}
+
+// A motor parameter of the axis in its basic unit; 0 when the motor has no such parameter.
+double motorParameter(int axis, int slot) {
+    tParameter parameter;
+    if (!mbFctGetMotorParameter(axis, slot, parameter)) return 0;
+    return parameter.Data * parameter.Factor;
+}
+
+// The unit class of torques and inertias in the current unit system.
+std::string massClass() { return gnUnitSystem == 1 ? "M" : "EE"; }
+
+// A basic-unit value shown in the user's unit of its type.
+std::string valueText(double basic, int unitType, const std::string& cls) {
+    std::string unitText;
+    const std::string number =
+        msFctFormatInUnit(basic, unitType, mnFctGetBasicUnit(unitType), unitText, cls);
+    return number + " " + unitText;
+}
+
+double percentOf(double value, double reference) {
+    return reference != 0 ? value / reference * 100 : 0;
+}
+
+// Writes the texts of the figures the overview holds.
+void writeTexts(RequirementOverview& o) {
+    const std::string cls = massClass();
+    o.texts[0] = valueText(o.requiredSpeed, kSpeedType, "NA");
+    o.texts[1] = valueText(o.requiredRmsTorque, kTorqueType, cls);
+    o.texts[2] = valueText(o.requiredPeakTorque, kTorqueType, cls);
+    o.texts[10] = valueText(o.loadInertia, kInertiaType, cls);
+    if (!o.motorShown) {
+        for (int i : {3, 4, 5, 9}) o.texts[static_cast<std::size_t>(i)] = "-";
+        for (int i : {6, 7, 8, 11}) o.texts[static_cast<std::size_t>(i)].clear();
+        return;
+    }
+    o.texts[3] = valueText(o.maxSpeed, kSpeedType, "NA");
+    o.texts[4] = valueText(o.ratedTorque, kTorqueType, cls);
+    o.texts[5] = valueText(o.maxTorque, kTorqueType, cls);
+    o.texts[6] = msFctFormatValue(o.speedPercent) + " %";
+    o.texts[7] = msFctFormatValue(o.ratedTorquePercent) + " %";
+    o.texts[8] = msFctFormatValue(o.accelerationTorquePercent) + " %";
+    o.texts[9] = valueText(o.rotorInertia, kInertiaType, cls);
+    o.texts[11] = msFctFormatValue(o.ratio) + " : 1";
+}
+
+// The requirements without the motor, and the load inertia through a gear (ratio 0: none).
+RequirementOverview requirementsWithoutMotor(int axis) {
+    RequirementOverview o;
+    mSubCalculateTorqueRequirements(axis, false);
+    o.requiredSpeed = axisResult(axis, 0, kSpeedType);
+    o.requiredRmsTorque = axisResult(axis, 3, kTorqueType) * gdMinTorqueFactor;
+    o.requiredPeakTorque = axisResult(axis, 4, kTorqueType) * gdMinTorqueFactor;
+    mSubCalculateAxis(axis);
+    o.loadInertia = axisResult(axis, 1, kInertiaType);
+    return o;
+}
+
+void applyGear(RequirementOverview& o, double ratio, double gearInertia) {
+    if (ratio > 0) o.loadInertia = o.loadInertia / (ratio * ratio) + gearInertia;
+}
+
+void applyAxisMotorGear(int axis, RequirementOverview& o) {
+    tParameter ratio;
+    if (!mbFctGetMotorParameter(axis, kGearRatioSlot, ratio)) return;
+    applyGear(o, ratio.Data, motorParameter(axis, kGearInertiaSlot));
+}
+
+void colourRatio(RequirementOverview& o, int motorTypeID) {
+    o.ratio = o.rotorInertia != 0 ? o.loadInertia / o.rotorInertia : 0;
+    o.ratioColour = inertiaRatioColour(o.ratio, motorTypeID, gdMinInertiaFactor,
+                                       gdMaxInertiaFactorWarning, gdMaxInertiaFactorDiscard);
+}
+
+}  // namespace
+
+LimitColour speedColour(double dPercent) {
+    return dPercent >= 100 ? LimitColour::Green : LimitColour::Red;
+}
+
+LimitColour ratedTorqueColour(double dPercent, double dMaxTorqueFactor) {
+    if (dPercent >= 100 * dMaxTorqueFactor) return LimitColour::Olive;
+    return dPercent > 100 ? LimitColour::Green : LimitColour::Red;
+}
+
+LimitColour accelerationTorqueColour(double dPercent, double dMaxTorqueFactor) {
+    if (dPercent >= 100 * dMaxTorqueFactor) return LimitColour::Olive;
+    return dPercent >= 100 ? LimitColour::Green : LimitColour::Red;
+}
+
+LimitColour inertiaRatioColour(double dRatio, int nMotorTypeID, double dMinFactor,
+                               double dWarningFactor, double dDiscardFactor) {
+    if (nMotorTypeID == kDirectDrive) return LimitColour::Green;
+    if (dRatio < dMinFactor || dRatio > dDiscardFactor) return LimitColour::Red;
+    if (dRatio > dWarningFactor) return LimitColour::Olive;
+    return LimitColour::Green;
+}
+
+CurveMark curveMark(bool bHasCurve, bool bCurveOK) {
+    if (!bHasCurve) return CurveMark::None;
+    return bCurveOK ? CurveMark::Passed : CurveMark::Failed;
+}
+
+RequirementOverview requirementOverview(int nAxisID, const tFoundMotor* pFound, bool bBrake,
+                                        bool bListEmpty) {
+    RequirementOverview o = requirementsWithoutMotor(nAxisID);
+    if (bListEmpty)
+        applyAxisMotorGear(nAxisID, o);
+    else if (pFound)
+        applyGear(o, pFound->GearRatio, pFound->GearInertia);
+    if (pFound) {
+        const tFoundMotor& r = *pFound;
+        o.motorShown = true;
+        o.requiredRmsTorque = r.ReqRmsTorque * gdMinTorqueFactor;
+        o.requiredPeakTorque = r.ReqPeakTorque * gdMinTorqueFactor;
+        o.maxSpeed = r.MaxSpeed;
+        o.ratedTorque = r.RatedTorque;
+        o.maxTorque = r.MaxTorque;
+        o.speedPercent = percentOf(r.MaxSpeed, o.requiredSpeed);
+        o.ratedTorquePercent = percentOf(r.RatedTorque, o.requiredRmsTorque);
+        o.accelerationTorquePercent = percentOf(r.MaxTorque, o.requiredPeakTorque);
+        o.speedColour = speedColour(o.speedPercent);
+        o.ratedTorqueColour = ratedTorqueColour(o.ratedTorquePercent, gdMaxTorqueFactor);
+        o.accelerationTorqueColour =
+            accelerationTorqueColour(o.accelerationTorquePercent, gdMaxTorqueFactor);
+        o.rotorInertia = r.Inertia + (bBrake ? r.BrakeInertia : 0);
+        colourRatio(o, r.MotorTypeID);
+        o.continuousCurve = curveMark(r.HasRatedCurve, r.RatedCurveOK);
+        o.peakCurve = curveMark(r.HasPeakCurve, r.PeakCurveOK);
+    }
+    writeTexts(o);
+    return o;
+}
+
+RequirementOverview selectedMotorOverview(int nAxisID, const MotorComparison& comparison,
+                                          bool bBrake) {
+    RequirementOverview o = requirementsWithoutMotor(nAxisID);
+    applyAxisMotorGear(nAxisID, o);
+    if (!comparison.evaluated || mbFctNoMotorDefined(nAxisID)) {
+        writeTexts(o);
+        return o;
+    }
+    o.motorShown = true;
+    mSubCalculateTorqueRequirements(nAxisID, true);
+    // With the motor's own inertia: what this motor must deliver.
+    int unit = -1;
+    double rms = mnFctGetMotorTorqueResult(nAxisID, 0, unit);
+    o.requiredRmsTorque = toBasic(rms, kTorqueType, unit) * gdMinTorqueFactor;
+    unit = -1;
+    double peak = mnFctGetMotorTorqueResult(nAxisID, 1, unit);
+    o.requiredPeakTorque = toBasic(peak, kTorqueType, unit) * gdMinTorqueFactor;
+    o.maxSpeed = motorParameter(nAxisID, kMaxSpeedSlot);
+    o.ratedTorque = motorParameter(nAxisID, kRatedTorqueSlot);
+    o.maxTorque = motorParameter(nAxisID, kMaxTorqueSlot);
+    o.rotorInertia = motorParameter(nAxisID, kRotorInertiaSlot) +
+                     (bBrake ? motorParameter(nAxisID, kBrakeInertiaSlot) : 0);
+    o.speedPercent = comparison.percent[0];
+    o.ratedTorquePercent = comparison.percent[1];
+    o.accelerationTorquePercent = comparison.percent[2];
+    o.speedColour = comparison.colour[0];
+    o.ratedTorqueColour = comparison.colour[1];
+    o.accelerationTorqueColour = comparison.colour[2];
+    colourRatio(o, comparison.motorTypeID);
+    o.continuousCurve = comparison.continuousCurve;
+    o.peakCurve = comparison.peakCurve;
+    writeTexts(o);
+    return o;
+}
+
+MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple>& aTriples,
+                                     bool bBrake) {
+    MotorComparison c;
+    if (mbFctSearchRunning()) return c;
+    tMotor m;
+    mnFctGetMotorData(nAxisID, m);
+    mSubSaveMotorData(nAxisID);
+    std::vector<double> requirements;
+    mSubCalculateAxis(nAxisID);
+    mSubCalculateTorqueRequirements(nAxisID, false);
+    mbFctGetRequirements(nAxisID, requirements, false);
+    requirements.resize(4, 0);
+    const double speed = requirements[0];
+    const double inertia = requirements[1];
+    int records = 0;
+    for (const SearchTriple& t : aTriples) {
+        if (t.manufacturer != m.MotorManufacturer || t.family != m.MotorProductFamily) continue;
+        records = mnFctRateMotor(t.database, gaUserDbNames, gaUserDbs, m.MotorManufacturer,
+                                 m.MotorProductFamily, m.MotorProductKey, m.Drive, inertia, speed,
+                                 gaCompareMotor, false, nAxisID, true, bBrake);
+        if (records > 0) break;
+    }
+    if (records < 1)
+        records = mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake);
+    mSubRestoreMotorData(nAxisID);
+    c.evaluated = records > 0;
+    const tFoundMotor& r = gaCompareMotor.front();
+    if (c.evaluated) {
+        c.continuousCurve = curveMark(r.HasRatedCurve, r.RatedCurveOK);
+        c.peakCurve = curveMark(r.HasPeakCurve, r.PeakCurveOK);
+        c.motorTypeID = r.MotorTypeID;
+    }
+    const bool withMotor = m.MotorParameters[kRotorInertiaSlot].Data != 0;
+    mSubCalculateTorqueRequirements(nAxisID, withMotor);
+    c.manufacturer = m.MotorManufacturer;
+    c.productKey = m.MotorProductKey;
+    c.drive = m.Drive;
+    if (c.evaluated && r.Rating != 0) c.ratingText = msFctFormatValue(r.Rating);
+
+    const std::string failed = msFctResText(385);
+    const std::string torque = msFctResText(384);
+    c.resultText = msFctResText(383);
+    bool anyFailed = false;
+    // Speed.
+    c.percent[0] = mnFctGetMotorUtilization(nAxisID, m, kSpeedCriterion, withMotor);
+    c.colour[0] = speedColour(c.percent[0]);
+    if (c.percent[0] < 100) {
+        if (!r.SpeedOK) c.resultText = failed;
+        anyFailed = true;
+    }
+    // Rated and acceleration torque: a failure writes "Failed" only without a curve that could
+    // still hold the axis; the motor's overall verdict below decides then.
+    struct TorqueRow {
+        int criterion;
+        int tooLarge;
+        bool hasCurve;
+        bool strictlyAbove;
+    };
+    const TorqueRow rows[2] = {{kRmsTorqueCriterion, kRatedTorqueTooLarge, r.HasRatedCurve, true},
+                               {kPeakTorqueCriterion, kMaxTorqueTooLarge, r.HasPeakCurve, false}};
+    for (int i = 0; i < 2; ++i) {
+        const TorqueRow& row = rows[i];
+        const std::size_t k = static_cast<std::size_t>(i) + 1;
+        c.percent[k] = mnFctGetMotorUtilization(nAxisID, m, row.criterion, withMotor);
+        c.colour[k] = row.strictlyAbove ? ratedTorqueColour(c.percent[k], gdMaxTorqueFactor)
+                                        : accelerationTorqueColour(c.percent[k], gdMaxTorqueFactor);
+        if (c.colour[k] == LimitColour::Red) {
+            if (!row.hasCurve) c.resultText = failed;
+            anyFailed = true;
+        }
+        if (mnFctCheckMotor(nAxisID, m, row.criterion, withMotor) == row.tooLarge && !anyFailed)
+            c.resultText = torque;
+    }
+    // Inertia.
+    const int inertiaCheck = mnFctCheckMotor(nAxisID, m, kInertiaCriterion, withMotor);
+    if (inertiaCheck == kRotorInertiaUndefined || inertiaCheck == kInertiaRatioRejected ||
+        inertiaCheck == kInertiaRatioTooSmall) {
+        c.resultText = failed;
+        anyFailed = true;
+    } else if (inertiaCheck == kInertiaRatioWarned && !anyFailed) {
+        c.resultText = msFctResText(9) + " ?";
+    }
+    if (c.evaluated && !r.MeetsAll) c.resultText = failed;
+    return c;
+}
+
+std::string msFctFoundMotorResult(const tFoundMotor& r) {
+    if (r.MeetsAll && r.InertiaOK) return msFctResText(383);
+    if (r.MeetsAll && r.TorqueInRange) return msFctResText(9) + " ?";
+    if (r.MeetsAll) return msFctResText(384);
+    if (!r.BrakeOK) return msFctResText(367);
+    if (!r.LengthOK && !r.FlangeOK) return msFctResText(435) + " ?";
+    if (!r.LengthOK) return msFctResText(431) + " ?";
+    if (!r.FlangeOK) return msFctResText(432) + " ?";
+    if (r.VoltageOK) return msFctResText(385);
+    return msFctResText(219) + " ?";
+}
+
+namespace {
+
+int positionIn(const tFoundMotor& r, int view) {
+    switch (view) {
+        case kSortByManufacturer:
+            return r.ManufacturerPosition;
+        case kSortByRating:
+            return r.RatingPosition;
+        case kSortByTorque:
+            return r.TorquePosition;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+int mnFctRecordAtPosition(const FoundMotorList& aList, int nSortView, int nPosition) {
+    if (nSortView < 0 || nSortView > 2) return -1;
+    for (int i = 0; i < foundMotorCount(aList); ++i)
+        if (positionIn(aList[static_cast<std::size_t>(i)], nSortView) == nPosition) return i;
+    return -1;
+}
+
+int recordPosition(const FoundMotorList& aList, int nSortView, int nRecord) {
+    if (nRecord < 0 || nRecord >= foundMotorCount(aList)) return -1;
+    return positionIn(aList[static_cast<std::size_t>(nRecord)], nSortView);
+}
+
+std::string msFctSelectWarning(int nAxisID, const tFoundMotor& r) {
+    std::string warning;
+    const auto append = [&warning](const std::string& text) {
+        if (!warning.empty()) warning += "\r\n";
+        warning += text;
+    };
+    if (!r.BrakeOK) {
+        warning = msFctResText(368);
+    } else {
+        std::string analysis;
+        if (mnFctAnalyzeMotor(nAxisID, analysis, 0, false, 1) > 0) warning = analysis;
+        if (!r.VoltageOK) {
+            append(msFctResText(430));
+        } else {
+            if (r.HasPeakCurve && !r.PeakCurveOK) append(msFctResText(428));
+            if (r.HasRatedCurve && !r.RatedCurveOK) append(msFctResText(427));
+        }
+    }
+    const bool curveFailed =
+        (r.HasPeakCurve && !r.PeakCurveOK) || (r.HasRatedCurve && !r.RatedCurveOK);
+    if (gdMinTorqueFactor > 1 && curveFailed)
+        warning += "\r\n" + msFctResText(429) + " " + msFctFormatValue(gdMinTorqueFactor);
+    return warning;
+}
