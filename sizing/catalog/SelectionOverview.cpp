@@ -341,6 +341,27 @@ int recordPosition(const FoundMotorList& aList, int nSortView, int nRecord) {
     return positionIn(aList[static_cast<std::size_t>(nRecord)], nSortView);
 }
 
+ListOptimum listOptimum(const FoundMotorList& aList, int nSortView) {
+    ListOptimum result;
+    const int n = foundMotorCount(aList);
+    double best = 0;
+    for (int row = 1; row <= n; ++row) {
+        const int k = mnFctRecordAtPosition(aList, nSortView, row - 1);
+        if (k < 0) continue;
+        const tFoundMotor& r = aList[static_cast<std::size_t>(k)];
+        if (r.Rating > best && r.MeetsAll && r.InertiaOK) {
+            result.row = row;
+            best = r.Rating;
+        }
+    }
+    if (result.row != -1 || n < 1) return result;
+    for (int i = 0; i < n; ++i)
+        if (aList[static_cast<std::size_t>(i)].TorqueInRange) return result;
+    result.row = 1;
+    result.fallback = true;
+    return result;
+}
+
 std::string msFctSelectWarning(int nAxisID, const tFoundMotor& r) {
     std::string warning;
     const auto append = [&warning](const std::string& text) {

@@ -100,5 +100,14 @@ int mnFctRecordAtPosition(const FoundMotorList& aList, int nSortView, int nPosit
 // The place of a record in the view; -1 for an index outside the list or an unknown view.
 int recordPosition(const FoundMotorList& aList, int nSortView, int nRecord);
 
+// The optimum row of the list shown in a view: the first row with the strictly highest rating
+// above 0 among the records meeting every requirement within the inertia warning (row from 1;
+// -1 none). When no record qualifies and none has its torques in range, row 1 is the fallback.
+struct ListOptimum {
+    int row = -1;
+    bool fallback = false;
+};
+ListOptimum listOptimum(const FoundMotorList& aList, int nSortView);
+
 // The warning of the Select command for the motor taken over; empty when there is none.
 std::string msFctSelectWarning(int nAxisID, const tFoundMotor& tRecord);

@@ -45,6 +45,8 @@ void AxisWindow::Form_Activate() {
         firstActivation_ = false;
         mSubSetFormCaption();
         firstActivation();
+    } else {
+        laterActivation();
     }
     mSubMarkTreeNode();
     everyActivation();

@@ -49,6 +49,8 @@ class AxisWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     // The work of the first activation after the caption; the kinds add their contents.
     virtual void firstActivation() {}
+    // The work of every later activation, before the tree mark.
+    virtual void laterActivation() {}
     // The work of every activation, after the first activation's and the tree mark.
     virtual void everyActivation() {}
     // The caption was set anew (first activation or a new axis title).

@@ -258,6 +258,8 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
     previousTree_ = setProjectTree(this);
     previousRecentMenu_ = setRecentFileMenu(this);
     previousPlacement_ = setMainWindowPlacementProvider([this] { return placement(); });
+    previousStatusSink_ = setStatusTextSink(
+        [this](const std::string& sText) { lblMessage_->setText(QString::fromStdString(sText)); });
     previousFactory_ = setAxisWindowFactory([this](AxisWindowKind kind) -> AxisWindow* {
         AxisWindow* window = nullptr;
         switch (kind) {
@@ -300,6 +302,7 @@ MDIMain::~MDIMain() {
     setProjectTree(previousTree_);
     setRecentFileMenu(previousRecentMenu_);
     setMainWindowPlacementProvider(previousPlacement_);
+    setStatusTextSink(previousStatusSink_);
     setAxisWindowFactory(previousFactory_);
     setDesignWindowLinks(previousDesignLinks_);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
 
@@ -130,6 +131,7 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     RecentFileMenu* previousRecentMenu_;
     ProjectTree* previousTree_;
     PlacementProvider previousPlacement_;
+    StatusTextSink previousStatusSink_;
     AxisWindowFactory previousFactory_;
     DesignWindowLinks previousDesignLinks_;
 };

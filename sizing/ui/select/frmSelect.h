@@ -1,17 +1,165 @@
 #pragma once
 
 // The motor selection window: the requirements of the axis and the catalog motors that meet them.
+// Tab "Selection" shows the requirement overview of one motor and the list of found motors; tab
+// "Access Methods" chooses the motor types, manufacturers and families a search visits.
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "sizing/catalog/AccessMethods.h"
+#include "sizing/catalog/SelectionOverview.h"
+#include "sizing/catalog/basFoundMotor.h"
 #include "sizing/foundation/ui/AxisWindow.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QTableWidgetItem;
+class QToolBar;
+class QToolButton;
 
 class frmSelect : public AxisWindow {
     Q_OBJECT
   public:
     explicit frmSelect(QWidget* parent = nullptr);
 
+    // The search triples of the access methods: (catalog, manufacturer, family) per checked
+    // family, built afresh from the grids so that they always show what the grids show.
+    std::vector<SearchTriple> mnFctProvideDatabaseList() const;
+    // Fills the motor technology filter of customised installations.
+    void mSubFillMotorTechnologyCombobox();
+    // Sets both holding-brake boxes without passing the change on.
+    void mSubSetBrakeOption(bool bValue);
+    // Loads the registered defaults unless this window belongs to the calling axis.
+    void mSubUpdateAccessMethods(int nCallingAxis);
+    // Loads the registered defaults (manufacturers only unless asked) and refills the grids.
+    void mSubUpdateAccessMethodsScreen(bool bUpdateMotorTypes);
+    // Shows the product key of the axis motor above the overview.
+    void mSubUpdateMotorLabel(const std::string& sMotorLabel);
     // Rewrites the requirement overview in the units of the current unit system.
     void mSubUpdateReqOverviewTable();
     // Redraws the requirement overview after a setting it shows has changed (units, options).
     void refreshRequirementOverview();
+    // Judges the axis motor into gaCompareMotor; with bUpdateTable also its percentages' colours
+    // and row 1 of the motor list.
+    void mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable);
+    // Switches to the selected-motor view and rebuilds it.
+    void mSubUpdateSelectedMotor();
     void mSubUpdateToUnitSystem() override;
+
+    // Runs a command: 0 Select, 1 Auto Select, 2 Calculate, 3 Safety Factors, 4 Set As Default,
+    // 5 Set Databases.
+    void mSubExecuteCommand(int nCommand);
+
+  protected:
+    void firstActivation() override;
+    void laterActivation() override;
+
+  private:
+    void buildSelectionPage(QWidget* page);
+    void buildAccessPage(QWidget* page);
+    void buildToolBar();
+    void mSubSetSelectCaptions();
+    void mSubSetSelectColors();
+
+    // Commands.
+    void selectMotor();
+    void autoSelect();
+    void calculate();
+    void setAsDefault();
+    void setDatabases();
+    bool mbFctAccessMethodsMissing();
+    // Runs the search; false when the axis check failed (nothing was searched).
+    bool mSubSearchMotors();
+    void takeOverIntoDesignWindow();
+    void onToolClicked(const QString& sTool);
+
+    // Views and tools.
+    void showSelectedMotorView();
+    void showSearchResultView();
+    void mSubSetBottomToolState(int nCode);
+    void mSubSetViewButtons(int nMode);
+    void mSubSwapToolStates(bool bRestore);
+    void onTabChanged(int nTab);
+
+    // Motor list.
+    void mSubInitMotorList();
+    int mnFctFillMotorList(bool bQuiet);
+    void mSubHighlightMotorRows();
+    void colourRow(int nRow, const QColor& colour);
+    void jumpToMotor(int nIndex);
+    void sortList(int nView);
+    void showListMenu();
+    // The current row counted from 1 as the list shows it; 0 none.
+    int currentListRow() const;
+    void setCurrentListRow(int nRow);
+    bool recordIndexValid(int nIndex) const;
+
+    // Overview.
+    void writeOverview(const RequirementOverview& overview);
+    void writeCompareRow(const MotorComparison& comparison);
+
+    // Access methods.
+    void mSubFillMotorTypeGrid();
+    void mSubFillManufacturerGrid();
+    void mSubReadAccessMethodGrids();
+    void mSubFillVoltageCombobox();
+    void mSubCopyDefaultsToAllAxes();
+    void onManufacturerItemChanged(QTableWidgetItem* item);
+    void onMotorTypeItemChanged(QTableWidgetItem* item);
+    bool mbFctMatchesMotorTechnology(const std::string& sFamily) const;
+    std::vector<double> wantedVoltages() const;
+
+    // Brake boxes.
+    bool brakeWanted() const;
+    void onBrakeClicked(int nBox);
+
+    QTabWidget* tabMain_;
+    QLabel* lblMotor_;
+    std::array<QLabel*, 11> vseLabel_{};
+    std::array<QLabel*, 14> lblData_{};
+    std::array<QLabel*, 2> imgResult_{};
+    QGroupBox* vseTable2_;
+    QToolButton* imgMenu_;
+    std::array<QRadioButton*, 2> optShowMode_{};
+    std::array<QCheckBox*, 2> chkBrake_{};
+    QTableWidget* vsfMotorList_;
+    QComboBox* cboVoltage_;
+    QLabel* lblMotorTechnologies_;
+    QComboBox* cboMotorTechnologies_;
+    QGroupBox* vseTable3_;
+    QGroupBox* vseTable4_;
+    QGroupBox* vseTable5_;
+    std::array<QLabel*, 2> lblOptions_{};
+    QTableWidget* vsfMotorTypes_;
+    QTableWidget* vsfManufacturers_;
+    std::array<QPushButton*, 2> cmdCommand_{};
+    QToolBar* ActiveBar1_;
+    QMenu* MnuBand1_;
+
+    bool mbFirstActivation = true;
+    bool selectedView_ = true;         // the selected-motor view (else the search results)
+    bool selectedViewEnabled_ = true;  // the selected-motor view can be chosen
+    bool listClearing_ = false;        // the motor list is being rebuilt
+    bool gridFilling_ = false;         // the access grids are being filled
+    bool brakeGuard_ = false;          // the brake boxes are being set together
+    int previousTab_ = 0;
+    FoundMotorList maFoundMotors;
+    int mnOptimumMotor = -1;
+    int mnSelectedMotor = -1;
+    int mnSortView = kSortByRating;
+    std::array<bool, 5> maSavedToolStates{};
+    tAccessMethods access_;
+    std::vector<AccessRow> accessRows_;
+    std::vector<int> maTechnologyIDs;
+    std::vector<std::string> maTechnologyNames;
 };

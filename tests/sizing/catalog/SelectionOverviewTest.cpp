@@ -60,8 +60,9 @@ TEST_F(AccessMethodsTest, CheckedManufacturersListTheirFamiliesCheckedByMotorTyp
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].manufacturer, expected[i].manufacturer) << "row " << i;
         EXPECT_EQ(rows[i].hasManufacturerBox, expected[i].box) << "row " << i;
-        if (rows[i].hasManufacturerBox)
+        if (rows[i].hasManufacturerBox) {
             EXPECT_EQ(rows[i].manufacturerChecked, expected[i].checked) << "row " << i;
+        }
         EXPECT_EQ(rows[i].family, expected[i].family) << "row " << i;
         EXPECT_EQ(rows[i].familyChecked, expected[i].familyChecked) << "row " << i;
         EXPECT_EQ(rows[i].shaded, expected[i].shaded) << "row " << i;

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the axis windows reach of the main window: its status text and the modal dialogs it
+// owns (the options at a tab, the catalog registration). The main window installs them; without
+// one installed the status text goes nowhere and no dialog opens.
+
+#include <functional>
+#include <string>
+
+using StatusTextSink = std::function<void(const std::string&)>;
+// Installs where the status text shows and returns the one it replaces.
+StatusTextSink setStatusTextSink(StatusTextSink sink);
+// Shows the text in the main window's status label.
+void mSubSetStatusText(const std::string& sText);
+
+using OptionsDialogRunner = std::function<void(int nTab)>;
+OptionsDialogRunner setOptionsDialogRunner(OptionsDialogRunner runner);
+// Shows the options dialog modally at the tab (0 General, 1 Safety Factors, 2 Report).
+void mSubShowOptionsDialog(int nTab);
+
+using DatabaseDialogRunner = std::function<void()>;
+DatabaseDialogRunner setDatabaseDialogRunner(DatabaseDialogRunner runner);
+// Shows the catalog registration dialog modally.
+void mSubShowDatabaseDialog();
+
+// Before a catalog search: when no user catalog is registered, asks whether to register one now
+// and on Yes shows the registration dialog.
+void mSubCheckUserDatabases();

@@ -1,0 +1,321 @@
+// The motor selection window inside the main window over the sample application "Demo.Dat" and
+// the sample catalog: Auto Select, Calculate, Cancel, the sort views, the requirement overview
+// and the access methods, driven through the window's own tools and grids.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/basCatalogLists.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUserCatalogLists.h"
+#include "sizing/catalog/MotorSearch.h"
+#include "sizing/catalog/SelectionOverview.h"
+#include "sizing/catalog/basCompareMotor.h"
+#include "sizing/catalog/basResultOrders.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/foundation/ProgressDisplay.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/select/frmSelect.h"
+#include "tests/sizing/ui/main/MainWindowFixture.h"
+#include "tests/support/SqlFixture.h"
+#include "tests/support/ui/Screenshots.h"
+
+namespace {
+
+using testing_support::child;
+
+// Cancels from a given tick of the progress bar on and lets the test act at every tick, as a
+// window event arriving during the search would.
+class CancellingProgress : public ProgressDisplay {
+  public:
+    CancellingProgress() : previous_(setProgressDisplay(this)) {}
+    ~CancellingProgress() override { setProgressDisplay(previous_); }
+    CancellingProgress(const CancellingProgress&) = delete;
+    CancellingProgress& operator=(const CancellingProgress&) = delete;
+
+    void show(const std::string&) override {}
+    void mSubInitializeProgressBar(int) override { cancelled_ = false; }
+    bool mbFctProgressBarTick(bool bUpdate, int) override {
+        if (!bUpdate) return cancelled_;
+        ++ticks;
+        if (onTick) onTick();
+        if (cancelAtTick > 0 && ticks >= cancelAtTick) cancelled_ = true;
+        return cancelled_;
+    }
+
+    int cancelAtTick = 0;
+    int ticks = 0;
+    std::function<void()> onTick;
+
+  private:
+    ProgressDisplay* previous_;
+    bool cancelled_ = false;
+};
+
+class SelectWindowTest : public testing_support::MainWindowTest {
+  protected:
+    SelectWindowTest() {
+        // A standard installation: the access methods are the user's to choose.
+        testing_support::createDatabase(folder.file("Quantello.Mdb"),
+                                        "UPDATE FunctionalitySettings SET Customization = 0;");
+        queueOpenFirstRecentFile();
+        start();
+    }
+    static frmSelect* selection(int slot) {
+        return qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, slot));
+    }
+    static void tool(frmSelect* window, const char* name) {
+        child<QAction>(*window, name)->trigger();
+    }
+    static QTableWidget* list(frmSelect* window) {
+        return child<QTableWidget>(*window, "vsfMotorList");
+    }
+    static std::string cell(frmSelect* window, int row, int column) {
+        const QTableWidgetItem* item = list(window)->item(row - 1, column);
+        return item ? item->text().toStdString() : std::string();
+    }
+    // The search the window runs with the registered defaults: every manufacturer and motor
+    // type of the sample catalog.
+    static MotorSearchResult expectedSearch(int axis) {
+        tAccessMethods access;
+        mSubLoadDefaultAccessMethods(access, false);
+        MotorSearchRequest request;
+        request.axis = axis;
+        request.triples = accessTriples(access);
+        return runMotorSearch(request);
+    }
+    // Switches to the search results, as the Access Databases tool does, and runs Auto Select.
+    static void autoSelect(frmSelect* window) {
+        tool(window, "vseAccessCatalog");
+        tool(window, "vseToolAutoSelect");
+    }
+};
+
+class AutoSelectEachAxis : public SelectWindowTest, public ::testing::WithParamInterface<int> {};
+
+// Each axis of the sample carries the optimum of the sample catalog; an emptied axis gets it
+// back by Auto Select, in the engine's record that the design window's motor table shows.
+TEST_P(AutoSelectEachAxis, TakesTheOptimumIntoTheAxis) {
+    const int slot = GetParam();
+    frmSelect* window = selection(slot);
+    ASSERT_NE(window, nullptr);
+    const std::string shipped = msFctGetMotorProductKey(slot);
+    ASSERT_FALSE(shipped.empty());
+    const MotorSearchResult expected = expectedSearch(slot);
+    ASSERT_GE(expected.optimum, 0);
+    const tFoundMotor& optimum = expected.found[static_cast<std::size_t>(expected.optimum)];
+    EXPECT_EQ(optimum.ProductKey, shipped);
+
+    mSubClearMotorData(slot);
+    autoSelect(window);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(msFctGetMotorProductKey(slot), optimum.ProductKey);
+    EXPECT_EQ(child<QLabel>(*window, "lblMotor")->text().toStdString(), optimum.ProductKey);
+    const int n = foundMotorCount(expected.found);
+    EXPECT_EQ(child<QGroupBox>(*window, "vseTable_2")->title().toStdString(),
+              std::to_string(n) + " " + msFctResText(365) + "   ");
+    // The optimum is the current row, coloured, and first in the rating view here.
+    const int row = list(window)->currentRow() + 1;
+    EXPECT_EQ(row, optimum.RatingPosition + 1);
+    EXPECT_EQ(cell(window, row, 3), optimum.ProductKey);
+    EXPECT_EQ(cell(window, row, 1), msFctResText(383));
+    EXPECT_EQ(list(window)->item(row - 1, 2)->background().color(), QColor(204, 255, 153));
+    EXPECT_TRUE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "vseSelectedMotor")->isEnabled());
+
+    // The overview shows the optimum's row: its figures against the engine's requirements.
+    const bool brake = child<QCheckBox>(*window, "chkBrake_0")->isChecked();
+    const RequirementOverview o = requirementOverview(slot, &optimum, brake, false);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_EQ(
+            child<QLabel>(*window, ("lblData_" + std::to_string(i)).c_str())->text().toStdString(),
+            o.texts[static_cast<std::size_t>(i)])
+            << "cell " << i;
+    EXPECT_NEAR(o.speedPercent, optimum.MaxSpeed / o.requiredSpeed * 100, 1e-9);
+    EXPECT_EQ(child<QLabel>(*window, "lblData_6")->palette().color(QPalette::WindowText),
+              QColor(0, 128, 0));
+    EXPECT_EQ(child<QLabel>(*window, "lblData_11")->palette().color(QPalette::WindowText),
+              QColor(0, 128, 0));
+
+    if (slot == 1) {
+        testing_support::saveScreenshot(*window, "frmSelect-after-auto-select-selection");
+        child<QTabWidget>(*window, "tabMain")->setCurrentIndex(1);
+        testing_support::saveScreenshot(*window, "frmSelect-after-auto-select-access-methods");
+        // The access tab keeps the bottom tools off until the selection tab is back.
+        EXPECT_FALSE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
+        child<QTabWidget>(*window, "tabMain")->setCurrentIndex(0);
+        EXPECT_TRUE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoAxes, AutoSelectEachAxis, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "axis_" + std::to_string(info.param); });
+
+// Cancel part way through a Calculate: the list holds what was found and rated, the axis keeps
+// its motor, and nothing started meanwhile (another search, another window's judgement of its
+// motor) can overwrite the motor the search put aside.
+TEST_F(SelectWindowTest, CancelMidSearchLeavesTheAxisMotor) {
+    frmSelect* window = selection(1);
+    frmSelect* other = selection(2);
+    const std::string before = msFctGetMotorProductKey(1);
+    const std::string otherBefore = msFctGetMotorProductKey(2);
+    const int complete = foundMotorCount(expectedSearch(1).found);
+    tool(window, "vseAccessCatalog");
+    CancellingProgress progress;
+    progress.cancelAtTick = 4;
+    progress.onTick = [&] {
+        window->mSubExecuteCommand(1);        // refused while the search runs
+        other->mSubUpdateReqOverviewTable();  // would back up axis 2's motor
+    };
+    tool(window, "vseToolCalculate");
+    EXPECT_EQ(progress.ticks, 4);
+    const int found = std::stoi(child<QGroupBox>(*window, "vseTable_2")->title().toStdString());
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, complete);
+    EXPECT_EQ(msFctGetMotorProductKey(1), before);
+    EXPECT_EQ(msFctGetMotorProductKey(2), otherBefore);
+}
+
+// The three sort views order the rows by rating, rated torque and manufacturer; none changes
+// the axis motor or moves the optimum's colour away from its record.
+TEST_F(SelectWindowTest, SortViewsOrderTheListAndKeepTheAxisMotor) {
+    frmSelect* window = selection(3);
+    autoSelect(window);
+    const std::string axisMotor = msFctGetMotorProductKey(3);
+    const MotorSearchResult expected = expectedSearch(3);
+    FoundMotorList records = expected.found;
+    const int n = foundMotorCount(records);
+    ASSERT_GT(n, 3);
+
+    struct View {
+        const char* tool;
+        int view;
+    };
+    for (const View& v :
+         {View{"SortTorque", kSortByTorque}, View{"SortManufacturer", kSortByManufacturer},
+          View{"SortRating", kSortByRating}}) {
+        tool(window, v.tool);
+        if (v.view == kSortByTorque) mSubOrderByTorque(records);
+        if (v.view == kSortByManufacturer) mSubOrderByManufacturer(records);
+        for (int row = 1; row <= n; ++row) {
+            const tFoundMotor& r =
+                records[static_cast<std::size_t>(mnFctRecordAtPosition(records, v.view, row - 1))];
+            EXPECT_EQ(cell(window, row, 3) + "/" + cell(window, row, 4),
+                      r.ProductKey + "/" + r.Drive)
+                << v.tool << " row " << row;
+            const bool isOptimum =
+                r.ProductKey == axisMotor &&
+                r.Drive == expected.found[static_cast<std::size_t>(expected.optimum)].Drive;
+            EXPECT_EQ(list(window)->item(row - 1, 0)->background().color() == QColor(204, 255, 153),
+                      isOptimum)
+                << v.tool << " row " << row;
+        }
+        for (int row = 2; row <= n; ++row) {
+            if (v.view == kSortByRating) {
+                EXPECT_GE(mnFctLocaleVal(cell(window, row - 1, 5)),
+                          mnFctLocaleVal(cell(window, row, 5)));
+            }
+            if (v.view == kSortByManufacturer) {
+                EXPECT_LE(cell(window, row - 1, 2), cell(window, row, 2));
+            }
+        }
+        EXPECT_EQ(msFctGetMotorProductKey(3), axisMotor);
+    }
+}
+
+// Calculate in the selected-motor view judges a motor typed in by hand: its own figures, from
+// the axis values (no catalog names it), against the axis' requirements.
+TEST_F(SelectWindowTest, CalculateJudgesAMotorEnteredByHand) {
+    frmSelect* window = selection(1);
+    tMotor motor;
+    mnFctGetMotorData(1, motor);
+    motor.MotorManufacturer = "Workshop";
+    motor.MotorProductFamily = "Own";
+    motor.MotorProductKey = "W-1";
+    motor.MotorParameters[1].Data *= 2;  // twice the rated torque
+    mSubSetMotorData(1, motor, false);
+    tool(window, "vseSelectedMotor");
+    tool(window, "vseToolCalculate");
+
+    EXPECT_EQ(gaCompareMotor.front().ProductKey, "W-1");
+    EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "");
+    const MotorComparison c = compareSelectedMotor(1, {}, false);
+    const RequirementOverview o = selectedMotorOverview(1, c, false);
+    EXPECT_NEAR(o.ratedTorque, motor.MotorParameters[1].Data * motor.MotorParameters[1].Factor,
+                1e-12);
+    EXPECT_EQ(child<QLabel>(*window, "lblData_4")->text().toStdString(), o.texts[4]);
+    EXPECT_EQ(child<QLabel>(*window, "lblData_7")->text().toStdString(),
+              msFctFormatValue(c.percent[1]) + " %");
+    EXPECT_EQ(cell(window, 1, 3), "W-1");
+    EXPECT_EQ(cell(window, 1, 1), c.resultText);
+    // No curve: both curve boxes are empty.
+    EXPECT_TRUE(child<QLabel>(*window, "imgResult_0")->pixmap().isNull());
+    testing_support::saveScreenshot(*window, "frmSelect-selected-motor-entered");
+}
+
+// Set As Default makes the access methods the registered defaults, offers them to the other
+// open windows, and the settings file keeps them.
+TEST_F(SelectWindowTest, AccessMethodDefaultsSurviveSaveAndReopen) {
+    frmSelect* window = selection(1);
+    child<QTabWidget>(*window, "tabMain")->setCurrentIndex(1);
+    auto* types = child<QTableWidget>(*window, "vsfMotorTypes");
+    types->item(1, 1)->setCheckState(Qt::Unchecked);  // Stepper Motor (15)
+    auto* makers = child<QTableWidget>(*window, "vsfManufacturers");
+    // The steppers' families lose their marks at once.
+    bool stepperChecked = false;
+    for (int r = 0; r < makers->rowCount(); ++r)
+        if (makers->item(r, 1) && makers->item(r, 1)->text().contains("Step"))
+            stepperChecked |= makers->item(r, 1)->checkState() == Qt::Checked;
+    EXPECT_FALSE(stepperChecked);
+    messages.queueAnswer(platform::kAnswerYes);
+    child<QPushButton>(*window, "cmdCommand_0")->click();
+    ASSERT_EQ(messages.codes(), (std::vector<int>{4008}));
+    EXPECT_EQ(gnRegisteredMotorTypeCount, 8);
+    // Another open window took the new defaults.
+    EXPECT_EQ(child<QTableWidget>(*selection(2), "vsfMotorTypes")->item(1, 1)->checkState(),
+              Qt::Unchecked);
+
+    const std::string ini = folder.file("Saved.ini");
+    mSubWriteIniFile(ini);
+    gaRegisteredMotorTypes = {""};
+    gnRegisteredMotorTypeCount = 0;
+    ASSERT_TRUE(mbFctReadIniFile(ini));
+    ASSERT_EQ(gnRegisteredMotorTypeCount, 8);
+    for (int i = 0; i < gnRegisteredMotorTypeCount; ++i)
+        EXPECT_NE(gaRegisteredMotorTypes[static_cast<std::size_t>(i)], "15");
+}
+
+// Without any manufacturer chosen Auto Select asks; Cancel stops it, Yes opens the access tab.
+TEST_F(SelectWindowTest, MissingManufacturersAskAndCancelStops) {
+    frmSelect* window = selection(2);
+    const std::string before = msFctGetMotorProductKey(2);
+    auto* makers = child<QTableWidget>(*window, "vsfManufacturers");
+    for (int r = 0; r < makers->rowCount(); ++r)
+        if (makers->item(r, 0) && (makers->item(r, 0)->flags() & Qt::ItemIsUserCheckable))
+            makers->item(r, 0)->setCheckState(Qt::Unchecked);
+    tool(window, "vseAccessCatalog");
+    messages.queueAnswer(platform::kAnswerCancel);
+    tool(window, "vseToolAutoSelect");
+    EXPECT_EQ(messages.codes(), (std::vector<int>{4006}));
+    EXPECT_EQ(msFctGetMotorProductKey(2), before);
+    EXPECT_EQ(child<QTabWidget>(*window, "tabMain")->currentIndex(), 0);
+
+    messages.clear();
+    messages.queueAnswer(platform::kAnswerYes);
+    tool(window, "vseToolAutoSelect");
+    EXPECT_EQ(messages.codes(), (std::vector<int>{4006}));
+    EXPECT_EQ(child<QTabWidget>(*window, "tabMain")->currentIndex(), 1);
+    EXPECT_EQ(msFctGetMotorProductKey(2), before);
+}
+
+}  // namespace
