@@ -225,6 +225,10 @@ const std::string& Database::path() const { return connection_->path; }
 
 bool Database::isOpen() const { return connection_ && connection_->handle; }
 
+bool Database::inTransaction() const {
+    return isOpen() && sqlite3_get_autocommit(connection_->handle) == 0;
+}
+
 void Database::close() {
     if (!isOpen()) return;
     sqlite3_close_v2(connection_->handle);
@@ -575,19 +579,29 @@ void Recordset::deleteRecord() {
     mode_ = EditMode::None;
 }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN"); }
+// Savepoints stack by name: the innermost one of that name is the one released or rolled back.
+constexpr const char* kNestedChange = "nested_change";
+
+Transaction::Transaction(Database& db) : db_(db), nested_(db.inTransaction()) {
+    db_.execute(nested_ ? std::string("SAVEPOINT ") + kNestedChange : std::string("BEGIN"));
+}
 
 Transaction::~Transaction() {
     if (!open_) return;
     try {
-        db_.execute("ROLLBACK");
+        if (nested_) {
+            db_.execute(std::string("ROLLBACK TO ") + kNestedChange);
+            db_.execute(std::string("RELEASE ") + kNestedChange);
+        } else {
+            db_.execute("ROLLBACK");
+        }
     } catch (const DbError&) {
         // The failure that ended the change is the one reported; this one adds nothing.
     }
 }
 
 void Transaction::commit() {
-    db_.execute("COMMIT");
+    db_.execute(nested_ ? std::string("RELEASE ") + kNestedChange : std::string("COMMIT"));
     open_ = false;
 }
 

@@ -95,6 +95,8 @@ class Database {
     std::unique_ptr<Query> prepare(const std::string& sql);
 
     bool tableExists(const std::string& table);
+    // True while a transaction is open on the file.
+    bool inTransaction() const;
     bool columnExists(const std::string& table, const std::string& column);
 
     // Closes the file; recordsets still open fail from now on. Closing twice is harmless.
@@ -107,7 +109,9 @@ class Database {
 };
 
 // Makes the statements run while it lives one change: committed by commit(), rolled back when it
-// ends without one, so a failure never leaves half of a written set behind.
+// ends without one, so a failure never leaves half of a written set behind. Begun inside another
+// one it is a part of that change: its commit keeps its statements for the outer commit, and its
+// end without one undoes only its own statements.
 class Transaction {
   public:
     explicit Transaction(Database& db);
@@ -119,6 +123,7 @@ class Transaction {
   private:
     Database& db_;
     bool open_ = true;
+    bool nested_ = false;
 };
 
 // A statement prepared once and run again and again, each time with new values bound, its rows

@@ -212,6 +212,31 @@ TEST_F(DbTest, TransactionEndedByAFailureRollsBack) {
     next.commit();
 }
 
+TEST_F(DbTest, NestedTransactionIsPartOfTheOuterChange) {
+    {
+        dao::Transaction outer(*db);
+        db->execute("DELETE FROM Motors WHERE Name = 'alpha'");
+        {
+            dao::Transaction committed(*db);
+            db->execute("DELETE FROM Motors WHERE Name = 'Zeta'");
+            committed.commit();
+        }
+        try {
+            dao::Transaction failed(*db);
+            db->execute("DELETE FROM Motors");
+            db->execute("INSERT INTO NoSuchTable VALUES (1)");
+            failed.commit();
+        } catch (const DbError&) {
+        }
+        // The failed inner change undid only its own deletion: four rows less alpha and Zeta.
+        EXPECT_EQ(db->openTable("Motors")->recordCount(), 2);
+        EXPECT_TRUE(db->inTransaction());
+    }
+    // The outer change ended without commit: its committed inner part is undone with it.
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(db->openTable("Motors")->recordCount(), 4);
+}
+
 TEST_F(DbTest, DeleteThenMoveNextReachesFollowingRow) {
     auto rs = db->openTable("Motors");
     rs->deleteRecord();

@@ -1,0 +1,193 @@
+#include "catalog/data/MotorEntry.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "catalog/data/CatalogRows.h"
+#include "catalog/data/basDriveWriters.h"
+#include "catalog/data/basMotorWriters.h"
+#include "common/CatalogAccess.h"
+#include "common/basCatalogLists.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "platform/Db.h"
+
+namespace {
+
+constexpr int kRotaryVelocity = 5;
+constexpr int kWeight = 11;
+constexpr int kTorque = 12;
+constexpr int kInertia = 13;
+constexpr int kTorqueConstant = 17;
+constexpr int kRatio = 20;
+
+constexpr int kValueColumn = 28;
+constexpr int kUnitColumn = 37;
+
+const std::array<tStandardDataRow, 10> kStandardDataRows = {{
+    {61, &tMotorData::MaxSpeed, kRotaryVelocity, false, 10},
+    {62, &tMotorData::NominalTorque, kTorque, true, 55},
+    {63, &tMotorData::MaxTorque, kTorque, true, 55},
+    {65, &tMotorData::Inertia, kInertia, true, 59},
+    {66, &tMotorData::Kt, kTorqueConstant, true, 68},
+    {67, &tMotorData::Weight, kWeight, true, 51},
+    {161, &tMotorData::BrakeInertia, kInertia, true, 59},
+    {167, &tMotorData::BrakeWeight, kWeight, true, 51},
+    {162, &tMotorData::GearRatio, kRatio, false, 20},
+    {163, &tMotorData::GearInertia, kInertia, true, 59},
+}};
+
+std::string unitClass(bool systemClass) {
+    if (!systemClass) return "NA";
+    return gnUnitSystem == 1 ? "M" : "EE";
+}
+
+// A value from one unit into another; an unknown unit on either side leaves it as it is.
+double convert(double value, int from, int to) {
+    if (from == to || from <= 0 || to <= 0) return value;
+    return value * mnFctGetConversionFactor(from, to);
+}
+
+std::string padToColumn(std::string line, int column) {
+    if (static_cast<int>(line.size()) < column) line.resize(column, ' ');
+    return line;
+}
+
+// The writers take lists that end with one spare element.
+template <typename T>
+std::vector<T> withSpare(std::vector<T> list) {
+    list.emplace_back();
+    return list;
+}
+
+bool removed(const std::vector<int>& removedIds, int id) {
+    return id > 0 && std::find(removedIds.begin(), removedIds.end(), id) != removedIds.end();
+}
+
+// The steps of one write in their order; each shows its own failure and answers False.
+bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
+    const tMotorNames& n = edits.Names;
+    resolvedStandardDrive = edits.Standard.StandardDrive;
+    if (edits.DrivesLoaded) {
+        int position = resolvedStandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
+        if (!mnFctWriteMotorDrives(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
+                                   n.ProductKey, withSpare(edits.Drives),
+                                   withSpare(edits.RemovedDriveIDs), position))
+            return false;
+        if (position != -1) resolvedStandardDrive = position;
+    }
+    tMotorData standard = edits.Standard;
+    standard.StandardDrive = resolvedStandardDrive;
+    if (!mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
+                             n.ProductKey, standard))
+        return false;
+    if (edits.AddDataLoaded &&
+        !mbFctWriteMotorAddData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
+                                n.ProductKey, withSpare(edits.AddData)))
+        return false;
+    // The drives write has just taken a removed drive's points away; its held curve goes too.
+    if (edits.PerformanceLoaded && !removed(edits.RemovedDriveIDs, edits.PerformanceDriveID) &&
+        !mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
+                                    n.ProductKey, withSpare(edits.Points), edits.PeakCurve,
+                                    edits.PerformanceDriveID))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+bool tMotorNames::complete() const {
+    return !Database.empty() && !Manufacturer.empty() && !Family.empty() && !ProductKey.empty();
+}
+
+const std::array<tStandardDataRow, 10>& standardDataRows() { return kStandardDataRows; }
+
+int mnFctStandardDataUnit(const tStandardDataRow& row) {
+    return mnFctFindUnit(row.UnitType, mnFctSelectedUnit(row.UnitType), unitClass(row.SystemClass));
+}
+
+double mnFctStandardDataValue(const tMotorData& motor, const tStandardDataRow& row) {
+    return convert(motor.*row.Field, row.StoredUnit, mnFctStandardDataUnit(row));
+}
+
+std::string msFctTakeStandardDataEntry(tMotorData& motor, const tStandardDataRow& row,
+                                       const std::string& sTyped) {
+    // The value stored is the one shown: the typed number rounded as the grid shows it.
+    const std::string shown = msFctFormatValue(mnFctLocaleVal(sTyped));
+    const double value = mnFctLocaleVal(shown);
+    const int unit = mnFctStandardDataUnit(row);
+    motor.*row.Field = unit > 0 ? value * mnFctGetBasicUnitFactor(row.UnitType, unit) : value;
+    return shown;
+}
+
+void mSubConvertDriveTorques(std::vector<tDrive>& aDrives, int nTorqueUnit) {
+    for (tDrive& drive : aDrives) {
+        drive.RatedTorque = convert(drive.RatedTorque, drive.TorqueUnitID, nTorqueUnit);
+        drive.MaxTorque = convert(drive.MaxTorque, drive.TorqueUnitID, nTorqueUnit);
+        drive.TorqueUnitID = nTorqueUnit;
+    }
+}
+
+void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUnit,
+                           int nTorqueUnit) {
+    for (tMotorPerformance& point : aPoints) {
+        if (nSpeedUnit > 0) {
+            point.Speed = convert(point.Speed, point.SpeedUnitID, nSpeedUnit);
+            point.SpeedUnitID = nSpeedUnit;
+        }
+        if (nTorqueUnit > 0) {
+            point.Torque = convert(point.Torque, point.TorqueUnitID, nTorqueUnit);
+            point.TorqueUnitID = nTorqueUnit;
+        }
+    }
+}
+
+tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints) {
+    tCurveGraph graph;
+    double speedSum = 0;
+    for (const tMotorPerformance& point : aPoints) {
+        graph.TorqueMax = std::max(graph.TorqueMax, point.Torque);
+        graph.TorqueMin = std::min(graph.TorqueMin, point.Torque);
+        speedSum += point.Speed;
+    }
+    graph.Drawn = speedSum > 0 && (graph.TorqueMax > 0 || graph.TorqueMin < 0);
+    if (!graph.Drawn) {
+        graph.TorqueMax = graph.TorqueMin = 0;
+        return graph;
+    }
+    graph.Speeds.push_back(0);
+    graph.Torques.push_back(0);
+    for (const tMotorPerformance& point : aPoints) {
+        graph.Speeds.push_back(point.Speed);
+        graph.Torques.push_back(point.Torque);
+    }
+    return graph;
+}
+
+std::string msFctAddDataLine(const tMotorAddData& tRow, const std::string& sUnitText) {
+    std::string line = msFctCollapseAmpersands(tRow.Data);
+    line = padToColumn(line, kValueColumn) + msFctCollapseAmpersands(tRow.Value);
+    const std::string unit = tRow.UnitText.empty() ? sUnitText : tRow.UnitText;
+    return padToColumn(line, kUnitColumn) + msFctCollapseAmpersands(unit);
+}
+
+bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
+    if (!tEdits.Names.complete()) return true;
+    std::shared_ptr<dao::Database> db =
+        catalog_access::findCatalogShared(tEdits.Names.Database, gaUserDbNames, gaUserDbs);
+    try {
+        std::unique_ptr<dao::Transaction> change;
+        if (db) change = std::make_unique<dao::Transaction>(*db);
+        int resolvedStandardDrive = 0;
+        if (!writeSteps(tEdits, resolvedStandardDrive)) return false;
+        if (change) change->commit();
+        tEdits.Standard.StandardDrive = resolvedStandardDrive;
+        tEdits.NewStandardDriveRow = -1;
+        return true;
+    } catch (const dao::DbError&) {
+        // The change could not begin or end: nothing of it stays.
+        catalog_rows::showFailure(platform::kLevelCritical, 132, tEdits.Names.ProductKey, 1009);
+        return false;
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the motor data entry window holds of the motor it shows, and the rules it applies to it,
+// without any window: the standard data rows and their display units, the drive and curve unit
+// conversions, the curve graph's points, the additional data list lines, and the write of the
+// whole motor as one change of its catalog.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "catalog/data/CatalogRecords.h"
+
+// The names that lead to one motor of a user catalog: the catalog's listed file name, the
+// manufacturer, the motor family and the product key.
+struct tMotorNames {
+    std::string Database;
+    std::string Manufacturer;
+    std::string Family;
+    std::string ProductKey;
+    // All four names are known (no list of the window is empty).
+    bool complete() const;
+};
+
+// One row of the Standard Data grid: its label text, the measure of the motor it shows, the
+// quantity (unit type), whether its unit class follows the unit system ("M"/"EE") or is "NA",
+// and the unit the catalog stores it in.
+struct tStandardDataRow {
+    int LabelText;
+    double tMotorData::*Field;
+    int UnitType;
+    bool SystemClass;
+    int StoredUnit;
+};
+// The ten rows from Rated Speed to Gear Inertia, in grid order (grid rows 1 to 10).
+const std::array<tStandardDataRow, 10>& standardDataRows();
+// The unit the unit settings choose to show a row in; -1 when the unit list has none.
+int mnFctStandardDataUnit(const tStandardDataRow& row);
+// The row's measure of the motor converted into its display unit.
+double mnFctStandardDataValue(const tMotorData& motor, const tStandardDataRow& row);
+// Takes a typed value (in the display unit) into the motor: the number as the grid shows it, in
+// the basic unit the catalog stores. Returns the text the grid then shows ("0" for no number).
+std::string msFctTakeStandardDataEntry(tMotorData& motor, const tStandardDataRow& row,
+                                       const std::string& sTyped);
+
+// Expresses every drive's torques in the unit, each drive from its own unit.
+void mSubConvertDriveTorques(std::vector<tDrive>& aDrives, int nTorqueUnit);
+// Expresses every point in the units, each point from its own units; a unit of -1 leaves that
+// quantity as it is.
+void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUnit,
+                           int nTorqueUnit);
+
+// What the curve graph shows: the origin, then every point in list order; nothing to draw when
+// the speeds do not add up to more than 0 or every torque is 0.
+struct tCurveGraph {
+    bool Drawn = false;
+    std::vector<double> Speeds;
+    std::vector<double> Torques;
+    double TorqueMax = 0;
+    double TorqueMin = 0;  // 0 unless a torque is negative
+};
+tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints);
+
+// The list line of one additional data row: name, value from column 28 and unit from column 37
+// (no text is cut), with every run of ampersands shown as one. The row itself is not changed.
+std::string msFctAddDataLine(const tMotorAddData& tRow, const std::string& sUnitText);
+
+// Everything the window holds of the shown motor that a write stores. The pages after the
+// standard data are written only when they were loaded.
+struct tMotorEdits {
+    tMotorNames Names;
+    tMotorData Standard;  // as read, with the user's edits; measures in basic units
+    bool DrivesLoaded = false;
+    std::vector<tDrive> Drives;
+    std::vector<int> RemovedDriveIDs;
+    int NewStandardDriveRow = -1;  // drive position chosen as standard, waiting for its ID
+    bool AddDataLoaded = false;
+    std::vector<tMotorAddData> AddData;
+    bool PerformanceLoaded = false;
+    std::vector<tMotorPerformance> Points;
+    bool PeakCurve = false;
+    int PerformanceDriveID = 0;
+};
+
+// Writes the shown motor as one change of its catalog: its drives, its standard data (with the
+// standard drive the drives write resolved), its additional data and its held curve, stopping at
+// the first failure, which the failing writer has shown. On success the edits take the resolved
+// standard drive and drop the pending standard drive position; after a failure nothing of the
+// write stays in the catalog and the edits are as they were. A curve held for a drive removed
+// in this write is not stored.
+bool mbFctWriteMotorEdits(tMotorEdits& tEdits);

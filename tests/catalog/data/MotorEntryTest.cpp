@@ -1,0 +1,287 @@
+// The rules of the motor data entry window without the window: standard data in display units,
+// unit changes of drives and curve points, the curve graph, additional data lines, and the write
+// of a whole motor as one change of its catalog.
+
+#include <gtest/gtest.h>
+
+#include "catalog/data/MotorEntry.h"
+#include "catalog/data/basDriveWriters.h"
+#include "catalog/data/basMotorItemReaders.h"
+#include "catalog/data/basNameEntries.h"
+#include "common/basEnvironment.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/SqlFixture.h"
+
+using catalog_testing::CatalogTest;
+
+namespace {
+
+constexpr int kRevPerSecond = 10;
+constexpr int kRpm = 11;
+constexpr int kNewtonMetre = 55;
+constexpr int kNewtonCentimetre = 58;
+
+// The shipped unit list and factors, with the unit settings at their defaults.
+void loadShippedUnits(const std::string& systemDatabase) {
+    gsSystemDatabase = systemDatabase;
+    ASSERT_TRUE(mbFctOpenSystemDatabase() && mbFctLoadUnitList() && mbFctLoadConversionFactors());
+}
+
+class MotorEntryUnits : public CatalogTest {
+  protected:
+    void SetUp() override { loadShippedUnits(path("Quantello.Mdb")); }
+    void TearDown() override { mSubCloseSystemDatabase(); }
+};
+
+const tStandardDataRow& row(int gridRow) { return standardDataRows()[gridRow - 1]; }
+
+TEST_F(MotorEntryUnits, TypedValueIsStoredAsShownInTheBasicUnit) {
+    // The default speed unit is rpm: a motor of 100 rev/s shows 6000 rpm.
+    ASSERT_EQ(mnFctStandardDataUnit(row(1)), kRpm);
+    tMotorData motor;
+    motor.MaxSpeed = 100;
+    EXPECT_NEAR(mnFctStandardDataValue(motor, row(1)), 6000, 1e-9);
+    // 123.456 rpm shows with two decimals as 123.46 and is stored as 123.46 / 60 rev/s.
+    EXPECT_EQ(msFctTakeStandardDataEntry(motor, row(1), "123.456"), "123.46");
+    EXPECT_NEAR(motor.MaxSpeed, 123.46 / 60, 1e-12);
+    // Text that is no number is 0.
+    EXPECT_EQ(msFctTakeStandardDataEntry(motor, row(1), ""), "0");
+    EXPECT_EQ(motor.MaxSpeed, 0);
+}
+
+TEST_F(MotorEntryUnits, EveryRowReadsBackWhatWasTypedInBothUnitSystems) {
+    for (int system : {0, 1}) {
+        gnUnitSystem = system;
+        for (int r = 1; r <= 10; ++r) {
+            tMotorData motor;
+            const std::string shown = msFctTakeStandardDataEntry(motor, row(r), "12.5");
+            EXPECT_EQ(shown, "12.5");
+            // Stored in the basic unit and shown again in the display unit: the same 12.5.
+            EXPECT_NEAR(mnFctStandardDataValue(motor, row(r)), 12.5, 1e-9) << system << " " << r;
+        }
+    }
+    gnUnitSystem = 0;
+}
+
+TEST_F(MotorEntryUnits, EachDriveIsConvertedFromItsOwnTorqueUnit) {
+    std::vector<tDrive> drives(2);
+    drives[0].RatedTorque = 2;  // N·m
+    drives[0].MaxTorque = 6;
+    drives[0].TorqueUnitID = kNewtonMetre;
+    drives[1].RatedTorque = 150;  // N·cm: 1.5 N·m
+    drives[1].MaxTorque = 450;    // 4.5 N·m
+    drives[1].TorqueUnitID = kNewtonCentimetre;
+    mSubConvertDriveTorques(drives, kNewtonMetre);
+    EXPECT_NEAR(drives[0].RatedTorque, 2, 1e-12);
+    EXPECT_NEAR(drives[0].MaxTorque, 6, 1e-12);
+    EXPECT_NEAR(drives[1].RatedTorque, 1.5, 1e-12);
+    EXPECT_NEAR(drives[1].MaxTorque, 4.5, 1e-12);
+    EXPECT_EQ(drives[1].TorqueUnitID, kNewtonMetre);
+}
+
+TEST_F(MotorEntryUnits, EachPointIsConvertedFromItsOwnUnits) {
+    std::vector<tMotorPerformance> points(2);
+    points[0] = {0, 0, 0, false, 3000, kRpm, 1, kNewtonMetre};
+    points[1] = {0, 0, 0, false, 60, kRevPerSecond, 80, kNewtonCentimetre};
+    mSubConvertPointUnits(points, kRpm, kNewtonMetre);
+    EXPECT_NEAR(points[0].Speed, 3000, 1e-9);
+    EXPECT_NEAR(points[1].Speed, 3600, 1e-9);   // 60 rev/s x 60 s/min
+    EXPECT_NEAR(points[1].Torque, 0.8, 1e-12);  // 80 N·cm / 100
+    EXPECT_EQ(points[1].SpeedUnitID, kRpm);
+    // A unit of -1 leaves that quantity alone.
+    mSubConvertPointUnits(points, -1, kNewtonCentimetre);
+    EXPECT_NEAR(points[1].Speed, 3600, 1e-9);
+    EXPECT_NEAR(points[0].Torque, 100, 1e-9);
+}
+
+}  // namespace
+
+// The graph: the origin first, then the points in list order; nothing when there is nothing to
+// show.
+struct GraphCase {
+    const char* why;
+    std::vector<std::pair<double, double>> points;  // speed, torque
+    bool drawn;
+    double max;
+    double min;
+};
+
+class CurveGraph : public ::testing::TestWithParam<GraphCase> {};
+
+TEST_P(CurveGraph, StartsAtTheOriginAndKeepsListOrder) {
+    const GraphCase& c = GetParam();
+    std::vector<tMotorPerformance> points;
+    for (auto [speed, torque] : c.points) {
+        tMotorPerformance p;
+        p.Speed = speed;
+        p.Torque = torque;
+        points.push_back(p);
+    }
+    const tCurveGraph graph = mtFctCurveGraph(points);
+    EXPECT_EQ(graph.Drawn, c.drawn) << c.why;
+    EXPECT_EQ(graph.TorqueMax, c.max) << c.why;
+    EXPECT_EQ(graph.TorqueMin, c.min) << c.why;
+    if (!c.drawn) {
+        EXPECT_TRUE(graph.Speeds.empty());
+        return;
+    }
+    ASSERT_EQ(graph.Speeds.size(), c.points.size() + 1);
+    EXPECT_EQ(graph.Speeds[0], 0);
+    EXPECT_EQ(graph.Torques[0], 0);
+    for (size_t i = 0; i < c.points.size(); ++i) {
+        EXPECT_EQ(graph.Speeds[i + 1], c.points[i].first);
+        EXPECT_EQ(graph.Torques[i + 1], c.points[i].second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorEntry, CurveGraph,
+    ::testing::Values(
+        GraphCase{"no point", {}, false, 0, 0},
+        GraphCase{"speeds summing to 0", {{0, 5}}, false, 0, 0},
+        GraphCase{"all torques 0", {{1000, 0}, {2000, 0}}, false, 0, 0},
+        GraphCase{
+            "falling curve, list order kept", {{3000, 2.5}, {1000, 3}, {5000, 1}}, true, 3, 0},
+        GraphCase{
+            "a stored negative torque lowers the axis", {{1000, 2}, {2000, -1.5}}, true, 2, -1.5}));
+
+// List lines: value at column 28, unit at column 37, nothing cut; ampersands collapse on the
+// line only.
+TEST(AddDataLine, PadsToTheColumnsAndNeverCuts) {
+    tMotorAddData row{"Length", "112", "mm", -1, -1};
+    EXPECT_EQ(msFctAddDataLine(row, ""),
+              std::string("Length") + std::string(22, ' ') + "112" + std::string(6, ' ') + "mm");
+    // A name of 28 characters is followed directly by its value.
+    row.Data = std::string(28, 'N');
+    row.Value = "123456789";
+    EXPECT_EQ(msFctAddDataLine(row, ""), std::string(28, 'N') + "123456789mm");
+    // A chosen unit shows its text when no typed unit is given.
+    row = {"Flange", "60", "", 3, 7};
+    EXPECT_EQ(msFctAddDataLine(row, "mm"),
+              "Flange" + std::string(22, ' ') + "60" + std::string(7, ' ') + "mm");
+}
+
+TEST(AddDataLine, CollapsesAmpersandsOnTheLineAndLeavesTheRow) {
+    const tMotorAddData row{"R&&D code", "A&&B", "", -1, -1};
+    const std::string line = msFctAddDataLine(row, "");
+    EXPECT_EQ(line.substr(0, 8), "R&D code");
+    EXPECT_EQ(line.substr(28), "A&B" + std::string(6, ' '));
+    EXPECT_EQ(row.Data, "R&&D code");
+    EXPECT_EQ(row.Value, "A&&B");
+}
+
+namespace {
+
+// A motor with two stored drives, its standard data and bus voltage set by SQL.
+class MotorWrite : public CatalogTest {
+  protected:
+    void SetUp() override {
+        loadShippedUnits(path("Quantello.Mdb"));
+        file = createCatalog("Entry");
+        ASSERT_TRUE(mbFctAddManufacturer(file, gaUserDbNames, gaUserDbs, "Acme"));
+        ASSERT_TRUE(mbFctAddMotorFamily(file, gaUserDbNames, gaUserDbs, "Acme", "Line", 18));
+        ASSERT_TRUE(mbFctAddProductKey(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1"));
+        edits.Names = {file, "Acme", "Line", "K1"};
+        ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+        sql("UPDATE MotorData SET MaxSpeed = 1.0 / 3, BusVoltage = 325, TemperatureRise = 100");
+        ASSERT_TRUE(mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1",
+                                       edits.Standard));
+        for (const char* name : {"D1", "D2"}) {
+            tDrive d;
+            d.Name = name;
+            d.SupplyVoltage = 230;
+            d.TorqueUnitID = kNewtonMetre;
+            d.ID = mnFctAddDrive(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1", d);
+            ASSERT_GT(d.ID, 0);
+            edits.Drives.push_back(d);
+        }
+        edits.DrivesLoaded = true;
+    }
+
+    void TearDown() override { mSubCloseSystemDatabase(); }
+    void sql(const std::string& text) { gaUserDbs[0]->execute(text); }
+    std::string value(const std::string& query) {
+        return testing_support::queryText(path(file), query);
+    }
+    tMotorPerformance point(double rpm, double torque) {
+        return {0, 0, 230, false, rpm, kRpm, torque, kNewtonMetre};
+    }
+
+    std::string file;
+    tMotorEdits edits;
+};
+
+}  // namespace
+
+TEST_F(MotorWrite, UneditedValuesAndColumnsWithoutRowsStayExact) {
+    const double third = edits.Standard.MaxSpeed;
+    ASSERT_EQ(third, 1.0 / 3);
+    // An edit of another row; the speed shows rounded (20 rpm) but is not re-rounded.
+    msFctTakeStandardDataEntry(edits.Standard, row(2), "1.25");
+    ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+    tMotorData back;
+    ASSERT_TRUE(mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1", back));
+    EXPECT_EQ(back.MaxSpeed, third);
+    EXPECT_EQ(value("SELECT BusVoltage FROM MotorData"), "325.0");
+    EXPECT_EQ(value("SELECT TemperatureRise FROM MotorData"), "100.0");
+}
+
+TEST_F(MotorWrite, AFailingStepLeavesTheWholeMotorAsItWas) {
+    // The curve write is refused by the catalog itself.
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON MotorPerformance "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    edits.Drives[0].Name = "Renamed";
+    edits.RemovedDriveIDs = {edits.Drives[1].ID};
+    edits.Drives.pop_back();
+    gnUnitSystem = 1;  // rated torque in N·m, the unit the catalog stores
+    msFctTakeStandardDataEntry(edits.Standard, row(2), "9");
+    edits.AddDataLoaded = true;
+    edits.AddData = {{"Flange", "60", "mm", -1, -1}};
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = {point(1000, 2)};
+    const tMotorEdits before = edits;
+    EXPECT_FALSE(mbFctWriteMotorEdits(edits));
+    expectMessage(140, 1012);
+    // Drives, standard data and additional data written before the failure are undone.
+    EXPECT_EQ(value("SELECT group_concat(Name) FROM (SELECT Name FROM Drives ORDER BY Name)"),
+              "D1,D2");
+    EXPECT_EQ(value("SELECT NominalTorque FROM MotorData"), "0.0");
+    EXPECT_EQ(value("SELECT count(*) FROM MotorAddData"), "0");
+    EXPECT_EQ(edits.Drives[0].Name, before.Drives[0].Name);
+    EXPECT_EQ(edits.RemovedDriveIDs, before.RemovedDriveIDs);
+    // The catalog takes the same write once the obstacle is gone.
+    sql("DROP TRIGGER refuse");
+    messages.clear();
+    EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_EQ(value("SELECT group_concat(Name) FROM Drives"), "Renamed");
+    EXPECT_EQ(value("SELECT NominalTorque FROM MotorData"), "9.0");
+    EXPECT_EQ(value("SELECT count(*) FROM MotorPerformance"), "1");
+}
+
+TEST_F(MotorWrite, TheCurveOfARemovedDriveIsNotStored) {
+    const int gone = edits.Drives[1].ID;
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = gone;
+    edits.Points = {point(1000, 2), point(2000, 1.5)};
+    edits.RemovedDriveIDs = {gone};
+    edits.Drives.pop_back();
+    ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_EQ(value("SELECT count(*) FROM MotorPerformance"), "0");
+    EXPECT_EQ(orphanRows(file), 0);
+}
+
+TEST_F(MotorWrite, ThePendingStandardDriveIsResolvedOnceAndCleared) {
+    edits.Standard.StandardDrive = 0;
+    edits.NewStandardDriveRow = 1;
+    ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_EQ(edits.Standard.StandardDrive, edits.Drives[1].ID);
+    EXPECT_EQ(edits.NewStandardDriveRow, -1);
+    EXPECT_EQ(value("SELECT StandardDrive FROM MotorData"), std::to_string(edits.Drives[1].ID));
+    // A later write with no standard drive keeps none.
+    edits.Standard.StandardDrive = 0;
+    ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_EQ(value("SELECT StandardDrive FROM MotorData"), "0");
+}
