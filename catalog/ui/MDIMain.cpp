@@ -24,6 +24,7 @@
 #include "catalog/data/basNameEntries.h"
 #include "catalog/data/basWindowSlots.h"
 #include "catalog/ui/OutlineTree.h"
+#include "catalog/ui/frmMotorDataEntry.h"
 #include "catalog/ui/frmMotorFamily.h"
 #include "catalog/ui/frmNewDatabase.h"
 #include "catalog/ui/frmSelDatabases.h"
@@ -80,12 +81,12 @@ struct ToolSpec {
     QStyle::StandardPixmap icon;
 };
 
-// The motor data entry, overview and data sheet windows are not part of the program yet: the
-// Database tool stays disabled like the View and Print tools, which follow the rules.
+// The overview and data sheet windows are not part of the program yet: the View and Print tools
+// follow the rules.
 constexpr ToolSpec kTools[] = {
     {"vseToolExpandTree", "Expand Tree", "Expand the tree view", true,
      QStyle::SP_ToolBarVerticalExtensionButton},
-    {"vseToolDatabase", "Database", "Access the database", false, QStyle::SP_DriveHDIcon},
+    {"vseToolDatabase", "Database", "Access the database", true, QStyle::SP_DriveHDIcon},
     {"vseToolNewEntry", "New Entry", "Add new item (according to selected tree branch)", false,
      QStyle::SP_FileDialogNewFolder},
     {"vseToolDelete", "Delete", "Delete Item", false, QStyle::SP_TrashIcon},
@@ -245,8 +246,6 @@ void MDIMain::buildMenus() {
     menuItem("mnuFileFunction", 2)->setEnabled(false);
     for (int i = 1; i <= 4; ++i) menuItem("mnuDataFunction", i)->setEnabled(false);
     for (int i = 0; i <= 6; ++i) menuItem("mnuWindowFunction", i)->setEnabled(false);
-    // Not part of the program yet: the motor data entry window.
-    menuItem("mnuDataFunction", 0)->setEnabled(false);
 }
 
 void MDIMain::buildToolBar() {
@@ -441,6 +440,11 @@ void MDIMain::mnuFileFunction_Click(int nIndex) {
 void MDIMain::mnuDataFunction_Click(int nIndex) {
     const int level = mnFctGetSelectionLevel();
     switch (nIndex) {
+        case 0:
+            gnDataEntryLockLevel = 0;
+            openMotorDataEntry();
+            mSubRefreshAllWindows();
+            break;
         case 1:
             gbNewEntryMode = true;
             newEntry(level);
@@ -454,7 +458,7 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
             modifyEntry(level);
             break;
         default:
-            break;  // Database and View open windows the program does not have yet.
+            break;  // View opens windows the program does not have yet.
     }
 }
 
@@ -503,9 +507,8 @@ void MDIMain::newEntry(int level) {
                                    manufacturer, family, name)) {
                 mSubRefreshTree(name, 0);
                 applyEnablingRules();
-                // The motor data entry window, which would open on the new key, is not part of
-                // the program yet.
                 gnDataEntryLockLevel = 4;
+                openMotorDataEntry();
             }
         }
         gbNameEntryOkay = true;
@@ -621,14 +624,18 @@ void MDIMain::modifyEntry(int level) {
                                       newKey))
                 relabel(" " + newKey);
         }
-        // The motor data entry window, which would open on the key, is not part of the program
-        // yet.
         gnDataEntryLockLevel = 4;
+        openMotorDataEntry();
         gbNameEntryOkay = true;
     } else {
         return;
     }
     mSubRefreshAllWindows();
+}
+
+void MDIMain::openMotorDataEntry() {
+    frmMotorDataEntry editor(this);
+    platform::runModalDialog(editor);
 }
 
 void MDIMain::mnuViewFunction_Click(int nIndex) {

@@ -59,6 +59,8 @@ class MDIMain : public QMainWindow {
     void newEntry(int level);
     void deleteEntry(int level);
     void modifyEntry(int level);
+    // Shows the motor data entry window modally, fixing the lists gnDataEntryLockLevel names.
+    void openMotorDataEntry();
 
     void mnuFile_Open();
     void mnuWindow_Open();

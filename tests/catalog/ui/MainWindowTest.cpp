@@ -83,9 +83,10 @@ TEST_F(SampleStart, CommandsFollowTheSelectedLevel) {
         EXPECT_EQ(action("mnuDataFunction_2").isEnabled(), c.del) << c.label;
         EXPECT_EQ(action("vseToolModifyData").isEnabled(), c.modify) << c.label;
         EXPECT_EQ(action("mnuDataFunction_3").isEnabled(), c.modify) << c.label;
-        // Viewing and the motor data entry need windows the program does not have yet.
+        // Viewing needs windows the program does not have yet; the motor data entry is always
+        // there.
         EXPECT_FALSE(action("vseToolViewData").isEnabled());
-        EXPECT_FALSE(action("vseToolDatabase").isEnabled());
+        EXPECT_TRUE(action("vseToolDatabase").isEnabled());
         EXPECT_TRUE(action("vseToolExpandTree").isEnabled());
         EXPECT_TRUE(action("vseToolHelp").isEnabled());
     }

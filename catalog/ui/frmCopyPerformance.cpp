@@ -1,0 +1,142 @@
+#include "catalog/ui/frmCopyPerformance.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "catalog/data/basMotorItemReaders.h"
+#include "catalog/ui/frmMotorDataEntry.h"
+#include "common/basCatalogLookups.h"
+#include "common/basGlobalFunctions.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+
+std::vector<tMotorPerformance> gaCopyPerformanceBuffer;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+template <typename T>
+void dropSpare(std::vector<T>& list, int count) {
+    list.resize(std::max(0, std::min<int>(count, static_cast<int>(list.size()))));
+}
+
+}  // namespace
+
+frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
+    setObjectName("frmCopyPerformance");
+    setWindowTitle("Copy Performance Profile From...");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    auto* layout = new QGridLayout(this);
+    const char* captions[] = {"Motor Family", "Product Key", "Drive"};
+    QComboBox** lists[] = {&cboProductFamily, &cboProductKey, &cboDrives};
+    const char* names[] = {"cboProductFamily", "cboProductKey", "cboDrives"};
+    for (int i = 0; i < 3; ++i) {
+        lblMotor[i] = new QLabel(captions[i]);
+        lblMotor[i]->setObjectName(("lblMotor_" + std::to_string(i)).c_str());
+        *lists[i] = new QComboBox;
+        (*lists[i])->setObjectName(names[i]);
+        (*lists[i])->setMinimumWidth(px(2655));
+        layout->addWidget(lblMotor[i], 2 * i, 0);
+        layout->addWidget(*lists[i], 2 * i + 1, 0);
+    }
+    cmdCancel = new QPushButton("Cancel");
+    cmdCancel->setObjectName("cmdCancel");
+    cmdOkay = new QPushButton("Okay");
+    cmdOkay->setObjectName("cmdOkay");
+    cmdOkay->setDefault(true);
+    layout->addWidget(cmdCancel, 3, 1);
+    layout->addWidget(cmdOkay, 4, 1);
+    layout->setColumnStretch(0, 1);
+    applyGreyScheme(*this, {cmdOkay, cmdCancel}, {});
+
+    connect(cboProductFamily, &QComboBox::currentIndexChanged, this,
+            &frmCopyPerformance::familyChosen);
+    connect(cboProductKey, &QComboBox::currentIndexChanged, this,
+            &frmCopyPerformance::productKeyChosen);
+    connect(cboDrives, &QComboBox::currentIndexChanged, this, &frmCopyPerformance::driveChosen);
+    connect(cmdOkay, &QPushButton::clicked, this, &frmCopyPerformance::okay);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    msSourceDatabase = editor_.msFctGetCurrentDatabaseFilename();
+    mnSourceManufacturerID = editor_.mnFctGetCurrentManufacturerInfo(msSourceManufacturer);
+    int position = -1;
+    editor_.mnFctGetProductFamilies(maSourceFamilyNames, maSourceFamilyIDs, position);
+    {
+        QSignalBlocker block(cboProductFamily);
+        for (const std::string& family : maSourceFamilyNames) cboProductFamily->addItem(qs(family));
+        cboProductFamily->setCurrentIndex(-1);
+    }
+    cboProductFamily->setCurrentIndex(position);
+    if (position < 0) familyChosen();
+    openAtMinimumSize(*this, 5265, 2655);
+}
+
+void frmCopyPerformance::familyChosen() {
+    if (!mbFctFillSourceProductKeys()) productKeyChosen();
+}
+
+bool frmCopyPerformance::mbFctFillSourceProductKeys() {
+    {
+        QSignalBlocker block(cboProductKey);
+        cboProductKey->clear();
+    }
+    const int family = cboProductFamily->currentIndex();
+    if (family < 0 || family >= static_cast<int>(maSourceFamilyIDs.size())) return false;
+    const int count =
+        mnFctReadMotors(msSourceDatabase, gaUserDbNames, gaUserDbs, mnSourceManufacturerID,
+                        maSourceFamilyIDs[family], maSourceProductKeys, maSourceProductKeyIDs);
+    dropSpare(maSourceProductKeys, count);
+    {
+        QSignalBlocker block(cboProductKey);
+        for (const std::string& key : maSourceProductKeys) cboProductKey->addItem(qs(key));
+        cboProductKey->setCurrentIndex(-1);
+    }
+    if (count == 0) return false;
+    cboProductKey->setCurrentIndex(0);
+    return true;
+}
+
+void frmCopyPerformance::productKeyChosen() {
+    const std::string family = cboProductFamily->currentText().toStdString();
+    const std::string key = cboProductKey->currentText().toStdString();
+    const int count = mnFctReadMotorDrives(msSourceDatabase, gaUserDbNames, gaUserDbs,
+                                           msSourceManufacturer, family, key, maSourceDrives);
+    dropSpare(maSourceDrives, count);
+    {
+        QSignalBlocker block(cboDrives);
+        cboDrives->clear();
+        for (const tDrive& d : maSourceDrives)
+            cboDrives->addItem(qs(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
+        if (cboDrives->count() > 0) cboDrives->setCurrentIndex(0);
+    }
+    const bool drives = !maSourceDrives.empty();
+    cboDrives->setEnabled(drives);
+    lblMotor[2]->setEnabled(drives);
+    readCurve(drives ? maSourceDrives[0].ID : 0);
+}
+
+void frmCopyPerformance::driveChosen() {
+    // The curve offered is the one of the drive the list shows.
+    const int at = cboDrives->currentIndex();
+    if (at >= 0 && at < static_cast<int>(maSourceDrives.size())) readCurve(maSourceDrives[at].ID);
+}
+
+void frmCopyPerformance::readCurve(int driveId) {
+    const int count = mnFctReadMotorPerformance(
+        msSourceDatabase, gaUserDbNames, gaUserDbs, msSourceManufacturer,
+        cboProductFamily->currentText().toStdString(), cboProductKey->currentText().toStdString(),
+        gaCopyPerformanceBuffer, editor_.mbGetPeakPerformanceFlag(), driveId);
+    dropSpare(gaCopyPerformanceBuffer, count);
+}
+
+void frmCopyPerformance::okay() {
+    editor_.mSubCopyPerformanceProfile();
+    accept();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The dialog that takes over the speed/torque curve of another motor of the same catalog and
+// manufacturer as the motor data entry window shows: the user picks family, product key and
+// drive; Okay hands the curve of the kind the window shows to the window.
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "catalog/data/CatalogRecords.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class frmMotorDataEntry;
+
+// The curve last chosen in the dialog: its points in ascending speed, in their own units.
+extern std::vector<tMotorPerformance> gaCopyPerformanceBuffer;
+
+class frmCopyPerformance : public QDialog {
+    Q_OBJECT
+  public:
+    frmCopyPerformance(frmMotorDataEntry& editor, QWidget* parent = nullptr);
+
+  private:
+    void familyChosen();
+    bool mbFctFillSourceProductKeys();
+    void productKeyChosen();
+    void driveChosen();
+    void readCurve(int driveId);
+    void okay();
+
+    frmMotorDataEntry& editor_;
+    std::string msSourceDatabase;
+    std::string msSourceManufacturer;
+    int mnSourceManufacturerID = 0;
+    std::vector<std::string> maSourceFamilyNames;
+    std::vector<int> maSourceFamilyIDs;
+    std::vector<std::string> maSourceProductKeys;
+    std::vector<int> maSourceProductKeyIDs;
+    std::vector<tDrive> maSourceDrives;
+
+    QComboBox* cboProductFamily;
+    QComboBox* cboProductKey;
+    QComboBox* cboDrives;
+    QLabel* lblMotor[3];
+    QPushButton* cmdOkay;
+    QPushButton* cmdCancel;
+};

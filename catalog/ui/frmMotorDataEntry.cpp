@@ -1,0 +1,1608 @@
+#include "catalog/ui/frmMotorDataEntry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+#include <functional>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basCatalogTree.h"
+#include "catalog/data/basDriveWriters.h"
+#include "catalog/data/basMotorItemReaders.h"
+#include "catalog/data/basMotorWriters.h"
+#include "catalog/data/basNameEntries.h"
+#include "catalog/data/basWindowSlots.h"
+#include "catalog/ui/frmCopyPerformance.h"
+#include "catalog/ui/frmMotorFamily.h"
+#include "catalog/ui/frmNewDatabase.h"
+#include "common/CatalogAccess.h"
+#include "common/ClsMessageSystem.h"
+#include "common/basCatalogLookups.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basProgram.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "common/ui/ChartGraph.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "common/ui/frmUnits.h"
+#include "platform/Seams.h"
+#include "platform/ui/QtPlatform.h"
+
+namespace {
+
+constexpr int kPageStandardData = 0;
+constexpr int kPageAddData = 1;
+constexpr int kPageComment = 2;
+constexpr int kPageDrives = 3;
+constexpr int kPagePerformance = 4;
+constexpr int kDriveRows = 10;
+constexpr int kPointRows = 20;
+constexpr int kDeleteButtonDelayMs = 200;
+
+QString text(int number) { return uiText(msFctResText(number)); }
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+std::string ss(const QString& s) { return s.toStdString(); }
+
+// The column titles of a grid format text ("<Drive|<Supply Voltage"): alignment marks dropped.
+QStringList gridTitles(int number) {
+    QStringList titles = qs(msFctResText(number)).split('|');
+    for (QString& title : titles)
+        if (!title.isEmpty() && QString("<^>").contains(title[0])) title.remove(0, 1);
+    return titles;
+}
+
+// Readers hand lists back with one spare element at their end; the window keeps the entries.
+template <typename T>
+void dropSpare(std::vector<T>& list, int count) {
+    list.resize(std::max(0, std::min<int>(count, static_cast<int>(list.size()))));
+}
+
+// Accepts what a numeric cell may hold: digits and one decimal separator of the locale.
+class NumericKeys : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        std::string typed;
+        for (const QChar c : input) {
+            const std::string key = ss(QString(c));
+            if (!mbFctIsNumericKey(typed, key)) return Invalid;
+            typed += key;
+        }
+        return Acceptable;
+    }
+};
+
+// Opens a plain text editor in a cell and hands every committed edit to the window, which
+// decides what the cell then shows.
+class CellEditDelegate : public QStyledItemDelegate {
+  public:
+    CellEditDelegate(QObject* parent, std::function<bool(int)> numeric,
+                     std::function<void(int, int, const QString&)> edited)
+        : QStyledItemDelegate(parent), numeric_(std::move(numeric)), edited_(std::move(edited)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setObjectName("cellEditor");
+        if (numeric_(index.column())) editor->setValidator(new NumericKeys(editor));
+        return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = static_cast<QLineEdit*>(editor);
+        line->setText(index.data().toString());
+        line->selectAll();
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
+        edited_(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
+    }
+
+  private:
+    std::function<bool(int)> numeric_;
+    std::function<void(int, int, const QString&)> edited_;
+};
+
+// A grid whose columns share its width: the stretching columns take what the others, sized to
+// their contents, leave.
+QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
+                       std::initializer_list<int> stretching) {
+    auto* grid = new QTableWidget(rows, titles.size());
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels(titles);
+    grid->verticalHeader()->setVisible(false);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int column = 0; column < titles.size(); ++column) {
+        const bool stretch =
+            std::find(stretching.begin(), stretching.end(), column) != stretching.end();
+        grid->horizontalHeader()->setSectionResizeMode(
+            column, stretch ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click opens the cell's editor; moving the cursor from code never does.
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid](int row, int column) {
+        QTableWidgetItem* item = grid->item(row, column);
+        if (item && (item->flags() & Qt::ItemIsEditable)) grid->editItem(item);
+    });
+    grid->verticalHeader()->setDefaultSectionSize(px(270));
+    grid->verticalHeader()->setMinimumSectionSize(px(270));
+    return grid;
+}
+
+void setCell(QTableWidget& grid, int row, int column, const QString& value, bool editable) {
+    QTableWidgetItem* item = grid.item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid.setItem(row, column, item);
+    }
+    item->setText(value);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable) flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+}
+
+QString cell(const QTableWidget& grid, int row, int column) {
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+double cellNumber(const QTableWidget& grid, int row, int column) {
+    return mnFctLocaleVal(ss(cell(grid, row, column)));
+}
+
+QPushButton* button(const char* name) {
+    auto* b = new QPushButton;
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* label(const char* name) {
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    return l;
+}
+
+QComboBox* combo(const char* name) {
+    auto* c = new QComboBox;
+    c->setObjectName(name);
+    return c;
+}
+
+// The unit types the additional data page offers, by entry of its unit type list.
+struct AddDataUnitType {
+    int text;
+    int type;
+    int metricUnit;  // fixed unit of the entry in Metric; 0: the unit setting of the type
+    int usUnit;      // fixed unit of the entry in US units; 0: the unit setting
+};
+constexpr AddDataUnitType kAddDataUnitTypes[] = {
+    {77, 2, 0, 0},     {78, 5, 0, 0},     {80, 8, 0, 0},     {84, 3, 0, 0},
+    {79, 6, 0, 0},     {85, 9, 0, 0},     {81, 10, 0, 0},    {67, 11, 0, 0},
+    {82, 12, 0, 0},    {83, 13, 0, 0},    {66, 17, 0, 0},    {137, 14, 62, 63},
+    {133, 15, 64, 64}, {134, 16, 66, 66}, {135, 18, 73, 72}, {136, 22, 77, 77},
+};
+
+bool rotaryType(int type) { return type == 2 || type == 5 || type == 8; }
+
+std::string systemClass() { return gnUnitSystem == 1 ? "M" : "EE"; }
+
+int defaultAddDataUnit(const AddDataUnitType& entry) {
+    if (entry.metricUnit != 0) return gnUnitSystem == 1 ? entry.metricUnit : entry.usUnit;
+    return mnFctFindUnit(entry.type, mnFctSelectedUnit(entry.type),
+                         rotaryType(entry.type) ? "NA" : systemClass());
+}
+
+// Fills a unit list with the units of a type and selects the one shown by that unit's text.
+void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
+    QSignalBlocker block(list);
+    list.clear();
+    const int count = mnFctGetUnitsOfType(type, units);
+    dropSpare(units, count);
+    for (int position : units) list.addItem(qs(gaUnits[position].Text));
+}
+
+}  // namespace
+
+frmMotorDataEntry::frmMotorDataEntry(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmMotorDataEntry");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(programIcon());
+    buildWindow();
+    setCaptions();
+    connectControls();
+    tmrSystem = new QTimer(this);
+    tmrSystem->setObjectName("tmrSystem");
+    tmrSystem->setSingleShot(true);
+    tmrSystem->setInterval(kDeleteButtonDelayMs);
+    connect(tmrSystem, &QTimer::timeout, this, &frmMotorDataEntry::systemTimerTick);
+    applyGreyScheme(*this,
+                    {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseSubmit, vseModify[0],
+                     vseModify[1], vseDelete, vseSetStandard, vseDeleteDrive, vseCopyPerformance,
+                     vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand0},
+                    {});
+    openAtMinimumSize(*this, 8100, 6585);
+}
+
+frmMotorDataEntry::~frmMotorDataEntry() = default;
+
+void frmMotorDataEntry::buildWindow() {
+    tabMotorData = new QTabWidget;
+    tabMotorData->setObjectName("tabMotorData");
+    // Every tab stays in sight: the window takes the width its five tabs need.
+    tabMotorData->setUsesScrollButtons(false);
+    tabMotorData->addTab(buildStandardDataPage(), QString());
+    tabMotorData->addTab(buildAddDataPage(), QString());
+    tabMotorData->addTab(buildCommentPage(), QString());
+    tabMotorData->addTab(buildDrivesPage(), QString());
+    tabMotorData->addTab(buildPerformancePage(), QString());
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(pictureLabel(programLogo(px(1200)), "imgLogo"), 0, Qt::AlignHCenter);
+    side->addStretch(1);
+    labels_.push_back(label("lblHelp"));
+    labels_.back()->setWordWrap(true);
+    side->addWidget(labels_.back());
+    vseUnitSetup = button("vseUnitSetup");
+    vseCommand0 = button("vseCommand_0");
+    side->addWidget(vseUnitSetup);
+    side->addWidget(vseCommand0);
+
+    auto* main = new QHBoxLayout(this);
+    main->addWidget(tabMotorData, 1);
+    main->addLayout(side);
+}
+
+QWidget* frmMotorDataEntry::buildStandardDataPage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseMotorData_0");
+    auto* layout = new QVBoxLayout(page);
+    labels_.push_back(label("lblHeading_0"));
+    layout->addWidget(labels_.back());
+    auto* lists = new QGridLayout;
+    struct ListSpec {
+        const char* label;
+        const char* list;
+        int button;
+        QComboBox** target;
+    };
+    const ListSpec specs[] = {{"lblLabel_12", "cboDatabase", 3, &cboDatabase},
+                              {"lblLabel_0", "cboManufacturer", 0, &cboManufacturer},
+                              {"lblLabel_1", "cboProductFamily", 1, &cboProductFamily},
+                              {"lblLabel_2", "cboProductKey", 2, &cboProductKey}};
+    int row = 0;
+    for (const ListSpec& spec : specs) {
+        labels_.push_back(label(spec.label));
+        lists->addWidget(labels_.back(), row++, 0);
+        *spec.target = combo(spec.list);
+        (*spec.target)->setMinimumWidth(px(4605));
+        lists->addWidget(*spec.target, row, 0);
+        vseNew[spec.button] = button(("vseNew_" + std::to_string(spec.button)).c_str());
+        lists->addWidget(vseNew[spec.button], row++, 1);
+    }
+    layout->addLayout(lists);
+    vseMotor = new QGroupBox;
+    vseMotor->setObjectName("vseMotor");
+    auto* grid = new QVBoxLayout(vseMotor);
+    vsfMotor = makeGrid("vsfMotor", 10, gridTitles(107), {0, 1});
+    vsfMotor->setItemDelegate(new CellEditDelegate(
+        vsfMotor, [](int column) { return column == 1; },
+        [this](int r, int c, const QString& t) {
+            if (c == 1) standardDataEdited(r, t);
+        }));
+    grid->addWidget(vsfMotor);
+    layout->addWidget(vseMotor, 1);
+    return page;
+}
+
+QWidget* frmMotorDataEntry::buildAddDataPage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseMotorData_1");
+    auto* layout = new QVBoxLayout(page);
+    labels_.push_back(label("lblHeading_1"));
+    layout->addWidget(labels_.back());
+    auto* fields = new QGridLayout;
+    const int lengths[] = {35, 15, 15};
+    for (int i = 0; i < 3; ++i) {
+        txtDescription[i] = new QLineEdit;
+        txtDescription[i]->setObjectName(("txtDescription_" + std::to_string(i)).c_str());
+        txtDescription[i]->setMaxLength(lengths[i]);
+        txtDescription[i]->installEventFilter(this);
+    }
+    labels_.push_back(label("lblLabel_3"));
+    fields->addWidget(labels_.back(), 0, 0);
+    fields->addWidget(txtDescription[0], 0, 1, 1, 2);
+    labels_.push_back(label("lblLabel_4"));
+    fields->addWidget(labels_.back(), 1, 0);
+    fields->addWidget(txtDescription[1], 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        optUnitSetup[i] = new QRadioButton;
+        optUnitSetup[i]->setObjectName(("optUnitSetup_" + std::to_string(i)).c_str());
+    }
+    fields->addWidget(optUnitSetup[0], 2, 0);
+    fields->addWidget(txtDescription[2], 2, 1);
+    fields->addWidget(optUnitSetup[2], 3, 0);
+    fields->addWidget(optUnitSetup[1], 4, 0);
+    layout->addLayout(fields);
+    fraUnitSetup = new QGroupBox;
+    fraUnitSetup->setObjectName("fraUnitSetup");
+    auto* units = new QGridLayout(fraUnitSetup);
+    for (int i = 0; i < 2; ++i) {
+        cboUnitSetup[i] = combo(("cboUnitSetup_" + std::to_string(i)).c_str());
+        labels_.push_back(label(i == 0 ? "lblLabel_5" : "lblLabel_6"));
+        units->addWidget(labels_.back(), 0, i);
+        units->addWidget(cboUnitSetup[i], 1, i);
+    }
+    layout->addWidget(fraUnitSetup);
+    auto* buttons = new QHBoxLayout;
+    vseSubmit = button("vseSubmit");
+    vseModify[0] = button("vseModify_0");
+    vseModify[1] = button("vseModify_1");
+    vseDelete = button("vseDelete");
+    for (QPushButton* b : {vseSubmit, vseModify[0], vseModify[1], vseDelete}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    lstData = new QListWidget;
+    lstData->setObjectName("lstData");
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    lstData->setFont(fixed);
+    layout->addWidget(lstData, 1);
+    return page;
+}
+
+QWidget* frmMotorDataEntry::buildCommentPage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseMotorData_2");
+    auto* layout = new QVBoxLayout(page);
+    labels_.push_back(label("lblHeading_2"));
+    layout->addWidget(labels_.back());
+    txtComment = new QPlainTextEdit;
+    txtComment->setObjectName("txtComment");
+    layout->addWidget(txtComment, 1);
+    return page;
+}
+
+QWidget* frmMotorDataEntry::buildDrivesPage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseMotorData_3");
+    auto* layout = new QVBoxLayout(page);
+    labels_.push_back(label("lblHeading_3"));
+    layout->addWidget(labels_.back());
+    labels_.push_back(label("lblLabel_7"));
+    layout->addWidget(labels_.back());
+    lblStandardDrive = label("lblLabel_8");
+    QFont big = lblStandardDrive->font();
+    big.setPointSize(12);
+    big.setBold(true);
+    lblStandardDrive->setFont(big);
+    lblStandardDrive->setStyleSheet("color: rgb(0, 0, 128);");
+    lblStandardDrive->setMinimumHeight(px(345));
+    layout->addWidget(lblStandardDrive);
+    vseDrives = new QGroupBox;
+    vseDrives->setObjectName("vseDrives");
+    auto* drives = new QVBoxLayout(vseDrives);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addStretch(1);
+    labels_.push_back(label("lblLabel_9"));
+    labels_.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    unitRow->addWidget(labels_.back());
+    cboTorqueUnit = combo("cboTorqueUnit");
+    cboTorqueUnit->setMinimumWidth(px(1090));
+    unitRow->addWidget(cboTorqueUnit);
+    drives->addLayout(unitRow);
+    vsfDrives = makeGrid("vsfDrives", kDriveRows, gridTitles(124), {0});
+    vsfDrives->setItemDelegate(new CellEditDelegate(
+        vsfDrives, [](int column) { return column >= 1; },
+        [this](int r, int c, const QString& t) { driveCellEdited(r, c, t); }));
+    vsfDrives->installEventFilter(this);
+    drives->addWidget(vsfDrives);
+    layout->addWidget(vseDrives, 1);
+    auto* buttons = new QHBoxLayout;
+    vseSetStandard = button("vseSetStandard");
+    vseDeleteDrive = button("vseDeleteDrive");
+    vseDeleteDrive->setEnabled(false);
+    buttons->addWidget(vseSetStandard);
+    buttons->addWidget(vseDeleteDrive);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* frmMotorDataEntry::buildPerformancePage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseMotorData_4");
+    auto* layout = new QGridLayout(page);
+    labels_.push_back(label("lblHeading_4"));
+    layout->addWidget(labels_.back(), 0, 0, 1, 2);
+    auto* driveRow = new QHBoxLayout;
+    labels_.push_back(label("lblDrives"));
+    driveRow->addWidget(labels_.back());
+    cboDrives = combo("cboDrives");
+    cboDrives->setMinimumWidth(px(3390));
+    driveRow->addWidget(cboDrives, 1);
+    layout->addLayout(driveRow, 1, 0);
+
+    auto* vsePerformance = new QWidget;
+    vsePerformance->setObjectName("vsePerformance");
+    auto* points = new QVBoxLayout(vsePerformance);
+    points->setContentsMargins(0, 0, 0, 0);
+    // The unit lists head the speed and torque columns.
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addSpacing(px(450));
+    cboSpeed = combo("cboSpeed");
+    cboTorque = combo("cboTorque");
+    unitRow->addWidget(cboSpeed, 1);
+    unitRow->addWidget(cboTorque, 1);
+    points->addLayout(unitRow);
+    vsfPerformance = makeGrid("vsfPerformance", kPointRows, gridTitles(126), {1, 2});
+    vsfPerformance->setItemDelegate(new CellEditDelegate(
+        vsfPerformance, [](int column) { return column >= 1; },
+        [this](int r, int c, const QString& t) {
+            if (c >= 1) pointCellEdited(r, c, t);
+        }));
+    vsfPerformance->setMinimumHeight(px(2265));
+    vsfPerformance->installEventFilter(this);
+    points->addWidget(vsfPerformance);
+    layout->addWidget(vsePerformance, 2, 0);
+
+    auto* side = new QVBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        optPeak[i] = new QRadioButton;
+        optPeak[i]->setObjectName(("optPeak_" + std::to_string(i)).c_str());
+        side->addWidget(optPeak[i]);
+    }
+    optPeak[0]->setChecked(true);
+    vseCopyPerformance = button("vseCopyPerformance");
+    vseClearPerformance = button("vseClearPerformance");
+    vseDeletePerformance = button("vseDeletePerformance");
+    vseDeletePerformance->setEnabled(false);
+    for (QPushButton* b : {vseCopyPerformance, vseClearPerformance, vseDeletePerformance})
+        side->addWidget(b);
+    side->addStretch(1);
+    layout->addLayout(side, 2, 1);
+
+    auto* vseGraph = new QGroupBox;
+    vseGraph->setObjectName("vseGraph");
+    auto* graphLayout = new QVBoxLayout(vseGraph);
+    grpGraph = new ChartGraph;
+    grpGraph->setObjectName("grpGraph");
+    grpGraph->setLegendVisible(false);
+    grpGraph->setMinimumSize(px(6000), px(3075));
+    graphLayout->addWidget(grpGraph);
+    layout->addWidget(vseGraph, 3, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+    return page;
+}
+
+void frmMotorDataEntry::setCaptions() {
+    setWindowTitle(text(100));
+    const QStringList tabs = qs(msFctResText(97)).split('|');
+    for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
+        tabMotorData->setTabText(i, tabs[i]);
+    const std::pair<const char*, int> labelTexts[] = {
+        {"lblHeading_0", 98},  {"lblHeading_1", 99}, {"lblHeading_2", 117}, {"lblHeading_3", 118},
+        {"lblHeading_4", 119}, {"lblHelp", 19},      {"lblLabel_0", 54},    {"lblLabel_1", 57},
+        {"lblLabel_2", 55},    {"lblLabel_12", 130}, {"lblLabel_3", 110},   {"lblLabel_4", 111},
+        {"lblLabel_5", 120},   {"lblLabel_6", 112},  {"lblLabel_7", 60},    {"lblLabel_9", 125},
+        {"lblDrives", 123}};
+    for (const auto& [name, number] : labelTexts)
+        for (QLabel* l : labels_)
+            if (l->objectName() == name) l->setText(text(number));
+    for (QLabel* l : labels_)
+        if (l->objectName().startsWith("lblHeading")) {
+            QFont bold = l->font();
+            bold.setBold(true);
+            l->setFont(bold);
+        }
+    vseMotor->setTitle(text(101));
+    vseDrives->setTitle(text(123));
+    vseCommand0->setText(text(105));
+    for (QPushButton* b : vseNew) b->setText(text(20));
+    vseUnitSetup->setText(text(109));
+    vseSubmit->setText(text(115));
+    vseDelete->setText(text(116));
+    vseModify[0]->setText(text(121));
+    vseModify[1]->setText(text(16));
+    vseSetStandard->setText(text(122));
+    vseDeleteDrive->setText(text(116));
+    vseDeletePerformance->setText(text(116));
+    vseClearPerformance->setText(text(152));
+    vseCopyPerformance->setText(text(177));
+    optUnitSetup[0]->setText(text(113));
+    optUnitSetup[1]->setText(text(114));
+    optUnitSetup[2]->setText(text(166));
+    optPeak[0]->setText(text(172));
+    optPeak[1]->setText(text(171));
+    optUnitSetup[1]->setChecked(true);
+    txtDescription[2]->setEnabled(false);
+    setAddDataState(false, false);
+}
+
+void frmMotorDataEntry::connectControls() {
+    connect(cboDatabase, &QComboBox::currentIndexChanged, this, [this] { upperListChanged(0); });
+    connect(cboManufacturer, &QComboBox::currentIndexChanged, this,
+            [this] { upperListChanged(1); });
+    connect(cboProductFamily, &QComboBox::currentIndexChanged, this,
+            [this] { upperListChanged(2); });
+    connect(cboProductKey, &QComboBox::currentIndexChanged, this,
+            &frmMotorDataEntry::productKeyChanged);
+    for (int i = 0; i < 4; ++i)
+        connect(vseNew[i], &QPushButton::clicked, this, [this, i] { newEntry(i); });
+    connect(tabMotorData, &QTabWidget::currentChanged, this, &frmMotorDataEntry::tabSwitched);
+    connect(vseCommand0, &QPushButton::clicked, this, &frmMotorDataEntry::closeWithWrite);
+    connect(vseUnitSetup, &QPushButton::clicked, this, &frmMotorDataEntry::unitSetup);
+
+    connect(cboUnitSetup[0], &QComboBox::currentIndexChanged, this,
+            &frmMotorDataEntry::unitTypeChosen);
+    for (int i = 0; i < 3; ++i)
+        connect(optUnitSetup[i], &QRadioButton::clicked, this, [this, i] { unitOptionChosen(i); });
+    connect(vseSubmit, &QPushButton::clicked, this, &frmMotorDataEntry::submitAddData);
+    connect(vseModify[0], &QPushButton::clicked, this, &frmMotorDataEntry::modifyAddData);
+    connect(vseModify[1], &QPushButton::clicked, this, &frmMotorDataEntry::cancelAddData);
+    connect(vseDelete, &QPushButton::clicked, this, &frmMotorDataEntry::deleteAddData);
+    connect(lstData, &QListWidget::itemClicked, this, [this] { setAddDataState(false, true); });
+    connect(lstData, &QListWidget::itemDoubleClicked, this, [this] {
+        if (!vseModify[1]->isEnabled()) modifyAddData();
+    });
+
+    connect(cboTorqueUnit, &QComboBox::currentIndexChanged, this,
+            &frmMotorDataEntry::torqueUnitChosen);
+    connect(vseDeleteDrive, &QPushButton::clicked, this, &frmMotorDataEntry::deleteDrive);
+    connect(vseSetStandard, &QPushButton::clicked, this, &frmMotorDataEntry::setAsStandard);
+
+    connect(cboSpeed, &QComboBox::currentIndexChanged, this, &frmMotorDataEntry::speedUnitChosen);
+    connect(cboTorque, &QComboBox::currentIndexChanged, this,
+            &frmMotorDataEntry::curveTorqueUnitChosen);
+    connect(cboDrives, &QComboBox::currentIndexChanged, this, &frmMotorDataEntry::driveChosen);
+    connect(optPeak[1], &QRadioButton::toggled, this, &frmMotorDataEntry::curveChanged);
+    connect(vseClearPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::clearPerformance);
+    connect(vseDeletePerformance, &QPushButton::clicked, this, &frmMotorDataEntry::deletePoint);
+    connect(vseCopyPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::copyPerformance);
+}
+
+// ---- Frame ------------------------------------------------------------------------------------
+
+void frmMotorDataEntry::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (mbFirstActivation) firstActivation();
+}
+
+void frmMotorDataEntry::firstActivation() {
+    catalog_access::WaitCursor wait;
+    platform::doEvents();
+    mSubInitDrivesGrid();
+    mSubInitPerformanceGrid();
+    mSubInitializeStandardDataGrid();
+    mSubFillDatabases("");
+    mbFctFillManufacturers("");
+    mbFctFillFamilies("");
+    mbFctFillProductKeys("");
+    mnShownDatabase = std::max(0, cboDatabase->currentIndex());
+    mnShownManufacturer = std::max(0, cboManufacturer->currentIndex());
+    mnShownFamily = std::max(0, cboProductFamily->currentIndex());
+    mnShownProductKey = std::max(0, cboProductKey->currentIndex());
+    mSubReadStandardData();
+    mSubReadComment();
+    QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
+    const int newButtons[] = {3, 0, 1, 2};
+    for (int level = 0; level < std::min(gnDataEntryLockLevel, 4); ++level) {
+        lists[level]->setEnabled(false);
+        vseNew[newButtons[level]]->setEnabled(false);
+    }
+    if (gnDataEntryLockLevel == 4 && !gsNameEntryText.empty()) selectTreeMotor();
+    {
+        QSignalBlocker block(cboUnitSetup[0]);
+        cboUnitSetup[0]->clear();
+        for (const AddDataUnitType& entry : kAddDataUnitTypes)
+            cboUnitSetup[0]->addItem(text(entry.text));
+        cboUnitSetup[0]->setCurrentIndex(0);
+    }
+    unitTypeChosen(0);
+    setWindowCaption();
+    mSubSetNewButtons();
+    mbFirstActivation = false;
+}
+
+void frmMotorDataEntry::selectTreeMotor() {
+    std::string database, manufacturer, family, key;
+    mSubGetTreeSelection(0, database, manufacturer, family, key);
+    mbFirstActivation = false;
+    // The catalog's listed file name may carry its extension in any letter case.
+    const int catalog = cboDatabase->findText(qs(database + ".UDB"), Qt::MatchFixedString);
+    if (catalog >= 0) cboDatabase->setCurrentIndex(catalog);
+    const std::pair<QComboBox*, std::string> lists[] = {
+        {cboManufacturer, manufacturer}, {cboProductFamily, family}, {cboProductKey, key}};
+    for (const auto& [list, name] : lists) {
+        const int at = list->findText(qs(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (at >= 0) list->setCurrentIndex(at);
+    }
+}
+
+void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>& names, int count,
+                                 const std::string& sName) {
+    {
+        QSignalBlocker block(list);
+        list.clear();
+        for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i)
+            list.addItem(qs(names[i]));
+        list.setCurrentIndex(-1);
+    }
+    if (list.count() == 0) return;
+    const int at =
+        sName.empty() ? -1 : list.findText(qs(sName), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Selecting from code runs the list's selection change, as a user's choice does.
+    list.setCurrentIndex(at >= 0 ? at : 0);
+}
+
+void frmMotorDataEntry::mSubFillDatabases(const std::string& sName) {
+    fillList(*cboDatabase, gaUserDbNames, catalog_access::listCount(gaUserDbNames, gnUserDbCount),
+             sName);
+}
+
+bool frmMotorDataEntry::mbFctFillManufacturers(const std::string& sName) {
+    int count = 0;
+    maManufacturerNames.clear();
+    maManufacturerIDs.clear();
+    if (cboDatabase->currentIndex() >= 0) {
+        count = mnFctReadManufacturers(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
+                                       maManufacturerNames, maManufacturerIDs);
+    }
+    fillList(*cboManufacturer, maManufacturerNames, count, sName);
+    return count > 0;
+}
+
+bool frmMotorDataEntry::mbFctFillFamilies(const std::string& sName) {
+    int count = 0;
+    maFamilyNames.clear();
+    maFamilyIDs.clear();
+    const int manufacturer = cboManufacturer->currentIndex();
+    if (manufacturer >= 0 && manufacturer < static_cast<int>(maManufacturerIDs.size())) {
+        count = mnFctReadFamilies(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
+                                  maManufacturerIDs[manufacturer], maFamilyNames, maFamilyIDs);
+    }
+    fillList(*cboProductFamily, maFamilyNames, count, sName);
+    return count > 0;
+}
+
+bool frmMotorDataEntry::mbFctFillProductKeys(const std::string& sName) {
+    int count = 0;
+    maProductKeyNames.clear();
+    maProductKeyIDs.clear();
+    const int manufacturer = cboManufacturer->currentIndex();
+    const int family = cboProductFamily->currentIndex();
+    if (manufacturer >= 0 && family >= 0 &&
+        manufacturer < static_cast<int>(maManufacturerIDs.size()) &&
+        family < static_cast<int>(maFamilyIDs.size())) {
+        count = mnFctReadMotors(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
+                                maManufacturerIDs[manufacturer], maFamilyIDs[family],
+                                maProductKeyNames, maProductKeyIDs);
+    }
+    fillList(*cboProductKey, maProductKeyNames, count, sName);
+    return count > 0;
+}
+
+bool frmMotorDataEntry::keepShownMotorAfterFailure(QComboBox& list, int shownPosition) {
+    // The motor could not be written: it stays shown with its edits, and the list goes back.
+    QSignalBlocker block(list);
+    list.setCurrentIndex(shownPosition);
+    return false;
+}
+
+void frmMotorDataEntry::upperListChanged(int level) {
+    if (mbFirstActivation) return;
+    QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
+    int* shown[] = {&mnShownDatabase, &mnShownManufacturer, &mnShownFamily};
+    if (!mbMotorWritten && !newCommandRefill_) {
+        if (!mSubWriteCurrentMotor()) {
+            keepShownMotorAfterFailure(*lists[level], *shown[level]);
+            return;
+        }
+        mbMotorWritten = true;
+    }
+    if (level == 0) {
+        mbFctFillManufacturers("");
+        if (cboManufacturer->count() == 0) upperListChanged(1);
+    } else if (level == 1) {
+        mbFctFillFamilies("");
+        if (cboProductFamily->count() == 0) upperListChanged(2);
+    } else {
+        mbFctFillProductKeys("");
+        if (cboProductKey->count() == 0) productKeyChanged();
+    }
+    clearPageFlags();
+    mbMotorWritten = false;
+    *shown[level] = lists[level]->currentIndex();
+}
+
+void frmMotorDataEntry::productKeyChanged() {
+    if (mbFirstActivation) return;
+    if (!mbMotorWritten && !newCommandRefill_ && !mSubWriteCurrentMotor()) {
+        keepShownMotorAfterFailure(*cboProductKey, mnShownProductKey);
+        return;
+    }
+    mnShownDatabase = cboDatabase->currentIndex();
+    mnShownManufacturer = cboManufacturer->currentIndex();
+    mnShownFamily = cboProductFamily->currentIndex();
+    mnShownProductKey = cboProductKey->currentIndex();
+    // A standard drive chosen for the motor left never serves another motor.
+    mnNewStandardDriveRow = -1;
+    mSubReadStandardData();
+    mSubReadComment();
+    clearPageFlags();
+    setWindowCaption();
+}
+
+void frmMotorDataEntry::clearPageFlags() {
+    mbAddDataLoaded = false;
+    mbCommentLoaded = false;
+    mbDrivesLoaded = false;
+    mbPerformanceLoaded = false;
+}
+
+void frmMotorDataEntry::setWindowCaption() {
+    setWindowTitle(cboProductKey->currentText() + " - " + text(100));
+}
+
+void frmMotorDataEntry::mSubSetNewButtons() {
+    vseNew[3]->setEnabled(true);
+    vseNew[0]->setEnabled(cboDatabase->count() > 0);
+    vseNew[1]->setEnabled(cboManufacturer->count() > 0);
+    vseNew[2]->setEnabled(cboProductFamily->count() > 0);
+    const std::pair<QComboBox*, int> beside[] = {
+        {cboDatabase, 3}, {cboManufacturer, 0}, {cboProductFamily, 1}, {cboProductKey, 2}};
+    for (const auto& [list, b] : beside)
+        if (!list->isEnabled()) vseNew[b]->setEnabled(false);
+}
+
+tMotorNames frmMotorDataEntry::shownNames() const {
+    return {ss(cboDatabase->itemText(mnShownDatabase)),
+            ss(cboManufacturer->itemText(mnShownManufacturer)),
+            ss(cboProductFamily->itemText(mnShownFamily)),
+            ss(cboProductKey->itemText(mnShownProductKey))};
+}
+
+std::string frmMotorDataEntry::msFctGetCurrentDatabaseFilename() const {
+    return ss(cboDatabase->currentText());
+}
+
+int frmMotorDataEntry::mnFctGetCurrentManufacturerInfo(std::string& sManufacturer) const {
+    const int at = cboManufacturer->currentIndex();
+    if (at < 0 || at >= static_cast<int>(maManufacturerIDs.size())) return 0;
+    sManufacturer = maManufacturerNames[at];
+    return maManufacturerIDs[at];
+}
+
+int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
+                                               std::vector<int>& aIDs, int& nCurrentIndex) const {
+    const int count = cboProductFamily->count();
+    aNames.assign(maFamilyNames.begin(),
+                  maFamilyNames.begin() + std::min<size_t>(count, maFamilyNames.size()));
+    aIDs.assign(maFamilyIDs.begin(),
+                maFamilyIDs.begin() + std::min<size_t>(count, maFamilyIDs.size()));
+    nCurrentIndex = cboProductFamily->currentIndex();
+    return static_cast<int>(aNames.size());
+}
+
+bool frmMotorDataEntry::mSubWriteCurrentMotor() {
+    const QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
+    for (const QComboBox* list : lists)
+        if (list->currentText().isEmpty()) return true;
+    tMotorEdits edits;
+    edits.Names = shownNames();
+    edits.Standard = mtMotor;
+    // The comment is stored without blanks at its ends, and shown so.
+    const std::string comment = trimBlanks(ss(txtComment->toPlainText()));
+    if (qs(comment) != txtComment->toPlainText()) txtComment->setPlainText(qs(comment));
+    edits.Standard.Comment = comment;
+    edits.DrivesLoaded = mbDrivesLoaded;
+    edits.Drives = maDrives;
+    edits.RemovedDriveIDs = maRemovedDriveIDs;
+    edits.NewStandardDriveRow = mnNewStandardDriveRow;
+    edits.AddDataLoaded = mbAddDataLoaded;
+    edits.AddData = maAddData;
+    edits.PerformanceLoaded = mbPerformanceLoaded;
+    edits.Points = maPerformance;
+    edits.PeakCurve = mbPeakCurve;
+    edits.PerformanceDriveID = mnPerformanceDriveID;
+    if (!mbFctWriteMotorEdits(edits)) return false;
+    mtMotor.StandardDrive = edits.Standard.StandardDrive;
+    mtMotor.Comment = comment;
+    mnNewStandardDriveRow = edits.NewStandardDriveRow;
+    // The drives just added now carry their stored IDs.
+    if (mbDrivesLoaded) mSubLoadDrives(true);
+    return true;
+}
+
+void frmMotorDataEntry::tabSwitched(int page) {
+    if (mbFirstActivation) return;
+    if (page == kPageAddData && !mbAddDataLoaded) {
+        mSubReadAdditionalData();
+        mbAddDataLoaded = true;
+    }
+    if (page == kPageComment && !mbCommentLoaded) {
+        mSubReadComment();
+        mbCommentLoaded = true;
+    }
+    if ((page == kPageDrives || page == kPagePerformance) && !mbDrivesLoaded) {
+        mSubLoadDrives(false);
+        mbDrivesLoaded = true;
+    }
+    if (page == kPagePerformance) {
+        if (!mbPerformanceLoaded) {
+            mSubLoadPerformance(false);
+            mbPerformanceLoaded = true;
+        }
+        if (mnPerformanceDriveID <= 0 && !maDrives.empty())
+            mnPerformanceDriveID = selectedDriveID();
+    }
+}
+
+void frmMotorDataEntry::newEntry(int buttonIndex) {
+    // A motor that cannot be written stays shown with its edits; nothing new is made.
+    if (!mSubWriteCurrentMotor()) {
+        mSubSetNewButtons();
+        return;
+    }
+    newCommandRefill_ = true;
+    const std::string database = msFctGetCurrentDatabaseFilename();
+    const std::string manufacturer = ss(cboManufacturer->currentText());
+    const std::string family = ss(cboProductFamily->currentText());
+    if (buttonIndex == 3) {
+        if (mbFctCreateDatabase()) {
+            const std::string file = gsNameEntryText;
+            mSubSaveTreeExpansion();
+            mSubFillDatabases(file);
+            mSubRefreshTree(file, 0);
+        }
+    } else if (buttonIndex == 1) {
+        gnNameEntryKind = 4;
+        gnMotorTypeID = 10;
+        gsNameEntryText.clear();
+        frmMotorFamily dialog(this);
+        platform::runModalDialog(dialog);
+        const std::string name = gsNameEntryText;
+        if (!name.empty()) {
+            mSubSaveTreeExpansion();
+            if (mbFctAddMotorFamily(database, gaUserDbNames, gaUserDbs, manufacturer, name,
+                                    gnMotorTypeID)) {
+                mSubRefreshTree(name, 0);
+                mbFctFillFamilies(name);
+            }
+        }
+    } else {
+        gnNameEntryKind = buttonIndex == 0 ? 3 : 5;
+        gsNameEntryText.clear();
+        mSubShowNameEntryDialog();
+        const std::string name = gsNameEntryText;
+        if (gbNameEntryOkay && !name.empty()) {
+            mSubSaveTreeExpansion();
+            const bool added = buttonIndex == 0
+                                   ? mbFctAddManufacturer(database, gaUserDbNames, gaUserDbs, name)
+                                   : mbFctAddProductKey(database, gaUserDbNames, gaUserDbs,
+                                                        manufacturer, family, name);
+            if (added) {
+                mSubRefreshTree(name, 0);
+                if (buttonIndex == 0)
+                    mbFctFillManufacturers(name);
+                else
+                    mbFctFillProductKeys(name);
+            }
+        }
+        gbNameEntryOkay = true;
+    }
+    newCommandRefill_ = false;
+    mSubSetNewButtons();
+}
+
+void frmMotorDataEntry::closeWithWrite() {
+    // A motor that cannot be written keeps the window open with the user's edits.
+    if (mSubWriteCurrentMotor()) accept();
+}
+
+void frmMotorDataEntry::unitSetup() {
+    // What the user changed is stored before the pages are read again in the new units.
+    if (!mSubWriteCurrentMotor()) return;
+    frmUnits units(Program::Catalog, {}, this);
+    platform::runModalDialog(units);
+    mSubRefreshAllWindows();
+    mSubReadStandardData();
+    mSubLoadDrives(mbDrivesLoaded);
+    mbDrivesLoaded = true;
+    mSubLoadPerformance(mbPerformanceLoaded);
+    mbPerformanceLoaded = true;
+}
+
+void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        const char* topics[] = {"EditingMotorStandardData", "EditingAdditionalMotorData",
+                                "EditingMotorComments", "EditingDriveSetup"};
+        const int page = tabMotorData->currentIndex();
+        if (page >= 0 && page < 4) platform::openHelpTopic(gsAppPath, topics[page]);
+        return;
+    }
+    // No other key closes or changes the window: Escape does not discard the edits.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
+    // The Delete buttons act on the grid's cursor row: enabled while the grid has the focus and
+    // shortly after it lost it, so that a click on them still lands.
+    const bool drives = watched == vsfDrives;
+    const bool points = watched == vsfPerformance;
+    if ((drives || points) && event->type() == QEvent::FocusIn)
+        (drives ? vseDeleteDrive : vseDeletePerformance)->setEnabled(true);
+    if ((drives || points) && event->type() == QEvent::FocusOut) {
+        timerTag_ = drives ? "1" : "2";
+        tmrSystem->start();
+    }
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit* field : txtDescription)
+            if (watched == field) QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && watched == txtDescription[0]) {
+            txtDescription[1]->setFocus();
+            return true;
+        }
+        if (enter && watched == txtDescription[1]) {
+            if (optUnitSetup[0]->isChecked()) txtDescription[2]->setFocus();
+            return true;
+        }
+        if (enter && watched == txtDescription[2]) {
+            txtDescription[0]->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMotorDataEntry::systemTimerTick() {
+    tmrSystem->stop();
+    if (timerTag_ == "1") vseDeleteDrive->setEnabled(false);
+    if (timerTag_ == "2") vseDeletePerformance->setEnabled(false);
+    timerTag_.clear();
+}
+
+// ---- Standard Data and Comment ------------------------------------------------------------------
+
+void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
+    const auto& rows = standardDataRows();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        setCell(*vsfMotor, r, 0, text(rows[r].LabelText), false);
+        setCell(*vsfMotor, r, 1, "0", true);
+        setCell(*vsfMotor, r, 2, qs(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
+    }
+    vsfMotor->setCurrentCell(0, 1);
+}
+
+void frmMotorDataEntry::mSubReadStandardData() {
+    const auto& rows = standardDataRows();
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) setCell(*vsfMotor, r, 1, "0", true);
+    mtMotor = tMotorData{};
+    const bool found =
+        mbFctReadMotorData(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
+                           ss(cboManufacturer->currentText()), ss(cboProductFamily->currentText()),
+                           ss(cboProductKey->currentText()), mtMotor);
+    if (!found) mtMotor = tMotorData{};
+    if (found) {
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            setCell(*vsfMotor, r, 1, qs(msFctFormatValue(mnFctStandardDataValue(mtMotor, rows[r]))),
+                    true);
+            setCell(*vsfMotor, r, 2, qs(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
+        }
+    }
+    vsfMotor->setCurrentCell(-1, -1);
+}
+
+void frmMotorDataEntry::mSubReadComment() {
+    tMotorData motor;
+    const tMotorNames names = shownNames();
+    const bool found =
+        mbFctReadMotorData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                           names.Family, names.ProductKey, motor);
+    txtComment->setPlainText(found ? qs(motor.Comment) : QString());
+}
+
+void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
+    const auto& rows = standardDataRows();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    // A value left as shown keeps its exact stored value; only a changed one is taken.
+    if (typed != cell(*vsfMotor, row, 1)) {
+        const std::string shown = msFctTakeStandardDataEntry(mtMotor, rows[row], ss(typed));
+        setCell(*vsfMotor, row, 1, qs(shown), true);
+    }
+    mSubWriteCurrentMotor();
+}
+
+// ---- Add. Data ----------------------------------------------------------------------------------
+
+void frmMotorDataEntry::mSubReadAdditionalData() {
+    for (QLineEdit* field : txtDescription) field->clear();
+    {
+        QSignalBlocker block(cboUnitSetup[0]);
+        cboUnitSetup[0]->setCurrentIndex(0);
+    }
+    unitTypeChosen(0);
+    const tMotorNames names = shownNames();
+    const int count =
+        mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                              names.Family, names.ProductKey, maAddData);
+    dropSpare(maAddData, count);
+    mSubFillAddDataList();
+    // Another motor's rows: no line is chosen, so Modify and Delete wait for a choice.
+    setAddDataState(false, false);
+}
+
+void frmMotorDataEntry::mSubFillAddDataList() {
+    lstData->clear();
+    for (const tMotorAddData& row : maAddData)
+        lstData->addItem(qs(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
+}
+
+void frmMotorDataEntry::unitTypeChosen(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(std::size(kAddDataUnitTypes))) return;
+    mnAddDataUnitType = kAddDataUnitTypes[entry].type;
+    mnAddDataUnit = defaultAddDataUnit(kAddDataUnitTypes[entry]);
+    mSubFillAddDataUnitCombo();
+}
+
+void frmMotorDataEntry::mSubFillAddDataUnitCombo() {
+    fillUnitList(*cboUnitSetup[1], mnAddDataUnitType, maAddDataUnits);
+    const int at = cboUnitSetup[1]->findText(qs(msFctGetUnitText(mnAddDataUnit)),
+                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0)
+        cboUnitSetup[1]->setCurrentIndex(at);
+    else if (cboUnitSetup[1]->count() > 0)
+        cboUnitSetup[1]->setCurrentIndex(0);
+}
+
+void frmMotorDataEntry::mSubShowAddDataUnit(int nUnitType, int nUnitID) {
+    for (int entry = 0; entry < static_cast<int>(std::size(kAddDataUnitTypes)); ++entry) {
+        if (kAddDataUnitTypes[entry].type != nUnitType) continue;
+        {
+            QSignalBlocker block(cboUnitSetup[0]);
+            cboUnitSetup[0]->setCurrentIndex(entry);
+        }
+        unitTypeChosen(entry);
+        break;
+    }
+    platform::doEvents();
+    for (int i = 0; i < static_cast<int>(maAddDataUnits.size()); ++i)
+        if (gaUnits[maAddDataUnits[i]].ID == nUnitID) cboUnitSetup[1]->setCurrentIndex(i);
+}
+
+void frmMotorDataEntry::unitOptionChosen(int option) {
+    optUnitSetup[option]->setChecked(true);
+    txtDescription[2]->setEnabled(option == 0);
+    cboUnitSetup[0]->setEnabled(option == 1);
+    cboUnitSetup[1]->setEnabled(option == 1);
+}
+
+int frmMotorDataEntry::chosenUnitOption() const {
+    for (int i = 0; i < 3; ++i)
+        if (optUnitSetup[i]->isChecked()) return i;
+    return 2;
+}
+
+bool frmMotorDataEntry::entryChecked(tMotorAddData& row) {
+    for (QLineEdit* field : txtDescription) field->setText(qs(trimBlanks(ss(field->text()))));
+    for (int i = 0; i < 2; ++i) {
+        if (txtDescription[i]->text().isEmpty()) {
+            QApplication::beep();
+            txtDescription[i]->setFocus();
+            return false;
+        }
+    }
+    if (chosenUnitOption() == 0 && txtDescription[2]->text().isEmpty()) unitOptionChosen(2);
+    row = {ss(txtDescription[0]->text()), ss(txtDescription[1]->text()), "", -1, -1};
+    const int option = chosenUnitOption();
+    const int unit = cboUnitSetup[1]->currentIndex();
+    if (option == 0) row.UnitText = ss(txtDescription[2]->text());
+    // A unit list showing no entry of its list gives the row no unit.
+    if (option == 1 && unit >= 0 && unit < static_cast<int>(maAddDataUnits.size())) {
+        row.UnitTypeID = mnAddDataUnitType;
+        row.UnitID = gaUnits[maAddDataUnits[unit]].ID;
+    }
+    return true;
+}
+
+void frmMotorDataEntry::submitAddData() {
+    tMotorAddData row;
+    if (!entryChecked(row)) return;
+    maAddData.push_back(row);
+    lstData->addItem(qs(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
+}
+
+void frmMotorDataEntry::modifyAddData() {
+    const int at = lstData->currentRow();
+    if (at < 0 || at >= static_cast<int>(maAddData.size()) || !lstData->currentItem() ||
+        !lstData->currentItem()->isSelected())
+        return;
+    if (vseModify[1]->isEnabled()) {
+        tMotorAddData row;
+        if (!entryChecked(row)) return;
+        maAddData[at] = row;
+        mSubFillAddDataList();
+        setAddDataState(false, true);
+        lstData->setCurrentRow(at);
+        return;
+    }
+    setAddDataState(true, true);
+    const tMotorAddData& row = maAddData[at];
+    txtDescription[0]->setText(qs(row.Data));
+    txtDescription[1]->setText(qs(row.Value));
+    txtDescription[2]->setText(qs(row.UnitText));
+    if (!row.UnitText.empty() && row.UnitTypeID == -1 && row.UnitID == -1) {
+        unitOptionChosen(0);
+    } else if (row.UnitText.empty() && row.UnitTypeID != -1 && row.UnitID != -1) {
+        unitOptionChosen(1);
+        mSubShowAddDataUnit(row.UnitTypeID, row.UnitID);
+    } else {
+        unitOptionChosen(2);
+    }
+}
+
+void frmMotorDataEntry::cancelAddData() { setAddDataState(false, true); }
+
+void frmMotorDataEntry::deleteAddData() {
+    const int at = lstData->currentRow();
+    if (at < 0 || at >= static_cast<int>(maAddData.size())) return;
+    maAddData.erase(maAddData.begin() + at);
+    mSubFillAddDataList();
+    setAddDataState(false, false);
+}
+
+void frmMotorDataEntry::setAddDataState(bool modifying, bool rowChosen) {
+    vseSubmit->setEnabled(!modifying);
+    vseModify[0]->setText(text(modifying ? 131 : 121));
+    vseModify[0]->setEnabled(modifying || rowChosen);
+    vseModify[1]->setEnabled(modifying);
+    vseDelete->setEnabled(!modifying && rowChosen);
+    lstData->setEnabled(!modifying);
+}
+
+// ---- Drive Setup --------------------------------------------------------------------------------
+
+void frmMotorDataEntry::mSubInitDrivesGrid() {
+    vsfDrives->clearContents();
+    for (int r = 0; r < kDriveRows; ++r)
+        for (int c = 0; c < 4; ++c) setCell(*vsfDrives, r, c, QString(), true);
+    vsfDrives->setCurrentCell(0, 0);
+}
+
+void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
+    if (!bLoaded) fillUnitList(*cboTorqueUnit, 12, maTorqueUnits);
+    const tMotorNames names = shownNames();
+    const int count =
+        mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                             names.Family, names.ProductKey, maDrives);
+    dropSpare(maDrives, count);
+    mSubFillDrivesGrid();
+    double voltage = 0;
+    const std::string name =
+        msFctGetDriveName(names.Database, gaUserDbNames, gaUserDbs, mtMotor.StandardDrive, voltage);
+    showStandardDrive(name, voltage, false);
+    const int unit = mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass());
+    {
+        QSignalBlocker block(cboTorqueUnit);
+        const int at = cboTorqueUnit->findText(qs(msFctGetUnitText(unit)),
+                                               Qt::MatchExactly | Qt::MatchCaseSensitive);
+        cboTorqueUnit->setCurrentIndex(at >= 0 ? at : (cboTorqueUnit->count() > 0 ? 0 : -1));
+    }
+    torqueUnitChosen();
+    maRemovedDriveIDs.clear();
+}
+
+void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltage,
+                                          bool withZeroVoltage) {
+    if (name.empty())
+        lblStandardDrive->setText("-");
+    else if (voltage > 0 || withZeroVoltage)
+        lblStandardDrive->setText(qs(name + " - " + msFctFormatValue(voltage) + "V"));
+    else
+        lblStandardDrive->setText(qs(name));
+}
+
+void frmMotorDataEntry::mSubFillDrivesGrid() {
+    for (int r = 0; r < kDriveRows; ++r) {
+        const bool listed = r < static_cast<int>(maDrives.size());
+        const tDrive* d = listed ? &maDrives[r] : nullptr;
+        setCell(*vsfDrives, r, 0, d ? qs(d->Name) : QString(), true);
+        setCell(*vsfDrives, r, 1, d ? qs(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
+        setCell(*vsfDrives, r, 2, d ? qs(msFctFormatValue(d->RatedTorque)) : QString(), true);
+        setCell(*vsfDrives, r, 3, d ? qs(msFctFormatValue(d->MaxTorque)) : QString(), true);
+    }
+}
+
+void frmMotorDataEntry::torqueUnitChosen() {
+    const int at = cboTorqueUnit->currentIndex();
+    if (maDrives.empty() || at < 0 || at >= static_cast<int>(maTorqueUnits.size())) return;
+    mSubConvertDriveTorques(maDrives, gaUnits[maTorqueUnits[at]].ID);
+    mSubFillDrivesGrid();
+}
+
+void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
+    // The curve page is set up again from the catalog after a drive edit: its edits go there
+    // first.
+    if (mbPerformanceLoaded) writeHeldCurve();
+    mbPerformanceLoaded = false;
+}
+
+void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
+    const bool renamingStandard =
+        column == 0 && cell(*vsfDrives, row, 0) == lblStandardDrive->text();
+    QString shown = typed;
+    if (column >= 1 && !typed.isEmpty()) {
+        const double value = mnFctLocaleVal(ss(typed));
+        shown = qs(msFctFormatValue(value));
+        if (column == 1 && row < static_cast<int>(maDrives.size())) {
+            const tMotorNames names = shownNames();
+            mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                                 names.Family, names.ProductKey, value, maDrives[row].ID);
+        }
+    }
+    setCell(*vsfDrives, row, column, shown, true);
+    if (renamingStandard) lblStandardDrive->setText(typed);
+    keepHeldCurveBeforeDriveEdit();
+    mSubGetDrivesFromGrid();
+}
+
+void frmMotorDataEntry::mSubGetDrivesFromGrid() {
+    const int held = static_cast<int>(maDrives.size());
+    bool appended = false;
+    const int torqueAt = cboTorqueUnit->currentIndex();
+    const int torqueUnit = torqueAt >= 0 && torqueAt < static_cast<int>(maTorqueUnits.size())
+                               ? gaUnits[maTorqueUnits[torqueAt]].ID
+                               : 0;
+    for (int r = 0; r < kDriveRows; ++r) {
+        tDrive taken;
+        taken.Name = ss(cell(*vsfDrives, r, 0));
+        taken.SupplyVoltage = cellNumber(*vsfDrives, r, 1);
+        taken.RatedTorque = cellNumber(*vsfDrives, r, 2);
+        taken.MaxTorque = cellNumber(*vsfDrives, r, 3);
+        if (r < held) {
+            taken.ID = maDrives[r].ID;
+            taken.TorqueUnitID = maDrives[r].TorqueUnitID;
+            maDrives[r] = taken;
+            continue;
+        }
+        bool filled = false;
+        for (int c = 0; c < 4; ++c) filled = filled || !cell(*vsfDrives, r, c).isEmpty();
+        if (!filled) continue;
+        if (taken.Name.empty()) taken.Name = "???";
+        taken.ID = -1;
+        taken.TorqueUnitID = torqueUnit;
+        maDrives.push_back(taken);
+        appended = true;
+    }
+    if (appended) {
+        const tMotorNames names = shownNames();
+        maDrives.back().ID =
+            mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                          names.Family, names.ProductKey, maDrives.back());
+    }
+    mSubFillDrivesGrid();
+    if (appended) vsfDrives->setCurrentCell(std::min<int>(maDrives.size(), kDriveRows) - 1, 0);
+}
+
+void frmMotorDataEntry::deleteDrive() {
+    const int row = vsfDrives->currentRow();
+    if (row < 0 || row >= static_cast<int>(maDrives.size())) return;
+    const tDrive gone = maDrives[row];
+    if (gone.ID >= 1) {
+        maRemovedDriveIDs.push_back(gone.ID);
+        // The motor no longer names a drive it does not have.
+        if (gone.ID == mtMotor.StandardDrive) {
+            lblStandardDrive->setText("-");
+            mtMotor.StandardDrive = 0;
+        }
+        // The curve held for the drive goes with it.
+        if (gone.ID == mnPerformanceDriveID) mbPerformanceLoaded = false;
+    }
+    maDrives.erase(maDrives.begin() + row);
+    mSubFillDrivesGrid();
+    if (mbPerformanceLoaded) fillDrivesList();
+}
+
+void frmMotorDataEntry::setAsStandard() {
+    const int row = vsfDrives->currentRow();
+    if (row < 0 || row >= static_cast<int>(maDrives.size())) {
+        QApplication::beep();
+        return;
+    }
+    mtMotor.StandardDrive = 0;
+    mnNewStandardDriveRow = row;
+    mSubWriteCurrentMotor();
+    for (const tDrive& d : maDrives) {
+        if (d.ID != mtMotor.StandardDrive || d.ID == 0) continue;
+        showStandardDrive(d.Name, d.SupplyVoltage, true);
+        return;
+    }
+    lblStandardDrive->setText("???");
+}
+
+// ---- Performance --------------------------------------------------------------------------------
+
+void frmMotorDataEntry::mSubInitPerformanceGrid() {
+    vsfPerformance->clearContents();
+    for (int r = 0; r < kPointRows; ++r) {
+        setCell(*vsfPerformance, r, 0, QString::number(r + 1), false);
+        setCell(*vsfPerformance, r, 1, "0", true);
+        setCell(*vsfPerformance, r, 2, "0", true);
+    }
+    vsfPerformance->setCurrentCell(0, 1);
+}
+
+void frmMotorDataEntry::fillDrivesList() {
+    const int keep = selectedDriveID();
+    QSignalBlocker block(cboDrives);
+    cboDrives->clear();
+    driveListIDs_.clear();
+    for (const tDrive& d : maDrives) {
+        cboDrives->addItem(qs(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
+        driveListIDs_.push_back(d.ID);
+    }
+    const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), keep);
+    cboDrives->setCurrentIndex(driveListIDs_.empty()       ? -1
+                               : at == driveListIDs_.end() ? 0
+                                                           : int(at - driveListIDs_.begin()));
+}
+
+void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
+    const tMotorNames names = shownNames();
+    if (!bLoaded) {
+        {
+            QSignalBlocker block(optPeak[1]);
+            optPeak[0]->setChecked(true);
+        }
+        mbPeakCurve = false;
+        fillUnitList(*cboTorque, 12, maCurveTorqueUnits);
+        fillUnitList(*cboSpeed, 5, maSpeedUnits);
+        mSubInitPerformanceGrid();
+        if (maDrives.empty()) {
+            const int count =
+                mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                                     names.Family, names.ProductKey, maDrives);
+            dropSpare(maDrives, count);
+        }
+        mnPerformanceDriveID = maDrives.empty() ? 0 : maDrives[0].ID;
+        {
+            QSignalBlocker block(cboDrives);
+            cboDrives->clear();
+            driveListIDs_.clear();
+        }
+        fillDrivesList();
+        {
+            QSignalBlocker block(cboDrives);
+            if (cboDrives->count() > 0) cboDrives->setCurrentIndex(0);
+        }
+    }
+    const int count = mnFctReadMotorPerformance(
+        names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
+        names.ProductKey, maPerformance, optPeak[1]->isChecked(), selectedDriveID());
+    dropSpare(maPerformance, count);
+    const std::pair<QComboBox*, int> defaults[] = {
+        {cboTorque, mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass())},
+        {cboSpeed, mnFctFindUnit(5, mnFctSelectedUnit(5), "NA")}};
+    for (const auto& [list, unit] : defaults) {
+        QSignalBlocker block(list);
+        const int at =
+            list->findText(qs(msFctGetUnitText(unit)), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
+    }
+    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
+                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    mSubFillPerformanceGrid();
+}
+
+int frmMotorDataEntry::selectedUnit(const QComboBox& list, const std::vector<int>& units) const {
+    const int at = list.currentIndex();
+    if (at < 0 || at >= static_cast<int>(units.size())) return -1;
+    return gaUnits[units[at]].ID;
+}
+
+int frmMotorDataEntry::selectedDriveID() const {
+    const int at = cboDrives->currentIndex();
+    if (at < 0 || at >= static_cast<int>(driveListIDs_.size())) return 0;
+    return driveListIDs_[at];
+}
+
+double frmMotorDataEntry::selectedDriveVoltage() const {
+    const int id = selectedDriveID();
+    for (const tDrive& d : maDrives)
+        if (d.ID == id) return d.SupplyVoltage;
+    return 0;
+}
+
+void frmMotorDataEntry::mSubFillPerformanceGrid() {
+    for (int r = 0; r < kPointRows; ++r) {
+        const bool held = r < static_cast<int>(maPerformance.size());
+        setCell(*vsfPerformance, r, 1, held ? qs(msFctFormatValue(maPerformance[r].Speed)) : "0",
+                true);
+        setCell(*vsfPerformance, r, 2, held ? qs(msFctFormatValue(maPerformance[r].Torque)) : "0",
+                true);
+    }
+    mSubDrawPerformanceGraph();
+}
+
+void frmMotorDataEntry::mSubDrawPerformanceGraph() {
+    const tCurveGraph graph = mtFctCurveGraph(maPerformance);
+    const QStringList titles = gridTitles(126);
+    grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
+                            titles.value(2) + " [" + cboTorque->currentText() + "]");
+    if (!graph.Drawn) {
+        grpGraph->setYRange(std::nullopt);
+        grpGraph->setSets({});
+        return;
+    }
+    grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
+    GraphSet set;
+    set.legend = text(mbPeakCurve ? 171 : 172);
+    set.colour = graphPaletteColour(1);
+    set.markers = true;
+    for (size_t i = 0; i < graph.Speeds.size(); ++i)
+        set.points.emplace_back(graph.Speeds[i], graph.Torques[i]);
+    grpGraph->setSets({set});
+}
+
+void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& typed) {
+    double value = mnFctLocaleVal(ss(typed));
+    bool refused = false;
+    if (column == 1) {
+        for (int k = 0; k < kPointRows && !refused; ++k) {
+            if (k == row) continue;
+            const bool holdsPoint =
+                cell(*vsfPerformance, k, 1) != "0" || cell(*vsfPerformance, k, 2) != "0";
+            if (!holdsPoint || cell(*vsfPerformance, k, 1) != typed) continue;
+            if (typed == "0" && cell(*vsfPerformance, row, 2) == "0") continue;
+            showMessage({.level = platform::kLevelWarning, .textNumber = 174, .code = 2012});
+            value = 0;
+            refused = true;
+        }
+    }
+    setCell(*vsfPerformance, row, column, qs(msFctFormatValue(value)), true);
+    if (refused) return;
+    if (cell(*vsfPerformance, row, 1) == "0" && cell(*vsfPerformance, row, 2) == "0") return;
+    mSubGetPointsFromGrid();
+}
+
+void frmMotorDataEntry::mSubGetPointsFromGrid() {
+    const int held = static_cast<int>(maPerformance.size());
+    const bool peak = optPeak[1]->isChecked();
+    const double voltage = selectedDriveVoltage();
+    bool appended = false;
+    for (int r = 0; r < kPointRows; ++r) {
+        const double speed = cellNumber(*vsfPerformance, r, 1);
+        const double torque = cellNumber(*vsfPerformance, r, 2);
+        if (r < held) {
+            tMotorPerformance& p = maPerformance[r];
+            p.PeakCurve = peak;
+            p.Speed = speed;
+            p.Torque = torque;
+            p.BusVoltage = voltage;
+            continue;
+        }
+        if (cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0") continue;
+        tMotorPerformance p;
+        p.PeakCurve = peak;
+        p.Speed = speed;
+        p.Torque = torque;
+        p.SpeedUnitID = selectedUnit(*cboSpeed, maSpeedUnits);
+        p.TorqueUnitID = selectedUnit(*cboTorque, maCurveTorqueUnits);
+        p.BusVoltage = voltage;
+        maPerformance.push_back(p);
+        appended = true;
+    }
+    mSubFillPerformanceGrid();
+    if (appended) vsfPerformance->setCurrentCell(static_cast<int>(maPerformance.size()) - 1, 1);
+}
+
+void frmMotorDataEntry::speedUnitChosen() {
+    if (maPerformance.empty()) return;
+    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits), -1);
+    mSubFillPerformanceGrid();
+}
+
+void frmMotorDataEntry::curveTorqueUnitChosen() {
+    mSubConvertPointUnits(maPerformance, -1, selectedUnit(*cboTorque, maCurveTorqueUnits));
+    mSubFillPerformanceGrid();
+}
+
+bool frmMotorDataEntry::writeHeldCurve() {
+    const tMotorNames names = shownNames();
+    std::vector<tMotorPerformance> points = maPerformance;
+    points.emplace_back();
+    return mbFctWriteMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                                      names.Family, names.ProductKey, points, mbPeakCurve,
+                                      mnPerformanceDriveID);
+}
+
+void frmMotorDataEntry::curveChanged() {
+    if (!mbPerformanceLoaded) return;
+    // A curve that cannot be stored stays shown: the choice of curve and drive goes back.
+    if (!writeHeldCurve()) {
+        QSignalBlocker peak(optPeak[1]);
+        QSignalBlocker drives(cboDrives);
+        optPeak[mbPeakCurve ? 1 : 0]->setChecked(true);
+        const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), mnPerformanceDriveID);
+        if (at != driveListIDs_.end()) cboDrives->setCurrentIndex(int(at - driveListIDs_.begin()));
+        return;
+    }
+    mbPeakCurve = optPeak[1]->isChecked();
+    mnPerformanceDriveID = selectedDriveID();
+    const tMotorNames names = shownNames();
+    const int count = mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs,
+                                                names.Manufacturer, names.Family, names.ProductKey,
+                                                maPerformance, mbPeakCurve, mnPerformanceDriveID);
+    dropSpare(maPerformance, count);
+    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
+                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    mSubFillPerformanceGrid();
+}
+
+void frmMotorDataEntry::driveChosen() {
+    if (optPeak[1]->isChecked()) {
+        // Choosing the continuous curve runs the change of curve.
+        QSignalBlocker block(optPeak[1]);
+        optPeak[0]->setChecked(true);
+    }
+    curveChanged();
+}
+
+void frmMotorDataEntry::clearPerformance() {
+    maPerformance.clear();
+    mSubFillPerformanceGrid();
+}
+
+void frmMotorDataEntry::deletePoint() {
+    const int row = vsfPerformance->currentRow();
+    if (row < 0 || row >= static_cast<int>(maPerformance.size())) return;
+    maPerformance.erase(maPerformance.begin() + row);
+    mSubFillPerformanceGrid();
+}
+
+void frmMotorDataEntry::copyPerformance() {
+    frmCopyPerformance dialog(*this, this);
+    platform::runModalDialog(dialog);
+}
+
+bool frmMotorDataEntry::mbGetPeakPerformanceFlag() const { return optPeak[1]->isChecked(); }
+
+void frmMotorDataEntry::mSubCopyPerformanceProfile() {
+    // Nothing is copied to a motor the window does not show.
+    if (!shownNames().complete() || !mbPerformanceLoaded) return;
+    maPerformance = gaCopyPerformanceBuffer;
+    const double voltage = selectedDriveVoltage();
+    for (tMotorPerformance& p : maPerformance) p.BusVoltage = voltage;
+    // Copied points are shown, and stored, in the units the page shows.
+    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
+                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    mSubFillPerformanceGrid();
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+// The motor data entry window: four lists choose one motor of a user catalog (catalog,
+// manufacturer, family, product key) and five pages edit it: standard data, additional data,
+// comment, drives and the speed/torque curves of each drive. Leaving a motor writes it as one
+// change of its catalog; when that write fails the motor stays shown with the user's edits.
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "catalog/data/MotorEntry.h"
+
+class ChartGraph;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+
+class frmMotorDataEntry : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmMotorDataEntry(QWidget* parent = nullptr);
+    ~frmMotorDataEntry() override;
+
+    // The file name of the catalog chosen in the database list; "" when there is none.
+    std::string msFctGetCurrentDatabaseFilename() const;
+    // The ID and name of the chosen manufacturer; 0 (and the name untouched) when none.
+    int mnFctGetCurrentManufacturerInfo(std::string& sManufacturer) const;
+    // The families of the chosen manufacturer with their IDs and the chosen family's position.
+    int mnFctGetProductFamilies(std::vector<std::string>& aNames, std::vector<int>& aIDs,
+                                int& nCurrentIndex) const;
+    // True when the Performance page shows the peak curve.
+    bool mbGetPeakPerformanceFlag() const;
+    // Takes the copied curve as the curve shown, in the units the page shows.
+    void mSubCopyPerformanceProfile();
+    // Writes the shown motor; False after a failure the writer has shown (nothing was stored).
+    bool mSubWriteCurrentMotor();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildWindow();
+    QWidget* buildStandardDataPage();
+    QWidget* buildAddDataPage();
+    QWidget* buildCommentPage();
+    QWidget* buildDrivesPage();
+    QWidget* buildPerformancePage();
+    void setCaptions();
+    void connectControls();
+
+    // Frame: first activation, the four lists and their selection chain, pages, New, closing.
+    void firstActivation();
+    void mSubFillDatabases(const std::string& sName);
+    bool mbFctFillManufacturers(const std::string& sName);
+    bool mbFctFillFamilies(const std::string& sName);
+    bool mbFctFillProductKeys(const std::string& sName);
+    void fillList(QComboBox& list, const std::vector<std::string>& names, int count,
+                  const std::string& sName);
+    void upperListChanged(int level);
+    void productKeyChanged();
+    bool keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
+    void clearPageFlags();
+    void setWindowCaption();
+    void mSubSetNewButtons();
+    void tabSwitched(int page);
+    void newEntry(int button);
+    void closeWithWrite();
+    void unitSetup();
+    tMotorNames shownNames() const;
+    void selectTreeMotor();
+
+    // Standard Data and Comment pages.
+    void mSubInitializeStandardDataGrid();
+    void mSubReadStandardData();
+    void mSubReadComment();
+    void standardDataEdited(int row, const QString& text);
+
+    // Add. Data page.
+    void mSubReadAdditionalData();
+    void mSubFillAddDataList();
+    void unitTypeChosen(int entry);
+    void mSubFillAddDataUnitCombo();
+    void mSubShowAddDataUnit(int nUnitType, int nUnitID);
+    void unitOptionChosen(int option);
+    int chosenUnitOption() const;
+    bool entryChecked(tMotorAddData& row);
+    void submitAddData();
+    void modifyAddData();
+    void cancelAddData();
+    void deleteAddData();
+    void setAddDataState(bool modifying, bool rowChosen);
+
+    // Drive Setup page.
+    void mSubInitDrivesGrid();
+    void mSubLoadDrives(bool bLoaded);
+    void mSubFillDrivesGrid();
+    void mSubGetDrivesFromGrid();
+    void driveCellEdited(int row, int column, const QString& text);
+    void torqueUnitChosen();
+    void deleteDrive();
+    void setAsStandard();
+    void showStandardDrive(const std::string& name, double voltage, bool withZeroVoltage);
+    void keepHeldCurveBeforeDriveEdit();
+
+    // Performance page.
+    void mSubInitPerformanceGrid();
+    void mSubLoadPerformance(bool bLoaded);
+    void fillDrivesList();
+    void mSubFillPerformanceGrid();
+    void mSubGetPointsFromGrid();
+    void mSubDrawPerformanceGraph();
+    void pointCellEdited(int row, int column, const QString& text);
+    void speedUnitChosen();
+    void curveTorqueUnitChosen();
+    void curveChanged();
+    void driveChosen();
+    void clearPerformance();
+    void deletePoint();
+    void copyPerformance();
+    int selectedUnit(const QComboBox& combo, const std::vector<int>& units) const;
+    double selectedDriveVoltage() const;
+    int selectedDriveID() const;
+    bool writeHeldCurve();
+
+    void systemTimerTick();
+
+    // Window state.
+    bool mbFirstActivation = true;
+    bool mbAddDataLoaded = false;
+    bool mbCommentLoaded = false;
+    bool mbDrivesLoaded = false;
+    bool mbPerformanceLoaded = false;
+    bool mbMotorWritten = false;
+    bool newCommandRefill_ = false;
+    bool gridFilling_ = false;
+    int mnShownDatabase = 0;
+    int mnShownManufacturer = 0;
+    int mnShownFamily = 0;
+    int mnShownProductKey = 0;
+    std::vector<std::string> maManufacturerNames;
+    std::vector<int> maManufacturerIDs;
+    std::vector<std::string> maFamilyNames;
+    std::vector<int> maFamilyIDs;
+    std::vector<std::string> maProductKeyNames;
+    std::vector<int> maProductKeyIDs;
+
+    tMotorData mtMotor;  // the shown motor's standard data as read, with the edits made
+    std::vector<tMotorAddData> maAddData;
+    int mnAddDataUnitType = 0;
+    int mnAddDataUnit = -1;
+    std::vector<int> maAddDataUnits;
+    std::vector<tDrive> maDrives;
+    std::vector<int> maRemovedDriveIDs;
+    int mnNewStandardDriveRow = -1;
+    std::vector<int> maTorqueUnits;
+    std::vector<tMotorPerformance> maPerformance;
+    bool mbPeakCurve = false;
+    int mnPerformanceDriveID = 0;
+    std::vector<int> maCurveTorqueUnits;
+    std::vector<int> maSpeedUnits;
+    std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
+
+    // Controls.
+    QTabWidget* tabMotorData;
+    QComboBox* cboDatabase;
+    QComboBox* cboManufacturer;
+    QComboBox* cboProductFamily;
+    QComboBox* cboProductKey;
+    QPushButton* vseNew[4];
+    QGroupBox* vseMotor;
+    QTableWidget* vsfMotor;
+    QLineEdit* txtDescription[3];
+    QRadioButton* optUnitSetup[3];
+    QWidget* fraUnitSetup;
+    QComboBox* cboUnitSetup[2];
+    QPushButton* vseSubmit;
+    QPushButton* vseModify[2];
+    QPushButton* vseDelete;
+    QListWidget* lstData;
+    QPlainTextEdit* txtComment;
+    QLabel* lblStandardDrive;
+    QGroupBox* vseDrives;
+    QComboBox* cboTorqueUnit;
+    QTableWidget* vsfDrives;
+    QPushButton* vseSetStandard;
+    QPushButton* vseDeleteDrive;
+    QComboBox* cboDrives;
+    QRadioButton* optPeak[2];
+    QComboBox* cboSpeed;
+    QComboBox* cboTorque;
+    QTableWidget* vsfPerformance;
+    ChartGraph* grpGraph;
+    QPushButton* vseCopyPerformance;
+    QPushButton* vseClearPerformance;
+    QPushButton* vseDeletePerformance;
+    QPushButton* vseUnitSetup;
+    QPushButton* vseCommand0;
+    QTimer* tmrSystem;
+    QString timerTag_;
+    std::vector<QLabel*> labels_;
+};
