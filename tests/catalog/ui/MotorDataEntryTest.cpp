@@ -21,7 +21,6 @@
 #include "common/basCatalogLists.h"
 #include "common/basUnitChoices.h"
 #include "common/ui/ChartGraph.h"
-#include "sizing/catalog/basPerformanceCurves.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -32,8 +31,6 @@ using testing_support::child;
 namespace {
 
 constexpr const char* kSample = "SampleMotors.UDB";
-constexpr int kRpm = 11;
-constexpr int kNewtonMetre = 55;
 
 void sendKey(QWidget* target, int key, const QString& text = QString()) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -167,6 +164,149 @@ TEST_F(MotorDataEntry, OpensOnTheFirstMotorOfTheFirstCatalogWithEveryPage) {
     EXPECT_TRUE(messages.shown().empty());
     // Viewing changes nothing, and the close box writes nothing.
     EXPECT_EQ(sample(row), before);
+}
+
+// Enters a motor with two drives, both curves of each drive, additional data and a comment,
+// leaves it, and finds every value again: in the window, in the catalog and through the sizing
+// program's curve reader.
+TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
+    gnUnitSystem = 1;  // Metric: torques in N·m, weights in kg, speeds in rpm
+    openEditor([this](frmMotorDataEntry& w) {
+        dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "AD-999"); });
+        click(w, "vseNew_2");
+        ASSERT_EQ(get<QComboBox>(w, "cboProductKey").currentText(), "AD-999");
+        auto& grid = get<QTableWidget>(w, "vsfMotor");
+        editCell(grid, 0, 1, "3000");   // rated speed, rpm
+        editCell(grid, 1, 1, "5.25");   // rated torque, N·m
+        editCell(grid, 2, 1, "15.5");   // peak torque, N·m
+        editCell(grid, 5, 1, "4.3");    // weight, kg
+        editCell(grid, 2, 1, "15.5x");  // a letter is refused key by key: 15.5 stays
+        EXPECT_EQ(cellText(grid, 2, 1), "15.5");
+
+        page(w, 1);
+        get<QLineEdit>(w, "txtDescription_0").setText("Flange");
+        get<QLineEdit>(w, "txtDescription_1").setText("60");
+        get<QRadioButton>(w, "optUnitSetup_0").click();
+        get<QLineEdit>(w, "txtDescription_2").setText("mm");
+        click(w, "vseSubmit");
+        get<QLineEdit>(w, "txtDescription_0").setText("R&&D code");
+        get<QLineEdit>(w, "txtDescription_1").setText("A7");
+        get<QRadioButton>(w, "optUnitSetup_2").click();
+        click(w, "vseSubmit");
+        EXPECT_EQ(get<QListWidget>(w, "lstData").count(), 2);
+
+        page(w, 2);
+        get<QPlainTextEdit>(w, "txtComment").setPlainText("  Invented test motor  ");
+
+        page(w, 3);
+        auto& drives = get<QTableWidget>(w, "vsfDrives");
+        const char* rows[2][4] = {{"DRV-A 230V", "230", "5", "15"},
+                                  {"DRV-B 400V", "400", "5.5", "16"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c) editCell(drives, r, c, rows[r][c]);
+        drives.setCurrentCell(0, 0);
+        click(w, "vseSetStandard");
+        EXPECT_EQ(get<QLabel>(w, "lblLabel_8").text(), "DRV-A 230V - 230V");
+
+        page(w, 4);
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        auto& driveList = get<QComboBox>(w, "cboDrives");
+        ASSERT_EQ(driveList.count(), 2);
+        EXPECT_EQ(driveList.itemText(0), "DRV-A 230V - 230 V");
+        auto enterCurve = [&](std::vector<std::pair<const char*, const char*>> curve) {
+            for (int r = 0; r < static_cast<int>(curve.size()); ++r) {
+                editCell(points, r, 1, curve[r].first);
+                editCell(points, r, 2, curve[r].second);
+            }
+        };
+        enterCurve({{"0", "5"}, {"3000", "4.5"}});
+        get<QRadioButton>(w, "optPeak_1").click();
+        enterCurve({{"0", "15"}, {"3000", "12"}});
+        driveList.setCurrentIndex(1);
+        EXPECT_TRUE(get<QRadioButton>(w, "optPeak_0").isChecked());
+        enterCurve({{"0", "5.5"}, {"2500", "5"}});
+        get<QRadioButton>(w, "optPeak_1").click();
+        enterCurve({{"0", "16"}, {"2500", "14"}});
+        click(w, "vseCommand_0");
+    });
+    EXPECT_TRUE(messages.shown().empty());
+
+    // In the catalog, in basic units: 3000 rpm = 50 rev/s; 4.3 kg x 9.80665 N/kg = 42.168595 N.
+    const std::string id = motorId("AD-999");
+    const std::string where = " FROM MotorData WHERE ID = " + id;
+    EXPECT_EQ(sample("SELECT MaxSpeed" + where), "50.0");
+    EXPECT_EQ(sample("SELECT NominalTorque" + where), "5.25");
+    EXPECT_EQ(sample("SELECT MaxTorque" + where), "15.5");
+    EXPECT_NEAR(std::stod(sample("SELECT Weight" + where)), 4.3 * 9.80665, 1e-9);
+    EXPECT_EQ(sample("SELECT Comment" + where), "Invented test motor");
+    EXPECT_EQ(sample("SELECT StandardDrive" + where),
+              sample("SELECT ID FROM Drives WHERE Name = 'DRV-A 230V'"));
+    EXPECT_EQ(sample("SELECT group_concat(Name || ':' || SupplyVoltage || ':' || RatedTorque || "
+                     "':' || MaxTorque || ':' || TorqueUnitID, ';') FROM (SELECT * FROM Drives "
+                     "WHERE MotorID = " +
+                     id + " ORDER BY Name)"),
+              "DRV-A 230V:230.0:5.0:15.0:55;DRV-B 400V:400.0:5.5:16.0:55");
+    EXPECT_EQ(sample("SELECT group_concat(Data || '=' || Value || ':' || UnitText, ';') FROM "
+                     "MotorAddData WHERE ID = " +
+                     id),
+              "Flange=60:mm;R&&D code=A7:");
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance WHERE MotorID = " + id), 8);
+    EXPECT_EQ(orphanPoints(), 0);
+
+    // Each curve as the sizing program selects it: the points of the motor, of the drive and of
+    // the kind, in ascending speed, in rpm and N·m.
+    struct Curve {
+        const char* drive;
+        int peak;  // the stored Yes/No value
+        const char* points;
+    };
+    for (const Curve& c : {Curve{"DRV-A 230V", 0, "0.0:5.0;3000.0:4.5"},
+                           Curve{"DRV-A 230V", -1, "0.0:15.0;3000.0:12.0"},
+                           Curve{"DRV-B 400V", 0, "0.0:5.5;2500.0:5.0"},
+                           Curve{"DRV-B 400V", -1, "0.0:16.0;2500.0:14.0"}}) {
+        const std::string points = sample(
+            "SELECT group_concat(Speed || ':' || Torque, ';') FROM (SELECT p.* FROM "
+            "MotorPerformance p JOIN Drives d ON d.ID = p.DriveID AND d.MotorID = p.MotorID "
+            "WHERE p.MotorID = " +
+            id + " AND d.Name = '" + c.drive + "' AND p.PeakCurve = " + std::to_string(c.peak) +
+            " AND p.SpeedUnitID = 11 AND p.TorqueUnitID = 55 ORDER BY "
+            "p.Speed)");
+        EXPECT_EQ(points, c.points) << c.drive << c.peak;
+    }
+
+    // Back in the window, every page shows what was entered.
+    openEditor([](frmMotorDataEntry& w) {
+        choose(w, "cboProductKey", "AD-999");
+        auto& grid = get<QTableWidget>(w, "vsfMotor");
+        EXPECT_EQ(cellText(grid, 0, 1), "3000");
+        EXPECT_EQ(cellText(grid, 1, 1), "5.25");
+        EXPECT_EQ(cellText(grid, 2, 1), "15.5");
+        EXPECT_EQ(cellText(grid, 5, 1), "4.3");
+        page(w, 1);
+        auto& lines = get<QListWidget>(w, "lstData");
+        ASSERT_EQ(lines.count(), 2);
+        EXPECT_EQ(lines.item(0)->text().toStdString(),
+                  "Flange" + std::string(22, ' ') + "60" + std::string(7, ' ') + "mm");
+        EXPECT_EQ(lines.item(1)->text().left(8), "R&D code");
+        page(w, 2);
+        EXPECT_EQ(get<QPlainTextEdit>(w, "txtComment").toPlainText(), "Invented test motor");
+        page(w, 3);
+        auto& drives = get<QTableWidget>(w, "vsfDrives");
+        EXPECT_EQ(cellText(drives, 1, 0), "DRV-B 400V");
+        EXPECT_EQ(cellText(drives, 1, 2), "5.5");
+        EXPECT_EQ(get<QLabel>(w, "lblLabel_8").text(), "DRV-A 230V - 230V");
+        page(w, 4);
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        EXPECT_EQ(cellText(points, 1, 1), "3000");
+        EXPECT_EQ(cellText(points, 1, 2), "4.5");
+        get<QComboBox>(w, "cboDrives").setCurrentIndex(1);
+        get<QRadioButton>(w, "optPeak_1").click();
+        EXPECT_EQ(cellText(points, 1, 1), "2500");
+        EXPECT_EQ(cellText(points, 1, 2), "14");
+        EXPECT_EQ(cellText(points, 2, 1), "0");
+        w.reject();
+    });
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 }  // namespace
