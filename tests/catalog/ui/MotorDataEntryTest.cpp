@@ -20,7 +20,9 @@
 #include "catalog/ui/frmMotorDataEntry.h"
 #include "common/basCatalogLists.h"
 #include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "common/ui/ChartGraph.h"
+#include "platform/Db.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -57,6 +59,9 @@ std::string cellText(QTableWidget& grid, int row, int column) {
     return item ? item->text().toStdString() : std::string();
 }
 
+// The text of the unit of revolutions per second, as the speed lists show it.
+QString revPerSecond() { return QString::fromStdString(msFctGetUnitText(10)); }
+
 class MotorDataEntry : public CatalogWindowTest {
   protected:
     void SetUp() override {
@@ -78,7 +83,11 @@ class MotorDataEntry : public CatalogWindowTest {
     static void page(QWidget& w, int index) {
         get<QTabWidget>(w, "tabMotorData").setCurrentIndex(index);
     }
+    // Chooses a list entry; the four lists that choose the motor are on the first page.
     static void choose(QWidget& w, const char* list, const QString& entry) {
+        if (QString(list).startsWith("cboDatabase") ||
+            QString(list).startsWith("cboManufacturer") || QString(list).startsWith("cboProduct"))
+            if (auto* tabs = w.findChild<QTabWidget*>("tabMotorData")) tabs->setCurrentIndex(0);
         auto& combo = get<QComboBox>(w, list);
         const int at = combo.findText(entry);
         ASSERT_GE(at, 0) << entry.toStdString();
@@ -104,6 +113,7 @@ class MotorDataEntry : public CatalogWindowTest {
             "MotorData) OR (DriveID > 0 AND DriveID NOT IN (SELECT ID FROM Drives WHERE "
             "Drives.MotorID = MotorPerformance.MotorID))");
     }
+    void sampleSql(const std::string& sql) const { gaUserDbs[0]->execute(sql); }
     std::string motorId(const std::string& key) const {
         return sample("SELECT ID FROM MotorData WHERE ProductKey = '" + key + "'");
     }
@@ -307,6 +317,266 @@ TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
         w.reject();
     });
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// The motor AS-17S of the sample has two drives, sorted by name: "ASD-17S 24V" (ID 58) and its
+// standard drive "ASD-17S 48V" (ID 9), each with a continuous and a peak curve of six points in
+// rpm and N·m. These tests show it in Metric units, so the grids show the stored N·m.
+class StepMotorEntry : public MotorDataEntry {
+  protected:
+    void SetUp() override {
+        MotorDataEntry::SetUp();
+        gnUnitSystem = 1;
+    }
+    void openStepMotor(std::function<void(frmMotorDataEntry&)> step) {
+        openEditor([step](frmMotorDataEntry& w) {
+            choose(w, "cboProductFamily", "AS Step");
+            choose(w, "cboProductKey", "AS-17S");
+            step(w);
+        });
+    }
+    std::string standardDrive(const std::string& key) const {
+        return sample("SELECT StandardDrive FROM MotorData WHERE ProductKey = '" + key + "'");
+    }
+    std::string curve(int driveId, int peak) const {
+        return sample(
+            "SELECT group_concat(Speed || ':' || Torque, ';') FROM (SELECT * FROM "
+            "MotorPerformance WHERE DriveID = " +
+            std::to_string(driveId) + " AND PeakCurve = " + std::to_string(peak) +
+            " ORDER BY Speed)");
+    }
+};
+
+TEST_F(StepMotorEntry, SetAsStandardServesOnlyItsOwnMotor) {
+    sampleSql("UPDATE MotorData SET StandardDrive = 0 WHERE ProductKey = 'AS-17L'");
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 3);
+        get<QTableWidget>(w, "vsfDrives").setCurrentCell(0, 0);
+        click(w, "vseSetStandard");
+        EXPECT_EQ(get<QLabel>(w, "lblLabel_8").text(), "ASD-17S 24V - 24V");
+        // A motor without a standard drive, its drives shown and left: it keeps none.
+        choose(w, "cboProductKey", "AS-17L");
+        page(w, 3);
+        EXPECT_EQ(get<QLabel>(w, "lblLabel_8").text(), "-");
+        choose(w, "cboProductKey", "AS-23L");
+        w.reject();
+    });
+    EXPECT_EQ(standardDrive("AS-17S"), "58");
+    EXPECT_EQ(standardDrive("AS-17L"), "0");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(StepMotorEntry, DeletingTheStandardDriveLeavesTheMotorWithoutOne) {
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 3);
+        focusGrid(w, "vsfDrives");
+        get<QTableWidget>(w, "vsfDrives").setCurrentCell(1, 0);
+        click(w, "vseDeleteDrive");
+        EXPECT_EQ(get<QLabel>(w, "lblLabel_8").text(), "-");
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfDrives"), 1, 0), "");
+        click(w, "vseCommand_0");
+    });
+    EXPECT_EQ(standardDrive("AS-17S"), "0");
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM Drives WHERE ID = 9"), 0);
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance WHERE DriveID = 9"), 0);
+    EXPECT_EQ(orphanPoints(), 0);
+}
+
+TEST_F(StepMotorEntry, TheHeldCurveOfADeletedDriveIsDroppedAndTheDriveListRebuilt) {
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 4);
+        ASSERT_EQ(get<QComboBox>(w, "cboDrives").currentText(), "ASD-17S 24V - 24 V");
+        editCell(get<QTableWidget>(w, "vsfPerformance"), 1, 2, "0.5");
+        page(w, 3);
+        focusGrid(w, "vsfDrives");
+        get<QTableWidget>(w, "vsfDrives").setCurrentCell(0, 0);
+        click(w, "vseDeleteDrive");
+        page(w, 4);
+        auto& drives = get<QComboBox>(w, "cboDrives");
+        ASSERT_EQ(drives.count(), 1);
+        EXPECT_EQ(drives.itemText(0), "ASD-17S 48V - 48 V");
+        click(w, "vseCommand_0");
+    });
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance WHERE DriveID = 58"), 0);
+    EXPECT_EQ(orphanPoints(), 0);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(StepMotorEntry, ADriveEditFirstStoresTheCurveBeingEdited) {
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 4);
+        editCell(get<QTableWidget>(w, "vsfPerformance"), 1, 2, "0.31");
+        page(w, 3);
+        editCell(get<QTableWidget>(w, "vsfDrives"), 1, 1, "60");  // new supply voltage
+        page(w, 4);
+        // Set up again from the catalog, the page shows the edit made before.
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfPerformance"), 1, 2), "0.31");
+        w.reject();
+    });
+    EXPECT_EQ(curve(58, 0),
+              "0.0:0.32;150.0:0.31;375.0:0.256;750.0:0.176;1125.0:0.1216;1500.0:0.08");
+    // The voltage reached the drive's curve points at once.
+    EXPECT_EQ(sample("SELECT group_concat(DISTINCT BusVoltage) FROM MotorPerformance "
+                     "WHERE DriveID = 9"),
+              "60.0");
+}
+
+TEST_F(StepMotorEntry, UnitsSetupStoresTheEditsBeforeReadingAgain) {
+    openStepMotor([this](frmMotorDataEntry& w) {
+        page(w, 3);
+        editCell(get<QTableWidget>(w, "vsfDrives"), 0, 0, "ASD-17S Renamed");
+        dialogs.queue([](QDialog& units) { units.reject(); });
+        click(w, "vseUnitSetup");
+        // Read again, in name order.
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfDrives"), 1, 0), "ASD-17S Renamed");
+        w.reject();
+    });
+    EXPECT_EQ(dialogs.seen(), (std::vector<std::string>{"frmMotorDataEntry", "frmUnits"}));
+    EXPECT_EQ(sample("SELECT Name FROM Drives WHERE ID = 58"), "ASD-17S Renamed");
+}
+
+TEST_F(StepMotorEntry, ViewingAdditionalDataNeverRewritesItsNames) {
+    sampleSql("UPDATE MotorAddData SET Data = 'R&&D class' WHERE Data = 'Insulation class'");
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 1);
+        EXPECT_EQ(get<QListWidget>(w, "lstData").item(1)->text().left(10), "R&D class ");
+        click(w, "vseCommand_0");
+    });
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorAddData WHERE Data = 'R&&D class'"),
+              sampleCount("SELECT count(*) FROM MotorData"));
+}
+
+TEST_F(StepMotorEntry, DrivesAndPointsStoredInOtherUnitsShowTheirOwnValues) {
+    // The second drive in N·cm; the first point of the 24 V continuous curve in rev/s.
+    sampleSql("UPDATE Drives SET RatedTorque = 32, MaxTorque = 40, TorqueUnitID = 58 WHERE ID = 9");
+    sampleSql(
+        "UPDATE MotorPerformance SET Speed = 2.5, SpeedUnitID = 10 WHERE DriveID = 58 AND "
+        "PeakCurve = 0 AND Speed = 150");
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 3);
+        auto& drives = get<QTableWidget>(w, "vsfDrives");
+        // 32 N·cm = 0.32 N·m, 40 N·cm = 0.4 N·m, like the 24 V drive stored in N·m.
+        for (int r = 0; r < 2; ++r) {
+            EXPECT_EQ(cellText(drives, r, 2), "0.32") << r;
+            EXPECT_EQ(cellText(drives, r, 3), "0.4") << r;
+        }
+        page(w, 4);
+        // 2.5 rev/s x 60 = 150 rpm between its neighbours in rpm.
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        EXPECT_EQ(cellText(points, 1, 1), "150");
+        EXPECT_EQ(cellText(points, 2, 1), "375");
+        // Another speed unit converts every point, each from its own unit.
+        choose(w, "cboSpeed", revPerSecond());
+        EXPECT_EQ(cellText(points, 1, 1), "2.5");
+        EXPECT_EQ(cellText(points, 2, 1), "6.25");  // 375 rpm / 60
+        click(w, "vseCommand_0");
+    });
+    EXPECT_EQ(sample("SELECT RatedTorque || ':' || TorqueUnitID FROM Drives WHERE ID = 9"),
+              "0.32:55");
+    EXPECT_EQ(sample("SELECT group_concat(DISTINCT SpeedUnitID) FROM MotorPerformance WHERE "
+                     "DriveID = 58 AND PeakCurve = 0"),
+              "10");
+    EXPECT_NEAR(std::stod(sample("SELECT Speed FROM MotorPerformance WHERE DriveID = 58 AND "
+                                 "PeakCurve = 0 AND Torque = 0.256")),
+                6.25, 1e-12);
+}
+
+TEST_F(StepMotorEntry, ASpeedAlreadyInTheCurveIsRefused) {
+    openStepMotor([this](frmMotorDataEntry& w) {
+        page(w, 4);
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        editCell(points, 6, 2, "0.05");
+        editCell(points, 6, 1, "375");
+        ASSERT_EQ(messages.codes(), std::vector<int>{2012});
+        EXPECT_EQ(messages.shown()[0].textNumber, 174);
+        EXPECT_EQ(cellText(points, 6, 1), "0");
+        // The same speed written differently is no duplicate.
+        editCell(points, 6, 1, "375.0");
+        EXPECT_EQ(messages.codes(), std::vector<int>{2012});
+        EXPECT_EQ(cellText(points, 6, 1), "375");
+        w.reject();
+    });
+}
+
+TEST_F(StepMotorEntry, AFailedWriteKeepsTheMotorShownWithItsEdits) {
+    openStepMotor([this](frmMotorDataEntry& w) {
+        // The catalog refuses every change of standard data from now on.
+        sampleSql(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON MotorData BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END");
+        messages.clear();
+        page(w, 3);
+        editCell(get<QTableWidget>(w, "vsfDrives"), 0, 0, "Kept Edit");
+        page(w, 0);
+        editCell(get<QTableWidget>(w, "vsfMotor"), 0, 1, "1234");
+        EXPECT_EQ(messages.codes(), std::vector<int>{1009});
+        choose(w, "cboProductKey", "AS-23L");
+        EXPECT_EQ(messages.codes(), (std::vector<int>{1009, 1009}));
+        // The motor stays chosen and shown, its edits with it.
+        EXPECT_EQ(get<QComboBox>(w, "cboProductKey").currentText(), "AS-17S");
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfMotor"), 0, 1), "1234");
+        page(w, 3);
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfDrives"), 0, 0), "Kept Edit");
+        // Close does not close over edits it could not store.
+        get<QPushButton>(w, "vseCommand_0").click();
+        EXPECT_TRUE(w.isVisible());
+        // Once the catalog takes changes again, Close stores them all.
+        sampleSql("DROP TRIGGER refuse");
+        click(w, "vseCommand_0");
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(sample("SELECT Name FROM Drives WHERE ID = 58"), "Kept Edit");
+    EXPECT_NEAR(std::stod(sample("SELECT MaxSpeed FROM MotorData WHERE ProductKey = 'AS-17S'")),
+                1234.0 / 60, 1e-12);
+}
+
+TEST_F(StepMotorEntry, CopiesTheCurveOfAnotherMotorInThePagesUnits) {
+    openEditor([this](frmMotorDataEntry& w) {
+        page(w, 4);  // AD-130, its drive's continuous curve
+        choose(w, "cboSpeed", revPerSecond());
+        dialogs.queue([](QDialog& copy) {
+            EXPECT_EQ(copy.windowTitle(), "Copy Performance Profile From...");
+            auto& families = get<QComboBox>(copy, "cboProductFamily");
+            EXPECT_EQ(families.currentText(), "AD Torque");
+            choose(copy, "cboProductFamily", "AS Step");
+            choose(copy, "cboProductKey", "AS-17S");
+            EXPECT_EQ(get<QComboBox>(copy, "cboDrives").currentText(), "ASD-17S 24V - 24 V");
+            EXPECT_TRUE(testing_support::saveScreenshot(copy, "Motalog-frmCopyPerformance"));
+            get<QPushButton>(copy, "cmdOkay").click();
+        });
+        click(w, "vseCopyPerformance");
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        // 150 rpm / 60 = 2.5 rev/s; 1500 rpm = 25 rev/s; six points, the seventh row empty.
+        EXPECT_EQ(cellText(points, 1, 1), "2.5");
+        EXPECT_EQ(cellText(points, 5, 1), "25");
+        EXPECT_EQ(cellText(points, 5, 2), "0.08");
+        EXPECT_EQ(cellText(points, 6, 1), "0");
+        click(w, "vseCommand_0");
+    });
+    EXPECT_EQ(dialogs.seen(),
+              (std::vector<std::string>{"frmMotorDataEntry", "frmCopyPerformance"}));
+    const std::string ad130 = motorId("AD-130");
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance WHERE MotorID = " + ad130 +
+                          " AND PeakCurve = 0"),
+              6);
+}
+
+TEST_F(MotorDataEntry, ModifyOfAProductKeyOpensTheWindowOnItWithTheListsFixed) {
+    select(position("AD Torque (4)") + 2);  // AD-175
+    dialogs.queue([](QDialog& name) { name.findChild<QPushButton*>("vseCommand_0")->click(); });
+    dialogs.queue([](QDialog& dialog) {
+        auto& w = static_cast<frmMotorDataEntry&>(dialog);
+        EXPECT_EQ(get<QComboBox>(w, "cboProductKey").currentText(), "AD-175");
+        for (const char* list :
+             {"cboDatabase", "cboManufacturer", "cboProductFamily", "cboProductKey"})
+            EXPECT_FALSE(get<QComboBox>(w, list).isEnabled()) << list;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(get<QPushButton>(w, ("vseNew_" + std::to_string(i)).c_str()).isEnabled());
+        EXPECT_EQ(w.windowTitle(), "AD-175 - Motor Data Entry");
+        w.reject();
+    });
+    action("mnuDataFunction_3").trigger();
+    EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
 }
 
 }  // namespace
