@@ -294,6 +294,8 @@ void frmSelect::buildSelectionPage(QWidget* page) {
     bottom->addWidget(lblMotorTechnologies_);
     cboMotorTechnologies_ = new QComboBox;
     cboMotorTechnologies_->setObjectName("cboMotorTechnologies");
+    cboMotorTechnologies_->setMinimumWidth(px(2235));
+    cboMotorTechnologies_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cboMotorTechnologies_->hide();
     bottom->addWidget(cboMotorTechnologies_);
     panel->addLayout(bottom);
@@ -414,7 +416,8 @@ void frmSelect::mSubSetSelectCaptions() {
     optShowMode_[0]->setText(text(344));
     optShowMode_[1]->setText(text(345));
     vseTable3_->setTitle(text(112));
-    vseTable4_->setTitle(QString::fromStdString(msFctResText(347)).replace("&&", "&"));
+    // The title keeps its doubled ampersand, which shows as one.
+    vseTable4_->setTitle(text(347));
     vseTable5_->setTitle(text(348));
     lblOptions_[0]->setText(text(366));
     lblOptions_[1]->setText(text(219));

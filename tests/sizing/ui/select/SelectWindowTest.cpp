@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -16,12 +19,14 @@
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "common/basSystemDatabase.h"
 #include "common/basUserCatalogLists.h"
 #include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basCompareMotor.h"
 #include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisChecks.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
@@ -277,6 +282,8 @@ TEST_F(SelectWindowTest, AccessMethodDefaultsSurviveSaveAndReopen) {
         if (makers->item(r, 1) && makers->item(r, 1)->text().contains("Step"))
             stepperChecked |= makers->item(r, 1)->checkState() == Qt::Checked;
     EXPECT_FALSE(stepperChecked);
+    // The search scope follows at once: the two stepper families are out of the eight.
+    EXPECT_EQ(window->mnFctProvideDatabaseList().size(), 6u);
     messages.queueAnswer(platform::kAnswerYes);
     child<QPushButton>(*window, "cmdCommand_0")->click();
     ASSERT_EQ(messages.codes(), (std::vector<int>{4008}));
@@ -316,6 +323,108 @@ TEST_F(SelectWindowTest, MissingManufacturersAskAndCancelStops) {
     EXPECT_EQ(messages.codes(), (std::vector<int>{4006}));
     EXPECT_EQ(child<QTabWidget>(*window, "tabMain")->currentIndex(), 1);
     EXPECT_EQ(msFctGetMotorProductKey(2), before);
+}
+
+// Auto Select on an axis that fails its check warns and takes nothing over: the axis keeps
+// the motor it has, not the optimum of the list shown before.
+TEST_F(SelectWindowTest, FailedAxisCheckTakesNothingOver) {
+    frmSelect* window = selection(1);
+    autoSelect(window);
+    ASSERT_FALSE(msFctGetMotorProductKey(1).empty());
+    tMotor motor;
+    mnFctGetMotorData(1, motor);
+    motor.MotorProductKey = "W-1";
+    mSubSetMotorData(1, motor, false);
+    mSubSetMechanismParameterValue(1, 0, 0, 0);
+    std::string report;
+    ASSERT_FALSE(mbFctCheckAxis(1, report));
+    messages.clear();
+    tool(window, "vseToolAutoSelect");
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2015}));
+    EXPECT_EQ(msFctGetMotorProductKey(1), "W-1");
+    EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+}
+
+// Select takes the current row's motor into the axis and colours its row; selecting the
+// optimum afterwards takes the colour off the row selected before.
+TEST_F(SelectWindowTest, SelectTakesTheCurrentRowAndMovesItsColour) {
+    frmSelect* window = selection(1);
+    autoSelect(window);
+    const int optimumRow = list(window)->currentRow() + 1;
+    const int other = optimumRow == 1 ? 2 : 1;
+    list(window)->setCurrentCell(other - 1, 0);
+    messages.clear();
+    tool(window, "vseToolSelect");
+    EXPECT_EQ(msFctGetMotorProductKey(1), cell(window, other, 3));
+    EXPECT_EQ(child<QLabel>(*window, "lblMotor")->text().toStdString(), cell(window, other, 3));
+    EXPECT_EQ(list(window)->item(other - 1, 2)->background().color(), QColor(204, 200, 153));
+    EXPECT_EQ(list(window)->item(optimumRow - 1, 2)->background().color(), QColor(204, 255, 153));
+
+    list(window)->setCurrentCell(optimumRow - 1, 0);
+    tool(window, "vseToolSelect");
+    EXPECT_EQ(msFctGetMotorProductKey(1), cell(window, optimumRow, 3));
+    EXPECT_NE(list(window)->item(other - 1, 2)->background().color(), QColor(204, 200, 153));
+    EXPECT_EQ(list(window)->item(optimumRow - 1, 2)->background().color(), QColor(204, 255, 153));
+
+    // No data row: a beep only.
+    list(window)->setCurrentCell(30, 0);
+    tool(window, "vseToolSelect");
+    EXPECT_EQ(msFctGetMotorProductKey(1), cell(window, optimumRow, 3));
+}
+
+// With a Max. Torque Factor of 1 no motor's torques lie in range and none qualifies: the first
+// row is the fallback, the search warns with its analysis, Calculate leaves the axis motor and
+// a sort neither warns nor changes it.
+TEST_F(SelectWindowTest, FallbackWarnsOnSearchOnlyAndNeverChangesTheAxis) {
+    const double factor = gdMaxTorqueFactor;
+    gdMaxTorqueFactor = 1;
+    frmSelect* window = selection(3);
+    const std::string before = msFctGetMotorProductKey(3);
+    tool(window, "vseAccessCatalog");
+    child<QRadioButton>(*window, "optShowMode_0")->click();  // Show All Motors
+    messages.clear();
+    tool(window, "vseToolCalculate");
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2017}));
+    EXPECT_EQ(list(window)->currentRow(), 0);
+    EXPECT_EQ(msFctGetMotorProductKey(3), before);
+    messages.clear();
+    tool(window, "SortTorque");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(msFctGetMotorProductKey(3), before);
+    gdMaxTorqueFactor = factor;
+}
+
+// The shipped system database runs a customised installation: no tab captions, the motor
+// technology filter instead of the show modes, and each registered catalog searched with the
+// families of its first manufacturer.
+class CustomisedSelectWindowTest : public testing_support::MainWindowTest {
+  protected:
+    CustomisedSelectWindowTest() {
+        queueOpenFirstRecentFile();
+        start();
+    }
+};
+
+TEST_F(CustomisedSelectWindowTest, SearchesTheFirstManufacturerOfEachCatalog) {
+    ASSERT_TRUE(gbCustomization);
+    auto* window = qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, 1));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(child<QTabWidget>(*window, "tabMain")->tabBar()->isVisibleTo(window));
+    EXPECT_FALSE(child<QRadioButton>(*window, "optShowMode_0")->isVisibleTo(window));
+    auto* technologies = child<QComboBox>(*window, "cboMotorTechnologies");
+    EXPECT_TRUE(technologies->isVisibleTo(window));
+    EXPECT_EQ(technologies->itemText(0).toStdString(), " " + msFctResText(592));
+    const std::vector<SearchTriple> triples = window->mnFctProvideDatabaseList();
+    ASSERT_EQ(triples.size(), 3u);  // Arcturus: servo, step and torque families
+    for (const SearchTriple& t : triples) EXPECT_EQ(t.manufacturer, "Sample Arcturus Motion");
+
+    child<QAction>(*window, "vseAccessCatalog")->trigger();
+    child<QAction>(*window, "vseToolAutoSelect")->trigger();
+    auto* motors = child<QTableWidget>(*window, "vsfMotorList");
+    ASSERT_NE(motors->item(0, 2), nullptr);
+    for (int r = 0; r < motors->rowCount() && motors->item(r, 2); ++r)
+        EXPECT_EQ(motors->item(r, 2)->text().toStdString(), "Sample Arcturus Motion");
+    testing_support::saveScreenshot(*window, "frmSelect-customised-after-auto-select");
 }
 
 }  // namespace
