@@ -181,7 +181,7 @@ frmSelect::frmSelect(QWidget* parent) : AxisWindow(AxisWindowKind::Select, 329, 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WidgetWithChildrenShortcut);
     connect(help, &QShortcut::activated, this, [this] { onToolClicked("vseToolHelp"); });
-    setMinimumSize(px(9700), px(7725));
+    setMinimumSize(px(11940), px(7725));
 }
 
 void frmSelect::buildSelectionPage(QWidget* page) {
@@ -579,7 +579,9 @@ void frmSelect::mSubUpdateToUnitSystem() { mSubUpdateReqOverviewTable(); }
 void frmSelect::mSubUpdateSelectedMotor() {
     selectedViewEnabled_ = true;
     showSelectedMotorView();
-    mSubSetViewButtons(0);
+    // An axis without a motor has sent the window on to the search results: the view buttons
+    // show the view it is in.
+    mSubSetViewButtons(selectedView_ ? 0 : 1);
     vseTable2_->setTitle(QString());
 }
 

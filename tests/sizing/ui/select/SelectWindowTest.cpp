@@ -34,6 +34,7 @@
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/ui/Screenshots.h"
+#include "tests/support/ui/WindowLayout.h"
 
 namespace {
 
@@ -153,9 +154,13 @@ TEST_P(AutoSelectEachAxis, TakesTheOptimumIntoTheAxis) {
               QColor(0, 128, 0));
 
     if (slot == 1) {
+        for (const std::string& fault : testing_support::layoutFaults(*window))
+            ADD_FAILURE() << fault;
         testing_support::saveScreenshot(*window, "frmSelect-after-auto-select-selection");
         child<QTabWidget>(*window, "tabMain")->setCurrentIndex(1);
         testing_support::saveScreenshot(*window, "frmSelect-after-auto-select-access-methods");
+        for (const std::string& fault : testing_support::layoutFaults(*window))
+            ADD_FAILURE() << fault;
         // The access tab keeps the bottom tools off until the selection tab is back.
         EXPECT_FALSE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
         child<QTabWidget>(*window, "tabMain")->setCurrentIndex(0);
@@ -392,6 +397,38 @@ TEST_F(SelectWindowTest, FallbackWarnsOnSearchOnlyAndNeverChangesTheAxis) {
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(msFctGetMotorProductKey(3), before);
     gdMaxTorqueFactor = factor;
+}
+
+// The selected-motor view of an axis without a motor shows the requirements alone and hands
+// over to the search results, ready for Auto Select.
+TEST_F(SelectWindowTest, SelectedMotorViewWithoutAMotorTurnsToTheSearch) {
+    frmSelect* window = selection(2);
+    mSubClearMotorData(2);
+    window->mSubUpdateSelectedMotor();
+    EXPECT_EQ(child<QLabel>(*window, "lblData_3")->text().toStdString(), "-");
+    EXPECT_EQ(child<QLabel>(*window, "lblData_9")->text().toStdString(), "-");
+    EXPECT_TRUE(child<QLabel>(*window, "lblData_6")->text().isEmpty());
+    EXPECT_FALSE(child<QLabel>(*window, "lblData_0")->text().isEmpty());
+    EXPECT_TRUE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "vseAccessCatalog")->isChecked());
+    EXPECT_FALSE(child<QAction>(*window, "vseSelectedMotor")->isEnabled());
+}
+
+// The two holding-brake boxes always agree; the profile window's setting changes both.
+TEST_F(SelectWindowTest, BrakeBoxesMirrorEachOther) {
+    frmSelect* window = selection(1);
+    auto* access = child<QCheckBox>(*window, "chkBrake_0");
+    auto* selectionBox = child<QCheckBox>(*window, "chkBrake_1");
+    ASSERT_TRUE(gbHoldingBrake);
+    EXPECT_TRUE(selectionBox->isVisibleTo(window));
+    const bool before = access->isChecked();
+    selectionBox->click();
+    EXPECT_EQ(access->isChecked(), !before);
+    EXPECT_EQ(selectionBox->isChecked(), !before);
+    window->mSubSetBrakeOption(before);
+    EXPECT_EQ(access->isChecked(), before);
+    EXPECT_EQ(selectionBox->isChecked(), before);
 }
 
 // The shipped system database runs a customised installation: no tab captions, the motor
