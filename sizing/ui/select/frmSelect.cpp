@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -51,6 +51,7 @@ namespace {
 const QColor kOptimumColour(204, 255, 153);
 const QColor kSelectedColour(204, 200, 153);
 const QColor kShadedRow(225, 225, 225);
+const QColor kFocusedRow(224, 224, 224);
 constexpr int kMinimumListRows = 23;
 
 QString text(int number) { return uiText(msFctResText(number)); }
@@ -301,6 +302,8 @@ void frmSelect::buildSelectionPage(QWidget* page) {
     panel->addLayout(bottom);
     layout->addWidget(vseTable2_, 1);
 
+    vsfMotorList_->installEventFilter(this);
+    setHighlightColour(kFocusedRow);
     connect(vsfMotorList_, &QTableWidget::currentCellChanged, this, [this](int row, int, int old) {
         if (row == old || listClearing_ || mbFirstActivation) return;
         mSubUpdateReqOverviewTable();
@@ -994,6 +997,34 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
         }
     }
     return optimum.row;
+}
+
+bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == vsfMotorList_ && event->type() == QEvent::FocusIn)
+        setHighlightColour(kFocusedRow);
+    if (watched == vsfMotorList_ && event->type() == QEvent::FocusOut) {
+        // Without the focus the highlighted row shows its own list colour.
+        const int position = currentListRow() - 1;
+        const auto positionOf = [this](int index) {
+            return recordIndexValid(index) ? recordPosition(maFoundMotors, mnSortView, index) : -1;
+        };
+        if (position >= 0 && position == positionOf(mnOptimumMotor))
+            setHighlightColour(kOptimumColour);
+        else if (position >= 0 && position == positionOf(mnSelectedMotor))
+            setHighlightColour(kSelectedColour);
+        else
+            setHighlightColour(vsfMotorList_->palette().color(QPalette::Base));
+    }
+    return AxisWindow::eventFilter(watched, event);
+}
+
+void frmSelect::setHighlightColour(const QColor& colour) {
+    QPalette palette = vsfMotorList_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, colour);
+        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    vsfMotorList_->setPalette(palette);
 }
 
 bool frmSelect::recordIndexValid(int nIndex) const {

@@ -63,6 +63,7 @@ class frmSelect : public AxisWindow {
   protected:
     void firstActivation() override;
     void laterActivation() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildSelectionPage(QWidget* page);
@@ -103,6 +104,8 @@ class frmSelect : public AxisWindow {
     int currentListRow() const;
     void setCurrentListRow(int nRow);
     bool recordIndexValid(int nIndex) const;
+    // The colour of the highlighted row of the motor list.
+    void setHighlightColour(const QColor& colour);
 
     // Overview.
     void writeOverview(const RequirementOverview& overview);

@@ -3,8 +3,10 @@
 // and the access methods, driven through the window's own tools and grids.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -152,6 +154,17 @@ TEST_P(AutoSelectEachAxis, TakesTheOptimumIntoTheAxis) {
               QColor(0, 128, 0));
     EXPECT_EQ(child<QLabel>(*window, "lblData_11")->palette().color(QPalette::WindowText),
               QColor(0, 128, 0));
+
+    // Without the focus the highlighted optimum row shows the optimum colour.
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(list(window), &focusOut);
+    EXPECT_EQ(list(window)->palette().color(QPalette::Inactive, QPalette::Highlight),
+              QColor(204, 255, 153));
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(list(window), &focusIn);
+    EXPECT_EQ(list(window)->palette().color(QPalette::Active, QPalette::Highlight),
+              QColor(224, 224, 224));
+    QApplication::sendEvent(list(window), &focusOut);
 
     if (slot == 1) {
         for (const std::string& fault : testing_support::layoutFaults(*window))
