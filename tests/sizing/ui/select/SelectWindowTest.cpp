@@ -444,6 +444,23 @@ TEST_F(SelectWindowTest, BrakeBoxesMirrorEachOther) {
     EXPECT_EQ(selectionBox->isChecked(), before);
 }
 
+// Help opens the page of the tab shown: the selection or the selection methods.
+TEST_F(SelectWindowTest, HelpFollowsTheTab) {
+    frmSelect* window = selection(1);
+    std::vector<std::string> opened;
+    const platform::UrlOpener previous = platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    tool(window, "vseToolHelp");
+    child<QTabWidget>(*window, "tabMain")->setCurrentIndex(1);
+    tool(window, "vseToolHelp");
+    platform::setUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0].find("Motor_Selection"), std::string::npos);
+    EXPECT_NE(opened[1].find("Selection Methods"), std::string::npos);
+}
+
 // The shipped system database runs a customised installation: no tab captions, the motor
 // technology filter instead of the show modes, and each registered catalog searched with the
 // families of its first manufacturer.
