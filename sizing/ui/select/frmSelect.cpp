@@ -552,9 +552,9 @@ bool frmSelect::mbFctMatchesMotorTechnology(const std::string& sFamily) const {
     return false;
 }
 
-void frmSelect::mSubSetBrakeOption(bool bValue) {
+void frmSelect::mSubSetBrakeOption(int nBrakeValue) {
     brakeGuard_ = true;
-    for (QCheckBox* box : chkBrake_) box->setChecked(bValue);
+    for (QCheckBox* box : chkBrake_) box->setChecked(nBrakeValue != 0);
     brakeGuard_ = false;
 }
 
@@ -1214,4 +1214,7 @@ void frmSelect::onBrakeClicked(int nBox) {
     chkBrake_[static_cast<std::size_t>(1 - nBox)]->setChecked(
         chkBrake_[static_cast<std::size_t>(nBox)]->isChecked());
     brakeGuard_ = false;
+    // The profile window of the axis shows the same choice and keeps it in the axis.
+    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, slot()))
+        profile->mSubSetBrakeOption(brakeWanted() ? 1 : 0);
 }

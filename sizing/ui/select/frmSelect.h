@@ -37,8 +37,8 @@ class frmSelect : public AxisWindow {
     std::vector<SearchTriple> mnFctProvideDatabaseList() const;
     // Fills the motor technology filter of customised installations.
     void mSubFillMotorTechnologyCombobox();
-    // Sets both holding-brake boxes without passing the change on.
-    void mSubSetBrakeOption(bool bValue);
+    // Sets both holding-brake boxes (nonzero checked) without passing the change on.
+    void mSubSetBrakeOption(int nBrakeValue) override;
     // Loads the registered defaults unless this window belongs to the calling axis.
     void mSubUpdateAccessMethods(int nCallingAxis);
     // Loads the registered defaults (manufacturers only unless asked) and refills the grids.

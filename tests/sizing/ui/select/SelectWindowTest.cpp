@@ -29,6 +29,7 @@
 #include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
@@ -428,7 +429,8 @@ TEST_F(SelectWindowTest, SelectedMotorViewWithoutAMotorTurnsToTheSearch) {
     EXPECT_FALSE(child<QAction>(*window, "vseSelectedMotor")->isEnabled());
 }
 
-// The two holding-brake boxes always agree; the profile window's setting changes both.
+// The two holding-brake boxes always agree and hand the choice to the profile window; the
+// profile window's setting changes both.
 TEST_F(SelectWindowTest, BrakeBoxesMirrorEachOther) {
     frmSelect* window = selection(1);
     auto* access = child<QCheckBox>(*window, "chkBrake_0");
@@ -439,7 +441,9 @@ TEST_F(SelectWindowTest, BrakeBoxesMirrorEachOther) {
     selectionBox->click();
     EXPECT_EQ(access->isChecked(), !before);
     EXPECT_EQ(selectionBox->isChecked(), !before);
-    window->mSubSetBrakeOption(before);
+    // The profile window took the choice over into the axis.
+    EXPECT_EQ(mbFctGetBrakeAppliedAtZeroSpeed(1), !before);
+    window->mSubSetBrakeOption(before ? 1 : 0);
     EXPECT_EQ(access->isChecked(), before);
     EXPECT_EQ(selectionBox->isChecked(), before);
 }
