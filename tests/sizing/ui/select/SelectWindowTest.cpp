@@ -448,6 +448,35 @@ TEST_F(SelectWindowTest, BrakeBoxesMirrorEachOther) {
     EXPECT_EQ(selectionBox->isChecked(), before);
 }
 
+// The Access Methods tab holds the five bottom tools off and gives them back as they were;
+// Safety Factors and Help stay. Access Databases empties the list: Select then takes nothing
+// although the rows are still shown.
+TEST_F(SelectWindowTest, TabsKeepTheToolsAndAccessDatabasesEmptiesTheList) {
+    frmSelect* window = selection(1);
+    autoSelect(window);
+    const char* tools[] = {"vseToolSelect", "vseToolAutoSelect", "vseToolCalculate",
+                           "vseAccessCatalog", "vseSelectedMotor"};
+    child<QAction>(*window, "vseToolCalculate")->setEnabled(false);
+    std::vector<bool> before;
+    for (const char* name : tools) before.push_back(child<QAction>(*window, name)->isEnabled());
+    auto* tabs = child<QTabWidget>(*window, "tabMain");
+    tabs->setCurrentIndex(1);
+    for (const char* name : tools) EXPECT_FALSE(child<QAction>(*window, name)->isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "vseToolSafetyFactors")->isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "vseToolHelp")->isEnabled());
+    tabs->setCurrentIndex(0);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(child<QAction>(*window, tools[i])->isEnabled(), before[i]) << tools[i];
+    child<QAction>(*window, "vseToolCalculate")->setEnabled(true);
+
+    const std::string axisMotor = msFctGetMotorProductKey(1);
+    tool(window, "vseAccessCatalog");
+    EXPECT_FALSE(cell(window, 3, 3).empty());
+    list(window)->setCurrentCell(2, 0);
+    tool(window, "vseToolSelect");
+    EXPECT_EQ(msFctGetMotorProductKey(1), axisMotor);
+}
+
 // Help opens the page of the tab shown: the selection or the selection methods.
 TEST_F(SelectWindowTest, HelpFollowsTheTab) {
     frmSelect* window = selection(1);
