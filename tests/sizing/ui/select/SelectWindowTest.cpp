@@ -33,6 +33,7 @@
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/SqlFixture.h"
@@ -126,10 +127,20 @@ TEST_P(AutoSelectEachAxis, TakesTheOptimumIntoTheAxis) {
     EXPECT_EQ(optimum.ProductKey, shipped);
 
     mSubClearMotorData(slot);
+    auto* design = qobject_cast<frmAxisDesign*>(axisWindow(AxisWindowKind::Design, slot));
+    ASSERT_NE(design, nullptr);
+    design->mSubWriteMotorDataToTable(false, false, true);
+    const auto shownKey = [design] {
+        const QTableWidgetItem* key = child<QTableWidget>(*design, "vsfMotorInfo")->item(1, 1);
+        return key ? key->text().trimmed().toStdString() : std::string();
+    };
+    ASSERT_EQ(shownKey(), "");
     autoSelect(window);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(msFctGetMotorProductKey(slot), optimum.ProductKey);
     EXPECT_EQ(child<QLabel>(*window, "lblMotor")->text().toStdString(), optimum.ProductKey);
+    // The design window's motor table shows it.
+    EXPECT_EQ(shownKey(), optimum.ProductKey);
     const int n = foundMotorCount(expected.found);
     EXPECT_EQ(child<QGroupBox>(*window, "vseTable_2")->title().toStdString(),
               std::to_string(n) + " " + msFctResText(365) + "   ");
