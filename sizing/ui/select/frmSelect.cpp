@@ -580,7 +580,6 @@ void frmSelect::refreshRequirementOverview() { mSubUpdateReqOverviewTable(); }
 void frmSelect::mSubUpdateToUnitSystem() { mSubUpdateReqOverviewTable(); }
 
 void frmSelect::mSubUpdateSelectedMotor() {
-    selectedViewEnabled_ = true;
     showSelectedMotorView();
     // An axis without a motor has sent the window on to the search results: the view buttons
     // show the view it is in.
@@ -741,7 +740,6 @@ void frmSelect::selectMotor() {
     const int axis = slot();
     mSubApplyMotorToAxis(axis, record, brakeWanted());
     mSubUpdateMotorLabel(record.ProductKey);
-    selectedViewEnabled_ = true;
     takeOverIntoDesignWindow();
     const std::string warning = msFctSelectWarning(axis, record);
     if (!warning.empty()) showWarning(0, 2017, warning);
@@ -758,7 +756,6 @@ void frmSelect::autoSelect() {
     const int axis = slot();
     if (!recordIndexValid(mnOptimumMotor)) {
         mSubClearMotorData(axis);
-        selectedViewEnabled_ = false;
         takeOverIntoDesignWindow();
         mSubSetBottomToolState(foundMotorCount(maFoundMotors) < 1 ? 2 : 0);
         mSubSetBottomToolState(4);
@@ -768,7 +765,6 @@ void frmSelect::autoSelect() {
     }
     const tFoundMotor& optimum = maFoundMotors[static_cast<std::size_t>(mnOptimumMotor)];
     mSubUpdateMotorLabel(optimum.ProductKey);
-    selectedViewEnabled_ = true;
     mSubApplyMotorToAxis(axis, optimum, brakeWanted());
     takeOverIntoDesignWindow();
     mSubSetBottomToolState(0);

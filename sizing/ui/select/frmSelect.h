@@ -150,11 +150,10 @@ class frmSelect : public AxisWindow {
     QMenu* MnuBand1_;
 
     bool mbFirstActivation = true;
-    bool selectedView_ = true;         // the selected-motor view (else the search results)
-    bool selectedViewEnabled_ = true;  // the selected-motor view can be chosen
-    bool listClearing_ = false;        // the motor list is being rebuilt
-    bool gridFilling_ = false;         // the access grids are being filled
-    bool brakeGuard_ = false;          // the brake boxes are being set together
+    bool selectedView_ = true;   // the selected-motor view (else the search results)
+    bool listClearing_ = false;  // the motor list is being rebuilt
+    bool gridFilling_ = false;   // the access grids are being filled
+    bool brakeGuard_ = false;    // the brake boxes are being set together
     int previousTab_ = 0;
     FoundMotorList maFoundMotors;
     int mnOptimumMotor = -1;
