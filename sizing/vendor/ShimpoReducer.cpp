@@ -1,0 +1,127 @@
+#include "sizing/vendor/ShimpoReducer.h"
+
+#include <cmath>
+
+#include "common/basResText.h"
+#include "common/basUnitSystem.h"
+#include "platform/Db.h"
+#include "platform/Seams.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/vendor/ShimpoOrderCode.h"
+
+bool gbAllowInsert = false;
+bool gbAllowAppend = false;
+bool gbAllowReplace = false;
+int gnConfiguratorResult = kConfiguratorCancelled;
+std::string gsShimpoCatalogAddress;
+
+namespace {
+
+constexpr int kOpenFailureCode = 1016;
+constexpr int kOpenFailureText = 41;
+
+// The units the reducer data are stored in (unit list IDs).
+constexpr int kInertiaUnit = 60;  // lb·in²
+constexpr int kTorqueUnit = 56;   // lb·in
+constexpr int kWeightUnit = 52;   // lb
+constexpr int kSpeedUnit = 11;    // rpm
+
+}  // namespace
+
+ShimpoDatabase::ShimpoDatabase() = default;
+ShimpoDatabase::~ShimpoDatabase() { mSubCloseShimpoDatabase(); }
+
+bool ShimpoDatabase::mbFctOpenShimpoDatabase(const std::string& sPath) {
+    mSubCloseShimpoDatabase();
+    try {
+        db_ = dao::Database::open(sPath);
+        if (!db_->tableExists("Data")) throw dao::DbError(3078, "The table 'Data' is missing.");
+        return true;
+    } catch (const dao::DbError& error) {
+        db_.reset();
+        // The engine's number and text first, then what it means for the configurator.
+        platform::MessageRequest request;
+        request.level = platform::kLevelCritical;
+        request.buttons = platform::kButtonsOk;
+        request.textNumber = kOpenFailureText;
+        request.code = kOpenFailureCode;
+        request.panelTitle = msFctResText(14);
+        request.title = request.panelTitle + " - " + std::to_string(kOpenFailureCode);
+        request.text = std::to_string(error.number()) + " - " + error.what() + "\r\n\r\n" +
+                       msFctResText(kOpenFailureText);
+        platform::presentMessage(request);
+        return false;
+    }
+}
+
+void ShimpoDatabase::mSubCloseShimpoDatabase() {
+    if (db_) db_->close();
+    db_.reset();
+}
+
+bool ShimpoDatabase::isOpen() const { return db_ != nullptr; }
+
+std::optional<ShimpoReducerData> ShimpoDatabase::read(const std::string& sFrame,
+                                                      const std::string& sRatio) {
+    if (!db_) return std::nullopt;
+    try {
+        // The ratio code is a number in the data: "05" finds the row of ratio 5.
+        auto rows = db_->openSnapshot(
+            "SELECT Ratio, Inertia, Losses, Efficiency, Weight, NominalTorque, MaxTorque, MaxSpeed "
+            "FROM Data WHERE FrameSize = ? AND Ratio = ?",
+            {dao::Value(sFrame), dao::Value(ratioCodeValue(sRatio))});
+        if (rows->eof()) return std::nullopt;
+        ShimpoReducerData data;
+        auto take = [&rows](const char* name, double& value) {
+            // A field that cannot be read leaves its value as it was.
+            try {
+                value = rows->field(name).toDouble();
+            } catch (const dao::DbError&) {
+            }
+        };
+        take("Ratio", data.Ratio);
+        take("Inertia", data.Inertia);
+        take("Losses", data.Losses);
+        take("Efficiency", data.Efficiency);
+        take("Weight", data.Weight);
+        take("NominalTorque", data.NominalTorque);
+        take("MaxTorque", data.MaxTorque);
+        take("MaxSpeed", data.MaxSpeed);
+        return data;
+    } catch (const dao::DbError&) {
+        return std::nullopt;
+    }
+}
+
+bool ShimpoDatabase::mbFctFrameRatioExists(const std::string& sFrame, const std::string& sRatio) {
+    return read(sFrame, sRatio).has_value();
+}
+
+tMechanism reducerMechanism(const std::string& sModel, const std::string& sOrderCode,
+                            const ShimpoReducerData& data) {
+    tMechanism reducer;
+    mSubInitMechanism(reducer, sModel == "VR" ? kServoReducer : kRightAngleServoReducer);
+    reducer.Manufacturer = "SHIMPO DRIVES, INC.";
+    reducer.ProductKey = sOrderCode;
+    struct Value {
+        double data;
+        int storedUnit;  // 0: taken as it stands
+    };
+    const Value values[] = {{data.Ratio, 0},
+                            {data.Inertia, kInertiaUnit},
+                            {data.Losses, kTorqueUnit},
+                            {data.Efficiency, 0},
+                            {data.Weight, kWeightUnit},
+                            {data.NominalTorque, kTorqueUnit},
+                            {data.MaxTorque, kTorqueUnit},
+                            {data.MaxSpeed, kSpeedUnit}};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        tParameter& parameter = reducer.MechanismData[i];
+        parameter.Data =
+            values[i].storedUnit == 0
+                ? values[i].data
+                : values[i].data * mnFctGetConversionFactor(values[i].storedUnit, parameter.UnitID);
+    }
+    return reducer;
+}

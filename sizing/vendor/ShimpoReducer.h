@@ -1,0 +1,75 @@
+#pragma once
+
+// The reducer data of the servo reducer configurator: the read-only file "Shimpo.mdb" in the
+// program folder with one row per frame size and ratio, and the mechanism record handed to the
+// axis design window, its values converted into the axis's display units.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sizing/engine/basAxisRecords.h"
+
+namespace dao {
+class Database;
+}
+
+// One row of the reducer data, in the units the file stores: inertia lb·in², losses and torques
+// lb·in, weight lb, speed rpm, efficiency percent.
+struct ShimpoReducerData {
+    double Ratio = 0;
+    double Inertia = 0;
+    double Losses = 0;
+    double Efficiency = 0;
+    double Weight = 0;
+    double NominalTorque = 0;
+    double MaxTorque = 0;
+    double MaxSpeed = 0;
+};
+
+// Where the configurator leaves its reducer in the axis design window's chain.
+enum ConfiguratorResult : int {
+    kAttachToMotor = 0,
+    kConfiguratorCancelled = 1,
+    kInsertReducer = 2,
+    kAppendReducer = 3,
+    kReplaceReducer = 4,
+};
+
+// Set by the axis design window before it opens the configurator: which of Insert, Append and
+// Replace the chain allows; the configurator's answer (a ConfiguratorResult).
+extern bool gbAllowInsert;
+extern bool gbAllowAppend;
+extern bool gbAllowReplace;
+extern int gnConfiguratorResult;
+
+// The web address of the reducer maker's online catalog (a setting; empty: none known).
+extern std::string gsShimpoCatalogAddress;
+
+class ShimpoDatabase {
+  public:
+    ShimpoDatabase();
+    ~ShimpoDatabase();
+    ShimpoDatabase(const ShimpoDatabase&) = delete;
+    ShimpoDatabase& operator=(const ShimpoDatabase&) = delete;
+
+    // Opens the file for reading. On failure the critical message 1016 is shown once and every
+    // look-up finds nothing; the error text is kept for it.
+    bool mbFctOpenShimpoDatabase(const std::string& sPath);
+    void mSubCloseShimpoDatabase();
+    bool isOpen() const;
+
+    // The row of a frame (one letter) and ratio (its two-digit code, "05"), or nothing when the
+    // data have none or cannot be read.
+    std::optional<ShimpoReducerData> read(const std::string& sFrame, const std::string& sRatio);
+    bool mbFctFrameRatioExists(const std::string& sFrame, const std::string& sRatio);
+
+  private:
+    std::unique_ptr<dao::Database> db_;
+};
+
+// The reducer as a mechanism of the chain: type 69 for the concentric model "VR", else 70, the
+// maker, the order code as product key, and the eight values converted into the display units
+// the new record's parameters take.
+tMechanism reducerMechanism(const std::string& sModel, const std::string& sOrderCode,
+                            const ShimpoReducerData& data);
