@@ -37,6 +37,7 @@ double gdTerminalVelocityWarning = 98;
 long gnReportBackColor = 16777215;
 long gnReportTextColor = 0;
 int gnReportFontSize = 10;
+std::string gsShimpoCatalogAddress;
 
 namespace {
 
@@ -84,6 +85,7 @@ void appendOptionKeys(settings::Table& table) {
     table.push_back(colorKey(section, "Report Back Color", &gnReportBackColor, 16777215));
     table.push_back(colorKey(section, "Report Text Color", &gnReportTextColor, 0));
     table.push_back(integerKey(section, "Report Font Size", &gnReportFontSize, 10));
+    table.push_back(stringKey("Vendor Catalogs", "Shimpo Catalog", &gsShimpoCatalogAddress));
 }
 
 // Every key of "Quantello.Ini", in the order the file holds them.

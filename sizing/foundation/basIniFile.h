@@ -50,6 +50,10 @@ extern long gnReportBackColor;  // edited in the options dialog only
 extern long gnReportTextColor;  // text colour of the report
 extern int gnReportFontSize;    // font size of the report
 
+// Section "Vendor Catalogs": the web addresses of the vendors' online catalogs; none is shipped,
+// an empty one tells the user where to set it.
+extern std::string gsShimpoCatalogAddress;
+
 // Fills every setting from the file; missing keys and unreadable values take their defaults.
 // True when the file existed.
 bool mbFctReadIniFile(const std::string& sPath);

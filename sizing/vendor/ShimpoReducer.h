@@ -43,9 +43,6 @@ extern bool gbAllowAppend;
 extern bool gbAllowReplace;
 extern int gnConfiguratorResult;
 
-// The web address of the reducer maker's online catalog (a setting; empty: none known).
-extern std::string gsShimpoCatalogAddress;
-
 class ShimpoDatabase {
   public:
     ShimpoDatabase();
