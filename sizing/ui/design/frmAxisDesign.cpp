@@ -238,8 +238,7 @@ void frmAxisDesign::buildMechanismTools() {
         const QString key = action->objectName();
         connect(action, &QAction::triggered, this, [this, key] { mechanismToolClicked(key); });
     }
-    // The two vendor dialogs are windows of their own; their tools wait for them disabled.
-    tool("Shimpo")->setEnabled(false);
+    // The linear actuator dialog is a window of its own; its tool waits for it disabled.
     tool("FESTO")->setEnabled(false);
     // Special is offered only where the component database is part of the program.
     tool("Special")->setVisible(false);
@@ -412,8 +411,9 @@ void frmAxisDesign::mechanismToolClicked(const QString& sKey) {
         return;
     }
     if (key == "Shimpo" || key == "FESTO") {
-        // The vendor dialogs leave the armed kind as it was.
+        // The vendor dialogs leave the armed kind as it was until they hand something over.
         tool(sKey)->setChecked(false);
+        if (key == "Shimpo") mSubOpenShimpoDialog();
         return;
     }
     const MechanismKind* kind = findMechanismTool(key);

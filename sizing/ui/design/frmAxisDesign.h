@@ -76,6 +76,9 @@ class frmAxisDesign : public AxisWindow {
 
     // Chain commands by key: "vseToolAppend", "vseToolInsert", "vseToolReplace".
     void mSubExecuteChainCommand(const QString& sKey);
+    // Opens the servo reducer configurator, with Insert, Append and Replace offered where the
+    // chain allows a reducer, and places the reducer it hands over.
+    void mSubOpenShimpoDialog();
     // Append or Replace (without the linear-device question) after the actuator dialog.
     void mSubAttachArmedMechanism(const QString& sKey);
     // Shows a kind on the clipboard tool; -1 copies the selected mechanism to the clipboard
