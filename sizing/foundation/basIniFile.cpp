@@ -85,7 +85,6 @@ void appendOptionKeys(settings::Table& table) {
     table.push_back(colorKey(section, "Report Back Color", &gnReportBackColor, 16777215));
     table.push_back(colorKey(section, "Report Text Color", &gnReportTextColor, 0));
     table.push_back(integerKey(section, "Report Font Size", &gnReportFontSize, 10));
-    table.push_back(stringKey("Vendor Catalogs", "Shimpo Catalog", &gsShimpoCatalogAddress));
 }
 
 // Every key of "Quantello.Ini", in the order the file holds them.
@@ -114,6 +113,7 @@ const settings::Table& iniTable() {
         keys.push_back(placementKey("Top", &gnWindowTop, &WindowPlacement::top));
         keys.push_back(placementKey("Width", &gnWindowWidth, &WindowPlacement::width));
         keys.push_back(placementKey("Height", &gnWindowHeight, &WindowPlacement::height));
+        keys.push_back(stringKey("Vendor Catalogs", "Shimpo Catalog", &gsShimpoCatalogAddress));
         appendOptionKeys(keys);
         return keys;
     }();

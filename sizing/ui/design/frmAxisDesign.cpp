@@ -104,9 +104,8 @@ frmAxisDesign::frmAxisDesign(QWidget* parent) : AxisWindow(AxisWindowKind::Desig
             [this](int position) { mSubShowDataEntryState(slot(), position); });
     connect(parameterPanel_, &DesignParameterPanel::motorIconWanted, this,
             &frmAxisDesign::imgMotor_Click);
-    // The vendor dialogs are windows of their own still to come: their tools stay in place,
-    // disabled.
-    tool("Shimpo")->setEnabled(false);
+    // The linear actuator dialog is a window of its own still to come: its tool stays in
+    // place, disabled.
     tool("FESTO")->setEnabled(false);
 
     auto* rightColumn = new QVBoxLayout;

@@ -16,11 +16,11 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
     const int count = static_cast<int>(maChainTypes.size());
     const int position = mnSelectedPosition;
     const bool room = count < kMaxMechanisms;
-    gbAllowAppend = room && mbFctCheckMechanismPlacement(maChainTypes, kServoReducer, count, false);
+    gbAllowAppend = room && mbFctCheckMechanismPlacement(kServoReducer, count, false, false);
     gbAllowInsert = position != -1 && room &&
-                    mbFctCheckMechanismPlacement(maChainTypes, kServoReducer, position, true);
-    gbAllowReplace = position != -1 &&
-                     mbFctCheckMechanismPlacement(maChainTypes, kServoReducer, position, false);
+                    mbFctCheckMechanismPlacement(kServoReducer, position, true, false);
+    gbAllowReplace =
+        position != -1 && mbFctCheckMechanismPlacement(kServoReducer, position, false, false);
     gnConfiguratorResult = kConfiguratorCancelled;
     {
         frmShimpo dialog(this);
@@ -30,7 +30,7 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
 
     // The reducer waits in the clipboard, in this and every other design window, also when it
     // cannot be placed now.
-    mnArmedMechanism = kArmedClipboard;
+    armClipboard();
     tool("Buffer")->setChecked(false);
     mSubAssignBufferIcon(gtMechanismClipboard.Identifier);
     mSubAssignBufferIconToAllAxes(slot(), gtMechanismClipboard.Identifier);
