@@ -1,16 +1,383 @@
 #include "sizing/ui/graphs/frmGraphs.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/ui/ChartGraph.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "sizing/catalog/PerformanceGraph.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/profile/frmProfile.h"
+#include "sizing/ui/select/frmSelect.h"
+
 bool gbTorqueOverSpeed = true;
+
+namespace {
+
+struct ToolText {
+    const char* key;
+    int text;
+};
+
+// The tool bar, in its order: six toggles and Help.
+constexpr ToolText kBarTools[] = {
+    {"vseVelocity", 448},   {"vseTorque", 447},     {"vseJerkLimitation", 461},
+    {"vseContTorque", 449}, {"vsePeakTorque", 450}, {"vseSafetyFactor", 451},
+    {"vseHelp", 453}};
+
+// The pop-up menu, in its order; the last six act as the bar tool of the same name.
+constexpr ToolText kMenuItems[] = {
+    {"TorqueOverSpeed", 454}, {"SpeedOverTorque", 455}, {"Velocity", 456},   {"Torque", 457},
+    {"JerkLimitation", 461},  {"ContTorque", 458},      {"PeakTorque", 459}, {"SafetyFactor", 460}};
+
+// The graph palette numbers of the four legend rows: motor peak, motor continuous, peak
+// envelope, RMS envelope.
+constexpr std::array<int, 4> kLegendColours{1, 2, 9, 10};
+
+constexpr int kTorqueGraphText = 249;
+constexpr int kVelocityGraphText = 250;
+constexpr int kUntitledAxisText = 204;
+
+QPixmap legendLine(const QColor& colour) {
+    QPixmap picture(px(240), px(300));
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 3));
+    painter.drawLine(QPointF(picture.width() - 3, 3), QPointF(3, picture.height() - 3));
+    return picture;
+}
+
+// The menu picture beside "More Options...": three short bars.
+QPixmap menuPicture() {
+    QPixmap picture(px(150) + 6, px(195) + 4);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(64, 64, 64));
+    const int bar = std::max(2, picture.height() / 6);
+    for (int i = 0; i < 3; ++i)
+        painter.drawRect(0, i * 2 * bar + bar / 2, picture.width() - 1, bar);
+    return picture;
+}
+
+QString text(int number) { return uiText(msFctResText(number)); }
+
+}  // namespace
 
 frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, parent) {
     setObjectName("frmGraphs");
+    setWindowIcon(programIcon());
+    paintBackground(*this, Qt::white);
+
+    vseTools = new QToolBar(this);
+    vseTools->setObjectName("vseTools");
+    vseTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    paintBackground(*vseTools, kGreyButton);
+    for (const ToolText& tool : kBarTools) {
+        QAction* action = vseTools->addAction(text(tool.text));
+        action->setObjectName(tool.key);
+        action->setCheckable(std::string_view(tool.key) != "vseHelp");
+        connect(action, &QAction::triggered, this,
+                [this, key = QString(tool.key)] { runTool(key); });
+    }
+    // The S-curve tool is there only where the program offers S-curve profiles.
+    vseTools->findChild<QAction*>("vseJerkLimitation")->setVisible(gbJerkLimitation);
+
+    MnuBand1 = new QMenu(this);
+    MnuBand1->setObjectName("MnuBand1");
+    for (const ToolText& item : kMenuItems) {
+        QAction* action = MnuBand1->addAction(text(item.text));
+        action->setObjectName(item.key);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, key = QString(item.key)] { runTool(key); });
+    }
+
+    grpGraph_0 = new ChartGraph;
+    grpGraph_0->setObjectName("grpGraph_0");
+    grpGraph_0->setMinimumSize(px(4410), px(2040));
+    grpGraph_1 = new ChartGraph;
+    grpGraph_1->setObjectName("grpGraph_1");
+    grpGraph_1->setMinimumSize(px(4410), px(2040));
+    connect(grpGraph_1, &ChartGraph::contextMenuRequested, this, [this] { showPopupMenu(true); });
+
+    vseLegend = new QFrame;
+    vseLegend->setObjectName("vseLegend");
+    vseLegend->setFixedWidth(px(3000));
+    paintBackground(*vseLegend, Qt::white);
+    auto* legendLayout = new QGridLayout(vseLegend);
+    imgMenu = pictureLabel(menuPicture(), "imgMenu");
+    imgMenu->setToolTip("Click here for more options...");
+    imgMenu->setCursor(Qt::PointingHandCursor);
+    imgMenu->installEventFilter(this);
+    lblMoreOptions = new QLabel(text(548));
+    lblMoreOptions->setObjectName("lblMoreOptions");
+    lblMoreOptions->setCursor(Qt::PointingHandCursor);
+    lblMoreOptions->installEventFilter(this);
+    legendLayout->addWidget(imgMenu, 0, 0);
+    legendLayout->addWidget(lblMoreOptions, 0, 1);
+    legendLayout->setRowMinimumHeight(1, px(300));
+    for (std::size_t i = 0; i < 4; ++i) {
+        LineLegend[i] = pictureLabel(legendLine(graphPaletteColour(kLegendColours[i])),
+                                     qPrintable(QString("LineLegend_%1").arg(i)));
+        lblLegend[i] =
+            wrappedLabel(qPrintable(QString("lblLegend_%1").arg(i)), Qt::AlignLeft, 9.75 / 8.25);
+        lblLegend[i]->setText("-");
+        const int row = static_cast<int>(i) + 2;
+        legendLayout->addWidget(LineLegend[i], row, 0, Qt::AlignTop);
+        legendLayout->addWidget(lblLegend[i], row, 1, Qt::AlignTop);
+    }
+    legendLayout->setRowStretch(6, 1);
+    legendLayout->setColumnStretch(1, 1);
+
+    auto* performancePage = new QWidget;
+    auto* performanceLayout = new QHBoxLayout(performancePage);
+    performanceLayout->setContentsMargins(0, 0, 0, 0);
+    performanceLayout->addWidget(grpGraph_0, 1);
+    performanceLayout->addWidget(vseLegend);
+
+    graphArea = new QStackedWidget;
+    graphArea->setObjectName("graphArea");
+    graphArea->addWidget(performancePage);
+    graphArea->addWidget(grpGraph_1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(vseTools);
+    layout->addWidget(graphArea, 1);
+    setMinimumSize(px(4410) + px(3000), px(2040) + vseTools->sizeHint().height());
+    resize(px(10605), px(8175));
+
+    mbFctToggleGraphTool("");
 }
 
-void frmGraphs::mSubDisplayPerformanceGraph(int /*nGraphicMode*/, int /*nSafetyFactor*/,
-                                            bool /*bTorqueOverSpeed*/, bool /*bShowLegend*/) {
-    emit redrawn();
+void frmGraphs::firstActivation() {
+    if (gbJerkLimitation) {
+        bool active = false;
+        mnFctGetJerkLimitation(slot(), active);
+        tools_.jerkLimitation = active;
+    }
+    mbFctToggleGraphTool("");
+}
+
+void frmGraphs::everyActivation() {
+    if (gbRedrawGraphsOnActivate) mSubRedrawGraph();
+}
+
+void frmGraphs::captionChanged() {
+    // The time graphs carry the axis title in their own title.
+    if (tools_.timeGraphSelected()) mSubRedrawGraph();
+}
+
+void frmGraphs::mSubSetJerkLimitation(bool bActive) {
+    if (bActive != tools_.jerkLimitation) mbFctToggleGraphTool("vseJerkLimitation");
 }
 
 void frmGraphs::mSubUpdateToUnitSystem() {
-    mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, false);
+    // What the tools show is what is drawn, also after a change of units.
+    mSubRedrawGraph();
+}
+
+bool frmGraphs::mbFctToggleGraphTool(const QString& key) {
+    const bool handled = tools_.toggle(key.toStdString());
+    for (QAction* action : vseTools->actions()) {
+        const std::string name = action->objectName().toStdString();
+        if (action->isCheckable()) action->setChecked(tools_.checked(name, gbTorqueOverSpeed));
+        action->setEnabled(tools_.enabled(name));
+    }
+    for (QAction* action : MnuBand1->actions()) {
+        const std::string name = action->objectName().toStdString();
+        action->setChecked(tools_.checked(name, gbTorqueOverSpeed));
+        action->setEnabled(tools_.enabled(name));
+    }
+    if (!key.isEmpty() && handled && key != "vseHelp") mSubRedrawGraph();
+    if (key == "vseHelp") mSubShowHelpTopic("PerformanceGraphs.htm");
+    return handled;
+}
+
+void frmGraphs::runTool(const QString& key) {
+    if (mbFctToggleGraphTool(key)) return;
+    if (key == "TorqueOverSpeed" || key == "SpeedOverTorque") {
+        gbTorqueOverSpeed = key == "TorqueOverSpeed";
+        mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, false);
+        mbFctToggleGraphTool("");
+        return;
+    }
+    for (const char* item :
+         {"Velocity", "Torque", "JerkLimitation", "ContTorque", "PeakTorque", "SafetyFactor"}) {
+        if (key == item) {
+            mbFctToggleGraphTool("vse" + key);
+            return;
+        }
+    }
+}
+
+void frmGraphs::showPopupMenu(bool fromTimeGraph) {
+    // Over a time graph the S-curve item is offered with the S-curve tool.
+    if (fromTimeGraph && gbJerkLimitation)
+        MnuBand1->findChild<QAction*>("JerkLimitation")->setVisible(tools_.timeGraphSelected());
+    MnuBand1->popup(QCursor::pos());
+}
+
+bool frmGraphs::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == imgMenu || watched == lblMoreOptions) &&
+        event->type() == QEvent::MouseButtonRelease) {
+        showPopupMenu(false);
+        return true;
+    }
+    return AxisWindow::eventFilter(watched, event);
+}
+
+frmProfile* frmGraphs::profileWindow() const {
+    for (const QPointer<AxisWindow>& window : gaProfileForms) {
+        if (window && window->Tag() == Tag()) return qobject_cast<frmProfile*>(window.data());
+    }
+    return nullptr;
+}
+
+std::vector<SearchTriple> frmGraphs::searchTriples() const {
+    for (const QPointer<AxisWindow>& window : gaSelectForms) {
+        if (window && window->Tag() == Tag()) {
+            if (auto* select = qobject_cast<frmSelect*>(window.data()))
+                return select->mnFctProvideDatabaseList();
+        }
+    }
+    return {};
+}
+
+void frmGraphs::mSubRedrawGraph() {
+    if (tools_.performanceGraphSelected()) {
+        mSubDisplayPerformanceGraph(0, -1, gbTorqueOverSpeed, false);
+        return;
+    }
+    const int axis = slot();
+    QString title = QString::fromStdString(msFctGetAxisDescription(axis));
+    if (title.isEmpty()) title = text(kUntitledAxisText) + " " + QString::number(axis);
+    frmProfile* profile = profileWindow();
+    if (tools_.timeGraphSelected() && profile)
+        drawTimeGraph(*profile, title);
+    else
+        clearTimeGraph();
+    graphArea->setCurrentWidget(grpGraph_1);
+    emit redrawn();
+}
+
+void frmGraphs::drawTimeGraph(frmProfile& profile, const QString& title) {
+    const int axis = slot();
+    if (tools_.velocity) {
+        // The velocities at the load, never the motor-shaft ones the profile window can show.
+        std::vector<double> velocities;
+        if (tools_.jerkLimitation)
+            mSubGetVelocityGraphData(axis, velocities, false, false);
+        else
+            mSubGetSolvedSegments(axis, -1, velocities, false, false);
+        profile.mSubUpdateVelocityGraph(*grpGraph_1, velocities, false);
+    } else if (tools_.jerkLimitation) {
+        std::vector<double> jerks;
+        mnFctGetSegmentJerks(axis, jerks);
+        std::vector<double> torques;
+        std::vector<double> durations;
+        int unit = 0;
+        mSubGetTorqueGraphData(axis, torques, durations, unit, true);
+        profile.mSubUpdateJerkLimitedTorqueGraph(*grpGraph_1, torques, durations, jerks, unit,
+                                                 false);
+    } else {
+        profile.mSubUpdateTorqueGraph(*grpGraph_1, false);
+    }
+    grpGraph_1->setGraphTitle(title + " - " +
+                              text(tools_.velocity ? kVelocityGraphText : kTorqueGraphText));
+    std::vector<GraphSet> sets = grpGraph_1->sets();
+    if (!sets.empty()) sets.front().colour = graphPaletteColour(tools_.velocity ? 9 : 2);
+    grpGraph_1->setSets(std::move(sets));
+    grpGraph_1->setThickLines(true);
+}
+
+void frmGraphs::clearTimeGraph() {
+    grpGraph_1->clear();
+    grpGraph_1->setGraphTitle("");
+    grpGraph_1->setAxisTitles("", "");
+    grpGraph_1->setThickLines(false);
+}
+
+void frmGraphs::mSubDisplayPerformanceGraph(int nGraphicMode, int nSafetyFactor,
+                                            bool bTorqueOverSpeed, bool bShowLegend) {
+    const bool safetyFactor =
+        nSafetyFactor == 0 ? false : (nSafetyFactor == 1 ? true : tools_.safetyFactor);
+    graphArea->setCurrentIndex(0);
+    vseLegend->setVisible(!bShowLegend);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    mSubUpdatePerformanceGraph(*grpGraph_0, nGraphicMode, safetyFactor, bTorqueOverSpeed,
+                               bShowLegend, tools_.continuousCurve, tools_.peakCurve);
+    emit redrawn();
+}
+
+void frmGraphs::mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMode,
+                                           bool bSafetyFactor, bool bTorqueOverSpeed,
+                                           bool bIncludeLegend, bool bGraphContTorque,
+                                           bool bGraphPeakTorque) {
+    PerformanceGraphOptions options;
+    options.safetyFactor = bSafetyFactor;
+    options.torqueOverSpeed = bTorqueOverSpeed;
+    options.continuousCurve = bGraphContTorque;
+    options.peakCurve = bGraphPeakTorque;
+    const PerformanceGraph graph = buildPerformanceGraph(slot(), searchTriples(), options);
+
+    std::vector<GraphSet> sets;
+    for (const PerformanceSet& set : graph.sets) {
+        GraphSet drawn;
+        if (bIncludeLegend) {
+            drawn.legend = QString::fromStdString(
+                set.detail.empty() ? set.legend : set.legend + " " + set.detail);
+        }
+        drawn.colour = graphPaletteColour(set.colour);
+        for (const auto& point : set.points) drawn.points.emplace_back(point[0], point[1]);
+        sets.push_back(std::move(drawn));
+    }
+    ctlGraph.setGraphTitle(QString::fromStdString(graph.title));
+    ctlGraph.setAxisTitles(QString::fromStdString(graph.bottomTitle),
+                           QString::fromStdString(graph.leftTitle));
+    ctlGraph.setYRange(graph.hasData ? std::optional<GraphRange>({graph.yMinimum, graph.yMaximum})
+                                     : std::nullopt);
+    ctlGraph.setLegendVisible(bIncludeLegend);
+    if (nGraphicMode == 0 || nGraphicMode == 2) ctlGraph.setThickLines(true);
+    if (nGraphicMode == 1) ctlGraph.setThickLines(false);
+    ctlGraph.setSets(std::move(sets));
+
+    if (!bIncludeLegend) {
+        std::array<QString, 4> texts;
+        for (std::size_t i = 0; i < 4; ++i) texts[i] = uiText(graph.legendText[i]);
+        showLegendRows(graph.legendShown, texts);
+    }
+}
+
+void frmGraphs::showLegendRows(const std::array<bool, 4>& shown,
+                               const std::array<QString, 4>& texts) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        LineLegend[i]->setVisible(shown[i]);
+        lblLegend[i]->setVisible(shown[i]);
+        if (shown[i]) lblLegend[i]->setText(texts[i]);
+    }
 }

@@ -1,0 +1,262 @@
+// The graphs window over the sample application: the torque/speed graph of the axis motor with
+// the requirement envelopes, read back as numbers from the graph, its tools, pop-up menu and
+// orientation, and the time graphs.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <cmath>
+
+#include "common/UnitCodes.h"
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "common/ui/ChartGraph.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/graphs/frmGraphs.h"
+#include "tests/sizing/ui/main/MainWindowFixture.h"
+#include "tests/support/ui/Screenshots.h"
+
+using testing_support::child;
+using testing_support::MainWindowTest;
+
+namespace {
+
+using Points = std::vector<QPointF>;
+
+// The X table axis of the sample in Metric units: torques in N m, speeds in rpm.
+class GraphsWindowTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        queueOpenFirstRecentFile();
+        start();
+        // Every family of every manufacturer is searched, not only the customised scope of
+        // the first manufacturer of each catalog, so the table's motor has its catalog curves.
+        customization = gbCustomization;
+        gbCustomization = false;
+        trigger("mnuUnitsFunction_1");
+        ASSERT_EQ(gnUnitSystem, 1);
+        ASSERT_EQ(displayTorqueUnit(), kUnitNewtonMetre);
+        graphs = qobject_cast<frmGraphs*>(axisWindow(AxisWindowKind::Graphs, 1));
+        ASSERT_NE(graphs, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(graphs->parentWidget());
+        frame->showNormal();
+        find<QMdiArea>("mdiArea")->setActiveSubWindow(frame);
+        graphs->Form_Activate();
+        savedFactor = gdMinTorqueFactor;
+    }
+    void TearDown() override {
+        gbCustomization = customization;
+        gdMinTorqueFactor = savedFactor;
+        gbTorqueOverSpeed = true;
+    }
+
+    ChartGraph& graph(int index) {
+        return *child<ChartGraph>(*graphs, index == 0 ? "grpGraph_0" : "grpGraph_1");
+    }
+    QAction* tool(const char* key) { return child<QAction>(*graphs, key); }
+    void show(int width, int height, const char* picture) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(graphs->parentWidget());
+        frame->resize(width, height);
+        window->resize(width + 300, height + 150);
+        EXPECT_TRUE(testing_support::saveScreenshot(*graphs, picture));
+    }
+
+    frmGraphs* graphs = nullptr;
+    double savedFactor = 1;
+    bool customization = false;
+};
+
+void expectPoints(const GraphSet& set, const Points& expected, double tolerance = 1e-9) {
+    ASSERT_EQ(set.points.size(), expected.size()) << set.legend.toStdString();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(set.points[i].x(), expected[i].x(), tolerance) << "point " << i;
+        EXPECT_NEAR(set.points[i].y(), expected[i].y(), tolerance) << "point " << i;
+    }
+}
+
+// The requirement of the axis with its motor: peak and RMS torque (N m), the speed of the peak
+// and the largest motor speed of the profile (rpm).
+struct Requirement {
+    double peak = 0;
+    double peakSpeed = 0;
+    double rms = 0;
+    double maxSpeed = 0;
+};
+
+Requirement requirementOf(int axis) {
+    mSubCalculateTorqueRequirements(axis, true);
+    Requirement r;
+    int unit = 0;
+    r.rms = std::abs(mnFctGetMotorTorqueResult(axis, 0, unit)) *
+            mnFctGetConversionFactor(unit, kUnitNewtonMetre);
+    r.peak = std::abs(mnFctGetMotorTorqueResult(axis, 1, unit)) *
+             mnFctGetConversionFactor(unit, kUnitNewtonMetre);
+    r.peakSpeed = mnFctGetMotorTorqueResult(axis, 2, unit) *
+                  mnFctGetConversionFactor(unit, kUnitRevPerMinute);
+    std::vector<double> speeds;
+    r.maxSpeed = mnFctGetOverallRatio(axis) * mnFctGetSegmentMaxVelocities(axis, speeds);
+    return r;
+}
+
+// CS-60-04 on CSD-60-04 48V from the sample catalog: its peak curve 3.8 N m to 1600 rpm, 3.23
+// at 2400, 2.09 at 3200, 1.14 at 4000; continuous 1.27 to 2000 rpm, 1.2065 at 3000, 1.0795 at
+// 3600, 0.889 at 4000; six points a line (five catalog points and the drop to zero).
+TEST_F(GraphsWindowTest, TableAxisShowsTheCatalogCurvesAndTheRequirement) {
+    const Requirement need = requirementOf(1);
+    const double factor = gdMinTorqueFactor;
+    ASSERT_EQ(child<QStackedWidget>(*graphs, "graphArea")->currentIndex(), 0);
+    const std::vector<GraphSet>& sets = graph(0).sets();
+    ASSERT_EQ(sets.size(), 4u);
+    EXPECT_EQ(graph(0).graphTitle(), "CS-60-04");
+    expectPoints(sets[0],
+                 {{0, 3.8}, {1600, 3.8}, {2400, 3.23}, {3200, 2.09}, {4000, 1.14}, {4000, 0}});
+    expectPoints(
+        sets[1],
+        {{0, 1.27}, {2000, 1.27}, {3000, 1.2065}, {3600, 1.0795}, {4000, 0.889}, {4000, 0}});
+    const double peak = need.peak * factor;
+    const double rms = need.rms * factor;
+    expectPoints(sets[2], {{0, peak},
+                           {need.peakSpeed, peak},
+                           {need.peakSpeed, 0},
+                           {need.peakSpeed, 0},
+                           {need.peakSpeed, 0},
+                           {need.peakSpeed, 0}});
+    expectPoints(sets[3], {{0, rms},
+                           {need.maxSpeed, rms},
+                           {need.maxSpeed, 0},
+                           {need.maxSpeed, 0},
+                           {need.maxSpeed, 0},
+                           {need.maxSpeed, 0}});
+    EXPECT_EQ(sets[0].colour, graphPaletteColour(1));
+    EXPECT_EQ(sets[3].colour, graphPaletteColour(10));
+    EXPECT_EQ(graph(0).leftTitle().toStdString(), msFctGetUnitText(kUnitNewtonMetre));
+    EXPECT_EQ(graph(0).bottomTitle().toStdString(), msFctGetUnitText(kUnitRevPerMinute));
+
+    // The legend stands in the window's panel, the envelopes with their values.
+    EXPECT_FALSE(graph(0).legendVisible());
+    EXPECT_EQ(child<QLabel>(*graphs, "lblLegend_0")->text().toStdString(), msFctResText(414));
+    EXPECT_TRUE(child<QLabel>(*graphs, "lblLegend_2")
+                    ->text()
+                    .startsWith(QString::fromStdString(msFctResText(416)) + "\n"));
+    show(900, 560, "frmGraphs-torque-over-speed");
+}
+
+TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
+    const std::vector<GraphSet> upright = graph(0).sets();
+    child<QAction>(*graphs, "SpeedOverTorque")->trigger();
+    EXPECT_FALSE(gbTorqueOverSpeed);
+    const std::vector<GraphSet>& swapped = graph(0).sets();
+    ASSERT_EQ(swapped.size(), upright.size());
+    for (std::size_t s = 0; s < swapped.size(); ++s) {
+        ASSERT_EQ(swapped[s].points.size(), upright[s].points.size());
+        for (std::size_t p = 0; p < swapped[s].points.size(); ++p)
+            EXPECT_EQ(swapped[s].points[p], upright[s].points[p].transposed());
+    }
+    EXPECT_EQ(graph(0).leftTitle().toStdString(), msFctGetUnitText(kUnitRevPerMinute));
+    EXPECT_TRUE(child<QAction>(*graphs, "SpeedOverTorque")->isChecked());
+    EXPECT_FALSE(child<QAction>(*graphs, "TorqueOverSpeed")->isChecked());
+    show(900, 560, "frmGraphs-speed-over-torque");
+
+    // A unit change redraws in the chosen orientation.
+    trigger("mnuUnitsFunction_0");
+    EXPECT_EQ(graph(0).sets()[0].points[0].x(), graph(0).sets()[0].points[0].x());
+    EXPECT_EQ(graph(0).leftTitle().toStdString(),
+              msFctGetUnitText(mnFctFindUnit(kUnitTypeRotaryVelocity,
+                                             mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")));
+}
+
+TEST_F(GraphsWindowTest, SafetyFactorToolRaisesTheEnvelopesOnly) {
+    gdMinTorqueFactor = 1.5;
+    tool("vseContTorque")->trigger();  // off and on again: a redraw with the new factor
+    tool("vseContTorque")->trigger();
+    const std::vector<GraphSet> with = graph(0).sets();
+    tool("vseSafetyFactor")->trigger();
+    EXPECT_FALSE(graphs->tools().safetyFactor);
+    const std::vector<GraphSet>& without = graph(0).sets();
+    ASSERT_EQ(with.size(), 4u);
+    EXPECT_EQ(with[0].points, without[0].points);
+    EXPECT_NEAR(with[2].points[0].y(), 1.5 * without[2].points[0].y(), 1e-9);
+    EXPECT_NEAR(with[3].points[0].y(), 1.5 * without[3].points[0].y(), 1e-9);
+}
+
+TEST_F(GraphsWindowTest, MotorOutsideTheCatalogsDrawsFlatLines) {
+    mSubSetMotorProductKey(1, "NOT-IN-ANY-CATALOG");
+    tool("vsePeakTorque")->trigger();  // peak off: continuous curve and RMS envelope only
+    const std::vector<GraphSet>& sets = graph(0).sets();
+    ASSERT_EQ(sets.size(), 2u);
+    // The motor record: 4000 rpm at 1.27 N m rated.
+    expectPoints(sets[0], {{0, 1.27}, {4000, 1.27}, {4000, 0}, {4000, 0}}, 1e-6);
+    EXPECT_FALSE(child<QLabel>(*graphs, "lblLegend_0")->isVisibleTo(graphs));
+    EXPECT_TRUE(child<QLabel>(*graphs, "lblLegend_1")->isVisibleTo(graphs));
+}
+
+TEST_F(GraphsWindowTest, TimeGraphsReplaceTheCurvesAndTheToolsFollow) {
+    tool("vseVelocity")->trigger();
+    EXPECT_EQ(child<QStackedWidget>(*graphs, "graphArea")->currentWidget(), &graph(1));
+    EXPECT_TRUE(tool("vseVelocity")->isChecked());
+    EXPECT_FALSE(tool("vseContTorque")->isChecked());
+    EXPECT_FALSE(tool("vseSafetyFactor")->isEnabled());
+    EXPECT_TRUE(tool("vseJerkLimitation")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*graphs, "TorqueOverSpeed")->isEnabled());
+    EXPECT_EQ(graph(1).graphTitle().toStdString(),
+              msFctGetAxisDescription(1) + " - " + msFctResText(250));
+    ASSERT_FALSE(graph(1).sets().empty());
+    EXPECT_EQ(graph(1).sets()[0].colour, graphPaletteColour(9));
+    show(900, 560, "frmGraphs-velocity");
+
+    tool("vseTorque")->trigger();
+    EXPECT_FALSE(tool("vseVelocity")->isChecked());
+    EXPECT_EQ(graph(1).graphTitle().toStdString(),
+              msFctGetAxisDescription(1) + " - " + msFctResText(249));
+    ASSERT_FALSE(graph(1).sets().empty());
+    EXPECT_EQ(graph(1).sets()[0].colour, graphPaletteColour(2));
+    show(900, 560, "frmGraphs-torque");
+
+    // Torque off again: nothing selected, an empty untitled graph.
+    tool("vseTorque")->trigger();
+    EXPECT_TRUE(graph(1).sets().empty());
+    EXPECT_TRUE(graph(1).graphTitle().isEmpty());
+    EXPECT_TRUE(tool("vseSafetyFactor")->isEnabled());
+
+    // A curve brings the torque/speed graph back.
+    tool("vsePeakTorque")->trigger();
+    EXPECT_EQ(child<QStackedWidget>(*graphs, "graphArea")->currentIndex(), 0);
+    EXPECT_EQ(graph(0).sets().size(), 2u);
+}
+
+TEST_F(GraphsWindowTest, SCurveSwitchFromTheProfileWindowRedrawsOnlyOnAChange) {
+    int redraws = 0;
+    QObject::connect(graphs, &AxisWindow::redrawn, [&redraws] { ++redraws; });
+    const bool active = graphs->tools().jerkLimitation;
+    graphs->mSubSetJerkLimitation(active);
+    EXPECT_EQ(redraws, 0);
+    graphs->mSubSetJerkLimitation(!active);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(graphs->tools().jerkLimitation, !active);
+    EXPECT_EQ(tool("vseJerkLimitation")->isChecked(), !active);
+}
+
+TEST_F(GraphsWindowTest, PopUpMenuFromTheTimeGraphAndFromMoreOptions) {
+    tool("vseTorque")->trigger();
+    emit graph(1).contextMenuRequested(QPoint(50, 50));
+    auto* menu = child<QMenu>(*graphs, "MnuBand1");
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(child<QAction>(*graphs, "JerkLimitation")->isVisible(), gbJerkLimitation);
+    menu->hide();
+    // The menu's items act as the tools.
+    child<QAction>(*graphs, "ContTorque")->trigger();
+    EXPECT_TRUE(graphs->tools().continuousCurve);
+    EXPECT_FALSE(graphs->tools().torque);
+}
+
+}  // namespace
