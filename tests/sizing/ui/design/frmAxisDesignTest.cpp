@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QGraphicsView>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QToolBar>
 
 #include "common/basEnvironment.h"
@@ -157,8 +158,15 @@ TEST_F(HelpAndIndicators, HelpByToolKeyAndSelectedKind) {
     clickPosition(window, 1);
     window.tool("Help")->trigger();
     clickTool(window, "vseToolHelp");
-    EXPECT_EQ(help.pages, (std::vector<std::string>{"MechanismsParameters.html",
-                                                    "Servo_Reducer.html", "AxisDesign.html"}));
+    // F1 anywhere in the window shows the window's topic.
+    auto* f1 = window.findChild<QShortcut*>();
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(f1->context(), Qt::WidgetWithChildrenShortcut);
+    emit f1->activated();
+    EXPECT_EQ(help.pages,
+              (std::vector<std::string>{"MechanismsParameters.html", "Servo_Reducer.html",
+                                        "AxisDesign.html", "AxisDesign.html"}));
 }
 
 TEST_F(HelpAndIndicators, DataEntryIndicatorFollowsTheEngine) {
