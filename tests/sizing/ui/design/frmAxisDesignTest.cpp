@@ -2,6 +2,7 @@
 #include <QGraphicsView>
 #include <QMdiSubWindow>
 #include <QShortcut>
+#include <QSvgRenderer>
 #include <QToolBar>
 
 #include "common/basEnvironment.h"
@@ -11,6 +12,7 @@
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basMechanismInertia.h"
+#include "sizing/engine/basMechanismKinds.h"
 #include "sizing/ui/design/ChainIconItem.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
@@ -207,6 +209,27 @@ TEST_F(HelpAndIndicators, GreySchemeOnDisplaysWithMoreThan256Colours) {
     EXPECT_EQ(grey.findChild<QWidget*>("picActiveBar2")->palette().color(QPalette::Window),
               QColor(205, 205, 205));
     gnDisplayColors = previous;
+}
+
+}  // namespace
+
+namespace {
+
+// Every picture the window can ask for is in the program folder's images folder and readable.
+TEST(ChainPictures, EveryKindAndDirectionIsShipped) {
+    const std::string images = testing_support::builtProgramFolder() + "/Images/";
+    std::vector<std::string> files{msFctMotorPictureFile(true), msFctMotorPictureFile(false),
+                                   "Cancel.svg", "Clipboard.svg", "Load.svg"};
+    for (const MechanismKind& kind : offeredMechanismKinds())
+        for (bool direction : {true, false})
+            files.push_back(msFctMechanismPictureFile(kind.code, direction));
+    for (const char* tool : {"Analyze", "ClearMotor", "Database", "Append", "Replace", "Insert",
+                             "Cut", "Copy", "Help", "DataComplete", "DataIncomplete"})
+        files.push_back(std::string(tool) + ".svg");
+    for (const std::string& file : files) {
+        QSvgRenderer picture(QString::fromStdString(images + file));
+        EXPECT_TRUE(picture.isValid()) << file;
+    }
 }
 
 }  // namespace
