@@ -38,6 +38,9 @@ class AxisWindow : public QWidget {
     virtual void mSubSetBrakeOption(int /*nBrakeValue*/) {}
     // The S-curve of the axis was switched on or off in its profile window.
     virtual void mSubSetJerkLimitation(bool /*bActive*/) {}
+    // The axis's chain changed in its design window: the profile window redraws its torque
+    // graph (bDrawIt false: without the finishing drawing step).
+    virtual void mSubDisplayTorqueGraph(bool /*bDrawIt*/) {}
     // Unloads the window for good (the close box only minimises it).
     void unload();
 

@@ -498,6 +498,5 @@ void frmAxisDesign::mSubLocateSelectWindow() {
 
 void frmAxisDesign::redrawProfileTorqueGraph() {
     if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, mnProfileWindowSlot))
-        QMetaObject::invokeMethod(profile, "mSubDisplayTorqueGraph", Qt::DirectConnection,
-                                  Q_ARG(bool, false));
+        profile->mSubDisplayTorqueGraph(false);
 }

@@ -33,7 +33,7 @@ class frmProfile : public AxisWindow {
     void mSubSetBrakeOption(int nBrakeValue) override;
 
     // Fills the window's torque graph with the step or S-curve torque profile of the axis.
-    void mSubDisplayTorqueGraph(bool bDrawIt);
+    void mSubDisplayTorqueGraph(bool bDrawIt) override;
     // Fills the window's velocity graph with the data the S-curve and shaft choices select.
     void mSubDisplayVelocityGraph(bool bDrawIt);
     // Fills a graph with the step torque profile of this window's axis.

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/ui/design/ChainIconItem.h"
+#include "sizing/ui/profile/frmProfile.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -386,6 +388,19 @@ TEST_F(VendorHandOff, PermissionAsksQuietlyAndTheClipboardArmsWithoutItsCheckMar
     clickPosition(window, 1);
     window.mSubExecuteChainCommand("vseToolInsert");
     EXPECT_EQ(axisChain(1), (std::vector<int>{kGearbox, kServoReducer, kLeadscrew}));
+}
+
+}  // namespace
+
+namespace {
+
+// The design window reaches the profile window's rotary option by its name; the real profile
+// window carries it.
+TEST(ProfileWindowLink, RotaryOptionIsThere) {
+    frmProfile profile;
+    auto* rotary = profile.findChild<QAbstractButton*>("optMotionMode_0");
+    ASSERT_NE(rotary, nullptr);
+    EXPECT_TRUE(rotary->isCheckable());
 }
 
 }  // namespace

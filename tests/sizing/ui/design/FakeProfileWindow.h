@@ -15,7 +15,7 @@ class FakeProfileWindow : public AxisWindow {
   public:
     FakeProfileWindow();
     void mSubUpdateToUnitSystem() override {}
-    Q_INVOKABLE void mSubDisplayTorqueGraph(bool bDrawIt);
+    void mSubDisplayTorqueGraph(bool bDrawIt) override;
 
     int torqueGraphRedraws = 0;
     int rotaryClicks = 0;
