@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -398,6 +399,96 @@ TEST_F(ProfileWindowTest, ATriangularQuickSetup) {
     expectSamePoints({velocity.begin(), velocity.begin() + 4},
                      {{0, 0}, {0.5, 600}, {1.0, 0}, {1.5, 0}});
     EXPECT_TRUE(testing_support::saveScreenshot(*window, "frmProfile-triangular-quick-setup"));
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the selection window of the axis and records the brake settings it is given.
+class BrakeRecorder : public AxisWindow {
+  public:
+    BrakeRecorder() : AxisWindow(AxisWindowKind::Select, 35) {}
+    void mSubSetBrakeOption(int nBrakeValue) override { received.push_back(nBrakeValue); }
+    void mSubUpdateToUnitSystem() override {}
+    std::vector<int> received;
+};
+
+TEST_F(ProfileWindowTest, TheBrakeToolSwitchesTheAxisAndTellsTheSelectionWindow) {
+    buildRotaryAxis(1);
+    BrakeRecorder selection;
+    open(1);
+    axisWindows(AxisWindowKind::Select)[1] = &selection;
+    ASSERT_TRUE(mbFctGetBrakeAppliedAtZeroSpeed(1));
+    EXPECT_TRUE(toolChecked("vseBrakeOption"));
+    clickTool("vseBrakeOption");
+    EXPECT_FALSE(mbFctGetBrakeAppliedAtZeroSpeed(1));
+    EXPECT_FALSE(toolChecked("vseBrakeOption"));
+    clickTool("vseBrakeOption");
+    EXPECT_TRUE(mbFctGetBrakeAppliedAtZeroSpeed(1));
+    EXPECT_EQ(selection.received, (std::vector<int>{0, 1}));
+    // The selection window's own brake box sets the option without calling back.
+    window->mSubSetBrakeOption(0);
+    EXPECT_FALSE(toolChecked("vseBrakeOption"));
+    EXPECT_FALSE(mbFctGetBrakeAppliedAtZeroSpeed(1));
+    EXPECT_EQ(selection.received.size(), 2u);
+    axisWindows(AxisWindowKind::Select)[1] = nullptr;
+}
+
+TEST_F(ProfileWindowTest, ThePopUpMenusOfferWhatEachGraphShows) {
+    buildLeadscrewAxis(1, 5);
+    open(1);
+    auto* menu = find<QMenu>("MnuBand1");
+    emit graph("grpTorque").contextMenuRequested(QPoint(10, 10));
+    EXPECT_FALSE(find<QAction>("RotaryMotion")->isVisible());
+    EXPECT_FALSE(find<QAction>("LinearMotion")->isVisible());
+    EXPECT_TRUE(find<QAction>("BrakeApplied")->isVisible());
+    EXPECT_EQ(find<QAction>("Dummy")->text().toStdString(), msFctResText(441));
+    EXPECT_TRUE(find<QAction>("Dummy")->isChecked());
+    menu->hide();
+    // The first item toggles the box of the graph the menu was opened over.
+    find<QAction>("Dummy")->trigger();
+    EXPECT_FALSE(find<QCheckBox>("chkTorque")->isChecked());
+
+    emit graph("grpVelocity").contextMenuRequested(QPoint(10, 10));
+    EXPECT_TRUE(find<QAction>("RotaryMotion")->isVisible());
+    EXPECT_TRUE(find<QAction>("LinearMotion")->isChecked());
+    EXPECT_FALSE(find<QAction>("BrakeApplied")->isVisible());
+    EXPECT_EQ(find<QAction>("Dummy")->text().toStdString(), msFctResText(440));
+    menu->hide();
+    // The velocity at the motor shaft exists in rotary motion only: asking for it switches.
+    find<QAction>("Dummy")->trigger();
+    EXPECT_TRUE(find<QCheckBox>("chkVelocity")->isChecked());
+    EXPECT_EQ(mnFctGetMotionMode(1), kRotaryMotion);
+    EXPECT_TRUE(toolChecked("vseVelocityRotary"));
+    EXPECT_FALSE(find<QAction>("vseVelocityLinear")->isEnabled());
+    find<QCheckBox>("chkVelocity")->setChecked(false);
+    EXPECT_TRUE(find<QAction>("vseVelocityLinear")->isEnabled());
+}
+
+TEST_F(ProfileWindowTest, AUnitChosenForAQuickSetupRowConvertsItsValue) {
+    buildRotaryAxis(1);
+    open(1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "600"));
+    ASSERT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
+    clickCell("vsfQuickSetup", 0, 3);
+    QComboBox* units = nullptr;
+    for (QComboBox* editor : grid("vsfQuickSetup").viewport()->findChildren<QComboBox*>()) {
+        if (editor->isVisible()) units = editor;
+    }
+    ASSERT_NE(units, nullptr);
+    const int revPerSecond = units->findText("rev/s");
+    ASSERT_GE(revPerSecond, 0);
+    units->setCurrentIndex(revPerSecond);
+    emit units->activated(revPerSecond);
+    QCoreApplication::processEvents();
+    // 600 rpm = 10 rev/s, stored with its unit.
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rev/s");
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 10, 1e-9);
+    tParameter velocity;
+    mSubGetQuickSetupParameter(1, kQuickVelocity, velocity);
+    EXPECT_EQ(velocity.UnitText, "rev/s");
+    EXPECT_NEAR(velocity.Data, 10, 1e-9);
 }
 
 }  // namespace
