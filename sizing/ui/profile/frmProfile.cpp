@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cctype>
@@ -25,6 +26,7 @@
 #include "common/ui/ChartGraph.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
+#include "platform/Seams.h"
 #include "sizing/engine/ProfileGraphData.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basChainWalk.h"
@@ -96,6 +98,16 @@ frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36
     vseJerkInputTool->setVisible(jerkTools);
     vsePercentageTool->setVisible(jerkTools);
     setMinimumSize(px(8000), px(4800));
+
+    // F1 reaches the window from whichever of its controls has the focus.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, this, &frmProfile::showHelp);
+    for (QWidget* grid :
+         {static_cast<QWidget*>(vsfQuickSetup), static_cast<QWidget*>(vsfVelProfile)}) {
+        grid->installEventFilter(this);
+        showSelection(*grid, false);
+    }
 }
 
 void frmProfile::buildTools() {
@@ -303,7 +315,7 @@ void frmProfile::firstActivation() {
 }
 
 void frmProfile::everyActivation() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::setMousePointer(platform::kPointerHourglass);
     const int nAxis = axis();
     if (gbJerkLimitation) {
         const double percent = mnFctGetJerkLimitation(nAxis, mbJerkLimitationActive);
@@ -331,15 +343,7 @@ void frmProfile::everyActivation() {
     vseBrakeOption->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(nAxis));
     mSubCalculateAxis(nAxis);
     redrawGraphs();
-    QApplication::restoreOverrideCursor();
-}
-
-void frmProfile::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        showHelp();
-        return;
-    }
-    AxisWindow::keyPressEvent(event);
+    platform::setMousePointer(platform::kPointerDefault);
 }
 
 void frmProfile::showHelp() { mSubShowHelpTopic(kHelpTopic); }
@@ -419,14 +423,22 @@ void frmProfile::toggleJerkLimitation() {
 }
 
 bool frmProfile::eventFilter(QObject* object, QEvent* event) {
+    if ((object == vsfQuickSetup || object == vsfVelProfile) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        gridFocusChanged(*static_cast<EntryGrid*>(object), event->type() == QEvent::FocusIn);
+    }
     if (object == vseJerkInput) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Tab) {
+            // Tab goes on to the Quick Setup table.
+            vsfQuickSetup->setFocus(Qt::TabFocusReason);
+            return true;
+        }
         if (event->type() == QEvent::KeyRelease) {
             // The key arrives after the box has taken it.
-            const auto* key = static_cast<QKeyEvent*>(event);
             int code = 0;
             if (key->key() == Qt::Key_Backspace) code = 8;
             if (key->key() == Qt::Key_Delete) code = 46;
-            if (key->key() == Qt::Key_Tab) code = 9;
             if (code != 0 || !key->text().isEmpty()) jerkInputKey(code, key->text());
         } else if (event->type() == QEvent::FocusOut) {
             jerkInputLeft();
@@ -463,8 +475,6 @@ void frmProfile::jerkInputKey(int keyCode, const QString& character) {
         msJerkLimitation = vseJerkInput->text();
     } else if (keyCode == 8 || keyCode == 46) {
         msJerkLimitation = text;
-    } else if (keyCode == 9) {
-        vsfQuickSetup->setFocus();
     } else if (character.size() == 1 && character.at(0).isDigit() &&
                mbFctIsNumericKey(text.toStdString(), character.toStdString())) {
         msJerkLimitation = text;

@@ -60,7 +60,6 @@ class frmProfile : public AxisWindow {
   protected:
     void firstActivation() override;
     void everyActivation() override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:
@@ -121,6 +120,9 @@ class frmProfile : public AxisWindow {
     QString cellText(const EntryGrid& grid, int row, int column) const;
 
     void showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, bool bDrawIt);
+    // The cursor of a table shows while the table has the focus, and keeps to the value cells.
+    static void showSelection(QWidget& grid, bool bFocused);
+    void gridFocusChanged(EntryGrid& grid, bool bFocused);
 
     // Window state.
     bool mbFirstActivation = true;

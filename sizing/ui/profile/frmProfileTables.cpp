@@ -500,3 +500,39 @@ void frmProfile::segmentEnter(int row, bool inEditor) {
         vsfVelProfile->scrollToTop();
     }
 }
+
+// --- Focus of the tables ----------------------------------------------------------------------
+
+void frmProfile::showSelection(QWidget& grid, bool bFocused) {
+    QPalette palette = grid.palette();
+    const QColor background = palette.color(QPalette::Base);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, bFocused ? QColor(224, 224, 224) : background);
+        palette.setColor(group, QPalette::HighlightedText,
+                         bFocused ? QColor(0, 0, 128) : QColor(Qt::black));
+    }
+    grid.setPalette(palette);
+}
+
+void frmProfile::gridFocusChanged(EntryGrid& grid, bool bFocused) {
+    // An editor taking the focus is still the table's own edit.
+    if (grid.isEditing()) return;
+    showSelection(grid, bFocused);
+    const int row = grid.currentRow();
+    const int column = grid.currentColumn();
+    if (&grid == vsfQuickSetup) {
+        if (bFocused && (column == kQuickParameter || column == kQuickCalculated || row < 0)) {
+            grid.setCurrentCell(std::max(row, 0), kQuickEntry);
+        } else if (!bFocused && column == kQuickUnit) {
+            navigating_ = true;
+            grid.setCurrentCell(row, kQuickEntry);
+            navigating_ = false;
+        }
+    } else if (bFocused) {
+        const int target = row < 0 ? 1 : row + (columnOf(row) == kColumnInitialVelocity ? 1 : 0);
+        navigating_ = true;
+        grid.setCurrentCell(target, kSegmentEntry);
+        navigating_ = false;
+        mnVelProfileLastRow = target;
+    }
+}

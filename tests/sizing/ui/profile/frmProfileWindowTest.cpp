@@ -16,6 +16,7 @@
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "platform/Seams.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -489,6 +490,25 @@ TEST_F(ProfileWindowTest, AUnitChosenForAQuickSetupRowConvertsItsValue) {
     mSubGetQuickSetupParameter(1, kQuickVelocity, velocity);
     EXPECT_EQ(velocity.UnitText, "rev/s");
     EXPECT_NEAR(velocity.Data, 10, 1e-9);
+}
+
+TEST_F(ProfileWindowTest, HelpOpensTheVelocityProfileTopicFromTheToolAndF1) {
+    buildRotaryAxis(1);
+    open(1);
+    std::vector<std::string> opened;
+    const platform::UrlOpener previous = platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    clickTool("vseVelocityHelp");
+    window->activateWindow();
+    grid("vsfVelProfile").setFocus();
+    QTest::keyClick(&grid("vsfVelProfile"), Qt::Key_F1);
+    platform::setUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 2u);
+    for (const std::string& url : opened) {
+        EXPECT_NE(url.find("VelocityProfile"), std::string::npos) << url;
+    }
 }
 
 }  // namespace
