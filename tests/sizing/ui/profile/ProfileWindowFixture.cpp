@@ -43,7 +43,7 @@ ProfileWindowTest::ProfileWindowTest()
       jerk_(gbJerkLimitation),
       brake_(gbHoldingBrake) {
     gnUnitSystem = 1;
-    gsDecimalSeparator = ".";
+    gsDecimalSeparator = std::string(1, '.');
     gaRotaryUnits = {-1, -1, -1, 0};
     gaEEUnits.fill(-1);
     gaMetricUnits.fill(-1);

@@ -511,4 +511,68 @@ TEST_F(ProfileWindowTest, HelpOpensTheVelocityProfileTopicFromTheToolAndF1) {
     }
 }
 
+// A ramp time entered while the other ramp reads 0 is copied to it, in the trapezoidal table
+// only.
+struct RampCase {
+    const char* name;
+    int mode;           // profile mode shown
+    int edited;         // table row typed into
+    const char* other;  // what the other ramp row held before
+    const char* typed;
+    const char* otherAfter;
+};
+
+class RampCopy : public ProfileWindowTest, public ::testing::WithParamInterface<RampCase> {};
+
+TEST_P(RampCopy, TheOtherRampFollowsOnlyFromZero) {
+    const RampCase& c = GetParam();
+    buildRotaryAxis(1);
+    open(1);
+    chooseProfileMode(*find<QComboBox>("cboProfileMode"), c.mode);
+    const int other = c.edited == 3 ? 4 : 3;
+    if (std::string(c.other) != "0") {
+        ASSERT_TRUE(enter("vsfQuickSetup", other, 1, c.other));
+    }
+    ASSERT_TRUE(enter("vsfQuickSetup", c.edited, 1, c.typed));
+    EXPECT_EQ(cell("vsfQuickSetup", other, 1), c.otherAfter);
+    tParameter stored;
+    mSubGetQuickSetupParameter(1, other, stored);
+    EXPECT_NEAR(stored.Data, number(c.otherAfter), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RampCopy,
+    ::testing::Values(
+        RampCase{"AccelerationIntoZeroDeceleration", 1, 3, "0", "0.5", "0.5"},
+        RampCase{"DecelerationIntoZeroAcceleration", 1, 4, "0", "0.5", "0.5"},
+        RampCase{"AccelerationBesideAnEnteredDeceleration", 1, 3, "0.3", "0.5", "0.3"},
+        RampCase{"DecelerationBesideAnEnteredAcceleration", 1, 4, "0.3", "0.5", "0.3"},
+        // In the triangular table row 4 is the dwell: nothing is copied.
+        RampCase{"TriangularDwell", 0, 3, "0", "0.5", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileWindowTest, EnterWalksTheSegmentRowsAndTheLastSegmentCarriesNothing) {
+    buildRotaryAxis(1);
+    open(1);
+    QTableWidget& table = grid("vsfVelProfile");
+    table.setFocus();
+    table.setCurrentCell(5, 2);
+    QTest::keyClick(&table, Qt::Key_Return);
+    EXPECT_EQ(table.currentRow(), 6);
+    QTest::keyClick(&table, Qt::Key_Return);
+    EXPECT_EQ(table.currentRow(), 8);  // over the next initial velocity
+    table.setCurrentCell(174, 2);
+    QTest::keyClick(&table, Qt::Key_Return);
+    EXPECT_EQ(table.currentRow(), 1);  // back to the first final velocity
+
+    // Segment 25 has no next segment to carry its final velocity into.
+    ASSERT_TRUE(enter("vsfVelProfile", 7 * 24 + 1, 2, "100"));
+    EXPECT_EQ(cell("vsfVelProfile", 7 * 24 + 1, 2), "100");
+    for (int segment = 0; segment < 24; ++segment) {
+        tParameter initial;
+        mSubGetSegmentParameter(1, segment, kColumnInitialVelocity, initial);
+        EXPECT_EQ(initial.Data, 0) << "segment " << segment;
+    }
+}
+
 }  // namespace
