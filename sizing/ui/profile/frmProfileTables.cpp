@@ -13,13 +13,9 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitSystem.h"
 #include "common/ui/FormHelpers.h"
-#include "sizing/engine/AxisCodes.h"
-#include "sizing/engine/basAxisAccessors.h"
-#include "sizing/engine/basLinearFactor.h"
+#include "sizing/engine/QuickSetupUnits.h"
 #include "sizing/engine/basMotionMode.h"
-#include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basQuickSetup.h"
-#include "sizing/engine/basUnitConversion.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/ui/profile/EntryGrid.h"
 #include "sizing/ui/profile/frmProfile.h"
@@ -248,51 +244,19 @@ void frmProfile::quickSetupUnitChosen(int row, const QString& unitName) {
         rewrite();
         return;
     }
-    const int type = record.UnitType;
-    const int oldUnit = record.UnitID;
-    const int newUnit = gaUnits[static_cast<std::size_t>(indexes[position])].ID;
-    const int lastMechanism = mnFctGetLastMechanismType(nAxis);
-    const bool sameKind = (mbFctIsLinearUnit(oldUnit) && mbFctIsLinearUnit(newUnit)) ||
-                          (mbFctIsRotaryUnit(oldUnit) && mbFctIsRotaryUnit(newUnit));
-    if (mbFctIsLinearMechanism(lastMechanism) &&
-        (type == kVelocityType || type == kAccelerationType) && !sameKind) {
-        double factor = 0;
-        int factorUnit = 0;
-        mbFctGetLinearFactor(nAxis, factor, factorUnit, false);
-        if (factor <= 0) {
-            int extra = 0;
-            // What the user must enter: the conveyor's pulley, else a pitch or lead.
-            if (lastMechanism == kConveyor) extra = 142;
-            if (lastMechanism == kLeadscrew || lastMechanism == kRackPinion ||
-                lastMechanism == kLinearActuator || lastMechanism == kFestoDgeLinearActuator) {
-                extra = 141;
-            }
-            showMessage({.level = platform::kLevelWarning,
-                         .buttons = platform::kButtonsOk,
-                         .textNumber = 140,
-                         .extraText = extra ? msFctResText(extra) : std::string(),
-                         .code = 2002});
-            rewrite();
-            return;
-        }
-        const bool velocity = type == kVelocityType;
-        if (mbFctIsRotaryUnit(oldUnit)) {
-            record.UnitType = velocity ? 5 : 8;
-            mSubConvertParameterToLinear(record, newUnit, factor, factorUnit);
-        } else {
-            record.UnitType = velocity ? 6 : 9;
-            mSubConvertParameterToRotary(record, newUnit, factor, factorUnit);
-        }
-    } else {
-        const bool linear = mnFctGetMotionMode(nAxis) == kLinearMotion;
-        if (type == kVelocityType) record.UnitType = linear ? 6 : 5;
-        if (type == kLengthType) record.UnitType = linear ? 3 : 2;
-        mSubConvertParameterUnit(record, newUnit);
+    const QuickSetupUnitChange change =
+        changeQuickSetupUnit(nAxis, row, gaUnits[static_cast<std::size_t>(indexes[position])].ID);
+    if (!change.converted) {
+        showMessage({.level = platform::kLevelWarning,
+                     .buttons = platform::kButtonsOk,
+                     .textNumber = 140,
+                     .extraText = change.missingFactorText ? msFctResText(change.missingFactorText)
+                                                           : std::string(),
+                     .code = 2002});
     }
-    record.UnitType = type;
-    mSubSetQuickSetupParameter(nAxis, row, record);
+    mSubGetQuickSetupParameter(nAxis, row, record);
     rewrite();
-    mbFctCalculateQuickSetup(false);
+    if (change.converted) mbFctCalculateQuickSetup(false);
 }
 
 void frmProfile::quickSetupCellChanged(int row, int column) {
