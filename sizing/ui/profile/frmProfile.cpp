@@ -1,7 +1,6 @@
 #include "sizing/ui/profile/frmProfile.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -178,6 +177,7 @@ void frmProfile::buildQuickSetup() {
     auto* layout = new QVBoxLayout(vseQuickSetup);
     layout->addLayout(top);
     layout->addWidget(vsfQuickSetup);
+    vseQuickSetup->setFocusProxy(vsfQuickSetup);
 
     EntryGrid::Hooks hooks;
     hooks.canEdit = [this](int row, int column) { return quickSetupCanEdit(row, column); };
@@ -217,6 +217,7 @@ void frmProfile::buildSegmentTable() {
     vsfVelProfile->setMinimumSize(px(6600), px(2775));
     auto* layout = new QVBoxLayout(vseVelProfile);
     layout->addWidget(vsfVelProfile);
+    vseVelProfile->setFocusProxy(vsfVelProfile);
 
     EntryGrid::Hooks hooks;
     hooks.canEdit = [this](int row, int column) { return segmentCanEdit(row, column); };
