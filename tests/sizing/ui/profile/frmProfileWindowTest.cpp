@@ -27,6 +27,7 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/profile/ProfileWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -573,6 +574,23 @@ TEST_F(ProfileWindowTest, EnterWalksTheSegmentRowsAndTheLastSegmentCarriesNothin
         mSubGetSegmentParameter(1, segment, kColumnInitialVelocity, initial);
         EXPECT_EQ(initial.Data, 0) << "segment " << segment;
     }
+}
+
+TEST_F(ProfileWindowTest, TheSelectionWindowsBrakeBoxesFollowTheBrakeTool) {
+    buildRotaryAxis(1);
+    open(1);
+    frmSelect selection;
+    axisWindows(AxisWindowKind::Select)[1] = &selection;
+    clickTool("vseBrakeOption");
+    ASSERT_FALSE(mbFctGetBrakeAppliedAtZeroSpeed(1));
+    for (const char* name : {"chkBrake_0", "chkBrake_1"}) {
+        EXPECT_FALSE(selection.findChild<QCheckBox*>(name)->isChecked()) << name;
+    }
+    clickTool("vseBrakeOption");
+    for (const char* name : {"chkBrake_0", "chkBrake_1"}) {
+        EXPECT_TRUE(selection.findChild<QCheckBox*>(name)->isChecked()) << name;
+    }
+    axisWindows(AxisWindowKind::Select)[1] = nullptr;
 }
 
 }  // namespace
