@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kSampleFiguresText = 690;
-constexpr int kNoCatalogAddressText = 691;
+constexpr int kSampleFiguresText = 606;
+constexpr int kNoCatalogAddressText = 607;
 
 // The globe beside the online catalog link.
 QPixmap worldPicture() {

@@ -47,7 +47,8 @@ void checkAxisWindow(AxisWindowKind kind, int nameText, int treeOffset) {
     EXPECT_EQ(frame->windowTitle().toStdString(), msFctResText(nameText) + " - Lift");
 
     int redraws = 0;
-    QObject::connect(window, &AxisWindow::redrawn, [&redraws] { ++redraws; });
+    QObject counting;
+    QObject::connect(window, &AxisWindow::redrawn, &counting, [&redraws] { ++redraws; });
     window->mSubUpdateToUnitSystem();
     EXPECT_GE(redraws, 1);
 

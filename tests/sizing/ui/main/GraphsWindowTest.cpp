@@ -236,7 +236,8 @@ TEST_F(GraphsWindowTest, TimeGraphsReplaceTheCurvesAndTheToolsFollow) {
 
 TEST_F(GraphsWindowTest, SCurveSwitchFromTheProfileWindowRedrawsOnlyOnAChange) {
     int redraws = 0;
-    QObject::connect(graphs, &AxisWindow::redrawn, [&redraws] { ++redraws; });
+    QObject counting;
+    QObject::connect(graphs, &AxisWindow::redrawn, &counting, [&redraws] { ++redraws; });
     const bool active = graphs->tools().jerkLimitation;
     graphs->mSubSetJerkLimitation(active);
     EXPECT_EQ(redraws, 0);

@@ -313,10 +313,12 @@ TEST_F(MainWindowTest, UnitsMenuConvertsEveryAxisAndRedrawsEveryWindow) {
     trigger("mnuUnitsFunction_0");
     const std::vector<tAxis> before = gaAxes;
     std::map<AxisWindow*, int> redraws;
+    // The counting ends with the test: windows still redraw while the main window closes.
+    QObject counting;
     for (QMdiSubWindow* frame : find<QMdiArea>("mdiArea")->subWindowList()) {
         auto* axisWindow = qobject_cast<AxisWindow*>(frame->widget());
         redraws[axisWindow] = 0;
-        QObject::connect(axisWindow, &AxisWindow::redrawn,
+        QObject::connect(axisWindow, &AxisWindow::redrawn, &counting,
                          [&redraws, axisWindow] { ++redraws[axisWindow]; });
     }
     ASSERT_EQ(redraws.size(), 15u);

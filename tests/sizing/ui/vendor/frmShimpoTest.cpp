@@ -204,7 +204,7 @@ TEST_F(ShimpoWindow, OnlineCatalogWithoutAnAddressSaysWhereToSetIt) {
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(child<QLabel>(*window, "lblCatalog"), &release);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].textNumber, 691);
+    EXPECT_EQ(messages.shown()[0].textNumber, 607);
 }
 
 }  // namespace
