@@ -201,11 +201,12 @@ struct AddDataUnitType {
     int metricUnit;  // fixed unit of the entry in Metric; 0: the unit setting of the type
     int usUnit;      // fixed unit of the entry in US units; 0: the unit setting
 };
+// Power offers kW (72) in Metric and hp (73) in US units, as the unit list classes them.
 constexpr AddDataUnitType kAddDataUnitTypes[] = {
     {77, 2, 0, 0},     {78, 5, 0, 0},     {80, 8, 0, 0},     {84, 3, 0, 0},
     {79, 6, 0, 0},     {85, 9, 0, 0},     {81, 10, 0, 0},    {67, 11, 0, 0},
     {82, 12, 0, 0},    {83, 13, 0, 0},    {66, 17, 0, 0},    {137, 14, 62, 63},
-    {133, 15, 64, 64}, {134, 16, 66, 66}, {135, 18, 73, 72}, {136, 22, 77, 77},
+    {133, 15, 64, 64}, {134, 16, 66, 66}, {135, 18, 72, 73}, {136, 22, 77, 77},
 };
 
 bool rotaryType(int type) { return type == 2 || type == 5 || type == 8; }

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <functional>
 
 #include "catalog/data/basCatalogFiles.h"
@@ -577,6 +578,85 @@ TEST_F(MotorDataEntry, ModifyOfAProductKeyOpensTheWindowOnItWithTheListsFixed) {
     });
     action("mnuDataFunction_3").trigger();
     EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
+}
+
+TEST_F(StepMotorEntry, AdditionalDataRowsAreModifiedCancelledAndDeleted) {
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 1);
+        auto& lines = get<QListWidget>(w, "lstData");
+        auto& name = get<QLineEdit>(w, "txtDescription_0");
+        auto& value = get<QLineEdit>(w, "txtDescription_1");
+        auto& modify = get<QPushButton>(w, "vseModify_0");
+        ASSERT_EQ(lines.count(), 2);
+        EXPECT_FALSE(modify.isEnabled());
+        // A row chosen and modified: its fields come up, the list waits until Done.
+        lines.setCurrentRow(0);
+        emit lines.itemClicked(lines.item(0));
+        click(w, "vseModify_0");
+        EXPECT_EQ(name.text(), "Protection class");
+        EXPECT_EQ(modify.text(), "Done");
+        EXPECT_FALSE(lines.isEnabled());
+        EXPECT_FALSE(get<QPushButton>(w, "vseSubmit").isEnabled());
+        // Done with an empty value keeps modifying.
+        value.setText("   ");
+        click(w, "vseModify_0");
+        EXPECT_EQ(modify.text(), "Done");
+        value.setText(" IP66 ");
+        get<QRadioButton>(w, "optUnitSetup_1").click();
+        get<QComboBox>(w, "cboUnitSetup_0").setCurrentIndex(12);  // Voltage
+        click(w, "vseModify_0");
+        EXPECT_EQ(modify.text(), "Modify");
+        EXPECT_EQ(value.text(), "IP66");
+        EXPECT_EQ(lines.item(0)->text().mid(28).trimmed(), "IP66     V");
+        // Cancel leaves the row as it is.
+        click(w, "vseModify_0");
+        value.setText("changed");
+        click(w, "vseModify_1");
+        EXPECT_EQ(lines.item(0)->text().mid(28, 4), "IP66");
+        // Delete removes the chosen row.
+        lines.setCurrentRow(1);
+        emit lines.itemClicked(lines.item(1));
+        click(w, "vseDelete");
+        EXPECT_EQ(lines.count(), 1);
+        EXPECT_FALSE(get<QPushButton>(w, "vseDelete").isEnabled());
+        click(w, "vseCommand_0");
+    });
+    const std::string id = motorId("AS-17S");
+    EXPECT_EQ(sample("SELECT group_concat(Data || '=' || Value || ':' || UnitTypeID || ':' || "
+                     "UnitID, ';') FROM MotorAddData WHERE ID = " +
+                     id),
+              "Protection class=IP66:15:64");  // the voltage type 15 in volts, unit 64
+}
+
+TEST_F(StepMotorEntry, DeleteButtonsFollowTheirGridsAndClearEmptiesTheCurve) {
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 4);
+        auto& remove = get<QPushButton>(w, "vseDeletePerformance");
+        EXPECT_FALSE(remove.isEnabled());
+        focusGrid(w, "vsfPerformance");
+        EXPECT_TRUE(remove.isEnabled());
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        points.setCurrentCell(0, 1);
+        remove.click();
+        EXPECT_EQ(cellText(points, 0, 1), "150");  // the points after it move up
+        EXPECT_EQ(cellText(points, 4, 1), "1500");
+        EXPECT_EQ(cellText(points, 5, 1), "0");
+        // Losing the focus disables the button once the timer has run.
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&points, &out);
+        auto& timer = get<QTimer>(w, "tmrSystem");
+        EXPECT_TRUE(timer.isActive());
+        timer.start(0);  // its tick, without waiting for it
+        QApplication::processEvents();
+        EXPECT_FALSE(remove.isEnabled());
+        click(w, "vseClearPerformance");
+        EXPECT_EQ(cellText(points, 0, 1), "0");
+        EXPECT_EQ(cellText(points, 0, 2), "0");
+        EXPECT_TRUE(get<ChartGraph>(w, "grpGraph").sets().empty());
+        click(w, "vseCommand_0");
+    });
+    EXPECT_EQ(curve(58, 0), "");
+    EXPECT_EQ(curve(58, -1), "0.0:0.4;150.0:0.4;375.0:0.34;750.0:0.24;1125.0:0.168;1500.0:0.12");
 }
 
 }  // namespace
