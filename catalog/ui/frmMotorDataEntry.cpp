@@ -118,13 +118,23 @@ class CellEditDelegate : public QStyledItemDelegate {
     }
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
+        // An edit is taken once, even when what it does closes its editor a second time.
+        if (taking_) return;
+        taking_ = true;
         edited_(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
+        taking_ = false;
     }
 
   private:
     std::function<bool(int)> numeric_;
     std::function<void(int, int, const QString&)> edited_;
+    mutable bool taking_ = false;
 };
+
+// Moves a grid's cursor once the edit being taken has closed its editor.
+void moveCursorLater(QTableWidget& grid, int row, int column) {
+    QTimer::singleShot(0, &grid, [&grid, row, column] { grid.setCurrentCell(row, column); });
+}
 
 // A grid whose columns share its width: the stretching columns take what the others, sized to
 // their contents, leave.
@@ -1310,7 +1320,7 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
                           names.Family, names.ProductKey, maDrives.back());
     }
     mSubFillDrivesGrid();
-    if (appended) vsfDrives->setCurrentCell(std::min<int>(maDrives.size(), kDriveRows) - 1, 0);
+    if (appended) moveCursorLater(*vsfDrives, std::min<int>(maDrives.size(), kDriveRows) - 1, 0);
 }
 
 void frmMotorDataEntry::deleteDrive() {
@@ -1522,7 +1532,7 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
         appended = true;
     }
     mSubFillPerformanceGrid();
-    if (appended) vsfPerformance->setCurrentCell(static_cast<int>(maPerformance.size()) - 1, 1);
+    if (appended) moveCursorLater(*vsfPerformance, static_cast<int>(maPerformance.size()) - 1, 1);
 }
 
 void frmMotorDataEntry::speedUnitChosen() {

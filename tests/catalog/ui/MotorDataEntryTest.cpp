@@ -24,6 +24,7 @@
 #include "common/basUnitSystem.h"
 #include "common/ui/ChartGraph.h"
 #include "platform/Db.h"
+#include "platform/Seams.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -657,6 +658,25 @@ TEST_F(StepMotorEntry, DeleteButtonsFollowTheirGridsAndClearEmptiesTheCurve) {
     });
     EXPECT_EQ(curve(58, 0), "");
     EXPECT_EQ(curve(58, -1), "0.0:0.4;150.0:0.4;375.0:0.34;750.0:0.24;1125.0:0.168;1500.0:0.12");
+}
+
+TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
+    std::vector<std::string> opened;
+    auto previous = platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url.substr(url.find_last_of('/') + 1));
+        return true;
+    });
+    openEditor([](frmMotorDataEntry& w) {
+        for (int p = 0; p < 5; ++p) {
+            page(w, p);
+            sendKey(&w, Qt::Key_F1);
+        }
+        w.reject();
+    });
+    platform::setUrlOpener(previous);
+    EXPECT_EQ(opened, (std::vector<std::string>{
+                          "EditingMotorStandardData.html", "EditingAdditionalMotorData.html",
+                          "EditingMotorComments.html", "EditingDriveSetup.html"}));
 }
 
 }  // namespace
