@@ -1269,6 +1269,8 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
     const bool renamingStandard =
         column == 0 && cell(*vsfDrives, row, 0) == lblStandardDrive->text();
+    // Stored before a new supply voltage reaches the stored points, so that voltage stays.
+    keepHeldCurveBeforeDriveEdit();
     QString shown = typed;
     if (column >= 1 && !typed.isEmpty()) {
         const double value = mnFctLocaleVal(ss(typed));
@@ -1281,7 +1283,6 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
     }
     setCell(*vsfDrives, row, column, shown, true);
     if (renamingStandard) lblStandardDrive->setText(typed);
-    keepHeldCurveBeforeDriveEdit();
     mSubGetDrivesFromGrid();
 }
 

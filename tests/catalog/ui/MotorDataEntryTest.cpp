@@ -409,7 +409,8 @@ TEST_F(StepMotorEntry, ADriveEditFirstStoresTheCurveBeingEdited) {
         page(w, 4);
         editCell(get<QTableWidget>(w, "vsfPerformance"), 1, 2, "0.31");
         page(w, 3);
-        editCell(get<QTableWidget>(w, "vsfDrives"), 1, 1, "60");  // new supply voltage
+        // A new supply voltage of the drive whose curve is held.
+        editCell(get<QTableWidget>(w, "vsfDrives"), 0, 1, "60");
         page(w, 4);
         // Set up again from the catalog, the page shows the edit made before.
         EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfPerformance"), 1, 2), "0.31");
@@ -419,7 +420,7 @@ TEST_F(StepMotorEntry, ADriveEditFirstStoresTheCurveBeingEdited) {
               "0.0:0.32;150.0:0.31;375.0:0.256;750.0:0.176;1125.0:0.1216;1500.0:0.08");
     // The voltage reached the drive's curve points at once.
     EXPECT_EQ(sample("SELECT group_concat(DISTINCT BusVoltage) FROM MotorPerformance "
-                     "WHERE DriveID = 9"),
+                     "WHERE DriveID = 58"),
               "60.0");
 }
 
@@ -677,6 +678,40 @@ TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
     EXPECT_EQ(opened, (std::vector<std::string>{
                           "EditingMotorStandardData.html", "EditingAdditionalMotorData.html",
                           "EditingMotorComments.html", "EditingDriveSetup.html"}));
+}
+
+TEST_F(MotorDataEntry, ANewManufacturerLeavesTheListsBelowEmpty) {
+    openEditor([this](frmMotorDataEntry& w) {
+        dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "Zeta Motion"); });
+        click(w, "vseNew_0");
+        EXPECT_EQ(get<QComboBox>(w, "cboManufacturer").currentText(), "Zeta Motion");
+        EXPECT_EQ(get<QComboBox>(w, "cboProductFamily").count(), 0);
+        EXPECT_EQ(get<QComboBox>(w, "cboProductKey").count(), 0);
+        EXPECT_TRUE(get<QPushButton>(w, "vseNew_1").isEnabled());
+        EXPECT_FALSE(get<QPushButton>(w, "vseNew_2").isEnabled());
+        EXPECT_EQ(w.windowTitle(), " - Motor Data Entry");
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfMotor"), 0, 1), "0");
+        click(w, "vseCommand_0");  // no motor shown: nothing to write
+    });
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM ManufacturerInfo WHERE Name = 'Zeta Motion'"), 1);
+    EXPECT_GE(position("Zeta Motion (0)"), 1);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CatalogWindowTest, WithoutAUserCatalogOnlyANewCatalogCanBeMade) {
+    startMainWindow();  // the registration dialog it offers is cancelled
+    dialogs.queue([](QDialog& dialog) {
+        for (const char* list :
+             {"cboDatabase", "cboManufacturer", "cboProductFamily", "cboProductKey"})
+            EXPECT_EQ(child<QComboBox>(dialog, list)->count(), 0) << list;
+        EXPECT_TRUE(child<QPushButton>(dialog, "vseNew_3")->isEnabled());
+        for (const char* button : {"vseNew_0", "vseNew_1", "vseNew_2"})
+            EXPECT_FALSE(child<QPushButton>(dialog, button)->isEnabled()) << button;
+        EXPECT_EQ(dialog.windowTitle(), " - Motor Data Entry");
+        child<QPushButton>(dialog, "vseCommand_0")->click();
+    });
+    action("mnuDataFunction_0").trigger();
+    EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
 }
 
 }  // namespace
