@@ -108,6 +108,8 @@ class CellEditDelegate : public QStyledItemDelegate {
                           const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setObjectName("cellEditor");
+        editor->setProperty("row", index.row());
+        editor->setProperty("column", index.column());
         if (numeric_(index.column())) editor->setValidator(new NumericKeys(editor));
         return editor;
     }
@@ -116,6 +118,23 @@ class CellEditDelegate : public QStyledItemDelegate {
         line->setText(index.data().toString());
         line->selectAll();
     }
+    // Enter takes the edit, closes the editor and then moves the cursor as the grid's rule says,
+    // all before the next event: nothing else can move the cursor while the edit is taken.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        const bool enter = editor && event->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (!enter) return QStyledItemDelegate::eventFilter(object, event);
+        const int row = editor->property("row").toInt();
+        const int column = editor->property("column").toInt();
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (entered_) entered_(row, column);
+        return true;
+    }
+    void setEnterMove(std::function<void(int, int)> entered) { entered_ = std::move(entered); }
+
     void setModelData(QWidget* editor, QAbstractItemModel*,
                       const QModelIndex& index) const override {
         // An edit is taken once, even when what it does closes its editor a second time.
@@ -128,12 +147,37 @@ class CellEditDelegate : public QStyledItemDelegate {
   private:
     std::function<bool(int)> numeric_;
     std::function<void(int, int, const QString&)> edited_;
+    std::function<void(int, int)> entered_;
     mutable bool taking_ = false;
 };
 
-// Moves a grid's cursor once the edit being taken has closed its editor.
-void moveCursorLater(QTableWidget& grid, int row, int column) {
-    QTimer::singleShot(0, &grid, [&grid, row, column] { grid.setCurrentCell(row, column); });
+// Where Enter moves a grid's cursor: the Standard Data grid down its value column, the drive
+// grid along a row and on to the next row, the point grid from speed to torque and on to the
+// next row's speed; from the last row back to the first.
+std::pair<int, int> cellAfterEnter(const QTableWidget& grid, int row, int column) {
+    const int rows = grid.rowCount();
+    const int last = grid.columnCount() - 1;
+    const QString name = grid.objectName();
+    if (name == "vsfMotor") return {(row + 1) % rows, 1};
+    if (column < last && name == "vsfDrives") return {row, column + 1};
+    if (column < last && name == "vsfPerformance") return {row, column + 1};
+    return {(row + 1) % rows, name == "vsfDrives" ? 0 : 1};
+}
+
+// Moves a grid's cursor to the row of an entry just added, in the column it is in, once the edit
+// being taken has closed its editor; a cell being edited by then keeps the cursor.
+void moveToRowLater(QTableWidget& grid, int row) {
+    QTimer::singleShot(0, &grid, [&grid, row] {
+        if (!grid.indexWidget(grid.currentIndex()))
+            grid.setCurrentCell(row, std::max(0, grid.currentColumn()));
+    });
+}
+
+void moveOnEnter(QTableWidget& grid, CellEditDelegate& delegate) {
+    delegate.setEnterMove([&grid](int row, int column) {
+        const auto [nextRow, nextColumn] = cellAfterEnter(grid, row, column);
+        grid.setCurrentCell(nextRow, nextColumn);
+    });
 }
 
 // A grid whose columns share its width: the stretching columns take what the others, sized to
@@ -321,11 +365,14 @@ QWidget* frmMotorDataEntry::buildStandardDataPage() {
     vseMotor->setObjectName("vseMotor");
     auto* grid = new QVBoxLayout(vseMotor);
     vsfMotor = makeGrid("vsfMotor", 10, gridTitles(107), {0, 1});
-    vsfMotor->setItemDelegate(new CellEditDelegate(
+    auto* standardCells = new CellEditDelegate(
         vsfMotor, [](int column) { return column == 1; },
         [this](int r, int c, const QString& t) {
             if (c == 1) standardDataEdited(r, t);
-        }));
+        });
+    moveOnEnter(*vsfMotor, *standardCells);
+    vsfMotor->setItemDelegate(standardCells);
+    vsfMotor->installEventFilter(this);
     grid->addWidget(vsfMotor);
     layout->addWidget(vseMotor, 1);
     return page;
@@ -427,9 +474,11 @@ QWidget* frmMotorDataEntry::buildDrivesPage() {
     unitRow->addWidget(cboTorqueUnit);
     drives->addLayout(unitRow);
     vsfDrives = makeGrid("vsfDrives", kDriveRows, gridTitles(124), {0});
-    vsfDrives->setItemDelegate(new CellEditDelegate(
+    auto* driveCells = new CellEditDelegate(
         vsfDrives, [](int column) { return column >= 1; },
-        [this](int r, int c, const QString& t) { driveCellEdited(r, c, t); }));
+        [this](int r, int c, const QString& t) { driveCellEdited(r, c, t); });
+    moveOnEnter(*vsfDrives, *driveCells);
+    vsfDrives->setItemDelegate(driveCells);
     vsfDrives->installEventFilter(this);
     drives->addWidget(vsfDrives);
     layout->addWidget(vseDrives, 1);
@@ -471,11 +520,13 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
     unitRow->addWidget(cboTorque, 1);
     points->addLayout(unitRow);
     vsfPerformance = makeGrid("vsfPerformance", kPointRows, gridTitles(126), {1, 2});
-    vsfPerformance->setItemDelegate(new CellEditDelegate(
+    auto* pointCells = new CellEditDelegate(
         vsfPerformance, [](int column) { return column >= 1; },
         [this](int r, int c, const QString& t) {
             if (c >= 1) pointCellEdited(r, c, t);
-        }));
+        });
+    moveOnEnter(*vsfPerformance, *pointCells);
+    vsfPerformance->setItemDelegate(pointCells);
     vsfPerformance->setMinimumHeight(px(2265));
     vsfPerformance->installEventFilter(this);
     points->addWidget(vsfPerformance);
@@ -978,6 +1029,14 @@ bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        auto* grid = qobject_cast<QTableWidget*>(watched);
+        // Enter in a cell's editor reaches the grid too; the editor's own move serves it.
+        if (enter && grid && !grid->indexWidget(grid->currentIndex())) {
+            const auto [row, column] =
+                cellAfterEnter(*grid, std::max(0, grid->currentRow()), grid->currentColumn());
+            grid->setCurrentCell(row, column);
+            return true;
+        }
         if (enter && watched == txtDescription[0]) {
             txtDescription[1]->setFocus();
             return true;
@@ -1321,7 +1380,7 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
                           names.Family, names.ProductKey, maDrives.back());
     }
     mSubFillDrivesGrid();
-    if (appended) moveCursorLater(*vsfDrives, std::min<int>(maDrives.size(), kDriveRows) - 1, 0);
+    if (appended) moveToRowLater(*vsfDrives, std::min<int>(maDrives.size(), kDriveRows) - 1);
 }
 
 void frmMotorDataEntry::deleteDrive() {
@@ -1533,7 +1592,7 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
         appended = true;
     }
     mSubFillPerformanceGrid();
-    if (appended) moveCursorLater(*vsfPerformance, static_cast<int>(maPerformance.size()) - 1, 1);
+    if (appended) moveToRowLater(*vsfPerformance, static_cast<int>(maPerformance.size()) - 1);
 }
 
 void frmMotorDataEntry::speedUnitChosen() {

@@ -714,4 +714,41 @@ TEST_F(CatalogWindowTest, WithoutAUserCatalogOnlyANewCatalogCanBeMade) {
     EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
 }
 
+// Enter takes an edit and moves on: down the standard values, along a drive row, from speed to
+// torque; from the last row back to the first.
+TEST_F(MotorDataEntry, EnterMovesTheCursorAsEachGridOrdersItsCells) {
+    struct Move {
+        const char* grid;
+        int page, row, column, nextRow, nextColumn;
+    };
+    openEditor([](frmMotorDataEntry& w) {
+        for (const Move& m :
+             {Move{"vsfMotor", 0, 9, 1, 0, 1}, Move{"vsfMotor", 0, 3, 1, 4, 1},
+              Move{"vsfDrives", 3, 0, 2, 0, 3}, Move{"vsfDrives", 3, 0, 3, 1, 0},
+              Move{"vsfPerformance", 4, 2, 1, 2, 2}, Move{"vsfPerformance", 4, 19, 2, 0, 1}}) {
+            page(w, m.page);
+            auto& grid = get<QTableWidget>(w, m.grid);
+            // The value shown is typed again: nothing changes but the cursor.
+            editCell(grid, m.row, m.column, grid.item(m.row, m.column)->text());
+            EXPECT_EQ(grid.currentRow(), m.nextRow) << m.grid << m.row << m.column;
+            EXPECT_EQ(grid.currentColumn(), m.nextColumn) << m.grid << m.row << m.column;
+        }
+        // A drive typed into a lower empty row moves up to the first free row, the cursor with
+        // it, ready for its supply voltage.
+        page(w, 3);
+        auto& drives = get<QTableWidget>(w, "vsfDrives");
+        editCell(drives, 4, 0, "Second drive");
+        EXPECT_EQ(cellText(drives, 1, 0), "Second drive");
+        EXPECT_EQ(drives.currentRow(), 1);
+        EXPECT_EQ(drives.currentColumn(), 1);
+        // On the grid without an editor Enter moves the same way.
+        page(w, 0);
+        auto& values = get<QTableWidget>(w, "vsfMotor");
+        values.setCurrentCell(9, 1);
+        sendKey(&values, Qt::Key_Return);
+        EXPECT_EQ(values.currentRow(), 0);
+        w.reject();
+    });
+}
+
 }  // namespace
