@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "catalog/data/basCatalogFiles.h"
@@ -749,6 +750,24 @@ TEST_F(MotorDataEntry, EnterMovesTheCursorAsEachGridOrdersItsCells) {
         EXPECT_EQ(values.currentRow(), 0);
         w.reject();
     });
+}
+
+TEST_F(CatalogWindowTest, ACatalogListedInSmallLettersStillOpensOnTheTreesMotor) {
+    // An empty catalog listed first, so only the tree's catalog name can lead to the sample.
+    std::filesystem::copy_file(folder.file("Template.Udb"), folder.file("Empty.UDB"));
+    mSubRegisterDatabaseFile("Empty.UDB");
+    mSubRegisterDatabaseFile("samplemotors.udb");
+    startMainWindow();
+    ASSERT_GE(position("AD Torque (4)"), 1);
+    select(position("AD Torque (4)") + 3);  // AD-230
+    dialogs.queue([](QDialog& name) { name.findChild<QPushButton*>("vseCommand_0")->click(); });
+    dialogs.queue([](QDialog& dialog) {
+        EXPECT_EQ(child<QComboBox>(dialog, "cboDatabase")->currentText(), "samplemotors.udb");
+        EXPECT_EQ(child<QComboBox>(dialog, "cboProductKey")->currentText(), "AD-230");
+        dialog.reject();
+    });
+    action("mnuDataFunction_3").trigger();
+    EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
 }
 
 }  // namespace
