@@ -143,6 +143,18 @@ void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUn
     }
 }
 
+bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRows, int nRow,
+                     const std::string& sTyped) {
+    if (nRow < 0 || nRow >= static_cast<int>(aRows.size())) return false;
+    if (sTyped == "0" && aRows[nRow].second == "0") return false;
+    for (int k = 0; k < static_cast<int>(aRows.size()); ++k) {
+        const auto& [speed, torque] = aRows[k];
+        const bool holdsPoint = speed != "0" || torque != "0";
+        if (k != nRow && holdsPoint && speed == sTyped) return true;
+    }
+    return false;
+}
+
 tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints) {
     tCurveGraph graph;
     double speedSum = 0;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/data/CatalogRecords.h"
@@ -49,6 +50,12 @@ void mSubConvertDriveTorques(std::vector<tDrive>& aDrives, int nTorqueUnit);
 // quantity as it is.
 void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUnit,
                            int nTorqueUnit);
+
+// A speed typed into row nRow of the point grid is refused when another row holding a point (its
+// speed or torque text not "0") shows exactly the typed text; a "0" typed into a row whose torque
+// is "0" leaves that row empty and is never refused. aRows: speed and torque text of each row.
+bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRows, int nRow,
+                     const std::string& sTyped);
 
 // What the curve graph shows: the origin, then every point in list order; nothing to draw when
 // the speeds do not add up to more than 0 or every torque is 0.

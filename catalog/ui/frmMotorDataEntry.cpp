@@ -768,11 +768,10 @@ bool frmMotorDataEntry::mbFctFillProductKeys(const std::string& sName) {
     return count > 0;
 }
 
-bool frmMotorDataEntry::keepShownMotorAfterFailure(QComboBox& list, int shownPosition) {
+void frmMotorDataEntry::keepShownMotorAfterFailure(QComboBox& list, int shownPosition) {
     // The motor could not be written: it stays shown with its edits, and the list goes back.
     QSignalBlocker block(list);
     list.setCurrentIndex(shownPosition);
-    return false;
 }
 
 void frmMotorDataEntry::upperListChanged(int level) {
@@ -1547,16 +1546,14 @@ void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& type
     double value = mnFctLocaleVal(ss(typed));
     bool refused = false;
     if (column == 1) {
-        for (int k = 0; k < kPointRows && !refused; ++k) {
-            if (k == row) continue;
-            const bool holdsPoint =
-                cell(*vsfPerformance, k, 1) != "0" || cell(*vsfPerformance, k, 2) != "0";
-            if (!holdsPoint || cell(*vsfPerformance, k, 1) != typed) continue;
-            if (typed == "0" && cell(*vsfPerformance, row, 2) == "0") continue;
-            showMessage({.level = platform::kLevelWarning, .textNumber = 174, .code = 2012});
-            value = 0;
-            refused = true;
-        }
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (int k = 0; k < kPointRows; ++k)
+            rows.emplace_back(ss(cell(*vsfPerformance, k, 1)), ss(cell(*vsfPerformance, k, 2)));
+        refused = mbFctSpeedTaken(rows, row, ss(typed));
+    }
+    if (refused) {
+        showMessage({.level = platform::kLevelWarning, .textNumber = 174, .code = 2012});
+        value = 0;
     }
     setCell(*vsfPerformance, row, column, qs(msFctFormatValue(value)), true);
     if (refused) return;

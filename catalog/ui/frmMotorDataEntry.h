@@ -69,7 +69,7 @@ class frmMotorDataEntry : public QDialog {
                   const std::string& sName);
     void upperListChanged(int level);
     void productKeyChanged();
-    bool keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
+    void keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -143,7 +143,6 @@ class frmMotorDataEntry : public QDialog {
     bool mbPerformanceLoaded = false;
     bool mbMotorWritten = false;
     bool newCommandRefill_ = false;
-    bool gridFilling_ = false;
     int mnShownDatabase = 0;
     int mnShownManufacturer = 0;
     int mnShownFamily = 0;

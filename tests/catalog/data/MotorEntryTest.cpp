@@ -147,6 +147,33 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{
             "a stored negative torque lowers the axis", {{1000, 2}, {2000, -1.5}}, true, 2, -1.5}));
 
+// The duplicate speed rule compares the texts the grid shows, over the rows that hold a point.
+struct SpeedCase {
+    const char* why;
+    int row;
+    const char* typed;
+    bool refused;
+};
+
+class SpeedTaken : public ::testing::TestWithParam<SpeedCase> {};
+
+TEST_P(SpeedTaken, ComparesTheTextsOfRowsHoldingAPoint) {
+    // Rows: 0 (0, 5), 1 (1500, 4), 2 (0, 0) empty, 3 (0, 0) empty.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"0", "5"}, {"1500", "4"}, {"0", "0"}, {"0", "0"}};
+    const SpeedCase& c = GetParam();
+    EXPECT_EQ(mbFctSpeedTaken(rows, c.row, c.typed), c.refused) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorEntry, SpeedTaken,
+    ::testing::Values(SpeedCase{"a speed another point has", 2, "1500", true},
+                      SpeedCase{"the same speed written otherwise", 2, "1500.0", false},
+                      SpeedCase{"the row's own speed", 1, "1500", false},
+                      SpeedCase{"0 into an empty row stays empty", 2, "0", false},
+                      SpeedCase{"0 into a row with a torque, 0 being taken", 1, "0", true},
+                      SpeedCase{"a new speed", 3, "2000", false}));
+
 // List lines: value at column 28, unit at column 37, nothing cut; ampersands collapse on the
 // line only.
 TEST(AddDataLine, PadsToTheColumnsAndNeverCuts) {
