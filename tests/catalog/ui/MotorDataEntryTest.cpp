@@ -770,4 +770,20 @@ TEST_F(CatalogWindowTest, ACatalogListedInSmallLettersStillOpensOnTheTreesMotor)
     EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
 }
 
+TEST_F(MotorDataEntry, AnotherManufacturerWritesTheShownMotorOnceAndShowsTheFirstMotorBelow) {
+    // Every write of standard data leaves a line with its product key.
+    sampleSql("CREATE TABLE WriteLog (ProductKey TEXT)");
+    sampleSql(
+        "CREATE TRIGGER logWrite AFTER UPDATE ON MotorData BEGIN INSERT INTO WriteLog "
+        "VALUES (NEW.ProductKey); END");
+    openEditor([](frmMotorDataEntry& w) {
+        choose(w, "cboManufacturer", "Sample Borealis Drives");
+        EXPECT_EQ(get<QComboBox>(w, "cboProductFamily").currentText(), "BL Servo");
+        EXPECT_EQ(get<QComboBox>(w, "cboProductKey").currentText(), "BL-060-04");
+        EXPECT_EQ(w.windowTitle(), "BL-060-04 - Motor Data Entry");
+        w.reject();
+    });
+    EXPECT_EQ(sample("SELECT group_concat(ProductKey) FROM WriteLog"), "AD-130");
+}
+
 }  // namespace
