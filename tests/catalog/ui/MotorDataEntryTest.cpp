@@ -786,4 +786,22 @@ TEST_F(MotorDataEntry, AnotherManufacturerWritesTheShownMotorOnceAndShowsTheFirs
     EXPECT_EQ(sample("SELECT group_concat(ProductKey) FROM WriteLog"), "AD-130");
 }
 
+TEST_F(MotorDataEntry, CloseStoresTheValuesReadExactlyAndKeepsColumnsWithoutRows) {
+    sampleSql(
+        "UPDATE MotorData SET BusVoltage = 560, TemperatureRise = 105 WHERE "
+        "ProductKey = 'AD-130'");
+    const std::string row =
+        "SELECT quote(MaxSpeed) || quote(NominalTorque) || quote(MaxTorque) || quote(Inertia) || "
+        "quote(Kt) || quote(Weight) || quote(BusVoltage) || quote(TemperatureRise) FROM "
+        "MotorData WHERE ProductKey = 'AD-130'";
+    const std::string before = sample(row);
+    openEditor([](frmMotorDataEntry& w) {
+        // A value opened and left as shown (rounded, in lb·in) changes nothing either.
+        editCell(get<QTableWidget>(w, "vsfMotor"), 1, 1,
+                 get<QTableWidget>(w, "vsfMotor").item(1, 1)->text());
+        click(w, "vseCommand_0");
+    });
+    EXPECT_EQ(sample(row), before);
+}
+
 }  // namespace
