@@ -1,5 +1,7 @@
 #include "catalog/data/basWindowSlots.h"
 
+#include <strings.h>
+
 #include "catalog/data/basIniFile.h"
 #include "common/ClsMessageSystem.h"
 
@@ -7,6 +9,11 @@ std::vector<tWindowSlot> gaOverviewSlots;
 std::vector<std::shared_ptr<SlotWindow>> gaOverviewForms;
 std::vector<tWindowSlot> gaDatasheetSlots;
 std::vector<std::shared_ptr<SlotWindow>> gaDatasheetForms;
+bool gbDatasheetRequest = false;
+std::string gsDatasheetDatabase;
+std::string gsDatasheetManufacturer;
+std::string gsDatasheetFamily;
+std::string gsDatasheetProductKey;
 
 namespace {
 
@@ -125,6 +132,15 @@ void refreshWindows(SlotTable table) {
         if (!table.slots[slot].Closed && table.forms[slot]) table.forms[slot]->refreshFromCatalog();
 }
 
+void followRename(SlotTable table, const tCatalogRename& rename) {
+    for (int slot = 1; slot <= slotCount(table); ++slot)
+        if (!table.slots[slot].Closed && table.forms[slot]) table.forms[slot]->followRename(rename);
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
 void releaseSlot(SlotTable table, int slot) {
     if (slot < 1 || slot > slotCount(table)) return;
     table.slots[slot].Closed = true;
@@ -160,6 +176,29 @@ void mSubMinimizeAllWindows() {
 void mSubRefreshAllWindows() {
     refreshWindows(overviews());
     refreshWindows(datasheets());
+}
+
+bool mbFctFollowRename(const tCatalogRename& tRename, const std::string& sDatabase,
+                       std::string& sManufacturer, std::string& sFamily, std::string& sProductKey) {
+    if (!sameName(sDatabase, tRename.Database) || !sameName(sManufacturer, tRename.Manufacturer))
+        return false;
+    if (tRename.Level == 2) {
+        sManufacturer = tRename.NewName;
+        return true;
+    }
+    if (!sameName(sFamily, tRename.Family)) return false;
+    if (tRename.Level == 3) {
+        sFamily = tRename.NewName;
+        return true;
+    }
+    if (tRename.Level != 4 || !sameName(sProductKey, tRename.ProductKey)) return false;
+    sProductKey = tRename.NewName;
+    return true;
+}
+
+void mSubFollowRenameInAllWindows(const tCatalogRename& tRename) {
+    followRename(overviews(), tRename);
+    followRename(datasheets(), tRename);
 }
 
 void mSubReleaseOverviewSlot(int nSlot) { releaseSlot(overviews(), nSlot); }

@@ -6,7 +6,20 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+// A name changed in a catalog: the catalog's file, the names of the renamed item and of the
+// items above it as they were, its level (2 manufacturer, 3 motor family, 4 product key) and
+// its new name.
+struct tCatalogRename {
+    std::string Database;
+    std::string Manufacturer;
+    std::string Family;
+    std::string ProductKey;
+    int Level = 0;
+    std::string NewName;
+};
 
 // What the slot tables need of a hosted window.
 class SlotWindow {
@@ -23,6 +36,8 @@ class SlotWindow {
     // Reads the catalog again after a change: an overview its family, a data sheet its motor.
     // A window with nothing to re-read passes it over.
     virtual void refreshFromCatalog() {}
+    // Takes the new name of a renamed item that the window shows or lies under.
+    virtual void followRename(const tCatalogRename& /*rename*/) {}
 };
 
 // One slot: whether its window was closed (the slot is then free) and the tree item it shows
@@ -38,6 +53,14 @@ extern std::vector<tWindowSlot> gaOverviewSlots;
 extern std::vector<std::shared_ptr<SlotWindow>> gaOverviewForms;
 extern std::vector<tWindowSlot> gaDatasheetSlots;
 extern std::vector<std::shared_ptr<SlotWindow>> gaDatasheetForms;
+
+// The data sheet a family overview asks for: the next data sheet that determines its motor
+// takes these names instead of the tree's selection, and clears the request.
+extern bool gbDatasheetRequest;
+extern std::string gsDatasheetDatabase;
+extern std::string gsDatasheetManufacturer;
+extern std::string gsDatasheetFamily;
+extern std::string gsDatasheetProductKey;
 
 // Makes the windows of each kind; the window layer installs them. Without one nothing opens.
 using SlotWindowFactory = std::function<std::shared_ptr<SlotWindow>()>;
@@ -68,6 +91,14 @@ void mSubMinimizeAllWindows();
 
 // Every open overview, then every open data sheet, re-reads the catalog, slots in ascending order.
 void mSubRefreshAllWindows();
+
+// The names a window shows after a rename, letter case aside as the catalog compares names:
+// the renamed one takes its new name when the window shows that item or one below it. True
+// when a name changed.
+bool mbFctFollowRename(const tCatalogRename& tRename, const std::string& sDatabase,
+                       std::string& sManufacturer, std::string& sFamily, std::string& sProductKey);
+// Every open overview, then every open data sheet, takes the rename.
+void mSubFollowRenameInAllWindows(const tCatalogRename& tRename);
 
 // What a window's unload does to its slot: marks it closed and drops the window.
 void mSubReleaseOverviewSlot(int nSlot);

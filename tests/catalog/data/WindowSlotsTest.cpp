@@ -78,4 +78,92 @@ TEST_F(WindowSlots, CloseAllUnloadsEveryWindowAndFreesEverySlot) {
     EXPECT_EQ(mnFctOpenOverview(5), 1);
 }
 
+struct RenameCase {
+    const char* name;
+    tCatalogRename rename;
+    bool changed;
+    const char* manufacturer;
+    const char* family;
+    const char* productKey;
+};
+
+class FollowRename : public ::testing::TestWithParam<RenameCase> {};
+
+// A data sheet of "BL-080-08" in "BL Servo" of "Sample Borealis Drives" in "SampleMotors.UDB".
+TEST_P(FollowRename, ChangesTheNamesAtAndBelowTheRenamedItem) {
+    std::string manufacturer = "Sample Borealis Drives";
+    std::string family = "BL Servo";
+    std::string key = "BL-080-08";
+    EXPECT_EQ(mbFctFollowRename(GetParam().rename, "SampleMotors.UDB", manufacturer, family, key),
+              GetParam().changed);
+    EXPECT_EQ(manufacturer, GetParam().manufacturer);
+    EXPECT_EQ(family, GetParam().family);
+    EXPECT_EQ(key, GetParam().productKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renames, FollowRename,
+    ::testing::Values(
+        RenameCase{"Manufacturer",
+                   {"SAMPLEMOTORS.udb", "sample borealis drives", "", "", 2, "Borealis"},
+                   true,
+                   "Borealis",
+                   "BL Servo",
+                   "BL-080-08"},
+        RenameCase{"Family",
+                   {"SampleMotors.UDB", "Sample Borealis Drives", "BL Servo", "", 3, "BLX"},
+                   true,
+                   "Sample Borealis Drives",
+                   "BLX",
+                   "BL-080-08"},
+        RenameCase{
+            "ProductKey",
+            {"SampleMotors.UDB", "Sample Borealis Drives", "BL Servo", "bl-080-08", 4, "BL-080-09"},
+            true,
+            "Sample Borealis Drives",
+            "BL Servo",
+            "BL-080-09"},
+        RenameCase{"AnotherKey",
+                   {"SampleMotors.UDB", "Sample Borealis Drives", "BL Servo", "BL-080-12", 4, "X"},
+                   false,
+                   "Sample Borealis Drives",
+                   "BL Servo",
+                   "BL-080-08"},
+        RenameCase{"AnotherFamily",
+                   {"SampleMotors.UDB", "Sample Borealis Drives", "BR Ring Torque", "", 3, "X"},
+                   false,
+                   "Sample Borealis Drives",
+                   "BL Servo",
+                   "BL-080-08"},
+        RenameCase{"AnotherCatalog",
+                   {"Bench.UDB", "Sample Borealis Drives", "", "", 2, "X"},
+                   false,
+                   "Sample Borealis Drives",
+                   "BL Servo",
+                   "BL-080-08"}),
+    [](const ::testing::TestParamInfo<RenameCase>& info) { return info.param.name; });
+
+TEST_F(WindowSlots, EveryOpenWindowIsToldOfARename) {
+    struct Follower : FakeWindow {
+        int renames = 0;
+        void followRename(const tCatalogRename&) override { ++renames; }
+    };
+    std::vector<std::shared_ptr<Follower>> followers;
+    auto make = [&followers] {
+        followers.push_back(std::make_shared<Follower>());
+        return followers.back();
+    };
+    setSlotWindowFactories(make, make);
+    mnFctOpenOverview(1);
+    mnFctOpenDatasheet(2);
+    mnFctOpenDatasheet(3);
+    mSubReleaseDatasheetSlot(2);
+    mSubFollowRenameInAllWindows({"A.UDB", "M", "", "", 2, "N"});
+    ASSERT_EQ(followers.size(), 3u);
+    // The closed window hears nothing.
+    EXPECT_EQ(followers[0]->renames, 1);
+    EXPECT_EQ(followers[1]->renames, 1);
+    EXPECT_EQ(followers[2]->renames, 0);
+}
+
 }  // namespace
