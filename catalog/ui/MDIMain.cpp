@@ -24,9 +24,11 @@
 #include "catalog/data/basNameEntries.h"
 #include "catalog/data/basWindowSlots.h"
 #include "catalog/ui/OutlineTree.h"
+#include "catalog/ui/frmDatasheet.h"
 #include "catalog/ui/frmMotorDataEntry.h"
 #include "catalog/ui/frmMotorFamily.h"
 #include "catalog/ui/frmNewDatabase.h"
+#include "catalog/ui/frmOverview.h"
 #include "catalog/ui/frmSelDatabases.h"
 #include "common/ClsMessageSystem.h"
 #include "common/basCatalogLists.h"
@@ -46,6 +48,9 @@
 #include "platform/ui/QtPlatform.h"
 
 namespace {
+
+// The main window the overview and data sheet windows open in.
+MDIMain* liveMainWindow = nullptr;
 
 // How long the main window waits for the start-up window at most.
 constexpr int kStartupWait = 5000;
@@ -81,8 +86,6 @@ struct ToolSpec {
     QStyle::StandardPixmap icon;
 };
 
-// The overview and data sheet windows are not part of the program yet: the View and Print tools
-// follow the rules.
 constexpr ToolSpec kTools[] = {
     {"vseToolExpandTree", "Expand Tree", "Expand the tree view", true,
      QStyle::SP_ToolBarVerticalExtensionButton},
@@ -157,9 +160,11 @@ MDIMain::MDIMain() {
     setCatalogOutline(outTree);
     gnPreviousTreeNodeIndex = -1;
     gnTreeNodeIndex = -1;
+    liveMainWindow = this;
 }
 
 MDIMain::~MDIMain() {
+    if (liveMainWindow == this) liveMainWindow = nullptr;
     setCatalogPlacementProvider(nullptr);
     setCatalogOutline(nullptr);
 }
@@ -201,6 +206,7 @@ void MDIMain::buildPanels() {
     splitter->addWidget(picControlBar);
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
+    connect(splitter, &QSplitter::splitterMoved, this, [this] { relayoutOverviews(); });
     setCentralWidget(splitter);
 
     picStatusBar = new QWidget(this);
@@ -286,19 +292,31 @@ void MDIMain::mSubEnableTool(int nTool, bool bEnabled) {
 
 void MDIMain::applyEnablingRules() {
     const tCommandStates states = mtFctCommandStates(mnFctGetSelectionLevel());
-    // Viewing needs the overview and data sheet windows, which the program does not have yet.
-    const bool viewable = false;
     mSubEnableTool(kToolNewEntry, states.NewEntry);
-    mSubEnableTool(kToolViewData, states.View && viewable);
+    mSubEnableTool(kToolViewData, states.View);
     mSubEnableTool(kToolModifyData, states.Modify);
     mSubEnableTool(kToolDelete, states.Delete);
     menuItem("mnuDataFunction", 1)->setEnabled(states.NewEntry);
     menuItem("mnuDataFunction", 2)->setEnabled(states.Delete);
     menuItem("mnuDataFunction", 3)->setEnabled(states.Modify);
-    menuItem("mnuDataFunction", 4)->setEnabled(states.View && viewable);
+    menuItem("mnuDataFunction", 4)->setEnabled(states.View);
 }
 
 void MDIMain::setStatusText(const QString& text) { lblMessage->setText(text); }
+
+std::shared_ptr<SlotWindow> MDIMain::newOverviewWindow() {
+    return hostSlotForm(*mdiArea, new frmOverview);
+}
+
+std::shared_ptr<SlotWindow> MDIMain::newDatasheetWindow() {
+    return hostSlotForm(*mdiArea, new frmDatasheet(*this));
+}
+
+void MDIMain::relayoutOverviews() {
+    for (QMdiSubWindow* child : mdiArea->subWindowList())
+        if (auto* overview = qobject_cast<frmOverview*>(child->widget()))
+            overview->mSubInitializeMotorDataGrid(false);
+}
 
 void MDIMain::Form_Load() {
     mbFirstActivation = true;
@@ -429,12 +447,31 @@ void MDIMain::mnuFileFunction_Click(int nIndex) {
             platform::runModalDialog(dialog);
             break;
         }
+        case 2:
+            mnuFile_Print();
+            break;
         case 4:
             close();
             break;
         default:
-            break;  // Print needs a data sheet window, which the program does not have yet.
+            break;
     }
+}
+
+void MDIMain::mnuFile_Print() {
+    // Only a data sheet prints; with an overview or nothing active the command does nothing.
+    QMdiSubWindow* active = mdiArea->activeSubWindow();
+    if (auto* sheet = active ? qobject_cast<frmDatasheet*>(active->widget()) : nullptr)
+        sheet->mSubPrintDatasheet();
+}
+
+void MDIMain::viewEntry(int level) {
+    const int position = outTree->listIndex();
+    if (level == kFamily) {
+        if (!mbFctActivateOverview(position - 1)) mnFctOpenOverview(position - 1);
+        return;
+    }
+    if (QTreeWidgetItem* item = outTree->itemAt(position)) outTree_DblClick(item);
 }
 
 void MDIMain::mnuDataFunction_Click(int nIndex) {
@@ -457,8 +494,11 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
             gbNewEntryMode = false;
             modifyEntry(level);
             break;
+        case 4:
+            viewEntry(level);
+            break;
         default:
-            break;  // View opens windows the program does not have yet.
+            break;
     }
 }
 
@@ -576,6 +616,8 @@ void MDIMain::modifyEntry(int level) {
             const size_t count = label.rfind(" (");
             relabel(" " + gsNameEntryText +
                     (count == std::string::npos ? "" : label.substr(count)));
+            mSubFollowRenameInAllWindows(
+                {msFctUserCatalogFile(database), manufacturer, "", "", 2, gsNameEntryText});
         }
         gbNameEntryOkay = true;
     } else if (level == kFamily) {
@@ -594,6 +636,7 @@ void MDIMain::modifyEntry(int level) {
             const int count = mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, manufacturer,
                                                      gsNameEntryText);
             relabel(" " + gsNameEntryText + " (" + std::to_string(count) + ")");
+            mSubFollowRenameInAllWindows({file, manufacturer, family, "", 3, gsNameEntryText});
         }
     } else if (level == kProductKey) {
         mSubGetTreeSelection(0, database, manufacturer, family, key);
@@ -621,8 +664,10 @@ void MDIMain::modifyEntry(int level) {
                 return;
             }
             if (mbFctRenameProductKey(file, gaUserDbNames, gaUserDbs, manufacturer, family, key,
-                                      newKey))
+                                      newKey)) {
                 relabel(" " + newKey);
+                mSubFollowRenameInAllWindows({file, manufacturer, family, key, 4, newKey});
+            }
         }
         gnDataEntryLockLevel = 4;
         openMotorDataEntry();
@@ -685,6 +730,9 @@ void MDIMain::mnuHelpFunction_Click(int nIndex) {
 
 void installCatalogWindows() {
     setNameEntryDialog(mSubShowNameEntryDialog);
+    setSlotWindowFactories(
+        [] { return liveMainWindow ? liveMainWindow->newOverviewWindow() : nullptr; },
+        [] { return liveMainWindow ? liveMainWindow->newDatasheetWindow() : nullptr; });
     setCatalogReload([] {
         mnFctReloadCatalogs();
         mSubFillTree();

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "catalog/data/basWindowSlots.h"
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -44,6 +46,10 @@ class MDIMain : public QMainWindow {
     // Sets the status text.
     void setStatusText(const QString& text);
 
+    // A new family overview or data sheet in the child window area, for the slot tables.
+    std::shared_ptr<SlotWindow> newOverviewWindow();
+    std::shared_ptr<SlotWindow> newDatasheetWindow();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -55,6 +61,9 @@ class MDIMain : public QMainWindow {
     void mSubEnableTool(int nTool, bool bEnabled);
     void applyEnablingRules();
     void outTree_DblClick(QTreeWidgetItem* item);
+    void viewEntry(int level);
+    void mnuFile_Print();
+    void relayoutOverviews();
 
     void newEntry(int level);
     void deleteEntry(int level);

@@ -67,13 +67,13 @@ TEST_F(SampleStart, TreeShowsTheSampleCatalogWithItsCounts) {
 TEST_F(SampleStart, CommandsFollowTheSelectedLevel) {
     struct Case {
         std::string label;  // "" for the root
-        bool newEntry, del, modify;
+        bool newEntry, del, modify, view;
     };
     const Case cases[] = {
-        {"", true, false, false},
-        {"SampleMotors (3)", true, true, false},
-        {"Sample Corvid Electric (3)", true, true, true},
-        {"CS Compact Servo (5)", true, true, true},
+        {"", true, false, false, false},
+        {"SampleMotors (3)", true, true, false, false},
+        {"Sample Corvid Electric (3)", true, true, true, false},
+        {"CS Compact Servo (5)", true, true, true, true},
     };
     for (const Case& c : cases) {
         select(c.label.empty() ? 0 : position(c.label));
@@ -83,15 +83,16 @@ TEST_F(SampleStart, CommandsFollowTheSelectedLevel) {
         EXPECT_EQ(action("mnuDataFunction_2").isEnabled(), c.del) << c.label;
         EXPECT_EQ(action("vseToolModifyData").isEnabled(), c.modify) << c.label;
         EXPECT_EQ(action("mnuDataFunction_3").isEnabled(), c.modify) << c.label;
-        // Viewing needs windows the program does not have yet; the motor data entry is always
-        // there.
-        EXPECT_FALSE(action("vseToolViewData").isEnabled());
+        EXPECT_EQ(action("vseToolViewData").isEnabled(), c.view) << c.label;
+        EXPECT_EQ(action("mnuDataFunction_4").isEnabled(), c.view) << c.label;
+        // The motor data entry is always there.
         EXPECT_TRUE(action("vseToolDatabase").isEnabled());
         EXPECT_TRUE(action("vseToolExpandTree").isEnabled());
         EXPECT_TRUE(action("vseToolHelp").isEnabled());
     }
     select(position("CS Compact Servo (5)") + 1);  // a product key
     EXPECT_FALSE(action("vseToolNewEntry").isEnabled());
+    EXPECT_TRUE(action("vseToolViewData").isEnabled());
     EXPECT_TRUE(action("vseToolDelete").isEnabled());
     EXPECT_TRUE(action("vseToolModifyData").isEnabled());
 }

@@ -1,0 +1,76 @@
+#include "catalog/ui/SlotForm.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+constexpr int kNormal = 0;
+constexpr int kMinimized = 1;
+constexpr int kMaximized = 2;
+
+class HostedForm : public SlotWindow {
+  public:
+    HostedForm(QMdiArea& area, QMdiSubWindow* window, SlotForm* form)
+        : area_(&area), window_(window), form_(form) {}
+
+    void setTag(int nSlot) override {
+        if (!window_ || !form_) return;
+        window_->show();
+        form_->takeSlot(nSlot);
+    }
+    int windowState() const override {
+        if (!window_) return kNormal;
+        if (window_->isMinimized()) return kMinimized;
+        return window_->isMaximized() ? kMaximized : kNormal;
+    }
+    void setWindowState(int nState) override {
+        if (!window_) return;
+        if (nState == kMinimized)
+            window_->showMinimized();
+        else if (nState == kMaximized)
+            window_->showMaximized();
+        else
+            window_->showNormal();
+    }
+    void activate() override {
+        if (area_ && window_) area_->setActiveSubWindow(window_);
+    }
+    void unload() override {
+        if (window_) window_->close();
+    }
+    void refreshFromCatalog() override {
+        if (form_) form_->refreshFromCatalog();
+    }
+    void followRename(const tCatalogRename& rename) override {
+        if (form_) form_->followRename(rename);
+    }
+
+  private:
+    QPointer<QMdiArea> area_;
+    QPointer<QMdiSubWindow> window_;
+    QPointer<SlotForm> form_;
+};
+
+}  // namespace
+
+void SlotForm::takeSlot(int nSlot) {
+    tag_ = nSlot;
+    firstActivation();
+}
+
+void SlotForm::closeEvent(QCloseEvent* event) {
+    if (!released_) {
+        released_ = true;
+        releaseSlot();
+    }
+    event->accept();
+}
+
+std::shared_ptr<SlotWindow> hostSlotForm(QMdiArea& area, SlotForm* form) {
+    QMdiSubWindow* window = area.addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(area.window()->windowIcon());
+    return std::make_shared<HostedForm>(area, window, form);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The overview and data sheet windows as the slot tables hold them: a form hosted in a child
+// window of the main window that takes its slot number, fills itself, re-reads the catalog and
+// follows renames, and frees its slot when it closes.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "catalog/data/basWindowSlots.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+class SlotForm : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
+
+    // The slot number, as the window's tag; 0 before it has one.
+    int tag() const { return tag_; }
+    // Takes the slot and fills the window (its first activation).
+    void takeSlot(int nSlot);
+    // Reads the catalog again in the current units.
+    virtual void refreshFromCatalog() = 0;
+    // Takes the new name of an item it shows or lies under.
+    virtual void followRename(const tCatalogRename& tRename) = 0;
+
+  protected:
+    virtual void firstActivation() = 0;
+    // Frees the slot of the window's kind.
+    virtual void releaseSlot() = 0;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    int tag_ = 0;
+    bool released_ = false;
+};
+
+// Hosts a form in a new child window of the area, for the slot tables.
+std::shared_ptr<SlotWindow> hostSlotForm(QMdiArea& area, SlotForm* form);

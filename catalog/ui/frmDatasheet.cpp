@@ -1,0 +1,341 @@
+#include "catalog/ui/frmDatasheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPrinter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "catalog/data/DatasheetContent.h"
+#include "catalog/data/basCatalogTree.h"
+#include "catalog/data/basIniFile.h"
+#include "catalog/data/basMotorItemReaders.h"
+#include "catalog/ui/MDIMain.h"
+#include "common/basCatalogLists.h"
+#include "common/basCatalogMotor.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/PagePreview.h"
+#include "common/ui/ProgramPictures.h"
+#include "platform/Seams.h"
+
+namespace {
+
+// The sheet's paper and margins, twips: US Letter; the body starts right of the header's
+// left margin, so the titles and rules stand clear of the paper's edge.
+constexpr double kPaperWidth = 12240;
+constexpr double kPaperHeight = 15840;
+constexpr double kHeaderLeftMargin = 720;
+constexpr double kBodyLeftMargin = 1650;
+constexpr double kRightMargin = 720;
+constexpr double kTopMargin = 1300;
+constexpr double kBottomMargin = 1300;
+constexpr double kPictureWidth = 9000;
+constexpr double kPictureHeight = 1095;
+// Rules reach this far beyond the text on both sides.
+constexpr double kRuleOverhang = 50;
+// The header's empty lines leave the running position this far below the rules' reference.
+constexpr double kHeaderLift = 250;
+constexpr int kZoomStep = 5;
+constexpr int kZoomMaximum = 195;
+constexpr int kZoomMinimum = 5;
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+QString text(int number) { return QString::fromStdString(msFctResText(number)); }
+
+// The header picture: the program's logo on a band shaded to navy, with a motor drawn at its
+// right end, 9000 x 1095 twips at 200 dots per inch.
+QImage drawHeaderPicture() {
+    const int width = 1250;
+    const int height = 152;
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, width, 0);
+    band.setColorAt(0, QColor(225, 230, 242));
+    band.setColorAt(1, QColor(0, 0, 128));
+    painter.fillRect(QRect(0, 12, width, height - 24), band);
+    painter.drawPixmap(24, 16, programLogo(120));
+    // A motor seen from the side: body with cooling fins, flange and shaft.
+    painter.setPen(QPen(Qt::white, 3));
+    painter.setBrush(QColor(60, 70, 120));
+    const QRectF body(width - 330, 36, 200, 80);
+    painter.drawRoundedRect(body, 8, 8);
+    for (int fin = 1; fin < 8; ++fin)
+        painter.drawLine(QPointF(body.left() + fin * 25, body.top() + 10),
+                         QPointF(body.left() + fin * 25, body.bottom() - 10));
+    painter.drawRect(QRectF(body.right(), 28, 18, 96));
+    painter.setBrush(QColor(255, 200, 0));
+    painter.drawRect(QRectF(body.right() + 18, 66, 60, 20));
+    return picture;
+}
+
+}  // namespace
+
+frmDatasheet::frmDatasheet(MDIMain& main, QWidget* parent)
+    : SlotForm(parent),
+      main_(main),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setObjectName("frmDatasheet");
+    setWindowIcon(programIcon());
+    vseControl = new QLabel(this);
+    vseControl->setObjectName("vseControl");
+    vseControl->setMinimumHeight(px(345));
+    vseControl->setMinimumWidth(px(1800));
+    vseBottonReportTools = new QToolBar(this);
+    vseBottonReportTools->setObjectName("vseBottonReportTools");
+    auto addTool = [this](const char* key, const char* caption) {
+        QAction* tool = vseBottonReportTools->addAction(QString::fromLatin1(caption));
+        tool->setObjectName(key);
+        tool->setEnabled(false);
+        const QString name = QString::fromLatin1(key);
+        connect(tool, &QAction::triggered, this, [this, name] { vseTool_Click(name); });
+        return tool;
+    };
+    vseToolZoomIn = addTool("vseToolZoomIn", "Zoom In");
+    vseToolZoomOut = addTool("vseToolZoomOut", "Zoom Out");
+    vseToolZoomDefault = addTool("vseToolZoomDefault", "Zoom Default");
+    vseToolPrevPage = addTool("vseToolPrevPage", "Prev. Page");
+    vseToolNextPage = addTool("vseToolNextPage", "Next Page");
+    vsPrinter = new PagePreview(this);
+    vsPrinter->setObjectName("vsPrinter");
+    vsPrinter->setZoomPercent(defaultZoom());
+    imgReportHeader = drawHeaderPicture();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(vseControl, 1);
+    top->addWidget(vseBottonReportTools);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(vsPrinter, 1);
+    if (mbFctUseGreyScheme()) paintBackground(*this, kGreyWindow);
+    resize(px(8745), px(9165));
+}
+
+frmDatasheet::~frmDatasheet() = default;
+
+int frmDatasheet::defaultZoom() const { return gbLargeScreen ? 85 : 60; }
+
+void frmDatasheet::firstActivation() {
+    if (!mbFirstActivation) return;
+    platform::doEvents();
+    if (tag() >= 1 && tag() < static_cast<int>(gaDatasheetSlots.size())) {
+        const int node = gaDatasheetSlots[tag()].Node;
+        if (node >= 0 && node < static_cast<int>(gaTreeItems.size()))
+            setWindowTitle(QString::fromStdString(trimmed(gaTreeItems[node].Text)));
+    }
+    mSubCreateDatasheet(false);
+    main_.mSubCheckPrintButton();
+    mbFirstActivation = false;
+}
+
+void frmDatasheet::releaseSlot() {
+    mSubReleaseDatasheetSlot(tag());
+    main_.mSubCheckPrintButton();
+}
+
+void frmDatasheet::refreshFromCatalog() { mSubCreateDatasheet(true); }
+
+void frmDatasheet::followRename(const tCatalogRename& tRename) {
+    if (!mbFctFollowRename(tRename, msDatabaseFile, msManufacturer, msMotorFamily, msProductKey))
+        return;
+    // The caption is the product key's tree label, which the rename changed too.
+    if (tRename.Level == 4) setWindowTitle(QString::fromStdString(msProductKey));
+}
+
+void frmDatasheet::mSubCreateDatasheet(bool bRefresh) {
+    for (QAction* tool :
+         {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault, vseToolNextPage, vseToolPrevPage})
+        tool->setEnabled(false);
+    platform::setMousePointer(platform::kPointerHourglass);
+    vsPrinter->setZoomPercent(defaultZoom());
+    main_.setStatusText(text(53));
+    platform::doEvents();
+
+    document_ = PagedDocument(PageSetup{kPaperWidth, kPaperHeight, kHeaderLeftMargin, kTopMargin,
+                                        kRightMargin, kBottomMargin});
+    document_.setRunningTexts(text(50), text(51) + text(1));
+    runningOffset_ = 0;
+    mSubResetSheetFont();
+    mSubWriteSheetHeader();
+    if (gnDatasheetMode == 1) mSubWriteMotorSheet(bRefresh);
+    vsPrinter->setDocument(document_);
+
+    platform::doEvents();
+    platform::setMousePointer(platform::kPointerDefault);
+    main_.setStatusText(QString());
+    if (document_.pageCount() > 1) vseToolNextPage->setEnabled(true);
+    if (document_.pageCount() >= 1) {
+        for (QAction* tool : {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault})
+            tool->setEnabled(true);
+        mSubShowPageNumber();
+    } else {
+        vseControl->clear();
+    }
+}
+
+void frmDatasheet::mSubPrintDatasheet() { printDocumentWithDialog(document_, *printer_, this); }
+
+void frmDatasheet::mSubShowPageNumber() {
+    vseControl->setText(QString::fromStdString(
+        sheetPageLabel(msFctResText(52), vsPrinter->previewPage(), vsPrinter->pageCount())));
+}
+
+void frmDatasheet::vseTool_Click(const QString& key) {
+    if (key == "vseToolZoomIn") {
+        if (vsPrinter->zoomPercent() < kZoomMaximum)
+            vsPrinter->setZoomPercent(vsPrinter->zoomPercent() + kZoomStep);
+    } else if (key == "vseToolZoomOut") {
+        if (vsPrinter->zoomPercent() > kZoomMinimum)
+            vsPrinter->setZoomPercent(vsPrinter->zoomPercent() - kZoomStep);
+    } else if (key == "vseToolZoomDefault") {
+        vsPrinter->setZoomPercent(defaultZoom());
+    } else if (key == "vseToolPrevPage") {
+        vsPrinter->setPreviewPage(vsPrinter->previewPage() - 1);
+        if (vsPrinter->previewPage() == 1) vseToolPrevPage->setEnabled(false);
+        if (vsPrinter->pageCount() > 1) vseToolNextPage->setEnabled(true);
+        mSubShowPageNumber();
+    } else if (key == "vseToolNextPage") {
+        vsPrinter->setPreviewPage(vsPrinter->previewPage() + 1);
+        if (vsPrinter->previewPage() == vsPrinter->pageCount()) vseToolNextPage->setEnabled(false);
+        if (vsPrinter->pageCount() > 1) vseToolPrevPage->setEnabled(true);
+        mSubShowPageNumber();
+    }
+}
+
+void frmDatasheet::setFontSize(double size, bool bold) {
+    PageFont font;
+    font.family = QStringLiteral("Courier New");
+    font.fixedPitch = true;
+    font.pointSize = size;
+    font.bold = bold;
+    document_.setFont(font);
+}
+
+void frmDatasheet::mSubResetSheetFont() { setFontSize(10, false); }
+
+void frmDatasheet::mSubWriteSheetLine(const std::string& line) {
+    const double size = document_.font().pointSize;
+    const int advance = sheetLineAdvance(size);
+    if (advance > 0) {
+        document_.writeParagraph(QString::fromStdString(line), advance);
+        return;
+    }
+    // A size without a known advance: the line is written, but rules stay where they were.
+    platform::MessageRequest request;
+    request.text = QString::number(size).toStdString();
+    platform::presentMessage(request);
+    const double before = document_.y();
+    const int page = document_.currentPage();
+    document_.writeParagraph(QString::fromStdString(line));
+    if (document_.currentPage() == page) runningOffset_ -= document_.y() - before;
+}
+
+void frmDatasheet::mSubWriteSheetTitle(const std::string& title) {
+    const double indent = document_.indent();
+    setFontSize(18, true);
+    document_.setIndent(document_.printableWidth() / 7);
+    mSubWriteSheetLine(sheetTitle(title));
+    document_.setIndent(indent);
+    mSubResetSheetFont();
+}
+
+void frmDatasheet::mSubDrawSheetRule(double distance, bool advance) {
+    const PageSetup& setup = document_.setup();
+    const double y = document_.y() + runningOffset_ + distance;
+    document_.drawRule(QPointF(setup.left + document_.indent() - kRuleOverhang, y),
+                       QPointF(setup.width - setup.right + kRuleOverhang, y));
+    if (advance) runningOffset_ += distance;
+}
+
+void frmDatasheet::mSubWriteSheetHeader() {
+    document_.setLeftMargin(kHeaderLeftMargin);
+    const PageSetup& setup = document_.setup();
+    const double left = setup.left + document_.printableWidth() / 2 - kPictureWidth / 2;
+    const QRectF picture(left, setup.top, kPictureWidth, kPictureHeight);
+    document_.drawPicture(imgReportHeader, picture);
+    document_.setLeftMargin(kBodyLeftMargin);
+    const double ruleY = picture.bottom() + 100;
+    document_.drawRule(QPointF(kBodyLeftMargin - kRuleOverhang, ruleY),
+                       QPointF(setup.width - setup.right + kRuleOverhang, ruleY));
+    for (int line = 0; line < 7; ++line) mSubWriteSheetLine("");
+    runningOffset_ -= kHeaderLift;
+}
+
+void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
+    mSubResetSheetFont();
+    if (!bRefresh) {
+        if (gbDatasheetRequest) {
+            gbDatasheetRequest = false;
+            msDatabaseFile = gsDatasheetDatabase;
+            msManufacturer = gsDatasheetManufacturer;
+            msMotorFamily = gsDatasheetFamily;
+            msProductKey = gsDatasheetProductKey;
+        } else {
+            std::string database;
+            mSubGetTreeSelection(0, database, msManufacturer, msMotorFamily, msProductKey);
+            msDatabaseFile = msFctUserCatalogFile(database);
+        }
+    }
+    mSubWriteSheetLine(msFctResText(54));
+    mSubWriteSheetTitle(msManufacturer);
+    mSubWriteSheetLine("");
+    mSubWriteSheetLine(msFctResText(57));
+    mSubWriteSheetTitle(msMotorFamily);
+    mSubWriteSheetLine("");
+    mSubWriteSheetLine(msFctResText(55));
+    mSubWriteSheetTitle(msProductKey);
+    mSubDrawSheetRule(150, false);
+    mSubWriteSheetLine("");
+    mSubWriteSheetLine(msFctResText(56));
+
+    tMotorData motor;
+    if (!mbFctReadMotorData(msDatabaseFile, gaUserDbNames, gaUserDbs, msManufacturer, msMotorFamily,
+                            msProductKey, motor)) {
+        mSubWriteSheetTitle(msFctResText(68));
+        return;
+    }
+    const double indent = document_.indent();
+    document_.setIndent(document_.printableWidth() / 7);
+    setFontSize(12, true);
+    mSubWriteSheetLine(sheetTableLine({msFctResText(60), motor.Drive, ""}));
+    mSubDrawSheetRule(150, false);
+    mSubWriteSheetLine("");
+    for (const SheetRow& row : datasheetStandardRows(motor, gnUnitSystem))
+        mSubWriteSheetLine(sheetTableLine(row));
+
+    std::vector<tMotorAddData> lines;
+    const int count = mnFctReadMotorAddData(msDatabaseFile, gaUserDbNames, gaUserDbs,
+                                            msManufacturer, msMotorFamily, msProductKey, lines);
+    lines.resize(static_cast<size_t>(std::max(0, count)));
+    if (!lines.empty()) {
+        mSubDrawSheetRule(100, false);
+        mSubWriteSheetLine("");
+        for (const SheetRow& row : datasheetAddDataRows(lines))
+            mSubWriteSheetLine(sheetTableLine(row));
+    }
+    document_.setIndent(indent);
+    mSubResetSheetFont();
+    mSubDrawSheetRule(100, false);
+
+    mSubWriteSheetLine("");
+    mSubWriteSheetLine(msFctResText(86));
+    mSubWriteSheetLine("");
+    if (!motor.Comment.empty()) {
+        mSubWriteSheetLine(motor.Comment);
+        mSubWriteSheetLine("");
+    }
+    mSubWriteSheetLine(msFctResText(104));
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// One motor of a user catalog as a printable data sheet: a header picture, the manufacturer,
+// family and product key as titles, the standard drive and standard data in display units, the
+// additional data, the comment and a disclaimer, previewed a page at a time at a zoom and
+// printed through the print dialog.
+
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "catalog/ui/SlotForm.h"
+#include "common/ui/PagedDocument.h"
+
+class MDIMain;
+class PagePreview;
+class QAction;
+class QLabel;
+class QPrinter;
+class QToolBar;
+
+class frmDatasheet : public SlotForm {
+    Q_OBJECT
+  public:
+    explicit frmDatasheet(MDIMain& main, QWidget* parent = nullptr);
+    ~frmDatasheet() override;
+
+    // Builds the document anew: with bRefresh False the motor is first taken from an overview's
+    // request or the tree's selection; with True the motor shown is read again.
+    void mSubCreateDatasheet(bool bRefresh);
+    // Asks through the print dialog and prints the document when the user confirms.
+    void mSubPrintDatasheet();
+
+    // The document as built last.
+    const PagedDocument& document() const { return document_; }
+    // The printer the sheet goes to; its choices last while the window is open.
+    QPrinter& printer() { return *printer_; }
+
+    void refreshFromCatalog() override;
+    void followRename(const tCatalogRename& tRename) override;
+
+  protected:
+    void firstActivation() override;
+    void releaseSlot() override;
+
+  private:
+    void vseTool_Click(const QString& key);
+    void mSubShowPageNumber();
+    void mSubResetSheetFont();
+    void mSubWriteSheetLine(const std::string& text);
+    void mSubWriteSheetTitle(const std::string& text);
+    void mSubDrawSheetRule(double distance, bool advance);
+    void mSubWriteSheetHeader();
+    void mSubWriteMotorSheet(bool bRefresh);
+    void setFontSize(double size, bool bold);
+    int defaultZoom() const;
+
+    MDIMain& main_;
+    QLabel* vseControl;
+    QToolBar* vseBottonReportTools;
+    QAction* vseToolZoomIn;
+    QAction* vseToolZoomOut;
+    QAction* vseToolZoomDefault;
+    QAction* vseToolPrevPage;
+    QAction* vseToolNextPage;
+    PagePreview* vsPrinter;
+    QImage imgReportHeader;
+    std::unique_ptr<QPrinter> printer_;
+    PagedDocument document_;
+    // Where rules are placed: the running position of the text less this much, so a rule
+    // "below" the running position lies just under the line written last.
+    double runningOffset_ = 0;
+
+    bool mbFirstActivation = true;
+    std::string msDatabaseFile;
+    std::string msManufacturer;
+    std::string msMotorFamily;
+    std::string msProductKey;
+};

@@ -1,0 +1,212 @@
+#include "catalog/ui/frmOverview.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "catalog/data/DatasheetContent.h"
+#include "catalog/data/basCatalogTree.h"
+#include "catalog/data/basMotorReaders.h"
+#include "common/basCatalogLists.h"
+#include "common/basResText.h"
+#include "common/basUnitChoices.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "platform/Seams.h"
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kTwipsPerPixel = 15;
+// The grid's colours on displays with more than 256 colours: the cells, the header cells and
+// the selected cells.
+const QColor kGridBackground(245, 245, 245);
+const QColor kGridFixed(225, 225, 225);
+const QColor kGridSelected(204, 255, 153);
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+Qt::Alignment columnAlignment(int column) {
+    return (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+frmOverview::frmOverview(QWidget* parent) : SlotForm(parent) {
+    setObjectName("frmOverview");
+    setWindowIcon(programIcon());
+
+    vseControl_0 = new QFrame(this);
+    vseControl_0->setObjectName("vseControl_0");
+    vseControl_0->setFrameShape(QFrame::StyledPanel);
+    vseControl_0->setMinimumHeight(px(1335));
+    lblMotorFamily_0 = new QLabel(QString::fromStdString(msFctResText(57)), vseControl_0);
+    lblMotorFamily_0->setObjectName("lblMotorFamily_0");
+    linLine = new QFrame(vseControl_0);
+    linLine->setObjectName("linLine");
+    linLine->setFrameShape(QFrame::HLine);
+    linLine->setFrameShadow(QFrame::Sunken);
+    lblMotorFamily_1 = new QLabel(vseControl_0);
+    lblMotorFamily_1->setObjectName("lblMotorFamily_1");
+    QFont title = lblMotorFamily_1->font();
+    title.setPointSizeF(12);
+    title.setBold(true);
+    lblMotorFamily_1->setFont(title);
+    lblMotorFamily_1->setStyleSheet("color: rgb(0, 0, 128);");
+    lblMotorFamily_2 = new QLabel(vseControl_0);
+    lblMotorFamily_2->setObjectName("lblMotorFamily_2");
+    // A fixed-pitch font, so the values of the two range lines align.
+    QFont ranges(QStringLiteral("Courier New"));
+    ranges.setStyleHint(QFont::TypeWriter);
+    ranges.setFixedPitch(true);
+    ranges.setPointSizeF(9.75);
+    lblMotorFamily_2->setFont(ranges);
+    auto* header = new QVBoxLayout(vseControl_0);
+    header->addWidget(lblMotorFamily_0);
+    header->addWidget(linLine);
+    auto* named = new QVBoxLayout;
+    named->setContentsMargins(px(180), 0, 0, 0);
+    named->addWidget(lblMotorFamily_1);
+    named->addWidget(lblMotorFamily_2);
+    header->addLayout(named);
+    header->addStretch(1);
+
+    vseControl_1 = new QFrame(this);
+    vseControl_1->setObjectName("vseControl_1");
+    vsfMotor = new QTableWidget(vseControl_1);
+    vsfMotor->setObjectName("vsfMotor");
+    vsfMotor->setColumnCount(kColumns);
+    vsfMotor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vsfMotor->setSelectionMode(QAbstractItemView::SingleSelection);
+    vsfMotor->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vsfMotor->verticalHeader()->hide();
+    vsfMotor->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    vsfMotor->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    vsfMotor->verticalHeader()->setDefaultSectionSize(px(270));
+    vsfMotor->horizontalHeader()->setFixedHeight(px(660));
+    auto* grid = new QVBoxLayout(vseControl_1);
+    grid->setContentsMargins(px(30), px(30), px(30), px(30));
+    grid->addWidget(vsfMotor);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(15), px(30), px(15), px(15));
+    layout->addWidget(vseControl_0);
+    layout->addWidget(vseControl_1, 1);
+
+    if (mbFctUseGreyScheme()) {
+        paintBackground(*this, kGreyWindow);
+        paintBackground(*vseControl_0, kGreyWindow);
+        paintBackground(*vseControl_1, kGreyWindow);
+    }
+    connect(vsfMotor, &QTableWidget::cellDoubleClicked, this, [this] { vsfMotor_DblClick(); });
+    resize(px(9945), px(7590));
+}
+
+frmOverview::~frmOverview() = default;
+
+std::string frmOverview::slotCaption() const {
+    if (tag() < 1 || tag() >= static_cast<int>(gaOverviewSlots.size())) return "";
+    const int node = gaOverviewSlots[tag()].Node;
+    if (node < 0 || node >= static_cast<int>(gaTreeItems.size())) return "";
+    return trimmed(gaTreeItems[node].Text);
+}
+
+void frmOverview::firstActivation() {
+    if (!mbFirstActivation) return;
+    platform::doEvents();
+    setWindowTitle(QString::fromStdString(slotCaption()));
+    platform::setMousePointer(platform::kPointerHourglass);
+    mSubUpdateScreen(true);
+    mbFirstActivation = false;
+    platform::setMousePointer(platform::kPointerDefault);
+}
+
+void frmOverview::releaseSlot() { mSubReleaseOverviewSlot(tag()); }
+
+void frmOverview::refreshFromCatalog() { mSubUpdateScreen(false); }
+
+void frmOverview::followRename(const tCatalogRename& tRename) {
+    std::string noKey;
+    if (!mbFctFollowRename(tRename, msDatabaseFile, msManufacturer, msMotorFamily, noKey)) return;
+    // The caption is the family's tree label, which a rename of the family changed too.
+    if (tRename.Level == 3) setWindowTitle(QString::fromStdString(slotCaption()));
+}
+
+void frmOverview::mSubUpdateScreen(bool bGetInfoFromTree) {
+    const std::string caption = windowTitle().toStdString();
+    lblMotorFamily_1->setText(
+        QString::fromStdString(trimmed(caption.substr(0, caption.find(" (")))));
+    if (bGetInfoFromTree) {
+        std::string database, key;
+        mSubGetTreeSelection(3, database, msManufacturer, msMotorFamily, key);
+        msDatabaseFile = msFctUserCatalogFile(database);
+    }
+    double minRated = 0, maxRated = 0, minPeak = 0, maxPeak = 0;
+    mbFctReadTorqueRange(msDatabaseFile, gaUserDbNames, gaUserDbs, msManufacturer, msMotorFamily,
+                         minRated, maxRated, minPeak, maxPeak);
+    lblMotorFamily_2->setText(
+        uiText(overviewTorqueRanges(minRated, maxRated, minPeak, maxPeak, gnUnitSystem)));
+    mSubInitializeMotorDataGrid(true);
+    mSubFillMotorDataGrid();
+}
+
+void frmOverview::mSubInitializeMotorDataGrid(bool bClear) {
+    if (bClear) vsfMotor->clearContents();
+    if (mbFctUseGreyScheme()) {
+        vsfMotor->setStyleSheet(
+            QString("QTableWidget { background-color: %1; }"
+                    "QTableWidget::item:selected { background-color: %2; color: black; }"
+                    "QHeaderView::section { background-color: %3; }")
+                .arg(kGridBackground.name(), kGridSelected.name(), kGridFixed.name()));
+    }
+    const std::vector<std::string> headers = overviewHeaders(gnUnitSystem);
+    for (int column = 0; column < kColumns; ++column) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(headers[column]));
+        item->setTextAlignment(columnAlignment(column));
+        vsfMotor->setHorizontalHeaderItem(column, item);
+    }
+    const std::vector<int> widths = overviewColumnWidths(vseControl_1->width() * kTwipsPerPixel);
+    for (int column = 0; column < kColumns; ++column)
+        vsfMotor->setColumnWidth(column, px(widths[column]));
+    if (vsfMotor->rowCount() > 0) vsfMotor->setCurrentCell(0, 0);
+}
+
+void frmOverview::mSubFillMotorDataGrid() {
+    std::vector<tMotorData> motors;
+    const int count = mnFctReadFamilyMotors(msDatabaseFile, gaUserDbNames, gaUserDbs,
+                                            msManufacturer, msMotorFamily, motors);
+    vsfMotor->setRowCount(overviewRowCount(count) - 1);
+    for (int row = 0; row < count && row < static_cast<int>(motors.size()); ++row) {
+        const std::vector<std::string> cells = overviewCells(motors[row], gnUnitSystem);
+        for (int column = 0; column < kColumns; ++column) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(cells[column]));
+            item->setTextAlignment(columnAlignment(column));
+            vsfMotor->setItem(row, column, item);
+        }
+    }
+    vsfMotor->setCurrentCell(0, 0);
+}
+
+void frmOverview::vsfMotor_DblClick() {
+    const QTableWidgetItem* cell = vsfMotor->item(vsfMotor->currentRow(), 0);
+    if (!cell || cell->text().isEmpty()) return;
+    const std::string key = cell->text().toStdString();
+    const int position = mnFctFindTreeItem(msDatabaseFile, msManufacturer, msMotorFamily, key);
+    if (position < 1) return;
+    const int node = position - 1;
+    if (mbFctActivateDatasheet(node)) return;
+    gbDatasheetRequest = true;
+    gsDatasheetDatabase = msDatabaseFile;
+    gsDatasheetManufacturer = msManufacturer;
+    gsDatasheetFamily = msMotorFamily;
+    gsDatasheetProductKey = key;
+    // With every data sheet slot in use no window takes the request, so none may keep it.
+    if (mnFctOpenDatasheet(node) < 0) gbDatasheetRequest = false;
+}
