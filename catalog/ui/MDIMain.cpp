@@ -425,7 +425,12 @@ void MDIMain::mnuFile_Open() {
     menuItem("mnuFileFunction", 2)->setEnabled(mnFctCountDatasheets() > 0);
 }
 
-void MDIMain::mSubCheckPrintButton() { mSubEnableTool(kToolPrint, mnFctCountDatasheets() > 0); }
+void MDIMain::mSubCheckPrintButton() {
+    // The tool runs the menu item, so both follow the open data sheets together.
+    const bool printable = mnFctCountDatasheets() > 0;
+    mSubEnableTool(kToolPrint, printable);
+    menuItem("mnuFileFunction", 2)->setEnabled(printable);
+}
 
 void MDIMain::mnuWindow_Open() {
     const bool several = mnFctCountOverviews() + mnFctCountDatasheets() > 1;
@@ -460,7 +465,7 @@ void MDIMain::mnuFileFunction_Click(int nIndex) {
 
 void MDIMain::mnuFile_Print() {
     // Only a data sheet prints; with an overview or nothing active the command does nothing.
-    QMdiSubWindow* active = mdiArea->activeSubWindow();
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
     if (auto* sheet = active ? qobject_cast<frmDatasheet*>(active->widget()) : nullptr)
         sheet->mSubPrintDatasheet();
 }

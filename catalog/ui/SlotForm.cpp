@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 namespace {
 
@@ -57,7 +58,9 @@ class HostedForm : public SlotWindow {
 
 void SlotForm::takeSlot(int nSlot) {
     tag_ = nSlot;
-    firstActivation();
+    // The window fills itself once it stands in its final state (maximised where new windows
+    // open so), as its first activation does after it has been shown.
+    QTimer::singleShot(0, this, [this] { firstActivation(); });
 }
 
 void SlotForm::closeEvent(QCloseEvent* event) {

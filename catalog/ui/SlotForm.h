@@ -20,7 +20,8 @@ class SlotForm : public QWidget {
 
     // The slot number, as the window's tag; 0 before it has one.
     int tag() const { return tag_; }
-    // Takes the slot and fills the window (its first activation).
+    // Takes the slot; the window fills itself as soon as pending events have run (its first
+    // activation).
     void takeSlot(int nSlot);
     // Reads the catalog again in the current units.
     virtual void refreshFromCatalog() = 0;

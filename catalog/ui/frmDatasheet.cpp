@@ -40,8 +40,6 @@ constexpr double kPictureWidth = 9000;
 constexpr double kPictureHeight = 1095;
 // Rules reach this far beyond the text on both sides.
 constexpr double kRuleOverhang = 50;
-// The header's empty lines leave the running position this far below the rules' reference.
-constexpr double kHeaderLift = 250;
 constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
 constexpr int kZoomMinimum = 5;
@@ -167,7 +165,6 @@ void frmDatasheet::mSubCreateDatasheet(bool bRefresh) {
     document_ = PagedDocument(PageSetup{kPaperWidth, kPaperHeight, kHeaderLeftMargin, kTopMargin,
                                         kRightMargin, kBottomMargin});
     document_.setRunningTexts(text(50), text(51) + text(1));
-    runningOffset_ = 0;
     mSubResetSheetFont();
     mSubWriteSheetHeader();
     if (gnDatasheetMode == 1) mSubWriteMotorSheet(bRefresh);
@@ -227,20 +224,10 @@ void frmDatasheet::setFontSize(double size, bool bold) {
 void frmDatasheet::mSubResetSheetFont() { setFontSize(10, false); }
 
 void frmDatasheet::mSubWriteSheetLine(const std::string& line) {
-    const double size = document_.font().pointSize;
-    const int advance = sheetLineAdvance(size);
-    if (advance > 0) {
-        document_.writeParagraph(QString::fromStdString(line), advance);
-        return;
-    }
-    // A size without a known advance: the line is written, but rules stay where they were.
-    platform::MessageRequest request;
-    request.text = QString::number(size).toStdString();
-    platform::presentMessage(request);
-    const double before = document_.y();
-    const int page = document_.currentPage();
-    document_.writeParagraph(QString::fromStdString(line));
-    if (document_.currentPage() == page) runningOffset_ -= document_.y() - before;
+    // Every wrapped line of a paragraph moves down by the advance of the font size, so rules
+    // placed from the running position stay clear of the text above and below them.
+    document_.writeParagraph(QString::fromStdString(line),
+                             sheetLineAdvance(document_.font().pointSize));
 }
 
 void frmDatasheet::mSubWriteSheetTitle(const std::string& title) {
@@ -252,12 +239,11 @@ void frmDatasheet::mSubWriteSheetTitle(const std::string& title) {
     mSubResetSheetFont();
 }
 
-void frmDatasheet::mSubDrawSheetRule(double distance, bool advance) {
+void frmDatasheet::mSubDrawSheetRule(double distance) {
     const PageSetup& setup = document_.setup();
-    const double y = document_.y() + runningOffset_ + distance;
+    const double y = document_.y() + distance;
     document_.drawRule(QPointF(setup.left + document_.indent() - kRuleOverhang, y),
                        QPointF(setup.width - setup.right + kRuleOverhang, y));
-    if (advance) runningOffset_ += distance;
 }
 
 void frmDatasheet::mSubWriteSheetHeader() {
@@ -271,7 +257,6 @@ void frmDatasheet::mSubWriteSheetHeader() {
     document_.drawRule(QPointF(kBodyLeftMargin - kRuleOverhang, ruleY),
                        QPointF(setup.width - setup.right + kRuleOverhang, ruleY));
     for (int line = 0; line < 7; ++line) mSubWriteSheetLine("");
-    runningOffset_ -= kHeaderLift;
 }
 
 void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
@@ -297,7 +282,7 @@ void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
     mSubWriteSheetLine("");
     mSubWriteSheetLine(msFctResText(55));
     mSubWriteSheetTitle(msProductKey);
-    mSubDrawSheetRule(150, false);
+    mSubDrawSheetRule(150);
     mSubWriteSheetLine("");
     mSubWriteSheetLine(msFctResText(56));
 
@@ -311,7 +296,7 @@ void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
     document_.setIndent(document_.printableWidth() / 7);
     setFontSize(12, true);
     mSubWriteSheetLine(sheetTableLine({msFctResText(60), motor.Drive, ""}));
-    mSubDrawSheetRule(150, false);
+    mSubDrawSheetRule(150);
     mSubWriteSheetLine("");
     for (const SheetRow& row : datasheetStandardRows(motor, gnUnitSystem))
         mSubWriteSheetLine(sheetTableLine(row));
@@ -321,14 +306,14 @@ void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
                                             msManufacturer, msMotorFamily, msProductKey, lines);
     lines.resize(static_cast<size_t>(std::max(0, count)));
     if (!lines.empty()) {
-        mSubDrawSheetRule(100, false);
+        mSubDrawSheetRule(100);
         mSubWriteSheetLine("");
         for (const SheetRow& row : datasheetAddDataRows(lines))
             mSubWriteSheetLine(sheetTableLine(row));
     }
     document_.setIndent(indent);
     mSubResetSheetFont();
-    mSubDrawSheetRule(100, false);
+    mSubDrawSheetRule(100);
 
     mSubWriteSheetLine("");
     mSubWriteSheetLine(msFctResText(86));

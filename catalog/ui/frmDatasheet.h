@@ -49,7 +49,8 @@ class frmDatasheet : public SlotForm {
     void mSubResetSheetFont();
     void mSubWriteSheetLine(const std::string& text);
     void mSubWriteSheetTitle(const std::string& text);
-    void mSubDrawSheetRule(double distance, bool advance);
+    // A rule across the body at that distance below the running position, which stays.
+    void mSubDrawSheetRule(double distance);
     void mSubWriteSheetHeader();
     void mSubWriteMotorSheet(bool bRefresh);
     void setFontSize(double size, bool bold);
@@ -67,9 +68,6 @@ class frmDatasheet : public SlotForm {
     QImage imgReportHeader;
     std::unique_ptr<QPrinter> printer_;
     PagedDocument document_;
-    // Where rules are placed: the running position of the text less this much, so a rule
-    // "below" the running position lies just under the line written last.
-    double runningOffset_ = 0;
 
     bool mbFirstActivation = true;
     std::string msDatabaseFile;

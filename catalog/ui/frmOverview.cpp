@@ -37,6 +37,9 @@ Qt::Alignment columnAlignment(int column) {
     return (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
 }
 
+// Header texts wrap onto a second line where the column is narrow.
+int headerAlignment(int column) { return int(columnAlignment(column)) | Qt::TextWordWrap; }
+
 }  // namespace
 
 frmOverview::frmOverview(QWidget* parent) : SlotForm(parent) {
@@ -87,7 +90,8 @@ frmOverview::frmOverview(QWidget* parent) : SlotForm(parent) {
     vsfMotor->setSelectionMode(QAbstractItemView::SingleSelection);
     vsfMotor->setSelectionBehavior(QAbstractItemView::SelectRows);
     vsfMotor->verticalHeader()->hide();
-    vsfMotor->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    vsfMotor->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter |
+                                                      Qt::Alignment(Qt::TextWordWrap));
     vsfMotor->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     vsfMotor->verticalHeader()->setDefaultSectionSize(px(270));
     vsfMotor->horizontalHeader()->setFixedHeight(px(660));
@@ -169,7 +173,7 @@ void frmOverview::mSubInitializeMotorDataGrid(bool bClear) {
     const std::vector<std::string> headers = overviewHeaders(gnUnitSystem);
     for (int column = 0; column < kColumns; ++column) {
         auto* item = new QTableWidgetItem(QString::fromStdString(headers[column]));
-        item->setTextAlignment(columnAlignment(column));
+        item->setTextAlignment(headerAlignment(column));
         vsfMotor->setHorizontalHeaderItem(column, item);
     }
     const std::vector<int> widths = overviewColumnWidths(vseControl_1->width() * kTwipsPerPixel);
