@@ -239,6 +239,8 @@ struct PadCase {
     const char* padded;
 };
 
+void PrintTo(const PadCase& c, std::ostream* out) { *out << '"' << c.line << "\" to " << c.column; }
+
 class PadToColumn : public ::testing::TestWithParam<PadCase> {};
 
 TEST_P(PadToColumn, FillsWithBlanksUpToTheColumnOnly) {

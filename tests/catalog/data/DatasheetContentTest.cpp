@@ -66,6 +66,8 @@ struct RowsCase {
     std::vector<SheetRow> rows;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* out) { *out << c.name; }
+
 class StandardRows : public DatasheetContent, public ::testing::WithParamInterface<RowsCase> {};
 
 TEST_P(StandardRows, ShowTheirRowsInDisplayUnits) {
@@ -171,6 +173,8 @@ struct LineCase {
     SheetRow row;
     const char* line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.line; }
 
 class TableLines : public ::testing::TestWithParam<LineCase> {};
 

@@ -87,6 +87,8 @@ struct RenameCase {
     const char* productKey;
 };
 
+void PrintTo(const RenameCase& c, std::ostream* out) { *out << c.name; }
+
 class FollowRename : public ::testing::TestWithParam<RenameCase> {};
 
 // A data sheet of "BL-080-08" in "BL Servo" of "Sample Borealis Drives" in "SampleMotors.UDB".

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basWindowSlots.h"
 #include "catalog/ui/frmDatasheet.h"
 #include "catalog/ui/frmOverview.h"
@@ -523,6 +524,65 @@ TEST_F(CatalogViews, AMotorRemovedBehindTheSheetShowsNoMotorData) {
     EXPECT_EQ(shown.back(), "No motor data available!");
     EXPECT_EQ(*(shown.end() - 2), "Motor Data");
     EXPECT_FALSE(contains(shown, "Comment"));
+}
+
+TEST_F(CatalogViews, DoubleClickOnAProductKeyOpensItsDataSheetOnce) {
+    const int at = position("CD-150-09");
+    ASSERT_GT(at, 0);
+    select(at);
+    emit tree().itemDoubleClicked(tree().itemAt(at), 0);
+    QApplication::processEvents();
+    ASSERT_NE(form<frmDatasheet>("CD-150-09"), nullptr);
+    emit tree().itemDoubleClicked(tree().itemAt(at), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(mnFctCountDatasheets(), 1);
+    EXPECT_EQ(forms<frmDatasheet>().size(), 1u);
+}
+
+TEST_F(CatalogViews, WithEveryDataSheetSlotInUseTheOverviewLeavesNoRequest) {
+    view("CD Direct Drive (4)");
+    frmOverview* overview = form<frmOverview>("CD Direct Drive (4)");
+    ASSERT_NE(overview, nullptr);
+    // Twenty-five data sheets of the first product keys of the tree.
+    int opened = 0;
+    for (int p = 1; p < tree().listCount() && opened < 25; ++p)
+        if (gaTreeItems[p - 1].Type == 4 && mnFctOpenDatasheet(p - 1) > 0) ++opened;
+    QApplication::processEvents();
+    ASSERT_EQ(mnFctCountDatasheets(), 25);
+    ASSERT_TRUE(messages.shown().empty());
+    // Those are the first manufacturer's 18 keys and 7 of the second: the third's are free.
+    QTableWidget& rows = grid(*overview);
+    rows.setCurrentCell(3, 0);
+    ASSERT_EQ(rows.item(3, 0)->text(), "CD-250-60");
+    emit rows.cellDoubleClicked(3, 0);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 43);
+    EXPECT_EQ(messages.shown()[0].code, 2003);
+    EXPECT_FALSE(gbDatasheetRequest);
+    EXPECT_EQ(mnFctCountDatasheets(), 25);
+}
+
+class LargeFamily : public CatalogViews {
+  protected:
+    // Thirty-six more motors make "AD Torque" a family of forty.
+    std::string catalogChanges() const override {
+        return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 36) "
+               "INSERT INTO MotorData (Manufacturer, MotorFamily, ProductKey, StandardDrive, "
+               "MaxSpeed, NominalTorque, MaxTorque, Inertia, Kt, Weight, BrakeInertia, "
+               "BrakeWeight, GearRatio, GearInertia, Comment) "
+               "SELECT f.Manufacturer, f.ID, printf('AD-9%02d', i), 0, 5, 1, 3, 0.001, 1, 50, "
+               "0, 0, 0, 0, '' FROM n, MotorFamilies f WHERE f.Name = 'AD Torque';";
+    }
+};
+
+TEST_F(LargeFamily, FortyMotorsTakeFortyRowsBelowTheHeader) {
+    view("AD Torque (40)");
+    frmOverview* overview = form<frmOverview>("AD Torque (40)");
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(grid(*overview).rowCount(), 40);
+    EXPECT_EQ(grid(*overview).item(0, 0)->text(), "AD-130");
+    EXPECT_EQ(grid(*overview).item(39, 0)->text(), "AD-936");
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ struct WrapCase {
     const char* why;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.why; }
+
 class Wrapping : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(Wrapping, LinesBreakAtBlanksWithinTheWidth) {
