@@ -60,7 +60,9 @@ void SlotForm::takeSlot(int nSlot) {
     tag_ = nSlot;
     // The window fills itself once it stands in its final state (maximised where new windows
     // open so), as its first activation does after it has been shown.
-    QTimer::singleShot(0, this, [this] { firstActivation(); });
+    QTimer::singleShot(0, this, [this] {
+        if (!released_) firstActivation();
+    });
 }
 
 void SlotForm::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,7 @@
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/ui/Screenshots.h"
+#include "tests/support/ui/WindowLayout.h"
 
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::typeAndOkay;
@@ -324,6 +325,7 @@ TEST_F(CatalogViews, DataSheetOfAMotorWithBrakeAdditionalDataAndComment) {
     EXPECT_TRUE(child<QAction>(*datasheet, "vseToolZoomIn")->isEnabled());
     EXPECT_EQ(child<QLabel>(*window, "lblMessage")->text(), "");
     EXPECT_TRUE(testing_support::saveScreenshot(*window, "Motalog-frmDatasheet-page-1"));
+    EXPECT_EQ(testing_support::layoutFaults(*datasheet), std::vector<std::string>{});
 }
 
 TEST_F(CatalogViews, DataSheetOfAMotorWithoutBrakeInUsUnits) {
@@ -466,6 +468,7 @@ TEST_F(CatalogViews, DoubleClickInTheOverviewOpensOrActivatesTheMotorsDataSheet)
     child<QMdiArea>(*window, "mdiArea")
         ->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(overview->parentWidget()));
     EXPECT_TRUE(testing_support::saveScreenshot(*window, "Motalog-frmOverview-BL-Servo"));
+    EXPECT_EQ(testing_support::layoutFaults(*overview), std::vector<std::string>{});
     // Print with the overview active does nothing.
     ASSERT_TRUE(action("vseToolPrint").isEnabled());
     action("vseToolPrint").trigger();
@@ -474,6 +477,13 @@ TEST_F(CatalogViews, DoubleClickInTheOverviewOpensOrActivatesTheMotorsDataSheet)
     child<QSplitter>(*window, "splitter")->setSizes({400, 1200});
     emit child<QSplitter>(*window, "splitter")->splitterMoved(400, 1);
     EXPECT_EQ(rows.item(2, 0)->text(), "BL-080-08");
+
+    // Window, Close All closes both and frees their slots.
+    window->mnuWindowFunction_Click(5);
+    EXPECT_EQ(mnFctCountOverviews(), 0);
+    EXPECT_EQ(mnFctCountDatasheets(), 0);
+    EXPECT_TRUE(child<QMdiArea>(*window, "mdiArea")->subWindowList().isEmpty());
+    EXPECT_FALSE(action("vseToolPrint").isEnabled());
 }
 
 // Renames while the family's overview and a motor's data sheet are open: both follow the new
