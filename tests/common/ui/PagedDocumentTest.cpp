@@ -163,6 +163,15 @@ TEST(PagedDocument, APdfHoldsEveryPage) {
     const QString path = folder.filePath("sheet.pdf");
     ASSERT_TRUE(writeDocumentPdf(threePages(), path));
     EXPECT_EQ(pdfPageCount(path), 3);
+    // Each page as large as the document's: 2900 twips = 145 points high.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
+    const auto match = box.match(QString::fromLatin1(file.readAll()));
+    ASSERT_TRUE(match.hasMatch());
+    EXPECT_NEAR(match.captured(2).toDouble(), 145, 0.5);
+    EXPECT_NEAR(match.captured(1).toDouble(), threePages().setup().width / kTwipsPerPoint, 0.5);
 }
 
 TEST(PagedDocument, NothingIsPrintedOfADocumentWithoutPages) {
