@@ -58,6 +58,7 @@ class HostedForm : public SlotWindow {
 
 void SlotForm::takeSlot(int nSlot) {
     tag_ = nSlot;
+    takeShownItem();
     // The window fills itself once it stands in its final state (maximised where new windows
     // open so), as its first activation does after it has been shown.
     QTimer::singleShot(0, this, [this] {

@@ -20,8 +20,8 @@ class SlotForm : public QWidget {
 
     // The slot number, as the window's tag; 0 before it has one.
     int tag() const { return tag_; }
-    // Takes the slot; the window fills itself as soon as pending events have run (its first
-    // activation).
+    // Takes the slot and the item to show; the window fills itself as soon as pending events
+    // have run (its first activation).
     void takeSlot(int nSlot);
     // Reads the catalog again in the current units.
     virtual void refreshFromCatalog() = 0;
@@ -29,6 +29,10 @@ class SlotForm : public QWidget {
     virtual void followRename(const tCatalogRename& tRename) = 0;
 
   protected:
+    // Takes the names of what the window shows from the request or the tree's selection as they
+    // stand when the window is opened.
+    virtual void takeShownItem() = 0;
+    // Fills the window with the item taken.
     virtual void firstActivation() = 0;
     // Frees the slot of the window's kind.
     virtual void releaseSlot() = 0;

@@ -126,6 +126,23 @@ frmDatasheet::~frmDatasheet() = default;
 
 int frmDatasheet::defaultZoom() const { return gbLargeScreen ? 85 : 60; }
 
+void frmDatasheet::determineMotor() {
+    if (gbDatasheetRequest) {
+        gbDatasheetRequest = false;
+        msDatabaseFile = gsDatasheetDatabase;
+        msManufacturer = gsDatasheetManufacturer;
+        msMotorFamily = gsDatasheetFamily;
+        msProductKey = gsDatasheetProductKey;
+        return;
+    }
+    std::string database;
+    mSubGetTreeSelection(0, database, msManufacturer, msMotorFamily, msProductKey);
+    msDatabaseFile = msFctUserCatalogFile(database);
+}
+
+// The request of an overview belongs to the window opened right after it.
+void frmDatasheet::takeShownItem() { determineMotor(); }
+
 void frmDatasheet::firstActivation() {
     if (!mbFirstActivation) return;
     platform::doEvents();
@@ -134,7 +151,8 @@ void frmDatasheet::firstActivation() {
         if (node >= 0 && node < static_cast<int>(gaTreeItems.size()))
             setWindowTitle(QString::fromStdString(trimmed(gaTreeItems[node].Text)));
     }
-    mSubCreateDatasheet(false);
+    // The motor was determined when the window opened.
+    mSubCreateDatasheet(true);
     main_.mSubCheckPrintButton();
     mbFirstActivation = false;
 }
@@ -261,19 +279,7 @@ void frmDatasheet::mSubWriteSheetHeader() {
 
 void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
     mSubResetSheetFont();
-    if (!bRefresh) {
-        if (gbDatasheetRequest) {
-            gbDatasheetRequest = false;
-            msDatabaseFile = gsDatasheetDatabase;
-            msManufacturer = gsDatasheetManufacturer;
-            msMotorFamily = gsDatasheetFamily;
-            msProductKey = gsDatasheetProductKey;
-        } else {
-            std::string database;
-            mSubGetTreeSelection(0, database, msManufacturer, msMotorFamily, msProductKey);
-            msDatabaseFile = msFctUserCatalogFile(database);
-        }
-    }
+    if (!bRefresh) determineMotor();
     mSubWriteSheetLine(msFctResText(54));
     mSubWriteSheetTitle(msManufacturer);
     mSubWriteSheetLine("");

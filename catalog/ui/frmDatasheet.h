@@ -40,6 +40,7 @@ class frmDatasheet : public SlotForm {
     void followRename(const tCatalogRename& tRename) override;
 
   protected:
+    void takeShownItem() override;
     void firstActivation() override;
     void releaseSlot() override;
 
@@ -53,6 +54,7 @@ class frmDatasheet : public SlotForm {
     void mSubDrawSheetRule(double distance);
     void mSubWriteSheetHeader();
     void mSubWriteMotorSheet(bool bRefresh);
+    void determineMotor();
     void setFontSize(double size, bool bold);
     int defaultZoom() const;
 

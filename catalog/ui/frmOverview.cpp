@@ -122,12 +122,21 @@ std::string frmOverview::slotCaption() const {
     return trimmed(gaTreeItems[node].Text);
 }
 
+void frmOverview::readTreeSelection() {
+    std::string database, key;
+    mSubGetTreeSelection(3, database, msManufacturer, msMotorFamily, key);
+    msDatabaseFile = msFctUserCatalogFile(database);
+}
+
+void frmOverview::takeShownItem() { readTreeSelection(); }
+
 void frmOverview::firstActivation() {
     if (!mbFirstActivation) return;
     platform::doEvents();
     setWindowTitle(QString::fromStdString(slotCaption()));
     platform::setMousePointer(platform::kPointerHourglass);
-    mSubUpdateScreen(true);
+    // The family was taken from the tree when the window opened.
+    mSubUpdateScreen(false);
     mbFirstActivation = false;
     platform::setMousePointer(platform::kPointerDefault);
 }
@@ -147,11 +156,7 @@ void frmOverview::mSubUpdateScreen(bool bGetInfoFromTree) {
     const std::string caption = windowTitle().toStdString();
     lblMotorFamily_1->setText(
         QString::fromStdString(trimmed(caption.substr(0, caption.find(" (")))));
-    if (bGetInfoFromTree) {
-        std::string database, key;
-        mSubGetTreeSelection(3, database, msManufacturer, msMotorFamily, key);
-        msDatabaseFile = msFctUserCatalogFile(database);
-    }
+    if (bGetInfoFromTree) readTreeSelection();
     double minRated = 0, maxRated = 0, minPeak = 0, maxPeak = 0;
     mbFctReadTorqueRange(msDatabaseFile, gaUserDbNames, gaUserDbs, msManufacturer, msMotorFamily,
                          minRated, maxRated, minPeak, maxPeak);
@@ -173,7 +178,7 @@ void frmOverview::mSubInitializeMotorDataGrid(bool bClear) {
     const std::vector<std::string> headers = overviewHeaders(gnUnitSystem);
     for (int column = 0; column < kColumns; ++column) {
         auto* item = new QTableWidgetItem(QString::fromStdString(headers[column]));
-        item->setTextAlignment(headerAlignment(column));
+        item->setData(Qt::TextAlignmentRole, headerAlignment(column));
         vsfMotor->setHorizontalHeaderItem(column, item);
     }
     const std::vector<int> widths = overviewColumnWidths(vseControl_1->width() * kTwipsPerPixel);

@@ -30,11 +30,13 @@ class frmOverview : public SlotForm {
     void followRename(const tCatalogRename& tRename) override;
 
   protected:
+    void takeShownItem() override;
     void firstActivation() override;
     void releaseSlot() override;
 
   private:
     void mSubFillMotorDataGrid();
+    void readTreeSelection();
     void vsfMotor_DblClick();
     std::string slotCaption() const;
 
