@@ -595,4 +595,21 @@ TEST_F(LargeFamily, FortyMotorsTakeFortyRowsBelowTheHeader) {
     EXPECT_EQ(grid(*overview).item(39, 0)->text(), "AD-936");
 }
 
+TEST_F(CatalogViews, AWindowShowsWhatWasSelectedWhenItOpened) {
+    select(position("AS Step (6)"));
+    action("mnuDataFunction_4").trigger();
+    select(position("CH-23-130"));
+    action("mnuDataFunction_4").trigger();
+    // Another selection before either window has filled itself.
+    select(position("BL Servo (10)"));
+    QApplication::processEvents();
+    frmOverview* overview = form<frmOverview>("AS Step (6)");
+    frmDatasheet* datasheet = form<frmDatasheet>("CH-23-130");
+    ASSERT_TRUE(overview && datasheet);
+    EXPECT_EQ(label(*overview, "lblMotorFamily_1"), "AS Step");
+    EXPECT_EQ(grid(*overview).item(0, 0)->text(), "AS-17L");
+    EXPECT_TRUE(contains(texts(*datasheet), "CH Hybrid Step"));
+    EXPECT_TRUE(contains(texts(*datasheet), "CH-23-130"));
+}
+
 }  // namespace
