@@ -136,7 +136,6 @@ void DesignParameterPanel::setAxis(int nAxisID) {
     mSubFormatMotorTable(kMotorRowsPrepared);
     mSubFormatMechanismTable(kMechanismRowsPrepared);
     mSubFormatLoadTable(kLoadRowsPrepared);
-    showStoredLoadType();
     mSubWriteLoadDataToTable();
     firstActivation_ = false;
 }
@@ -197,6 +196,8 @@ void DesignParameterPanel::writeParameterRow(ParameterGrid* grid, int nRow, int 
 }
 
 void DesignParameterPanel::mSubWriteLoadDataToTable() {
+    // The combo always shows the stored load type; its rows depend on it.
+    showStoredLoadType();
     const int count = mnFctGetLoadDataNumber(axis_);
     mSubFormatLoadTable(std::max(kLoadRowsPrepared, count));
     for (int i = 0; i < count; ++i) {
@@ -373,6 +374,10 @@ void DesignParameterPanel::connectMechanismGrids() {
         }
         if (row > mechanismRows_) return;
         if (col > 1) vsfMechanism_->startEdit();
+    };
+    // Without a selected mechanism there is nothing to edit here: the load table takes over.
+    grid->focusGained = [this] {
+        if (position_ < 0) vsfLoad_->setFocus();
     };
     grid->focusLost = [this] { vsfMechanism_->moveTo(-1, -1); };
     connectInfoGrid(vsfMechInfo_, false);
@@ -571,7 +576,8 @@ void DesignParameterPanel::setBrakeOptionFromTable() {
 
 void DesignParameterPanel::loadTypeChosen(int nItem) {
     if (firstActivation_ || axis_ == 0) return;
-    if (!applyLoadItem(axis_, nItem)) showStoredLoadType();
+    applyLoadItem(axis_, nItem);
+    // After a refusal the rewrite puts the combo back on the stored load type.
     mSubWriteLoadDataToTable();
 }
 

@@ -71,8 +71,6 @@ class DesignParameterPanel : public QWidget {
     void mSubWriteLoadDataToTable();
     // The header bar's inertia: the own inertia of the mechanism at the position (-1: none).
     void mSubShowMechanismInertia(int nPosition);
-    // Shows the axis's stored load type in the load combo without changing the load.
-    void showStoredLoadType();
 
     // The motor commands.
     void analyzeAxis();
@@ -107,6 +105,8 @@ class DesignParameterPanel : public QWidget {
     void loadAfterEdit(int nRow, const QString& sText);
     void motorAfterEdit(int nRow, const QString& sText);
     void loadTypeChosen(int nItem);
+    // Shows the axis's stored load type in the load combo without changing the load.
+    void showStoredLoadType();
     void setBrakeOptionFromTable();
     void writeParameterRow(ParameterGrid* grid, int nRow, int nFirstCol,
                            const struct tParameter& p);

@@ -227,6 +227,7 @@ void ParameterGrid::keyPressEvent(QKeyEvent* event) {
 void ParameterGrid::focusInEvent(QFocusEvent* event) {
     setHighlight(true);
     QTableWidget::focusInEvent(event);
+    if (focusGained) focusGained();
 }
 
 void ParameterGrid::focusOutEvent(QFocusEvent* event) {

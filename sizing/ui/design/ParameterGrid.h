@@ -35,6 +35,7 @@ class ParameterGrid : public QTableWidget {
     std::function<void(int row, int col, bool bInEditor)> enterPressed;
     std::function<void(int row, int col)> rowColChange;
     std::function<void(int row, int col)> clicked;
+    std::function<void()> focusGained;
     std::function<void()> focusLost;
 
     // Clears every cell and prepares nRows rows below the header.

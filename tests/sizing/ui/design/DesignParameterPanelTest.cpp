@@ -24,6 +24,7 @@
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
@@ -255,6 +256,31 @@ TEST_F(PanelTest, MotorEditsTellTheProfileAndSelectionWindows) {
     EXPECT_EQ(brakeOptions, (std::vector<int>{1, 1, 0}));
     EXPECT_EQ(labels, std::vector<std::string>{"AX-09"});
     EXPECT_EQ(msFctGetMotorProductKey(kLift), "AX-09");
+}
+
+TEST_F(PanelTest, WithoutASelectedMechanismTheFocusGoesToTheLoadTable) {
+    panel.setSelection(false, -1);
+    panel.mSubFormatMechanismTable(19);
+    grid("vsfMechanism")->setFocus();
+    EXPECT_TRUE(grid("vsfLoad")->hasFocus());
+}
+
+TEST_F(PanelTest, LeavingTheLoadTableChecksTheLoadEachTime) {
+    // A steel cylinder 100 mm long and 100 mm across weighs about 6.2 kg (7.85 g/cm³ x 785 cm³),
+    // not the 50 kg entered.
+    ASSERT_TRUE(mbFctSetLoadType(kLift, kSolidCylinderLoad));
+    for (auto [slot, value] : {std::pair{0, 100.0}, {1, 100.0}, {2, 7.85}, {3, 50.0}})
+        mSubSetLoadParameterValue(kLift, slot, value);
+    panel.mSubWriteLoadDataToTable();
+    const std::string warning = msFctCheckLoadParameters(kLift, false);
+    ASSERT_FALSE(warning.empty());
+    for (int pass = 0; pass < 2; ++pass) {
+        grid("vsfLoad")->setFocus();
+        child<QComboBox>(panel, "cboLoad")->setFocus();
+    }
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_NE(messages.shown()[0].additionalText.find(warning), std::string::npos);
 }
 
 TEST_F(PanelTest, TablesShowTheAxisWithStatusColoursAndLookupMarks) {
