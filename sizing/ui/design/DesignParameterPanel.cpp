@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -73,8 +74,9 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     connect(vseListBox_, &LookupPanel::valueTaken, this, &DesignParameterPanel::takeLookupValue);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(upperPages_, 3);
-    left->addWidget(buildLoadBox(), 2);
+    // The load has at most a few rows: the motor and mechanism tables take the room left.
+    left->addWidget(upperPages_, 1);
+    left->addWidget(buildLoadBox());
     auto* right = new QVBoxLayout;
     right->addWidget(vseListBox_);
     right->addStretch(1);
@@ -121,6 +123,9 @@ QGroupBox* DesignParameterPanel::buildLoadBox() {
     for (int text : {119, 120, 121, 122, 123, 411}) cboLoad_->addItem(resText(text));
     vsfLoad_ = new ParameterGrid("vsfLoad", resText(293), {0.05, 0.45, 0.25, 0.25}, vseLoad_);
     vsfLoad_->setMinimumSize(4815 / kTwipsPerPixel, 1500 / kTwipsPerPixel);
+    vsfLoad_->setMaximumHeight(vsfLoad_->horizontalHeader()->sizeHint().height() +
+                               (kLoadRowsPrepared + 1) *
+                                   vsfLoad_->verticalHeader()->defaultSectionSize());
     auto* layout = new QVBoxLayout(vseLoad_);
     layout->addWidget(cboLoad_);
     layout->addWidget(vsfLoad_, 1);
