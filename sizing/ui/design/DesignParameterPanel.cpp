@@ -565,7 +565,7 @@ void DesignParameterPanel::motorAfterEdit(int nRow, const QString& sText) {
     const double value = mnFctLocaleVal(sText.toStdString());
     if (mbFctSetMotorParameterValue(axis_, nRow - 1, value)) {
         vsfMotor_->setText(nRow, 1, qs(msFctFormatValue(value)));
-        if (links().updateSelectedMotor) links().updateSelectedMotor(axis_);
+        if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, true);
     } else {
         vsfMotor_->setText(nRow, 1, sText);
     }
@@ -650,5 +650,5 @@ void DesignParameterPanel::pickMotorFromCatalog() {
     else
         emit motorIconWanted();
     if (links().setBrakeOption) links().setBrakeOption(axis_, hasBrake ? 1 : 0);
-    if (links().updateSelectedMotor) links().updateSelectedMotor(axis_);
+    if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, false);
 }

@@ -25,8 +25,9 @@ struct DesignWindowLinks {
     std::function<void(int nAxisID)> showAnalysis{};
     // The profile window's brake option: 1 when the motor has a brake, else 0.
     std::function<void(int nAxisID, int nOption)> setBrakeOption{};
-    // The selection window shows the axis motor as selected when it shows a search result.
-    std::function<void(int nAxisID)> updateSelectedMotor{};
+    // The selection window switches to the axis motor; with bOnlyOverResults only when it shows
+    // search results.
+    std::function<void(int nAxisID, bool bOnlyOverResults)> updateSelectedMotor{};
     // The selection window's motor label.
     std::function<void(int nAxisID, const std::string& sProductKey)> updateMotorLabel{};
 };

@@ -46,7 +46,7 @@
 #include "sizing/foundation/ui/frmProgress.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/graphs/frmGraphs.h"
-#include "sizing/ui/main/frmAnalysis.h"
+#include "sizing/ui/main/DesignWindowLinks.h"
 #include "sizing/ui/main/frmOpenFileList.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/frmReport.h"
@@ -283,7 +283,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         frame->setWindowIcon(programIcon());
         return window;
     });
-    previousDesignLinks_ = setDesignWindowLinks({.showAnalysis = mSubShowAnalysisWindow});
+    previousDesignLinks_ = setDesignWindowLinks(mainDesignWindowLinks());
     clear();
     addNode(msFctResText(203), 0);
     mSubSetCaptions();

@@ -54,6 +54,8 @@ class frmSelect : public AxisWindow {
     void mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable);
     // Switches to the selected-motor view and rebuilds it.
     void mSubUpdateSelectedMotor();
+    // True while the window shows search results rather than the selected motor.
+    bool showsSearchResults() const { return !selectedView_; }
     void mSubUpdateToUnitSystem() override;
 
     // Runs a command: 0 Select, 1 Auto Select, 2 Calculate, 3 Safety Factors, 4 Set As Default,

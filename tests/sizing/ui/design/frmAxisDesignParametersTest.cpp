@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -20,7 +21,9 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
+#include "sizing/ui/main/DesignWindowLinks.h"
 #include "sizing/ui/main/frmAnalysis.h"
+#include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/DialogScript.h"
@@ -123,9 +126,7 @@ TEST_F(DemoDesignWindow, PickingAMotorWhileAMechanismIsSelectedShowsTheMotor) {
 
 TEST_F(DemoDesignWindow, AnalyzeAndClearMotorFromTheTopToolBar) {
     frmAxisDesign& window = openLift();
-    DesignWindowLinks links;
-    links.showAnalysis = mSubShowAnalysisWindow;
-    const DesignWindowLinks previous = setDesignWindowLinks(links);
+    const DesignWindowLinks previous = setDesignWindowLinks(mainDesignWindowLinks());
     QString shown;
     testing_support::DialogScript script;
     script.queue([&shown](QDialog& dialog) {
@@ -142,6 +143,18 @@ TEST_F(DemoDesignWindow, AnalyzeAndClearMotorFromTheTopToolBar) {
     EXPECT_EQ(msFctGetMotorProductKey(kLift), "");
     EXPECT_EQ(grid(window, "vsfMotorInfo")->item(1, 1)->text(), QString());
     EXPECT_EQ(grid(window, "vsfMotor")->item(0, 1)->text(), QStringLiteral("0"));
+}
+
+TEST_F(DemoDesignWindow, MotorLabelReachesTheSelectionWindowOfTheAxis) {
+    openLift();
+    auto* select = new frmSelect;
+    area.addSubWindow(select);
+    axisWindows(AxisWindowKind::Select)[kLift] = select;
+    select->setTag(QString::number(kLift));
+    mainDesignWindowLinks().updateMotorLabel(kLift, "AX-09");
+    EXPECT_EQ(child<QLabel>(*select, "lblMotor")->text(), QStringLiteral("AX-09"));
+    // Another axis has no selection window: nothing happens.
+    mainDesignWindowLinks().updateMotorLabel(kLift + 1, "AX-10");
 }
 
 TEST_F(DemoDesignWindow, VendorDialogToolsArePresentButDisabled) {

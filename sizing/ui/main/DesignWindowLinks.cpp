@@ -1,0 +1,28 @@
+#include "sizing/ui/main/DesignWindowLinks.h"
+
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/main/frmAnalysis.h"
+#include "sizing/ui/select/frmSelect.h"
+
+namespace {
+
+frmSelect* selectWindow(int axis) {
+    return qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, axis));
+}
+
+}  // namespace
+
+DesignWindowLinks mainDesignWindowLinks() {
+    DesignWindowLinks links;
+    links.showAnalysis = mSubShowAnalysisWindow;
+    links.updateSelectedMotor = [](int axis, bool bOnlyOverResults) {
+        frmSelect* window = selectWindow(axis);
+        if (window == nullptr) return;
+        if (bOnlyOverResults && !window->showsSearchResults()) return;
+        window->mSubUpdateSelectedMotor();
+    };
+    links.updateMotorLabel = [](int axis, const std::string& sProductKey) {
+        if (frmSelect* window = selectWindow(axis)) window->mSubUpdateMotorLabel(sProductKey);
+    };
+    return links;
+}
