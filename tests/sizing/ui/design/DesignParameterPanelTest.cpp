@@ -30,6 +30,7 @@
 #include "sizing/ui/design/DesignParameterPanel.h"
 #include "sizing/ui/main/frmAnalysis.h"
 #include "tests/sizing/ui/design/DemoAxisFixture.h"
+#include "tests/sizing/ui/design/GridDriving.h"
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -37,53 +38,7 @@ namespace {
 
 using design_testing::DemoAxisTest;
 using testing_support::child;
-
-void sendKey(QWidget* target, int key, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-// A key as the editor receives it: "\b" is Backspace, any other text its own character.
-void typeKey(QWidget* target, const std::string& key) {
-    if (key == "\b") {
-        sendKey(target, Qt::Key_Backspace, QStringLiteral("\b"));
-        return;
-    }
-    const QString text = QString::fromStdString(key);
-    const QChar c = text.at(0);
-    int code = c.toUpper().unicode();
-    if (c == '-') code = Qt::Key_Minus;
-    if (c == '.') code = Qt::Key_Period;
-    sendKey(target, code, text);
-}
-
-void mouseOnViewport(QTableWidget* grid, QEvent::Type type, const QPoint& at) {
-    QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &event);
-}
-
-// A click on the cell of a grid row (the row as the grid's model counts it, from 0).
-void clickCell(QTableWidget* grid, int modelRow, int col) {
-    grid->scrollToItem(grid->item(modelRow, col));
-    const QPoint at = grid->visualItemRect(grid->item(modelRow, col)).center();
-    mouseOnViewport(grid, QEvent::MouseButtonPress, at);
-    mouseOnViewport(grid, QEvent::MouseButtonRelease, at);
-}
-
-void doubleClickCell(QTableWidget* grid, int modelRow, int col) {
-    grid->scrollToItem(grid->item(modelRow, col));
-    const QPoint at = grid->visualItemRect(grid->item(modelRow, col)).center();
-    mouseOnViewport(grid, QEvent::MouseButtonPress, at);
-    mouseOnViewport(grid, QEvent::MouseButtonRelease, at);
-    mouseOnViewport(grid, QEvent::MouseButtonDblClick, at);
-    mouseOnViewport(grid, QEvent::MouseButtonRelease, at);
-}
-
-QWidget* openEditor(QTableWidget* grid) { return grid->indexWidget(grid->currentIndex()); }
+using namespace design_testing;
 
 class PanelTest : public DemoAxisTest {
   protected:
@@ -362,7 +317,7 @@ TEST_F(PanelTest, LookupPickWritesTheValueAndRecalculates) {
     ASSERT_TRUE(densities->isVisible());
     EXPECT_EQ(mechanism->currentRow(), 2);  // the cursor waits on the row's Data cell
     EXPECT_EQ(mechanism->currentColumn(), 2);
-    testing_support::saveScreenshot(panel, "frmAxisDesign-lookup-open");
+    testing_support::saveScreenshot(panel, "frmAxisDesign-parameters-lookup-open");
 
     int aluminium = -1;
     for (int r = 0; r < densities->rowCount(); ++r)

@@ -25,6 +25,7 @@
 #include "sizing/ui/main/frmAnalysis.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
+#include "tests/sizing/ui/design/GridDriving.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/Screenshots.h"
@@ -100,6 +101,26 @@ TEST_F(DemoDesignWindow, MotorAndLeadscrewTablesOfTheLift) {
     EXPECT_TRUE(window.tool("True")->isVisible() != window.tool("False")->isVisible());
     testing_support::saveScreenshot(window, "frmAxisDesign-vertical-axis-leadscrew");
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DemoDesignWindow, LookupListOpensUnderTheLeadscrewTable) {
+    frmAxisDesign& window = openLift();
+    clickPosition(window, kLeadscrewPosition);
+    design_testing::clickCell(grid(window, "vsfMechanism"), 4, 0);  // "?" of the efficiency
+    ASSERT_TRUE(child<QWidget>(window, "vseListBox")->isVisible());
+    QTableWidget* efficiencies = grid(window, "vsfEfficiency");
+    ASSERT_TRUE(efficiencies->isVisible());
+    testing_support::saveScreenshot(window, "frmAxisDesign-lookup-open");
+    int ballScrew = -1;
+    for (int r = 0; r < efficiencies->rowCount(); ++r)
+        if (efficiencies->item(r, 0)->text() == QStringLiteral("Ball screw")) ballScrew = r;
+    ASSERT_GE(ballScrew, 0);
+    design_testing::doubleClickCell(efficiencies, ballScrew, 0);
+    // " 90 %" gives 90.
+    EXPECT_EQ(grid(window, "vsfMechanism")->item(4, 2)->text(), QStringLiteral("90"));
+    tMechanism leadscrew;
+    mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+    EXPECT_EQ(leadscrew.MechanismData[4].Data, 90);
 }
 
 TEST_F(DemoDesignWindow, PickingAMotorWhileAMechanismIsSelectedShowsTheMotor) {
