@@ -14,7 +14,6 @@
 class QAction;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QStackedWidget;
 class LookupPanel;
 class ParameterGrid;
@@ -48,10 +47,10 @@ class DesignParameterPanel : public QWidget {
   public:
     explicit DesignParameterPanel(QWidget* parent = nullptr);
 
+    // The header bar tools the tables write to.
     void setHeaderBarTools(const HeaderBarTools& tools) { header_ = tools; }
     // The axis the panel shows; its first call lays out the tables and writes the load.
     void setAxis(int nAxisID);
-    int axis() const { return axis_; }
     // The chain selection: the motor, or the mechanism at a position (-1: none). The window
     // keeps it current; the tables are rewritten by the writers alone.
     void setSelection(bool bMotorSelected, int nPosition);
@@ -60,6 +59,8 @@ class DesignParameterPanel : public QWidget {
     // Takes the current row away from the load table.
     void clearLoadRow();
 
+    // Empty tables prepared for n parameter rows (the motor's and the mechanism's with their
+    // info grids and header bar tools).
     void mSubFormatMotorTable(int n);
     void mSubFormatMechanismTable(int n);
     void mSubFormatLoadTable(int n);
@@ -69,13 +70,16 @@ class DesignParameterPanel : public QWidget {
     void mSubWriteMotorDataToTable(bool bIncludeBrake, bool bClearing, bool bExternalCall);
     // Fills the mechanism tables from the mechanism at the position (-1: the selected one).
     void mSubWriteMechanismDataToTable(int nPosition);
+    // Fills the load table from the axis load; the combo shows the stored load type.
     void mSubWriteLoadDataToTable();
     // The header bar's inertia: the own inertia of the mechanism at the position (-1: none).
     void mSubShowMechanismInertia(int nPosition);
 
-    // The motor commands.
+    // The axis analysis window for this axis.
     void analyzeAxis();
+    // Replaces the axis motor by an empty one and shows it.
     void mSubClearMotor();
+    // The pick-motor dialog; a picked motor becomes the axis motor (without its brake).
     void pickMotorFromCatalog();
 
   signals:
@@ -129,7 +133,6 @@ class DesignParameterPanel : public QWidget {
     int editMotorRow_ = 0;
     bool mechanismSkipRowColChange_ = false;
     bool loadSkipRowColChange_ = false;
-    bool restoringLoadItem_ = false;
     bool lookupForMechanism_ = false;
     int lookupRow_ = 0;
 
