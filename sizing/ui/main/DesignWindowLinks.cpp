@@ -15,6 +15,10 @@ frmSelect* selectWindow(int axis) {
 DesignWindowLinks mainDesignWindowLinks() {
     DesignWindowLinks links;
     links.showAnalysis = mSubShowAnalysisWindow;
+    links.setBrakeOption = [](int axis, int option) {
+        if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, axis))
+            profile->mSubSetBrakeOption(option);
+    };
     links.updateSelectedMotor = [](int axis, bool bOnlyOverResults) {
         frmSelect* window = selectWindow(axis);
         if (window == nullptr) return;

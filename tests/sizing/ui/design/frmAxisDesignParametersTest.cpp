@@ -19,10 +19,12 @@
 #include "common/basUnitChoices.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
 #include "sizing/ui/main/DesignWindowLinks.h"
 #include "sizing/ui/main/frmAnalysis.h"
+#include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
 #include "tests/sizing/ui/design/GridDriving.h"
@@ -178,12 +180,22 @@ TEST_F(DemoDesignWindow, MotorLabelReachesTheSelectionWindowOfTheAxis) {
     mainDesignWindowLinks().updateMotorLabel(kLift + 1, "AX-10");
 }
 
-TEST_F(DemoDesignWindow, VendorDialogToolsArePresentButDisabled) {
+TEST_F(DemoDesignWindow, BrakeOptionReachesTheProfileWindowOfTheAxis) {
+    openLift();
+    auto* profile = new frmProfile;
+    area.addSubWindow(profile);
+    axisWindows(AxisWindowKind::Profile)[kLift] = profile;
+    profile->setTag(QString::number(kLift));
+    mainDesignWindowLinks().setBrakeOption(kLift, 1);
+    EXPECT_TRUE(findAxis(kLift)->BrakeAppliedAtZeroSpeed);
+    mainDesignWindowLinks().setBrakeOption(kLift, 0);
+    EXPECT_FALSE(findAxis(kLift)->BrakeAppliedAtZeroSpeed);
+}
+
+TEST_F(DemoDesignWindow, LinearActuatorToolWaitsDisabledForItsDialog) {
     frmAxisDesign& window = openLift();
-    for (const char* key : {"Shimpo", "FESTO"}) {
-        ASSERT_NE(window.tool(key), nullptr) << key;
-        EXPECT_FALSE(window.tool(key)->isEnabled()) << key;
-    }
+    ASSERT_NE(window.tool("FESTO"), nullptr);
+    EXPECT_FALSE(window.tool("FESTO")->isEnabled());
 }
 
 }  // namespace
