@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/catalog/basCompareMotor.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
@@ -99,6 +101,91 @@ TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
     EXPECT_TRUE(r.MeetsAll && r.HasPeakCurve && r.PeakCurveOK && r.HasRatedCurve);
     // Rated against its own requirements: 90 x 0.28150 / 3.18 + 10 x 0.48758 / 9.55.
     EXPECT_NEAR(r.Rating, 90 * rmsWith(1.51e-4) / 3.18 + 10 * peakWith(1.51e-4) / 9.55, 1e-9);
+}
+
+// The same axis with S-curve ramps, the jerk phases taking half of each ramp, and a holding brake
+// wanted. An S-curve that keeps the ramp's time and speed change peaks at 2 a / (2 - 0.5) = 4/3 of
+// the constant acceleration: 133.3333 rev/s2 at the motor. The torque tables take that peak for
+// the whole ramp, and a motor brings its rotor and its brake: the motor with a rotor Jm and a
+// brake Jb needs (6.25e-4 + Jm + Jb) x 133.3333 x 2 pi at the peak and, still over 1 s of the
+// 3 s, the RMS peak / sqrt(3).
+double sCurvePeakWith(double rotorAndBrake) { return peakWith(rotorAndBrake) * 4.0 / 3.0; }
+
+class EngineSearchWithBrake : public EngineSearch {
+  protected:
+    EngineSearchWithBrake() {
+        mSubStoreJerkLimitation(kRotary, 50, true);
+        request.brake = true;
+    }
+
+    // The engine's own calculation with the record's motor (and its brake) on the axis.
+    static void engineRequirementsWith(const tFoundMotor& record, double& rms, double& peak) {
+        mSubApplyMotorToAxis(kRotary, record, true);
+        mSubCalculateTorqueRequirements(kRotary, true);
+        int unit = 0;
+        rms = mnFctGetMotorTorqueResult(kRotary, 0, unit);
+        EXPECT_EQ(unit, 55);  // N m, the Metric torque unit
+        peak = mnFctGetMotorTorqueResult(kRotary, 1, unit);
+    }
+};
+
+TEST_F(EngineSearchWithBrake, EachMotorRatedWithRotorAndBrakeOnTheSCurvePeak) {
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
+    ASSERT_EQ(keysOf(run.found),
+              (std::vector<std::string>{"AX-075/AXD-075 230V", "AX-100/AXD-100 230V",
+                                        "AX-150/AXD-150 230V", "AX-200/AXD-200 230V"}));
+    // Rotor plus brake, kg m2: 0.87 + 0.025, 1.51 + 0.08, 2.30 + 0.08, 3.19 + 0.20 kg cm2.
+    const double inertia[] = {0.895e-4, 1.59e-4, 2.38e-4, 3.39e-4};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(run.found[i].ProductKey);
+        EXPECT_NEAR(run.found[i].ReqPeakTorque, sCurvePeakWith(inertia[i]), 1e-9);
+        EXPECT_NEAR(run.found[i].ReqRmsTorque, sCurvePeakWith(inertia[i]) / std::sqrt(3.0), 1e-9);
+        EXPECT_TRUE(run.found[i].BrakeOK);
+    }
+    // The smallest motor's figures are the references: 0.59858 N m peak.
+    EXPECT_NEAR(gdMinReqPeakTorque, sCurvePeakWith(0.895e-4), 1e-9);
+    // A motor's torques are in range up to 20 times its own requirements: 20 x 0.72298 = 14.46
+    // takes in AX-150's 14.3 N m (on constant ramps, 20 x 0.54224 = 10.84, it would not);
+    // 20 x 0.80760 = 16.15 leaves out AX-200's 19.1. The inertia warning 6 leaves out AX-075
+    // (6.25 / 0.895 = 6.98). Rated against the references (0.34559 N m RMS), AX-100 beats AX-150:
+    // 90 x 0.34559 / 3.18 + 10 x 0.59858 / 9.55 = 10.41 against 90 x 0.34559 / 4.77 +
+    // 10 x 0.59858 / 14.3 = 6.94.
+    // So AX-100 is the optimum, taken into the axis with its brake (0.08 kg cm2).
+    EXPECT_TRUE(run.found[0].TorqueInRange);
+    EXPECT_FALSE(run.found[0].InertiaOK);
+    EXPECT_TRUE(run.found[1].TorqueInRange && run.found[1].InertiaOK);
+    EXPECT_TRUE(run.found[2].TorqueInRange && run.found[2].InertiaOK);
+    EXPECT_FALSE(run.found[3].TorqueInRange);
+    const double rmsReference = sCurvePeakWith(0.895e-4) / std::sqrt(3.0);
+    EXPECT_NEAR(run.found[1].Rating, 90 * rmsReference / 3.18 + 10 * gdMinReqPeakTorque / 9.55,
+                1e-9);
+    EXPECT_NEAR(run.found[2].Rating, 90 * rmsReference / 4.77 + 10 * gdMinReqPeakTorque / 14.3,
+                1e-9);
+    ASSERT_EQ(run.optimum, 1);
+    EXPECT_EQ(msFctGetMotorProductKey(kRotary), "AX-100");
+    tParameter brake;
+    ASSERT_TRUE(mbFctGetMotorParameter(kRotary, 6, brake));
+    EXPECT_EQ(brake.UnitID, 94);
+    EXPECT_NEAR(brake.Data, 0.08, 1e-12);
+}
+
+TEST_F(EngineSearchWithBrake, TheSearchAgreesWithTheEnginesOwnCalculation) {
+    request.matchingOnly = false;
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
+    ASSERT_GT(foundMotorCount(run.found), 4);
+    EXPECT_NO_FATAL_FAILURE(recordOf(run.found, "AX-005", "AXD-005 230V"));
+    for (int i = 0; i < foundMotorCount(run.found); ++i) {
+        const tFoundMotor& record = run.found[i];
+        SCOPED_TRACE(record.ProductKey + "/" + record.Drive);
+        double rms = 0;
+        double peak = 0;
+        engineRequirementsWith(record, rms, peak);
+        EXPECT_NEAR(record.ReqRmsTorque, rms, 1e-12);
+        EXPECT_NEAR(record.ReqPeakTorque, peak, 1e-12);
+        // Only the smallest motor comes without a brake.
+        EXPECT_EQ(record.BrakeOK, record.ProductKey != "AX-005");
+        if (record.ProductKey == "AX-005") EXPECT_FALSE(record.MeetsAll);
+    }
 }
 
 }  // namespace
