@@ -132,6 +132,53 @@ TEST_F(ChainWalk, ServoReducerRatingsAreCheckedAgainstTheTorqueBehindIt) {
     EXPECT_EQ(axis.Warnings[0].MechanismIndex, 0);
 }
 
+// The torque at a servo reducer's output shaft and its ratings. Reducer ratio 5, 95 %, own
+// 1e-4 kg m², losses 0.1 N m; behind it a generic mechanism, ratio 2, 80 %, own 0.001 kg m²,
+// losses 0.5 N m; a load of 0.02 kg m². The load goes 0 -> 5 -> 0 rev/s in 2 x 1 s.
+//   Output shaft (10 rev/s, 10 rev/s²): J = 0.02 / 2² / 0.8 + 0.001 = 0.00725 kg m²,
+//   Ta = 2 pi J 10 = 0.4555309348, static 0.5: 0.9555309348 and 0.04446906523 N m;
+//   RMS sqrt((0.9555..² + 0.0444..²) / 2) = 0.6763936964, peak 0.9555309348.
+//   Motor shaft (50 rev/s, 50 rev/s²): J = 0.00725 / 25 / 0.95 + 1e-4 = 4.052631579e-4,
+//   static 0.5 / (5 x 0.95) + 0.1 = 0.2052631579, Ta = 0.127317176: peak 0.3325803339.
+struct ReducerRatingCase {
+    double nominal;  // N m, 0: none
+    double maximum;  // N m, 0: none
+    std::vector<int> warnings;
+};
+
+class ServoReducerOutput : public ChainWalk,
+                           public ::testing::WithParamInterface<ReducerRatingCase> {};
+
+TEST_P(ServoReducerOutput, HoldsTheTorquesBehindItAndChecksItsRatings) {
+    const ReducerRatingCase& c = GetParam();
+    const int id = walkedAxis(
+        {mechanism(kServoReducer,
+                   {{0, 5}, {1, 1e-4}, {2, 0.1}, {3, 95}, {5, c.nominal}, {6, c.maximum}}),
+         mechanism(kGenericMechanism, {{0, 0.001}, {1, 0.5}, {2, 2}, {3, 80}})});
+    setInertiaLoad(axisOf(id), 0.02);
+    mSubCalculateAxis(id);
+    EXPECT_NEAR(mechanismResult(id, 0, 5), 0.6763936964, 1e-10);
+    EXPECT_NEAR(mechanismResult(id, 0, 6), 0.9555309348, 1e-10);
+    EXPECT_EQ(axisOf(id).Mechanisms[0].Results[5].UnitID, 55);
+    EXPECT_NEAR(mechanismResult(id, 0, 3), 0.3325803339, 1e-10);
+    EXPECT_NEAR(result(id, 1), 4.052631579e-4, 1e-13);
+    EXPECT_NEAR(result(id, 2), 0.2052631579, 1e-10);
+    std::vector<int> warnings;
+    for (const tAxisWarning& w : axisOf(id).Warnings) {
+        warnings.push_back(w.MessageNumber);
+        EXPECT_EQ(w.MechanismIndex, 0);
+    }
+    EXPECT_EQ(warnings, c.warnings);
+}
+
+// Each rating just below and just above what the output shaft needs.
+INSTANTIATE_TEST_SUITE_P(Ratings, ServoReducerOutput,
+                         ::testing::Values(ReducerRatingCase{0.67, 0.96, {609}},
+                                           ReducerRatingCase{0.68, 0.95, {610}},
+                                           ReducerRatingCase{0.67, 0.95, {609, 610}},
+                                           ReducerRatingCase{0.68, 0.96, {}},
+                                           ReducerRatingCase{0, 0, {}}));
+
 TEST_F(ChainWalk, AnActuatorWithoutAMaximumTorqueWarnsWheneverItNeedsTorque) {
     tMechanism actuator = mechanism(kLinearActuator, {{1, 1000}, {4, 0.1}});
     actuator.MechanismData[2] = pitch(5, 41, -1);

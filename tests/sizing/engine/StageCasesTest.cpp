@@ -167,6 +167,12 @@ std::vector<StageCase> stageCases() {
     // T = 200 x 150 / 3 = 10000. Both ignore what the chain carried.
     cases.push_back(stageCase("CenterDrivenWinder", filmWinder(kCenterDrivenWinder), 0, kLoadSide,
                               {30000, 994.7781081, 5, 50}, 994.7781081));
+    // With a friction torque of 0.5 N m the center-driven winder needs 30000 + 500 N mm; its
+    // inertia stays 994.7781081.
+    tMechanism frictionWinder = filmWinder(kCenterDrivenWinder);
+    frictionWinder.MechanismData[10] = basic(0.5);
+    cases.push_back(stageCase("CenterDrivenWinderWithFriction", frictionWinder, 0, kLoadSide,
+                              {30500, 994.7781081, 5, 50}, 994.7781081));
     cases.push_back(stageCase("SurfaceDrivenWinder", filmWinder(kSurfaceDrivenWinder), 0, kLoadSide,
                               {10000, 110.5309009, 5, 50}, 110.5309009));
     return cases;
