@@ -92,8 +92,15 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
             result.implausible.push_back(motor.values.ProductKey);
             return true;
         });
-        for (PerformanceRow& row :
-             readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id}))
+        PerformanceRows curves =
+            readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id});
+        // Curves that cannot be read would pass the family's motors untested.
+        if (curves.status == ReadStatus::Unreadable) {
+            result.motors.clear();
+            result.status = ReadStatus::Unreadable;
+            return result;
+        }
+        for (PerformanceRow& row : curves.rows)
             result.curves[{row.MotorID, row.DriveID}].push_back(row);
     } catch (const dao::DbError&) {
         // A family that cannot be read yields no motors, and the caller learns why.

@@ -89,7 +89,7 @@ tFoundMotor candidateOf(const tFoundMotor& record) {
 void testCurves(tFoundMotor& record, dao::Database& db, int axis, double speed,
                 const std::vector<double>& segmentSpeeds, double overallRatio) {
     const std::vector<PerformanceRow> rows =
-        readMotorDriveCurveRows(db, record.MotorID, record.DriveID);
+        readMotorDriveCurveRows(db, record.MotorID, record.DriveID).rows;
     PerformanceCurve curve;
     const bool stepper = record.MotorTypeID == kStepperMotor;
     const int peakPoints = selectCurve(rows, !stepper, record.Voltage, curve);

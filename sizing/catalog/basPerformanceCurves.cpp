@@ -85,15 +85,28 @@ bool taken(const PerformanceRow& row, bool peak, double voltage) {
     return voltage == 0 || (row.HasBusVoltage && row.BusVoltage == voltage);
 }
 
-// The curve of one motor and drive read from its catalog; rowsExist tells whether it has any row.
-int readCurve(dao::Database* db, int motorId, int driveId, double voltage, PerformanceCurve& curve,
-              bool peak, bool& rowsExist) {
-    curve.assign(1, tPerformancePoint{});
-    rowsExist = false;
-    if (!db) return 0;
-    const std::vector<PerformanceRow> rows = readMotorDriveCurveRows(*db, motorId, driveId);
-    rowsExist = !rows.empty();
-    return selectCurve(rows, peak, voltage, curve);
+// The columns the curve queries select and order by: a catalog without them is older than the
+// curves.
+bool curvesPredateCatalog(dao::Database& db) {
+    try {
+        if (!db.tableExists("MotorPerformance")) return true;
+        for (const char* column : {"MotorID", "DriveID", "Speed"})
+            if (!db.columnExists("MotorPerformance", column)) return true;
+    } catch (const dao::DbError&) {
+        // A catalog whose schema cannot be read cannot be shown to be older.
+    }
+    return false;
+}
+
+// The curve of one motor and drive read from its open catalog.
+CurveRead readCurve(dao::Database& db, int motorId, int driveId, double voltage, bool peak,
+                    PerformanceCurve& curve) {
+    const PerformanceRows read = readMotorDriveCurveRows(db, motorId, driveId);
+    CurveRead result;
+    result.status = read.status;
+    result.rowsExist = !read.rows.empty();
+    result.points = selectCurve(read.rows, peak, voltage, curve);
+    return result;
 }
 
 double valueAt(const std::vector<double>& values, int index) {
@@ -102,26 +115,24 @@ double valueAt(const std::vector<double>& values, int index) {
 
 }  // namespace
 
-int curvePointCount(const PerformanceCurve& aCurve) {
-    return aCurve.empty() ? 0 : static_cast<int>(aCurve.size()) - 1;
-}
+int curvePointCount(const PerformanceCurve& aCurve) { return static_cast<int>(aCurve.size()); }
 
-std::vector<PerformanceRow> readPerformanceRows(dao::Database& db, const std::string& sql,
-                                                const std::vector<dao::Value>& params) {
-    std::vector<PerformanceRow> result;
+PerformanceRows readPerformanceRows(dao::Database& db, const std::string& sql,
+                                    const std::vector<dao::Value>& params) {
+    PerformanceRows result;
     try {
         auto rows = db.prepare(sql);
         rows->start(params);
         const PointColumns columns(*rows);
-        while (rows->next()) result.push_back(readRow(*rows, columns));
+        while (rows->next()) result.rows.push_back(readRow(*rows, columns));
     } catch (const dao::DbError&) {
-        // An older catalog whose table lacks a column holds no curve the program can use.
-        result.clear();
+        result.rows.clear();
+        if (!curvesPredateCatalog(db)) result.status = ReadStatus::Unreadable;
     }
     return result;
 }
 
-std::vector<PerformanceRow> readMotorDriveCurveRows(dao::Database& db, int nMotorID, int nDriveID) {
+PerformanceRows readMotorDriveCurveRows(dao::Database& db, int nMotorID, int nDriveID) {
     return readPerformanceRows(db, kCurveQuery, {nMotorID, nDriveID});
 }
 
@@ -130,17 +141,49 @@ int selectCurve(std::span<const PerformanceRow> aRows, bool bPeak, double dBusVo
     aCurve.clear();
     for (const PerformanceRow& row : aRows)
         if (taken(row, bPeak, dBusVoltage)) aCurve.push_back(row.Point);
-    const int count = static_cast<int>(aCurve.size());
-    aCurve.emplace_back();
-    return count;
+    return curvePointCount(aCurve);
+}
+
+CurveRead readPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                               const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
+                               double dBusVoltage, bool bPeak, PerformanceCurve& aCurve) {
+    aCurve.clear();
+    dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+    if (!db) return {.status = ReadStatus::NotOpen};
+    return readCurve(*db, nMotorID, nDriveID, dBusVoltage, bPeak, aCurve);
+}
+
+CurveRead readPerformanceCurveByName(const std::string& sDatabase,
+                                     const std::vector<std::string>& aNames,
+                                     const CatalogDatabases& aDatabases,
+                                     const std::string& sManufacturer, const std::string& sFamily,
+                                     const std::string& sProductKey, const std::string& sDrive,
+                                     double dBusVoltage, bool bPeak, PerformanceCurve& aCurve) {
+    catalog_access::WaitCursor wait;
+    aCurve.clear();
+    dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
+    if (!db) return {.status = ReadStatus::NotOpen};
+    int motorId = 0;
+    int driveId = 0;
+    try {
+        motorId = catalog_access::resolveMotor(*db, sManufacturer, sFamily, sProductKey).motor;
+        if (motorId == 0) return {.status = ReadStatus::NotFound};
+        // The drive "-" of a motor without drives names no row: its curve is that of drive 0.
+        driveId = catalog_access::driveId(*db, motorId, sDrive);
+    } catch (const dao::DbError&) {
+        return {.status = ReadStatus::Unreadable};
+    }
+    return readCurve(*db, motorId, driveId, dBusVoltage, bPeak, aCurve);
 }
 
 int mnFctReadPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
                               const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
                               double dBusVoltage, PerformanceCurve& aCurve, bool bPeak,
                               bool& bRowsExist) {
-    dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
-    return readCurve(db, nMotorID, nDriveID, dBusVoltage, aCurve, bPeak, bRowsExist);
+    const CurveRead read = readPerformanceCurve(sDatabase, aNames, aDatabases, nMotorID, nDriveID,
+                                                dBusVoltage, bPeak, aCurve);
+    bRowsExist = read.rowsExist;
+    return read.points;
 }
 
 int mnFctReadPerformanceCurveByName(const std::string& sDatabase,
@@ -149,21 +192,9 @@ int mnFctReadPerformanceCurveByName(const std::string& sDatabase,
                                     const std::string& sManufacturer, const std::string& sFamily,
                                     const std::string& sProductKey, const std::string& sDrive,
                                     double dBusVoltage, PerformanceCurve& aCurve, bool bPeak) {
-    catalog_access::WaitCursor wait;
-    aCurve.assign(1, tPerformancePoint{});
-    dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
-    if (!db) return 0;
-    int motorId = 0;
-    int driveId = 0;
-    try {
-        motorId = catalog_access::resolveMotor(*db, sManufacturer, sFamily, sProductKey).motor;
-        // The drive "-" of a motor without drives names no row: its curve is that of drive 0.
-        driveId = catalog_access::driveId(*db, motorId, sDrive);
-    } catch (const dao::DbError&) {
-        // A name that cannot be looked up leaves its ID at 0, like one that is not there.
-    }
-    bool rowsExist = false;
-    return readCurve(db, motorId, driveId, dBusVoltage, aCurve, bPeak, rowsExist);
+    return readPerformanceCurveByName(sDatabase, aNames, aDatabases, sManufacturer, sFamily,
+                                      sProductKey, sDrive, dBusVoltage, bPeak, aCurve)
+        .points;
 }
 
 bool mbFctCheckPeakCurve(int nAxisID, const std::vector<double>& aSegmentSpeeds,

@@ -2,13 +2,14 @@
 
 // The speed/torque curves a user catalog may hold for a motor and drive, the peak curve (torque
 // for short times) and the continuous curve, and the tests of an axis against them. A curve is a
-// list of points in ascending speed with one zero-filled spare point at its end; all its points
-// are in the units of its first point.
+// list of points in ascending speed, size() of them; all its points are in the units of its first
+// point.
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/ReadStatus.h"
 #include "common/basCatalogLists.h"
 #include "platform/Db.h"
 
@@ -22,7 +23,7 @@ struct tPerformancePoint {
 
 using PerformanceCurve = std::vector<tPerformancePoint>;
 
-// The number of points of a curve (its upper bound).
+// The number of points of a curve.
 int curvePointCount(const PerformanceCurve& aCurve);
 
 // One stored curve point with what selects it: its motor and drive, its curve kind and its bus
@@ -37,12 +38,20 @@ struct PerformanceRow {
     tPerformancePoint Point;
 };
 
-// The rows a performance query returns, in its order; a query that cannot run gives none.
-std::vector<PerformanceRow> readPerformanceRows(dao::Database& db, const std::string& sql,
-                                                const std::vector<dao::Value>& params);
+// The rows of a performance query and whether it could run. A catalog older than the curves
+// (no MotorPerformance table, or one without the columns the query selects by) holds no curve:
+// Read with no rows. Any other failed query is Unreadable, with no rows.
+struct PerformanceRows {
+    std::vector<PerformanceRow> rows;
+    ReadStatus status = ReadStatus::Read;
+};
+
+// The rows a performance query returns, in its order.
+PerformanceRows readPerformanceRows(dao::Database& db, const std::string& sql,
+                                    const std::vector<dao::Value>& params);
 
 // Every curve row of one motor and drive, in ascending speed.
-std::vector<PerformanceRow> readMotorDriveCurveRows(dao::Database& db, int nMotorID, int nDriveID);
+PerformanceRows readMotorDriveCurveRows(dao::Database& db, int nMotorID, int nDriveID);
 
 // Fills the curve with the points of the rows (of one motor and drive, in ascending speed) of
 // one kind at a bus voltage (0: any); returns their number. A row without a kind is never taken,
@@ -50,16 +59,35 @@ std::vector<PerformanceRow> readMotorDriveCurveRows(dao::Database& db, int nMoto
 int selectCurve(std::span<const PerformanceRow> aRows, bool bPeak, double dBusVoltage,
                 PerformanceCurve& aCurve);
 
+// What a curve read found: the number of points, whether the motor and drive have any curve row
+// at all (of either curve, at any voltage), and whether the catalog could be read: NotOpen for a
+// catalog not open, NotFound for motor names it does not hold, Unreadable for a failed query.
+struct CurveRead {
+    int points = 0;
+    bool rowsExist = false;
+    ReadStatus status = ReadStatus::Read;
+};
+
 // Reads the peak (bPeak) or continuous curve of a motor and drive (drive ID 0 for a motor without
-// drives) at a bus voltage (0: any) from a user catalog; returns the number of points.
-// bRowsExist tells whether the motor and drive have any curve row at all, of either curve and at
-// any voltage.
+// drives) at a bus voltage (0: any) from a user catalog.
+CurveRead readPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                               const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
+                               double dBusVoltage, bool bPeak, PerformanceCurve& aCurve);
+// The same for a motor and drive given by their names (drive "-": the motor without drives).
+CurveRead readPerformanceCurveByName(const std::string& sDatabase,
+                                     const std::vector<std::string>& aNames,
+                                     const CatalogDatabases& aDatabases,
+                                     const std::string& sManufacturer, const std::string& sFamily,
+                                     const std::string& sProductKey, const std::string& sDrive,
+                                     double dBusVoltage, bool bPeak, PerformanceCurve& aCurve);
+
+// readPerformanceCurve returning the number of points, with bRowsExist.
 int mnFctReadPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
                               const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
                               double dBusVoltage, PerformanceCurve& aCurve, bool bPeak,
                               bool& bRowsExist);
 
-// The same for a motor and drive given by their names (drive "-": the motor without drives).
+// readPerformanceCurveByName returning the number of points.
 int mnFctReadPerformanceCurveByName(const std::string& sDatabase,
                                     const std::vector<std::string>& aNames,
                                     const CatalogDatabases& aDatabases,

@@ -1,7 +1,9 @@
-// Reading a motor's speed/torque curve by the names the user picked, from the sample catalog.
+// Reading a motor's speed/torque curve by the names the user picked, from the sample catalog, and
+// what a curve read tells besides its points: whether the catalog could be read at all.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,5 +73,81 @@ TEST_F(CurveByName, NamesThatLeadNowhereReadNothing) {
                                               kFamily, "AX-040", "AXD-040 230V", 0, curve, true),
               0);
 }
+
+// The status tells a catalog that holds no such motor or is not open from one that was read.
+TEST_F(CurveByName, TheStatusTellsWhyThereIsNoCurve) {
+    PerformanceCurve curve;
+    const auto byName = [&](const std::string& database, const std::string& key,
+                            const std::string& drive) {
+        return readPerformanceCurveByName(database, gaUserDbNames, gaUserDbs, kMaker, kFamily, key,
+                                          drive, 0, true, curve);
+    };
+    CurveRead read = byName(kSample, "AX-040", "AXD-040 230V");
+    EXPECT_EQ(read.status, ReadStatus::Read);
+    EXPECT_EQ(read.points, 5);
+    EXPECT_EQ(curvePointCount(curve), 5);
+    EXPECT_TRUE(read.rowsExist);
+    // A drive of another motor: the catalog was read and holds no curve for the pair.
+    read = byName(kSample, "AX-040", "AXD-100 230V");
+    EXPECT_EQ(read.status, ReadStatus::Read);
+    EXPECT_EQ(read.points, 0);
+    EXPECT_FALSE(read.rowsExist);
+    EXPECT_TRUE(curve.empty());
+    EXPECT_EQ(byName(kSample, "AX-999", "AXD-040 230V").status, ReadStatus::NotFound);
+    EXPECT_EQ(byName("Other.UDB", "AX-040", "AXD-040 230V").status, ReadStatus::NotOpen);
+    EXPECT_EQ(
+        readPerformanceCurve("Other.UDB", gaUserDbNames, gaUserDbs, 1, 1, 0, true, curve).status,
+        ReadStatus::NotOpen);
+}
+
+// A catalog whose curve table is older than the curves holds no curve; a curve query that fails
+// on a table that has the columns is a failed read. The table holds one peak curve of motor 1,
+// drive 1, where it can.
+struct CurveTableCase {
+    const char* name;
+    const char* table;
+    ReadStatus status;
+    int points;
+};
+
+void PrintTo(const CurveTableCase& c, std::ostream* os) { *os << c.name; }
+
+class CurveTable : public CatalogTest, public ::testing::WithParamInterface<CurveTableCase> {};
+
+TEST_P(CurveTable, ReadsOrTellsWhyNot) {
+    makeCatalog("Curves.UDB", std::string("DROP TABLE MotorPerformance;") + GetParam().table);
+    openCatalogs({"Curves.UDB"});
+    PerformanceCurve curve;
+    const CurveRead read =
+        readPerformanceCurve("Curves.UDB", gaUserDbNames, gaUserDbs, 1, 1, 0, true, curve);
+    EXPECT_EQ(read.status, GetParam().status);
+    EXPECT_EQ(read.points, GetParam().points);
+    EXPECT_EQ(curvePointCount(curve), GetParam().points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CurveTable,
+    ::testing::Values(
+        CurveTableCase{"Current",
+                       "CREATE TABLE MotorPerformance (MotorID INTEGER, DriveID INTEGER, "
+                       "BusVoltage DOUBLE, PeakCurve YESNO, Speed DOUBLE, SpeedUnitID INTEGER, "
+                       "Torque DOUBLE, TorqueUnitID INTEGER);"
+                       "INSERT INTO MotorPerformance VALUES (1, 1, 230, 1, 0, 11, 2, 55), "
+                       "(1, 1, 230, 1, 3000, 11, 1, 55);",
+                       ReadStatus::Read, 2},
+        CurveTableCase{"NoCurveTable", "", ReadStatus::Read, 0},
+        CurveTableCase{"NoDriveColumn",
+                       "CREATE TABLE MotorPerformance (MotorID INTEGER, Speed DOUBLE, "
+                       "Torque DOUBLE);",
+                       ReadStatus::Read, 0},
+        // The curve query orders equal speeds by row number, which such a table does not have.
+        CurveTableCase{"TableWithoutRowNumbers",
+                       "CREATE TABLE MotorPerformance (MotorID INTEGER, DriveID INTEGER, "
+                       "BusVoltage DOUBLE, PeakCurve YESNO, Speed DOUBLE, SpeedUnitID INTEGER, "
+                       "Torque DOUBLE, TorqueUnitID INTEGER, PRIMARY KEY (MotorID, DriveID, "
+                       "Speed)) WITHOUT ROWID;"
+                       "INSERT INTO MotorPerformance VALUES (1, 1, 230, 1, 0, 11, 2, 55);",
+                       ReadStatus::Unreadable, 0}),
+    [](const ::testing::TestParamInfo<CurveTableCase>& info) { return info.param.name; });
 
 }  // namespace

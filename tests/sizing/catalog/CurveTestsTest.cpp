@@ -21,7 +21,6 @@ PerformanceCurve curve(const std::vector<std::pair<double, double>>& points, int
     PerformanceCurve result;
     for (const auto& [speed, torque] : points)
         result.push_back({speed, speedUnit, torque, torqueUnit});
-    result.emplace_back();
     return result;
 }
 
