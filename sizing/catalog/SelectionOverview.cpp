@@ -240,7 +240,8 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
         records = mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake);
     mSubRestoreMotorData(nAxisID);
     c.evaluated = records > 0;
-    const tFoundMotor& r = gaCompareMotor.front();
+    // Without a record every test reads as not passed.
+    const tFoundMotor r = c.evaluated ? gaCompareMotor.front() : tFoundMotor{};
     if (c.evaluated) {
         c.continuousCurve = curveMark(r.HasRatedCurve, r.RatedCurveOK);
         c.peakCurve = curveMark(r.HasPeakCurve, r.PeakCurveOK);

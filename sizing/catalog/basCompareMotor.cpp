@@ -8,7 +8,7 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 
-FoundMotorList gaCompareMotor(1);
+FoundMotorList gaCompareMotor;
 
 namespace {
 

@@ -2,9 +2,8 @@
 
 // A catalog motor with one of its drives (and a bus voltage) as it was judged against an axis:
 // the catalog values the judgement used, the torques the axis needs with that motor, the outcome
-// of every test, the rating and its places in the three result orders. Lists of found motors
-// hold their records at 0 to n-1 and one zero-filled spare record at n, so an empty list holds
-// the spare record alone.
+// of every test, the rating and its places in the three result orders. A list of found motors
+// holds exactly its records.
 
 #include <string>
 #include <vector>
@@ -60,9 +59,9 @@ struct tFoundMotor {
 
 using FoundMotorList = std::vector<tFoundMotor>;
 
-// The number of records of a list (its upper bound).
+// The number of records of a list.
 int foundMotorCount(const FoundMotorList& aList);
-// Empties the list: the spare record alone remains.
+// Empties the list.
 void clearFoundMotors(FoundMotorList& aList);
 // Grows the list by one record, keeping the others, and returns the new record (zero-filled
 // until the caller fills it).

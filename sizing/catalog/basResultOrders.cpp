@@ -9,7 +9,7 @@
 namespace {
 
 // Places every record by the given strict order, unless record 0 shows that the order was
-// computed for this list already (an empty list's spare record holds 0 there).
+// computed for this list already; an empty list has nothing to place.
 template <typename Before>
 void placeRecords(FoundMotorList& list, int tFoundMotor::*position, Before before) {
     if (list.empty() || list.front().*position != -1) return;

@@ -334,7 +334,7 @@ TEST_F(EnteredMotor, AnAxisWithoutMotorGivesAnEmptyRecord) {
     EXPECT_EQ(gaCompareMotor[0].ProductKey, "");
     EXPECT_EQ(gaCompareMotor[0].RatedTorque, 0);
     EXPECT_FALSE(gaCompareMotor[0].InertiaRatioOK);  // no rotor inertia: no finite ratio
-    EXPECT_EQ(gaCompareMotor.size(), 2u);            // one record and the spare
+    EXPECT_EQ(gaCompareMotor.size(), 1u);            // exactly its one record
 }
 
 TEST(DriveVoltages, NoVoltageIsListed) {

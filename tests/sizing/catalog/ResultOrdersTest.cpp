@@ -90,7 +90,7 @@ TEST(ResultOrders, ListsWithoutPendingPlacesStayUnchanged) {
     mSubOrderByTorque(empty);
     mSubOrderByManufacturer(empty);
     EXPECT_EQ(foundMotorCount(empty), 0);
-    EXPECT_EQ(empty[0].RatingPosition, 0);
+    EXPECT_TRUE(empty.empty());
 
     // The comparison's one-record list carries places 0: it is never reordered.
     FoundMotorList compared;
