@@ -148,7 +148,7 @@ int mnFctGetSegmentOfGraphPoint(int nAxisID, int nRecord, const std::vector<doub
 
 double mnFctGetJerkAtGraphPoint(int nRecord, const std::vector<double>& aJerks) {
     int last = -1;
-    for (std::size_t i = 0; i + 1 < aJerks.size(); ++i) {
+    for (std::size_t i = 0; i < aJerks.size(); ++i) {
         last += recordsOfSegment(aJerks[i]);
         if (nRecord <= last) return aJerks[i];
     }

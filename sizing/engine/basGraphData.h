@@ -25,5 +25,5 @@ void mSubGetTorqueGraphData(int nAxisID, std::vector<double>& aTorque,
 // axis.
 int mnFctGetSegmentOfGraphPoint(int nAxisID, int nRecord, const std::vector<double>& aJerks);
 // The jerk share of the segment whose expansion holds the record, counted the same way over the
-// jerk-share array (which ends in a spare element); 0 when none.
+// jerk-share array; 0 when none.
 double mnFctGetJerkAtGraphPoint(int nRecord, const std::vector<double>& aJerks);

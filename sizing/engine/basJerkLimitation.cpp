@@ -73,7 +73,7 @@ double writeSCurve(double v0, double v1, double duration, double acceleration, d
 
 int segmentJerks(const tAxis& axis, std::vector<double>& jerks) {
     const int held = countOf(axis.MotionSegments);
-    jerks.assign(axis.MotionSegments.size() + 1, 0.0);
+    jerks.assign(axis.MotionSegments.size(), 0.0);
     const double share = clampJerkShare(axis.JerkLimitation);
     for (int i = 0; i < held; ++i) {
         const tSegment& segment = axis.MotionSegments[static_cast<std::size_t>(i)];
@@ -137,7 +137,7 @@ int mnFctClassifySegment(double dV0, double dV1) {
 }
 
 int mnFctGetSegmentJerks(int nAxisID, std::vector<double>& adJerks) {
-    adJerks.assign(1, 0.0);
+    adJerks.clear();
     const tAxis* axis = findAxis(nAxisID);
     return axis == nullptr ? 0 : segmentJerks(*axis, adJerks);
 }

@@ -33,8 +33,8 @@ double mnFctExpandJerkLimitedSegment(double dV0, double dV1, double dDuration, d
 // 0 constant velocity (within 1e-5 relative), 1 the speed falls or reverses from positive to
 // negative, 2 it rises or reverses from negative to positive.
 int mnFctClassifySegment(double dV0, double dV1);
-// Jerk share of every segment of the axis (0 for constant-velocity segments) at index i, with one
-// spare element; returns the axis' segment count, 0 for an absent axis (array of one element).
+// Jerk share of every segment of the axis (0 for constant-velocity segments) at index i, one
+// element per segment; returns the axis' segment count, 0 for an absent axis (no elements).
 int mnFctGetSegmentJerks(int nAxisID, std::vector<double>& adJerks);
 // The same for an axis record.
 int mnFctGetRecordSegmentJerks(const tAxis& tAxisRecord, std::vector<double>& adJerks);

@@ -154,7 +154,7 @@ TEST_F(SegmentJerks, ChangingSegmentsGetTheAxisShare) {
     addAxis(axis);
     std::vector<double> jerks;
     EXPECT_EQ(mnFctGetSegmentJerks(4, jerks), 25);
-    ASSERT_EQ(jerks.size(), 26u);
+    ASSERT_EQ(jerks.size(), 25u);
     EXPECT_EQ(jerks[0], 50);
     EXPECT_EQ(jerks[1], 0);
     EXPECT_EQ(jerks[2], 50);
@@ -171,13 +171,13 @@ TEST_F(SegmentJerks, ShareFromTheRecordIsLimited) {
     axis.JerkLimitation = 150;
     std::vector<double> jerks;
     EXPECT_EQ(mnFctGetRecordSegmentJerks(axis, jerks), 1);
-    EXPECT_EQ(jerks, (std::vector<double>{100, 0}));
+    EXPECT_EQ(jerks, (std::vector<double>{100}));
 }
 
 TEST_F(SegmentJerks, AbsentAxis) {
     std::vector<double> jerks{1, 2, 3};
     EXPECT_EQ(mnFctGetSegmentJerks(8, jerks), 0);
-    EXPECT_EQ(jerks, std::vector<double>{0});
+    EXPECT_TRUE(jerks.empty());
 }
 
 }  // namespace
