@@ -1,0 +1,40 @@
+#pragma once
+
+// Sections at the head of the report text and its closing disclaimer, written through the line
+// writer, with the number formatter that converts values into the report's units.
+
+#include <string>
+
+#include "sizing/report/ReportLineWriter.h"
+
+// Report columns: labels and notes, section headings, row labels, values, unit texts.
+constexpr int kReportLabelColumn = 0;
+constexpr int kReportHeadingColumn = 2;
+constexpr int kReportRowColumn = 6;
+constexpr int kReportValueColumn = 46;
+constexpr int kReportUnitColumn = 57;
+
+// The report's text colour for warnings and faults, RGB(255, 0, 0).
+constexpr long kReportRed = 255;
+
+// The unit class of the report: "M" in the metric unit system, otherwise "EE".
+std::string msFctReportUnitClass();
+
+// The value, held in unit nUnit, in the display unit of its type in the unit class, formatted;
+// sUnitText receives the display unit's text.
+std::string msFctFormatWithUnit(double nValue, int nUnitType, int nUnit, std::string& sUnitText,
+                                const std::string& sUnitClass);
+
+// The date as month-day-year with two-digit month and day and hyphens, whatever the region.
+std::string msFctReportDate(int nYear, int nMonth, int nDay);
+
+// The date line, the application file line, an empty line and the bold axis line with the
+// axis' title; sAxisTag is the axis slot as the window carries it.
+void mSubWriteDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
+                                const std::string& sDate);
+
+// The selected motor's names and parameters as the motor record holds them.
+void mSubWriteSelectedMotorSection(ReportLineWriter& writer, int nAxisID);
+
+// The closing disclaimer in red after an empty line.
+void mSubWriteDisclaimer(ReportLineWriter& writer);
