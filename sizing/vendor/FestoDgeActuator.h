@@ -1,0 +1,39 @@
+#pragma once
+
+// The linear actuator handed to the axis design window: a mechanism of type 74 with the
+// vendor's data and the application data converted into the axis's display units, and the
+// applied load in the weight unit of the current unit system.
+
+#include <string>
+
+#include "sizing/engine/basAxisRecords.h"
+#include "sizing/vendor/FestoDgeCatalog.h"
+
+// Set to 0 by the axis design window before it opens the selector; 1 once Okay has left an
+// actuator in the mechanism clipboard.
+extern int gnActuatorResult;
+// The applied load, in the weight unit chosen for the current unit system; written by Okay.
+extern double gdActuatorLoad;
+
+// What the selector's boxes hold when Okay is pressed, already checked: inertia kg·cm²,
+// stroke mm, thrust force kg, angle degrees.
+struct ActuatorApplication {
+    std::string sProductKey;
+    double dInertia = 0;
+    double dStroke = 0;
+    double dThrustForce = 0;
+    double dAngle = 0;
+};
+
+// The type 74 record: manufacturer "FESTO", the ordering code as product key and the eleven
+// values in the display units its parameters take. A pitch/lead of 0 gives 0 for the
+// pitch/lead and for a terminal velocity shown as a speed.
+tMechanism actuatorMechanism(const tActuatorData& actuator, const ActuatorApplication& app);
+
+// The load in kg in the weight unit of the current unit system.
+double actuatorLoad(double dLoadKg);
+
+// Okay: stores the actuator in the mechanism clipboard, sets gdActuatorLoad and
+// gnActuatorResult := 1.
+void mSubTransferActuator(const tActuatorData& actuator, const ActuatorApplication& app,
+                          double dLoadKg);
