@@ -1,0 +1,75 @@
+#pragma once
+
+// The linear actuator selector: the DGE actuators of the vendor file narrowed by drive, size
+// and stroke, the chosen variant's ordering code with its options and stroke, its inertia from
+// the application data, and the actuator handed to the axis design window as a type 74
+// mechanism through the mechanism clipboard with the load in gdActuatorLoad. The design window
+// sets gnActuatorResult to 0 before it opens the dialog and reads it after.
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+#include "sizing/vendor/FestoDgeActuator.h"
+#include "sizing/vendor/FestoDgeCatalog.h"
+#include "sizing/vendor/FestoDgeOrderCode.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+
+class frmFESTO_DGE : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmFESTO_DGE(QWidget* parent = nullptr);
+    ~frmFESTO_DGE() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void chooseDrive(int index);
+    void chooseSize();
+    void chooseStroke();
+    void refreshChoices();
+    void fillFilterLists();
+    void showChosenActuator();
+    void showOptionSlots();
+    void recalculateInertia();
+    void commitStroke();
+    void commitNumber(QLineEdit* box, bool angle);
+    void transferActuator();
+    const tActuatorData* chosenActuator() const;
+
+    FestoDgeDatabase database_;
+    ActuatorFilters filters_;
+    std::string driveFunction_;
+    bool refilling_ = false;
+
+    QFrame* ActiveBar1 = nullptr;
+    std::array<QLabel*, 9> lblData{};
+    QLineEdit* txtStroke = nullptr;
+    std::array<QRadioButton*, 3> optDrive{};
+    QComboBox* cboSize = nullptr;
+    QComboBox* cboStroke = nullptr;
+    QGroupBox* fraChoices = nullptr;
+    QTableWidget* vsfChoices = nullptr;
+    QComboBox* cboDriveHead = nullptr;
+    QComboBox* cboGuide = nullptr;
+    QComboBox* cboDriveShaftLeft = nullptr;
+    QComboBox* cboDriveShaftRight = nullptr;
+    QComboBox* cboSlide = nullptr;
+    QCheckBox* chkAddDriveHead = nullptr;
+    QComboBox* cboAddSlide = nullptr;
+    QLineEdit* txtStrokeInput = nullptr;
+    QComboBox* cboStrokeInput = nullptr;
+    QLineEdit* txtLoadInput = nullptr;
+    QLineEdit* txtInertia = nullptr;
+    QLineEdit* txtThrustForce = nullptr;
+    QLineEdit* txtAngle = nullptr;
+};

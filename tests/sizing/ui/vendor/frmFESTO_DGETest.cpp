@@ -1,0 +1,122 @@
+// The linear actuator selector as a user works it: filters narrow the choices, a row shows its
+// ordering code and options, Okay hands a type 74 mechanism over and Cancel nothing.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "common/basUnitChoices.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basMechanismClipboard.h"
+#include "sizing/ui/vendor/frmFESTO_DGE.h"
+#include "tests/sizing/engine/SystemDataForTests.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/ui/DialogScript.h"
+#include "tests/support/ui/Screenshots.h"
+
+using testing_support::child;
+
+namespace {
+
+class FestoDgeWindow : public ::testing::Test {
+  protected:
+    FestoDgeWindow() {
+        gnUnitSystem = 1;
+        gnActuatorResult = 0;
+        gdActuatorLoad = -1;
+        mSubInitMechanismClipboard();
+    }
+    ~FestoDgeWindow() override { gnUnitSystem = 0; }
+
+    static void choose(frmFESTO_DGE& window, const char* name, const QString& text) {
+        auto* box = child<QComboBox>(window, name);
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << name << " " << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    static void type(frmFESTO_DGE& window, const char* name, const QString& text) {
+        auto* box = child<QLineEdit>(window, name);
+        box->setText(text);
+    }
+    static QString code(frmFESTO_DGE& window) {
+        QStringList parts;
+        for (int i = 0; i < 9; ++i) {
+            parts << child<QLabel>(window, qPrintable(QString("lblData_%1").arg(i)))->text();
+            if (i == 2) parts << child<QLineEdit>(window, "txtStroke")->text();
+        }
+        return parts.join('|');
+    }
+
+    engine_testing::SystemData system{engine_testing::SystemData::Source::Shipped};
+    testing_support::TempProgramFolder folder;
+    testing_support::ScriptedMessages messages;
+};
+
+TEST_F(FestoDgeWindow, OpensUnfilteredAndFiltersNarrowTheChoices) {
+    frmFESTO_DGE window;
+    window.show();
+    auto* grid = child<QTableWidget>(window, "vsfChoices");
+    EXPECT_EQ(child<QGroupBox>(window, "fraChoices")->title(), " Choices: 11");
+    EXPECT_EQ(grid->rowCount(), 11);
+    EXPECT_EQ(child<QComboBox>(window, "cboSize")->count(), 5);     // All and four sizes
+    EXPECT_EQ(child<QComboBox>(window, "cboStroke")->count(), 11);  // All and ten strokes
+    // Row 1: the size 18 belt actuator, range up to 3000 mm.
+    EXPECT_EQ(code(window), "900118|DGE|18|3000|ZR|A|L|R||");
+    testing_support::saveScreenshot(window, "frmFESTO_DGE-open");
+
+    child<QRadioButton>(window, "optDrive_1")->click();
+    choose(window, "cboSize", "25");
+    EXPECT_EQ(child<QGroupBox>(window, "fraChoices")->title(), " Choices: 2");
+    EXPECT_EQ(grid->item(0, 2)->text(), "901225");
+    choose(window, "cboStroke", "200");
+    EXPECT_EQ(child<QGroupBox>(window, "fraChoices")->title(), " Choices: 1");
+    // The listed strokes start on the filter's stroke; slide "None" leaves no element.
+    EXPECT_EQ(child<QComboBox>(window, "cboStrokeInput")->currentText(), "200");
+    EXPECT_EQ(code(window), "901225|DGE|25|200|SP|A|KF|L|R|");
+    choose(window, "cboSlide", "GA");
+    choose(window, "cboAddSlide", "KR");
+    EXPECT_EQ(code(window), "901225|DGE|25|200|SP|A|KF|L|R|GA-KR");
+    testing_support::saveScreenshot(window, "frmFESTO_DGE-options");
+}
+
+TEST_F(FestoDgeWindow, OkayChecksWhatIsBeingTypedAndHandsTheActuatorOver) {
+    frmFESTO_DGE window;
+    window.show();
+    child<QRadioButton>(window, "optDrive_1")->click();
+    choose(window, "cboSize", "25");
+    child<QTableWidget>(window, "vsfChoices")->setCurrentCell(1, 0);  // range up to 2000 mm
+    type(window, "txtStrokeInput", "5000");
+    type(window, "txtLoadInput", "5");
+    type(window, "txtAngle", "400");
+    window.findChild<QAction*>("Okay")->trigger();
+
+    EXPECT_EQ(gnActuatorResult, 1);
+    EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
+    EXPECT_EQ(gtMechanismClipboard.Manufacturer, "FESTO");
+    EXPECT_EQ(gtMechanismClipboard.ProductKey, "902225 DGE-25-2000-SP-A-KF-L-R");
+    // Inertia: standard 0.13 + 0.045 x 2.0 m + 0.025 x 5 kg = 0.345 kg cm².
+    EXPECT_NEAR(gtMechanismClipboard.MechanismData[0].Data, 0.345, 1e-9);
+    EXPECT_NEAR(gtMechanismClipboard.MechanismData[1].Data, 2000, 1e-9);
+    EXPECT_NEAR(gtMechanismClipboard.MechanismData[10].Data, 360, 1e-9);
+    EXPECT_NEAR(gdActuatorLoad, 5, 1e-12);  // metric weight unit kg
+}
+
+TEST_F(FestoDgeWindow, CancelChangesNothing) {
+    frmFESTO_DGE window;
+    window.show();
+    type(window, "txtLoadInput", "7");
+    window.findChild<QAction*>("Cancel")->trigger();
+    EXPECT_EQ(gnActuatorResult, 0);
+    EXPECT_EQ(gdActuatorLoad, -1);
+    EXPECT_NE(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
+}
+
+}  // namespace
