@@ -5,6 +5,15 @@
 
 #include "common/basEnvironment.h"
 
+QColor colorOfValue(long nValue) {
+    return QColor(static_cast<int>(nValue & 0xFF), static_cast<int>((nValue >> 8) & 0xFF),
+                  static_cast<int>((nValue >> 16) & 0xFF));
+}
+
+long mnFctColorValue(const QColor& color) {
+    return static_cast<long>(color.blue()) * 65536 + color.green() * 256 + color.red();
+}
+
 bool mbFctUseGreyScheme() { return gnDisplayColors > 256; }
 
 void paintBackground(QWidget& widget, const QColor& color) {

@@ -11,6 +11,10 @@ const QColor kGreyWindow(225, 225, 225);
 const QColor kGreyButton(205, 205, 205);
 const QColor kGreyFramed(245, 245, 245);
 
+// A colour stored as one number (blue x 65536 + green x 256 + red) and back.
+QColor colorOfValue(long nValue);
+long mnFctColorValue(const QColor& color);
+
 // True when the display shows more than 256 colours (exactly 256 does not count).
 bool mbFctUseGreyScheme();
 

@@ -120,6 +120,19 @@ const settings::Table& iniTable() {
     return table;
 }
 
+// The declared default of the key bound to the global; the value type decides how it is read.
+template <typename T>
+T declaredDefault(const T& global) {
+    for (const settings::Key& key : iniTable()) {
+        const T* const* bound = std::get_if<T*>(&key.target);
+        if (!bound || *bound != &global) continue;
+        if (const auto* value = std::get_if<double>(&key.defaultValue))
+            return static_cast<T>(*value);
+        if (const auto* value = std::get_if<long>(&key.defaultValue)) return static_cast<T>(*value);
+    }
+    return T{};
+}
+
 std::string toolName(int number) { return "App" + std::to_string(number); }
 
 }  // namespace
@@ -129,6 +142,12 @@ bool mbFctReadIniFile(const std::string& sPath) {
 }
 
 void mSubWriteIniFile(const std::string& sPath) { settings::writeSettings(iniTable(), sPath); }
+
+double mdFctOptionDefault(const double& dOption) { return declaredDefault(dOption); }
+
+long mnFctOptionDefault(const long& nOption) { return declaredDefault(nOption); }
+
+int mnFctOptionDefault(const int& nOption) { return declaredDefault(nOption); }
 
 void mSubAddRecentFile(const std::string& sPath) {
     for (size_t i = 0; i < gaRecentFiles.size(); ++i) {

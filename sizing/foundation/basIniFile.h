@@ -54,6 +54,11 @@ extern int gnReportFontSize;    // font size of the report
 // an empty one tells the user where to set it.
 extern std::string gsShimpoCatalogAddress;
 
+// The default of an option as its settings key declares it (0 for a global that is no option).
+double mdFctOptionDefault(const double& dOption);
+long mnFctOptionDefault(const long& nOption);
+int mnFctOptionDefault(const int& nOption);
+
 // Fills every setting from the file; missing keys and unreadable values take their defaults.
 // True when the file existed.
 bool mbFctReadIniFile(const std::string& sPath);

@@ -1,0 +1,352 @@
+#include "sizing/ui/options/frmOptions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "platform/ui/QtPlatform.h"
+#include "platform/ui/WindowPlacement.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/basOptions.h"
+#include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/select/frmSelect.h"
+
+namespace {
+
+constexpr int kLogoSize = 64;
+constexpr int kFactorBoxLength = 4;
+constexpr int kSampleLines = 10;
+const std::array kSwitchTexts{114, 115, 117, 116, 118};
+const std::array kFactorTexts{315, 316, 360, 317, 318, 319, 320};
+// The inertia ratios (boxes 2 to 4) read as "x : 1".
+constexpr int kFirstRatioBox = 2;
+constexpr int kRatioBoxes = 3;
+const std::array kHelpTopics{"MiscellaneousOptions.htm", "SafetyFactors.htm", "ReportOptions.htm"};
+
+QString text(int number) { return uiText(msFctResText(number)); }
+
+std::array<bool*, 5> switchOptions() {
+    return {&gbShowTaskbar, &gbShowMessageBar, &gbCreateBackupFile, &gbLoadDefaultAxis,
+            &gbPromptForDeleteAxis};
+}
+
+QPushButton* button(QWidget* parent, const QString& name, int textNumber) {
+    auto* created = new QPushButton(text(textNumber), parent);
+    created->setObjectName(name);
+    created->setAutoDefault(false);
+    return created;
+}
+
+QFrame* greyRule(QWidget* parent) {
+    auto* rule = new QFrame(parent);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    return rule;
+}
+
+}  // namespace
+
+frmOptions::frmOptions(std::function<void()> refitMainWindow, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      refitMainWindow_(std::move(refitMainWindow)) {
+    setObjectName("frmOptions");
+    setWindowTitle(text(112));
+    setWindowIcon(programIcon());
+
+    tabMain_ = new QTabWidget(this);
+    tabMain_->setObjectName("tabMain");
+    tabMain_->addTab(buildMiscPage(), text(113));
+    tabMain_->addTab(buildSafetyFactorsPage(), text(312));
+    tabMain_->addTab(buildReportPage(), text(313));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
+    auto* lblHelp = new QLabel(text(245), this);
+    lblHelp->setObjectName("lblHelp");
+    lblHelp->setAlignment(Qt::AlignCenter);
+    lblHelp->setWordWrap(true);
+    side->addWidget(lblHelp);
+    side->addStretch();
+    cmdCommand_[0] = button(this, "cmdCommand_0", 19);
+    cmdCommand_[1] = button(this, "cmdCommand_1", 20);
+    side->addWidget(cmdCommand_[0]);
+    side->addWidget(cmdCommand_[1]);
+    setCommonMinimumSize({cmdCommand_[0], cmdCommand_[1]}, 1215, 390);
+
+    auto* whole = new QHBoxLayout(this);
+    whole->addWidget(tabMain_, 1);
+    whole->addLayout(side);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdCommand_[0], &QPushButton::clicked, this, &frmOptions::okay);
+    connect(cmdCommand_[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCommand_[2], &QPushButton::clicked, this, &frmOptions::setFactorDefaults);
+    connect(cmdReport_[0], &QPushButton::clicked, this, [this] { pickSampleColor(true); });
+    connect(cmdReport_[1], &QPushButton::clicked, this, [this] { pickSampleColor(false); });
+    connect(cmdReport_[2], &QPushButton::clicked, this, &frmOptions::setReportDefaults);
+    connect(cboFontSize_, &QComboBox::currentIndexChanged, this,
+            [this] { setSampleFontSize(cboFontSize_->currentText().toDouble()); });
+
+    if (mbFctUseGreyScheme()) {
+        paintBackground(*this, kGreyWindow);
+        paintBackground(*tabMain_, kGreyWindow);
+        for (int page = 0; page < tabMain_->count(); ++page)
+            paintBackground(*tabMain_->widget(page), kGreyButton);
+        for (QPushButton* each : cmdCommand_) paintBackground(*each, kGreyButton);
+        for (QPushButton* each : cmdReport_) paintBackground(*each, kGreyButton);
+        for (QCheckBox* each : chkOptions_) paintBackground(*each, kGreyButton);
+    }
+    Form_Load();
+    platform::centreOnScreen(*this);
+}
+
+QWidget* frmOptions::buildMiscPage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseIndex_0");
+    auto* layout = new QVBoxLayout(page);
+    for (std::size_t i = 0; i < chkOptions_.size(); ++i) {
+        chkOptions_[i] = new QCheckBox(text(kSwitchTexts[i]), page);
+        chkOptions_[i]->setObjectName(QStringLiteral("chkOptions_%1").arg(i));
+        layout->addWidget(chkOptions_[i]);
+    }
+    layout->addStretch();
+    return page;
+}
+
+QWidget* frmOptions::buildSafetyFactorsPage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseIndex_1");
+    auto* grid = new QGridLayout(page);
+    // Typing stops at four characters; values the program writes into a box may be longer.
+    auto* fourCharacters = new QRegularExpressionValidator(QRegularExpression(".{0,4}"), page);
+    for (std::size_t i = 0; i < txtData_.size(); ++i) {
+        const int row = static_cast<int>(i) * 2;
+        auto* lblData = new QLabel(text(kFactorTexts[i]), page);
+        lblData->setObjectName(QStringLiteral("lblData_%1").arg(i));
+        txtData_[i] = new QLineEdit(page);
+        txtData_[i]->setObjectName(QStringLiteral("txtData_%1").arg(i));
+        txtData_[i]->setAlignment(Qt::AlignRight);
+        txtData_[i]->setValidator(fourCharacters);
+        txtData_[i]->setFixedWidth(px(600));
+        txtData_[i]->installEventFilter(this);
+        grid->addWidget(lblData, row, 0);
+        grid->addWidget(txtData_[i], row, 1);
+        const int ratio = static_cast<int>(i) - kFirstRatioBox;
+        if (ratio >= 0 && ratio < kRatioBoxes) {
+            auto* lblRatio = new QLabel(QStringLiteral(": 1"), page);
+            lblRatio->setObjectName(QStringLiteral("lblRatio_%1").arg(ratio));
+            grid->addWidget(lblRatio, row, 2);
+        }
+        grid->addWidget(greyRule(page), row + 1, 0, 1, 3);
+    }
+    cmdCommand_[2] = button(page, "cmdCommand_2", 311);
+    grid->addWidget(cmdCommand_[2], static_cast<int>(txtData_.size()) * 2, 0, 1, 3, Qt::AlignRight);
+    grid->setColumnStretch(0, 1);
+    grid->setVerticalSpacing(2);
+    return page;
+}
+
+QWidget* frmOptions::buildReportPage() {
+    auto* page = new QWidget;
+    page->setObjectName("vseIndex_2");
+    auto* lblFontSize = new QLabel(text(324), page);
+    lblFontSize->setObjectName("lblFontSize");
+    cboFontSize_ = new QComboBox(page);
+    cboFontSize_->setObjectName("cboFontSize");
+    txtSample_ = new QPlainTextEdit(page);
+    txtSample_->setObjectName("txtSample");
+    txtSample_->setReadOnly(true);
+    txtSample_->setMinimumSize(px(3200), px(2000));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    txtSample_->setFont(courier);
+    cmdReport_[0] = button(page, "cmdReport_0", 322);
+    cmdReport_[1] = button(page, "cmdReport_1", 323);
+    cmdReport_[2] = button(page, "cmdReport_2", 311);
+    cmdReport_[0]->setVisible(false);
+
+    auto* fontRow = new QHBoxLayout;
+    fontRow->addWidget(lblFontSize);
+    fontRow->addWidget(cboFontSize_);
+    fontRow->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* each : cmdReport_) buttons->addWidget(each);
+    buttons->addStretch();
+    auto* sampleRow = new QHBoxLayout;
+    sampleRow->addWidget(txtSample_, 1);
+    sampleRow->addLayout(buttons);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(fontRow);
+    layout->addLayout(sampleRow, 1);
+    return page;
+}
+
+void frmOptions::Form_Load() {
+    QStringList lines;
+    for (int i = 0; i < kSampleLines; ++i) lines << text(321);
+    txtSample_->setPlainText(lines.join('\n'));
+    cboFontSize_->addItems({QStringLiteral("8"), QStringLiteral("10")});
+    cboFontSize_->setCurrentIndex(gnReportFontSize == 8 ? 0 : 1);
+    const std::array<bool*, 5> switches = switchOptions();
+    for (std::size_t i = 0; i < chkOptions_.size(); ++i) chkOptions_[i]->setChecked(*switches[i]);
+    for (int i = 0; i < kSafetyFactorCount; ++i)
+        txtData_[static_cast<std::size_t>(i)]->setText(
+            QString::fromStdString(msFctFormatValue(factorOption(i))));
+    setSampleColors(colorOfValue(gnReportBackColor), colorOfValue(gnReportTextColor));
+    // A size the list does not offer (from a hand-edited settings file) is kept as it stands.
+    setSampleFontSize(gnReportFontSize);
+}
+
+void frmOptions::selectTab(int nTab) { tabMain_->setCurrentIndex(nTab); }
+
+bool frmOptions::mbFctValidateSafetyFactors(bool bStrict) {
+    SafetyFactorTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = txtData_[i]->text().toStdString();
+    const std::vector<int> invalid = invalidSafetyFactors(texts);
+    for (int box : invalid) {
+        QLineEdit* entry = txtData_[static_cast<std::size_t>(box)];
+        if (bStrict) {
+            QApplication::beep();
+            tabMain_->setCurrentIndex(kSafetyFactorsTab);
+            entry->setFocus();
+        } else {
+            entry->setText(QString::fromStdString(msFctFormatValue(mdFctFactorDefault(box))));
+        }
+    }
+    return invalid.empty();
+}
+
+void frmOptions::okay() {
+    if (!mbFctValidateSafetyFactors(true)) return;
+    const std::array<bool*, 5> switches = switchOptions();
+    for (std::size_t i = 0; i < chkOptions_.size(); ++i) *switches[i] = chkOptions_[i]->isChecked();
+    mbFctValidateSafetyFactors(false);
+    SafetyFactorTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = txtData_[i]->text().toStdString();
+    mSubStoreSafetyFactors(texts);
+    gnReportBackColor = mnFctColorValue(sampleBack_);
+    gnReportTextColor = mnFctColorValue(sampleText_);
+    gnReportFontSize = static_cast<int>(std::lround(txtSample_->font().pointSizeF()));
+    mSubUpdateAllReqOverviewTables();
+    if (refitMainWindow_) refitMainWindow_();
+    accept();
+}
+
+void frmOptions::setFactorDefaults() {
+    for (int i = 0; i < kSafetyFactorCount; ++i)
+        txtData_[static_cast<std::size_t>(i)]->setText(
+            QString::fromStdString(msFctFormatValue(mdFctFactorDefault(i))));
+}
+
+void frmOptions::setReportDefaults() {
+    setSampleColors(colorOfValue(mnFctOptionDefault(gnReportBackColor)),
+                    colorOfValue(mnFctOptionDefault(gnReportTextColor)));
+    cboFontSize_->setCurrentIndex(1);
+    // Selecting the entry already shown changes nothing by itself; the sample still takes 10.
+    setSampleFontSize(cboFontSize_->currentText().toDouble());
+}
+
+void frmOptions::pickSampleColor(bool bBackColor) {
+    QColorDialog dialog(bBackColor ? sampleBack_ : sampleText_, this);
+    dialog.setObjectName("CMDialog");
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (platform::runModalDialog(dialog) != QDialog::Accepted) return;
+    const QColor chosen = dialog.selectedColor();
+    if (!chosen.isValid()) return;
+    if (bBackColor)
+        setSampleColors(chosen, sampleText_);
+    else
+        setSampleColors(sampleBack_, chosen);
+}
+
+void frmOptions::setSampleFontSize(double dSize) {
+    if (dSize <= 0) return;
+    QFont font = txtSample_->font();
+    font.setPointSizeF(dSize);
+    txtSample_->setFont(font);
+}
+
+void frmOptions::setSampleColors(const QColor& back, const QColor& text) {
+    sampleBack_ = back;
+    sampleText_ = text;
+    QPalette palette = txtSample_->palette();
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Text, text);
+    txtSample_->setPalette(palette);
+}
+
+void frmOptions::moveToFactorBox(int nBox, int nStep) {
+    const int next = (nBox + nStep + kSafetyFactorCount) % kSafetyFactorCount;
+    txtData_[static_cast<std::size_t>(next)]->setFocus();
+    mbFctValidateSafetyFactors(true);
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        const int tab = tabMain_->currentIndex();
+        mSubShowHelpTopic(tab >= 0 && tab < static_cast<int>(kHelpTopics.size())
+                              ? kHelpTopics[static_cast<std::size_t>(tab)]
+                              : "FileOptions.htm");
+        return;
+    }
+    QDialog::keyPressEvent(event);  // Escape rejects: the same as Cancel
+}
+
+bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = std::find(txtData_.begin(), txtData_.end(), watched);
+    if (found == txtData_.end()) return QDialog::eventFilter(watched, event);
+    QLineEdit* box = *found;
+    const int index = static_cast<int>(found - txtData_.begin());
+    if (event->type() == QEvent::FocusIn) {
+        // After the focus event, so a mouse click placing the cursor does not undo it.
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+            moveToFactorBox(index, -1);
+            return true;
+        case Qt::Key_Down:
+            moveToFactorBox(index, 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            box->setText(QString::fromStdString(
+                msFctFormatValue(mnFctLocaleVal(box->text().toStdString()))));
+            moveToFactorBox(index, 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void mSubUpdateAllReqOverviewTables() {
+    for (std::size_t slot = 1; slot < gaSelectFormClosed.size(); ++slot) {
+        if (gaSelectFormClosed[slot]) continue;
+        if (auto* window = qobject_cast<frmSelect*>(
+                axisWindow(AxisWindowKind::Select, static_cast<int>(slot))))
+            window->mSubUpdateReqOverviewTable();
+    }
+}

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+
+#include "common/basEnvironment.h"
+#include "common/ui/ColorScheme.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/options/frmOptions.h"
+#include "sizing/ui/select/frmSelect.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/ui/DialogScript.h"
+#include "tests/support/ui/Screenshots.h"
+
+using testing_support::child;
+
+namespace {
+
+class OptionsDialogTest : public ::testing::Test {
+  protected:
+    OptionsDialogTest() { gsDecimalSeparator = "."; }
+    ~OptionsDialogTest() override {
+        // Every option back to its default.
+        mbFctReadIniFile(folder.file("none.ini"));
+    }
+
+    // Opens the dialog as the main window does: loaded, first tab, shown.
+    frmOptions& open() {
+        dialog = std::make_unique<frmOptions>([this] { ++refits; });
+        dialog->selectTab(frmOptions::kMiscTab);
+        dialog->show();
+        QCoreApplication::processEvents();
+        return *dialog;
+    }
+    template <typename T>
+    T* find(const QString& name) {
+        return child<T>(*dialog, name.toLatin1().constData());
+    }
+    QLineEdit* box(int index) { return find<QLineEdit>(QStringLiteral("txtData_%1").arg(index)); }
+    void press(QWidget* target, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &down);
+    }
+    void clickOkay() { find<QPushButton>("cmdCommand_0")->click(); }
+
+    testing_support::TempFolder folder;
+    testing_support::ScriptedMessages messages;
+    testing_support::DialogScript dialogs;
+    std::unique_ptr<frmOptions> dialog;
+    int refits = 0;
+};
+
+TEST_F(OptionsDialogTest, ShowsTheOptionsOnThreeTabs) {
+    gbLoadDefaultAxis = true;
+    gbPromptForDeleteAxis = false;
+    gdMinTorqueFactor = 1.5;
+    gdMinInertiaFactor = 0.005;  // five characters, more than a user may type
+    gnReportFontSize = 8;
+    gnReportTextColor = 128;  // dark red: red 128
+    open();
+    auto* tabs = find<QTabWidget>("tabMain");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(0), "Misc.");
+    EXPECT_EQ(tabs->tabText(1), "Safety Factors");
+    EXPECT_EQ(tabs->tabText(2), "Report");
+    EXPECT_EQ(dialog->windowTitle(), "Options");
+    const std::array<bool, 5> switches{true, true, true, true, false};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(find<QCheckBox>(QStringLiteral("chkOptions_%1").arg(i))->isChecked(),
+                  switches[static_cast<std::size_t>(i)])
+            << i;
+    const std::array<const char*, 7> shown{"1.5", "20", "0.005", "6", "10", "95", "98"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(box(i)->text(), shown[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(find<QLabel>("lblData_2")->text(), "Min. Allowed Load/Rotor Inertia Ratio");
+    EXPECT_EQ(find<QLabel>("lblRatio_0")->text(), ": 1");
+    EXPECT_EQ(find<QComboBox>("cboFontSize")->currentText(), "8");
+    auto* sample = find<QPlainTextEdit>("txtSample");
+    EXPECT_EQ(sample->font().pointSize(), 8);
+    EXPECT_EQ(sample->toPlainText().count("Sample"), 10);
+    EXPECT_EQ(sample->palette().color(QPalette::Text), QColor(128, 0, 0));
+    EXPECT_FALSE(find<QPushButton>("cmdReport_0")->isVisibleTo(dialog.get()));  // Back Color
+
+    testing_support::saveScreenshot(*dialog, "frmOptions-misc");
+    tabs->setCurrentIndex(1);
+    testing_support::saveScreenshot(*dialog, "frmOptions-safety-factors");
+    tabs->setCurrentIndex(2);
+    testing_support::saveScreenshot(*dialog, "frmOptions-report");
+}
+
+TEST_F(OptionsDialogTest, OkayStoresEveryOptionRefitsTheMainWindowAndRedrawsTheOverviews) {
+    // One open motor selection window, in slot 1.
+    mSubResetAxisSlots();
+    ASSERT_EQ(mnFctFindFreeAxisSlot(true), 1);
+    QMdiArea area;
+    auto* select = new frmSelect;
+    area.addSubWindow(select);
+    axisWindows(AxisWindowKind::Select)[1] = select;
+    int redraws = 0;
+    QObject::connect(select, &AxisWindow::redrawn, [&redraws] { ++redraws; });
+
+    open();
+    find<QCheckBox>("chkOptions_0")->click();  // tool bar off
+    find<QCheckBox>("chkOptions_3")->click();  // initial axis on
+    const std::array<const char*, 7> typed{"2", "15", "0.05", "4", "8", "90", "0"};
+    for (int i = 0; i < 7; ++i) box(i)->setText(typed[static_cast<std::size_t>(i)]);
+    find<QComboBox>("cboFontSize")->setCurrentIndex(0);
+    clickOkay();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(gbShowTaskbar);
+    EXPECT_TRUE(gbLoadDefaultAxis);
+    EXPECT_TRUE(gbShowMessageBar);
+    EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 2);
+    EXPECT_DOUBLE_EQ(gdMaxTorqueFactor, 15);
+    EXPECT_DOUBLE_EQ(gdMinInertiaFactor, 0.05);
+    EXPECT_DOUBLE_EQ(gdMaxInertiaFactorWarning, 4);
+    EXPECT_DOUBLE_EQ(gdMaxInertiaFactorDiscard, 8);
+    EXPECT_DOUBLE_EQ(gdTravelRangeWarning, 90);
+    EXPECT_DOUBLE_EQ(gdTerminalVelocityWarning, 0);  // not checked; 0 switches it off
+    EXPECT_EQ(gnReportFontSize, 8);
+    EXPECT_EQ(refits, 1);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_TRUE(messages.shown().empty());
+    select->unload();
+}
+
+struct Refusal {
+    std::array<const char*, 7> typed;
+    int focused;  // the last refused box
+};
+
+class RefusedFactors : public OptionsDialogTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedFactors, KeepTheDialogOpenOnTheLastRefusedBox) {
+    open();
+    for (int i = 0; i < 7; ++i) box(i)->setText(GetParam().typed[static_cast<std::size_t>(i)]);
+    clickOkay();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(find<QTabWidget>("tabMain")->currentIndex(), frmOptions::kSafetyFactorsTab);
+    EXPECT_EQ(dialog->focusWidget(), box(GetParam().focused));
+    // Nothing was stored, no switch either.
+    EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 1);
+    EXPECT_DOUBLE_EQ(gdMinInertiaFactor, 0.01);
+    EXPECT_EQ(refits, 0);
+    EXPECT_TRUE(messages.shown().empty());  // a beep, no message
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedFactors,
+                         ::testing::Values(Refusal{{"0.5", "20", "0.01", "6", "10", "95", "98"}, 0},
+                                           Refusal{{"1", "20", "0", "6", "10", "95", "98"}, 2},
+                                           Refusal{{"0", "0", "0.01", "6", "x", "95", "98"}, 4}));
+
+TEST_F(OptionsDialogTest, SetDefaultsThenCancelKeepsEveryFactor) {
+    gdMaxTorqueFactor = 5;
+    gdTravelRangeWarning = 50;
+    open();
+    find<QPushButton>("cmdCommand_2")->click();
+    const std::array<const char*, 7> defaults{"1", "20", "0.01", "6", "10", "95", "98"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(box(i)->text(), defaults[static_cast<std::size_t>(i)]);
+    find<QPushButton>("cmdCommand_1")->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(gdMaxTorqueFactor, 5);
+    EXPECT_DOUBLE_EQ(gdTravelRangeWarning, 50);
+}
+
+TEST_F(OptionsDialogTest, EscapeIsCancel) {
+    open();
+    find<QCheckBox>("chkOptions_1")->click();
+    box(0)->setText("3");
+    press(box(0), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(gbShowMessageBar);
+    EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 1);
+}
+
+TEST_F(OptionsDialogTest, EnterRewritesTheBoxAndMovesOnUpAndDownWrapRound) {
+    open();
+    find<QTabWidget>("tabMain")->setCurrentIndex(frmOptions::kSafetyFactorsTab);
+    box(1)->setFocus();
+    box(1)->setText("12.0");
+    press(box(1), Qt::Key_Return);
+    EXPECT_EQ(box(1)->text(), "12");
+    EXPECT_EQ(dialog->focusWidget(), box(2));
+    press(box(2), Qt::Key_Up);
+    EXPECT_EQ(dialog->focusWidget(), box(1));
+    box(0)->setFocus();
+    press(box(0), Qt::Key_Up);
+    EXPECT_EQ(dialog->focusWidget(), box(6));
+    press(box(6), Qt::Key_Down);
+    EXPECT_EQ(dialog->focusWidget(), box(0));
+    // Enter on the last box goes round to the first.
+    box(6)->setFocus();
+    press(box(6), Qt::Key_Enter);
+    EXPECT_EQ(dialog->focusWidget(), box(0));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(OptionsDialogTest, MovingOnFromARefusedBoxTakesTheFocusBackToIt) {
+    open();
+    box(0)->setFocus();
+    box(0)->setText("0.5");
+    press(box(0), Qt::Key_Down);
+    EXPECT_EQ(dialog->focusWidget(), box(0));
+}
+
+TEST_F(OptionsDialogTest, TypingStopsAtFourCharacters) {
+    open();
+    box(2)->clear();
+    for (const char* key : {"0", ".", "0", "0", "1"}) {
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QCoreApplication::sendEvent(box(2), &typed);
+    }
+    EXPECT_EQ(box(2)->text(), "0.00");
+}
+
+TEST_F(OptionsDialogTest, TextColourComesFromTheColourDialogAndCancelKeepsIt) {
+    open();
+    find<QTabWidget>("tabMain")->setCurrentIndex(frmOptions::kReportTab);
+    QColor offered;
+    dialogs.queue([&offered](QDialog& shown) {
+        auto& colors = static_cast<QColorDialog&>(shown);
+        offered = colors.currentColor();
+        colors.setCurrentColor(QColor(0, 0, 255));
+        colors.accept();
+    });
+    find<QPushButton>("cmdReport_1")->click();
+    EXPECT_EQ(offered, QColor(0, 0, 0));  // the sample's text colour
+    // The next dialog is cancelled (no step): the colour stays.
+    find<QPushButton>("cmdReport_1")->click();
+    EXPECT_EQ(dialogs.seen(), (std::vector<std::string>{"CMDialog", "CMDialog"}));
+    EXPECT_EQ(find<QPlainTextEdit>("txtSample")->palette().color(QPalette::Text),
+              QColor(0, 0, 255));
+    EXPECT_EQ(gnReportTextColor, 0);  // nothing stored before Okay
+    clickOkay();
+    EXPECT_EQ(gnReportTextColor, 16711680);  // blue 255 x 65536
+    EXPECT_EQ(gnReportBackColor, 16777215);
+}
+
+TEST_F(OptionsDialogTest, ReportDefaultsAreWhiteBlackAndTen) {
+    gnReportBackColor = 65535;  // yellow: red 255 + green 255 x 256
+    gnReportTextColor = 255;
+    gnReportFontSize = 8;
+    open();
+    find<QPushButton>("cmdReport_2")->click();
+    EXPECT_EQ(find<QComboBox>("cboFontSize")->currentText(), "10");
+    clickOkay();
+    EXPECT_EQ(gnReportBackColor, 16777215);
+    EXPECT_EQ(gnReportTextColor, 0);
+    EXPECT_EQ(gnReportFontSize, 10);
+}
+
+TEST_F(OptionsDialogTest, AFontSizeTheListLacksIsKeptByOkay) {
+    gnReportFontSize = 12;  // from a hand-edited settings file
+    open();
+    EXPECT_EQ(find<QComboBox>("cboFontSize")->currentText(), "10");
+    EXPECT_EQ(find<QPlainTextEdit>("txtSample")->font().pointSize(), 12);
+    clickOkay();
+    EXPECT_EQ(gnReportFontSize, 12);
+}
+
+TEST(ColorValues, AreBlueGreenRedFromTheTop) {
+    EXPECT_EQ(colorOfValue(255), QColor(255, 0, 0));
+    EXPECT_EQ(colorOfValue(65280), QColor(0, 255, 0));  // 255 x 256
+    EXPECT_EQ(mnFctColorValue(QColor(1, 2, 3)), 3 * 65536 + 2 * 256 + 1);
+}
+
+}  // namespace
