@@ -1,5 +1,7 @@
 #include "common/basCatalogLists.h"
 
+#include <strings.h>
+
 #include "common/CatalogAccess.h"
 #include "common/basEnvironment.h"
 #include "common/basProgram.h"
@@ -58,6 +60,8 @@ void compact(CatalogList& list) {
         list.databases = std::move(keptDatabases);
     }
 }
+
+CatalogList listOf(CatalogKind kind) { return allLists()[static_cast<std::size_t>(kind)]; }
 
 int catalogUsers = 0;
 
@@ -157,4 +161,54 @@ void mSubCloseCatalogDatabases(bool bSystemToo) {
         }
     }
     if (bSystemToo) mSubCloseSystemDatabase();
+}
+
+std::vector<CatalogFile> maFctCatalogFilesInFolder() {
+    static const char* const kExtensions[] = {"MFD", "DDB", "UDB"};
+    std::vector<CatalogFile> files;
+    for (int kind = 0; kind < 3; ++kind) {
+        const std::string extension = kExtensions[kind];
+        const std::string templateName = "Template." + extension;
+        for (const std::string& name : platform::listFiles(gsAppPath, "*." + extension)) {
+            if (strcasecmp(name.c_str(), templateName.c_str()) == 0) continue;
+            files.push_back({name, static_cast<CatalogKind>(kind)});
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> maFctRegisteredDatabaseFiles() {
+    std::vector<std::string> files;
+    for (CatalogList& list : allLists()) {
+        const int count = catalog_access::listCount(list.names, list.count);
+        for (int i = 0; i < count; ++i) files.push_back(list.names[static_cast<std::size_t>(i)]);
+    }
+    return files;
+}
+
+bool mbFctIsRegistered(CatalogKind kind, const std::string& sName) {
+    CatalogList list = listOf(kind);
+    const int count = catalog_access::listCount(list.names, list.count);
+    for (int i = 0; i < count; ++i)
+        if (list.names[static_cast<std::size_t>(i)] == sName) return true;
+    return false;
+}
+
+bool mbFctRemoveCatalogEntry(CatalogKind kind, const std::string& sName) {
+    CatalogList list = listOf(kind);
+    const int count = catalog_access::listCount(list.names, list.count);
+    for (int i = 0; i < count; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (list.names[index] != sName) continue;
+        list.names.erase(list.names.begin() + i);
+        list.count = count - 1;
+        list.names.resize(static_cast<std::size_t>(list.count) + 1);
+        list.names.back().clear();
+        if (index < list.databases.size()) {
+            if (list.databases[index] && !mbFctCatalogsInUse()) list.databases[index]->close();
+            list.databases.erase(list.databases.begin() + i);
+        }
+        return true;
+    }
+    return false;
 }

@@ -45,6 +45,28 @@ void mSubCompactDatabaseLists();
 // False, changing nothing, while the catalogs are in use.
 bool mbFctOpenCatalogDatabases(bool bCompactFirst);
 
+// The three catalog lists by kind.
+enum class CatalogKind { Manufacturer = 0, Distributor = 1, User = 2 };
+
+// A catalog file of the program folder and the list its extension names.
+struct CatalogFile {
+    std::string name;
+    CatalogKind kind = CatalogKind::User;
+};
+// The catalog files of the program folder: "*.MFD", then "*.DDB", then "*.UDB" (any letter
+// case), each kind sorted by name, without the three template catalogs.
+std::vector<CatalogFile> maFctCatalogFilesInFolder();
+
+// Every name of the manufacturer, distributor and user catalog lists, in that order.
+std::vector<std::string> maFctRegisteredDatabaseFiles();
+
+// True when the list of that kind holds the name in exactly that spelling.
+bool mbFctIsRegistered(CatalogKind kind, const std::string& sName);
+
+// Takes the name (exact spelling) off the list of that kind together with the catalog opened
+// from it, so every name left keeps its own connection. True when it was on the list.
+bool mbFctRemoveCatalogEntry(CatalogKind kind, const std::string& sName);
+
 // Takes every listed catalog that has no open connection off its list (after an open that
 // failed), so a damaged registration is not tried again at the next start.
 void mSubDropUnopenedCatalogs();

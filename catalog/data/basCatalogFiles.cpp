@@ -119,42 +119,23 @@ void mSubRegisterDatabaseFile(const std::string& sFileName) {
 }
 
 bool mbFctUnregisterDatabaseFile(const std::string& sFileName) {
-    for (Kind& kind : catalogKinds()) {
-        if (!hasExtension(sFileName, kind.extension)) continue;
-        const int count = catalog_access::listCount(kind.names, kind.count);
-        // A name filed under another list (a hand-edited settings file) is not in this one:
-        // lowering the count then would drop this list's last name.
-        if (!mbFctIsInList(sFileName, kind.names)) return false;
-        mSubRemoveFromList(sFileName, kind.names);
-        kind.count = count - 1;
-        kind.names.resize(static_cast<size_t>(kind.count) + 1);
-        kind.names[kind.count].clear();
-        return true;
+    static const char* const kExtensions[] = {"MFD", "DDB", "UDB"};
+    for (int kind = 0; kind < 3; ++kind) {
+        if (!hasExtension(sFileName, kExtensions[kind])) continue;
+        // A name filed under another list (a hand-edited settings file) is not in this one and
+        // leaves every list as it is.
+        return mbFctRemoveCatalogEntry(static_cast<CatalogKind>(kind), sFileName);
     }
     return false;
 }
 
 std::vector<std::string> maFctUnregisteredDatabaseFiles() {
     std::vector<std::string> files;
-    for (Kind& kind : catalogKinds()) {
-        for (const std::string& file :
-             platform::listFiles(gsAppPath, std::string("*.") + kind.extension)) {
-            const std::string name = msFctFileOfPath(file);
-            bool isTemplate = false;
-            for (const char* templateName : kTemplates)
-                if (sameText(name, templateName)) isTemplate = true;
-            if (isTemplate || mnFctFindInList(name, kind.names) >= 0) continue;
-            files.push_back(name);
-        }
-    }
-    return files;
-}
-
-std::vector<std::string> maFctRegisteredDatabaseFiles() {
-    std::vector<std::string> files;
-    for (Kind& kind : catalogKinds()) {
-        const int count = catalog_access::listCount(kind.names, kind.count);
-        for (int i = 0; i < count; ++i) files.push_back(kind.names[i]);
+    const std::vector<Kind> kinds = catalogKinds();
+    for (const CatalogFile& file : maFctCatalogFilesInFolder()) {
+        const Kind& kind = kinds[static_cast<std::size_t>(file.kind)];
+        if (mnFctFindInList(file.name, kind.names) >= 0) continue;
+        files.push_back(file.name);
     }
     return files;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/basCatalogLists.h"
+
 // The one-line name entry dialog's globals: what it asks for (2: the name of a new catalog),
 // the name typed (without blanks at its ends), and whether it was left with Okay. The dialog
 // sets the last two; gbNameEntryOkay rests at True between uses.
@@ -29,13 +31,11 @@ bool mbFctCreateDatabase();
 // names; a name of any other kind changes no list.
 void mSubRegisterDatabaseFile(const std::string& sFileName);
 
-// Takes a file name off the catalog list its extension names, lowering that list's count only
-// when the name was there (in its exact spelling). True when it was removed.
+// Takes a file name off the catalog list its extension names, with the catalog opened from it,
+// lowering that list's count only when the name was there (in its exact spelling). True when it
+// was removed.
 bool mbFctUnregisterDatabaseFile(const std::string& sFileName);
 
 // The catalog files (".MFD", ".DDB", ".UDB" in any letter case) of the program folder that no
 // list holds yet, the three templates aside.
 std::vector<std::string> maFctUnregisteredDatabaseFiles();
-
-// Every name of the manufacturer, distributor and user catalog lists.
-std::vector<std::string> maFctRegisteredDatabaseFiles();

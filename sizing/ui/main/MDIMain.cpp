@@ -43,11 +43,15 @@
 #include "sizing/foundation/CommonDialog.h"
 #include "sizing/foundation/basCatalogRegistrations.h"
 #include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/PrinterSetup.h"
 #include "sizing/foundation/ui/frmProgress.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "sizing/ui/main/DesignWindowLinks.h"
+#include "sizing/ui/main/frmAxisControl.h"
 #include "sizing/ui/main/frmOpenFileList.h"
+#include "sizing/ui/main/frmSelDatabases.h"
+#include "sizing/ui/options/frmOptions.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/frmReport.h"
 #include "sizing/ui/select/frmSelect.h"
@@ -142,10 +146,8 @@ const std::vector<MDIMain::Command>& MDIMain::commands() {
         file(5, 516, false, false);
         file(6, 517, false, false);
         separator("mnuFileFunction_7", "mnuFile", false);
-        // Catalog registration and options open their own dialogs; they stay off until those
-        // dialogs are part of the program.
-        file(8, 515, false);
-        file(9, 111, false);
+        file(8, 515);
+        file(9, 111);
         file(10, 519, true, false);
         separator("mnuFileFunction_11", "mnuFile", false);
         for (int item = kFirstRecentItem; item < kFirstRecentItem + kRecentFiles; ++item)
@@ -596,12 +598,35 @@ void MDIMain::mnuFileFunction_Click(int index) {
         case 3:
             saveApplicationAs();
             return;
+        case 6:
+            mbFctShowPrintSetup(this);
+            return;
+        case 8:
+            showDatabaseRegistration();
+            return;
+        case 9:
+            showOptions();
+            return;
         case 23:
             exitProgram();
             return;
         default:
             return;
     }
+}
+
+void MDIMain::showDatabaseRegistration() {
+    // A running search reads the catalogs that registration closes and reopens.
+    if (refusedWhileSearching()) return;
+    frmSelDatabases dialog(this);
+    platform::runModalDialog(dialog);
+}
+
+void MDIMain::showOptions() {
+    frmOptions dialog([this] { MDIForm_Resize(); }, this);
+    platform::doEvents();
+    dialog.selectTab(frmOptions::kMiscTab);
+    platform::runModalDialog(dialog);
 }
 
 void MDIMain::openApplication() {
@@ -620,15 +645,16 @@ void MDIMain::openApplication() {
 
 void MDIMain::mSubOpenApplicationFile(const std::string& sFile) {
     if (sFile == kCancelledName || sFile.empty()) return;
-    mSubClearApplication();
-    gsAppFile = sFile;
-    const bool read = mbFctReadApplicationFile(sFile);
     gsLastUsedPath = msFctFolderOfPath(sFile);
-    if (!read) {
-        mSubClearApplication();
+    // The reader replaces the axes only once it has read the whole file. A missing, damaged or
+    // foreign file is reported and leaves the open application, its windows and its name as
+    // they were, so choosing a wrong file never costs the user the work in front of them.
+    if (!mbFctReadApplicationFile(sFile)) {
         mSubBuildProjectTree();
         return;
     }
+    mSubUnloadAllAxisWindows();
+    gsAppFile = sFile;
     mSubAddRecentFile(sFile);
     mSubUpdateRecentFileMenu(kRecentSeparator);
     int length = kOpenLabelLength;
@@ -736,6 +762,7 @@ void MDIMain::mSubOpenAllAxes() {
     }
     mSubBuildProjectTree();
     mSubEnableSaveCommands();
+    enableAxisItems();
 }
 
 void MDIMain::newAxis() {
@@ -756,13 +783,29 @@ void MDIMain::newAxis() {
             design->setFocus();
         }
         mSubEnableSaveCommands();
+        enableAxisItems();
     }
     mSubEnableMainMenus(true);
 }
 
 void MDIMain::mnuAxisSub_Click(int index) {
-    // The other items open the axis control dialog, which comes with its own window.
-    if (index == 0) newAxis();
+    if (index == 0) {
+        newAxis();
+        return;
+    }
+    // Items 1, 2, 3 and 5 open the axis control dialog in the mode of their index.
+    constexpr std::array kCaptions{0, 101, 102, 103, 0, 104};
+    if (index < 1 || index > 5 || index == 4) return;
+    if (index == frmAxisControl::kDeleteAxis && refusedWhileSearching()) return;
+    frmAxisControl dialog(this);
+    dialog.setWindowTitle(text(kCaptions[static_cast<std::size_t>(index)]));
+    dialog.setTag(QString::number(index));
+    platform::runModalDialog(dialog);
+}
+
+void MDIMain::enableAxisItems() {
+    for (int item : {1, 2, 3, 5})
+        action(QStringLiteral("mnuAxisSub_%1").arg(item))->setEnabled(true);
 }
 
 void MDIMain::mnuUnits_Click() {

@@ -100,6 +100,10 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     bool saveApplicationAs();
     void openApplication();
     void exitProgram();
+    void showOptions();
+    void showDatabaseRegistration();
+    // Axis items 1, 2, 3 and 5 work once the first window set exists, and stay on.
+    void enableAxisItems();
     void mSubEnableMainMenus(bool bEnabled);
     void mSubEnableSaveCommands();
     void tileSubWindows(bool bHorizontally);

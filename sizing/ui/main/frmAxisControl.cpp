@@ -1,0 +1,304 @@
+#include "sizing/ui/main/frmAxisControl.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basResText.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "platform/Seams.h"
+#include "platform/ui/WindowPlacement.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+
+namespace {
+
+constexpr int kLogoSize = 80;
+constexpr int kTitleLength = 40;
+// A line is " <identifier> - <title>"; identifiers are single digits, so the title starts here.
+constexpr int kTitleStart = 5;
+const QColor kListText(0, 0, 64);
+const QColor kIdleTitle(224, 224, 224);
+const QColor kEditedTitle(255, 255, 255);
+
+// The kinds in the order the commands visit them.
+constexpr std::array kShowOrder{AxisWindowKind::Report, AxisWindowKind::Select,
+                                AxisWindowKind::Profile, AxisWindowKind::Design,
+                                AxisWindowKind::Graphs};
+constexpr std::array kCaptionOrder{AxisWindowKind::Graphs, AxisWindowKind::Report,
+                                   AxisWindowKind::Select, AxisWindowKind::Profile,
+                                   AxisWindowKind::Design};
+
+struct ModeTexts {
+    int mode;
+    int button;
+    const char* helpTopic;
+};
+constexpr std::array kModes{ModeTexts{frmAxisControl::kOpenAxis, 105, "OpenAxis.htm"},
+                            ModeTexts{frmAxisControl::kCloseAxis, 106, "CloseAxis.htm"},
+                            ModeTexts{frmAxisControl::kDeleteAxis, 109, "DeleteAxis.htm"},
+                            ModeTexts{frmAxisControl::kModifyTitle, 107, "SetModifyTitle.htm"}};
+
+const ModeTexts* textsOf(int mode) {
+    for (const ModeTexts& texts : kModes)
+        if (texts.mode == mode) return &texts;
+    return nullptr;
+}
+
+QString text(int number) { return uiText(msFctResText(number)); }
+
+void setBoxColor(QLineEdit& box, const QColor& color) {
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, color);
+    box.setPalette(palette);
+}
+
+void showAxisWindows(int nSlot, bool bMinimised) {
+    for (AxisWindowKind kind : kShowOrder) {
+        AxisWindow* window = axisWindow(kind, nSlot);
+        if (!window) continue;
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        if (!frame) {
+            bMinimised ? window->showMinimized() : window->showNormal();
+            continue;
+        }
+        if (!bMinimised) {
+            frame->showNormal();
+            continue;
+        }
+        // Minimising a frame activates it, and the frame area maximises a frame it activates
+        // while another is maximised; activated first, the frame goes to an icon as asked.
+        if (frame->mdiArea()) frame->mdiArea()->setActiveSubWindow(frame);
+        if (frame->isMaximized()) frame->showNormal();
+        frame->showMinimized();
+    }
+}
+
+void unloadAxisWindows(int nSlot) {
+    for (AxisWindowKind kind : kShowOrder)
+        if (AxisWindow* window = axisWindow(kind, nSlot)) window->unload();
+}
+
+}  // namespace
+
+frmAxisControl::frmAxisControl(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("frmAxisControl");
+    setWindowIcon(programIcon());
+
+    lstAxes_ = new QListWidget(this);
+    lstAxes_->setObjectName("lstAxes");
+    lstAxes_->setMinimumSize(px(4935), px(2595));
+    QPalette listPalette = lstAxes_->palette();
+    listPalette.setColor(QPalette::Text, kListText);
+    lstAxes_->setPalette(listPalette);
+    txtTitle_ = new QLineEdit(this);
+    txtTitle_->setObjectName("txtTitle");
+    txtTitle_->setMaxLength(kTitleLength);
+    txtTitle_->setEnabled(false);
+    txtTitle_->setVisible(false);
+    QPalette titlePalette = txtTitle_->palette();
+    titlePalette.setColor(QPalette::Text, kListText);
+    txtTitle_->setPalette(titlePalette);
+    setBoxColor(*txtTitle_, kIdleTitle);
+    txtTitle_->installEventFilter(this);
+
+    auto* lblHelp = new QLabel(text(245), this);
+    lblHelp->setObjectName("lblHelp");
+    lblHelp->setAlignment(Qt::AlignCenter);
+    lblHelp->setWordWrap(true);
+    const std::array captions{0, 20, 108};
+    for (std::size_t i = 0; i < cmdCommand_.size(); ++i) {
+        cmdCommand_[i] = new QPushButton(captions[i] ? text(captions[i]) : QString(), this);
+        cmdCommand_[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
+        cmdCommand_[i]->setAutoDefault(false);
+    }
+    // Enter presses the main button once an axis is picked; Escape never does (see keys).
+    cmdCommand_[0]->setDefault(true);
+    cmdCommand_[0]->setEnabled(false);
+    cmdCommand_[2]->setVisible(false);
+    cmdCommand_[2]->setEnabled(false);
+    setCommonMinimumSize({cmdCommand_[0], cmdCommand_[1], cmdCommand_[2]}, 1305, 390);
+
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(lstAxes_, 1);
+    listColumn->addWidget(txtTitle_);
+    auto* side = new QVBoxLayout;
+    side->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
+    side->addStretch();
+    side->addWidget(lblHelp);
+    for (QPushButton* button : cmdCommand_) side->addWidget(button);
+    auto* whole = new QHBoxLayout(this);
+    whole->addLayout(listColumn, 1);
+    whole->addLayout(side);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+
+    applyGreyScheme(*this, {cmdCommand_[0], cmdCommand_[1], cmdCommand_[2]}, {lstAxes_});
+
+    connect(lstAxes_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstAxes_Click();
+    });
+    connect(lstAxes_, &QListWidget::itemClicked, this, [this] { lstAxes_Click(); });
+    connect(lstAxes_, &QListWidget::itemDoubleClicked, this, [this] { runMainCommand(); });
+    connect(cmdCommand_[0], &QPushButton::clicked, this, [this] { runMainCommand(); });
+    connect(cmdCommand_[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCommand_[2], &QPushButton::clicked, this, [this] { commitTitles(); });
+}
+
+int frmAxisControl::mode() const {
+    bool number = false;
+    const int value = tag_.trimmed().toInt(&number);
+    return number ? value : 0;
+}
+
+void frmAxisControl::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (mbFirstActivation) Form_Activate();
+    platform::centreOnScreen(*this);
+    platform::setMousePointer(platform::kPointerDefault);
+}
+
+void frmAxisControl::Form_Activate() {
+    platform::setMousePointer(platform::kPointerHourglass);
+    const ModeTexts* texts = textsOf(mode());
+    cmdCommand_[0]->setText(texts ? text(texts->button) : QString());
+    if (mode() == kModifyTitle) {
+        cmdCommand_[2]->setVisible(true);
+        txtTitle_->setVisible(true);
+    }
+    mSubReadAxisTitles();
+    mSubFillAxisList();
+    mbFirstActivation = false;
+}
+
+void frmAxisControl::mSubReadAxisTitles() {
+    mnFctGetAxisIDs(mnAxisNumbers);
+    msAxisTitles.clear();
+    for (int axis : mnAxisNumbers) msAxisTitles.push_back(msFctGetAxisDescription(axis));
+}
+
+void frmAxisControl::mSubFillAxisList() {
+    lstAxes_->clear();
+    for (std::size_t i = 0; i < mnAxisNumbers.size() && i < msAxisTitles.size(); ++i)
+        lstAxes_->addItem(QString::fromStdString(" " + std::to_string(mnAxisNumbers[i]) + " - " +
+                                                 msAxisTitles[i]));
+}
+
+void frmAxisControl::lstAxes_Click() {
+    cmdCommand_[0]->setEnabled(true);
+    endTitleEdit();
+}
+
+void frmAxisControl::endTitleEdit() {
+    txtTitle_->clear();
+    setBoxColor(*txtTitle_, kIdleTitle);
+    txtTitle_->setEnabled(false);
+    mnEditedEntry = -1;
+}
+
+void frmAxisControl::storeEditedTitle() {
+    if (mnEditedEntry < 0 || mnEditedEntry >= static_cast<int>(msAxisTitles.size())) return;
+    const int entry = mnEditedEntry;
+    msAxisTitles[static_cast<std::size_t>(entry)] = txtTitle_->text().toStdString();
+    mSubFillAxisList();
+    lstAxes_->setCurrentRow(entry);
+    lstAxes_Click();
+}
+
+int frmAxisControl::selectedAxis() const {
+    QListWidgetItem* item = lstAxes_->currentItem();
+    if (!item || !item->isSelected()) return 0;
+    return item->text().trimmed().section(' ', 0, 0).toInt();
+}
+
+void frmAxisControl::runMainCommand() {
+    const int axis = selectedAxis();
+    switch (mode()) {
+        case kOpenAxis:
+            showAxisWindows(axis, false);
+            accept();
+            return;
+        case kCloseAxis:
+            showAxisWindows(axis, true);
+            accept();
+            return;
+        case kDeleteAxis:
+            deleteSelectedAxis(axis);
+            return;
+        case kModifyTitle: {
+            cmdCommand_[2]->setEnabled(true);
+            txtTitle_->setEnabled(true);
+            setBoxColor(*txtTitle_, kEditedTitle);
+            const int row = axis == 0 ? -1 : lstAxes_->currentRow();
+            txtTitle_->setText(row < 0 ? QString() : lstAxes_->item(row)->text().mid(kTitleStart));
+            txtTitle_->setFocus();
+            txtTitle_->selectAll();
+            mnEditedEntry = row;
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void frmAxisControl::deleteSelectedAxis(int nAxisID) {
+    if (gbPromptForDeleteAxis) {
+        QListWidgetItem* item = lstAxes_->currentItem();
+        const std::string line = nAxisID != 0 && item ? item->text().toStdString() : "";
+        const int answer = showMessage(
+            {platform::kLevelQuery, platform::kButtonsYesNo, 110, line, 4002, false, {}});
+        if (answer != platform::kAnswerYes) return;
+    }
+    mSubDeleteAxis(nAxisID);
+    if (nAxisID != 0) unloadAxisWindows(nAxisID);
+    mSubBuildProjectTree();
+    accept();
+}
+
+void frmAxisControl::commitTitles() {
+    storeEditedTitle();
+    for (std::size_t i = 0; i < mnAxisNumbers.size() && i < msAxisTitles.size(); ++i) {
+        mSubSetAxisDescription(mnAxisNumbers[i], msAxisTitles[i]);
+        for (AxisWindowKind kind : kCaptionOrder)
+            if (AxisWindow* window = axisWindow(kind, mnAxisNumbers[i]))
+                window->mSubSetFormCaption();
+    }
+    mSubBuildProjectTree();
+    accept();
+}
+
+void frmAxisControl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        if (const ModeTexts* texts = textsOf(mode())) mSubShowHelpTopic(texts->helpTopic);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && mnEditedEntry != -1) {
+        // Escape abandons the title being typed; a second Escape leaves the dialog.
+        endTitleEdit();
+        return;
+    }
+    QDialog::keyPressEvent(event);  // Escape rejects: the same as Cancel, never the main command
+}
+
+bool frmAxisControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != txtTitle_) return QDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    // Enter keeps the title typed; it never presses the main button from the title box.
+    storeEditedTitle();
+    return true;
+}

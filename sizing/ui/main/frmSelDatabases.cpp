@@ -1,0 +1,150 @@
+#include "sizing/ui/main/frmSelDatabases.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/basCatalogLists.h"
+#include "common/basResText.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/ProgramPictures.h"
+#include "platform/Seams.h"
+#include "platform/ui/WindowPlacement.h"
+#include "sizing/foundation/basCatalogRegistrations.h"
+#include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/select/frmSelect.h"
+
+namespace {
+
+constexpr int kLogoSize = 64;
+
+QString text(int number) { return uiText(msFctResText(number)); }
+
+QListWidget* catalogList(QWidget* parent, int index) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QStringLiteral("lstDatabases_%1").arg(index));
+    list->setSortingEnabled(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setMinimumSize(px(2500), px(2800));
+    return list;
+}
+
+// The picked names of a list, from the top.
+std::vector<std::string> selectedNames(const QListWidget& list) {
+    std::vector<std::string> names;
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->isSelected()) names.push_back(list.item(row)->text().toStdString());
+    return names;
+}
+
+}  // namespace
+
+frmSelDatabases::frmSelDatabases(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("frmSelDatabases");
+    setWindowTitle(text(375));
+    setWindowIcon(programIcon());
+
+    auto* layout = new QGridLayout(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* lblText = new QLabel(text(378 + i), this);
+        lblText->setObjectName(QStringLiteral("lblText_%1").arg(i));
+        lstDatabases_[static_cast<std::size_t>(i)] = catalogList(this, i);
+        layout->addWidget(lblText, 0, i * 2);
+        layout->addWidget(lstDatabases_[static_cast<std::size_t>(i)], 1, i * 2);
+    }
+    const std::array<std::pair<int, int>, 3> buttons{{{0, 108}, {2, 376}, {3, 377}}};
+    for (const auto& [index, caption] : buttons) {
+        auto* button = new QPushButton(text(caption), this);
+        button->setObjectName(QStringLiteral("cmdCommand_%1").arg(index));
+        button->setAutoDefault(false);
+        cmdCommand_[static_cast<std::size_t>(index)] = button;
+    }
+    setCommonMinimumSize({cmdCommand_[0], cmdCommand_[2], cmdCommand_[3]}, 1215, 390);
+    auto* lblHelp = new QLabel(text(245), this);
+    lblHelp->setObjectName("lblHelp");
+    lblHelp->setAlignment(Qt::AlignCenter);
+    lblHelp->setWordWrap(true);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
+    middle->addWidget(lblHelp);
+    middle->addStretch();
+    middle->addWidget(cmdCommand_[2]);
+    middle->addWidget(cmdCommand_[3]);
+    middle->addStretch();
+    middle->addWidget(cmdCommand_[0]);
+    layout->addLayout(middle, 1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    applyGreyScheme(*this, {cmdCommand_[0], cmdCommand_[2], cmdCommand_[3]},
+                    {lstDatabases_[0], lstDatabases_[1]});
+    // Registered catalogs whose file has gone are dropped before anything is listed.
+    mSubCompactDatabaseLists();
+
+    connect(cmdCommand_[0], &QPushButton::clicked, this, &frmSelDatabases::cmdDone_Click);
+    connect(cmdCommand_[2], &QPushButton::clicked, this,
+            &frmSelDatabases::mSubAddSelectedDatabases);
+    connect(cmdCommand_[3], &QPushButton::clicked, this,
+            &frmSelDatabases::mSubRemoveSelectedDatabases);
+    connect(lstDatabases_[0], &QListWidget::itemDoubleClicked, this,
+            &frmSelDatabases::mSubAddSelectedDatabases);
+    connect(lstDatabases_[1], &QListWidget::itemDoubleClicked, this,
+            &frmSelDatabases::mSubRemoveSelectedDatabases);
+}
+
+void frmSelDatabases::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    platform::centreOnScreen(*this);
+    if (mbFirstActivation) {
+        platform::setMousePointer(platform::kPointerHourglass);
+        platform::doEvents();
+        mSubFillDatabaseLists();
+        mbFirstActivation = false;
+    }
+    platform::setMousePointer(platform::kPointerDefault);
+}
+
+void frmSelDatabases::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        mSubShowHelpTopic("AddRemoveDatabases.htm");
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmSelDatabases::mSubFillDatabaseLists() {
+    for (QListWidget* list : lstDatabases_) list->clear();
+    for (const std::string& name : maFctAvailableCatalogFiles())
+        lstDatabases_[0]->addItem(QString::fromStdString(name));
+    for (const std::string& name : maFctRegisteredDatabaseFiles())
+        lstDatabases_[1]->addItem(QString::fromStdString(name));
+}
+
+void frmSelDatabases::mSubAddSelectedDatabases() {
+    // Before the first axis has its windows, adding reopens the catalogs at once.
+    const bool axisOpened = gaSelectFormClosed.size() > 1;
+    if (mnFctAddCatalogFiles(selectedNames(*lstDatabases_[0]), axisOpened) > 0)
+        mSubFillDatabaseLists();
+}
+
+void frmSelDatabases::mSubRemoveSelectedDatabases() {
+    if (mnFctRemoveCatalogFiles(selectedNames(*lstDatabases_[1])) > 0) mSubFillDatabaseLists();
+}
+
+void frmSelDatabases::cmdDone_Click() {
+    mSubReopenCatalogs();
+    for (std::size_t slot = 1; slot < gaSelectFormClosed.size(); ++slot) {
+        if (gaSelectFormClosed[slot]) continue;
+        if (auto* window = qobject_cast<frmSelect*>(
+                axisWindow(AxisWindowKind::Select, static_cast<int>(slot))))
+            window->mSubUpdateAccessMethodsScreen(false);
+    }
+    accept();
+}
