@@ -150,15 +150,18 @@ long mnFctOptionDefault(const long& nOption) { return declaredDefault(nOption); 
 int mnFctOptionDefault(const int& nOption) { return declaredDefault(nOption); }
 
 void mSubAddRecentFile(const std::string& sPath) {
+    // The path may be an entry of the list itself (a recent file opened again), which the moves
+    // below overwrite: work on a copy.
+    const std::string path = sPath;
     for (size_t i = 0; i < gaRecentFiles.size(); ++i) {
-        if (gaRecentFiles[i] != sPath) continue;
+        if (gaRecentFiles[i] != path) continue;
         std::move(gaRecentFiles.begin() + static_cast<long>(i) + 1, gaRecentFiles.end(),
                   gaRecentFiles.begin() + static_cast<long>(i));
         gaRecentFiles.back().clear();
         break;
     }
     std::move_backward(gaRecentFiles.begin(), gaRecentFiles.end() - 1, gaRecentFiles.end());
-    gaRecentFiles.front() = sPath;
+    gaRecentFiles.front() = path;
 }
 
 void mSubUpdateRecentFileMenu(int nFirst) {

@@ -101,6 +101,40 @@ TEST_F(CatalogLists, DroppingAMissingCatalogKeepsEachNameWithItsConnection) {
     EXPECT_EQ(fileFound("A.UDB"), "");
 }
 
+TEST_F(CatalogLists, RemovingANameTakesItsOwnConnectionAlong) {
+    gnUserDbCount = 2;
+    gaUserDbNames = {"A.UDB", "b.udb", ""};
+    ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
+    EXPECT_FALSE(mbFctRemoveCatalogEntry(CatalogKind::User, "a.udb"));  // exact spelling only
+    EXPECT_FALSE(mbFctRemoveCatalogEntry(CatalogKind::Manufacturer, "A.UDB"));
+    ASSERT_TRUE(mbFctRemoveCatalogEntry(CatalogKind::User, "A.UDB"));
+    EXPECT_EQ(gnUserDbCount, 1);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.udb", ""}));
+    // The first place now holds b.udb's own connection; left in place, A.UDB's connection
+    // would sit there and b.udb would find no catalog at all.
+    EXPECT_EQ(fileFound("b.udb"), folder.file("b.udb"));
+    EXPECT_EQ(gaUserDbs.size(), 2u);
+    EXPECT_EQ(maFctRegisteredDatabaseFiles(), (std::vector<std::string>{"Maker.MFD", "b.udb"}));
+}
+
+TEST_F(CatalogLists, CatalogFilesOfTheFolderComeByKindWithoutTheTemplates) {
+    // Only the names count here, not what the files hold.
+    for (const char* name : {"TEMPLATE.DDB", "Dist.ddb", "Template.mfd"})
+        testing_support::writeTextFile(folder.file(name), "x");
+    std::vector<std::string> names;
+    std::vector<CatalogKind> kinds;
+    for (const CatalogFile& file : maFctCatalogFilesInFolder()) {
+        names.push_back(file.name);
+        kinds.push_back(file.kind);
+    }
+    // The program folder brings the sample catalog and the user template with it.
+    EXPECT_EQ(names, (std::vector<std::string>{"Maker.MFD", "Dist.ddb", "A.UDB", "b.udb",
+                                               "SampleMotors.UDB"}));
+    EXPECT_EQ(kinds,
+              (std::vector<CatalogKind>{CatalogKind::Manufacturer, CatalogKind::Distributor,
+                                        CatalogKind::User, CatalogKind::User, CatalogKind::User}));
+}
+
 TEST_F(CatalogLists, AConnectionOfAnotherFileIsNeverHandedOut) {
     gnUserDbCount = 2;
     gaUserDbNames = {"A.UDB", "b.udb", ""};

@@ -262,6 +262,8 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
     previousPlacement_ = setMainWindowPlacementProvider([this] { return placement(); });
     previousStatusSink_ = setStatusTextSink(
         [this](const std::string& sText) { lblMessage_->setText(QString::fromStdString(sText)); });
+    previousOptionsRunner_ = setOptionsDialogRunner([this](int nTab) { showOptions(nTab); });
+    previousDatabaseRunner_ = setDatabaseDialogRunner([this] { showDatabaseRegistration(); });
     previousFactory_ = setAxisWindowFactory([this](AxisWindowKind kind) -> AxisWindow* {
         AxisWindow* window = nullptr;
         switch (kind) {
@@ -305,6 +307,8 @@ MDIMain::~MDIMain() {
     setRecentFileMenu(previousRecentMenu_);
     setMainWindowPlacementProvider(previousPlacement_);
     setStatusTextSink(previousStatusSink_);
+    setOptionsDialogRunner(previousOptionsRunner_);
+    setDatabaseDialogRunner(previousDatabaseRunner_);
     setAxisWindowFactory(previousFactory_);
     setDesignWindowLinks(previousDesignLinks_);
 }
@@ -605,7 +609,7 @@ void MDIMain::mnuFileFunction_Click(int index) {
             showDatabaseRegistration();
             return;
         case 9:
-            showOptions();
+            showOptions(frmOptions::kMiscTab);
             return;
         case 23:
             exitProgram();
@@ -622,10 +626,10 @@ void MDIMain::showDatabaseRegistration() {
     platform::runModalDialog(dialog);
 }
 
-void MDIMain::showOptions() {
+void MDIMain::showOptions(int nTab) {
     frmOptions dialog([this] { MDIForm_Resize(); }, this);
     platform::doEvents();
-    dialog.selectTab(frmOptions::kMiscTab);
+    dialog.selectTab(nTab);
     platform::runModalDialog(dialog);
 }
 

@@ -100,7 +100,8 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     bool saveApplicationAs();
     void openApplication();
     void exitProgram();
-    void showOptions();
+    // The options dialog at a tab (also for the axis windows that open it).
+    void showOptions(int nTab);
     void showDatabaseRegistration();
     // Axis items 1, 2, 3 and 5 work once the first window set exists, and stay on.
     void enableAxisItems();
@@ -136,6 +137,8 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     ProjectTree* previousTree_;
     PlacementProvider previousPlacement_;
     StatusTextSink previousStatusSink_;
+    OptionsDialogRunner previousOptionsRunner_;
+    DatabaseDialogRunner previousDatabaseRunner_;
     AxisWindowFactory previousFactory_;
     DesignWindowLinks previousDesignLinks_;
 };

@@ -347,6 +347,6 @@ void mSubUpdateAllReqOverviewTables() {
         if (gaSelectFormClosed[slot]) continue;
         if (auto* window = qobject_cast<frmSelect*>(
                 axisWindow(AxisWindowKind::Select, static_cast<int>(slot))))
-            window->mSubUpdateReqOverviewTable();
+            window->refreshRequirementOverview();
     }
 }

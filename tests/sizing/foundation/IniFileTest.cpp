@@ -270,6 +270,13 @@ TEST_F(IniFileTest, RecentFilesNewestFirstWithoutDuplicates) {
     EXPECT_EQ(std::count(gaRecentFiles.begin(), gaRecentFiles.end(), "a"), 0);
 }
 
+TEST_F(IniFileTest, AnEntryOfTheListItselfMovesToTheFront) {
+    for (const char* file : {"a", "b", "c", "d"}) mSubAddRecentFile(file);
+    // Opening a recent file passes the list's own entry, which the move overwrites.
+    mSubAddRecentFile(gaRecentFiles[2]);
+    EXPECT_EQ(recentFiles(), (std::vector<std::string>{"b", "d", "c", "a"}));
+}
+
 // Records what the recent-file routines show, as the main window's menu and tools would.
 class FakeMenu : public RecentFileMenu {
   public:

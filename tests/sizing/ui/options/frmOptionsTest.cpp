@@ -108,7 +108,8 @@ TEST_F(OptionsDialogTest, OkayStoresEveryOptionRefitsTheMainWindowAndRedrawsTheO
     area.addSubWindow(select);
     axisWindows(AxisWindowKind::Select)[1] = select;
     int redraws = 0;
-    QObject::connect(select, &AxisWindow::redrawn, [&redraws] { ++redraws; });
+    QObject counting;
+    QObject::connect(select, &AxisWindow::redrawn, &counting, [&redraws] { ++redraws; });
 
     open();
     find<QCheckBox>("chkOptions_0")->click();  // tool bar off

@@ -1,0 +1,454 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basUserCatalogLists.h"
+#include "platform/Db.h"
+#include "platform/Files.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisCopies.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "tests/sizing/ui/main/MainWindowFixture.h"
+#include "tests/support/SqlFixture.h"
+#include "tests/support/ui/Screenshots.h"
+
+namespace fs = std::filesystem;
+
+using testing_support::child;
+using testing_support::MainWindowTest;
+
+namespace {
+
+constexpr const char* kChanged = "Changed title";
+
+class FileCommands : public MainWindowTest {
+  protected:
+    // The demo application open, then changed.
+    void startChanged() {
+        queueOpenFirstRecentFile();
+        start();
+        ASSERT_EQ(gsAppFile, demo());
+        mSubSetAxisDescription(1, kChanged);
+        ASSERT_EQ(mnFctAxesModified(), 1);
+        messages.clear();
+    }
+    std::string demo() const { return folder.file("Demo.Dat"); }
+    // The title of the first axis as the file holds it (reads the file into the model).
+    std::string savedTitle(const std::string& file) {
+        EXPECT_TRUE(mbFctReadApplicationFile(file));
+        return msFctGetAxisDescription(1);
+    }
+    std::string label() { return find<QLabel>("lblFilename")->text().toStdString(); }
+    std::vector<std::string> recent() {
+        std::vector<std::string> files;
+        for (const std::string& file : gaRecentFiles)
+            if (!file.empty()) files.push_back(file);
+        return files;
+    }
+};
+
+// The save prompt before every command that would drop a changed application.
+enum class Command { New, Open, Recent, Exit };
+struct PromptCase {
+    Command command;
+    int answer;
+    const char* name;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
+
+class SavePrompt : public FileCommands, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(SavePrompt, DecidesWhetherTheCommandGoesOnAndWhatIsSaved) {
+    const PromptCase& c = GetParam();
+    fs::copy_file(demo(), folder.file("Other.Dat"));
+    startChanged();
+    messages.queueAnswer(c.answer);
+    fileDialogAnswers = {folder.file("Other.Dat")};
+    const std::array kItems{"mnuFileFunction_0", "mnuFileFunction_1", "mnuFileFunction_12",
+                            "mnuFileFunction_23"};
+    trigger(kItems[static_cast<std::size_t>(c.command)]);
+
+    ASSERT_EQ(messages.codes(), (std::vector<int>{4001}));
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelQuery);
+    EXPECT_EQ(messages.shown()[0].textNumber, 96);
+    EXPECT_EQ(messages.shown()[0].buttons, platform::kButtonsYesNoCancel);
+    if (c.answer == platform::kAnswerCancel) {
+        // Nothing happens: no file dialog, the changed application stays open.
+        EXPECT_TRUE(fileDialogActions.empty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(gsAppFile, demo());
+        EXPECT_EQ(msFctGetAxisDescription(1), kChanged);
+        EXPECT_EQ(mnFctAxesModified(), 1);
+        EXPECT_NE(savedTitle(demo()), kChanged);
+        return;
+    }
+    switch (c.command) {
+        case Command::New:
+            EXPECT_EQ(mnFctGetAxisCount(), 1);
+            EXPECT_TRUE(gsAppFile.empty());
+            EXPECT_EQ(mnFctAxesModified(), 0);
+            break;
+        case Command::Open:
+            EXPECT_EQ(fileDialogActions, (std::vector<int>{kDialogActionOpen}));
+            EXPECT_EQ(gsAppFile, folder.file("Other.Dat"));
+            EXPECT_EQ(mnFctAxesModified(), 0);
+            break;
+        case Command::Recent:
+            // Entry 0 is the demo itself, read again from its file.
+            EXPECT_EQ(gsAppFile, demo());
+            EXPECT_EQ(msFctGetAxisDescription(1) == kChanged, c.answer == platform::kAnswerYes);
+            break;
+        case Command::Exit:
+            EXPECT_FALSE(window->isVisible());
+            break;
+    }
+    // Yes wrote the change into the file first; No left the file as it was.
+    EXPECT_EQ(savedTitle(demo()) == kChanged, c.answer == platform::kAnswerYes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, SavePrompt,
+    ::testing::Values(PromptCase{Command::New, platform::kAnswerYes, "NewYes"},
+                      PromptCase{Command::New, platform::kAnswerNo, "NewNo"},
+                      PromptCase{Command::New, platform::kAnswerCancel, "NewCancel"},
+                      PromptCase{Command::Open, platform::kAnswerYes, "OpenYes"},
+                      PromptCase{Command::Open, platform::kAnswerNo, "OpenNo"},
+                      PromptCase{Command::Open, platform::kAnswerCancel, "OpenCancel"},
+                      PromptCase{Command::Recent, platform::kAnswerYes, "RecentYes"},
+                      PromptCase{Command::Recent, platform::kAnswerNo, "RecentNo"},
+                      PromptCase{Command::Recent, platform::kAnswerCancel, "RecentCancel"},
+                      PromptCase{Command::Exit, platform::kAnswerYes, "ExitYes"},
+                      PromptCase{Command::Exit, platform::kAnswerNo, "ExitNo"},
+                      PromptCase{Command::Exit, platform::kAnswerCancel, "ExitCancel"}),
+    [](const ::testing::TestParamInfo<PromptCase>& info) { return info.param.name; });
+
+TEST_F(FileCommands, WithoutCancelThePromptOffersYesAndNoOnly) {
+    startChanged();
+    messages.queueAnswer(platform::kAnswerNo);
+    EXPECT_EQ(window->mnFctUpdateDataToFile(false), platform::kAnswerNo);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].buttons, platform::kButtonsYesNo);
+}
+
+TEST_F(FileCommands, AnUnchangedApplicationIsNotPromptedFor) {
+    queueOpenFirstRecentFile();
+    start();
+    EXPECT_EQ(window->mnFctUpdateDataToFile(true), platform::kAnswerNo);
+    trigger("mnuFileFunction_0");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(FileCommands, NoToThePromptThenCancelledOpenKeepsTheChangedApplication) {
+    startChanged();
+    messages.queueAnswer(platform::kAnswerNo);
+    fileDialogAnswers = {""};
+    trigger("vseToolOpen");
+    EXPECT_EQ(fileDialogActions, (std::vector<int>{kDialogActionOpen}));
+    EXPECT_EQ(msFctGetAxisDescription(1), kChanged);
+    EXPECT_EQ(mnFctAxesModified(), 1);
+    EXPECT_EQ(gsAppFile, demo());
+}
+
+// A file the reader refuses is reported and changes nothing of the open application.
+struct RefusedFile {
+    const char* name;
+    int code;
+    std::function<void(const std::string& demo, const std::string& path)> make;
+};
+
+void PrintTo(const RefusedFile& c, std::ostream* os) { *os << c.name; }
+
+class RefusedOpen : public FileCommands, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedOpen, IsReportedAndLeavesTheOpenApplicationAsItWas) {
+    fs::create_directory(folder.file("elsewhere"));
+    const std::string path = folder.file("elsewhere/Refused.Dat");
+    GetParam().make(demo(), path);
+    queueOpenFirstRecentFile();
+    start();
+    const std::vector<tAxis> before = gaAxes;
+    const std::string labelBefore = label();
+    const std::vector<std::string> recentBefore = recent();
+    AxisWindow* design = axisWindow(AxisWindowKind::Design, 1);
+    fileDialogAnswers = {path};
+    trigger("mnuFileFunction_1");
+    ASSERT_EQ(messages.codes(), (std::vector<int>{GetParam().code}));
+    EXPECT_EQ(gsAppFile, demo());
+    EXPECT_EQ(label(), labelBefore);
+    EXPECT_EQ(recent(), recentBefore);
+    ASSERT_EQ(gaAxes.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(mbFctCompareAxes(gaAxes[i], before[i]));
+    EXPECT_EQ(mnFctAxesModified(), 0);
+    EXPECT_EQ(axisWindow(AxisWindowKind::Design, 1), design);
+    EXPECT_EQ(find<QTreeWidget>("outTree")->topLevelItem(0)->text(0), "Demo.Dat");
+    // The dialogs start in the refused file's folder next time.
+    EXPECT_EQ(gsLastUsedPath, folder.file("elsewhere/"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedOpen,
+    ::testing::Values(RefusedFile{"Damaged", 1006,
+                                  [](const std::string&, const std::string& path) {
+                                      testing_support::writeTextFile(path,
+                                                                     "Axis 1: belt drive, 3 kg\n");
+                                  }},
+                      RefusedFile{"OtherMaker", 1015,
+                                  [](const std::string& demo, const std::string& path) {
+                                      fs::copy_file(demo, path);
+                                      testing_support::createDatabase(
+                                          path, "UPDATE ProjectInfo SET CompanyMarker = 'XY-P1'");
+                                  }},
+                      RefusedFile{"Missing", 1006, [](const std::string&, const std::string&) {}}),
+    [](const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; });
+
+TEST_F(FileCommands, SaveAsThenSaveRoundTripWithABackupOnTheSecondSave) {
+    queueNewApplication();
+    start();
+    mSubSetAxisDescription(1, "Round trip");
+    const std::string mine = folder.file("Mine.Dat");
+    fileDialogAnswers = {mine};
+    trigger("vseToolSave");  // an application without a file: Save works as Save As
+    EXPECT_EQ(fileDialogActions, (std::vector<int>{kDialogActionSaveAs}));
+    EXPECT_EQ(gsAppFile, mine);
+    EXPECT_EQ(label(), [&] {
+        int length = 80;
+        return msFctShortenPath(mine, length);
+    }());
+    EXPECT_EQ(find<QTreeWidget>("outTree")->topLevelItem(0)->text(0), "Mine.Dat");
+    EXPECT_EQ(gaRecentFiles[0], mine);
+    EXPECT_EQ(gsLastUsedPath, folder.path());
+    EXPECT_EQ(mnFctAxesModified(), 0);
+    EXPECT_FALSE(platform::fileExists(folder.file("Mine.bak")));  // nothing to keep yet
+
+    mSubSetAxisDescription(1, "Second save");
+    trigger("mnuFileFunction_2");
+    EXPECT_EQ(fileDialogActions.size(), 1u);  // no dialog: the file has its name
+    EXPECT_EQ(mnFctAxesModified(), 0);
+    ASSERT_TRUE(platform::fileExists(folder.file("Mine.bak")));
+    EXPECT_EQ(savedTitle(folder.file("Mine.bak")), "Round trip");
+    EXPECT_EQ(savedTitle(mine), "Second save");
+}
+
+TEST_F(FileCommands, AFailedSaveAsLeavesNameLabelTreeAndRecentListAsTheyWere) {
+    startChanged();
+    const std::string labelBefore = label();
+    const std::vector<std::string> recentBefore = recent();
+    // A folder the program may not write into. Tests may run with rights that ignore
+    // permissions, so a folder also stands where the save stages its copy.
+    const std::string locked = folder.file("locked/");
+    fs::create_directory(locked);
+    fs::create_directory(locked + "New.Dat.saving");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    fileDialogAnswers = {locked + "New.Dat"};
+    trigger("mnuFileFunction_3");
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(messages.codes(), (std::vector<int>{1005}));
+    EXPECT_FALSE(platform::fileExists(locked + "New.Dat"));
+    EXPECT_EQ(gsAppFile, demo());
+    EXPECT_EQ(label(), labelBefore);
+    EXPECT_EQ(recent(), recentBefore);
+    EXPECT_EQ(find<QTreeWidget>("outTree")->topLevelItem(0)->text(0), "Demo.Dat");
+    EXPECT_EQ(mnFctAxesModified(), 1);
+}
+
+TEST_F(FileCommands, RecentListKeepsTheNewestFirstOnceEachAndTenAtMost) {
+    queueNewApplication();
+    start();
+    std::vector<std::string> files;
+    for (int i = 1; i <= 11; ++i) {
+        files.push_back(folder.file("App" + std::to_string(i) + ".Dat"));
+        fs::copy_file(demo(), files.back());
+    }
+    for (const std::string& file : files) window->mSubOpenApplicationFile(file);
+    // Opening the third file again moves it to the front without a second entry.
+    window->mSubOpenApplicationFile(files[2]);
+    std::vector<std::string> expected{files[2]};
+    for (int i = 10; i >= 1; --i)
+        if (i != 2) expected.push_back(files[static_cast<std::size_t>(i)]);
+    expected.resize(10);  // App1 and the demo have dropped off the end
+    EXPECT_EQ(recent(), expected);
+    for (int n = 1; n <= 10; ++n) {
+        int length = 60;
+        const QString caption = QString::fromStdString(
+            msFctShortenPath(expected[static_cast<std::size_t>(n - 1)], length));
+        EXPECT_EQ(
+            find<QAction>(QStringLiteral("mnuFileFunction_%1").arg(n + 11).toLatin1())->text(),
+            caption);
+        EXPECT_TRUE(find<QAction>(QStringLiteral("App%1").arg(n).toLatin1())->isVisible());
+    }
+    // Tool "App3" opens entry 2, as File item 14 does.
+    trigger("App3");
+    EXPECT_EQ(gsAppFile, expected[2]);
+    EXPECT_EQ(gaRecentFiles[0], expected[2]);
+}
+
+TEST_F(FileCommands, OptionsOpenOnTheirFirstTabAndOkayHidesTheToolBarAtOnce) {
+    queueNewApplication();
+    start();
+    ASSERT_TRUE(find<QToolBar>("vseTopToolbar")->isVisible());
+    int tab = -1;
+    dialogs.queue([&tab](QDialog& dialog) {
+        tab = child<QTabWidget>(dialog, "tabMain")->currentIndex();
+        child<QCheckBox>(dialog, "chkOptions_0")->click();
+        child<QPushButton>(dialog, "cmdCommand_0")->click();
+    });
+    trigger("mnuFileFunction_9");
+    EXPECT_EQ(dialogs.seen().back(), "frmOptions");
+    EXPECT_EQ(tab, 0);
+    EXPECT_FALSE(gbShowTaskbar);
+    EXPECT_FALSE(find<QToolBar>("vseTopToolbar")->isVisible());
+}
+
+TEST_F(FileCommands, AxisWindowsOpenTheOptionsAtATabAndTheRegistrationThroughTheMainWindow) {
+    queueNewApplication();
+    start();
+    int tab = -1;
+    dialogs.queue(
+        [&tab](QDialog& dialog) { tab = child<QTabWidget>(dialog, "tabMain")->currentIndex(); });
+    mSubShowOptionsDialog(2);
+    EXPECT_EQ(tab, 2);  // the Report tab, as the report window asks
+    mSubShowDatabaseDialog();
+    EXPECT_EQ(dialogs.seen(),
+              (std::vector<std::string>{"frmOpenFileList", "frmOptions", "frmSelDatabases"}));
+}
+
+TEST_F(FileCommands, PrintSetupShowsThePrinterDialogAndCancelChangesNothing) {
+    queueNewApplication();
+    start();
+    bool printDialog = false;
+    dialogs.queue([&printDialog](QDialog& dialog) {
+        printDialog = qobject_cast<QPrintDialog*>(&dialog) != nullptr;
+        dialog.reject();
+    });
+    window->mnuFileFunction_Click(6);
+    EXPECT_EQ(dialogs.seen().back(), "CMDialog");
+    EXPECT_TRUE(printDialog);
+    EXPECT_TRUE(messages.shown().empty());
+    // The item stays hidden, as designed.
+    EXPECT_FALSE(find<QAction>("mnuFileFunction_6")->isVisible());
+}
+
+// Catalog registration from the File menu.
+class Registration : public FileCommands {
+  protected:
+    void SetUp() override {
+        fs::copy_file(folder.file("SampleMotors.UDB"), folder.file("Maker.MFD"));
+    }
+    // A user catalog that appears after the first start has listed the folder's catalogs.
+    void addExtraCatalog() {
+        fs::copy_file(folder.file("SampleMotors.UDB"), folder.file("Extra.UDB"));
+    }
+    static std::vector<std::string> items(QDialog& dialog, const char* list) {
+        auto* widget = child<QListWidget>(dialog, list);
+        std::vector<std::string> names;
+        for (int i = 0; i < widget->count(); ++i)
+            names.push_back(widget->item(i)->text().toStdString());
+        return names;
+    }
+    static void pickNamed(QDialog& dialog, const char* list, const std::string& name) {
+        auto* widget = child<QListWidget>(dialog, list);
+        for (int i = 0; i < widget->count(); ++i)
+            widget->item(i)->setSelected(widget->item(i)->text().toStdString() == name);
+    }
+};
+
+TEST_F(Registration, AddBeforeAnyAxisOpensTheCatalogAtOnce) {
+    dialogs.queue([](QDialog& dialog) { dialog.reject(); });  // no start choice
+    start();
+    addExtraCatalog();
+    std::vector<std::string> available;
+    std::vector<std::string> selected;
+    dialogs.queue([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add/Remove Database");
+        EXPECT_EQ(items(dialog, "lstDatabases_0"),
+                  (std::vector<std::string>{"Extra.UDB", "Maker.MFD"}));
+        EXPECT_EQ(items(dialog, "lstDatabases_1"), (std::vector<std::string>{"SampleMotors.UDB"}));
+        testing_support::saveScreenshot(dialog, "frmSelDatabases");
+        pickNamed(dialog, "lstDatabases_0", "Maker.MFD");
+        child<QPushButton>(dialog, "cmdCommand_2")->click();
+        available = items(dialog, "lstDatabases_0");
+        selected = items(dialog, "lstDatabases_1");
+        // Open at once: before Done and before any axis.
+        EXPECT_NE(gaUserDbs.size() > 1 ? gaUserDbs[1] : nullptr, nullptr);
+        child<QPushButton>(dialog, "cmdCommand_0")->click();
+    });
+    const int scopeBefore = gnRegisteredManufacturerCount;
+    trigger("mnuFileFunction_8");
+    EXPECT_EQ(available, (std::vector<std::string>{"Extra.UDB"}));
+    EXPECT_EQ(selected, (std::vector<std::string>{"Maker.MFD", "SampleMotors.UDB"}));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"SampleMotors.UDB", "Maker.MFD", ""}));
+    EXPECT_EQ(gnManufacturerDbCount, 0);
+    // The copy's manufacturers join the search scope, though the sample's are there already.
+    EXPECT_EQ(gnRegisteredManufacturerCount, 2 * scopeBefore);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(Registration, DoneReopensTheCatalogsAndRefreshesEverySelectionWindow) {
+    queueOpenFirstRecentFile();
+    start();
+    addExtraCatalog();
+    // The new catalog's makers have names of their own, so the refreshed lists show them.
+    testing_support::createDatabase(folder.file("Extra.UDB"),
+                                    "UPDATE ManufacturerInfo SET Name = 'Renamed ' || Name");
+    dialogs.queue([](QDialog& dialog) {
+        pickNamed(dialog, "lstDatabases_0", "Extra.UDB");
+        emit child<QListWidget>(dialog, "lstDatabases_0")
+            ->itemDoubleClicked(child<QListWidget>(dialog, "lstDatabases_0")->item(0));
+        // An axis is open: the new catalog waits for Done.
+        EXPECT_EQ(gaUserDbs.size(), 2u);
+        pickNamed(dialog, "lstDatabases_1", "SampleMotors.UDB");
+        child<QPushButton>(dialog, "cmdCommand_3")->click();
+        EXPECT_EQ(items(dialog, "lstDatabases_1"), (std::vector<std::string>{"Extra.UDB"}));
+        child<QPushButton>(dialog, "cmdCommand_0")->click();
+    });
+    trigger("mnuFileFunction_8");
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Extra.UDB", ""}));
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    ASSERT_NE(gaUserDbs[0], nullptr);
+    EXPECT_EQ(fs::path(gaUserDbs[0]->path()).filename(), "Extra.UDB");
+    // Every open selection window lists the makers of the catalogs now registered.
+    ASSERT_GT(gnUserManufacturerCount, 0);
+    for (int i = 0; i < gnUserManufacturerCount; ++i)
+        EXPECT_EQ(gaUserManufacturers[static_cast<std::size_t>(i)].rfind("Renamed ", 0), 0u);
+    for (int slot = 1; slot <= 3; ++slot) {
+        auto* grid =
+            child<QTableWidget>(*axisWindow(AxisWindowKind::Select, slot), "vsfManufacturers");
+        ASSERT_NE(grid->item(0, 0), nullptr);
+        // The grid sets its names off by one blank.
+        EXPECT_TRUE(grid->item(0, 0)->text().trimmed().startsWith("Renamed ")) << slot;
+    }
+}
+
+TEST_F(Registration, TheCloseBoxKeepsTheListsButReopensNothing) {
+    queueOpenFirstRecentFile();
+    start();
+    dialogs.queue([](QDialog& dialog) {
+        pickNamed(dialog, "lstDatabases_1", "SampleMotors.UDB");
+        child<QPushButton>(dialog, "cmdCommand_3")->click();
+        dialog.reject();
+    });
+    trigger("mnuFileFunction_8");
+    EXPECT_EQ(gnUserDbCount, 0);
+    // The name went with its connection, so the lists stay paired.
+    EXPECT_EQ(gaUserDbs.size(), 1u);
+}
+
+}  // namespace
