@@ -14,27 +14,6 @@
 #include "common/ui/FormHelpers.h"
 #include "platform/ui/WindowPlacement.h"
 
-namespace {
-
-QListWidget* catalogList(QWidget* parent, int index) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString("lstDatabases_%1").arg(index));
-    list->setSortingEnabled(true);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setMinimumSize(px(3000), px(2985));
-    return list;
-}
-
-// The selected names of a list, from the top.
-std::vector<std::string> selectedNames(const QListWidget& list) {
-    std::vector<std::string> names;
-    for (int row = 0; row < list.count(); ++row)
-        if (list.item(row)->isSelected()) names.push_back(list.item(row)->text().toStdString());
-    return names;
-}
-
-}  // namespace
-
 frmSelDatabases::frmSelDatabases(QWidget* parent) : QDialog(parent) {
     using namespace catalog_ui;
     setObjectName("frmSelDatabases");
@@ -44,7 +23,7 @@ frmSelDatabases::frmSelDatabases(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         lblText[i] = new QLabel(resText(12 + i), this);
         lblText[i]->setObjectName(QString("lblText_%1").arg(i));
-        lstDatabases[i] = catalogList(this, i);
+        lstDatabases[i] = catalogNameList(this, i, 3000, 2985);
     }
     vseCommand_0 = commandButton(this, 0, 131);
     vseCommand_2 = commandButton(this, 2, 14);
@@ -102,7 +81,7 @@ void frmSelDatabases::mSubFillDatabaseLists() {
 
 void frmSelDatabases::mSubAddSelectedDatabases() {
     bool added = false;
-    for (const std::string& name : selectedNames(*lstDatabases[0])) {
+    for (const std::string& name : selectedListNames(*lstDatabases[0])) {
         const int before = gnManufacturerDbCount + gnDistributorDbCount + gnUserDbCount;
         mSubRegisterDatabaseFile(name);
         added |= gnManufacturerDbCount + gnDistributorDbCount + gnUserDbCount != before;
@@ -112,7 +91,7 @@ void frmSelDatabases::mSubAddSelectedDatabases() {
 
 void frmSelDatabases::mSubRemoveSelectedDatabases() {
     bool removed = false;
-    for (const std::string& name : selectedNames(*lstDatabases[1]))
+    for (const std::string& name : selectedListNames(*lstDatabases[1]))
         removed |= mbFctUnregisterDatabaseFile(name);
     if (removed) mSubFillDatabaseLists();
 }

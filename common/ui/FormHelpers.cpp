@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <algorithm>
 
 #include "common/ui/ProgramPictures.h"
@@ -79,4 +80,20 @@ QLabel* pictureLabel(const QPixmap& picture, const char* name, QWidget* parent) 
     label->setPixmap(picture);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
+}
+
+QListWidget* catalogNameList(QWidget* parent, int index, int widthTwips, int heightTwips) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString("lstDatabases_%1").arg(index));
+    list->setSortingEnabled(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setMinimumSize(px(widthTwips), px(heightTwips));
+    return list;
+}
+
+std::vector<std::string> selectedListNames(const QListWidget& list) {
+    std::vector<std::string> names;
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->isSelected()) names.push_back(list.item(row)->text().toStdString());
+    return names;
 }

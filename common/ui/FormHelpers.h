@@ -8,9 +8,11 @@
 #include <Qt>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
+class QListWidget;
 class QPixmap;
 class QWidget;
 
@@ -40,3 +42,10 @@ QLabel* pictureLabel(const QPixmap& picture, const char* name, QWidget* parent =
 // layout needs more room (a long message, a larger desktop font). Word-wrapped labels get the
 // height they need at that width.
 void openAtMinimumSize(QWidget& window, int widthTwips, int heightTwips);
+
+// A sorted list of names the user picks several of at once (the catalog registration lists),
+// with the object name lstDatabases_<index> and a minimum size in twips.
+QListWidget* catalogNameList(QWidget* parent, int index, int widthTwips, int heightTwips);
+
+// The picked names of a list, from the top.
+std::vector<std::string> selectedListNames(const QListWidget& list);

@@ -17,6 +17,8 @@
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "common/ui/FormHelpers.h"
+#include "platform/Environment.h"
 #include "platform/ui/QtPlatform.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basLoadData.h"
@@ -29,7 +31,6 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMotorRowsPrepared = 9;
 constexpr int kMechanismRowsPrepared = 19;
 constexpr int kLoadRowsPrepared = 5;
@@ -98,7 +99,7 @@ QWidget* DesignParameterPanel::buildMotorPage() {
     auto* layout = new QVBoxLayout(vseMotor_);
     layout->addWidget(vsfMotorInfo_);
     layout->addWidget(vsfMotor_, 1);
-    vsfMotor_->setMinimumSize(4680 / kTwipsPerPixel, 3315 / kTwipsPerPixel);
+    vsfMotor_->setMinimumSize(px(4680), px(3315));
     return vseMotor_;
 }
 
@@ -111,7 +112,7 @@ QWidget* DesignParameterPanel::buildMechanismPage() {
     auto* layout = new QVBoxLayout(vseMechanism_);
     layout->addWidget(vsfMechInfo_);
     layout->addWidget(vsfMechanism_, 1);
-    vsfMechanism_->setMinimumSize(4680 / kTwipsPerPixel, 3000 / kTwipsPerPixel);
+    vsfMechanism_->setMinimumSize(px(4680), px(3000));
     return vseMechanism_;
 }
 
@@ -122,7 +123,7 @@ QGroupBox* DesignParameterPanel::buildLoadBox() {
     cboLoad_->setObjectName("cboLoad");
     for (int text : {119, 120, 121, 122, 123, 411}) cboLoad_->addItem(resText(text));
     vsfLoad_ = new ParameterGrid("vsfLoad", resText(293), {0.05, 0.45, 0.25, 0.25}, vseLoad_);
-    vsfLoad_->setMinimumSize(4815 / kTwipsPerPixel, 1500 / kTwipsPerPixel);
+    vsfLoad_->setMinimumSize(px(4815), px(1500));
     vsfLoad_->setMaximumHeight(vsfLoad_->horizontalHeader()->sizeHint().height() +
                                (kLoadRowsPrepared + 1) *
                                    vsfLoad_->verticalHeader()->defaultSectionSize());
@@ -603,10 +604,10 @@ int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bSho
     if (!bShow) return kind;
     ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
     const int visibleRow = bForMechanism ? nRow - grid->firstVisibleRow() + 1 : nRow;
-    const int tableTop = grid->mapTo(window(), QPoint(0, 0)).y() * kTwipsPerPixel;
+    const int tableTop = grid->mapTo(window(), QPoint(0, 0)).y() * platform::kTwipsPerPixel;
     const LookupPlacement placement =
         lookupPlacement(bForMechanism, visibleRow, 270, tableTop,
-                        window()->height() * kTwipsPerPixel, gbLargeScreen);
+                        window()->height() * platform::kTwipsPerPixel, gbLargeScreen);
     return vseListBox_->showKind(kind, placement.height) ? kind : 0;
 }
 

@@ -10,12 +10,11 @@
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "common/ui/FormHelpers.h"
 #include "sizing/foundation/basLookupTables.h"
 #include "sizing/ui/design/DesignTableRules.h"
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // A list grid as the look-up readers fill it: row 0 is the header the grid already shows.
 class ListGridFill : public LookupGrid {
@@ -53,7 +52,7 @@ QTableWidget* makeListGrid(const ListKind& kind, QWidget* parent) {
     for (const QString& header : headers) labels << QString(header).remove(0, 1).trimmed();
     grid->setHorizontalHeaderLabels(labels);
     grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(270 / kTwipsPerPixel + 4);
+    grid->verticalHeader()->setDefaultSectionSize(px(270) + 4);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,13 +68,13 @@ LookupPanel::LookupPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("vseListBox");
     setFrameShape(QFrame::Panel);
     setAutoFillBackground(true);
-    setMinimumWidth(4680 / kTwipsPerPixel);
+    setMinimumWidth(px(4680));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     vseClose_ = new QToolButton(this);
     vseClose_->setObjectName("vseClose");
     vseClose_->setText(QStringLiteral("x"));
-    vseClose_->setFixedSize(270 / kTwipsPerPixel, 270 / kTwipsPerPixel);
+    vseClose_->setFixedSize(px(270), px(270));
     layout->addWidget(vseClose_, 0, Qt::AlignLeft);
     for (std::size_t i = 0; i < grids_.size(); ++i) {
         grids_[i] = makeListGrid(kKinds[i], this);
@@ -102,14 +101,13 @@ bool LookupPanel::showKind(int nKind, int nHeightTwips) {
     }
     for (QTableWidget* other : grids_) other->hide();
     // The list takes the placement's height; the close button's row comes on top.
-    list->setFixedHeight((nHeightTwips - (nKind == kLookupCoefficient ? 135 : 120)) /
-                         kTwipsPerPixel);
+    list->setFixedHeight(px(nHeightTwips - (nKind == kLookupCoefficient ? 135 : 120)));
     list->scrollToTop();
     list->show();
     // The columns share the list's designed width, less its scroll bar.
     const std::vector<double>& widths = kKinds[nKind - 1].widths;
-    const int width = 4560 / kTwipsPerPixel - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
-                      2 * list->frameWidth();
+    const int width =
+        px(4560) - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * list->frameWidth();
     for (std::size_t c = 0; c + 1 < widths.size(); ++c)
         list->setColumnWidth(static_cast<int>(c), static_cast<int>(width * widths[c]));
     shown_ = nKind;

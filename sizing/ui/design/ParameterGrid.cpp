@@ -9,10 +9,11 @@
 #include <QStyledItemDelegate>
 #include <cmath>
 
+#include "common/ui/FormHelpers.h"
+
 namespace {
 
 constexpr int kRowHeightTwips = 270;
-constexpr int kTwipsPerPixel = 15;
 
 QColor fromRgbLong(long color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
@@ -116,7 +117,7 @@ ParameterGrid::ParameterGrid(const QString& sName, const QString& sHeader,
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     verticalHeader()->setVisible(false);
-    verticalHeader()->setDefaultSectionSize(kRowHeightTwips / kTwipsPerPixel + 4);
+    verticalHeader()->setDefaultSectionSize(px(kRowHeightTwips) + 4);
     // The columns share the grid's width, so only rows ever scroll.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (headerRows_ == 0) {

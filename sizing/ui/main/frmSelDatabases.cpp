@@ -25,23 +25,6 @@ constexpr int kLogoSize = 64;
 
 QString text(int number) { return uiText(msFctResText(number)); }
 
-QListWidget* catalogList(QWidget* parent, int index) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QStringLiteral("lstDatabases_%1").arg(index));
-    list->setSortingEnabled(true);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setMinimumSize(px(2500), px(2800));
-    return list;
-}
-
-// The picked names of a list, from the top.
-std::vector<std::string> selectedNames(const QListWidget& list) {
-    std::vector<std::string> names;
-    for (int row = 0; row < list.count(); ++row)
-        if (list.item(row)->isSelected()) names.push_back(list.item(row)->text().toStdString());
-    return names;
-}
-
 }  // namespace
 
 frmSelDatabases::frmSelDatabases(QWidget* parent)
@@ -55,7 +38,7 @@ frmSelDatabases::frmSelDatabases(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* lblText = new QLabel(text(378 + i), this);
         lblText->setObjectName(QStringLiteral("lblText_%1").arg(i));
-        lstDatabases_[static_cast<std::size_t>(i)] = catalogList(this, i);
+        lstDatabases_[static_cast<std::size_t>(i)] = catalogNameList(this, i, 2500, 2800);
         layout->addWidget(lblText, 0, i * 2);
         layout->addWidget(lstDatabases_[static_cast<std::size_t>(i)], 1, i * 2);
     }
@@ -130,12 +113,12 @@ void frmSelDatabases::mSubFillDatabaseLists() {
 void frmSelDatabases::mSubAddSelectedDatabases() {
     // Before the first axis has its windows, adding reopens the catalogs at once.
     const bool axisOpened = gaSelectFormClosed.size() > 1;
-    if (mnFctAddCatalogFiles(selectedNames(*lstDatabases_[0]), axisOpened) > 0)
+    if (mnFctAddCatalogFiles(selectedListNames(*lstDatabases_[0]), axisOpened) > 0)
         mSubFillDatabaseLists();
 }
 
 void frmSelDatabases::mSubRemoveSelectedDatabases() {
-    if (mnFctRemoveCatalogFiles(selectedNames(*lstDatabases_[1])) > 0) mSubFillDatabaseLists();
+    if (mnFctRemoveCatalogFiles(selectedListNames(*lstDatabases_[1])) > 0) mSubFillDatabaseLists();
 }
 
 void frmSelDatabases::cmdDone_Click() {

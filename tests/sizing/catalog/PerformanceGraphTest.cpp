@@ -19,6 +19,7 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
+#include "tests/sizing/catalog/MotorRequirementForTests.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 
 namespace {
@@ -32,29 +33,6 @@ void expectPoints(const PerformanceSet& set, const Points& expected, double tole
         EXPECT_NEAR(set.points[i][0], expected[i][0], tolerance) << set.legend << " point " << i;
         EXPECT_NEAR(set.points[i][1], expected[i][1], tolerance) << set.legend << " point " << i;
     }
-}
-
-// Requirements calculated with the motor, in N m and rpm, as the engine gives them.
-struct Requirement {
-    double peakTorque = 0;
-    double peakSpeed = 0;
-    double rmsTorque = 0;
-    double maxSpeed = 0;
-};
-
-Requirement engineRequirement(int axis) {
-    mSubCalculateTorqueRequirements(axis, true);
-    Requirement r;
-    int unit = 0;
-    r.rmsTorque = std::abs(mnFctGetMotorTorqueResult(axis, 0, unit)) *
-                  mnFctGetConversionFactor(unit, kUnitNewtonMetre);
-    r.peakTorque = std::abs(mnFctGetMotorTorqueResult(axis, 1, unit)) *
-                   mnFctGetConversionFactor(unit, kUnitNewtonMetre);
-    r.peakSpeed = mnFctGetMotorTorqueResult(axis, 2, unit) *
-                  mnFctGetConversionFactor(unit, kUnitRevPerMinute);
-    std::vector<double> speeds;
-    r.maxSpeed = mnFctGetOverallRatio(axis) * mnFctGetSegmentMaxVelocities(axis, speeds);
-    return r;
 }
 
 // The X table of the sample application: CS-60-04 on its 48 V drive, searched in the sample
@@ -88,7 +66,7 @@ TEST_F(PerformanceGraphTest, CatalogCurvesAndEnginesEnvelopesOfTheTableAxis) {
     ASSERT_EQ(motor.Drive, "CSD-60-04 48V");
 
     const PerformanceGraph graph = buildPerformanceGraph(kTable, triples, {});
-    const Requirement need = engineRequirement(kTable);
+    const catalog_testing::MotorRequirement need = catalog_testing::engineRequirement(kTable);
     ASSERT_GT(need.peakTorque, 0);
     ASSERT_GT(need.rmsTorque, 0);
 
@@ -153,7 +131,8 @@ TEST_F(PerformanceGraphTest, SpeedOverTorqueSwapsEveryPointAndTheTitles) {
     }
     // The top of the vertical axis is now the largest speed; labels follow the largest torque
     // (3.8 N m, not above 20: every unit).
-    EXPECT_NEAR(swapped.yMaximum, std::max(4000.0, engineRequirement(kTable).maxSpeed), 1e-3);
+    EXPECT_NEAR(swapped.yMaximum,
+                std::max(4000.0, catalog_testing::engineRequirement(kTable).maxSpeed), 1e-3);
     EXPECT_EQ(swapped.labelEvery, 1);
 }
 

@@ -23,6 +23,7 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/graphs/frmGraphs.h"
+#include "tests/sizing/catalog/MotorRequirementForTests.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -84,35 +85,11 @@ void expectPoints(const GraphSet& set, const Points& expected, double tolerance 
     }
 }
 
-// The requirement of the axis with its motor: peak and RMS torque (N m), the speed of the peak
-// and the largest motor speed of the profile (rpm).
-struct Requirement {
-    double peak = 0;
-    double peakSpeed = 0;
-    double rms = 0;
-    double maxSpeed = 0;
-};
-
-Requirement requirementOf(int axis) {
-    mSubCalculateTorqueRequirements(axis, true);
-    Requirement r;
-    int unit = 0;
-    r.rms = std::abs(mnFctGetMotorTorqueResult(axis, 0, unit)) *
-            mnFctGetConversionFactor(unit, kUnitNewtonMetre);
-    r.peak = std::abs(mnFctGetMotorTorqueResult(axis, 1, unit)) *
-             mnFctGetConversionFactor(unit, kUnitNewtonMetre);
-    r.peakSpeed = mnFctGetMotorTorqueResult(axis, 2, unit) *
-                  mnFctGetConversionFactor(unit, kUnitRevPerMinute);
-    std::vector<double> speeds;
-    r.maxSpeed = mnFctGetOverallRatio(axis) * mnFctGetSegmentMaxVelocities(axis, speeds);
-    return r;
-}
-
 // CS-60-04 on CSD-60-04 48V from the sample catalog: its peak curve 3.8 N m to 1600 rpm, 3.23
 // at 2400, 2.09 at 3200, 1.14 at 4000; continuous 1.27 to 2000 rpm, 1.2065 at 3000, 1.0795 at
 // 3600, 0.889 at 4000; six points a line (five catalog points and the drop to zero).
 TEST_F(GraphsWindowTest, TableAxisShowsTheCatalogCurvesAndTheRequirement) {
-    const Requirement need = requirementOf(1);
+    const catalog_testing::MotorRequirement need = catalog_testing::engineRequirement(1);
     const double factor = gdMinTorqueFactor;
     ASSERT_EQ(child<QStackedWidget>(*graphs, "graphArea")->currentIndex(), 0);
     const std::vector<GraphSet>& sets = graph(0).sets();
@@ -123,8 +100,8 @@ TEST_F(GraphsWindowTest, TableAxisShowsTheCatalogCurvesAndTheRequirement) {
     expectPoints(
         sets[1],
         {{0, 1.27}, {2000, 1.27}, {3000, 1.2065}, {3600, 1.0795}, {4000, 0.889}, {4000, 0}});
-    const double peak = need.peak * factor;
-    const double rms = need.rms * factor;
+    const double peak = need.peakTorque * factor;
+    const double rms = need.rmsTorque * factor;
     expectPoints(sets[2], {{0, peak},
                            {need.peakSpeed, peak},
                            {need.peakSpeed, 0},
