@@ -229,14 +229,30 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     const double speed = requirements[0];
     const double inertia = requirements[1];
     int records = 0;
+    bool unreadable = false;
+    MotorRatingRequest rating;
+    rating.manufacturer = m.MotorManufacturer;
+    rating.family = m.MotorProductFamily;
+    rating.productKey = m.MotorProductKey;
+    rating.drive = m.Drive;
+    rating.loadInertia = inertia;
+    rating.speed = speed;
+    rating.axis = nAxisID;
+    rating.reRate = true;
+    rating.brake = bBrake;
     for (const SearchTriple& t : aTriples) {
         if (t.manufacturer != m.MotorManufacturer || t.family != m.MotorProductFamily) continue;
-        records = mnFctRateMotor(t.database, gaUserDbNames, gaUserDbs, m.MotorManufacturer,
-                                 m.MotorProductFamily, m.MotorProductKey, m.Drive, inertia, speed,
-                                 gaCompareMotor, false, nAxisID, true, bBrake);
+        rating.database = t.database;
+        const MotorRatingResult rated =
+            rateCatalogMotor(rating, gaUserDbNames, gaUserDbs, gaCompareMotor);
+        records = rated.records;
         if (records > 0) break;
+        if (rated.status == ReadStatus::Unreadable) unreadable = true;
     }
-    if (records < 1)
+    if (records < 1 && unreadable) c.catalogRead = ReadStatus::Unreadable;
+    // A catalog motor whose catalog could not be read is not judged from the axis values: they
+    // lack its curves, and a pass would hide that it was never tested against them.
+    if (records < 1 && c.catalogRead != ReadStatus::Unreadable)
         records = mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake);
     mSubRestoreMotorData(nAxisID);
     c.evaluated = records > 0;
@@ -252,6 +268,8 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     c.manufacturer = m.MotorManufacturer;
     c.productKey = m.MotorProductKey;
     c.drive = m.Drive;
+    // Not judged: no verdict and no percentages, only the motor's names.
+    if (c.catalogRead == ReadStatus::Unreadable) return c;
     if (c.evaluated && r.Rating != 0) c.ratingText = msFctFormatValue(r.Rating);
 
     const std::string failed = msFctResText(385);

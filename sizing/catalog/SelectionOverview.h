@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ReadStatus.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/catalog/basFoundMotor.h"
 
@@ -76,6 +77,9 @@ struct MotorComparison {
     int motorTypeID = 0;
     CurveMark continuousCurve = CurveMark::None;
     CurveMark peakCurve = CurveMark::None;
+    // Unreadable when a catalog naming the motor's manufacturer and family could not be read
+    // and no other rated it: the motor is then not judged (evaluated stays false).
+    ReadStatus catalogRead = ReadStatus::Read;
 };
 
 // Rates the axis motor in the first search triple naming its manufacturer and family whose

@@ -1,6 +1,7 @@
 #include "sizing/catalog/basMotorRating.h"
 
 #include <memory>
+#include <span>
 
 #include "common/CatalogAccess.h"
 #include "sizing/catalog/AxisRequirements.h"
@@ -18,6 +19,7 @@ constexpr double kBasicToProfileSpeed = 60;
 // The named motor, its type and the drive of that name (none: the motor's own torques).
 struct NamedMotor {
     bool found = false;
+    ReadStatus status = ReadStatus::NotFound;
     int motorTypeId = 0;
     MotorRow motor;
     DriveRow drive;
@@ -44,8 +46,10 @@ NamedMotor readNamedMotor(dao::Database& db, const std::string& manufacturer,
         if (!drives->eof()) named.drive = readDriveRow(*drives);
         // Values no motor can have are not rated.
         named.found = plausibleMotorValues(named.motor.values) && plausibleDrive(named.drive);
+        if (named.found) named.status = ReadStatus::Read;
     } catch (const dao::DbError&) {
-        // What could be read stands; a motor row that could not be read was not found.
+        named.found = false;
+        named.status = ReadStatus::Unreadable;
     }
     return named;
 }
@@ -86,10 +90,8 @@ tFoundMotor candidateOf(const tFoundMotor& record) {
 }
 
 // The curve tests at the motor's own voltage; both curves come from one read of its rows.
-void testCurves(tFoundMotor& record, dao::Database& db, int axis, double speed,
+void testCurves(tFoundMotor& record, std::span<const PerformanceRow> rows, int axis, double speed,
                 const std::vector<double>& segmentSpeeds, double overallRatio) {
-    const std::vector<PerformanceRow> rows =
-        readMotorDriveCurveRows(db, record.MotorID, record.DriveID).rows;
     PerformanceCurve curve;
     const bool stepper = record.MotorTypeID == kStepperMotor;
     const int peakPoints = selectCurve(rows, !stepper, record.Voltage, curve);
@@ -105,31 +107,44 @@ void testCurves(tFoundMotor& record, dao::Database& db, int axis, double speed,
 
 }  // namespace
 
-int mnFctRateMotor(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                   const CatalogDatabases& aDatabases, const std::string& sManufacturer,
-                   const std::string& sFamily, const std::string& sProductKey,
-                   const std::string& sDrive, double dLoadInertia, double dSpeed,
-                   FoundMotorList& aList, bool bAppend, int nAxisID, bool bReRate, bool bBrake) {
+MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
+                                   const std::vector<std::string>& aNames,
+                                   const CatalogDatabases& aDatabases, FoundMotorList& aList) {
+    MotorRatingResult result;
     // The references and the axis belong to a running search until it ends.
-    if (mbFctSearchRunning()) return foundMotorCount(aList);
+    if (mbFctSearchRunning()) {
+        result.records = foundMotorCount(aList);
+        return result;
+    }
     catalog_access::WaitCursor wait;
-    continueFoundList(aList, bAppend);
+    continueFoundList(aList, request.append);
+    const int axis = request.axis;
     std::vector<double> segmentSpeeds;
-    axisRequirements().segmentMaxVelocities(nAxisID, segmentSpeeds);
-    const double overallRatio = axisRequirements().overallRatio(nAxisID);
+    axisRequirements().segmentMaxVelocities(axis, segmentSpeeds);
+    const double overallRatio = axisRequirements().overallRatio(axis);
 
     const std::shared_ptr<dao::Database> db =
-        catalog_access::findCatalogShared(sDatabase, aNames, aDatabases);
-    const NamedMotor named =
-        db ? readNamedMotor(*db, sManufacturer, sFamily, sProductKey, sDrive) : NamedMotor{};
+        catalog_access::findCatalogShared(request.database, aNames, aDatabases);
+    NamedMotor named;
+    named.status = ReadStatus::NotOpen;
+    if (db)
+        named = readNamedMotor(*db, request.manufacturer, request.family, request.productKey,
+                               request.drive);
+    result.status = named.status;
+    PerformanceRows curves;
     if (named.found) {
-        tFoundMotor record = ratedRecord(named, sDatabase, sManufacturer, sFamily, sDrive);
-        mSubApplyMotorToAxis(nAxisID, candidateOf(record), bBrake);
-        axisRequirements().calculateWithMotor(nAxisID);
-        runCatalogTests(record, requiredTorqueWithMotor(nAxisID, 0),
-                        requiredTorqueWithMotor(nAxisID, 1), dLoadInertia, dSpeed, bBrake,
+        curves = readMotorDriveCurveRows(*db, named.motor.values.MotorID, named.drive.id);
+        result.status = curves.status;
+    }
+    if (named.found && curves.status == ReadStatus::Read) {
+        tFoundMotor record = ratedRecord(named, request.database, request.manufacturer,
+                                         request.family, request.drive);
+        mSubApplyMotorToAxis(axis, candidateOf(record), request.brake);
+        axisRequirements().calculateWithMotor(axis);
+        runCatalogTests(record, requiredTorqueWithMotor(axis, 0), requiredTorqueWithMotor(axis, 1),
+                        request.loadInertia, request.speed, request.brake,
                         named.motor.brakeOptional);
-        testCurves(record, *db, nAxisID, dSpeed, segmentSpeeds, overallRatio);
+        testCurves(record, curves.rows, axis, request.speed, segmentSpeeds, overallRatio);
         if (record.HasRatedCurve && record.RatedCurveOK && record.HasPeakCurve &&
             record.PeakCurveOK)
             record.SpeedOK = true;
@@ -138,7 +153,20 @@ int mnFctRateMotor(const std::string& sDatabase, const std::vector<std::string>&
                           record.PeakCurveOK;
         appendFoundMotor(aList) = record;
         lowerRatingReferences(record);
+        result.rated = true;
     }
-    if (bReRate) rateFoundMotors(aList, dLoadInertia, bBrake);
-    return foundMotorCount(aList);
+    if (request.reRate) rateFoundMotors(aList, request.loadInertia, request.brake);
+    result.records = foundMotorCount(aList);
+    return result;
+}
+
+int mnFctRateMotor(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                   const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                   const std::string& sFamily, const std::string& sProductKey,
+                   const std::string& sDrive, double dLoadInertia, double dSpeed,
+                   FoundMotorList& aList, bool bAppend, int nAxisID, bool bReRate, bool bBrake) {
+    return rateCatalogMotor({sDatabase, sManufacturer, sFamily, sProductKey, sDrive, dLoadInertia,
+                             dSpeed, nAxisID, bAppend, bReRate, bBrake},
+                            aNames, aDatabases, aList)
+        .records;
 }

@@ -607,10 +607,7 @@ void frmSelect::mSubUpdateReqOverviewTable() {
         }
     }
     if (selectedView_ && !mbFctNoMotorDefined(axis) && row == 1 && !mbFirstActivation) {
-        mSubSetStatusText(msFctResText(374));
-        const MotorComparison c =
-            compareSelectedMotor(axis, mnFctProvideDatabaseList(), brakeWanted());
-        mSubSetStatusText("");
+        const MotorComparison c = judgeAxisMotor(axis);
         writeOverview(selectedMotorOverview(axis, c, brakeWanted()));
         writeCompareRow(c);
         emit redrawn();
@@ -659,12 +656,18 @@ void frmSelect::writeCompareRow(const MotorComparison& c) {
     listClearing_ = false;
 }
 
-void frmSelect::mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable) {
-    if (mbFirstActivation) return;
+MotorComparison frmSelect::judgeAxisMotor(int nAxisID) {
     mSubSetStatusText(msFctResText(374));
     const MotorComparison c =
-        compareSelectedMotor(nAxisNumber, mnFctProvideDatabaseList(), brakeWanted());
+        compareSelectedMotor(nAxisID, mnFctProvideDatabaseList(), brakeWanted());
     mSubSetStatusText("");
+    if (c.catalogRead == ReadStatus::Unreadable) showWarning(546, 2018);
+    return c;
+}
+
+void frmSelect::mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable) {
+    if (mbFirstActivation) return;
+    const MotorComparison c = judgeAxisMotor(nAxisNumber);
     if (!c.evaluated) return;
     for (std::size_t i = 0; i < 3; ++i) {
         lblData_[6 + i]->setText(QString::fromStdString(msFctFormatValue(c.percent[i]) + " %"));

@@ -112,6 +112,9 @@ class frmSelect : public AxisWindow {
     // Overview.
     void writeOverview(const RequirementOverview& overview);
     void writeCompareRow(const MotorComparison& comparison);
+    // Judges the axis motor as the selected-motor view shows it; warns when its catalog could
+    // not be read, so that an unjudged motor is not taken for one that failed.
+    MotorComparison judgeAxisMotor(int nAxisID);
 
     // Access methods.
     void mSubFillMotorTypeGrid();

@@ -205,6 +205,79 @@ TEST_F(MotorRating, AnOlderCatalogSellsItsMotorsWithOrWithoutBrakeInBothJudgemen
     EXPECT_TRUE(found[0].VoltageOK);
 }
 
+// Why a rating added no record, told apart from a motor that was rated and failed. The broken
+// catalogs hold one servo each: one whose curve query cannot run (it orders by row number, which
+// a table without row numbers lacks), one without a drive table.
+struct RatingStatusCase {
+    const char* name;
+    const char* database;
+    const char* productKey;
+    ReadStatus status;
+    bool rated;
+};
+
+void PrintTo(const RatingStatusCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kOneServo = R"sql(
+INSERT INTO ManufacturerInfo (ID, Name) VALUES (1, 'Rate "Q" Motors');
+INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID) VALUES (1, 'Servo', 1, 18);
+INSERT INTO MotorData (ID, Manufacturer, MotorFamily, ProductKey, MaxSpeed, NominalTorque,
+                       MaxTorque, Inertia, BrakeInertia, Voltage, BrakeOptional, Kt, Weight)
+VALUES (1, 1, 1, 'R-TWICE', 60, 4, 6, 5e-5, 0, 0, -1, 0.5, 20);
+)sql";
+
+class RatingStatus : public MotorRating, public ::testing::WithParamInterface<RatingStatusCase> {
+  protected:
+    RatingStatus() {
+        makeCatalog("CurvesBroken.UDB",
+                    std::string(kOneServo) +
+                        "DROP TABLE MotorPerformance; CREATE TABLE MotorPerformance (MotorID "
+                        "INTEGER, DriveID INTEGER, BusVoltage DOUBLE, PeakCurve YESNO, Speed "
+                        "DOUBLE, SpeedUnitID INTEGER, Torque DOUBLE, TorqueUnitID INTEGER, "
+                        "PRIMARY KEY (MotorID, DriveID, Speed)) WITHOUT ROWID;");
+        makeCatalog("DrivesBroken.UDB", std::string(kOneServo) + "DROP TABLE Drives;");
+        openCatalogs({"Rating.UDB", "CurvesBroken.UDB", "DrivesBroken.UDB"});
+    }
+};
+
+TEST_P(RatingStatus, TellsWhyNoRecordWasAdded) {
+    const RatingStatusCase& c = GetParam();
+    // A record from before: the rating starts the list afresh, then rates what it holds.
+    mnFctRateMotor("Rating.UDB", gaUserDbNames, gaUserDbs, "Rate \"Q\" Motors", "Servo", "R-EQUAL",
+                   "-", 1e-4, 50, list, false, kAxis, true, false);
+    ASSERT_EQ(foundMotorCount(list), 1);
+    MotorRatingRequest request;
+    request.database = c.database;
+    request.manufacturer = "Rate \"Q\" Motors";
+    request.family = "Servo";
+    request.productKey = c.productKey;
+    request.drive = "-";
+    request.loadInertia = 1e-4;
+    request.speed = 50;
+    request.axis = kAxis;
+    request.append = true;
+    request.reRate = true;
+    const MotorRatingResult rating = rateCatalogMotor(request, gaUserDbNames, gaUserDbs, list);
+    EXPECT_EQ(rating.status, c.status);
+    EXPECT_EQ(rating.rated, c.rated);
+    EXPECT_EQ(rating.records, c.rated ? 2 : 1);
+    EXPECT_EQ(foundMotorCount(list), rating.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogs, RatingStatus,
+    ::testing::Values(
+        RatingStatusCase{"Rated", "Rating.UDB", "R-TWICE", ReadStatus::Read, true},
+        // A motor that fails every test is still rated: the status says the catalog was read.
+        RatingStatusCase{"RatedAndFailing", "Rating.UDB", "R-DRIVE", ReadStatus::Read, true},
+        RatingStatusCase{"NoSuchMotor", "Rating.UDB", "NONE", ReadStatus::NotFound, false},
+        RatingStatusCase{"CatalogNotOpen", "Missing.UDB", "R-TWICE", ReadStatus::NotOpen, false},
+        RatingStatusCase{"CurvesUnreadable", "CurvesBroken.UDB", "R-TWICE", ReadStatus::Unreadable,
+                         false},
+        RatingStatusCase{"DrivesUnreadable", "DrivesBroken.UDB", "R-TWICE", ReadStatus::Unreadable,
+                         false}),
+    [](const ::testing::TestParamInfo<RatingStatusCase>& info) { return info.param.name; });
+
 // The axis holds a motor typed in by hand: 3000 rpm, 2 and 6 N m, 0.5 kg cm2, no brake.
 class EnteredMotor : public MotorRating {
   protected:

@@ -11,6 +11,7 @@
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "platform/Files.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/catalog/AccessMethods.h"
 #include "sizing/catalog/SelectionOverview.h"
@@ -21,6 +22,7 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/support/SqlFixture.h"
 
 namespace {
 
@@ -334,6 +336,47 @@ TEST_F(DemoOverview, AxisMotorIsRatedInItsCatalogAndKeptAsItWas) {
     EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "");
     EXPECT_EQ(entered.continuousCurve, CurveMark::None);
     EXPECT_EQ(entered.peakCurve, CurveMark::None);
+}
+
+// The sample catalog with a curve table whose query cannot run (the curve query orders equal
+// speeds by row number, which a table without row numbers does not have): the axis motor's
+// catalog names it, but it cannot be judged, and the comparison says why instead of judging it
+// from the axis values without the curves it never tested.
+TEST_F(DemoOverview, AMotorWhoseCurvesCannotBeReadIsNotJudged) {
+    ASSERT_TRUE(
+        platform::copyFile(programFile("SampleMotors.UDB"), programFile("Broken.UDB"), false));
+    testing_support::createDatabase(
+        programFile("Broken.UDB"),
+        "DROP TABLE MotorPerformance; CREATE TABLE MotorPerformance (MotorID INTEGER, "
+        "DriveID INTEGER, BusVoltage DOUBLE, PeakCurve YESNO, Speed DOUBLE, SpeedUnitID INTEGER, "
+        "Torque DOUBLE, TorqueUnitID INTEGER, PRIMARY KEY (MotorID, DriveID, Speed)) "
+        "WITHOUT ROWID;");
+    openCatalogs({"Broken.UDB"});
+    for (SearchTriple& t : triples) t.database = "Broken.UDB";
+    tMotor before;
+    mnFctGetMotorData(kDemoAxis, before);
+
+    const MotorComparison c = compareSelectedMotor(kDemoAxis, triples, false);
+    EXPECT_FALSE(c.evaluated);
+    EXPECT_EQ(c.catalogRead, ReadStatus::Unreadable);
+    EXPECT_EQ(foundMotorCount(gaCompareMotor), 0);
+    EXPECT_EQ(c.resultText, "");
+    EXPECT_EQ(c.percent, (std::array<double, 3>{}));
+    EXPECT_EQ(c.productKey, before.MotorProductKey);
+    EXPECT_EQ(msFctGetMotorProductKey(kDemoAxis), before.MotorProductKey);
+    EXPECT_FALSE(selectedMotorOverview(kDemoAxis, c, false).motorShown);
+
+    // A readable catalog holding it rates it, whatever an unreadable one said before.
+    openCatalogs({"Broken.UDB", "SampleMotors.UDB"});
+    std::vector<SearchTriple> both = triples;
+    for (SearchTriple t : triples) {
+        t.database = "SampleMotors.UDB";
+        both.push_back(t);
+    }
+    const MotorComparison rated = compareSelectedMotor(kDemoAxis, both, false);
+    EXPECT_TRUE(rated.evaluated);
+    EXPECT_EQ(rated.catalogRead, ReadStatus::Read);
+    EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "SampleMotors.UDB");
 }
 
 }  // namespace

@@ -355,6 +355,30 @@ TEST_F(SelectWindowTest, MissingManufacturersAskAndCancelStops) {
     EXPECT_EQ(msFctGetMotorProductKey(2), before);
 }
 
+// The selected-motor view of a catalog motor whose catalog's curves cannot be read (the curve
+// query orders by row number, which a table without row numbers lacks): the window warns that
+// the motor is not judged and shows no verdict, rather than a verdict without the curves.
+TEST_F(SelectWindowTest, UnreadableCurvesWarnAndJudgeNothing) {
+    frmSelect* window = selection(1);
+    const std::string key = msFctGetMotorProductKey(1);
+    ASSERT_FALSE(key.empty());
+    testing_support::createDatabase(
+        folder.file("SampleMotors.UDB"),
+        "DROP TABLE MotorPerformance; CREATE TABLE MotorPerformance (MotorID INTEGER, "
+        "DriveID INTEGER, BusVoltage DOUBLE, PeakCurve YESNO, Speed DOUBLE, SpeedUnitID INTEGER, "
+        "Torque DOUBLE, TorqueUnitID INTEGER, PRIMARY KEY (MotorID, DriveID, Speed)) "
+        "WITHOUT ROWID;");
+    messages.clear();
+    tool(window, "vseSelectedMotor");
+    ASSERT_EQ(messages.codes(), (std::vector<int>{2018}));
+    EXPECT_EQ(messages.shown().front().textNumber, 546);
+    EXPECT_EQ(foundMotorCount(gaCompareMotor), 0);
+    EXPECT_EQ(cell(window, 1, 1), "");  // no verdict
+    EXPECT_TRUE(child<QLabel>(*window, "lblData_6")->text().isEmpty());
+    EXPECT_EQ(msFctGetMotorProductKey(1), key);
+    testing_support::saveScreenshot(*window, "frmSelect-selected-motor-unreadable");
+}
+
 // Auto Select on an axis that fails its check warns and takes nothing over: the axis keeps
 // the motor it has, not the optimum of the list shown before.
 TEST_F(SelectWindowTest, FailedAxisCheckTakesNothingOver) {
