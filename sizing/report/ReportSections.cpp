@@ -29,31 +29,6 @@ std::string withoutOuterBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void writeEmptyLine(ReportLineWriter& writer) {
-    std::string empty;
-    writer.mSubWriteReportLine(kReportLabelColumn, empty, 0, kReportLineOutput);
-}
-
-void writeHeading(ReportLineWriter& writer, int textID) {
-    std::string text;
-    writer.setLineBold(true);
-    writer.mSubWriteReportLine(kReportHeadingColumn, text, textID, kReportLineOutput);
-}
-
-void writeNameRow(ReportLineWriter& writer, int labelID, std::string value) {
-    std::string label;
-    writer.mSubWriteReportLine(kReportRowColumn, label, labelID, kReportLineAdd);
-    if (value.empty()) value = msFctResText(kNotAvailableText);
-    writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineOutput);
-}
-
-void writeValueRow(ReportLineWriter& writer, int labelID, std::string value, std::string unit) {
-    std::string label;
-    writer.mSubWriteReportLine(kReportRowColumn, label, labelID, kReportLineAdd);
-    writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineAdd);
-    writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, kReportLineOutput);
-}
-
 struct MotorParameterRow {
     int index;
     int labelID;
@@ -73,6 +48,32 @@ constexpr std::array<MotorParameterRow, 9> kMotorParameterRows{{{0, 251, false},
                                                                 {8, 363, true}}};
 
 }  // namespace
+
+void writeEmptyLine(ReportLineWriter& writer) {
+    std::string empty;
+    writer.mSubWriteReportLine(kReportLabelColumn, empty, 0, kReportLineOutput);
+}
+
+void writeHeading(ReportLineWriter& writer, int textID) {
+    std::string text;
+    writer.setLineBold(true);
+    writer.mSubWriteReportLine(kReportHeadingColumn, text, textID, kReportLineOutput);
+}
+
+void writeNameRow(ReportLineWriter& writer, int labelID, std::string value,
+                  const std::string& emptyValue) {
+    std::string label;
+    writer.mSubWriteReportLine(kReportRowColumn, label, labelID, kReportLineAdd);
+    if (value.empty()) value = emptyValue;
+    writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineOutput);
+}
+
+void writeValueRow(ReportLineWriter& writer, int labelID, std::string value, std::string unit) {
+    std::string label;
+    writer.mSubWriteReportLine(kReportRowColumn, label, labelID, kReportLineAdd);
+    writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineAdd);
+    writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, kReportLineOutput);
+}
 
 std::string msFctReportUnitClass() { return gnUnitSystem == 1 ? "M" : "EE"; }
 
@@ -125,10 +126,11 @@ void mSubWriteSelectedMotorSection(ReportLineWriter& writer, int nAxisID) {
 
     writeEmptyLine(writer);
     writeHeading(writer, kSelectedMotorText);
-    writeNameRow(writer, 261, manufacturer);
-    writeNameRow(writer, 437, family);
-    writeNameRow(writer, 262, productKey);
-    writeNameRow(writer, 397, drive);
+    const std::string notAvailable = msFctResText(kNotAvailableText);
+    writeNameRow(writer, 261, manufacturer, notAvailable);
+    writeNameRow(writer, 437, family, notAvailable);
+    writeNameRow(writer, 262, productKey, notAvailable);
+    writeNameRow(writer, 397, drive, notAvailable);
     writeEmptyLine(writer);
 
     // A motor without a parameter row shows nothing for it: repeating the previous row's value

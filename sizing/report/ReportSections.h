@@ -17,6 +17,16 @@ constexpr int kReportUnitColumn = 57;
 // The report's text colour for warnings and faults, RGB(255, 0, 0).
 constexpr long kReportRed = 255;
 
+// Line forms every section uses. An empty line.
+void writeEmptyLine(ReportLineWriter& writer);
+// A bold heading at the heading column.
+void writeHeading(ReportLineWriter& writer, int textID);
+// A label and a name; an empty name shows emptyValue.
+void writeNameRow(ReportLineWriter& writer, int labelID, std::string value,
+                  const std::string& emptyValue);
+// A label, a value and its unit text.
+void writeValueRow(ReportLineWriter& writer, int labelID, std::string value, std::string unit);
+
 // The unit class of the report: "M" in the metric unit system, otherwise "EE".
 std::string msFctReportUnitClass();
 

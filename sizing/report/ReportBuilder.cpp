@@ -1,0 +1,329 @@
+#include "sizing/report/ReportBuilder.h"
+
+#include <algorithm>
+
+#include "common/UnitCodes.h"
+#include "common/basCatalogLists.h"
+#include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitFormat.h"
+#include "common/basUnitSystem.h"
+#include "sizing/catalog/AccessMethods.h"
+#include "sizing/catalog/SelectionOverview.h"
+#include "sizing/catalog/basCompareMotor.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basMotorComparison.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/report/ReportMechanismSections.h"
+#include "sizing/report/ReportProfileSections.h"
+#include "sizing/report/ReportSections.h"
+
+namespace {
+
+constexpr int kNotAvailableText = 263;
+constexpr int kRatioText = 278;
+// Motor parameter rows.
+constexpr int kKtRow = 4;
+constexpr int kRotorInertiaRow = 3;
+constexpr int kBrakeInertiaRow = 6;
+constexpr int kGearRatioRow = 7;
+constexpr int kGearInertiaRow = 8;
+// Units the report converts from by number.
+constexpr int kKtSpeedUnit = 14;  // rad/s, the speed a Kt in N m/A refers to
+constexpr int kVoltageUnit = 64;
+constexpr int kCurrentUnit = 66;
+
+// A motor parameter in its base unit (Data x Factor); 0 when the motor has no such row.
+double baseValue(int axis, int row) {
+    tParameter p;
+    if (!mbFctGetMotorParameter(axis, row, p)) return 0;
+    return p.Data * p.Factor;
+}
+
+// The motor's inertias in the base unit.
+struct MotorInertias {
+    double rotor = 0;
+    double brake = 0;
+    double gearRatio = 0;
+    double gear = 0;
+    tParameter rotorParameter;
+};
+
+MotorInertias motorInertias(int axis) {
+    MotorInertias m;
+    mbFctGetMotorParameter(axis, kRotorInertiaRow, m.rotorParameter);
+    m.rotor = m.rotorParameter.Data * m.rotorParameter.Factor;
+    m.brake = baseValue(axis, kBrakeInertiaRow);
+    m.gearRatio = baseValue(axis, kGearRatioRow);
+    m.gear = baseValue(axis, kGearInertiaRow);
+    return m;
+}
+
+// The reflected load inertia of the axis in the base inertia unit, from a fresh chain walk.
+double reflectedLoadInertia(int axis) {
+    mSubCalculateAxis(axis);
+    int unit = -1;
+    const double value = mnFctGetAxisResult(axis, 1, unit);
+    return value * mnFctGetBasicUnitFactor(kUnitTypeInertia, unit);
+}
+
+void writeFormattedRow(ReportLineWriter& writer, int labelID, double value, int unitType, int unit,
+                       const std::string& unitClass) {
+    std::string unitText;
+    std::string text = msFctFormatWithUnit(value, unitType, unit, unitText, unitClass);
+    writeValueRow(writer, labelID, text, unitText);
+}
+
+// A value row without a unit piece: the value ends the line.
+void writeBareValueRow(ReportLineWriter& writer, int labelID, std::string value) {
+    std::string label;
+    writer.mSubWriteReportLine(kReportRowColumn, label, labelID, kReportLineAdd);
+    writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineOutput);
+}
+
+// A load to rotor inertia ratio; a motor without rotor and brake inertia has none to give.
+std::string ratioText(double load, double motor) {
+    if (motor <= 0) return msFctResText(kNotAvailableText);
+    return msFctFormatValue(load / motor);
+}
+
+// An inertia of the gear-motor rows, given in the base unit, in the report's inertia unit. The
+// rotor inertia parameter's unit is the source unit; a parameter without a factor cannot bring
+// the base value into its unit, so the base unit serves instead.
+void writeGearInertiaRow(ReportLineWriter& writer, int labelID, double baseInertia,
+                         const tParameter& rotor, const std::string& unitClass) {
+    if (rotor.Factor == 0) {
+        writeFormattedRow(writer, labelID, baseInertia, kUnitTypeInertia, kUnitKilogramMetreSq,
+                          unitClass);
+        return;
+    }
+    writeFormattedRow(writer, labelID, baseInertia / rotor.Factor, kUnitTypeInertia, rotor.UnitID,
+                      unitClass);
+}
+
+// A power line: label (or none), value, unit text and the note that applies.
+void writePowerLine(ReportLineWriter& writer, int labelID, double value, const std::string& unit,
+                    int noteID) {
+    std::string text;
+    if (labelID != 0) writer.mSubWriteReportLine(kReportRowColumn, text, labelID, kReportLineAdd);
+    text = msFctFormatValue(value);
+    writer.mSubWriteReportLine(kReportValueColumn, text, 0, kReportLineAdd);
+    text = unit;
+    writer.mSubWriteReportLine(kReportUnitColumn, text, 0, kReportLineAdd);
+    text.clear();
+    if (noteID != 0)
+        writer.mSubWriteReportLine(kReportUnitColumn, text, noteID, kReportLineOutput);
+    else
+        writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineOutput);
+}
+
+}  // namespace
+
+std::vector<SearchTriple> defaultCompareTriples() {
+    std::vector<SearchTriple> triples;
+    if (gbCustomization) {
+        const int catalogs = std::min({3, gnUserDbCount, static_cast<int>(gaUserDbNames.size())});
+        for (int i = 0; i < catalogs; ++i)
+            mnFctAddDatabaseTriples(triples, gaUserDbNames[static_cast<std::size_t>(i)]);
+        return triples;
+    }
+    tAccessMethods access;
+    mSubLoadDefaultAccessMethods(access, false);
+    return accessTriples(access);
+}
+
+MotorPerformanceNotes performanceNotes(int nAxisID) {
+    const tFoundMotor compared =
+        foundMotorCount(gaCompareMotor) > 0 ? gaCompareMotor.front() : tFoundMotor{};
+    MotorPerformanceNotes notes;
+    if (!compared.ProductKey.empty() && !compared.BrakeOK) {
+        notes.text = "  " + msFctResText(368);
+        notes.faults = 1;
+    } else {
+        notes.faults = mnFctAnalyzeMotor(nAxisID, notes.text, 2, false, 1);
+    }
+    if (!compared.BrakeOK) return notes;
+
+    bool curveFailed = false;
+    // A curve note replaces an analysis that found no fault instead of following it.
+    const auto addCurveNote = [&notes, &curveFailed](int textID) {
+        notes.text =
+            (notes.faults >= 1 ? notes.text + "\r\n" : std::string()) + "  " + msFctResText(textID);
+        ++notes.faults;
+        curveFailed = true;
+    };
+    if (compared.HasPeakCurve && !compared.PeakCurveOK) addCurveNote(428);
+    if (compared.HasRatedCurve && !compared.RatedCurveOK) addCurveNote(427);
+    if (gdMinTorqueFactor > 1 && curveFailed)
+        notes.text += "\r\n  " + msFctResText(429) + " " + msFctFormatValue(gdMinTorqueFactor);
+    return notes;
+}
+
+void mSubWriteMotorPerformanceSection(ReportLineWriter& writer, int nAxisID) {
+    writeEmptyLine(writer);
+    writeHeading(writer, 272);
+    MotorPerformanceNotes notes = performanceNotes(nAxisID);
+    const long color = gnReportTextColor;
+    if (notes.faults > 0) gnReportTextColor = kReportRed;
+    writer.mSubWriteReportLine(kReportLabelColumn, notes.text, 0, kReportLineOutput);
+    gnReportTextColor = color;
+}
+
+void mSubWriteGearMotorSection(ReportLineWriter& writer, int nAxisID) {
+    const MotorInertias m = motorInertias(nAxisID);
+    if (!(m.gearRatio > 0)) return;
+    const std::string unitClass = msFctReportUnitClass();
+    const double ratioSquared = m.gearRatio * m.gearRatio;
+    const double motorAtOutput = (m.rotor + m.brake) / ratioSquared;
+
+    writeEmptyLine(writer);
+    writeHeading(writer, 369);
+    writeGearInertiaRow(writer, 371, motorAtOutput, m.rotorParameter, unitClass);
+    writeGearInertiaRow(writer, 370, motorAtOutput + m.gear, m.rotorParameter, unitClass);
+    // The load inertia is taken in the base unit like the motor's, whatever unit the chain
+    // walk reports it in.
+    const double loadAtRotor = reflectedLoadInertia(nAxisID) / ratioSquared;
+    writeGearInertiaRow(writer, 372, loadAtRotor, m.rotorParameter, unitClass);
+    writeGearInertiaRow(writer, 373, loadAtRotor + m.gear, m.rotorParameter, unitClass);
+    writeBareValueRow(writer, kRatioText, ratioText(loadAtRotor + m.gear, m.rotor + m.brake));
+    mSubCalculateTorqueRequirements(nAxisID, false);
+}
+
+void mSubWriteNonHorizontalNote(ReportLineWriter& writer, int nAxisID) {
+    // Gravity acts along the motion when the load-side mechanism is mounted at an angle; that is
+    // what decides the standstill torque the note explains.
+    if (mnFctGetMountingAngle(nAxisID) == 0) return;
+    writeEmptyLine(writer);
+    std::string text;
+    writer.setLineBold(true);
+    writer.mSubWriteReportLine(kReportLabelColumn, text, 505, kReportLineOutput);
+    text = msFctResText(506) + " " +
+           msFctResText(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID) ? 507 : 508);
+    writer.mSubWriteWrappedText(text, kReportRed, false);
+}
+
+void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
+    const std::string unitClass = msFctReportUnitClass();
+    // The comparison's chain walks reset the stored requirements; the rows show them without
+    // the motor, as the axis needs them.
+    mSubCalculateTorqueRequirements(nAxisID, false);
+    writeEmptyLine(writer);
+    writeHeading(writer, 273);
+    struct ResultRow {
+        int labelID;
+        int result;
+        int unitType;
+        bool ownClass;
+    };
+    static constexpr ResultRow kRows[] = {{78, 0, kUnitTypeRotaryVelocity, false},
+                                          {187, 2, kUnitTypeTorque, true},
+                                          {189, 3, kUnitTypeTorque, true},
+                                          {188, 4, kUnitTypeTorque, true}};
+    for (const ResultRow& row : kRows) {
+        int unit = -1;
+        const double value = mnFctGetAxisResult(nAxisID, row.result, unit);
+        writeFormattedRow(writer, row.labelID, value, row.unitType, unit,
+                          row.ownClass ? unitClass : "NA");
+    }
+    mSubCalculateAxis(nAxisID);
+    int loadUnit = -1;
+    const double load = mnFctGetAxisResult(nAxisID, 1, loadUnit);
+    writeFormattedRow(writer, 186, load, kUnitTypeInertia, loadUnit, unitClass);
+
+    const MotorInertias m = motorInertias(nAxisID);
+    if (!(m.rotor > 0)) return;
+    const double loadBase = load * mnFctGetBasicUnitFactor(kUnitTypeInertia, loadUnit);
+    if (m.gearRatio == 0) {
+        std::string label;
+        writer.mSubWriteReportLine(kReportRowColumn, label, kRatioText, kReportLineAdd);
+        std::string value = ratioText(loadBase, m.rotor + m.brake);
+        writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineAdd);
+        std::string unit = ": 1";
+        writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, kReportLineOutput);
+    }
+
+    writeEmptyLine(writer);
+    writeHeading(writer, 274);
+    mSubCalculateTorqueRequirements(nAxisID, true);
+    int rmsUnit = -1;
+    int peakUnit = -1;
+    const double rms = mnFctGetMotorTorqueResult(nAxisID, 0, rmsUnit);
+    const double peak = mnFctGetMotorTorqueResult(nAxisID, 1, peakUnit);
+    writeFormattedRow(writer, 189, rms, kUnitTypeTorque, rmsUnit, unitClass);
+    writeFormattedRow(writer, 188, peak, kUnitTypeTorque, peakUnit, unitClass);
+    const double loadAgain = reflectedLoadInertia(nAxisID);
+    writeFormattedRow(writer, 275, m.rotor + m.brake + loadAgain, kUnitTypeInertia,
+                      kUnitKilogramMetreSq, unitClass);
+    mSubWriteDriveSection(writer, nAxisID, rms, rmsUnit, peak, peakUnit);
+}
+
+void mSubWriteDriveSection(ReportLineWriter& writer, int nAxisID, double dRmsTorque, int nRmsUnit,
+                           double dPeakTorque, int nPeakUnit) {
+    writeEmptyLine(writer);
+    writeHeading(writer, 549);
+    const double kt = baseValue(nAxisID, kKtRow);
+    if (kt == 0) {
+        std::string text;
+        writer.mSubWriteReportLine(kReportRowColumn, text, 551, kReportLineOutput);
+    } else {
+        int speedUnit = -1;
+        const double speed = mnFctGetAxisResult(nAxisID, 0, speedUnit);
+        const double backEmf = kt * (speed * mnFctGetConversionFactor(speedUnit, kKtSpeedUnit));
+        writeFormattedRow(writer, 550, backEmf, kUnitTypeVoltage, kVoltageUnit, "NA");
+        const double rms = dRmsTorque * mnFctGetBasicUnitFactor(kUnitTypeTorque, nRmsUnit) / kt;
+        writeFormattedRow(writer, 282, rms, kUnitTypeCurrent, kCurrentUnit, "NA");
+        const double peak = dPeakTorque * mnFctGetBasicUnitFactor(kUnitTypeTorque, nPeakUnit) / kt;
+        writeFormattedRow(writer, 283, peak, kUnitTypeCurrent, kCurrentUnit, "NA");
+    }
+
+    std::vector<double> power;
+    std::vector<double> speeds;
+    int powerUnit = -1;
+    mSubGetSegmentPower(nAxisID, power, powerUnit, speeds);
+    const PowerExtremes extremes = powerExtremes(power);
+    const std::string unitText = msFctGetUnitText(powerUnit);
+    writePowerLine(writer, 291, extremes.motoring, unitText, extremes.motoring > 0 ? 287 : 0);
+    writePowerLine(writer, 0, extremes.generating, unitText, extremes.generating < 0 ? 288 : 0);
+}
+
+PowerExtremes powerExtremes(const std::vector<double>& aPower) {
+    PowerExtremes e;
+    for (double p : aPower) {
+        if (p > e.motoring)
+            e.motoring = p;
+        else if (p < e.generating)
+            e.generating = p;
+    }
+    return e;
+}
+
+void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request) {
+    const int axis = request.nAxisID;
+    writer.clearReportCopy();
+    std::string text;
+    writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineClear);
+    writer.mSubWritePageHeader();
+    mSubWriteDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate);
+    mSubWriteSelectedMotorSection(writer, axis);
+
+    // The comparison record of the axis motor is refreshed for its performance notes.
+    const std::vector<SearchTriple> triples =
+        request.compareTriples ? request.compareTriples() : defaultCompareTriples();
+    compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis));
+    mSubWriteMotorPerformanceSection(writer, axis);
+
+    mSubWriteGearMotorSection(writer, axis);
+    mSubWriteNonHorizontalNote(writer, axis);
+    mSubWriteMotorLoadSection(writer, axis);
+    mSubWriteMechanismSections(writer, axis);
+    writeEmptyLine(writer);
+    mSubWriteLoadSection(writer, axis);
+    mSubWriteQuickSetupSection(writer, axis);
+    mSubWriteSCurveSection(writer, axis);
+    mSubWriteSegmentSection(writer, axis);
+    mSubWriteDisclaimer(writer);
+}

@@ -1,0 +1,101 @@
+// The order of the report's sections, on the sample application's lift (axis 2: two mechanisms,
+// a holding brake, an inclined mounting and S-curve ramps).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/basEnvironment.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/report/ReportBuilder.h"
+#include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/sizing/report/RecordingReportTarget.h"
+
+namespace {
+
+using catalog_testing::CatalogTest;
+
+class ReportBuildOrder : public CatalogTest {
+  protected:
+    ReportBuildOrder() {
+        openCatalogs({"SampleMotors.UDB"});
+        gnUnitSystem = 1;
+        gnReportTextColor = 0;
+        gnReportFontSize = 10;
+        gbJerkLimitation = true;  // the shipped settings offer the S-curve
+    }
+    ~ReportBuildOrder() override {
+        gsAppFile = savedAppFile_;
+        gbJerkLimitation = savedJerk_;
+    }
+
+    std::string build(int axis) {
+        ReportBuildRequest request;
+        request.nAxisID = axis;
+        request.sAxisTag = std::to_string(axis);
+        request.sDate = "03-07-2026";
+        mSubBuildReport(writer, request);
+        return writer.reportCopy();
+    }
+
+    RecordingReportTarget target;
+    ReportLineWriter writer{target};
+
+  private:
+    std::string savedAppFile_ = gsAppFile;
+    bool savedJerk_ = gbJerkLimitation;
+};
+
+TEST_F(ReportBuildOrder, SectionsFollowOneAnotherInTheirOrder) {
+    ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
+    const std::string text = build(2);
+    const std::vector<std::string> order = {"Motor sizing report prepared with Quantello Pro",
+                                            "Date : 03-07-2026",
+                                            "File : ",
+                                            "Axis : 2 - Z lift",
+                                            "  Selected Motor :",
+                                            "  Motor Performance :",
+                                            "Note:",
+                                            "This is a non-horizontal application.",
+                                            "  Motor Load Data :",
+                                            "  System Data (incl. Rotor Inertia) :",
+                                            "  Drive/Amplifier & Power Supply Selection Data :",
+                                            "  Mechanism No. 1 : Brake",
+                                            "  Mechanism No. 2 : Leadscrew",
+                                            "  Load Parameters :",
+                                            "  S-Curve :",
+                                            "  Velocity Profile :",
+                                            "      Segment No. 1",
+                                            "This software package is made available"};
+    std::size_t from = 0;
+    for (const std::string& piece : order) {
+        const std::size_t at = text.find(piece, from);
+        ASSERT_NE(at, std::string::npos) << piece;
+        from = at + piece.size();
+    }
+    // The lift was entered segment by segment: no quick setup section.
+    EXPECT_EQ(text.find("Quick Setup Data :"), std::string::npos);
+}
+
+TEST_F(ReportBuildOrder, EveryBuildStartsTheCopyAfresh) {
+    ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
+    const std::string first = build(1);
+    const std::string second = build(1);
+    EXPECT_EQ(first, second);
+    // The text colour is the report's own again after the red lines.
+    EXPECT_EQ(gnReportTextColor, 0);
+}
+
+TEST_F(ReportBuildOrder, AnAxisThatIsNotThereStillGetsItsWholeText) {
+    const std::string text = build(7);
+    EXPECT_NE(text.find("Axis : 7"), std::string::npos);
+    EXPECT_NE(text.find("Manufacturer                            N/A"), std::string::npos);
+    EXPECT_NE(text.find("  Load Parameters :"), std::string::npos);
+    EXPECT_NE(text.find("Consult a qualified representative"), std::string::npos);
+}
+
+}  // namespace
