@@ -44,10 +44,6 @@ std::string sheetTitle(const std::string& text);
 // data sheet does not use.
 int sheetLineAdvance(double nPointSize);
 
-// The page label over "Page   Of ": the page number written from the second of its blanks,
-// then the page count and two blanks ("Page 1 Of 2  ", "Page 12Of 15  ").
-std::string sheetPageLabel(const std::string& sTemplate, int nPage, int nPageCount);
-
 // The overview's seven column headers, columns 1 to 6 with their display unit in brackets.
 std::vector<std::string> overviewHeaders(int nUnitSystem);
 

@@ -2,8 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -17,6 +15,7 @@
 #include "common/basCatalogMotor.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
+#include "common/basPageLabel.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/ui/ColorScheme.h"
@@ -52,34 +51,6 @@ std::string trimmed(const std::string& text) {
 
 QString text(int number) { return QString::fromStdString(msFctResText(number)); }
 
-// The header picture: the program's logo on a band shaded to navy, with a motor drawn at its
-// right end, 9000 x 1095 twips at 200 dots per inch.
-QImage drawHeaderPicture() {
-    const int width = 1250;
-    const int height = 152;
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, width, 0);
-    band.setColorAt(0, QColor(225, 230, 242));
-    band.setColorAt(1, QColor(0, 0, 128));
-    painter.fillRect(QRect(0, 12, width, height - 24), band);
-    painter.drawPixmap(24, 16, programLogo(120));
-    // A motor seen from the side: body with cooling fins, flange and shaft.
-    painter.setPen(QPen(Qt::white, 3));
-    painter.setBrush(QColor(60, 70, 120));
-    const QRectF body(width - 330, 36, 200, 80);
-    painter.drawRoundedRect(body, 8, 8);
-    for (int fin = 1; fin < 8; ++fin)
-        painter.drawLine(QPointF(body.left() + fin * 25, body.top() + 10),
-                         QPointF(body.left() + fin * 25, body.bottom() - 10));
-    painter.drawRect(QRectF(body.right(), 28, 18, 96));
-    painter.setBrush(QColor(255, 200, 0));
-    painter.drawRect(QRectF(body.right() + 18, 66, 60, 20));
-    return picture;
-}
-
 }  // namespace
 
 frmDatasheet::frmDatasheet(MDIMain& main, QWidget* parent)
@@ -110,7 +81,7 @@ frmDatasheet::frmDatasheet(MDIMain& main, QWidget* parent)
     vsPrinter = new PagePreview(this);
     vsPrinter->setObjectName("vsPrinter");
     vsPrinter->setZoomPercent(defaultZoom());
-    imgReportHeader = drawHeaderPicture();
+    imgReportHeader = reportHeaderPicture();
 
     auto* top = new QHBoxLayout;
     top->addWidget(vseControl, 1);
@@ -205,7 +176,7 @@ void frmDatasheet::mSubPrintDatasheet() { printDocumentWithDialog(document_, *pr
 
 void frmDatasheet::mSubShowPageNumber() {
     vseControl->setText(QString::fromStdString(
-        sheetPageLabel(msFctResText(52), vsPrinter->previewPage(), vsPrinter->pageCount())));
+        msFctPageLabel(msFctResText(52), vsPrinter->previewPage(), vsPrinter->pageCount())));
 }
 
 void frmDatasheet::vseTool_Click(const QString& key) {

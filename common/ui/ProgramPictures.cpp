@@ -51,3 +51,32 @@ QPixmap levelPicture(int level, int size) {
         kind = QStyle::SP_MessageBoxWarning;
     return QApplication::style()->standardIcon(kind).pixmap(size, size);
 }
+
+QImage reportHeaderPicture() {
+    const int width = 1250;
+    const int height = 152;
+    constexpr int kDotsPerMeter = 7874;  // 200 dots per inch
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(kDotsPerMeter);
+    picture.setDotsPerMeterY(kDotsPerMeter);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, width, 0);
+    band.setColorAt(0, QColor(225, 230, 242));
+    band.setColorAt(1, QColor(0, 0, 128));
+    painter.fillRect(QRect(0, 12, width, height - 24), band);
+    painter.drawPixmap(24, 16, programLogo(120));
+    // A motor seen from the side: body with cooling fins, flange and shaft.
+    painter.setPen(QPen(Qt::white, 3));
+    painter.setBrush(QColor(60, 70, 120));
+    const QRectF body(width - 330, 36, 200, 80);
+    painter.drawRoundedRect(body, 8, 8);
+    for (int fin = 1; fin < 8; ++fin)
+        painter.drawLine(QPointF(body.left() + fin * 25, body.top() + 10),
+                         QPointF(body.left() + fin * 25, body.bottom() - 10));
+    painter.drawRect(QRectF(body.right(), 28, 18, 96));
+    painter.setBrush(QColor(255, 200, 0));
+    painter.drawRect(QRectF(body.right() + 18, 66, 60, 20));
+    return picture;
+}

@@ -1,9 +1,439 @@
 #include "sizing/ui/report/frmReport.h"
 
-frmReport::frmReport(QWidget* parent) : AxisWindow(AxisWindowKind::Report, 37, parent) {
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basPageLabel.h"
+#include "common/basResText.h"
+#include "common/ui/ChartGraph.h"
+#include "common/ui/ColorScheme.h"
+#include "common/ui/FormHelpers.h"
+#include "common/ui/PagePreview.h"
+#include "common/ui/ProgramPictures.h"
+#include "platform/Seams.h"
+#include "platform/ui/QtPlatform.h"
+#include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/foundation/ui/PrinterSetup.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/report/ReportPageLayout.h"
+#include "sizing/report/ui/ReportGraphPages.h"
+#include "sizing/report/ui/ReportPages.h"
+#include "sizing/ui/graphs/frmGraphs.h"
+#include "sizing/ui/profile/frmProfile.h"
+
+namespace {
+
+constexpr int kReportWindowText = 37;
+constexpr int kPageLabelText = 309;
+constexpr int kNoPrinterText = 418;
+constexpr int kNoPrinterOnShow = 2018;
+constexpr int kNoPrinterOnPrint = 2019;
+constexpr int kOptionsReportTab = 2;
+constexpr int kZoomStep = 5;
+constexpr int kZoomMaximum = 195;
+constexpr int kZoomMinimum = 5;
+
+// Navigation actions of the bottom tools.
+enum NavigateAction {
+    kZoomIn = 0,
+    kZoomOut = 1,
+    kPreviousPage = 2,
+    kNextPage = 3,
+    kZoomDefault = 4,
+    kFirstPage = 5,
+    kLastPage = 6
+};
+
+// Graph palette colours of the two time pictures.
+constexpr int kVelocityColour = 9;  // blue
+constexpr int kTorqueColour = 2;    // dark green
+
+QString text(int number) { return uiText(msFctResText(number)); }
+
+// Takes the first set of a time graph in the report's colour.
+void colourFirstSet(ChartGraph& graph, int nColour) {
+    std::vector<GraphSet> sets = graph.sets();
+    if (!sets.empty()) sets.front().colour = graphPaletteColour(nColour);
+    graph.setSets(std::move(sets));
+}
+
+}  // namespace
+
+frmReport::frmReport(QWidget* parent)
+    : AxisWindow(AxisWindowKind::Report, kReportWindowText, parent) {
     setObjectName("frmReport");
+    setWindowIcon(programIcon());
+
+    vseTopReportTools = new QToolBar(this);
+    vseTopReportTools->setObjectName("vseTopReportTools");
+    vseBottonReportTools = new QToolBar(this);
+    vseBottonReportTools->setObjectName("vseBottonReportTools");
+    auto addTool = [this](QToolBar* band, const char* key) {
+        QAction* tool = band->addAction(QString());
+        tool->setObjectName(key);
+        const QString name = QString::fromLatin1(key);
+        connect(tool, &QAction::triggered, this, [this, name] { runTool(name); });
+        return tool;
+    };
+    vseToolShow = addTool(vseTopReportTools, "vseToolShow");
+    vseToolPrint = addTool(vseTopReportTools, "vseToolPrint");
+    vseToolWordDoc = addTool(vseTopReportTools, "vseToolWordDoc");
+    vseToolOptions = addTool(vseTopReportTools, "vseToolOptions");
+    vseToolHelp = addTool(vseTopReportTools, "vseToolHelp");
+    vsePage = new QLabel(this);
+    vsePage->setObjectName("vsePage");
+    vsePageTool = vseTopReportTools->addWidget(vsePage);
+    vseToolZoomIn = addTool(vseBottonReportTools, "vseToolZoomIn");
+    vseToolZoomOut = addTool(vseBottonReportTools, "vseToolZoomOut");
+    vseToolZoomDefault = addTool(vseBottonReportTools, "vseToolZoomDefault");
+    FirstPage = addTool(vseBottonReportTools, "FirstPage");
+    LastPage = addTool(vseBottonReportTools, "LastPage");
+    vseToolPrevPage = addTool(vseBottonReportTools, "vseToolPrevPage");
+    vseToolNextPage = addTool(vseBottonReportTools, "vseToolNextPage");
+    for (QAction* tool : {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault, FirstPage, LastPage,
+                          vseToolPrevPage, vseToolNextPage})
+        tool->setEnabled(false);
+    // The word-processor document is not offered yet.
+    vseToolWordDoc->setEnabled(false);
+
+    txtReport = new QTextEdit(this);
+    txtReport->setObjectName("txtReport");
+    txtReport->setReadOnly(true);
+    txtReport->setLineWrapMode(QTextEdit::NoWrap);
+    // The check text lines up in columns of blanks: any fixed-pitch face stands in for the
+    // named one.
+    QFont face(QStringLiteral("Courier New"));
+    face.setStyleHint(QFont::TypeWriter);
+    face.setFixedPitch(true);
+    txtReport->setFont(face);
+    vsPrinter = new PagePreview(this);
+    vsPrinter->setObjectName("vsPrinter");
+    vsPrinter->setVisible(false);
+
+    // The two graphs the report's pictures are drawn in; never shown.
+    grpGraph_0 = new ChartGraph(this);
+    grpGraph_0->setObjectName("grpGraph_0");
+    grpGraph_0->setVisible(false);
+    grpGraph_1 = new ChartGraph(this);
+    grpGraph_1->setObjectName("grpGraph_1");
+    grpGraph_1->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(vseTopReportTools);
+    layout->addWidget(vseBottonReportTools);
+    layout->addWidget(txtReport, 1);
+    layout->addWidget(vsPrinter, 1);
+
+    mSubSetReportColors();
+    mSubInitReportWindow();
+    imgReportHeader = reportHeaderPicture();
+    resize(px(13455), px(9675));
+}
+
+frmReport::~frmReport() = default;
+
+void frmReport::mSubSetReportColors() {
+    if (!mbFctUseGreyScheme()) return;
+    paintBackground(*this, kGreyWindow);
+    paintBackground(*vseTopReportTools, kGreyButton);
+    paintBackground(*vseBottonReportTools, kGreyButton);
+    paintBackground(*txtReport, kGreyFramed);
+}
+
+void frmReport::mSubInitReportWindow() {
+    vseToolShow->setText(text(39));
+    vseToolPrint->setText(text(199));
+    vseToolWordDoc->setText(text(38));
+    vseToolOptions->setText(text(112));
+    vseToolHelp->setText(text(453));
+    const std::pair<QAction*, int> tips[] = {
+        {vseToolZoomIn, 301}, {vseToolZoomOut, 302},  {vseToolZoomDefault, 308}, {FirstPage, 541},
+        {LastPage, 542},      {vseToolPrevPage, 303}, {vseToolNextPage, 304}};
+    for (const auto& [tool, number] : tips) {
+        tool->setText(text(number));
+        tool->setToolTip(text(number));
+    }
+    mSubSetPageLabel(true);
 }
 
 void frmReport::mSubUpdateScreenToUnitClass() { emit redrawn(); }
 
 void frmReport::mSubUpdateToUnitSystem() { mSubUpdateScreenToUnitClass(); }
+
+QPrinter& frmReport::printer() { return programPrinter(); }
+
+void frmReport::firstActivation() { platform::doEvents(); }
+
+int frmReport::defaultZoom() const { return gbLargeScreen ? 95 : 70; }
+
+void frmReport::runTool(const QString& key) {
+    if (key == "vseToolShow")
+        mSubShowReportChecked();
+    else if (key == "vseToolPrint")
+        mSubPrintReport();
+    else if (key == "vseToolOptions")
+        mSubShowReportOptions();
+    else if (key == "vseToolHelp")
+        mSubShowHelp();
+    else if (key == "vseToolZoomIn")
+        mSubNavigatePreview(kZoomIn);
+    else if (key == "vseToolZoomOut")
+        mSubNavigatePreview(kZoomOut);
+    else if (key == "vseToolZoomDefault")
+        mSubNavigatePreview(kZoomDefault);
+    else if (key == "vseToolPrevPage")
+        mSubNavigatePreview(kPreviousPage);
+    else if (key == "vseToolNextPage")
+        mSubNavigatePreview(kNextPage);
+    else if (key == "FirstPage")
+        mSubNavigatePreview(kFirstPage);
+    else if (key == "LastPage")
+        mSubNavigatePreview(kLastPage);
+}
+
+bool frmReport::mbFctPrinterInstalled(int nCode) {
+    if (!msFctPrinterDeviceName().empty()) return true;
+    goMessageSystem.nMessageLevel = platform::kLevelWarning;
+    goMessageSystem.nButtonCode = platform::kButtonsOk;
+    goMessageSystem.nMsgTextResource = kNoPrinterText;
+    goMessageSystem.nErrorCode = nCode;
+    goMessageSystem.nFctDisplay();
+    goMessageSystem.nMsgTextResource = 0;
+    return false;
+}
+
+void frmReport::mSubShowReportChecked() {
+    if (mbFctPrinterInstalled(kNoPrinterOnShow)) mSubShowReport();
+}
+
+void frmReport::showCheckText(const std::string& sCheckText) {
+    vsPrinter->setVisible(false);
+    txtReport->setVisible(true);
+    platform::doEvents();
+    txtReport->setPlainText(QString::fromStdString(sCheckText));
+}
+
+void frmReport::mSubShowReport() {
+    const int axis = slot();
+    for (QAction* tool : {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault, FirstPage, LastPage,
+                          vseToolPrevPage, vseToolNextPage})
+        tool->setEnabled(false);
+    std::string checkText;
+    if (!mbFctCheckAxis(axis, checkText)) {
+        showCheckText(checkText);
+        mSubSetPageLabel(true);
+        return;
+    }
+    vsPrinter->setVisible(true);
+    txtReport->setVisible(false);
+    platform::setMousePointer(platform::kPointerHourglass);
+    mSubNavigatePreview(kZoomDefault);
+    platform::doEvents();
+
+    buildReport(document_);
+    vsPrinter->setDocument(document_);
+    platform::doEvents();
+    platform::setMousePointer(platform::kPointerDefault);
+
+    const int pages = document_.pageCount();
+    if (pages > 1) {
+        vseToolNextPage->setEnabled(true);
+        LastPage->setEnabled(true);
+    }
+    if (pages >= 1) {
+        for (QAction* tool : {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault})
+            tool->setEnabled(true);
+        mSubSetPageLabel(false);
+    } else {
+        mSubSetPageLabel(true);
+    }
+}
+
+void frmReport::buildReport(PagedDocument& document) {
+    const int axis = slot();
+    document = PagedDocument(reportPageSetup());
+    mSubSetReportPageTexts(document);
+    mSubPlaceHeaderPicture(document, imgReportHeader);
+    ReportPageTarget target(document);
+    ReportLineWriter writer(target);
+
+    // The requirements the report lists are those of the load alone, without the motor's own
+    // inertia.
+    mSubCalculateAxis(axis);
+    mSubCalculateTorqueRequirements(axis, false);
+
+    mSubSetGraphCaptions(axis);
+    for (int kind = 0; kind < kReportGraphPictures; ++kind)
+        mSubSaveGraphBitmap(kind, msFctReportGraphFile(kind));
+    const PageSetup& setup = document.setup();
+    const QSizeF header = reportPictureSize(imgReportHeader);
+    const ReportHeaderLayout layout = mFctReportHeaderLayout(setup.width, setup.right, setup.top,
+                                                             header.width(), header.height());
+    mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
+    msReportCopy = writer.reportCopy();
+}
+
+int frmReport::mnFctFindProfileWindow() const {
+    const int upperBound = static_cast<int>(gaProfileForms.size()) - 1;
+    for (int i = 1; i <= upperBound; ++i) {
+        if (gaProfileForms[i] && gaProfileForms[i]->Tag() == Tag()) return i;
+    }
+    return upperBound + 1;
+}
+
+void frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
+    const int index = mnFctFindProfileWindow();
+    frmProfile* profile = nullptr;
+    frmGraphs* graphs = nullptr;
+    if (index < static_cast<int>(gaProfileForms.size()))
+        profile = qobject_cast<frmProfile*>(gaProfileForms[index].data());
+    if (index < static_cast<int>(gaGraphsForms.size()))
+        graphs = qobject_cast<frmGraphs*>(gaGraphsForms[index].data());
+    const int axis = slot();
+    bool sCurve = false;
+    mnFctGetJerkLimitation(axis, sCurve);
+
+    ChartGraph& graph = nGraphKind == kPerformanceGraphPicture ? *grpGraph_0 : *grpGraph_1;
+    // A graph no window fills is written empty rather than with another axis's picture.
+    graph.clear();
+    graph.setGraphTitle(QString());
+    graph.setAxisTitles(QString(), QString());
+    if (nGraphKind == kVelocityGraphPicture && profile) {
+        // The velocities at the load, whatever the profile window shows.
+        std::vector<double> velocities;
+        if (sCurve)
+            mSubGetVelocityGraphData(axis, velocities, false, false);
+        else
+            mSubGetSolvedSegments(axis, -1, velocities, false, false);
+        profile->mSubUpdateVelocityGraph(graph, velocities, false);
+        colourFirstSet(graph, kVelocityColour);
+    } else if (nGraphKind == kTorqueGraphPicture && profile) {
+        if (sCurve) {
+            // The S-curve torques always include the motor's own inertia.
+            std::vector<double> jerks;
+            mnFctGetSegmentJerks(axis, jerks);
+            std::vector<double> torques;
+            std::vector<double> durations;
+            int unit = 0;
+            mSubGetTorqueGraphData(axis, torques, durations, unit, true);
+            profile->mSubUpdateJerkLimitedTorqueGraph(graph, torques, durations, jerks, unit,
+                                                      false);
+        } else {
+            profile->mSubUpdateTorqueGraph(graph, false);
+        }
+        colourFirstSet(graph, kTorqueColour);
+    } else if (nGraphKind == kPerformanceGraphPicture && graphs) {
+        graphs->mSubUpdatePerformanceGraph(graph, -1, true, true, true, true, true);
+    }
+    graph.setThickLines(true);
+    if (!graph.saveImage(QString::fromStdString(sGraphFile), reportGraphPictureDots())) {
+        // No older picture may stand in for this axis's one.
+        QFile::remove(QString::fromStdString(sGraphFile));
+    }
+}
+
+void frmReport::mSubPrintReport() {
+    if (!mbFctPrinterInstalled(kNoPrinterOnPrint)) return;
+    QPrinter& target = printer();
+    // The dialog shows the report's paper; which pages exist is known only once it is built.
+    const PageSetup setup = reportPageSetup();
+    target.setFullPage(true);
+    target.setPageSize(QPageSize(QPageSize::Letter));
+    target.setPageOrientation(setup.width > setup.height ? QPageLayout::Landscape
+                                                         : QPageLayout::Portrait);
+    target.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    QPrintDialog dialog(&target, this);
+    dialog.setObjectName("dlgPrint");
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (platform::runModalDialog(dialog) != QDialog::Accepted) return;
+
+    std::string checkText;
+    if (!mbFctCheckAxis(slot(), checkText)) {
+        showCheckText(checkText);
+        return;
+    }
+    platform::setMousePointer(platform::kPointerHourglass);
+    platform::doEvents();
+    PagedDocument printed;
+    buildReport(printed);
+    const bool range = target.printRange() == QPrinter::PageRange;
+    printDocument(printed, target, range ? target.fromPage() : 0, range ? target.toPage() : 0);
+    platform::doEvents();
+    platform::setMousePointer(platform::kPointerDefault);
+}
+
+void frmReport::mSubNavigatePreview(int nAction) {
+    const int zoom = vsPrinter->zoomPercent();
+    const int pages = vsPrinter->pageCount();
+    switch (nAction) {
+        case kZoomIn:
+            if (zoom < kZoomMaximum) vsPrinter->setZoomPercent(zoom + kZoomStep);
+            return;
+        case kZoomOut:
+            if (zoom > kZoomMinimum) vsPrinter->setZoomPercent(zoom - kZoomStep);
+            return;
+        case kZoomDefault:
+            vsPrinter->setZoomPercent(defaultZoom());
+            return;
+        case kPreviousPage:
+        case kFirstPage:
+            vsPrinter->setPreviewPage(nAction == kFirstPage ? 1 : vsPrinter->previewPage() - 1);
+            if (vsPrinter->previewPage() == 1) {
+                vseToolPrevPage->setEnabled(false);
+                FirstPage->setEnabled(false);
+            }
+            vseToolNextPage->setEnabled(pages > 1);
+            LastPage->setEnabled(pages > 1);
+            break;
+        case kNextPage:
+        case kLastPage:
+            vsPrinter->setPreviewPage(nAction == kLastPage ? pages : vsPrinter->previewPage() + 1);
+            if (vsPrinter->previewPage() == pages) {
+                vseToolNextPage->setEnabled(false);
+                LastPage->setEnabled(false);
+            }
+            vseToolPrevPage->setEnabled(pages > 1);
+            FirstPage->setEnabled(pages > 1);
+            break;
+        default:
+            return;
+    }
+    mSubSetPageLabel(false);
+}
+
+void frmReport::mSubSetPageLabel(bool bHide) {
+    if (bHide) {
+        vsePage->setText(QString());
+        vsePageTool->setVisible(false);
+    } else {
+        vsePage->setText(QString::fromStdString(msFctPageLabel(
+            msFctResText(kPageLabelText), vsPrinter->previewPage(), vsPrinter->pageCount())));
+        vsePageTool->setVisible(true);
+    }
+    vseTopReportTools->update();
+}
+
+void frmReport::mSubShowReportOptions() {
+    platform::doEvents();
+    // The report colour and font size the dialog sets apply from the next build on.
+    mSubShowOptionsDialog(kOptionsReportTab);
+}
+
+void frmReport::mSubShowHelp() { mSubShowHelpTopic("ReportGenerator.htm"); }

@@ -1,15 +1,93 @@
 #pragma once
 
-// The report window: the printable report of the axis.
+// The report window of an axis: Show checks the axis and shows its report as printed pages (or
+// the check's list of errors), Print prints it through the print dialog; the tools zoom the
+// preview, move between its pages, open the report options and the help topic.
 
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "common/ui/PagedDocument.h"
 #include "sizing/foundation/ui/AxisWindow.h"
+
+class ChartGraph;
+class PagePreview;
+class QAction;
+class QLabel;
+class QPrinter;
+class QTextEdit;
+class QToolBar;
 
 class frmReport : public AxisWindow {
     Q_OBJECT
   public:
     explicit frmReport(QWidget* parent = nullptr);
+    ~frmReport() override;
 
-    // The report holds no values in units of its own, so there is nothing to redraw.
+    // The report holds no values in units of its own, so there is nothing to redraw: the report
+    // is built anew only by Show and Print.
     void mSubUpdateScreenToUnitClass();
     void mSubUpdateToUnitSystem() override;
+
+    // Printer test, then the report shown (or the check text when the axis has errors).
+    void mSubShowReportChecked();
+    // Printer test, the print dialog, then the report built and printed on the printer chosen;
+    // the view stays as it was unless the axis check fails.
+    void mSubPrintReport();
+
+    // The slot index (from 1) of the profile window of this window's axis; past the last slot
+    // when there is none. The graphs window of the axis shares the slot.
+    int mnFctFindProfileWindow() const;
+
+    // The document shown; the plain-text copy of the last build, CR LF after every line.
+    const PagedDocument& document() const { return document_; }
+    const std::string& reportCopy() const { return msReportCopy; }
+    // The printer Print prints on (the program's printer).
+    QPrinter& printer();
+
+  protected:
+    void firstActivation() override;
+
+  private:
+    void runTool(const QString& key);
+    bool mbFctPrinterInstalled(int nCode);
+    void mSubShowReport();
+    // Builds the whole report of the axis into the document: the header picture, the text and
+    // the graph pages; the plain-text copy, the captions and the picture files go with it.
+    void buildReport(PagedDocument& document);
+    void showCheckText(const std::string& sCheckText);
+    void mSubNavigatePreview(int nAction);
+    void mSubSetPageLabel(bool bHide);
+    void mSubShowReportOptions();
+    void mSubShowHelp();
+    void mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
+    void mSubInitReportWindow();
+    void mSubSetReportColors();
+    int defaultZoom() const;
+
+    QToolBar* vseTopReportTools;
+    QToolBar* vseBottonReportTools;
+    QAction* vseToolShow;
+    QAction* vseToolPrint;
+    QAction* vseToolWordDoc;
+    QAction* vseToolOptions;
+    QAction* vseToolHelp;
+    QLabel* vsePage;
+    QAction* vsePageTool;
+    QAction* vseToolZoomIn;
+    QAction* vseToolZoomOut;
+    QAction* vseToolZoomDefault;
+    QAction* FirstPage;
+    QAction* LastPage;
+    QAction* vseToolPrevPage;
+    QAction* vseToolNextPage;
+    PagePreview* vsPrinter;
+    QTextEdit* txtReport;
+    ChartGraph* grpGraph_0;
+    ChartGraph* grpGraph_1;
+    QImage imgReportHeader;
+
+    PagedDocument document_;
+    std::string msReportCopy;
 };

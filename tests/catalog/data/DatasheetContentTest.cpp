@@ -212,12 +212,6 @@ TEST(SheetLineAdvance, FollowsTheFontSize) {
     EXPECT_EQ(sheetLineAdvance(14), -1);
 }
 
-TEST(SheetPageLabel, WritesThePageOverTheSecondBlank) {
-    EXPECT_EQ(sheetPageLabel("Page   Of ", 1, 2), "Page 1 Of 2  ");
-    EXPECT_EQ(sheetPageLabel("Page   Of ", 12, 15), "Page 12Of 15  ");
-    EXPECT_EQ(sheetPageLabel("Page   Of ", 3, 3), "Page 3 Of 3  ");
-}
-
 TEST_F(DatasheetContent, OverviewHeadersCarryTheDisplayUnits) {
     const std::vector<std::string> metric{"Product Key",
                                           "Rated Speed [rpm]",

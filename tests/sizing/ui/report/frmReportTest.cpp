@@ -1,10 +1,330 @@
+// The report window inside the main window over the sample application "Demo.Dat": Show builds
+// the pages of the axis (or shows the check text), the tools zoom and page through the preview,
+// Print goes through the print dialog onto a PDF file, Options and Help open what they name.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
+#include "common/ui/PagePreview.h"
+#include "platform/Seams.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/ui/PrinterSetup.h"
+#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/report/ui/ReportGraphPages.h"
 #include "sizing/ui/report/frmReport.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
+#include "tests/sizing/ui/main/MainWindowFixture.h"
+#include "tests/support/ui/Screenshots.h"
 
 namespace {
 
+using testing_support::child;
+
 TEST(frmReport, CaptionTreeEntryCloseBoxAndUnload) {
     testing_support::checkAxisWindow<frmReport>(AxisWindowKind::Report, 37, 5);
+}
+
+// The tools of the bottom band that Show switches.
+const char* const kBottomTools[] = {"vseToolZoomIn",  "vseToolZoomOut", "vseToolZoomDefault",
+                                    "FirstPage",      "LastPage",       "vseToolPrevPage",
+                                    "vseToolNextPage"};
+
+class ReportWindowTest : public testing_support::MainWindowTest {
+  protected:
+    ReportWindowTest() : largeScreen_(gbLargeScreen) {
+        queueOpenFirstRecentFile();
+        start();
+        report = qobject_cast<frmReport*>(axisWindow(AxisWindowKind::Report, 1));
+        if (report == nullptr) throw std::runtime_error("no report window in slot 1");
+        // Room for a page at the default zoom and both tool bands in the screenshots.
+        window->resize(1100, 1150);
+        report->parentWidget()->showMaximized();
+        QCoreApplication::processEvents();
+    }
+    ~ReportWindowTest() override {
+        setPrinterDeviceLookup(previousLookup_);
+        gbLargeScreen = largeScreen_;
+    }
+
+    QAction* tool(const char* key) { return child<QAction>(*report, key); }
+    void click(const char* key) { tool(key)->trigger(); }
+    PagePreview& preview() { return *child<PagePreview>(*report, "vsPrinter"); }
+    QTextEdit& checkText() { return *child<QTextEdit>(*report, "txtReport"); }
+    QString pageLabel() { return child<QLabel>(*report, "vsePage")->text(); }
+    std::string label(int page, int count) {
+        // "Page   of ": the page from the second blank, then the count and two blanks.
+        std::string text = msFctResText(309);
+        const std::string digits = std::to_string(page);
+        text.replace(5, digits.size(), digits);
+        return text + std::to_string(count) + "  ";
+    }
+    // Stands in a desktop without any printer.
+    void withoutPrinter() {
+        previousLookup_ = setPrinterDeviceLookup([] { return std::string(); });
+    }
+
+    frmReport* report = nullptr;
+
+  private:
+    bool largeScreen_;
+    PrinterDeviceLookup previousLookup_;
+};
+
+TEST_F(ReportWindowTest, OpensFromItsEntryInTheProjectTree) {
+    auto* tree = find<QTreeWidget>("outTree");
+    // The application, axis 1, then its five windows: design, profile, selection, report.
+    QTreeWidgetItem* entry = tree->topLevelItem(0)->child(0)->child(3);
+    ASSERT_NE(entry, nullptr);
+    tree->scrollToItem(entry);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(entry).center());
+    QCoreApplication::processEvents();
+    QMdiSubWindow* active = find<QMdiArea>("mdiArea")->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->widget(), report);
+    EXPECT_EQ(gnTreeNodeIndex, 5);
+}
+
+TEST_F(ReportWindowTest, BeforeShowTheCheckBoxIsShownAndThePreviewToolsAreOff) {
+    EXPECT_TRUE(checkText().isVisibleTo(report));
+    EXPECT_FALSE(preview().isVisibleTo(report));
+    for (const char* key : kBottomTools) EXPECT_FALSE(tool(key)->isEnabled()) << key;
+    EXPECT_EQ(tool("vseToolShow")->text().toStdString(), msFctResText(39));
+    EXPECT_EQ(tool("vseToolPrint")->text().toStdString(), msFctResText(199));
+    EXPECT_EQ(tool("vseToolZoomIn")->toolTip().toStdString(), msFctResText(301));
+    EXPECT_EQ(tool("LastPage")->toolTip().toStdString(), msFctResText(542));
+    EXPECT_TRUE(pageLabel().isEmpty());
+}
+
+TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
+    gbLargeScreen = false;
+    click("vseToolShow");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(preview().isVisibleTo(report));
+    EXPECT_FALSE(checkText().isVisibleTo(report));
+    const PagedDocument& document = report->document();
+    const int pages = document.pageCount();
+    // The text, then the page of the two time graphs and the page of the torque/speed graph.
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(preview().pageCount(), pages);
+    EXPECT_EQ(preview().previewPage(), 1);
+    EXPECT_EQ(preview().zoomPercent(), 70);
+    for (const char* key :
+         {"vseToolZoomIn", "vseToolZoomOut", "vseToolZoomDefault", "vseToolNextPage", "LastPage"})
+        EXPECT_TRUE(tool(key)->isEnabled()) << key;
+    EXPECT_FALSE(tool("vseToolPrevPage")->isEnabled());
+    EXPECT_FALSE(tool("FirstPage")->isEnabled());
+    EXPECT_EQ(pageLabel().toStdString(), label(1, pages));
+
+    // The three pictures were written for this axis and stand on the last two pages.
+    for (const std::string& file : maFctReportGraphFiles()) {
+        const QImage picture(QString::fromStdString(file));
+        EXPECT_EQ(picture.size(), reportGraphPictureDots()) << file;
+    }
+    const auto pictures = [&document](int page) {
+        int count = 0;
+        for (const PageItem& item : document.items(page))
+            count += item.kind == PageItem::Kind::Picture ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(pictures(pages - 2), 2);
+    EXPECT_EQ(pictures(pages - 1), 1);
+    const std::string title =
+        msFctGetAxisDescription(1).empty() ? msFctResText(204) + " 1" : msFctGetAxisDescription(1);
+    EXPECT_EQ(gsVelocityCaption, title + " - " + msFctResText(250));
+    EXPECT_EQ(gsTorqueCaption, title + " - " + msFctResText(249));
+
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-page-1"));
+    click("LastPage");
+    click("vseToolPrevPage");
+    EXPECT_EQ(preview().previewPage(), pages - 1);
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-graph-page"));
+}
+
+TEST_F(ReportWindowTest, NoReportLineIsCutOrWrappedOnThePage) {
+    click("vseToolShow");
+    const PagedDocument& document = report->document();
+    ASSERT_GE(document.pageCount(), 3);
+    // Every line of the plain-text copy is one line on the pages: a wrapped line would give
+    // more text lines than the copy holds (the pages add only the two captions).
+    int textLines = 0;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        for (const PageItem& item : document.items(page)) {
+            if (item.kind != PageItem::Kind::Text) continue;
+            ++textLines;
+            EXPECT_LE(item.box.right(), document.setup().width - document.setup().right + 1e-6);
+            EXPECT_LE(PagedDocument::textWidth(item.text, item.font), item.box.width())
+                << item.text.toStdString();
+        }
+    }
+    const QStringList copy = QString::fromStdString(report->reportCopy()).split("\r\n");
+    // The copy ends with CR LF, so its last piece is empty.
+    EXPECT_EQ(textLines, copy.size() - 1 + 2);
+}
+
+TEST_F(ReportWindowTest, ZoomStepsByFiveBetweenFiveAndHundredNinetyFive) {
+    gbLargeScreen = true;
+    click("vseToolShow");
+    EXPECT_EQ(preview().zoomPercent(), 95);
+    // 95 + 19 x 5 = 190, one more step gives 195, and further steps stay there.
+    for (int i = 0; i < 19; ++i) click("vseToolZoomIn");
+    EXPECT_EQ(preview().zoomPercent(), 190);
+    click("vseToolZoomIn");
+    EXPECT_EQ(preview().zoomPercent(), 195);
+    click("vseToolZoomIn");
+    EXPECT_EQ(preview().zoomPercent(), 195);
+    // 195 - 37 x 5 = 10, then 5, and no further.
+    for (int i = 0; i < 37; ++i) click("vseToolZoomOut");
+    EXPECT_EQ(preview().zoomPercent(), 10);
+    click("vseToolZoomOut");
+    EXPECT_EQ(preview().zoomPercent(), 5);
+    click("vseToolZoomOut");
+    EXPECT_EQ(preview().zoomPercent(), 5);
+    click("vseToolZoomDefault");
+    EXPECT_EQ(preview().zoomPercent(), 95);
+    gbLargeScreen = false;
+    click("vseToolZoomDefault");
+    EXPECT_EQ(preview().zoomPercent(), 70);
+    // Zooming leaves the page and its label alone.
+    EXPECT_EQ(preview().previewPage(), 1);
+    EXPECT_EQ(pageLabel().toStdString(), label(1, preview().pageCount()));
+}
+
+TEST_F(ReportWindowTest, PageToolsMoveThroughThePagesAndFollowTheEnds) {
+    click("vseToolShow");
+    const int pages = preview().pageCount();
+    ASSERT_GE(pages, 3);
+    const auto expectEnds = [&](bool atFirst, bool atLast) {
+        EXPECT_EQ(tool("vseToolPrevPage")->isEnabled(), !atFirst);
+        EXPECT_EQ(tool("FirstPage")->isEnabled(), !atFirst);
+        EXPECT_EQ(tool("vseToolNextPage")->isEnabled(), !atLast);
+        EXPECT_EQ(tool("LastPage")->isEnabled(), !atLast);
+    };
+    click("vseToolNextPage");
+    EXPECT_EQ(preview().previewPage(), 2);
+    EXPECT_EQ(pageLabel().toStdString(), label(2, pages));
+    expectEnds(false, pages == 2);
+    for (int page = 3; page <= pages - 1; ++page) click("vseToolNextPage");
+    EXPECT_EQ(preview().previewPage(), pages - 1);
+    click("vseToolNextPage");
+    EXPECT_EQ(preview().previewPage(), pages);
+    expectEnds(false, true);
+    click("vseToolPrevPage");
+    EXPECT_EQ(preview().previewPage(), pages - 1);
+    expectEnds(false, false);
+    click("FirstPage");
+    EXPECT_EQ(preview().previewPage(), 1);
+    expectEnds(true, false);
+    EXPECT_EQ(pageLabel().toStdString(), label(1, pages));
+    click("LastPage");
+    EXPECT_EQ(preview().previewPage(), pages);
+    expectEnds(false, true);
+    EXPECT_EQ(pageLabel().toStdString(), label(pages, pages));
+}
+
+TEST_F(ReportWindowTest, AxisWithErrorsShowsTheCheckTextInstead) {
+    click("vseToolShow");
+    ASSERT_TRUE(preview().isVisibleTo(report));
+    // An empty profile the quick setup cannot solve fails the check.
+    mSubInitVelocityProfile(1);
+    mSubInitQuickSetup(1, true);
+    std::string expected;
+    ASSERT_FALSE(mbFctCheckAxis(1, expected));
+    click("vseToolShow");
+    EXPECT_TRUE(checkText().isVisibleTo(report));
+    EXPECT_FALSE(preview().isVisibleTo(report));
+    EXPECT_EQ(checkText().toPlainText().toStdString(),
+              QString::fromStdString(expected).replace("\r\n", "\n").toStdString());
+    EXPECT_TRUE(pageLabel().isEmpty());
+    for (const char* key : kBottomTools) EXPECT_FALSE(tool(key)->isEnabled()) << key;
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-check-text"));
+}
+
+TEST_F(ReportWindowTest, WithoutPrinterShowAndPrintWarnAndBuildNothing) {
+    withoutPrinter();
+    click("vseToolShow");
+    click("vseToolPrint");
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2018, 2019}));
+    for (const platform::MessageRequest& shown : messages.shown()) {
+        EXPECT_EQ(shown.level, platform::kLevelWarning);
+        EXPECT_EQ(shown.textNumber, 418);
+    }
+    // No print dialog opened after the start dialog.
+    EXPECT_EQ(dialogs.seen(), (std::vector<std::string>{"frmOpenFileList"}));
+    EXPECT_EQ(report->document().pageCount(), 0);
+    EXPECT_TRUE(checkText().isVisibleTo(report));
+}
+
+// The PDF of the sample's first axis written through Print: the print dialog answered with a
+// PDF file; its pages are those of the preview, on Letter paper.
+TEST_F(ReportWindowTest, PrintWritesThePreviewsPagesThroughThePrintDialog) {
+    click("vseToolShow");
+    const int pages = preview().pageCount();
+    const QString folder = QStringLiteral(QUANTELLO_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = folder + "/report-demo-axis-1.pdf";
+    QFile::remove(pdf);
+    report->printer().setOutputFormat(QPrinter::PdfFormat);
+    report->printer().setOutputFileName(pdf);
+    // Cancelled: nothing is printed.
+    dialogs.queue([](QDialog& dialog) { dialog.reject(); });
+    click("vseToolPrint");
+    EXPECT_FALSE(QFile::exists(pdf));
+    dialogs.queue([](QDialog& dialog) { dialog.accept(); });
+    click("vseToolPrint");
+    EXPECT_EQ(dialogs.seen(),
+              (std::vector<std::string>{"frmOpenFileList", "dlgPrint", "dlgPrint"}));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(file.readAll());
+    const QRegularExpressionMatch count =
+        QRegularExpression(QStringLiteral("/Type\\s*/Pages.*?/Count\\s+(\\d+)"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(content);
+    ASSERT_TRUE(count.hasMatch());
+    EXPECT_EQ(count.captured(1).toInt(), pages);
+    // Letter paper, 8.5 x 11 inch: 612 x 792 points.
+    EXPECT_TRUE(content.contains(
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 612(\\.0+)? 792(\\.0+)?\\]"))));
+    // The preview stays as it was.
+    EXPECT_EQ(preview().pageCount(), pages);
+    EXPECT_TRUE(preview().isVisibleTo(report));
+}
+
+TEST_F(ReportWindowTest, OptionsOpenAtTheReportTabAndHelpOpensItsTopic) {
+    int shownTab = -1;
+    dialogs.queue([&shownTab](QDialog& dialog) {
+        shownTab = child<QTabWidget>(dialog, "tabMain")->currentIndex();
+        dialog.reject();
+    });
+    click("vseToolOptions");
+    EXPECT_EQ(shownTab, 2);
+
+    std::vector<std::string> opened;
+    const platform::UrlOpener previous = platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    click("vseToolHelp");
+    platform::setUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened.front().find("help/ReportGenerator.html"), std::string::npos);
 }
 
 }  // namespace

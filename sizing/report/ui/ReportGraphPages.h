@@ -1,0 +1,55 @@
+#pragma once
+
+// The report's paper and the two graph pages that follow its text: the velocity and torque
+// pictures with their captions on one page, the torque/speed picture on the next. Every report
+// build writes the three pictures into fixed files of the program folder and sets the two
+// captions; the word-processor document takes both from there, so they always belong to the
+// report built last, whichever axis it was.
+
+#include <QImage>
+#include <QSize>
+#include <string>
+#include <vector>
+
+#include "common/ui/PagedDocument.h"
+#include "sizing/report/ReportLineWriter.h"
+
+// The three graph pictures, in their order on the pages.
+enum ReportGraphKind : int {
+    kVelocityGraphPicture = 0,
+    kTorqueGraphPicture = 1,
+    kPerformanceGraphPicture = 2,
+};
+inline constexpr int kReportGraphPictures = 3;
+
+// Size of every graph picture on the page, twips, and in dots in its file (120 dots per inch).
+inline constexpr double kReportGraphWidth = 9000.0;
+inline constexpr double kReportGraphHeight = 4995.0;
+QSize reportGraphPictureDots();
+
+// The picture file of a kind in the program folder: "VelocityGraph.png", "TorqueGraph.png",
+// "PerformanceGraph.png".
+std::string msFctReportGraphFile(int nGraphKind);
+// The three picture files, velocity, torque and torque/speed.
+std::vector<std::string> maFctReportGraphFiles();
+
+// The captions of the velocity and torque pictures as the last report build set them: the axis
+// title, " - " and "Velocity Graph" or "Torque Graph".
+extern std::string gsVelocityCaption;
+extern std::string gsTorqueCaption;
+
+// What the captions begin with: the axis title, or "Axis #" and the slot number without one.
+std::string msFctReportGraphTitle(int nAxisID);
+// Sets both captions for the axis.
+void mSubSetGraphCaptions(int nAxisID);
+
+// The report's paper, US Letter. The text margin leaves room for a full wrapped line of 80
+// characters at 10 points on the right (a fixed-pitch character is 0.6 of its size wide).
+PageSetup reportPageSetup();
+
+// Adds the two graph pages after the report text: a new page, one empty line (it reaches the
+// plain-text copy too), the bold velocity caption and its picture, the bold torque caption and
+// its picture; then a new page with the torque/speed picture. The pictures are read back from
+// their files and placed at the header picture's left edge. False when a picture file cannot be
+// read back; its place on the page stays empty.
+bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft);
