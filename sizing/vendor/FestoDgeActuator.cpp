@@ -11,6 +11,7 @@
 
 int gnActuatorResult = 0;
 double gdActuatorLoad = 0;
+bool gbRestoreActuatorChoice = false;
 
 namespace {
 

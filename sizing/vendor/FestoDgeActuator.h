@@ -14,6 +14,9 @@
 extern int gnActuatorResult;
 // The applied load, in the weight unit chosen for the current unit system; written by Okay.
 extern double gdActuatorLoad;
+// Set by the axis design window before it opens the selector: whether the selector should
+// start from the choices made earlier for the axis. The selector always opens afresh.
+extern bool gbRestoreActuatorChoice;
 
 // What the selector's boxes hold when Okay is pressed, already checked: inertia kg·cm²,
 // stroke mm, thrust force kg, angle degrees.

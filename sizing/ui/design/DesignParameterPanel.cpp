@@ -20,6 +20,7 @@
 #include "common/ui/FormHelpers.h"
 #include "platform/Environment.h"
 #include "platform/ui/QtPlatform.h"
+#include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
@@ -584,6 +585,22 @@ void DesignParameterPanel::loadTypeChosen(int nItem) {
     if (firstActivation_ || axis_ == 0) return;
     applyLoadItem(axis_, nItem);
     // After a refusal the rewrite puts the combo back on the stored load type.
+    mSubWriteLoadDataToTable();
+}
+
+void DesignParameterPanel::setLoadTypeEnabled(bool bEnabled) { cboLoad_->setEnabled(bEnabled); }
+
+void DesignParameterPanel::takeActuatorLoad(double dLoad) {
+    const int weightOnly = loadItemOfType(kWeightOnlyLoad);
+    cboLoad_->setCurrentIndex(weightOnly);
+    loadTypeChosen(weightOnly);
+    // A refused Weight Only keeps the load the user entered: its first value is no weight.
+    tParameter weight;
+    if (mnFctGetLoadIdentifier(axis_) == kWeightOnlyLoad &&
+        mbFctGetLoadParameter(axis_, 0, weight)) {
+        weight.Data = dLoad;
+        mSubSetLoadParameter(axis_, 0, weight);
+    }
     mSubWriteLoadDataToTable();
 }
 

@@ -72,6 +72,12 @@ class DesignParameterPanel : public QWidget {
     void mSubWriteMechanismDataToTable(int nPosition);
     // Fills the load table from the axis load; the combo shows the stored load type.
     void mSubWriteLoadDataToTable();
+    // The load type can be chosen (true) or is fixed by the chain (false).
+    void setLoadTypeEnabled(bool bEnabled);
+    // The load of a placed linear actuator: the load type becomes Weight Only as if the user
+    // chose it, and when the axis takes it the weight becomes dLoad (in the weight unit of the
+    // current unit system).
+    void takeActuatorLoad(double dLoad);
     // The header bar's inertia: the own inertia of the mechanism at the position (-1: none).
     void mSubShowMechanismInertia(int nPosition);
 

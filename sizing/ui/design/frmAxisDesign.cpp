@@ -104,9 +104,6 @@ frmAxisDesign::frmAxisDesign(QWidget* parent) : AxisWindow(AxisWindowKind::Desig
             [this](int position) { mSubShowDataEntryState(slot(), position); });
     connect(parameterPanel_, &DesignParameterPanel::motorIconWanted, this,
             &frmAxisDesign::imgMotor_Click);
-    // The linear actuator dialog is a window of its own still to come: its tool stays in
-    // place, disabled.
-    tool("FESTO")->setEnabled(false);
 
     auto* rightColumn = new QVBoxLayout;
     rightColumn->setContentsMargins(0, 0, 0, 0);
@@ -237,8 +234,6 @@ void frmAxisDesign::buildMechanismTools() {
         const QString key = action->objectName();
         connect(action, &QAction::triggered, this, [this, key] { mechanismToolClicked(key); });
     }
-    // The linear actuator dialog is a window of its own; its tool waits for it disabled.
-    tool("FESTO")->setEnabled(false);
     // Special is offered only where the component database is part of the program.
     tool("Special")->setVisible(false);
     mechanismButtons_.value("Special")->setVisible(false);
@@ -412,7 +407,10 @@ void frmAxisDesign::mechanismToolClicked(const QString& sKey) {
     if (key == "Shimpo" || key == "FESTO") {
         // The vendor dialogs leave the armed kind as it was until they hand something over.
         tool(sKey)->setChecked(false);
-        if (key == "Shimpo") mSubOpenShimpoDialog();
+        if (key == "Shimpo")
+            mSubOpenShimpoDialog();
+        else
+            mSubOpenFestoDialog(false);
         return;
     }
     const MechanismKind* kind = findMechanismTool(key);

@@ -79,6 +79,10 @@ class frmAxisDesign : public AxisWindow {
     // Opens the servo reducer configurator, with Insert, Append and Replace offered where the
     // chain allows a reducer, and places the reducer it hands over.
     void mSubOpenShimpoDialog();
+    // Opens the linear actuator selector and places the actuator it hands over at the load end
+    // of the chain, with its load as the axis's weight. bRestore asks the selector to start from
+    // the choices made earlier for the axis.
+    void mSubOpenFestoDialog(bool bRestore);
     // Append or Replace (without the linear-device question) after the actuator dialog.
     void mSubAttachArmedMechanism(const QString& sKey);
     // Shows a kind on the clipboard tool; -1 copies the selected mechanism to the clipboard
@@ -160,6 +164,8 @@ class frmAxisDesign : public AxisWindow {
     void cutSelected();
     void refreshSelectedMechanism();
     void enableMechanismCommands(bool bEnable);
+    // The load type is fixed while the linear actuator stands at the load end of the chain.
+    void mSubEnableLoadType();
     void mSubAssignBufferIconToAllAxes(int nOwnSlot, int nType);
     void mSubLocateProfileWindow();
     void redrawProfileTorqueGraph();

@@ -187,6 +187,7 @@ void frmAxisDesign::mSubRebuildAxisChain() {
         mSubAddMechanismIcon(mnFctGetMechanismType(axis, position));
         mSubArrangeAxisIcons(position, false);
     }
+    mSubEnableLoadType();
     mSubWriteLoadDataToTable();
 }
 
@@ -383,6 +384,7 @@ void frmAxisDesign::appendArmed() {
     if (mbMotorSelected) imgMotor_Click();
     refreshSelectedMechanism();
     enableMechanismCommands(true);
+    mSubEnableLoadType();
 }
 
 void frmAxisDesign::insertArmed() {
@@ -400,6 +402,7 @@ void frmAxisDesign::insertArmed() {
     mnSelectedPosition = position;
     mSubMarkSelectedMechanism(true);
     refreshSelectedMechanism();
+    mSubEnableLoadType();
 }
 
 void frmAxisDesign::replaceArmed(bool bAskLinearDevice) {
@@ -420,6 +423,7 @@ void frmAxisDesign::replaceArmed(bool bAskLinearDevice) {
             mSubArrangeAxisIcons(position, false);
             if (fromClipboard) mSubSetMechanism(axis, position, clipboard);
             refreshSelectedMechanism();
+            mSubEnableLoadType();
         }
     } else {
         startRefusalBlink();
@@ -443,6 +447,7 @@ void frmAxisDesign::cutSelected() {
         mSubFormatMechanismTable(19);
     }
     mSubArrangeAxisIcons(0, false);
+    mSubEnableLoadType();
     redrawProfileTorqueGraph();
 }
 

@@ -1,15 +1,19 @@
 // The axis design window's vendor dialogs: the servo reducer configurator's reducer placed in
-// the chain where the user asked for it.
+// the chain where the user asked for it, and the linear actuator placed at the load end with its
+// load.
 
 #include <QAction>
 
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basMechanismKinds.h"
 #include "sizing/foundation/basWordInterface.h"
+#include "sizing/ui/design/DesignParameterPanel.h"
 #include "sizing/ui/design/frmAxisDesign.h"
+#include "sizing/ui/vendor/frmFESTO_DGE.h"
 #include "sizing/ui/vendor/frmShimpo.h"
 
 void frmAxisDesign::mSubOpenShimpoDialog() {
@@ -68,4 +72,63 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
     }
     for (const char* key : {"vseToolInsert", "vseToolCut", "vseToolReplace", "vseToolCopy"})
         tool(key)->setEnabled(true);
+}
+
+void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
+    gnActuatorResult = 0;
+    gbRestoreActuatorChoice = bRestore;
+    {
+        frmFESTO_DGE dialog(this);
+        platform::runModalDialog(dialog);
+    }
+    if (gnActuatorResult == 0) return;
+
+    // The actuator waits in the clipboard, in this and every other design window, also when it
+    // cannot be placed now.
+    armClipboard();
+    tool("Buffer")->setChecked(false);
+    mSubAssignBufferIcon(kFestoDgeLinearActuator);
+    mSubAssignBufferIconToAllAxes(slot(), kFestoDgeLinearActuator);
+
+    const int axis = slot();
+    const int count = mnFctGetNumberOfMechanisms(axis);
+    bool tooMany = false;
+    if (count == 0) {
+        if (mbMotorSelected) imgMotor_Click();
+        mnSelectedPosition = 0;
+        mSubAttachArmedMechanism("vseToolAppend");
+    } else if (mbFctLastMechanismIsLinear(axis)) {
+        // The actuator is the linear device now: it takes the old one's place without asking
+        // about the motion mode.
+        if (mbMotorSelected) imgMotor_Click();
+        if (mnSelectedIconIndex != -1) imgMechanism_Click(mnSelectedIconIndex);
+        mnSelectedPosition = count - 1;
+        mSubAttachArmedMechanism("vseToolReplace");
+    } else if (count < kMaxMechanisms) {
+        mSubAttachArmedMechanism("vseToolAppend");
+    } else {
+        tooMany = true;
+        platform::MessageRequest box;
+        box.buttons = platform::kButtonsOk;
+        box.title = kProgramTitle;
+        box.text =
+            "There are too many mechanisms in the axis setup.\r\n\r\nThe FESTO DGE Actuator has "
+            "been stored into the clipboard.";
+        platform::presentMessage(box);
+    }
+    for (const char* key : {"vseToolInsert", "vseToolCut", "vseToolReplace", "vseToolCopy"})
+        tool(key)->setEnabled(true);
+    // A refused placement still makes the load a weight; the load combo refuses it where the
+    // chain does not end in a linear device.
+    if (!tooMany) {
+        syncParameterSelection();
+        parameterPanel_->takeActuatorLoad(gdActuatorLoad);
+        emit redrawn();
+    }
+    mSubEnableLoadType();
+}
+
+void frmAxisDesign::mSubEnableLoadType() {
+    parameterPanel_->setLoadTypeEnabled(maChainTypes.empty() ||
+                                        maChainTypes.back() != kFestoDgeLinearActuator);
 }

@@ -16,6 +16,7 @@
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basResText.h"
+#include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -192,9 +193,11 @@ TEST_F(DemoDesignWindow, BrakeOptionReachesTheProfileWindowOfTheAxis) {
     EXPECT_FALSE(findAxis(kLift)->BrakeAppliedAtZeroSpeed);
 }
 
-TEST_F(DemoDesignWindow, LinearActuatorToolWaitsDisabledForItsDialog) {
+TEST_F(DemoDesignWindow, LinearActuatorToolIsOfferedOnlyWithTheComponentDatabase) {
+    ASSERT_FALSE(gbComponentDB);
     frmAxisDesign& window = openLift();
     ASSERT_NE(window.tool("FESTO"), nullptr);
+    EXPECT_FALSE(window.tool("FESTO")->isVisible());
     EXPECT_FALSE(window.tool("FESTO")->isEnabled());
 }
 

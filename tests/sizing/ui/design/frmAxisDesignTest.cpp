@@ -183,7 +183,7 @@ TEST_F(HelpAndIndicators, DataEntryIndicatorFollowsTheEngine) {
     EXPECT_TRUE(window.tool("False")->isVisible());
 }
 
-TEST_F(HelpAndIndicators, VendorToolsWaitForTheirDialogs) {
+TEST_F(HelpAndIndicators, VendorToolsShowInTheSpecialCategory) {
     const bool previous = gbComponentDB;
     gbComponentDB = true;
     frmAxisDesign& window = openWindow(1);
@@ -192,7 +192,7 @@ TEST_F(HelpAndIndicators, VendorToolsWaitForTheirDialogs) {
     EXPECT_EQ(window.tool("Special")->text().toStdString(), msFctResText(621));
     EXPECT_TRUE(window.tool("Shimpo")->isVisible());
     EXPECT_TRUE(window.tool("FESTO")->isVisible());
-    EXPECT_FALSE(window.tool("FESTO")->isEnabled());
+    EXPECT_TRUE(window.tool("FESTO")->isEnabled());
     EXPECT_TRUE(window.tool("Buffer")->isVisible());
     EXPECT_FALSE(window.tool("Gearbox")->isVisible());
     gbComponentDB = previous;

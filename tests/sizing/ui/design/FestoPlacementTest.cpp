@@ -1,0 +1,238 @@
+// The linear actuator selector opened from the axis design window: the actuator it hands over
+// lands at the load end of the chain, the axis load becomes its weight, and the load type stays
+// fixed while the actuator ends the chain.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitSystem.h"
+#include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMechanismClipboard.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basParameterRecords.h"
+#include "sizing/ui/vendor/frmFESTO_DGE.h"
+#include "tests/sizing/ui/design/DesignWindowFixture.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/ui/DialogScript.h"
+#include "tests/support/ui/Screenshots.h"
+
+using testing_support::child;
+
+namespace {
+
+using testing_support::DesignWindowTest;
+
+// Unit list IDs of the window's entries: millimetre and kilogram.
+constexpr int kMillimetre = 7;
+constexpr int kKilogram = 49;
+
+std::vector<int> axisChain(int axis) {
+    std::vector<int> types;
+    for (int position = 0; position < mnFctGetNumberOfMechanisms(axis); ++position)
+        types.push_back(mnFctGetMechanismType(axis, position));
+    return types;
+}
+
+double loadWeight(int axis) {
+    tParameter weight;
+    EXPECT_TRUE(mbFctGetLoadParameter(axis, 0, weight));
+    return weight.Data;
+}
+
+class FestoPlacement : public DesignWindowTest {
+  protected:
+    // The vendor dialogs are offered where the component database is part of the program.
+    void SetUp() override {
+        DesignWindowTest::SetUp();
+        componentDB = gbComponentDB;
+        gbComponentDB = true;
+        gnActuatorResult = 0;
+        gdActuatorLoad = 0;
+    }
+    void TearDown() override {
+        gbComponentDB = componentDB;
+        DesignWindowTest::TearDown();
+    }
+
+    // Queues the user's work in the selector: the ball screw actuators of size 25, the second
+    // one (strokes up to 2000 mm), a stroke and a load typed, then Okay.
+    void answerOkay(const QString& stroke, const QString& load) {
+        dialogs.queue([stroke, load](QDialog& dialog) {
+            child<QRadioButton>(dialog, "optDrive_1")->click();
+            auto* size = child<QComboBox>(dialog, "cboSize");
+            size->setCurrentIndex(size->findText("25"));
+            emit size->activated(size->currentIndex());
+            child<QTableWidget>(dialog, "vsfChoices")->setCurrentCell(1, 0);
+            child<QLineEdit>(dialog, "txtStrokeInput")->setText(stroke);
+            child<QLineEdit>(dialog, "txtLoadInput")->setText(load);
+            testing_support::saveScreenshot(dialog, "frmFESTO_DGE-before-okay");
+            child<QAction>(dialog, "Okay")->trigger();
+        });
+    }
+    void answerCancel() {
+        dialogs.queue([](QDialog& dialog) {
+            child<QLineEdit>(dialog, "txtLoadInput")->setText("9");
+            child<QAction>(dialog, "Cancel")->trigger();
+        });
+    }
+    static QComboBox* loadCombo(frmAxisDesign& window) {
+        return child<QComboBox>(window, "cboLoad");
+    }
+
+    testing_support::DialogScript dialogs;
+    testing_support::ScriptedMessages messages;
+    bool componentDB = false;
+};
+
+TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
+    frmAxisDesign& window = openWindow(1);
+    answerOkay("500", "10");
+    arm(window, "Special", "FESTO");
+
+    EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmFESTO_DGE"});
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(window.chainTypes(), std::vector<int>{kFestoDgeLinearActuator});
+    EXPECT_EQ(axisChain(1), window.chainTypes());
+    tMechanism placed;
+    mnFctGetMechanism(1, 0, placed);
+    EXPECT_EQ(placed.Manufacturer, "FESTO");
+    EXPECT_EQ(placed.ProductKey, "902225 DGE-25-500-SP-A-KF-L-R");
+    // The stroke in the unit the axis shows it in: 500 mm times the factor from mm.
+    const tParameter& stroke = placed.MechanismData[1];
+    EXPECT_NEAR(stroke.Data, 500 * mnFctGetConversionFactor(kMillimetre, stroke.UnitID), 1e-9);
+    EXPECT_EQ(stroke.UnitText, msFctGetUnitText(stroke.UnitID));
+    // Inertia: standard 0.13 + 0.045 x 0.5 m + 0.025 x 10 kg = 0.4025 kg cm², in the axis unit.
+    const tParameter& inertia = placed.MechanismData[0];
+    EXPECT_NEAR(inertia.Data, 0.4025 * mnFctGetConversionFactor(94, inertia.UnitID), 1e-9);
+    // The selected mechanism is the actuator; the clipboard keeps it for the other windows.
+    EXPECT_EQ(window.selectedPosition(), 0);
+    EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
+    EXPECT_EQ(window.armedMechanism(), kArmedClipboard);
+    EXPECT_TRUE(window.tool("Buffer")->isEnabled());
+    EXPECT_EQ(window.tool("Buffer")->toolTip().toStdString(),
+              msFctResText(13) + ": " + msFctResText(632));
+    for (const char* key : {"vseToolInsert", "vseToolCut", "vseToolReplace", "vseToolCopy"})
+        EXPECT_TRUE(window.tool(key)->isEnabled()) << key;
+
+    // The load is the actuator's: Weight Only, 10 kg in the weight unit of the unit system.
+    EXPECT_EQ(mnFctGetLoadIdentifier(1), kWeightOnlyLoad);
+    EXPECT_GT(gdActuatorLoad, 0);
+    EXPECT_DOUBLE_EQ(loadWeight(1), gdActuatorLoad);
+    tParameter weight;
+    ASSERT_TRUE(mbFctGetLoadParameter(1, 0, weight));
+    EXPECT_NEAR(weight.Data, 10 * mnFctGetConversionFactor(kKilogram, weight.UnitID), 1e-9);
+    EXPECT_EQ(loadCombo(window)->currentIndex(), 1);
+    EXPECT_FALSE(loadCombo(window)->isEnabled());
+    testing_support::saveScreenshot(window, "frmAxisDesign-festo-placed");
+}
+
+TEST_F(FestoPlacement, ALeadscrewAtTheEndIsReplacedWithoutTheQuestion) {
+    mSubAddAxis(1);
+    mSubSetMotionMode(1, kLinearMotion);
+    frmAxisDesign& window = openWindow(1, {kCoupling, kLeadscrew});
+    clickPosition(window, 0);
+    answerOkay("800", "4");
+    arm(window, "Special", "FESTO");
+
+    // No linear-device question: the actuator is the linear device now.
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(window.chainTypes(), (std::vector<int>{kCoupling, kFestoDgeLinearActuator}));
+    EXPECT_EQ(axisChain(1), window.chainTypes());
+    EXPECT_EQ(mnFctGetMotionMode(1), kLinearMotion);
+    EXPECT_EQ(window.selectedPosition(), 1);
+    EXPECT_EQ(mnFctGetLoadIdentifier(1), kWeightOnlyLoad);
+    EXPECT_DOUBLE_EQ(loadWeight(1), gdActuatorLoad);
+    EXPECT_FALSE(loadCombo(window)->isEnabled());
+}
+
+TEST_F(FestoPlacement, SevenMechanismsKeepTheActuatorInTheClipboard) {
+    frmAxisDesign& window = openWindow(1, std::vector<int>(7, kCoupling));
+    answerOkay("500", "10");
+    arm(window, "Special", "FESTO");
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              "There are too many mechanisms in the axis setup.\r\n\r\nThe FESTO DGE Actuator "
+              "has been stored into the clipboard.");
+    EXPECT_EQ(messages.shown()[0].buttons, platform::kButtonsOk);
+    EXPECT_EQ(window.chainTypes(), std::vector<int>(7, kCoupling));
+    EXPECT_EQ(axisChain(1), window.chainTypes());
+    EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
+    EXPECT_EQ(window.armedMechanism(), kArmedClipboard);
+    // The load stays as it was, and so does its combo.
+    EXPECT_EQ(mnFctGetLoadIdentifier(1), kNoLoad);
+    EXPECT_TRUE(loadCombo(window)->isEnabled());
+}
+
+TEST_F(FestoPlacement, CancelChangesNothing) {
+    mSubAddAxis(1);
+    ASSERT_TRUE(mbFctSetLoadType(1, kSolidCylinderLoad));
+    mSubSetLoadParameterValue(1, 0, 3.5);
+    frmAxisDesign& window = openWindow(1, {kCoupling, kLeadscrew});
+    answerCancel();
+    arm(window, "Special", "FESTO");
+
+    EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmFESTO_DGE"});
+    EXPECT_EQ(gnActuatorResult, 0);
+    EXPECT_EQ(window.chainTypes(), (std::vector<int>{kCoupling, kLeadscrew}));
+    EXPECT_EQ(axisChain(1), window.chainTypes());
+    EXPECT_EQ(gtMechanismClipboard.Identifier, -1);
+    EXPECT_EQ(window.armedMechanism(), -1);
+    EXPECT_EQ(mnFctGetLoadIdentifier(1), kSolidCylinderLoad);
+    EXPECT_DOUBLE_EQ(loadWeight(1), 3.5);
+    EXPECT_TRUE(loadCombo(window)->isEnabled());
+}
+
+TEST_F(FestoPlacement, TheLoadTypeOpensAgainWhenTheActuatorIsCut) {
+    frmAxisDesign& window = openWindow(1);
+    answerOkay("500", "10");
+    arm(window, "Special", "FESTO");
+    ASSERT_FALSE(loadCombo(window)->isEnabled());
+
+    // The placed actuator is the selection.
+    ASSERT_EQ(window.selectedPosition(), 0);
+    clickTool(window, "vseToolCut");
+    EXPECT_TRUE(window.chainTypes().empty());
+    EXPECT_TRUE(loadCombo(window)->isEnabled());
+
+    // Pasted back from the clipboard it closes the load type again.
+    clickTool(window, "Loads");
+    clickTool(window, "Buffer");
+    clickTool(window, "vseToolAppend");
+    EXPECT_EQ(window.chainTypes(), std::vector<int>{kFestoDgeLinearActuator});
+    EXPECT_FALSE(loadCombo(window)->isEnabled());
+}
+
+TEST_F(FestoPlacement, AnAxisOpenedWithTheActuatorAtTheEndKeepsItsLoadType) {
+    frmAxisDesign& window = openWindow(1, {kCoupling, kFestoDgeLinearActuator});
+    EXPECT_FALSE(loadCombo(window)->isEnabled());
+}
+
+TEST_F(FestoPlacement, ARefusedPlacementLeavesARefusedLoadAsEntered) {
+    mSubAddAxis(1);
+    ASSERT_TRUE(mbFctSetLoadType(1, kSolidCylinderLoad));
+    mSubSetLoadParameterValue(1, 0, 3.5);
+    frmAxisDesign& window = openWindow(1, {kRotaryTable});
+    answerOkay("500", "10");
+    arm(window, "Special", "FESTO");
+
+    // The rotary table ends the chain: the actuator waits in the clipboard.
+    EXPECT_EQ(window.chainTypes(), std::vector<int>{kRotaryTable});
+    EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
+    // Weight Only is refused by the load type's own check, and the cylinder keeps its value
+    // instead of taking the actuator's weight.
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 420);
+    EXPECT_EQ(mnFctGetLoadIdentifier(1), kSolidCylinderLoad);
+    EXPECT_DOUBLE_EQ(loadWeight(1), 3.5);
+    EXPECT_TRUE(loadCombo(window)->isEnabled());
+}
+
+}  // namespace
