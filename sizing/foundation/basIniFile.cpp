@@ -38,6 +38,7 @@ long gnReportBackColor = 16777215;
 long gnReportTextColor = 0;
 int gnReportFontSize = 10;
 std::string gsShimpoCatalogAddress;
+std::string gsFestoCatalogAddress;
 
 namespace {
 
@@ -114,6 +115,7 @@ const settings::Table& iniTable() {
         keys.push_back(placementKey("Width", &gnWindowWidth, &WindowPlacement::width));
         keys.push_back(placementKey("Height", &gnWindowHeight, &WindowPlacement::height));
         keys.push_back(stringKey("Vendor Catalogs", "Shimpo Catalog", &gsShimpoCatalogAddress));
+        keys.push_back(stringKey("Vendor Catalogs", "FESTO Catalog", &gsFestoCatalogAddress));
         appendOptionKeys(keys);
         return keys;
     }();

@@ -53,6 +53,7 @@ extern int gnReportFontSize;    // font size of the report
 // Section "Vendor Catalogs": the web addresses of the vendors' online catalogs; none is shipped,
 // an empty one tells the user where to set it.
 extern std::string gsShimpoCatalogAddress;
+extern std::string gsFestoCatalogAddress;
 
 // The default of an option as its settings key declares it (0 for a global that is no option).
 double mdFctOptionDefault(const double& dOption);

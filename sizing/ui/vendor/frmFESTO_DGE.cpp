@@ -12,21 +12,51 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
+#include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/basWordInterface.h"
 
 namespace {
 
 constexpr int kSampleFiguresText = 606;
+constexpr int kNoCatalogAddressText = 608;
+
+// Selected cells of the choices grid with and without the focus: light blue and light yellow.
+const QColor kFocusedSelection(192, 192, 255);
+const QColor kUnfocusedSelection(255, 255, 192);
+
+// Shares of the grid's width for the number, description and size columns; the others take
+// what their texts need.
+constexpr double kNumberShare = 0.04;
+constexpr double kDescriptionShare = 0.15;
+constexpr double kSizeShare = 0.1;
+
+// A picture of the images folder drawn into the size given in twips, stretched to fill it.
+QLabel* headerPicture(const char* file, const char* name, int widthTwips, int heightTwips) {
+    QPixmap picture(px(widthTwips), px(heightTwips));
+    picture.fill(Qt::transparent);
+    QSvgRenderer renderer(QString::fromStdString(gsImagesPath + file));
+    if (renderer.isValid()) {
+        QPainter painter(&picture);
+        renderer.render(&painter, QRectF(picture.rect()));
+    }
+    return pictureLabel(picture, name);
+}
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -88,6 +118,30 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     title->setFont(titleFont);
     auto* sample = wrappedLabel("lblSampleFigures", Qt::AlignLeft, 0.9);
     sample->setText(uiText(msFctResText(kSampleFiguresText)));
+    auto* rule = new QFrame;
+    rule->setObjectName("linHeader");
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setLineWidth(3);
+    lblCatalog = new QLabel("Online Catalog");
+    lblCatalog->setObjectName("lblCatalog");
+    QFont linkFont = lblCatalog->font();
+    linkFont.setPointSizeF(9.75);
+    linkFont.setUnderline(true);
+    lblCatalog->setFont(linkFont);
+    lblCatalog->setStyleSheet("color: blue; background: transparent;");
+    lblCatalog->setCursor(Qt::PointingHandCursor);
+    lblCatalog->installEventFilter(this);
+    auto* header = new QGridLayout;
+    header->addWidget(headerPicture("ActuatorBelt.svg", "imgHeader", 1935, 495), 0, 0,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    header->addWidget(title, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    header->addWidget(rule, 1, 0, 1, 3);
+    header->addWidget(sample, 2, 0, 1, 2);
+    header->addWidget(lblCatalog, 2, 2, Qt::AlignRight | Qt::AlignVCenter);
+    header->addWidget(headerPicture("ActuatorAxis.svg", "imgActuator", 1335, 960), 0, 3, 3, 1,
+                      Qt::AlignRight | Qt::AlignTop);
+    header->setColumnStretch(1, 1);
 
     ActiveBar1 = new QFrame(this);
     ActiveBar1->setObjectName("ActiveBar1");
@@ -160,11 +214,16 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     vsfChoices->setHorizontalHeaderLabels(
         {"#", "Description", "Module No.", "Design", "Size", "Stroke"});
     vsfChoices->verticalHeader()->hide();
+    // Rows of the designed 270 twips, or what the font needs.
+    vsfChoices->verticalHeader()->setDefaultSectionSize(
+        std::max(px(270), vsfChoices->fontMetrics().height() + 6));
     vsfChoices->setSelectionBehavior(QAbstractItemView::SelectRows);
     vsfChoices->setSelectionMode(QAbstractItemView::SingleSelection);
     vsfChoices->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vsfChoices->horizontalHeader()->setStretchLastSection(true);
     vsfChoices->setMinimumSize(px(9120), px(2700));
+    vsfChoices->installEventFilter(this);
+    showChoicesFocus(false);
     auto* choices = new QVBoxLayout(fraChoices);
     choices->addWidget(vsfChoices);
     connect(vsfChoices, &QTableWidget::currentCellChanged, this,
@@ -243,8 +302,7 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(sample);
+    layout->addLayout(header);
     layout->addWidget(ActiveBar1);
     layout->addWidget(fraOrderingData);
     auto* middle = new QHBoxLayout;
@@ -300,7 +358,7 @@ void frmFESTO_DGE::refreshChoices() {
             vsfChoices->setItem(i, column, new QTableWidgetItem(cells[column]));
         }
     }
-    vsfChoices->resizeColumnsToContents();
+    sizeChoiceColumns();
     vsfChoices->setCurrentCell(0, 0);
     vsfChoices->scrollToTop();
     refilling_ = false;
@@ -452,7 +510,46 @@ void frmFESTO_DGE::transferActuator() {
     accept();
 }
 
+void frmFESTO_DGE::sizeChoiceColumns() {
+    vsfChoices->resizeColumnsToContents();
+    // The designed shares are the least a column gets; a longer text widens it.
+    const int width = std::max(vsfChoices->width(), vsfChoices->minimumWidth());
+    const struct {
+        int column;
+        double share;
+    } shares[] = {{0, kNumberShare}, {1, kDescriptionShare}, {4, kSizeShare}};
+    for (const auto& entry : shares) {
+        const int least = static_cast<int>(std::lround(width * entry.share));
+        if (vsfChoices->columnWidth(entry.column) < least)
+            vsfChoices->setColumnWidth(entry.column, least);
+    }
+}
+
+void frmFESTO_DGE::showChoicesFocus(bool bFocused) {
+    QPalette palette = vsfChoices->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight,
+                         bFocused ? kFocusedSelection : kUnfocusedSelection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    vsfChoices->setPalette(palette);
+}
+
+void frmFESTO_DGE::openOnlineCatalog() {
+    if (gsFestoCatalogAddress.empty()) {
+        showMessage({.level = platform::kLevelInformation, .textNumber = kNoCatalogAddressText});
+        return;
+    }
+    mbFctOpenWithBrowser(gsFestoCatalogAddress, 0);
+}
+
 bool frmFESTO_DGE::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblCatalog && event->type() == QEvent::MouseButtonRelease) {
+        openOnlineCatalog();
+        return true;
+    }
+    if (watched == vsfChoices && event->type() == QEvent::FocusIn) showChoicesFocus(true);
+    if (watched == vsfChoices && event->type() == QEvent::FocusOut) showChoicesFocus(false);
     // Entering a box selects its whole text, so a typed value replaces it.
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();

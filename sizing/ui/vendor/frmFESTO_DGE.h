@@ -44,6 +44,10 @@ class frmFESTO_DGE : public QDialog {
     void commitStroke();
     void commitNumber(QLineEdit* box, bool angle);
     void transferActuator();
+    void openOnlineCatalog();
+    // The selected row shows one colour while the grid has the focus and another without it.
+    void showChoicesFocus(bool bFocused);
+    void sizeChoiceColumns();
     const tActuatorData* chosenActuator() const;
 
     FestoDgeDatabase database_;
@@ -51,6 +55,7 @@ class frmFESTO_DGE : public QDialog {
     std::string driveFunction_;
     bool refilling_ = false;
 
+    QLabel* lblCatalog = nullptr;
     QFrame* ActiveBar1 = nullptr;
     std::array<QLabel*, 9> lblData{};
     QLineEdit* txtStroke = nullptr;

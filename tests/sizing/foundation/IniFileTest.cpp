@@ -112,9 +112,9 @@ TEST_F(IniFileTest, WrittenSettingsReadBackAndKeepTheirOrder) {
     EXPECT_NE(text.find("SystemDB=" + folder.path() + "Quantello.Mdw\n"), std::string::npos);
     EXPECT_NE(text.find("Last App 2=\n"), std::string::npos);  // empty values stay as keys
     const std::vector<std::string> keys = keyOrder(text);
-    // 14 system, 20 unit, 3 catalog counts and 2 names, 1 + 2 registration, 5 window, 1 vendor
-    // catalog, 16 options.
-    ASSERT_EQ(keys.size(), 64u);
+    // 14 system, 20 unit, 3 catalog counts and 2 names, 1 + 2 registration, 5 window, 2 vendor
+    // catalogs, 16 options.
+    ASSERT_EQ(keys.size(), 65u);
     EXPECT_EQ(keys.front(), "System Settings/Language");
     EXPECT_EQ(keys[14], "Unit Settings/Units");
     EXPECT_EQ(keys[34], "Manufacturer Databases/Number Of Databases");

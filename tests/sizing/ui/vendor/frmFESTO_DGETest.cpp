@@ -5,15 +5,22 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "common/basEnvironment.h"
+#include "common/basResText.h"
 #include "common/basUnitChoices.h"
+#include "platform/Seams.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basMechanismClipboard.h"
+#include "sizing/foundation/basIniFile.h"
 #include "sizing/ui/vendor/frmFESTO_DGE.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 #include "tests/support/ScriptedMessages.h"
@@ -32,8 +39,17 @@ class FestoDgeWindow : public ::testing::Test {
         gnActuatorResult = 0;
         gdActuatorLoad = -1;
         mSubInitMechanismClipboard();
+        gsImagesPath = folder.path() + "Images/";
+        previousOpener = platform::setUrlOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
     }
-    ~FestoDgeWindow() override { gnUnitSystem = 0; }
+    ~FestoDgeWindow() override {
+        gnUnitSystem = 0;
+        gsFestoCatalogAddress.clear();
+        platform::setUrlOpener(std::move(previousOpener));
+    }
 
     static void choose(frmFESTO_DGE& window, const char* name, const QString& text) {
         auto* box = child<QComboBox>(window, name);
@@ -55,9 +71,20 @@ class FestoDgeWindow : public ::testing::Test {
         return parts.join('|');
     }
 
+    static void clickLink(frmFESTO_DGE& window) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(child<QLabel>(window, "lblCatalog"), &release);
+    }
+    static QColor selectionColour(frmFESTO_DGE& window) {
+        return child<QTableWidget>(window, "vsfChoices")->palette().color(QPalette::Highlight);
+    }
+
     engine_testing::SystemData system{engine_testing::SystemData::Source::Shipped};
     testing_support::TempProgramFolder folder;
     testing_support::ScriptedMessages messages;
+    std::vector<std::string> opened;
+    platform::UrlOpener previousOpener;
 };
 
 TEST_F(FestoDgeWindow, OpensUnfilteredAndFiltersNarrowTheChoices) {
@@ -117,6 +144,61 @@ TEST_F(FestoDgeWindow, CancelChangesNothing) {
     EXPECT_EQ(gnActuatorResult, 0);
     EXPECT_EQ(gdActuatorLoad, -1);
     EXPECT_NE(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
+}
+
+TEST_F(FestoDgeWindow, OnlineCatalogWithoutAnAddressSaysWhereToSetIt) {
+    gsFestoCatalogAddress.clear();
+    frmFESTO_DGE window;
+    window.show();
+    EXPECT_EQ(child<QLabel>(window, "lblCatalog")->text(), "Online Catalog");
+    clickLink(window);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 608);
+    EXPECT_NE(msFctResText(608).find("\"FESTO Catalog\""), std::string::npos);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FestoDgeWindow, OnlineCatalogOpensTheSetAddress) {
+    gsFestoCatalogAddress = "https://catalog.example.com/actuators";
+    frmFESTO_DGE window;
+    window.show();
+    clickLink(window);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://catalog.example.com/actuators"});
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FestoDgeWindow, TheChosenRowShowsWhetherTheGridHasTheFocus) {
+    frmFESTO_DGE window;
+    window.show();
+    auto* grid = child<QTableWidget>(window, "vsfChoices");
+    // Without the focus light yellow, with it light blue.
+    EXPECT_EQ(selectionColour(window), QColor(255, 255, 192));
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(grid, &in);
+    EXPECT_EQ(selectionColour(window), QColor(192, 192, 255));
+    testing_support::saveScreenshot(window, "frmFESTO_DGE-grid-focused");
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(grid, &out);
+    EXPECT_EQ(selectionColour(window), QColor(255, 255, 192));
+}
+
+TEST_F(FestoDgeWindow, FiltersThatLeaveNothingShowNineteenEmptyRows) {
+    frmFESTO_DGE window;
+    window.show();
+    // Belt actuators of size 25 come in no stroke of 400 (only the ball screw lists it).
+    child<QRadioButton>(window, "optDrive_0")->click();
+    choose(window, "cboSize", "25");
+    choose(window, "cboStroke", "400");
+    auto* grid = child<QTableWidget>(window, "vsfChoices");
+    EXPECT_EQ(child<QGroupBox>(window, "fraChoices")->title(), " Choices: 0");
+    EXPECT_EQ(grid->rowCount(), 19);
+    EXPECT_EQ(grid->item(0, 1), nullptr);
+    // The designed shares of the grid's width are the least the columns get.
+    EXPECT_GE(grid->columnWidth(1), static_cast<int>(grid->width() * 0.15));
+    EXPECT_GE(grid->columnWidth(4), static_cast<int>(grid->width() * 0.1));
+    testing_support::saveScreenshot(window, "frmFESTO_DGE-no-choices");
 }
 
 }  // namespace
