@@ -10,6 +10,7 @@
 
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -53,11 +54,15 @@ class FestoPlacement : public DesignWindowTest {
         DesignWindowTest::SetUp();
         componentDB = gbComponentDB;
         gbComponentDB = true;
+        // The axes show English Engineering units.
+        unitSystem = gnUnitSystem;
+        gnUnitSystem = 0;
         gnActuatorResult = 0;
         gdActuatorLoad = 0;
     }
     void TearDown() override {
         gbComponentDB = componentDB;
+        gnUnitSystem = unitSystem;
         DesignWindowTest::TearDown();
     }
 
@@ -89,6 +94,7 @@ class FestoPlacement : public DesignWindowTest {
     testing_support::DialogScript dialogs;
     testing_support::ScriptedMessages messages;
     bool componentDB = false;
+    int unitSystem = 0;
 };
 
 TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
@@ -104,13 +110,16 @@ TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
     mnFctGetMechanism(1, 0, placed);
     EXPECT_EQ(placed.Manufacturer, "FESTO");
     EXPECT_EQ(placed.ProductKey, "902225 DGE-25-500-SP-A-KF-L-R");
-    // The stroke in the unit the axis shows it in: 500 mm times the factor from mm.
+    // The stroke in the axis's unit: 500 mm = 500 / 25.4 in = 19.685 in.
     const tParameter& stroke = placed.MechanismData[1];
+    EXPECT_EQ(stroke.UnitText, "in");
+    EXPECT_NEAR(stroke.Data, 500 / 25.4, 1e-9);
     EXPECT_NEAR(stroke.Data, 500 * mnFctGetConversionFactor(kMillimetre, stroke.UnitID), 1e-9);
-    EXPECT_EQ(stroke.UnitText, msFctGetUnitText(stroke.UnitID));
-    // Inertia: standard 0.13 + 0.045 x 0.5 m + 0.025 x 10 kg = 0.4025 kg cm², in the axis unit.
+    // Inertia: standard 0.13 + 0.045 x 0.5 m + 0.025 x 10 kg = 0.4025 kg cm²; with
+    // 1 lb in² = 0.45359237 kg x 6.4516 cm² = 2.9263966 kg cm² that is 0.137541 lb in².
     const tParameter& inertia = placed.MechanismData[0];
-    EXPECT_NEAR(inertia.Data, 0.4025 * mnFctGetConversionFactor(94, inertia.UnitID), 1e-9);
+    EXPECT_EQ(inertia.UnitText, "lb·in²");
+    EXPECT_NEAR(inertia.Data, 0.4025 / (0.45359237 * 6.4516), 1e-6);
     // The selected mechanism is the actuator; the clipboard keeps it for the other windows.
     EXPECT_EQ(window.selectedPosition(), 0);
     EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
@@ -121,12 +130,13 @@ TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
     for (const char* key : {"vseToolInsert", "vseToolCut", "vseToolReplace", "vseToolCopy"})
         EXPECT_TRUE(window.tool(key)->isEnabled()) << key;
 
-    // The load is the actuator's: Weight Only, 10 kg in the weight unit of the unit system.
+    // The load is the actuator's: Weight Only, 10 kg = 10 / 0.45359237 lb = 22.046 lb.
     EXPECT_EQ(mnFctGetLoadIdentifier(1), kWeightOnlyLoad);
-    EXPECT_GT(gdActuatorLoad, 0);
+    EXPECT_NEAR(gdActuatorLoad, 10 / 0.45359237, 1e-6);
     EXPECT_DOUBLE_EQ(loadWeight(1), gdActuatorLoad);
     tParameter weight;
     ASSERT_TRUE(mbFctGetLoadParameter(1, 0, weight));
+    EXPECT_EQ(weight.UnitText, "lb");
     EXPECT_NEAR(weight.Data, 10 * mnFctGetConversionFactor(kKilogram, weight.UnitID), 1e-9);
     EXPECT_EQ(loadCombo(window)->currentIndex(), 1);
     EXPECT_FALSE(loadCombo(window)->isEnabled());
@@ -150,6 +160,27 @@ TEST_F(FestoPlacement, ALeadscrewAtTheEndIsReplacedWithoutTheQuestion) {
     EXPECT_EQ(mnFctGetLoadIdentifier(1), kWeightOnlyLoad);
     EXPECT_DOUBLE_EQ(loadWeight(1), gdActuatorLoad);
     EXPECT_FALSE(loadCombo(window)->isEnabled());
+}
+
+TEST_F(FestoPlacement, BehindARotaryMechanismTheActuatorIsAppended) {
+    frmAxisDesign& other = openWindow(2);
+    frmAxisDesign& window = openWindow(1, {kGearbox});
+    answerOkay("500", "10");
+    arm(window, "Special", "FESTO");
+
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(window.chainTypes(), (std::vector<int>{kGearbox, kFestoDgeLinearActuator}));
+    EXPECT_EQ(axisChain(1), window.chainTypes());
+    EXPECT_EQ(mnFctGetLoadIdentifier(1), kWeightOnlyLoad);
+    EXPECT_FALSE(loadCombo(window)->isEnabled());
+    // The other design window offers the actuator from its clipboard tool; its own chain and
+    // load stay as they were.
+    EXPECT_TRUE(other.tool("Buffer")->isEnabled());
+    EXPECT_EQ(other.tool("Buffer")->toolTip().toStdString(),
+              msFctResText(13) + ": " + msFctResText(632));
+    EXPECT_TRUE(other.chainTypes().empty());
+    EXPECT_EQ(mnFctGetLoadIdentifier(2), kNoLoad);
+    EXPECT_TRUE(loadCombo(other)->isEnabled());
 }
 
 TEST_F(FestoPlacement, SevenMechanismsKeepTheActuatorInTheClipboard) {
