@@ -21,6 +21,7 @@ constexpr int kDiskFull = 61;
 constexpr int kPermissionDenied = 70;
 constexpr int kPathFileAccess = 75;
 constexpr int kPathNotFound = 76;
+constexpr int kInvalidFileFormat = 321;
 constexpr int kInvalidUseOfNull = 94;
 constexpr int kNoCurrentRecord = 3021;
 constexpr int kDuplicateValue = 3022;

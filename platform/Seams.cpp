@@ -106,6 +106,14 @@ OpenResult openExternal(const std::string& target, const std::string& programFol
     return open(QUrl::fromLocalFile(QString::fromStdString(normalizeSeparators(target))));
 }
 
+OpenResult openDocument(const std::string& path) {
+    const QString name = QString::fromStdString(path);
+    if (!name.endsWith(".doc", Qt::CaseInsensitive) && !name.endsWith(".rtf", Qt::CaseInsensitive))
+        return OpenResult::Refused;
+    if (!fileExists(path)) return OpenResult::Failed;
+    return open(QUrl::fromLocalFile(QString::fromStdString(normalizeSeparators(path))));
+}
+
 OpenResult openHelpTopic(const std::string& programFolder, const std::string& topic) {
     // A topic is a plain name; anything that could walk out of the help folder is refused.
     if (topic.empty() || topic.find_first_of("/\\") != std::string::npos ||

@@ -86,6 +86,10 @@ UrlOpener setUrlOpener(UrlOpener opener);
 // Opens an http or https address, or an existing file inside the program folder, with the
 // desktop's handler. Anything else is refused: outside input never starts other programs.
 OpenResult openExternal(const std::string& target, const std::string& programFolder);
+// Opens a word-processor document the program wrote (".doc" or ".rtf", any letter case) with
+// the desktop's handler. Any other kind of file is refused, so that the name a user typed for a
+// document never starts a program.
+OpenResult openDocument(const std::string& path);
 // Shows a help topic: the page help/<topic>.html of the program folder.
 OpenResult openHelpTopic(const std::string& programFolder, const std::string& topic);
 

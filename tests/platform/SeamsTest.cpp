@@ -79,6 +79,21 @@ TEST_F(OpenerTest, OpensWebAddressesAndProgramFilesOnly) {
     EXPECT_EQ(opened[2], "file://" + folder.file("Report.doc"));
 }
 
+TEST_F(OpenerTest, OpensWrittenDocumentsOnly) {
+    TempFolder elsewhere;
+    for (const char* name :
+         {"Line 4.Doc", "report.rtf", "run.sh", "start.desktop", "Report.doc.sh"})
+        testing_support::writeTextFile(elsewhere.file(name), "{\\rtf1}");
+    EXPECT_EQ(openDocument(elsewhere.file("Line 4.Doc")), OpenResult::Opened);
+    EXPECT_EQ(openDocument(elsewhere.file("report.rtf")), OpenResult::Opened);
+    EXPECT_EQ(openDocument(elsewhere.file("run.sh")), OpenResult::Refused);
+    EXPECT_EQ(openDocument(elsewhere.file("start.desktop")), OpenResult::Refused);
+    EXPECT_EQ(openDocument(elsewhere.file("Report.doc.sh")), OpenResult::Refused);
+    EXPECT_EQ(openDocument(elsewhere.file("Gone.doc")), OpenResult::Failed);
+    EXPECT_EQ(opened, (std::vector<std::string>{"file://" + elsewhere.file("Line 4.Doc"),
+                                                "file://" + elsewhere.file("report.rtf")}));
+}
+
 TEST_F(OpenerTest, HelpTopicIsAPageOfTheHelpFolder) {
     std::filesystem::create_directory(folder.file("help"));
     testing_support::writeTextFile(folder.file("help/Overview.html"), "<html/>");
