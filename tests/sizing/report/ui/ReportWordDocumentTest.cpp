@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
 #include <QWidget>
 #include <filesystem>
 
@@ -19,6 +22,17 @@ using testing_support::RtfItem;
 
 namespace {
 
+// A trapezoidal profile drawn as the graph pictures are: 480 x 240 dots on white.
+QImage graphPicture() {
+    QImage image(480, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::darkBlue, 2));
+    painter.drawPolyline(
+        QPolygon({QPoint(20, 220), QPoint(140, 40), QPoint(340, 40), QPoint(460, 220)}));
+    return image;
+}
+
 // The report window's tool as the window calls it: the chosen name from the file dialog, the
 // content from the window's rebuild, the document opened through the desktop seam.
 class CreateWordDocumentTest : public ::testing::Test {
@@ -34,9 +48,7 @@ class CreateWordDocumentTest : public ::testing::Test {
             return true;
         });
         for (const char* name : {"VelocityGraph.Bmp", "TorqueGraph.Bmp", "PerformanceGraph.Bmp"}) {
-            QImage image(64, 32, QImage::Format_RGB32);
-            image.fill(Qt::darkCyan);
-            ASSERT_TRUE(image.save(QString::fromStdString(program.file(name)), "BMP"));
+            ASSERT_TRUE(graphPicture().save(QString::fromStdString(program.file(name)), "BMP"));
             content.aPictureFiles.push_back(program.file(name));
         }
         content.sReportCopy = "\r\nAxis 1\r\n  Motor   MX-40\r\n\r\n";
@@ -78,6 +90,12 @@ TEST_F(CreateWordDocumentTest, WritesAndOpensTheDocument) {
     ASSERT_EQ(text.size(), 2u);
     EXPECT_EQ(text[0].text, "Axis 1");
     EXPECT_EQ(text[1].text, "  Motor   MX-40");
+
+    // Left beside the window pictures, to be opened in a word processor.
+    const std::filesystem::path sample =
+        std::filesystem::path(QUANTELLO_SCREENSHOT_DIR) / "report-word-document.doc";
+    std::filesystem::create_directories(sample.parent_path());
+    std::filesystem::copy_file(document, sample, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(CreateWordDocumentTest, FailedRebuildLeavesNoDocument) {
