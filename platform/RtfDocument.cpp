@@ -244,31 +244,36 @@ bool RtfDocument::open(const std::string& path) {
                        firstValue(head_, "margl", kDefaultMargin) -
                        firstValue(head_, "margr", kDefaultMargin);
     textWidth_ = width > 0 ? static_cast<int>(width) : kDefaultPaperWidth - 2 * kDefaultMargin;
-    fonts_.clear();
-    const size_t table = head_.find("{\\fonttbl");
-    if (table == std::string::npos) return true;
+    fonts_ = readFontTable(head_);
+    return true;
+}
+
+std::vector<RtfDocument::FontEntry> RtfDocument::readFontTable(const std::string& head) {
+    std::vector<FontEntry> fonts;
+    const size_t table = head.find("{\\fonttbl");
+    if (table == std::string::npos) return fonts;
     // Entries are "\fN ... name;", in groups of their own or not; starred groups inside them
     // (alternative names, panose figures) hold no name.
     int number = -1;
     std::string name;
     int depth = 0;
-    for (size_t i = table; i < head_.size();) {
-        const char c = head_[i];
-        if (c == '{' && head_.compare(i + 1, 2, "\\*") == 0) {
-            i = skipGroup(head_, i);
+    for (size_t i = table; i < head.size();) {
+        const char c = head[i];
+        if (c == '{' && head.compare(i + 1, 2, "\\*") == 0) {
+            i = skipGroup(head, i);
         } else if (c == '{' || c == '}') {
             depth += c == '{' ? 1 : -1;
             if (depth == 0) break;
             ++i;
-        } else if (c == '\\' && i + 1 < head_.size() && isLetter(head_[i + 1])) {
-            const ControlWord word = readControlWord(head_, i);
+        } else if (c == '\\' && i + 1 < head.size() && isLetter(head[i + 1])) {
+            const ControlWord word = readControlWord(head, i);
             if (word.name == "f" && word.hasValue) {
                 number = static_cast<int>(word.value);
                 name.clear();
             }
             i = word.end;
         } else if (c == ';') {
-            if (number >= 0) fonts_.push_back({number, trimmed(name)});
+            if (number >= 0) fonts.push_back({number, trimmed(name)});
             number = -1;
             ++i;
         } else {
@@ -276,7 +281,7 @@ bool RtfDocument::open(const std::string& path) {
             ++i;
         }
     }
-    return true;
+    return fonts;
 }
 
 int RtfDocument::fontNumber(const RtfFont& font) {

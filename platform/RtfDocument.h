@@ -46,6 +46,13 @@ class RtfDocument {
     std::string text() const;
 
   private:
+    struct FontEntry {
+        int number;
+        std::string name;
+    };
+    // The numbered faces of the document's font table.
+    static std::vector<FontEntry> readFontTable(const std::string& head);
+    // The number of the face in the font table, added to the table when missing.
     int fontNumber(const RtfFont& font);
 
     std::string path_;
@@ -53,10 +60,6 @@ class RtfDocument {
     std::string body_;   // what was inserted
     std::string tail_;   // the closing brace and anything after it
     int textWidth_ = 0;  // twips between the page margins
-    struct FontEntry {
-        int number;
-        std::string name;
-    };
     std::vector<FontEntry> fonts_;
 };
 
