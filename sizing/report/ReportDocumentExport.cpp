@@ -50,20 +50,19 @@ void insertPicture(platform::RtfDocument& document, const std::vector<std::strin
 
 }  // namespace
 
-int mnFctWordVersion(const std::string& sVersionText) {
-    size_t i = sVersionText.find_first_not_of(" \t");
+int wordProcessorVersion(const std::string& versionText) {
+    size_t i = versionText.find_first_not_of(" \t");
     if (i == std::string::npos) return 0;
-    const bool negative = sVersionText[i] == '-';
-    if (negative || sVersionText[i] == '+') ++i;
+    const bool negative = versionText[i] == '-';
+    if (negative || versionText[i] == '+') ++i;
     long value = 0;
-    for (; i < sVersionText.size() && std::isdigit(static_cast<unsigned char>(sVersionText[i]));
-         ++i)
-        value = std::min(value * 10 + (sVersionText[i] - '0'), 1000000L);
+    for (; i < versionText.size() && std::isdigit(static_cast<unsigned char>(versionText[i])); ++i)
+        value = std::min(value * 10 + (versionText[i] - '0'), 1000000L);
     return static_cast<int>(negative ? -value : value);
 }
 
-void mSubFillReportDocument(platform::RtfDocument& document, const ReportDocumentContent& content,
-                            int nVersion) {
+void fillReportDocument(platform::RtfDocument& document, const ReportDocumentContent& content,
+                        int version) {
     const auto& font = kReportDocumentFont;
     const int size = kReportDocumentPointSize;
     document.insertPageBreak();
@@ -72,17 +71,17 @@ void mSubFillReportDocument(platform::RtfDocument& document, const ReportDocumen
     document.insertPageBreak();
     document.insertText(content.sVelocityCaption, true, font, size);
     insertPicture(document, content.aPictureFiles, 0);
-    if (nVersion > 9) document.insertBlankLines(kReportDocumentPictureGap);
+    if (version > 9) document.insertBlankLines(kReportDocumentPictureGap);
     document.insertText(content.sTorqueCaption, true, font, size);
     insertPicture(document, content.aPictureFiles, 1);
     document.insertPageBreak();
     insertPicture(document, content.aPictureFiles, 2);
 }
 
-bool mbFctExportReportDocument(const std::string& sVersionText,
-                               const std::function<bool(ReportDocumentContent&)>& rebuild) {
+bool exportReportDocument(const std::string& versionText,
+                          const std::function<bool(ReportDocumentContent&)>& rebuild) {
     const HourglassPointer hourglass;
-    const int version = mnFctWordVersion(sVersionText);
+    const int version = wordProcessorVersion(versionText);
     if (version == 0) {
         platform::setRunTimeError(kCannotStartComponent, "No word processor is available");
         showWordNotLoaded();
@@ -106,7 +105,7 @@ bool mbFctExportReportDocument(const std::string& sVersionText,
     platform::RtfDocument word;
     bool written = word.open(document);
     if (written) {
-        mSubFillReportDocument(word, content, version);
+        fillReportDocument(word, content, version);
         written = word.save();
     }
     if (!written) {

@@ -28,19 +28,19 @@ inline constexpr int kReportDocumentPictureGap = 18;
 
 // The word processor's version as a whole number: the leading number of the version text, 0
 // when it does not start with one.
-int mnFctWordVersion(const std::string& sVersionText);
+int wordProcessorVersion(const std::string& versionText);
 
 // Adds the report to the opened document: a page break and the text page; a page break, the
 // bold velocity caption and picture, the gap when the version is above 9, the bold torque
 // caption and picture; a page break and the torque/speed picture. A picture that cannot be
 // read is left out and the rest still goes in.
-void mSubFillReportDocument(platform::RtfDocument& document, const ReportDocumentContent& content,
-                            int nVersion);
+void fillReportDocument(platform::RtfDocument& document, const ReportDocumentContent& content,
+                        int version);
 
 // The whole command: asks for the document name and copies the template, rebuilds the report
 // through rebuild, fills and writes the copy and opens it with the desktop's handler. A rebuild
 // that fails stops it with a message and removes the copy, as does a copy that cannot be filled
 // or written; nothing half-made is left under the chosen name. True when the document was
 // written and opened.
-bool mbFctExportReportDocument(const std::string& sVersionText,
-                               const std::function<bool(ReportDocumentContent&)>& rebuild);
+bool exportReportDocument(const std::string& versionText,
+                          const std::function<bool(ReportDocumentContent&)>& rebuild);

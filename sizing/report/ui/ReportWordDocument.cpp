@@ -6,5 +6,5 @@ void mSubCreateWordDocument(QWidget* parent,
                             const std::function<bool(ReportDocumentContent&)>& rebuild) {
     // The file dialog and the messages centre on the active window: the one the command came from.
     if (parent) parent->activateWindow();
-    mbFctExportReportDocument(platform::RtfDocument::versionText(), rebuild);
+    exportReportDocument(platform::RtfDocument::versionText(), rebuild);
 }

@@ -95,7 +95,7 @@ class ReportDocumentExportTest : public ::testing::Test {
     void choose(const std::string& file) { answers_.push_back(file); }
     // Runs the command with a rebuild that hands over the fixture content, or fails.
     bool exportWith(bool rebuildSucceeds, const std::string& version = "1") {
-        return mbFctExportReportDocument(version, [&](ReportDocumentContent& built) {
+        return exportReportDocument(version, [&](ReportDocumentContent& built) {
             ++rebuilds;
             if (rebuildSucceeds) built = content;
             return rebuildSucceeds;
@@ -189,7 +189,7 @@ class WordVersionTest : public ReportDocumentExportTest,
                         public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(WordVersionTest, EmptyLinesOnlyAboveVersionNine) {
-    EXPECT_EQ(mnFctWordVersion(GetParam().text), GetParam().version);
+    EXPECT_EQ(wordProcessorVersion(GetParam().text), GetParam().version);
     choose(document);
     ASSERT_TRUE(exportWith(true, GetParam().text));
     const auto profiles = written().page(2);
@@ -208,10 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, WordVersionTest,
                                            VersionCase{"1", 1, 0}));
 
 TEST(WordVersion, TextWithoutLeadingNumberIsNoVersion) {
-    EXPECT_EQ(mnFctWordVersion(""), 0);
-    EXPECT_EQ(mnFctWordVersion("Word"), 0);
-    EXPECT_EQ(mnFctWordVersion(".5"), 0);
-    EXPECT_EQ(mnFctWordVersion("12abc"), 12);
+    EXPECT_EQ(wordProcessorVersion(""), 0);
+    EXPECT_EQ(wordProcessorVersion("Word"), 0);
+    EXPECT_EQ(wordProcessorVersion(".5"), 0);
+    EXPECT_EQ(wordProcessorVersion("12abc"), 12);
 }
 
 TEST_F(ReportDocumentExportTest, NoWordProcessorStopsBeforeTheDialog) {
