@@ -220,6 +220,7 @@ bool frmReport::mbFctPrinterInstalled(int nCode) {
 }
 
 void frmReport::mSubShowReportChecked() {
+    mbReportShown = false;
     if (mbFctPrinterInstalled(kNoPrinterOnShow)) mSubShowReport();
 }
 
@@ -247,7 +248,7 @@ void frmReport::mSubShowReport() {
     mSubNavigatePreview(kZoomDefault);
     platform::doEvents();
 
-    buildReport(document_);
+    mbReportShown = buildReport(document_);
     vsPrinter->setDocument(document_);
     platform::doEvents();
     platform::setMousePointer(platform::kPointerDefault);
@@ -266,7 +267,7 @@ void frmReport::mSubShowReport() {
     }
 }
 
-void frmReport::buildReport(PagedDocument& document) {
+bool frmReport::buildReport(PagedDocument& document) {
     const int axis = slot();
     document = PagedDocument(reportPageSetup());
     mSubSetReportPageTexts(document);
@@ -280,14 +281,16 @@ void frmReport::buildReport(PagedDocument& document) {
     mSubCalculateTorqueRequirements(axis, false);
 
     mSubSetGraphCaptions(axis);
+    bool written = true;
     for (int kind = 0; kind < kReportGraphPictures; ++kind)
-        mSubSaveGraphBitmap(kind, msFctReportGraphFile(kind));
+        written &= mSubSaveGraphBitmap(kind, msFctReportGraphFile(kind));
     const PageSetup& setup = document.setup();
     const QSizeF header = reportPictureSize(imgReportHeader);
     const ReportHeaderLayout layout = mFctReportHeaderLayout(setup.width, setup.right, setup.top,
                                                              header.width(), header.height());
-    mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
+    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
     msReportCopy = writer.reportCopy();
+    return written && placed;
 }
 
 int frmReport::mnFctFindProfileWindow() const {
@@ -298,7 +301,7 @@ int frmReport::mnFctFindProfileWindow() const {
     return upperBound + 1;
 }
 
-void frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
+bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
     const int index = mnFctFindProfileWindow();
     frmProfile* profile = nullptr;
     frmGraphs* graphs = nullptr;
@@ -343,10 +346,10 @@ void frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
         graphs->mSubUpdatePerformanceGraph(graph, -1, true, true, true, true, true);
     }
     graph.setThickLines(true);
-    if (!graph.saveImage(QString::fromStdString(sGraphFile), reportGraphPictureDots())) {
-        // No older picture may stand in for this axis's one.
-        QFile::remove(QString::fromStdString(sGraphFile));
-    }
+    if (graph.saveImage(QString::fromStdString(sGraphFile), reportGraphPictureDots())) return true;
+    // No older picture may stand in for this axis's one.
+    QFile::remove(QString::fromStdString(sGraphFile));
+    return false;
 }
 
 void frmReport::mSubPrintReport() {

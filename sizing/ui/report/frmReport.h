@@ -40,6 +40,9 @@ class frmReport : public AxisWindow {
     // when there is none. The graphs window of the axis shares the slot.
     int mnFctFindProfileWindow() const;
 
+    // True when the last Show built the report pages (a printer, a passed axis check and every
+    // graph picture written and read back).
+    bool mbFctReportShown() const { return mbReportShown; }
     // The document shown; the plain-text copy of the last build, CR LF after every line.
     const PagedDocument& document() const { return document_; }
     const std::string& reportCopy() const { return msReportCopy; }
@@ -55,13 +58,16 @@ class frmReport : public AxisWindow {
     void mSubShowReport();
     // Builds the whole report of the axis into the document: the header picture, the text and
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
-    void buildReport(PagedDocument& document);
+    // False when a graph picture could not be written or read back.
+    bool buildReport(PagedDocument& document);
     void showCheckText(const std::string& sCheckText);
     void mSubNavigatePreview(int nAction);
     void mSubSetPageLabel(bool bHide);
     void mSubShowReportOptions();
     void mSubShowHelp();
-    void mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
+    // Fills a hidden graph through the profile or graphs window and writes its picture; False
+    // when the file could not be written (no older file is left in its place).
+    bool mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
     void mSubInitReportWindow();
     void mSubSetReportColors();
     int defaultZoom() const;
@@ -90,4 +96,5 @@ class frmReport : public AxisWindow {
 
     PagedDocument document_;
     std::string msReportCopy;
+    bool mbReportShown = false;
 };

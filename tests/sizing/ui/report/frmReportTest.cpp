@@ -19,15 +19,21 @@
 
 #include "common/basEnvironment.h"
 #include "common/basResText.h"
+#include "common/ui/ChartGraph.h"
 #include "common/ui/PagePreview.h"
 #include "platform/Seams.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/ui/PrinterSetup.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/report/ui/ReportGraphPages.h"
+#include "sizing/ui/graphs/frmGraphs.h"
+#include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/frmReport.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
@@ -116,6 +122,7 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
     gbLargeScreen = false;
     click("vseToolShow");
     EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(report->mbFctReportShown());
     EXPECT_TRUE(preview().isVisibleTo(report));
     EXPECT_FALSE(checkText().isVisibleTo(report));
     const PagedDocument& document = report->document();
@@ -247,6 +254,7 @@ TEST_F(ReportWindowTest, AxisWithErrorsShowsTheCheckTextInstead) {
     std::string expected;
     ASSERT_FALSE(mbFctCheckAxis(1, expected));
     click("vseToolShow");
+    EXPECT_FALSE(report->mbFctReportShown());
     EXPECT_TRUE(checkText().isVisibleTo(report));
     EXPECT_FALSE(preview().isVisibleTo(report));
     EXPECT_EQ(checkText().toPlainText().toStdString(),
@@ -268,6 +276,7 @@ TEST_F(ReportWindowTest, WithoutPrinterShowAndPrintWarnAndBuildNothing) {
     // No print dialog opened after the start dialog.
     EXPECT_EQ(dialogs.seen(), (std::vector<std::string>{"frmOpenFileList"}));
     EXPECT_EQ(report->document().pageCount(), 0);
+    EXPECT_FALSE(report->mbFctReportShown());
     EXPECT_TRUE(checkText().isVisibleTo(report));
 }
 
@@ -305,6 +314,108 @@ TEST_F(ReportWindowTest, PrintWritesThePreviewsPagesThroughThePrintDialog) {
     // The preview stays as it was.
     EXPECT_EQ(preview().pageCount(), pages);
     EXPECT_TRUE(preview().isVisibleTo(report));
+}
+
+void expectSamePoints(const ChartGraph& shown, const ChartGraph& expected) {
+    ASSERT_EQ(shown.sets().size(), expected.sets().size());
+    ASSERT_FALSE(expected.sets().empty());
+    for (std::size_t i = 0; i < expected.sets().size(); ++i) {
+        EXPECT_EQ(shown.sets()[i].points, expected.sets()[i].points) << "set " << i;
+        EXPECT_EQ(shown.sets()[i].legend, expected.sets()[i].legend) << "set " << i;
+    }
+}
+
+// The pictures come from the routines of the axis's profile and graphs windows: the torque
+// picture with the S-curve takes the torques with the motor's own inertia whatever the profile
+// window shows; without it, the profile window's own step torques.
+class ReportPictures : public ReportWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReportPictures, AreDrawnThroughTheAxissProfileAndGraphsWindows) {
+    const bool sCurve = GetParam();
+    bool active = false;
+    const double share = mnFctGetJerkLimitation(1, active);
+    mSubStoreJerkLimitation(1, sCurve && share <= 0 ? 50 : share, sCurve);
+    click("vseToolShow");
+    ASSERT_GE(report->document().pageCount(), 3);
+    auto* profile = qobject_cast<frmProfile*>(axisWindow(AxisWindowKind::Profile, 1));
+    auto* graphs = qobject_cast<frmGraphs*>(axisWindow(AxisWindowKind::Graphs, 1));
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(graphs, nullptr);
+    EXPECT_EQ(report->mnFctFindProfileWindow(), 1);
+
+    ChartGraph torque;
+    if (sCurve) {
+        std::vector<double> jerks;
+        mnFctGetSegmentJerks(1, jerks);
+        std::vector<double> torques;
+        std::vector<double> durations;
+        int unit = 0;
+        mSubGetTorqueGraphData(1, torques, durations, unit, true);
+        profile->mSubUpdateJerkLimitedTorqueGraph(torque, torques, durations, jerks, unit, false);
+    } else {
+        profile->mSubUpdateTorqueGraph(torque, false);
+    }
+    const ChartGraph& shownTorque = *child<ChartGraph>(*report, "grpGraph_1");
+    expectSamePoints(shownTorque, torque);
+    EXPECT_EQ(shownTorque.sets().front().colour, graphPaletteColour(2));
+    EXPECT_TRUE(shownTorque.thickLines());
+
+    ChartGraph performance;
+    graphs->mSubUpdatePerformanceGraph(performance, -1, true, true, true, true, true);
+    const ChartGraph& shownPerformance = *child<ChartGraph>(*report, "grpGraph_0");
+    expectSamePoints(shownPerformance, performance);
+    EXPECT_TRUE(shownPerformance.legendVisible());
+
+    // The files hold exactly what the two graphs draw.
+    const QSize dots = reportGraphPictureDots();
+    EXPECT_EQ(QImage(QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture)))
+                  .convertToFormat(QImage::Format_RGB32),
+              shownTorque.toImage(dots).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(QImage(QString::fromStdString(msFctReportGraphFile(kPerformanceGraphPicture)))
+                  .convertToFormat(QImage::Format_RGB32),
+              shownPerformance.toImage(dots).convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(SCurve, ReportPictures, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("On") : std::string("Off");
+                         });
+
+TEST_F(ReportWindowTest, TheLastBuildOfAnyAxisOwnsThePictureFilesAndCaptions) {
+    click("vseToolShow");
+    auto* second = qobject_cast<frmReport*>(axisWindow(AxisWindowKind::Report, 2));
+    ASSERT_NE(second, nullptr);
+    child<QAction>(*second, "vseToolShow")->trigger();
+    ASSERT_GE(second->document().pageCount(), 3);
+    EXPECT_EQ(gsVelocityCaption, msFctGetAxisDescription(2) + " - " + msFctResText(250));
+    const QImage torque(QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture)));
+    const QSize dots = reportGraphPictureDots();
+    EXPECT_EQ(torque.convertToFormat(QImage::Format_RGB32),
+              child<ChartGraph>(*second, "grpGraph_1")
+                  ->toImage(dots)
+                  .convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(torque.convertToFormat(QImage::Format_RGB32),
+              child<ChartGraph>(*report, "grpGraph_1")
+                  ->toImage(dots)
+                  .convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(ReportWindowTest, APictureThatCannotBeWrittenLeavesItsPlaceEmptyAndTheBuildFailed) {
+    click("vseToolShow");
+    EXPECT_TRUE(report->mbFctReportShown());
+    // A folder in the way of the torque picture: it can be neither written nor read back.
+    const QString torque = QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture));
+    ASSERT_TRUE(QFile::remove(torque));
+    ASSERT_TRUE(QDir().mkpath(torque));
+    click("vseToolShow");
+    EXPECT_FALSE(report->mbFctReportShown());
+    const PagedDocument& document = report->document();
+    ASSERT_GE(document.pageCount(), 3);
+    int pictures = 0;
+    for (const PageItem& item : document.items(document.pageCount() - 2))
+        pictures += item.kind == PageItem::Kind::Picture ? 1 : 0;
+    EXPECT_EQ(pictures, 1);
+    QDir(torque).removeRecursively();
 }
 
 TEST_F(ReportWindowTest, OptionsOpenAtTheReportTabAndHelpOpensItsTopic) {
