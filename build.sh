@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 mode="${1:-run}"
 shift || true
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev libsqlite3-dev sqlite3
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-pdf-dev libsqlite3-dev sqlite3
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core)
 # libFuzzer comes with clang's runtime libraries.
 [[ "$mode" == fuzz ]] && packages+=(clang libclang-rt-14-dev)

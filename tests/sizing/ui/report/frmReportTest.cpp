@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <cmath>
 
 #include "common/basEnvironment.h"
 #include "common/basResText.h"
@@ -51,6 +54,33 @@ TEST(frmReport, CaptionTreeEntryCloseBoxAndUnload) {
 const char* const kBottomTools[] = {"vseToolZoomIn",  "vseToolZoomOut", "vseToolZoomDefault",
                                     "FirstPage",      "LastPage",       "vseToolPrevPage",
                                     "vseToolNextPage"};
+
+// A page of the document drawn as the preview draws it, onto white paper of that size.
+QImage pageImage(const PagedDocument& document, int page, const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(size.width() / document.setup().width, size.height() / document.setup().height);
+    document.renderPage(painter, page);
+    return image;
+}
+
+// The mean difference of two pictures of one size, per colour channel, 0 to 255.
+double meanDifference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) return 255;
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return total / (3.0 * a.width() * a.height());
+}
 
 class ReportWindowTest : public testing_support::MainWindowTest {
   protected:
@@ -311,6 +341,24 @@ TEST_F(ReportWindowTest, PrintWritesThePreviewsPagesThroughThePrintDialog) {
     // Letter paper, 8.5 x 11 inch: 612 x 792 points.
     EXPECT_TRUE(content.contains(
         QRegularExpression(QStringLiteral("/MediaBox\\s*\\[0 0 612(\\.0+)? 792(\\.0+)?\\]"))));
+    file.close();
+
+    // Read back, the first page is the preview's first page and no other.
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+    EXPECT_EQ(printed.pageCount(), pages);
+    const QSize paper(612, 792);  // one dot per point
+    // The rendered page is transparent where nothing is drawn: it is laid on white paper.
+    QImage first(paper, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    QPainter(&first).drawImage(0, 0, printed.render(0, paper));
+    const double same = meanDifference(first, pageImage(report->document(), 0, paper));
+    const double other = meanDifference(first, pageImage(report->document(), pages - 1, paper));
+    // Two rasterisers smooth edges differently, by well under 2 levels of 255 on average over
+    // the page (about 0.5 here); another page of the report differs by several levels.
+    EXPECT_LT(same, 2.0);
+    EXPECT_GT(other, 4 * same);
+
     // The preview stays as it was.
     EXPECT_EQ(preview().pageCount(), pages);
     EXPECT_TRUE(preview().isVisibleTo(report));
