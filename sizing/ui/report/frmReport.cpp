@@ -1,6 +1,7 @@
 #include "sizing/ui/report/frmReport.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QPageSize>
@@ -32,11 +33,14 @@
 #include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/PrinterSetup.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/report/ReportBuilder.h"
 #include "sizing/report/ReportPageLayout.h"
+#include "sizing/report/ReportSections.h"
 #include "sizing/report/ui/ReportGraphPages.h"
 #include "sizing/report/ui/ReportPages.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "sizing/ui/profile/frmProfile.h"
+#include "sizing/ui/select/frmSelect.h"
 
 namespace {
 
@@ -280,6 +284,14 @@ bool frmReport::buildReport(PagedDocument& document) {
     mSubCalculateAxis(axis);
     mSubCalculateTorqueRequirements(axis, false);
 
+    ReportBuildRequest request;
+    request.nAxisID = axis;
+    request.sAxisTag = Tag().toStdString();
+    const QDate today = QDate::currentDate();
+    request.sDate = msFctReportDate(today.year(), today.month(), today.day());
+    request.compareTriples = [this] { return compareTriples(); };
+    mSubBuildReport(writer, request);
+
     mSubSetGraphCaptions(axis);
     bool written = true;
     for (int kind = 0; kind < kReportGraphPictures; ++kind)
@@ -291,6 +303,16 @@ bool frmReport::buildReport(PagedDocument& document) {
     const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
     msReportCopy = writer.reportCopy();
     return written && placed;
+}
+
+std::vector<SearchTriple> frmReport::compareTriples() const {
+    for (const QPointer<AxisWindow>& window : gaSelectForms) {
+        if (window && window->Tag() == Tag()) {
+            if (auto* select = qobject_cast<frmSelect*>(window.data()))
+                return select->mnFctProvideDatabaseList();
+        }
+    }
+    return defaultCompareTriples();
 }
 
 int frmReport::mnFctFindProfileWindow() const {

@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "common/ui/PagedDocument.h"
+#include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/ui/AxisWindow.h"
 
 class ChartGraph;
@@ -60,6 +62,9 @@ class frmReport : public AxisWindow {
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
     // False when a graph picture could not be written or read back.
     bool buildReport(PagedDocument& document);
+    // The catalogs the axis motor is rated in for the report: those its selection window
+    // offers, else the registered defaults.
+    std::vector<SearchTriple> compareTriples() const;
     void showCheckText(const std::string& sCheckText);
     void mSubNavigatePreview(int nAction);
     void mSubSetPageLabel(bool bHide);
