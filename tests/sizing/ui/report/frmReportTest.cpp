@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,12 +33,16 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/PrinterSetup.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/report/ReportBuilder.h"
+#include "sizing/report/ReportSections.h"
 #include "sizing/report/ui/ReportGraphPages.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/frmReport.h"
+#include "tests/sizing/report/RecordingReportTarget.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
@@ -192,6 +197,43 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
     click("vseToolPrevPage");
     EXPECT_EQ(preview().previewPage(), pages - 1);
     EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-graph-page"));
+}
+
+// The plain-text copy is the report text of the axis as the builder writes it for the window's
+// tag and today's date, and the graph pages add exactly one empty line to it.
+TEST_F(ReportWindowTest, TheCopyIsTheAxissReportTextAndOneEmptyLine) {
+    click("vseToolShow");
+    RecordingReportTarget lines;
+    ReportLineWriter writer(lines);
+    ReportBuildRequest request;
+    request.nAxisID = 1;
+    request.sAxisTag = "1";
+    const QDate today = QDate::currentDate();
+    request.sDate = msFctReportDate(today.year(), today.month(), today.day());
+    mSubBuildReport(writer, request);
+    ASSERT_GT(writer.reportCopy().size(), 1000u);
+    EXPECT_EQ(report->reportCopy(), writer.reportCopy() + "\r\n");
+}
+
+// The report colour the options set reaches the lines of the next build only.
+TEST_F(ReportWindowTest, ANewTextColourShowsFromTheNextBuild) {
+    const long colour = gnReportTextColor;
+    gnReportTextColor = 0;
+    click("vseToolShow");
+    // The opening lines, then the notice line: the first line with a text.
+    const auto firstTextColour = [this] {
+        for (const PageItem& item : report->document().items(0)) {
+            if (item.kind == PageItem::Kind::Text && !item.text.trimmed().isEmpty())
+                return item.font.colour;
+        }
+        return QColor();
+    };
+    EXPECT_EQ(firstTextColour(), QColor(Qt::black));
+    gnReportTextColor = 0x800000;  // navy: blue in the high byte
+    EXPECT_EQ(firstTextColour(), QColor(Qt::black));
+    click("vseToolShow");
+    EXPECT_EQ(firstTextColour(), QColor(0, 0, 128));
+    gnReportTextColor = colour;
 }
 
 TEST_F(ReportWindowTest, NoReportLineIsCutOrWrappedOnThePage) {
