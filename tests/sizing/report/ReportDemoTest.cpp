@@ -1,0 +1,295 @@
+// The whole report text of each axis of the sample application against the text kept in
+// golden/demo-axis-<n>.txt. The date is fixed so the text is stable. To write the golden files
+// anew on purpose (after a deliberate change of the report), run the test once with
+// QUANTELLO_WRITE_REPORT_GOLDEN=1 in the environment and review the difference before
+// committing it; the test never rewrites them by itself otherwise.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/basEnvironment.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basLoadData.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basQuickSetup.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/report/ReportBuilder.h"
+#include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/sizing/report/RecordingReportTarget.h"
+
+namespace {
+
+using catalog_testing::CatalogTest;
+
+std::string goldenPath(int axis) {
+    return std::string(REPORT_GOLDEN_DIR) + "/demo-axis-" + std::to_string(axis) + ".txt";
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One value row of a report text: the section it stands in (the last heading, mechanism title or
+// segment line above it), its label, value and unit text.
+struct ReportRow {
+    std::string section;
+    std::string label;
+    double value = 0;
+    std::string unit;
+};
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Value rows have their value at column 46 (at most 11 characters) and the unit from column 57.
+std::vector<ReportRow> valueRows(const std::string& text) {
+    std::vector<ReportRow> rows;
+    std::string section;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string head = trimmed(line);
+        if (line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ') section = head;
+        if (head.rfind("Segment No.", 0) == 0) section = head;
+        if (line.size() <= 46 || line.rfind("      ", 0) != 0) continue;
+        const std::string value = trimmed(line.substr(46, 11));
+        char* end = nullptr;
+        const double number = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0') continue;
+        rows.push_back({section, trimmed(line.substr(6, 40)), number,
+                        line.size() > 57 ? trimmed(line.substr(57)) : std::string()});
+    }
+    return rows;
+}
+
+// The factor from the basic unit of a quantity to the unit a row names: rev/s to rpm, kg m2 to
+// kg cm2; the torques (N m), voltages, currents and powers are shown in their basic units.
+double fromBasic(const std::string& unit) {
+    if (unit == "rpm") return 60.0;
+    if (unit == "kg·cm²") return 1e4;
+    return 1.0;
+}
+
+// The value expected in a row, compared with the tolerance of the six significant figures the
+// report prints.
+void expectRow(const ReportRow& row, double expected) {
+    EXPECT_NEAR(row.value, expected, 5e-5 * std::fabs(expected) + 5e-8)
+        << row.section << " / " << row.label;
+}
+
+double basic(double value, int unit) { return value * mnFctGetBasicUnitFactor(-1, unit); }
+
+class ReportDemo : public CatalogTest, public ::testing::WithParamInterface<int> {
+  protected:
+    ReportDemo() {
+        openCatalogs({"SampleMotors.UDB"});
+        gnUnitSystem = 1;  // the sample is a Metric application
+        gnReportTextColor = 0;
+        gnReportFontSize = 10;
+        gbJerkLimitation = true;  // the shipped settings offer the S-curve
+    }
+    ~ReportDemo() override {
+        gsAppFile = savedAppFile_;
+        gbJerkLimitation = savedJerk_;
+    }
+
+    // The report as the report window builds it, with the selection window's widest access
+    // methods (every manufacturer and motor type of the sample catalog).
+    std::string report(int axis) {
+        RecordingReportTarget target;
+        ReportLineWriter writer(target);
+        ReportBuildRequest request;
+        request.nAxisID = axis;
+        request.sAxisTag = std::to_string(axis);
+        request.sDate = "03-07-2026";
+        request.compareTriples = [] {
+            return catalog_testing::accessTriples(
+                {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
+                {15, 17, 18});
+        };
+        mSubBuildReport(writer, request);
+        return writer.reportCopy();
+    }
+
+  private:
+    std::string savedAppFile_ = gsAppFile;
+    bool savedJerk_ = gbJerkLimitation;
+};
+
+TEST_P(ReportDemo, PlainTextCopyMatchesTheGoldenText) {
+    const int axis = GetParam();
+    ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
+    // The file line shows the path; the golden text holds it as "Demo.Dat" alone.
+    gsAppFile = "Demo.Dat";
+    const std::string text = report(axis);
+    const char* write = std::getenv("QUANTELLO_WRITE_REPORT_GOLDEN");
+    if (write != nullptr && std::string(write) == "1") {
+        std::ofstream(goldenPath(axis), std::ios::binary) << text;
+        GTEST_SKIP() << "golden text written: " << goldenPath(axis);
+    }
+    const std::string golden = readFile(goldenPath(axis));
+    ASSERT_FALSE(golden.empty()) << goldenPath(axis);
+    EXPECT_EQ(text, golden);
+}
+
+// Every number of the golden text, read back from it, against the engine: the entered data
+// against the records of the axis, the calculated ones against the engine's getters in basic
+// units. Worked by hand for the X table (axis 1): 0.5 m/s on a 10 mm lead is 50 rev/s = 3000
+// rpm; the back EMF 0.095 N m/A x 3000 x 2 pi / 60 rad/s = 29.845 V; the conveyor (axis 3)
+// turns 0.4 m/s / 0.04 m = 10 rad/s, 100 rad/s = 954.93 rpm behind its 10:1 gearbox, so
+// 0.68 N m/A gives 68 V; the lift (axis 2): 0.945998 N m x 1500 rpm / 9550 = 0.148586 kW.
+TEST_P(ReportDemo, EveryNumberOfTheGoldenTextIsTheEngines) {
+    const int axis = GetParam();
+    ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
+    const std::vector<ReportRow> rows = valueRows(readFile(goldenPath(axis)));
+    ASSERT_GT(rows.size(), 50u);
+
+    tMotor motor;
+    mnFctGetMotorData(axis, motor);
+    const auto motorBasic = [&motor](int slot) {
+        const tParameter& p = motor.MotorParameters[static_cast<std::size_t>(slot)];
+        return p.Data * p.Factor;
+    };
+    const double rotor = motorBasic(3) + motorBasic(6);
+    const double kt = motorBasic(4);
+
+    // Requirements without and with the motor, in basic units, each from its fresh calculation.
+    std::vector<double> without;
+    std::vector<double> with;
+    int unit = -1;
+    mSubCalculateAxis(axis);
+    const double constantTorque = basic(mnFctGetAxisResult(axis, 2, unit), unit);
+    mSubCalculateTorqueRequirements(axis, false);
+    ASSERT_TRUE(mbFctGetRequirements(axis, without, false));
+    mSubCalculateTorqueRequirements(axis, true);
+    ASSERT_TRUE(mbFctGetRequirements(axis, with, true));
+    std::vector<double> power;
+    std::vector<double> motorSpeeds;
+    int powerUnit = -1;
+    mSubGetSegmentPower(axis, power, powerUnit, motorSpeeds);
+    const std::vector<double> torques =
+        motorTorqueProfile(axis, {.internalUnit = true, .jerk = false, .withMotor = true}).torques;
+    std::vector<double> solved;
+    mSubGetSolvedSegments(axis, -1, solved, false, false);
+    mSubCalculateAxis(axis);
+
+    const std::map<std::string, int> motorSlots = {
+        {"Rated Speed", 0},   {"Rated Torque", 1}, {"Max. (Peak) Torque", 2},
+        {"Rotor Inertia", 3}, {"Kt", 4},           {"Weight", 5},
+        {"Brake Inertia", 6}, {"Gear Ratio", 7},   {"Gear Inertia", 8}};
+    const std::map<std::string, int> mechanismResults = {{"Max. Input Velocity", 0},
+                                                         {"Total Inertia", 1},
+                                                         {"Mechanism Inertia", 4},
+                                                         {"Constant Torque", 2},
+                                                         {"Peak Torque", 3}};
+    const std::map<std::string, int> quickSetupRows = {{"Velocity", 0},   {"Total Time", 1},
+                                                       {"Distance", 2},   {"Accel. Time", 3},
+                                                       {"Decel.Time", 4}, {"Dwell Time", 5}};
+    const std::vector<std::string> segmentLabels = {"Initial Velocity", "Final Velocity",
+                                                    "Duration", "Acceleration", "Distance"};
+    const double maxMotoring = *std::max_element(power.begin(), power.end());
+    const double maxGenerating = std::min(0.0, *std::min_element(power.begin(), power.end()));
+
+    int mechanism = -1;
+    int mechanismRow = 0;
+    int loadRow = 0;
+    int checked = 0;
+    for (const ReportRow& row : rows) {
+        ++checked;
+        const std::string& sec = row.section;
+        const double f = fromBasic(row.unit);
+        if (sec == "Selected Motor :") {
+            expectRow(
+                row,
+                motor.MotorParameters[static_cast<std::size_t>(motorSlots.at(row.label))].Data);
+        } else if (sec == "Motor Load Data :") {
+            if (row.label == "Max. Velocity") expectRow(row, without[0] * f);
+            if (row.label == "Constant Torque") expectRow(row, constantTorque);
+            if (row.label == "RMS Torque") expectRow(row, without[2]);
+            if (row.label == "Peak Torque") expectRow(row, without[3]);
+            if (row.label == "Load Inertia") expectRow(row, without[1] * f);
+            if (row.label == "Ratio Load/Rotor Inertia") expectRow(row, without[1] / rotor);
+        } else if (sec == "System Data (incl. Rotor Inertia) :") {
+            if (row.label == "RMS Torque") expectRow(row, with[2]);
+            if (row.label == "Peak Torque") expectRow(row, with[3]);
+            if (row.label == "Total Inertia") expectRow(row, (rotor + without[1]) * f);
+        } else if (sec == "Drive/Amplifier & Power Supply Selection Data :") {
+            if (row.label == "Max. Back EMF") expectRow(row, kt * without[0] * 2 * M_PI);
+            if (row.label == "RMS Current") expectRow(row, with[2] / kt);
+            if (row.label == "Peak Current") expectRow(row, with[3] / kt);
+            if (row.label == "Max. Power") expectRow(row, maxMotoring);
+            if (row.label.empty()) expectRow(row, maxGenerating);
+        } else if (sec.rfind("Mechanism No.", 0) == 0) {
+            const int number = std::stoi(sec.substr(14)) - 1;
+            if (number != mechanism) {
+                mechanism = number;
+                mechanismRow = 0;
+            }
+            tMechanism record;
+            const int count = mnFctGetMechanism(axis, mechanism, record);
+            if (mechanismRow < count) {
+                expectRow(row, record.MechanismData[static_cast<std::size_t>(mechanismRow)].Data);
+                EXPECT_EQ(row.unit,
+                          record.MechanismData[static_cast<std::size_t>(mechanismRow)].UnitText);
+            } else if (row.label == "Max. Travel Range") {
+                expectRow(row, mnFctGetTravelRange(axis, unit));
+            } else {
+                const double result =
+                    mnFctGetMechanismResult(axis, mechanism, mechanismResults.at(row.label), unit);
+                expectRow(row, basic(result, unit) * f);
+            }
+            ++mechanismRow;
+        } else if (sec == "Load Parameters :") {
+            tParameter p;
+            ASSERT_TRUE(mbFctGetLoadParameter(axis, loadRow++, p)) << row.label;
+            expectRow(row, p.Data);
+        } else if (sec == "Quick Setup Data :") {
+            tParameter p;
+            mSubGetQuickSetupParameter(axis, quickSetupRows.at(row.label), p);
+            expectRow(row, p.Data);
+        } else if (sec == "S-Curve :") {
+            bool active = false;
+            expectRow(row, mnFctGetJerkLimitation(axis, active));
+        } else if (sec.rfind("Segment No.", 0) == 0) {
+            const int s = std::stoi(sec.substr(12)) - 1;
+            const auto at = static_cast<std::size_t>(s);
+            const auto column = std::find(segmentLabels.begin(), segmentLabels.end(), row.label);
+            if (column != segmentLabels.end())
+                expectRow(
+                    row, solved[5 * at + static_cast<std::size_t>(column - segmentLabels.begin())]);
+            if (row.label == "System (Total) Torque") expectRow(row, torques[at]);
+            if (row.label == "Max. Velocity at Motor Shaft") expectRow(row, motorSpeeds[at]);
+            if (row.label == "System Current") expectRow(row, std::fabs(torques[at]) / kt);
+            if (row.label == "System Power") expectRow(row, power[at]);
+        } else {
+            --checked;
+            ADD_FAILURE() << "unchecked row " << sec << " / " << row.label;
+        }
+    }
+    EXPECT_EQ(checked, static_cast<int>(rows.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoAxes, ReportDemo, ::testing::Values(1, 2, 3));
+
+}  // namespace
