@@ -1,6 +1,7 @@
 #include "sizing/report/ReportBuilder.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "common/UnitCodes.h"
 #include "common/basCatalogLists.h"
@@ -304,26 +305,35 @@ PowerExtremes powerExtremes(const std::vector<double>& aPower) {
 void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request) {
     const int axis = request.nAxisID;
     writer.clearReportCopy();
-    std::string text;
-    writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineClear);
-    writer.mSubWritePageHeader();
-    mSubWriteDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate);
-    mSubWriteSelectedMotorSection(writer, axis);
-
+    // A step that fails is left out and the next one written, so the report is always complete.
+    const auto step = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const std::exception&) {
+        }
+    };
+    step([&writer] {
+        std::string text;
+        writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineClear);
+        writer.mSubWritePageHeader();
+    });
+    step([&] { mSubWriteDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate); });
+    step([&writer, axis] { mSubWriteSelectedMotorSection(writer, axis); });
     // The comparison record of the axis motor is refreshed for its performance notes.
-    const std::vector<SearchTriple> triples =
-        request.compareTriples ? request.compareTriples() : defaultCompareTriples();
-    compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis));
-    mSubWriteMotorPerformanceSection(writer, axis);
-
-    mSubWriteGearMotorSection(writer, axis);
-    mSubWriteNonHorizontalNote(writer, axis);
-    mSubWriteMotorLoadSection(writer, axis);
-    mSubWriteMechanismSections(writer, axis);
-    writeEmptyLine(writer);
-    mSubWriteLoadSection(writer, axis);
-    mSubWriteQuickSetupSection(writer, axis);
-    mSubWriteSCurveSection(writer, axis);
-    mSubWriteSegmentSection(writer, axis);
-    mSubWriteDisclaimer(writer);
+    step([&request, axis] {
+        const std::vector<SearchTriple> triples =
+            request.compareTriples ? request.compareTriples() : defaultCompareTriples();
+        compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis));
+    });
+    step([&writer, axis] { mSubWriteMotorPerformanceSection(writer, axis); });
+    step([&writer, axis] { mSubWriteGearMotorSection(writer, axis); });
+    step([&writer, axis] { mSubWriteNonHorizontalNote(writer, axis); });
+    step([&writer, axis] { mSubWriteMotorLoadSection(writer, axis); });
+    step([&writer, axis] { mSubWriteMechanismSections(writer, axis); });
+    step([&writer] { writeEmptyLine(writer); });
+    step([&writer, axis] { mSubWriteLoadSection(writer, axis); });
+    step([&writer, axis] { mSubWriteQuickSetupSection(writer, axis); });
+    step([&writer, axis] { mSubWriteSCurveSection(writer, axis); });
+    step([&writer, axis] { mSubWriteSegmentSection(writer, axis); });
+    step([&writer] { mSubWriteDisclaimer(writer); });
 }

@@ -10,6 +10,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/catalog/basCompareMotor.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
 #include "tests/sizing/catalog/SearchTesting.h"
@@ -88,6 +89,22 @@ TEST_F(ReportBuildOrder, EveryBuildStartsTheCopyAfresh) {
     EXPECT_EQ(first, second);
     // The text colour is the report's own again after the red lines.
     EXPECT_EQ(gnReportTextColor, 0);
+}
+
+// The performance notes come from a fresh comparison of the axis motor, not from a record an
+// earlier comparison left (here one that claims a brake mismatch).
+TEST_F(ReportBuildOrder, PerformanceNotesComeFromAFreshComparison) {
+    ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
+    clearFoundMotors(gaCompareMotor);
+    tFoundMotor& stale = appendFoundMotor(gaCompareMotor);
+    stale.ProductKey = "OLD-1";
+    stale.BrakeOK = false;
+    const std::string text = build(1);
+    EXPECT_NE(text.find("  Motor Performance :\r\n  Selected motor meets all requirements.\r\n"),
+              std::string::npos);
+    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
+    EXPECT_EQ(gaCompareMotor.front().ProductKey, "CS-60-04");
+    EXPECT_TRUE(gaCompareMotor.front().BrakeOK);
 }
 
 TEST_F(ReportBuildOrder, AnAxisThatIsNotThereStillGetsItsWholeText) {

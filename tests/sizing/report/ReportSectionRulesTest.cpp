@@ -295,6 +295,25 @@ TEST_F(ReportSectionRules, MotorLoadDataShowTheRequirementsAfterAChainWalk) {
     EXPECT_EQ(lines[5], row("Peak Torque", "1.5708", "N·m"));
 }
 
+// In the English Engineering class the torques and inertias are converted into its default
+// units, the motor speed stays in rpm: 0.993459 N m x 8.850746 lb in/N m = 8.79288 lb in,
+// 6.25e-4 kg m² x 3417.17 lb in²/kg m² = 2.13573 lb in².
+TEST_F(ReportSectionRules, MotorLoadDataInTheEnglishUnitClass) {
+    giveMotor({});
+    gnUnitSystem = 0;
+    mSubWriteMotorLoadSection(writer, kAxis);
+    const std::vector<std::string> lines = texts();
+    ASSERT_GE(lines.size(), 7u);
+    const auto value = [&lines](std::size_t i) { return std::stod(lines[i].substr(46, 11)); };
+    const auto unit = [&lines](std::size_t i) { return lines[i].substr(57); };
+    EXPECT_NEAR(value(2), 2400, 1e-9);
+    EXPECT_EQ(unit(2), "rpm");
+    EXPECT_NEAR(value(4), 8.79288, 5e-5);
+    EXPECT_EQ(unit(4), "lb·in");
+    EXPECT_NEAR(value(6), 2.13573, 5e-5);
+    EXPECT_EQ(unit(6), "lb·in²");
+}
+
 // A gear motor without rotor and brake inertia has no load to rotor ratio: no division by 0.
 TEST_F(ReportSectionRules, GearMotorRatioWithoutMotorInertiaIsNotAvailable) {
     giveMotor({0, 0.5, 0, 20, 0.5});
