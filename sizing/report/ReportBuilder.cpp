@@ -256,9 +256,14 @@ void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
     const double peak = mnFctGetMotorTorqueResult(nAxisID, 1, peakUnit);
     writeFormattedRow(writer, 189, rms, kUnitTypeTorque, rmsUnit, unitClass);
     writeFormattedRow(writer, 188, peak, kUnitTypeTorque, peakUnit, unitClass);
+    // The load is reflected to the shaft the motor drives; a gear motor's rotor, brake and gear
+    // count there as the torques with the motor count them, through its ratio.
     const double loadAgain = reflectedLoadInertia(nAxisID);
-    writeFormattedRow(writer, 275, m.rotor + m.brake + loadAgain, kUnitTypeInertia,
-                      kUnitKilogramMetreSq, unitClass);
+    const double motorAtShaft = m.gearRatio > 0
+                                    ? (m.rotor + m.brake) / (m.gearRatio * m.gearRatio) + m.gear
+                                    : m.rotor + m.brake;
+    writeFormattedRow(writer, 275, motorAtShaft + loadAgain, kUnitTypeInertia, kUnitKilogramMetreSq,
+                      unitClass);
     mSubWriteDriveSection(writer, nAxisID, rms, rmsUnit, peak, peakUnit);
 }
 

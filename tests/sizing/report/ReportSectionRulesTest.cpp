@@ -223,6 +223,18 @@ TEST_F(ReportSectionRules, GearMotorRowsWorkedByHand) {
         EXPECT_EQ(line.find("Ratio Load/Rotor Inertia"), std::string::npos) << line;
 }
 
+// The total inertia of the system data stands at the shaft the load is reflected to, as the
+// torques with the motor count it: 6.25 + 2.5 / 20² + 0.5 = 6.75625 kg cm² (printed 6.7563),
+// not the 2.5 kg cm² of rotor and brake added unreflected.
+TEST_F(ReportSectionRules, GearMotorTotalInertiaAsTheTorquesCountIt) {
+    giveMotor({2, 0.5, 0.5, 20, 0.5});
+    mSubWriteMotorLoadSection(writer, kAxis);
+    const std::vector<std::string> lines = texts();
+    const auto total =
+        std::find(lines.begin(), lines.end(), row("Total Inertia", "6.7563", "kg·cm²"));
+    EXPECT_NE(total, lines.end()) << ::testing::PrintToString(lines);
+}
+
 // Without a gear the ratio row stands in the motor load data with ": 1": 6.25 / 2 = 3.125.
 TEST_F(ReportSectionRules, MotorLoadDataWithoutGearWorkedByHand) {
     giveMotor({});
