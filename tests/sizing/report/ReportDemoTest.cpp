@@ -158,8 +158,9 @@ TEST_P(ReportDemo, PlainTextCopyMatchesTheGoldenText) {
 // units. The main figures worked by hand:
 // - X table (axis 1): 0.5 m/s on a 10 mm lead is 50 rev/s = 3000 rpm; the 25 kg load and the
 //   15 kg table give 40 x (0.01 / 2 pi)² = 1.01321 kg cm², / 0.9 = 1.12579, plus the screw
-//   pi / 32 x 7850 x 0.5 x 0.016^4 = 0.25259 kg cm²: 1.3784 kg cm² at the screw; back EMF
-//   0.095 N m/A x 3000 x 2 pi / 60 rad/s = 29.845 V; RMS current 0.38669 / 0.095 = 4.0704 A.
+//   pi / 32 x 7850 x 0.5 x 0.016^4 = 0.25254 kg cm² (0.25262 with the screw formula's
+//   g of 9.81 over 9.80665): 1.3784 kg cm² at the screw; back EMF 0.095 N m/A x 3000 x 2 pi / 60
+//   rad/s = 29.845 V; RMS current 0.38669 / 0.095 = 4.0704 A.
 // - Lift (axis 2): 0.1 m/s on a 4 mm lead is 1500 rpm; 0.945998 N m x 1500 / 9550 = 0.148586 kW;
 //   back EMF 0.47 x 157.08 rad/s = 73.827 V.
 // - Conveyor (axis 3): 0.4 m/s / 0.04 m = 10 rad/s = 95.493 rpm, 954.93 rpm behind the 10:1
