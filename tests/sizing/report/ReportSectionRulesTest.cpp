@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/basGlobalFunctions.h"
@@ -431,6 +432,26 @@ TEST_F(ReportSectionRules, RotaryMechanismHasNoOutputData) {
     EXPECT_EQ(lines[12], row("Total Inertia", "6.25", "kg·cm²"));
     EXPECT_EQ(lines[15], row("Peak Torque", "1.5708", "N·m"));
 }
+
+// The parameter rows a mechanism record declares, never more than its 20 slots.
+class MechanismParameterRows : public ReportSectionRules,
+                               public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MechanismParameterRows, RowsUpToTheSlotsThereAre) {
+    findMechanism(*findAxis(kAxis), 0)->DataNumber = GetParam().first;
+    mSubWriteMechanismSection(writer, kAxis, 0);
+    const std::vector<std::string> lines = texts();
+    // Empty line, title, two name rows and an empty line come first; then the rows, an empty
+    // line and the input shaft heading.
+    const auto heading =
+        std::find(lines.begin(), lines.end(), "      Calculated Input Shaft Load Data :");
+    ASSERT_NE(heading, lines.end());
+    EXPECT_EQ(heading - lines.begin() - 6, GetParam().second);
+    EXPECT_EQ(*(heading - 1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, MechanismParameterRows,
+                         ::testing::Values(std::pair{0, 0}, std::pair{4, 4}, std::pair{25, 20}));
 
 TEST_F(ReportSectionRules, WarningsAreRedBlocksEachAfterAnEmptyLine) {
     mSubCalculateAxis(kAxis);
