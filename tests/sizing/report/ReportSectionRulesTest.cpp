@@ -433,6 +433,57 @@ TEST_F(ReportSectionRules, RotaryMechanismHasNoOutputData) {
     EXPECT_EQ(lines[15], row("Peak Torque", "1.5708", "N·m"));
 }
 
+// Every kind of mechanism as the first of a chain: its type name in the title, one row per
+// parameter it declares with the parameter's own label, and the output data of the linear kinds
+// (the travel range) and of the two servo reducers (the output shaft torques).
+class EveryMechanismKind : public ReportSectionRules, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryMechanismKind, TitleParameterRowsAndOutputData) {
+    const int type = GetParam();
+    constexpr int kChain = 4;
+    mSubAddAxis(kChain);
+    mSubAppendMechanism(kChain, type);
+    mSubInitVelocityProfile(kChain);
+    mSubCalculateAxis(kChain);
+    mSubWriteMechanismSection(writer, kChain, 0);
+    const std::vector<std::string> lines = texts();
+    tMechanism record;
+    const int count = std::min(mnFctGetMechanism(kChain, 0, record), 20);
+
+    ASSERT_GE(lines.size(), 7u + count);
+    EXPECT_EQ(lines[1], "  Mechanism No. 1 : " + msFctResText(mechanismTypeTextID(type)));
+    std::size_t first = 2;
+    // Warnings the calculation raised stand before the manufacturer row.
+    while (first < lines.size() && lines[first].rfind("      Manufacturer", 0) != 0) ++first;
+    ASSERT_LT(first, lines.size());
+    for (int k = 0; k < count; ++k) {
+        const tParameter& p = record.MechanismData[static_cast<std::size_t>(k)];
+        EXPECT_EQ(
+            lines[first + 3 + static_cast<std::size_t>(k)],
+            row(p.TextID != 0 ? msFctResText(p.TextID) : "", msFctFormatValue(p.Data), p.UnitText))
+            << "parameter " << k;
+    }
+    EXPECT_EQ(lines[first + 3 + static_cast<std::size_t>(count)], "");
+    EXPECT_EQ(lines[first + 4 + static_cast<std::size_t>(count)],
+              "      Calculated Input Shaft Load Data :");
+
+    const bool linear = mbFctIsLinearMechanism(type);
+    const bool reducer = type == kServoReducer || type == kRightAngleServoReducer;
+    const std::size_t inputEnd = first + 10 + static_cast<std::size_t>(count);
+    ASSERT_EQ(lines.size(), inputEnd + (linear ? 3 : 0) + (reducer ? 4 : 0));
+    if (linear) EXPECT_EQ(lines.back().rfind("      Max. Travel Range", 0), 0u);
+    if (reducer) EXPECT_EQ(lines.back().rfind("      Peak Torque at Output Shaft", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryMechanismKind,
+                         ::testing::Values(kBeltPulley, kConveyor, kCoupling, kDisk, kGearbox,
+                                           kLeadscrew, kRackPinion, kRotaryTable, kNipRoll,
+                                           kCenterDrivenWinder, kSurfaceDrivenWinder,
+                                           kGenericMechanism, kRightAngleGearbox,
+                                           kRotaryTableWithGear, kGears, kServoReducer,
+                                           kRightAngleServoReducer, kLinearActuator, kBrake,
+                                           kFestoDgeLinearActuator));
+
 // The parameter rows a mechanism record declares, never more than its 20 slots.
 class MechanismParameterRows : public ReportSectionRules,
                                public ::testing::WithParamInterface<std::pair<int, int>> {};
