@@ -106,22 +106,6 @@ void writeGearInertiaRow(ReportLineWriter& writer, int labelID, double baseInert
                       unitClass);
 }
 
-// A power line: label (or none), value, unit text and the note that applies.
-void writePowerLine(ReportLineWriter& writer, int labelID, double value, const std::string& unit,
-                    int noteID) {
-    std::string text;
-    if (labelID != 0) writer.mSubWriteReportLine(kReportRowColumn, text, labelID, kReportLineAdd);
-    text = msFctFormatValue(value);
-    writer.mSubWriteReportLine(kReportValueColumn, text, 0, kReportLineAdd);
-    text = unit;
-    writer.mSubWriteReportLine(kReportUnitColumn, text, 0, kReportLineAdd);
-    text.clear();
-    if (noteID != 0)
-        writer.mSubWriteReportLine(kReportUnitColumn, text, noteID, kReportLineOutput);
-    else
-        writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineOutput);
-}
-
 }  // namespace
 
 std::vector<SearchTriple> defaultCompareTriples() {
@@ -292,8 +276,8 @@ void mSubWriteDriveSection(ReportLineWriter& writer, int nAxisID, double dRmsTor
     mSubGetSegmentPower(nAxisID, power, powerUnit, speeds);
     const PowerExtremes extremes = powerExtremes(power);
     const std::string unitText = msFctGetUnitText(powerUnit);
-    writePowerLine(writer, 291, extremes.motoring, unitText, extremes.motoring > 0 ? 287 : 0);
-    writePowerLine(writer, 0, extremes.generating, unitText, extremes.generating < 0 ? 288 : 0);
+    writePowerLine(writer, 291, extremes.motoring, unitText);
+    writePowerLine(writer, 0, extremes.generating, unitText);
 }
 
 PowerExtremes powerExtremes(const std::vector<double>& aPower) {

@@ -71,15 +71,6 @@ std::string insufficientLoadWarning() {
     return msFctResText(kWarningText) + text;
 }
 
-// A line ending in a note after the unit column, or in nothing.
-void finishWithNote(ReportLineWriter& writer, int noteID) {
-    std::string text;
-    if (noteID != 0)
-        writer.mSubWriteReportLine(kReportUnitColumn, text, noteID, kReportLineOutput);
-    else
-        writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineOutput);
-}
-
 // What every segment block needs, gathered once.
 struct SegmentFigures {
     std::vector<std::string> unitTexts;  // columns 0 to 4, from segment 0
@@ -160,13 +151,7 @@ void writeSegmentBlock(ReportLineWriter& writer, int axis, int segment, const Se
         writeValueRow(writer, 286, msFctFormatValue(std::abs(torque * f.chosenToBase / f.kt)),
                       f.currentUnitText);
 
-    const double power = at(f.power, segment);
-    writer.mSubWriteReportLine(kReportRowColumn, text, 289, kReportLineAdd);
-    text = msFctFormatValue(power);
-    writer.mSubWriteReportLine(kReportValueColumn, text, 0, kReportLineAdd);
-    text = f.powerUnitText;
-    writer.mSubWriteReportLine(kReportUnitColumn, text, 0, kReportLineAdd);
-    finishWithNote(writer, power > 0 ? 287 : (power < 0 ? 288 : 0));
+    writePowerLine(writer, 289, at(f.power, segment), f.powerUnitText);
     writeEmptyLine(writer);
 }
 

@@ -75,6 +75,23 @@ void writeValueRow(ReportLineWriter& writer, int labelID, std::string value, std
     writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, kReportLineOutput);
 }
 
+void writePowerLine(ReportLineWriter& writer, int labelID, double value, const std::string& unit) {
+    std::string text;
+    if (labelID != 0) writer.mSubWriteReportLine(kReportRowColumn, text, labelID, kReportLineAdd);
+    text = msFctFormatValue(value);
+    writer.mSubWriteReportLine(kReportValueColumn, text, 0, kReportLineAdd);
+    text = unit;
+    writer.mSubWriteReportLine(kReportUnitColumn, text, 0, kReportLineAdd);
+    text.clear();
+    // The unit column is reached already, so the note follows the unit text directly.
+    if (value > 0)
+        writer.mSubWriteReportLine(kReportUnitColumn, text, 287, kReportLineOutput);
+    else if (value < 0)
+        writer.mSubWriteReportLine(kReportUnitColumn, text, 288, kReportLineOutput);
+    else
+        writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineOutput);
+}
+
 std::string msFctReportUnitClass() { return gnUnitSystem == 1 ? "M" : "EE"; }
 
 std::string msFctFormatWithUnit(double nValue, int nUnitType, int nUnit, std::string& sUnitText,

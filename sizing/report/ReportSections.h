@@ -27,6 +27,10 @@ void writeNameRow(ReportLineWriter& writer, int labelID, std::string value,
 // A label, a value and its unit text.
 void writeValueRow(ReportLineWriter& writer, int labelID, std::string value, std::string unit);
 
+// A power line: the label (none for 0), the value and its unit text, followed by " (Motoring)"
+// for a power above 0 or " (Generating)" below 0.
+void writePowerLine(ReportLineWriter& writer, int labelID, double value, const std::string& unit);
+
 // The unit class of the report: "M" in the metric unit system, otherwise "EE".
 std::string msFctReportUnitClass();
 

@@ -471,8 +471,12 @@ TEST_P(EveryMechanismKind, TitleParameterRowsAndOutputData) {
     const bool reducer = type == kServoReducer || type == kRightAngleServoReducer;
     const std::size_t inputEnd = first + 10 + static_cast<std::size_t>(count);
     ASSERT_EQ(lines.size(), inputEnd + (linear ? 3 : 0) + (reducer ? 4 : 0));
-    if (linear) EXPECT_EQ(lines.back().rfind("      Max. Travel Range", 0), 0u);
-    if (reducer) EXPECT_EQ(lines.back().rfind("      Peak Torque at Output Shaft", 0), 0u);
+    if (linear) {
+        EXPECT_EQ(lines.back().rfind("      Max. Travel Range", 0), 0u);
+    }
+    if (reducer) {
+        EXPECT_EQ(lines.back().rfind("      Peak Torque at Output Shaft", 0), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryMechanismKind,
