@@ -19,6 +19,7 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basQuickSetup.h"
@@ -117,11 +118,6 @@ class ReportSectionRules : public ::testing::Test {
         std::vector<std::string> result;
         for (const auto& line : target.lines) result.push_back(line.text);
         return result;
-    }
-    std::string dump() const {
-        std::string all;
-        for (const auto& line : target.lines) all += line.text + "|\n";
-        return all;
     }
 
     engine_testing::SystemData system{engine_testing::SystemData::Source::Shipped};
@@ -584,6 +580,8 @@ TEST_F(ReportSectionRules, BodyLoadAddsItsInertiaAfterAnEmptyLine) {
     EXPECT_EQ(lines.back(), "");
 }
 
+// A solid cylinder without its data: the insufficient-data warning after an empty line, keeping
+// one of its two closing line breaks.
 TEST_F(ReportSectionRules, InsufficientLoadDataAreWarnedInRed) {
     ASSERT_TRUE(mbFctSetLoadType(kAxis, kSolidCylinderLoad));
     mSubWriteLoadSection(writer, kAxis);
@@ -591,6 +589,12 @@ TEST_F(ReportSectionRules, InsufficientLoadDataAreWarnedInRed) {
     EXPECT_EQ(target.lines[1].text, "");
     EXPECT_EQ(target.lines[2].text, "Warning : Insufficient load parameters.\r\n");
     EXPECT_EQ(target.lines[2].style.color, 255);
+    // The load check's own warning follows directly, then a line of two blanks.
+    ASSERT_GE(target.lines.size(), 5u);
+    EXPECT_EQ(target.lines[3].text, msFctCheckLoadParameters(kAxis, false));
+    EXPECT_EQ(target.lines[3].style.color, 255);
+    EXPECT_EQ(target.lines[4].text, "  ");
+    EXPECT_EQ(target.lines[4].style.color, 0);
 }
 
 // A load a mechanism carries is named by that mechanism, so the label never runs into the next
