@@ -80,8 +80,7 @@ class GeneratedCatalog {
         write.commit();
         db->close();
         gsAppPath = folder_;
-        gnUserDbCount = 1;
-        gaUserDbNames = {file, ""};
+        gaUserDbNames = {file};
         if (!mbFctOpenCatalogDatabases(false)) throw std::runtime_error("cannot open " + file);
     }
     ~GeneratedCatalog() {

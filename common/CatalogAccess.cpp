@@ -29,11 +29,6 @@ bool sameFileName(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-int listCount(const std::vector<std::string>& names, int count) {
-    if (count < 0) return 0;
-    return std::min(count, entriesOf(names));
-}
-
 dao::Database* findCatalog(const std::string& file, const std::vector<std::string>& names,
                            const CatalogDatabases& databases) {
     return findCatalogShared(file, names, databases).get();

@@ -16,10 +16,6 @@ class Database;
 
 namespace catalog_access {
 
-// The number of names a list holds: its count, but never more than the entries before its
-// spare slot (a count read from a hand-edited settings file may claim more).
-int listCount(const std::vector<std::string>& names, int count);
-
 // The number of entries of a list that keeps one spare element at its end.
 template <typename T>
 int entriesOf(const std::vector<T>& list) {

@@ -83,9 +83,9 @@ std::string read(const Key& key, const std::string& name, const platform::Profil
 
 void readList(const Key& key, const ListBinding& list, const platform::ProfileFile& file) {
     const auto count = integer16(read(key, list.countKey, file));
-    *list.count = count && *count >= 0 ? static_cast<int>(*count) : 0;
-    list.names->assign(static_cast<size_t>(*list.count) + 1, "");
-    for (int i = 1; i <= *list.count; ++i) {
+    const int n = count && *count >= 0 ? static_cast<int>(*count) : 0;
+    list.names->assign(static_cast<size_t>(n), "");
+    for (int i = 1; i <= n; ++i) {
         const std::string value = read(key, list.itemKey + std::to_string(i), file);
         (*list.names)[static_cast<size_t>(i - 1)] = value == kMissing ? "" : value;
     }
@@ -145,13 +145,9 @@ std::string textOf(const Key& key) {
 }
 
 void writeList(const Key& key, const ListBinding& list, platform::ProfileFile& file) {
-    const int count = std::max(*list.count, 0);
-    file.set(key.section, list.countKey, std::to_string(count));
-    for (int i = 1; i <= count; ++i) {
-        const size_t slot = static_cast<size_t>(i - 1);
-        const std::string name = slot < list.names->size() ? (*list.names)[slot] : "";
-        file.set(key.section, list.itemKey + std::to_string(i), name);
-    }
+    file.set(key.section, list.countKey, std::to_string(list.names->size()));
+    for (size_t i = 0; i < list.names->size(); ++i)
+        file.set(key.section, list.itemKey + std::to_string(i + 1), (*list.names)[i]);
 }
 
 Key make(const std::string& section, const std::string& key, Kind kind, Target target,
@@ -202,12 +198,11 @@ Key writtenKey(const std::string& section, const std::string& key,
 
 std::vector<Key> catalogListKeys() {
     return {
-        listKeys("Manufacturer Databases", {"Number Of Databases", "Database",
-                                            &gnManufacturerDbCount, &gaManufacturerDbNames}),
+        listKeys("Manufacturer Databases",
+                 {"Number Of Databases", "Database", &gaManufacturerDbNames}),
         listKeys("Distributor Databases",
-                 {"Number Of Databases", "Database", &gnDistributorDbCount, &gaDistributorDbNames}),
-        listKeys("User Databases",
-                 {"Number Of Databases", "Database", &gnUserDbCount, &gaUserDbNames}),
+                 {"Number Of Databases", "Database", &gaDistributorDbNames}),
+        listKeys("User Databases", {"Number Of Databases", "Database", &gaUserDbNames}),
     };
 }
 

@@ -20,12 +20,11 @@ enum class Kind {
     List,     // a count key and that many numbered name keys
 };
 
-// A list section: the count key, then the item key followed directly by 1 to count. The names
-// fill slots 0 to count - 1 of a list with one spare slot.
+// A list section: the count key, then the item key followed directly by 1 to count. The list
+// holds exactly the names; the count key is written as its size.
 struct ListBinding {
     std::string countKey;
     std::string itemKey;
-    int* count = nullptr;
     std::vector<std::string>* names = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "common/CatalogAccess.h"
 #include "common/basEnvironment.h"
 #include "common/basProgram.h"
@@ -12,12 +14,9 @@
 #include "platform/RunTimeError.h"
 #include "platform/Seams.h"
 
-int gnManufacturerDbCount = 0;
-std::vector<std::string> gaManufacturerDbNames(1);
-int gnDistributorDbCount = 0;
-std::vector<std::string> gaDistributorDbNames(1);
-int gnUserDbCount = 0;
-std::vector<std::string> gaUserDbNames(1);
+std::vector<std::string> gaManufacturerDbNames;
+std::vector<std::string> gaDistributorDbNames;
+std::vector<std::string> gaUserDbNames;
 
 CatalogDatabases gaManufacturerDbs;
 CatalogDatabases gaDistributorDbs;
@@ -26,15 +25,14 @@ CatalogDatabases gaUserDbs;
 namespace {
 
 struct CatalogList {
-    int& count;
     std::vector<std::string>& names;
     CatalogDatabases& databases;
 };
 
 std::vector<CatalogList> allLists() {
-    return {{gnManufacturerDbCount, gaManufacturerDbNames, gaManufacturerDbs},
-            {gnDistributorDbCount, gaDistributorDbNames, gaDistributorDbs},
-            {gnUserDbCount, gaUserDbNames, gaUserDbs}};
+    return {{gaManufacturerDbNames, gaManufacturerDbs},
+            {gaDistributorDbNames, gaDistributorDbs},
+            {gaUserDbNames, gaUserDbs}};
 }
 
 bool keepsName(const std::string& name) {
@@ -46,14 +44,11 @@ bool keepsName(const std::string& name) {
 void compact(CatalogList& list) {
     std::vector<std::string> kept;
     CatalogDatabases keptDatabases;
-    const int count = catalog_access::listCount(list.names, list.count);
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
         if (!keepsName(list.names[i])) continue;
         kept.push_back(list.names[i]);
-        if (i < static_cast<int>(list.databases.size())) keptDatabases.push_back(list.databases[i]);
+        if (i < list.databases.size()) keptDatabases.push_back(list.databases[i]);
     }
-    list.count = static_cast<int>(kept.size());
-    kept.emplace_back();
     list.names = std::move(kept);
     if (!list.databases.empty()) {
         keptDatabases.resize(list.names.size());
@@ -117,9 +112,8 @@ bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
     if (bCompactFirst) mSubCompactDatabaseLists();
     bool allOpened = true;
     for (CatalogList& list : allLists()) {
-        const int count = catalog_access::listCount(list.names, list.count);
-        list.databases.assign(static_cast<size_t>(count) + 1, nullptr);
-        for (int i = 0; i < count; ++i) {
+        list.databases.assign(list.names.size(), nullptr);
+        for (std::size_t i = 0; i < list.names.size(); ++i) {
             try {
                 list.databases[i] = openCatalog(list.names[i]);
             } catch (const dao::DbError& error) {
@@ -137,16 +131,11 @@ void mSubDropUnopenedCatalogs() {
     for (CatalogList& list : allLists()) {
         std::vector<std::string> kept;
         CatalogDatabases keptDatabases;
-        const int count = catalog_access::listCount(list.names, list.count);
-        for (int i = 0; i < count; ++i) {
-            const auto index = static_cast<std::size_t>(i);
-            if (index >= list.databases.size() || !list.databases[index]) continue;
-            kept.push_back(list.names[index]);
-            keptDatabases.push_back(list.databases[index]);
+        for (std::size_t i = 0; i < list.names.size(); ++i) {
+            if (i >= list.databases.size() || !list.databases[i]) continue;
+            kept.push_back(list.names[i]);
+            keptDatabases.push_back(list.databases[i]);
         }
-        list.count = static_cast<int>(kept.size());
-        kept.emplace_back();
-        keptDatabases.emplace_back();
         list.names = std::move(kept);
         list.databases = std::move(keptDatabases);
     }
@@ -179,36 +168,25 @@ std::vector<CatalogFile> maFctCatalogFilesInFolder() {
 
 std::vector<std::string> maFctRegisteredDatabaseFiles() {
     std::vector<std::string> files;
-    for (CatalogList& list : allLists()) {
-        const int count = catalog_access::listCount(list.names, list.count);
-        for (int i = 0; i < count; ++i) files.push_back(list.names[static_cast<std::size_t>(i)]);
-    }
+    for (CatalogList& list : allLists())
+        files.insert(files.end(), list.names.begin(), list.names.end());
     return files;
 }
 
 bool mbFctIsRegistered(CatalogKind kind, const std::string& sName) {
-    CatalogList list = listOf(kind);
-    const int count = catalog_access::listCount(list.names, list.count);
-    for (int i = 0; i < count; ++i)
-        if (list.names[static_cast<std::size_t>(i)] == sName) return true;
-    return false;
+    const CatalogList list = listOf(kind);
+    return std::find(list.names.begin(), list.names.end(), sName) != list.names.end();
 }
 
 bool mbFctRemoveCatalogEntry(CatalogKind kind, const std::string& sName) {
     CatalogList list = listOf(kind);
-    const int count = catalog_access::listCount(list.names, list.count);
-    for (int i = 0; i < count; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (list.names[index] != sName) continue;
-        list.names.erase(list.names.begin() + i);
-        list.count = count - 1;
-        list.names.resize(static_cast<std::size_t>(list.count) + 1);
-        list.names.back().clear();
-        if (index < list.databases.size()) {
-            if (list.databases[index] && !mbFctCatalogsInUse()) list.databases[index]->close();
-            list.databases.erase(list.databases.begin() + i);
-        }
-        return true;
+    const auto found = std::find(list.names.begin(), list.names.end(), sName);
+    if (found == list.names.end()) return false;
+    const auto index = static_cast<std::size_t>(found - list.names.begin());
+    list.names.erase(found);
+    if (index < list.databases.size()) {
+        if (list.databases[index] && !mbFctCatalogsInUse()) list.databases[index]->close();
+        list.databases.erase(list.databases.begin() + static_cast<std::ptrdiff_t>(index));
     }
-    return false;
+    return true;
 }

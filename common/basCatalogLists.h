@@ -8,13 +8,10 @@ namespace dao {
 class Database;
 }
 
-// The catalog files the user registered, as the settings file lists them. Each name list holds
-// its count of names from index 0 plus one spare empty entry at the end.
-extern int gnManufacturerDbCount;
+// The catalog files the user registered, as the settings file lists them; each list holds exactly
+// its names.
 extern std::vector<std::string> gaManufacturerDbNames;
-extern int gnDistributorDbCount;
 extern std::vector<std::string> gaDistributorDbNames;
-extern int gnUserDbCount;
 extern std::vector<std::string> gaUserDbNames;
 
 // Open catalogs: the element at index k is the database opened from the name at index k of the

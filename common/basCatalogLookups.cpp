@@ -26,10 +26,7 @@ int readNamesAndIds(const std::string& file, const std::vector<std::string>& nam
     } catch (const dao::DbError&) {
         // A catalog that cannot be read lists what was read before the failure.
     }
-    const int count = static_cast<int>(ids.size());
-    result.emplace_back();
-    ids.push_back(0);
-    return count;
+    return static_cast<int>(ids.size());
 }
 
 }  // namespace

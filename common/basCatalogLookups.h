@@ -2,8 +2,8 @@
 
 // The lists of one user catalog that both programs show: its manufacturers, the families of a
 // manufacturer and the motors of a family, each with the IDs of its rows. Each reader finds the
-// catalog by its listed file name in any letter case, fills the two arrays with one entry per
-// row and one spare empty entry, and returns the number of rows; 0 when nothing can be read.
+// catalog by its listed file name in any letter case, fills the two arrays with exactly one entry
+// per row, and returns the number of rows; 0 when nothing can be read.
 
 #include <string>
 #include <vector>

@@ -73,9 +73,6 @@ std::string upperCase(const std::string& text) {
     return result;
 }
 
-// Number of items of a list: its upper bound, 0 for an unallocated list.
-size_t itemCount(const StringList& list) { return list.empty() ? 0 : list.size() - 1; }
-
 size_t findSeparator(const std::string& text, size_t from) {
     return from >= text.size() ? std::string::npos : text.find_first_of("/\\", from);
 }
@@ -153,30 +150,24 @@ std::string trimBlanks(const std::string& text) {
 }
 
 bool mbFctIsInList(const std::string& sText, const StringList& aList) {
-    const size_t count = itemCount(aList);
-    return std::find(aList.begin(), aList.begin() + static_cast<long>(count), sText) !=
-           aList.begin() + static_cast<long>(count);
+    return std::find(aList.begin(), aList.end(), sText) != aList.end();
 }
 
 int mnFctFindInList(const std::string& sText, const StringList& aList) {
     const std::string wanted = upperCase(sText);
-    for (size_t i = 0; i < itemCount(aList); ++i)
+    for (size_t i = 0; i < aList.size(); ++i)
         if (upperCase(aList[i]) == wanted) return static_cast<int>(i);
     return -1;
 }
 
 void mSubRemoveFromList(const std::string& sText, StringList& aList) {
-    const size_t count = itemCount(aList);
-    const auto end = aList.begin() + static_cast<long>(count);
-    const auto found = std::find(aList.begin(), end, sText);
-    if (found == end) return;
-    std::move(found + 1, end, found);
-    aList[count - 1].clear();
+    const auto found = std::find(aList.begin(), aList.end(), sText);
+    if (found != aList.end()) aList.erase(found);
 }
 
 void mSubSortList(StringList& aList, int nCount, bool bNumeric) {
     size_t count =
-        nCount == 0 || nCount == -1 ? itemCount(aList) : static_cast<size_t>(std::max(nCount, 0));
+        nCount == 0 || nCount == -1 ? aList.size() : static_cast<size_t>(std::max(nCount, 0));
     count = std::min(count, aList.size());
     const auto greater = [bNumeric](const std::string& a, const std::string& b) {
         return bNumeric ? mnFctLocaleVal(a) > mnFctLocaleVal(b) : upperCase(a) > upperCase(b);

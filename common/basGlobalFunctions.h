@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-// A string list holds its items in slots 0 to n-1 and one spare empty slot n at the end, so its
-// upper bound (size - 1) is its item count. An empty vector is an unallocated list.
+// A string list holds exactly its items: size() is their count.
 using StringList = std::vector<std::string>;
 
 // Display text of a number: decimals by magnitude, the locale's decimal separator, no trailing
@@ -43,8 +42,7 @@ bool mbFctIsInList(const std::string& sText, const StringList& aList);
 // Index of the first item equal to the text ignoring letter case; -1 when none.
 int mnFctFindInList(const std::string& sText, const StringList& aList);
 
-// Removes the first item equal to the text (letter case included): later items move up one
-// place and the last item becomes empty. The caller lowers its count and shrinks the list.
+// Removes the first item equal to the text (letter case included); later items move up one place.
 void mSubRemoveFromList(const std::string& sText, StringList& aList);
 
 // Sorts the first nCount items ascending (0 or -1: all items), by the numbers the texts hold or

@@ -11,9 +11,8 @@
 #include "common/basResText.h"
 #include "platform/Db.h"
 
-int gnUserManufacturerCount = 0;
-std::vector<std::string> gaUserManufacturers(1);
-std::vector<tUserFamily> gaUserFamilies(1);
+std::vector<std::string> gaUserManufacturers;
+std::vector<tUserFamily> gaUserFamilies;
 
 namespace {
 
@@ -61,21 +60,14 @@ void collectManufacturerFamilies(int manufacturerIndex) {
     std::vector<std::string> families;
     std::vector<int> motorTypes;
     bool append = false;
-    int count = 0;
-    const int catalogs = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
-    for (int i = 0; i < catalogs; ++i) {
+    for (const std::string& catalog : gaUserDbNames) {
         const int found =
-            mnFctCollectFamilies(gaUserDbNames[i], gaUserDbNames, gaUserDbs, families, motorTypes,
+            mnFctCollectFamilies(catalog, gaUserDbNames, gaUserDbs, families, motorTypes,
                                  gaUserManufacturers[manufacturerIndex], append);
-        if (found > 0) {
-            append = true;
-            count = found;
-        }
+        if (found > 0) append = true;
     }
-    gaUserFamilies.pop_back();
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < families.size(); ++i)
         gaUserFamilies.push_back({manufacturerIndex, families[i], motorTypes[i]});
-    gaUserFamilies.emplace_back();
 }
 
 }  // namespace
@@ -84,29 +76,23 @@ void mSubCollectUserManufacturers() {
     if (gbUserManufacturersLoaded) return;
     // Set first: a build that finds nothing is not repeated until the flag is cleared.
     gbUserManufacturersLoaded = true;
-    gaUserManufacturers.assign(1, std::string());
-    gnUserManufacturerCount = 0;
-    const int catalogs = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
-    for (int i = 0; i < catalogs; ++i) {
+    gaUserManufacturers.clear();
+    for (const std::string& catalog : gaUserDbNames) {
         std::vector<std::string> names;
         std::vector<int> ids;
-        const int count =
-            mnFctReadManufacturers(gaUserDbNames[i], gaUserDbNames, gaUserDbs, names, ids);
-        for (int k = 0; k < count; ++k) {
-            if (mbFctIsInList(names[k], gaUserManufacturers)) continue;
-            gaUserManufacturers.back() = names[k];
-            gaUserManufacturers.emplace_back();
-            ++gnUserManufacturerCount;
-        }
+        mnFctReadManufacturers(catalog, gaUserDbNames, gaUserDbs, names, ids);
+        for (const std::string& name : names)
+            if (!mbFctIsInList(name, gaUserManufacturers)) gaUserManufacturers.push_back(name);
     }
-    mSubSortList(gaUserManufacturers, gnUserManufacturerCount, false);
+    mSubSortList(gaUserManufacturers, 0, false);
 }
 
 void mSubCollectUserFamilies() {
     if (gbUserFamiliesLoaded) return;
-    gaUserFamilies.assign(1, tUserFamily{});
+    gaUserFamilies.clear();
     gbUserFamiliesLoaded = true;
-    for (int m = 0; m < gnUserManufacturerCount; ++m) collectManufacturerFamilies(m);
+    for (int m = 0; m < static_cast<int>(gaUserManufacturers.size()); ++m)
+        collectManufacturerFamilies(m);
 }
 
 int mnFctCollectFamilies(const std::string& sDatabase, const std::vector<std::string>& aNames,
@@ -114,36 +100,31 @@ int mnFctCollectFamilies(const std::string& sDatabase, const std::vector<std::st
                          std::vector<int>& aMotorTypes, const std::string& sManufacturer,
                          bool bAppend) {
     catalog_access::WaitCursor wait;
-    if (!bAppend || aFamilies.empty()) {
-        aFamilies.assign(1, std::string());
-        aMotorTypes.assign(1, 0);
+    if (!bAppend) {
+        aFamilies.clear();
+        aMotorTypes.clear();
     }
-    int count = catalog_access::entriesOf(aFamilies);
     // Both lists always hold the same number of entries.
     aMotorTypes.resize(aFamilies.size());
     try {
         dao::Database* db = catalog_access::findCatalog(sDatabase, aNames, aDatabases);
-        if (!db) return count;
+        if (!db) return static_cast<int>(aFamilies.size());
         for (auto rows = familyRows(*db, sManufacturer); !rows->eof(); rows->moveNext()) {
             const std::string name = catalog_rows::textOrEmpty(*rows, "Name");
             if (name.empty() || mbFctIsInList(name, aFamilies)) continue;
-            aFamilies.back() = name;
-            aMotorTypes.back() = catalog_rows::idOrZero(*rows, "MotorTypeID");
-            aFamilies.emplace_back();
-            aMotorTypes.push_back(0);
-            ++count;
+            aFamilies.push_back(name);
+            aMotorTypes.push_back(catalog_rows::idOrZero(*rows, "MotorTypeID"));
         }
     } catch (const dao::DbError&) {
         // The families read before the failure stay listed.
     }
-    return count;
+    return static_cast<int>(aFamilies.size());
 }
 
 int mnFctFindFamilyDatabase(const std::vector<std::string>& aNames,
                             const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                             const std::string& sFamily) {
-    const int count = catalog_access::entriesOf(aNames);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < static_cast<int>(aNames.size()); ++i) {
         dao::Database* db = catalog_access::findCatalog(aNames[i], aNames, aDatabases);
         if (db && holdsFamily(*db, sManufacturer, sFamily)) return i;
     }

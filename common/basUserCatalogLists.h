@@ -16,12 +16,10 @@ struct tUserFamily {
     int MotorTypeID = 0;
 };
 
-// The distinct manufacturer names of all user catalogs, sorted without regard to letter case;
-// the list holds its count of names and one spare empty entry.
-extern int gnUserManufacturerCount;
+// The distinct manufacturer names of all user catalogs, sorted without regard to letter case.
 extern std::vector<std::string> gaUserManufacturers;
 // The families of every manufacturer over all user catalogs, grouped by manufacturer in the
-// order of gaUserManufacturers; one spare record follows the families.
+// order of gaUserManufacturers.
 extern std::vector<tUserFamily> gaUserFamilies;
 
 // Builds gaUserManufacturers unless it is built (gbUserManufacturersLoaded).

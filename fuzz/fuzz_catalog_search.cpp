@@ -72,8 +72,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mSubCloseCatalogDatabases(false);
     fuzzing::writeInput(data, size, "SampleMotors.UDB", fuzzing::programFile(kCatalog));
-    gnUserDbCount = 1;
-    gaUserDbNames = {kCatalog, ""};
+    gaUserDbNames = {kCatalog};
     if (!mbFctOpenCatalogDatabases(false) || !gaUserDbs[0]) return 0;
     const auto searched = families(*gaUserDbs[0]);
     FoundMotorList list;

@@ -23,7 +23,6 @@ CatalogReload& catalogReload() {
 
 struct CatalogList {
     const char* extension;
-    int& count;
     std::vector<std::string>& names;
     CatalogDatabases& databases;
 };
@@ -31,10 +30,9 @@ struct CatalogList {
 // The list a catalog file belongs to by its extension in any letter case; null for none.
 std::unique_ptr<CatalogList> listOf(const std::string& file) {
     const std::string extension = file.size() >= 4 ? file.substr(file.size() - 4) : "";
-    CatalogList lists[] = {
-        {".MFD", gnManufacturerDbCount, gaManufacturerDbNames, gaManufacturerDbs},
-        {".DDB", gnDistributorDbCount, gaDistributorDbNames, gaDistributorDbs},
-        {".UDB", gnUserDbCount, gaUserDbNames, gaUserDbs}};
+    CatalogList lists[] = {{".MFD", gaManufacturerDbNames, gaManufacturerDbs},
+                           {".DDB", gaDistributorDbNames, gaDistributorDbs},
+                           {".UDB", gaUserDbNames, gaUserDbs}};
     for (const CatalogList& list : lists)
         if (strcasecmp(extension.c_str(), list.extension) == 0)
             return std::make_unique<CatalogList>(list);
@@ -46,9 +44,8 @@ std::unique_ptr<CatalogList> listOf(const std::string& file) {
 void deleteCatalogFile(const std::string& file) {
     auto list = listOf(file);
     if (!list) return;
-    const int count = catalog_access::listCount(list->names, list->count);
     const int index = mnFctFindInList(file, list->names);
-    if (index < 0 || index >= count) return;
+    if (index < 0) return;
     if (index < static_cast<int>(list->databases.size()) && list->databases[index]) {
         list->databases[index]->close();
         list->databases[index].reset();
@@ -57,8 +54,6 @@ void deleteCatalogFile(const std::string& file) {
     const std::string path = catalog_access::catalogFilePath(name);
     if (!path.empty()) platform::deleteFile(path);
     mSubRemoveFromList(name, list->names);
-    list->count = count - 1;
-    list->names.resize(static_cast<size_t>(list->count) + 1);
 }
 
 // The IDs a query returns, in its order.
@@ -147,7 +142,7 @@ void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::stri
 void reopenCatalogs() {
     mSubCompactDatabaseLists();
     mSubCloseCatalogDatabases(false);
-    mSubSortStringArray(gaUserDbNames, gnUserDbCount);
+    mSubSortStringArray(gaUserDbNames, 0);
     mbFctOpenCatalogDatabases(true);
 }
 

@@ -95,14 +95,11 @@ namespace {
 
 struct Kind {
     const char* extension;
-    int& count;
     std::vector<std::string>& names;
 };
 
 std::vector<Kind> catalogKinds() {
-    return {{"MFD", gnManufacturerDbCount, gaManufacturerDbNames},
-            {"DDB", gnDistributorDbCount, gaDistributorDbNames},
-            {"UDB", gnUserDbCount, gaUserDbNames}};
+    return {{"MFD", gaManufacturerDbNames}, {"DDB", gaDistributorDbNames}, {"UDB", gaUserDbNames}};
 }
 
 }  // namespace
@@ -110,10 +107,7 @@ std::vector<Kind> catalogKinds() {
 void mSubRegisterDatabaseFile(const std::string& sFileName) {
     for (Kind& kind : catalogKinds()) {
         if (!hasExtension(sFileName, kind.extension)) continue;
-        kind.count = catalog_access::listCount(kind.names, kind.count) + 1;
-        kind.names.resize(static_cast<size_t>(kind.count) + 1);
-        kind.names[kind.count - 1] = sFileName;
-        kind.names[kind.count].clear();
+        kind.names.push_back(sFileName);
         return;
     }
 }

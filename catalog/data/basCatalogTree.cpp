@@ -82,9 +82,7 @@ int mnFctReloadCatalogs() {
 
 void mSubBuildTreeItems() {
     gaTreeItems.assign(1, tTreeItem{});
-    const int catalogs = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
-    for (int i = 0; i < catalogs; ++i) {
-        const std::string& file = gaUserDbNames[i];
+    for (const std::string& file : gaUserDbNames) {
         std::vector<std::string> manufacturers, families, keys;
         std::vector<int> manufacturerIds, familyIds, motorIds;
         const int m =
@@ -247,9 +245,7 @@ tCommandStates mtFctCommandStates(int nSelectionLevel) {
 }
 
 std::string msFctUserCatalogFile(const std::string& sTreeName) {
-    const int count = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
-    for (int i = 0; i < count; ++i) {
-        const std::string& file = gaUserDbNames[i];
+    for (const std::string& file : gaUserDbNames) {
         const std::string base = withoutExtension(file);
         if (base.size() == sTreeName.size() && strcasecmp(base.c_str(), sTreeName.c_str()) == 0 &&
             strcasecmp(file.substr(file.size() - 4).c_str(), ".UDB") == 0)

@@ -12,5 +12,5 @@
 std::string msFctTextBeforeParenthesis(const std::string& sLabel);
 
 // Sorts the first nCount items of a string list in place, ignoring letter case; items equal but
-// for case keep their order. A count of 0 or -1 sorts every item but the spare slot.
+// for case keep their order. A count of 0 or -1 sorts every item.
 void mSubSortStringArray(std::vector<std::string>& aList, int nCount);

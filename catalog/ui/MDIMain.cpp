@@ -383,7 +383,7 @@ bool MDIMain::Form_Activate() {
     setStatusText(QString());
     mbFirstActivation = false;
     applyEnablingRules();
-    if (gnUserDbCount == 0) mnuFileFunction_Click(0);
+    if (gaUserDbNames.empty()) mnuFileFunction_Click(0);
     return true;
 }
 

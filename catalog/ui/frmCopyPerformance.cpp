@@ -89,16 +89,14 @@ bool frmCopyPerformance::mbFctFillSourceProductKeys() {
     }
     const int family = cboProductFamily->currentIndex();
     if (family < 0 || family >= static_cast<int>(maSourceFamilyIDs.size())) return false;
-    const int count =
-        mnFctReadMotors(msSourceDatabase, gaUserDbNames, gaUserDbs, mnSourceManufacturerID,
-                        maSourceFamilyIDs[family], maSourceProductKeys, maSourceProductKeyIDs);
-    dropSpare(maSourceProductKeys, count);
+    mnFctReadMotors(msSourceDatabase, gaUserDbNames, gaUserDbs, mnSourceManufacturerID,
+                    maSourceFamilyIDs[family], maSourceProductKeys, maSourceProductKeyIDs);
     {
         QSignalBlocker block(cboProductKey);
         for (const std::string& key : maSourceProductKeys) cboProductKey->addItem(qs(key));
         cboProductKey->setCurrentIndex(-1);
     }
-    if (count == 0) return false;
+    if (maSourceProductKeys.empty()) return false;
     cboProductKey->setCurrentIndex(0);
     return true;
 }

@@ -722,8 +722,7 @@ void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>
 }
 
 void frmMotorDataEntry::mSubFillDatabases(const std::string& sName) {
-    fillList(*cboDatabase, gaUserDbNames, catalog_access::listCount(gaUserDbNames, gnUserDbCount),
-             sName);
+    fillList(*cboDatabase, gaUserDbNames, static_cast<int>(gaUserDbNames.size()), sName);
 }
 
 bool frmMotorDataEntry::mbFctFillManufacturers(const std::string& sName) {

@@ -82,9 +82,9 @@ void frmSelDatabases::mSubFillDatabaseLists() {
 void frmSelDatabases::mSubAddSelectedDatabases() {
     bool added = false;
     for (const std::string& name : selectedListNames(*lstDatabases[0])) {
-        const int before = gnManufacturerDbCount + gnDistributorDbCount + gnUserDbCount;
+        const std::size_t before = maFctRegisteredDatabaseFiles().size();
         mSubRegisterDatabaseFile(name);
-        added |= gnManufacturerDbCount + gnDistributorDbCount + gnUserDbCount != before;
+        added |= maFctRegisteredDatabaseFiles().size() != before;
     }
     if (added) mSubFillDatabaseLists();
 }

@@ -12,20 +12,6 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The used entries of a registered list (its count from index 0).
-std::vector<std::string> usedEntries(const std::vector<std::string>& list, int count) {
-    const auto n = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(list.size())));
-    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n)};
-}
-
-// A registered list with its spare entry after the used ones.
-void storeEntries(const std::vector<std::string>& from, std::vector<std::string>& list,
-                  int& count) {
-    list = from;
-    list.emplace_back();
-    count = static_cast<int>(from.size());
-}
-
 }  // namespace
 
 const std::vector<MotorTypeCell>& accessMotorTypeCells() {
@@ -36,24 +22,22 @@ const std::vector<MotorTypeCell>& accessMotorTypeCells() {
 }
 
 void mSubLoadDefaultAccessMethods(tAccessMethods& access, bool bManufacturersOnly) {
-    if (!bManufacturersOnly)
-        access.motorTypes = usedEntries(gaRegisteredMotorTypes, gnRegisteredMotorTypeCount);
-    access.manufacturers = usedEntries(gaRegisteredManufacturers, gnRegisteredManufacturerCount);
+    if (!bManufacturersOnly) access.motorTypes = gaRegisteredMotorTypes;
+    access.manufacturers = gaRegisteredManufacturers;
 }
 
 void mSubStoreDefaultAccessMethods(const tAccessMethods& access) {
-    storeEntries(access.motorTypes, gaRegisteredMotorTypes, gnRegisteredMotorTypeCount);
-    storeEntries(access.manufacturers, gaRegisteredManufacturers, gnRegisteredManufacturerCount);
+    gaRegisteredMotorTypes = access.motorTypes;
+    gaRegisteredManufacturers = access.manufacturers;
 }
 
 std::vector<AccessRow> accessRows(const tAccessMethods& access) {
     mSubCollectUserManufacturers();
     mSubCollectUserFamilies();
     std::vector<AccessRow> rows;
-    const int manufacturers =
-        std::min(gnUserManufacturerCount, static_cast<int>(gaUserManufacturers.size()));
-    // The families are grouped by manufacturer; the spare record at the end is not one.
-    const std::size_t families = gaUserFamilies.empty() ? 0 : gaUserFamilies.size() - 1;
+    const int manufacturers = static_cast<int>(gaUserManufacturers.size());
+    // The families are grouped by manufacturer.
+    const std::size_t families = gaUserFamilies.size();
     bool shade = true;
     for (int m = 0; m < manufacturers; ++m) {
         AccessRow head;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
@@ -24,8 +23,6 @@ void mSubFindUserDatabases() {
         if (platform::matchesPattern(name, "Template.Udb")) continue;
         names.push_back(name);
     }
-    gnUserDbCount = static_cast<int>(names.size());
-    names.emplace_back();
     gaUserDbNames = std::move(names);
 }
 
@@ -33,15 +30,7 @@ void mSubSetDefaultRegistrations() {
     gaRegisteredMotorTypes.clear();
     for (int type = kFirstMotorType; type <= kLastMotorType; ++type)
         gaRegisteredMotorTypes.push_back(std::to_string(type));
-    gnRegisteredMotorTypeCount = static_cast<int>(gaRegisteredMotorTypes.size());
-    gaRegisteredMotorTypes.emplace_back();
-
-    const int count = std::min(gnUserManufacturerCount,
-                               std::max(0, static_cast<int>(gaUserManufacturers.size()) - 1));
-    gaRegisteredManufacturers.assign(gaUserManufacturers.begin(),
-                                     gaUserManufacturers.begin() + count);
-    gnRegisteredManufacturerCount = count;
-    gaRegisteredManufacturers.emplace_back();
+    gaRegisteredManufacturers = gaUserManufacturers;
 }
 
 std::vector<std::string> maFctAvailableCatalogFiles() {
@@ -56,18 +45,11 @@ std::vector<std::string> maFctAvailableCatalogFiles() {
 }
 
 int mnFctAddCatalogFiles(const std::vector<std::string>& aFiles, bool bAxisOpened) {
-    const int count = catalog_access::listCount(gaUserDbNames, gnUserDbCount);
-    gaUserDbNames.resize(static_cast<std::size_t>(count));
-    for (const std::string& file : aFiles) gaUserDbNames.push_back(file);
-    gnUserDbCount = static_cast<int>(gaUserDbNames.size());
-    gaUserDbNames.emplace_back();
+    gaUserDbNames.insert(gaUserDbNames.end(), aFiles.begin(), aFiles.end());
     const int added = static_cast<int>(aFiles.size());
     if (added == 0 || bAxisOpened) return added;
 
     mSubReopenCatalogs();
-    const int registered =
-        catalog_access::listCount(gaRegisteredManufacturers, gnRegisteredManufacturerCount);
-    gaRegisteredManufacturers.resize(static_cast<std::size_t>(registered));
     for (const std::string& file : aFiles) {
         std::vector<std::string> manufacturers;
         std::vector<int> ids;
@@ -75,8 +57,6 @@ int mnFctAddCatalogFiles(const std::vector<std::string>& aFiles, bool bAxisOpene
         for (int i = 0; i < read; ++i)
             gaRegisteredManufacturers.push_back(manufacturers[static_cast<std::size_t>(i)]);
     }
-    gnRegisteredManufacturerCount = static_cast<int>(gaRegisteredManufacturers.size());
-    gaRegisteredManufacturers.emplace_back();
     return added;
 }
 

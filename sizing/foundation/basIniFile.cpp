@@ -11,10 +11,8 @@ std::string gsLastUsedPath;
 std::string gsLastDocPath;
 std::array<std::string, 10> gaRecentFiles;
 
-int gnRegisteredManufacturerCount = 0;
-std::vector<std::string> gaRegisteredManufacturers(1);
-int gnRegisteredMotorTypeCount = 0;
-std::vector<std::string> gaRegisteredMotorTypes(1);
+std::vector<std::string> gaRegisteredManufacturers;
+std::vector<std::string> gaRegisteredMotorTypes;
 
 int gnWindowStatus = 2;
 int gnWindowLeft = 0;
@@ -104,11 +102,9 @@ const settings::Table& iniTable() {
         for (Key& unit : unitKeys()) keys.push_back(std::move(unit));
         for (Key& list : catalogListKeys()) keys.push_back(std::move(list));
         keys.push_back(listKeys("Registered Manufacturers",
-                                {"Number Of Entries", "Manufacturer",
-                                 &gnRegisteredManufacturerCount, &gaRegisteredManufacturers}));
+                                {"Number Of Entries", "Manufacturer", &gaRegisteredManufacturers}));
         keys.push_back(listKeys("Registered Motor Types",
-                                {"Number Of Entries", "Motor Type", &gnRegisteredMotorTypeCount,
-                                 &gaRegisteredMotorTypes}));
+                                {"Number Of Entries", "Motor Type", &gaRegisteredMotorTypes}));
         keys.push_back(placementKey("Status", &gnWindowStatus, &WindowPlacement::status));
         keys.push_back(placementKey("Left", &gnWindowLeft, &WindowPlacement::left));
         keys.push_back(placementKey("Top", &gnWindowTop, &WindowPlacement::top));

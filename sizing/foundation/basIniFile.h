@@ -16,11 +16,9 @@ extern std::string gsLastDocPath;   // folder of the last report document
 // The ten most recent application files, newest first; empty entries only at the end.
 extern std::array<std::string, 10> gaRecentFiles;
 
-// Manufacturers and motor types selected by default for the motor search; each list holds its
-// count of entries from index 0 plus one spare empty entry.
-extern int gnRegisteredManufacturerCount;
+// Manufacturers and motor types selected by default for the motor search; each list holds exactly
+// its entries.
 extern std::vector<std::string> gaRegisteredManufacturers;
-extern int gnRegisteredMotorTypeCount;
 extern std::vector<std::string> gaRegisteredMotorTypes;
 
 // The main window's placement in twips; status 0 normal, 1 minimised, 2 maximised.

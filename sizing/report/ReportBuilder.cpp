@@ -111,7 +111,7 @@ void writeGearInertiaRow(ReportLineWriter& writer, int labelID, double baseInert
 std::vector<SearchTriple> defaultCompareTriples() {
     std::vector<SearchTriple> triples;
     if (gbCustomization) {
-        const int catalogs = std::min({3, gnUserDbCount, static_cast<int>(gaUserDbNames.size())});
+        const int catalogs = std::min(3, static_cast<int>(gaUserDbNames.size()));
         for (int i = 0; i < catalogs; ++i)
             mnFctAddDatabaseTriples(triples, gaUserDbNames[static_cast<std::size_t>(i)]);
         return triples;

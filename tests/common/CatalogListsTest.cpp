@@ -24,15 +24,12 @@ class CatalogLists : public ::testing::Test {
     CatalogLists() {
         for (const char* name : {"A.UDB", "b.udb", "Maker.MFD"})
             testing_support::createDatabase(folder.file(name), kCatalogTables);
-        gnUserDbCount = 5;
-        gaUserDbNames = {"A.UDB", "", "Missing.UDB", "B.UDB", "../A.UDB", ""};
-        gnManufacturerDbCount = 1;
-        gaManufacturerDbNames = {"Maker.MFD", ""};
+        gaUserDbNames = {"A.UDB", "", "Missing.UDB", "B.UDB", "../A.UDB"};
+        gaManufacturerDbNames = {"Maker.MFD"};
     }
     ~CatalogLists() override {
         mSubCloseCatalogDatabases(false);
-        gnUserDbCount = gnManufacturerDbCount = 0;
-        gaUserDbNames = gaManufacturerDbNames = {""};
+        gaUserDbNames = gaManufacturerDbNames = {};
         selectProgram(Program::Sizing);
     }
 
@@ -48,7 +45,7 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     selectProgram(Program::Catalog);
     EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
     EXPECT_EQ(gaUserDbNames,
-              (std::vector<std::string>{"A.UDB", "Missing.UDB", "B.UDB", "../A.UDB", ""}));
+              (std::vector<std::string>{"A.UDB", "Missing.UDB", "B.UDB", "../A.UDB"}));
     // One message for the first catalog that failed; the ones listed after it still open, a
     // name given in another letter case than its file's included.
     ASSERT_EQ(messages.codes(), std::vector<int>{1002});
@@ -59,14 +56,14 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     EXPECT_TRUE(isOpen(gaUserDbs, 2));
     // A listed name that leads out of the program folder is never opened.
     EXPECT_FALSE(isOpen(gaUserDbs, 3));
-    EXPECT_EQ(gaUserDbs.size(), 5u);
+    EXPECT_EQ(gaUserDbs.size(), 4u);  // one place for each name
     EXPECT_TRUE(isOpen(gaManufacturerDbs, 0));
 }
 
 TEST_F(CatalogLists, SizingProgramDropsNamesWhoseFileIsMissing) {
     EXPECT_TRUE(mbFctOpenCatalogDatabases(true));
-    EXPECT_EQ(gnUserDbCount, 2);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.UDB", "B.UDB", ""}));
+    EXPECT_EQ(gaUserDbNames.size(), 2u);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.UDB", "B.UDB"}));
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(isOpen(gaUserDbs, 1));
 }
@@ -91,29 +88,27 @@ std::string fileFound(const std::string& name) {
 }
 
 TEST_F(CatalogLists, DroppingAMissingCatalogKeepsEachNameWithItsConnection) {
-    gnUserDbCount = 2;
-    gaUserDbNames = {"A.UDB", "b.udb", ""};
+    gaUserDbNames = {"A.UDB", "b.udb"};
     ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
     ASSERT_TRUE(platform::deleteFile(folder.file("A.UDB")));
     mSubCompactDatabaseLists();
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.udb", ""}));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.udb"}));
     EXPECT_EQ(fileFound("b.udb"), folder.file("b.udb"));
     EXPECT_EQ(fileFound("A.UDB"), "");
 }
 
 TEST_F(CatalogLists, RemovingANameTakesItsOwnConnectionAlong) {
-    gnUserDbCount = 2;
-    gaUserDbNames = {"A.UDB", "b.udb", ""};
+    gaUserDbNames = {"A.UDB", "b.udb"};
     ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
     EXPECT_FALSE(mbFctRemoveCatalogEntry(CatalogKind::User, "a.udb"));  // exact spelling only
     EXPECT_FALSE(mbFctRemoveCatalogEntry(CatalogKind::Manufacturer, "A.UDB"));
     ASSERT_TRUE(mbFctRemoveCatalogEntry(CatalogKind::User, "A.UDB"));
-    EXPECT_EQ(gnUserDbCount, 1);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.udb", ""}));
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.udb"}));
     // The first place now holds b.udb's own connection; left in place, A.UDB's connection
     // would sit there and b.udb would find no catalog at all.
     EXPECT_EQ(fileFound("b.udb"), folder.file("b.udb"));
-    EXPECT_EQ(gaUserDbs.size(), 2u);
+    EXPECT_EQ(gaUserDbs.size(), 1u);
     EXPECT_EQ(maFctRegisteredDatabaseFiles(), (std::vector<std::string>{"Maker.MFD", "b.udb"}));
 }
 
@@ -136,11 +131,10 @@ TEST_F(CatalogLists, CatalogFilesOfTheFolderComeByKindWithoutTheTemplates) {
 }
 
 TEST_F(CatalogLists, AConnectionOfAnotherFileIsNeverHandedOut) {
-    gnUserDbCount = 2;
-    gaUserDbNames = {"A.UDB", "b.udb", ""};
+    gaUserDbNames = {"A.UDB", "b.udb"};
     ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
     // The names change places without the catalogs being opened again.
-    gaUserDbNames = {"b.udb", "A.UDB", ""};
+    gaUserDbNames = {"b.udb", "A.UDB"};
     EXPECT_EQ(fileFound("b.udb"), "");
     EXPECT_EQ(fileFound("A.UDB"), "");
     ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
@@ -148,8 +142,7 @@ TEST_F(CatalogLists, AConnectionOfAnotherFileIsNeverHandedOut) {
 }
 
 TEST_F(CatalogLists, CatalogsInUseAreNeitherClosedNorReopened) {
-    gnUserDbCount = 1;
-    gaUserDbNames = {"A.UDB", ""};
+    gaUserDbNames = {"A.UDB"};
     ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
     std::shared_ptr<dao::Database> held = gaUserDbs[0];
     {
@@ -182,8 +175,7 @@ TEST_P(UnreadableCatalog, IsRefusedWithTheOpenFailureMessage) {
         testing_support::createDatabase(path, GetParam().sql);
     else
         testing_support::writeTextFile(path, "");
-    gnUserDbCount = 2;
-    gaUserDbNames = {"Broken.UDB", "A.UDB", ""};
+    gaUserDbNames = {"Broken.UDB", "A.UDB"};
     EXPECT_FALSE(mbFctOpenCatalogDatabases(false));
     ASSERT_EQ(messages.codes(), std::vector<int>{1013});
     EXPECT_EQ(messages.shown()[0].textNumber, 41);

@@ -36,14 +36,12 @@ class CatalogMotor : public ::testing::Test {
         EXPECT_TRUE(
             platform::copyFile(folder.file("Template.Udb"), folder.file("Pick.UDB"), false));
         testing_support::createDatabase(folder.file("Pick.UDB"), kRows);
-        gnUserDbCount = 1;
-        gaUserDbNames = {"Pick.UDB", ""};
+        gaUserDbNames = {"Pick.UDB"};
         EXPECT_TRUE(mbFctOpenCatalogDatabases(false));
     }
     ~CatalogMotor() override {
         mSubCloseCatalogDatabases(false);
-        gnUserDbCount = 0;
-        gaUserDbNames = {""};
+        gaUserDbNames = {};
     }
 
     bool read(const std::string& catalog, const std::string& maker, const std::string& key) {

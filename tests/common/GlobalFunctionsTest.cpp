@@ -145,12 +145,12 @@ TEST(SeriesColor, ByStatus) {
 }
 
 TEST(StringLists, FindAndTest) {
-    const StringList list = {"Alpha", "beta", "Beta", ""};
+    const StringList list = {"Alpha", "beta", "Beta"};
     EXPECT_TRUE(mbFctIsInList("Beta", list));
     EXPECT_FALSE(mbFctIsInList("BETA", list));
     EXPECT_EQ(mnFctFindInList("BETA", list), 1);
     EXPECT_EQ(mnFctFindInList("gamma", list), -1);
-    // The spare slot is never an item.
+    // An empty text is no item of a list without one.
     EXPECT_FALSE(mbFctIsInList("", list));
     EXPECT_EQ(mnFctFindInList("", list), -1);
     EXPECT_FALSE(mbFctIsInList("x", StringList{}));
@@ -158,26 +158,26 @@ TEST(StringLists, FindAndTest) {
 }
 
 TEST(StringLists, RemoveMovesLaterItemsUp) {
-    StringList list = {"a", "b", "c", ""};
+    StringList list = {"a", "b", "c"};
     mSubRemoveFromList("b", list);
-    EXPECT_EQ(list, (StringList{"a", "c", "", ""}));
+    EXPECT_EQ(list, (StringList{"a", "c"}));
     mSubRemoveFromList("C", list);  // letter case counts
-    EXPECT_EQ(list, (StringList{"a", "c", "", ""}));
+    EXPECT_EQ(list, (StringList{"a", "c"}));
     StringList empty;
     mSubRemoveFromList("a", empty);
     EXPECT_TRUE(empty.empty());
 }
 
 TEST(StringLists, SortNumericAndText) {
-    StringList numbers = {"10", "9", "100", ""};
+    StringList numbers = {"10", "9", "100"};
     mSubSortList(numbers, 0, true);
-    EXPECT_EQ(numbers, (StringList{"9", "10", "100", ""}));
-    StringList texts = {"b", "A", "a", ""};
+    EXPECT_EQ(numbers, (StringList{"9", "10", "100"}));
+    StringList texts = {"b", "A", "a"};
     mSubSortList(texts, -1, false);
-    EXPECT_EQ(texts, (StringList{"A", "a", "b", ""}));  // equal upper-case texts keep their order
-    StringList partly = {"c", "b", "a", ""};
+    EXPECT_EQ(texts, (StringList{"A", "a", "b"}));  // equal upper-case texts keep their order
+    StringList partly = {"c", "b", "a"};
     mSubSortList(partly, 2, false);
-    EXPECT_EQ(partly, (StringList{"b", "c", "a", ""}));
+    EXPECT_EQ(partly, (StringList{"b", "c", "a"}));
     StringList tooMany = {"b", "a"};
     mSubSortList(tooMany, 9, false);
     EXPECT_EQ(tooMany, (StringList{"a", "b"}));

@@ -36,16 +36,14 @@ class UserCatalogLists : public ::testing::Test {
     UserCatalogLists() {
         makeCatalog("First.UDB", kFirstRows);
         makeCatalog("Second.UDB", kSecondRows);
-        gnUserDbCount = 2;
-        gaUserDbNames = {"First.UDB", "Second.UDB", ""};
+        gaUserDbNames = {"First.UDB", "Second.UDB"};
         EXPECT_TRUE(mbFctOpenCatalogDatabases(false));
         gbUserManufacturersLoaded = false;
         gbUserFamiliesLoaded = false;
     }
     ~UserCatalogLists() override {
         mSubCloseCatalogDatabases(false);
-        gnUserDbCount = 0;
-        gaUserDbNames = {""};
+        gaUserDbNames = {};
         gbUserManufacturersLoaded = false;
         gbUserFamiliesLoaded = false;
     }
@@ -71,7 +69,7 @@ std::vector<Family> familiesOf(const std::string& manufacturer);
 
 std::vector<Family> families() {
     std::vector<Family> result;
-    for (size_t i = 0; i + 1 < gaUserFamilies.size(); ++i)
+    for (size_t i = 0; i < gaUserFamilies.size(); ++i)
         result.push_back({gaUserFamilies[i].ManufacturerIndex, gaUserFamilies[i].ProductFamily,
                           gaUserFamilies[i].MotorTypeID});
     return result;
@@ -87,10 +85,10 @@ std::vector<Family> familiesOf(const std::string& manufacturer) {
 TEST_F(UserCatalogLists, ManufacturersOnceEachSortedWithoutRegardToCase) {
     mSubCollectUserManufacturers();
     EXPECT_TRUE(gbUserManufacturersLoaded);
-    EXPECT_EQ(gnUserManufacturerCount, 4);
+    EXPECT_EQ(gaUserManufacturers.size(), 4u);
     // alpha and Alpha are two names; sorted without regard to case they stand together.
     EXPECT_EQ(gaUserManufacturers,
-              (std::vector<std::string>{"alpha", "Alpha", "Beta", "Quote \"Q\" Ltd", ""}));
+              (std::vector<std::string>{"alpha", "Alpha", "Beta", "Quote \"Q\" Ltd"}));
 }
 
 TEST_F(UserCatalogLists, FamiliesGroupedByManufacturerFirstCatalogWinning) {
@@ -115,7 +113,7 @@ TEST_F(UserCatalogLists, FamiliesGroupedByManufacturerFirstCatalogWinning) {
 TEST_F(UserCatalogLists, BuiltOnceUntilTheFlagsAreCleared) {
     mSubCollectUserManufacturers();
     mSubCollectUserFamilies();
-    gaUserDbNames = {"Second.UDB", "First.UDB", ""};
+    gaUserDbNames = {"Second.UDB", "First.UDB"};
     mSubCloseCatalogDatabases(false);
     mbFctOpenCatalogDatabases(false);
     mSubCollectUserManufacturers();
@@ -131,13 +129,11 @@ TEST_F(UserCatalogLists, BuiltOnceUntilTheFlagsAreCleared) {
 }
 
 TEST_F(UserCatalogLists, NoCatalogGivesEmptyListsAndSetsTheFlags) {
-    gnUserDbCount = 0;
-    gaUserDbNames = {""};
+    gaUserDbNames = {};
     mSubCollectUserManufacturers();
     mSubCollectUserFamilies();
-    EXPECT_EQ(gnUserManufacturerCount, 0);
-    EXPECT_EQ(gaUserManufacturers, (std::vector<std::string>{""}));
-    EXPECT_EQ(gaUserFamilies.size(), 1u);
+    EXPECT_EQ(gaUserManufacturers.size(), 0u);
+    EXPECT_TRUE(gaUserFamilies.empty());
     EXPECT_TRUE(gbUserManufacturersLoaded);
     EXPECT_TRUE(gbUserFamiliesLoaded);
 }
@@ -151,8 +147,8 @@ TEST_F(UserCatalogLists, CollectingFamiliesAppendsEachNameOnce) {
     EXPECT_EQ(
         mnFctCollectFamilies("Second.UDB", gaUserDbNames, gaUserDbs, names, types, "Beta", true),
         3);
-    EXPECT_EQ(names, (std::vector<std::string>{"B Servo", "B Step", "B Torque", ""}));
-    EXPECT_EQ(types, (std::vector<int>{18, 15, 17, 0}));
+    EXPECT_EQ(names, (std::vector<std::string>{"B Servo", "B Step", "B Torque"}));
+    EXPECT_EQ(types, (std::vector<int>{18, 15, 17}));
     // Every family of the catalog for an empty manufacturer name; unnamed families never.
     EXPECT_EQ(mnFctCollectFamilies("First.UDB", gaUserDbNames, gaUserDbs, names, types, "", false),
               4);
@@ -163,7 +159,7 @@ TEST_F(UserCatalogLists, CollectingFamiliesAppendsEachNameOnce) {
     EXPECT_EQ(
         mnFctCollectFamilies("Other.UDB", gaUserDbNames, gaUserDbs, names, types, "Beta", false),
         0);
-    EXPECT_EQ(names, (std::vector<std::string>{""}));
+    EXPECT_TRUE(names.empty());
 }
 
 TEST_F(UserCatalogLists, CatalogHoldingAFamily) {

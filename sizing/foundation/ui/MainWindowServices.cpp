@@ -49,7 +49,7 @@ void mSubShowDatabaseDialog() {
 }
 
 void mSubCheckUserDatabases() {
-    if (gnUserDbCount > 0) return;
+    if (!gaUserDbNames.empty()) return;
     Message message;
     message.level = platform::kLevelQuery;
     message.buttons = platform::kButtonsYesNoCancel;

@@ -37,10 +37,9 @@ QComboBox* pickList(const char* name, QWidget* parent) {
     return list;
 }
 
-// The entries of a list as read, without the spare entry the readers add.
-void fillCombo(QComboBox& combo, const std::vector<std::string>& names, int count) {
-    for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i)
-        combo.addItem(QString::fromStdString(names[static_cast<std::size_t>(i)]));
+// The entries of a list as read.
+void fillCombo(QComboBox& combo, const std::vector<std::string>& names) {
+    for (const std::string& name : names) combo.addItem(QString::fromStdString(name));
     if (combo.count() > 0) combo.setCurrentIndex(0);
 }
 
@@ -127,8 +126,7 @@ void frmPickMotor::showEvent(QShowEvent* event) {
 void frmPickMotor::fillCatalogs() {
     cboDatabase_->clear();
     QStringList names;
-    for (int i = 0; i < gnUserDbCount && i < static_cast<int>(gaUserDbNames.size()); ++i)
-        names << QString::fromStdString(gaUserDbNames[static_cast<std::size_t>(i)]);
+    for (const std::string& name : gaUserDbNames) names << QString::fromStdString(name);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
@@ -140,9 +138,9 @@ void frmPickMotor::fillCatalogs() {
 void frmPickMotor::fillManufacturers() {
     cboManufacturer_->clear();
     std::vector<std::string> names;
-    const int count = mnFctReadManufacturers(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs, names,
-                                             manufacturerIDs_);
-    fillCombo(*cboManufacturer_, names, count);
+    mnFctReadManufacturers(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs, names,
+                           manufacturerIDs_);
+    fillCombo(*cboManufacturer_, names);
     fillFamilies();
 }
 
@@ -152,10 +150,10 @@ void frmPickMotor::fillFamilies() {
     if (cboManufacturer_->count() > 0 && manufacturer >= 0 &&
         manufacturer < static_cast<int>(manufacturerIDs_.size())) {
         std::vector<std::string> names;
-        const int count = mnFctReadFamilies(
-            chosen(*cboDatabase_), gaUserDbNames, gaUserDbs,
-            manufacturerIDs_[static_cast<std::size_t>(manufacturer)], names, familyIDs_);
-        fillCombo(*cboProductFamily_, names, count);
+        mnFctReadFamilies(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs,
+                          manufacturerIDs_[static_cast<std::size_t>(manufacturer)], names,
+                          familyIDs_);
+        fillCombo(*cboProductFamily_, names);
     }
     fillMotors();
 }
@@ -169,11 +167,10 @@ void frmPickMotor::fillMotors() {
     if (family < 0 || family >= static_cast<int>(familyIDs_.size())) return;
     std::vector<std::string> keys;
     std::vector<int> ids;
-    const int count = mnFctReadMotors(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs,
-                                      manufacturerIDs_[static_cast<std::size_t>(manufacturer)],
-                                      familyIDs_[static_cast<std::size_t>(family)], keys, ids);
-    for (int i = 0; i < count && i < static_cast<int>(keys.size()); ++i)
-        lstMotors_->addItem(QString::fromStdString(keys[static_cast<std::size_t>(i)]));
+    mnFctReadMotors(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs,
+                    manufacturerIDs_[static_cast<std::size_t>(manufacturer)],
+                    familyIDs_[static_cast<std::size_t>(family)], keys, ids);
+    for (const std::string& key : keys) lstMotors_->addItem(QString::fromStdString(key));
     if (lstMotors_->count() > 0) lstMotors_->setCurrentRow(0);
 }
 

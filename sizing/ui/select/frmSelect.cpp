@@ -513,7 +513,7 @@ std::vector<SearchTriple> frmSelect::mnFctProvideDatabaseList() const {
         // A customised installation searches its registered catalogs, at most three, each with
         // the families of its first manufacturer.
         std::vector<SearchTriple> triples;
-        const int catalogs = std::min({3, gnUserDbCount, static_cast<int>(gaUserDbNames.size())});
+        const int catalogs = std::min(3, static_cast<int>(gaUserDbNames.size()));
         for (int i = 0; i < catalogs; ++i)
             mnFctAddDatabaseTriples(triples, gaUserDbNames[static_cast<std::size_t>(i)]);
         return triples;
@@ -526,7 +526,7 @@ void frmSelect::mSubFillMotorTechnologyCombobox() {
     maTechnologyIDs.clear();
     maTechnologyNames.clear();
     cboMotorTechnologies_->addItem(" " + text(592));
-    for (std::size_t i = 0; i + 1 < gaUserFamilies.size(); ++i) {
+    for (std::size_t i = 0; i < gaUserFamilies.size(); ++i) {
         const int id = gaUserFamilies[i].MotorTypeID;
         const std::string name = msFctMotorTypeName(id);
         if (std::find(maTechnologyNames.begin(), maTechnologyNames.end(), name) !=
@@ -546,7 +546,7 @@ bool frmSelect::mbFctMatchesMotorTechnology(const std::string& sFamily) const {
     int id = 0;
     for (std::size_t i = 0; i < maTechnologyNames.size(); ++i)
         if (maTechnologyNames[i] == chosen) id = maTechnologyIDs[i];
-    for (std::size_t i = 0; i + 1 < gaUserFamilies.size(); ++i)
+    for (std::size_t i = 0; i < gaUserFamilies.size(); ++i)
         if (gaUserFamilies[i].MotorTypeID == id && gaUserFamilies[i].ProductFamily == sFamily)
             return true;
     return false;
@@ -791,7 +791,7 @@ void frmSelect::takeOverIntoDesignWindow() {
 
 bool frmSelect::mbFctAccessMethodsMissing() {
     mSubCheckUserDatabases();
-    if (gnUserDbCount <= 0) return false;
+    if (gaUserDbNames.empty()) return false;
     mSubReadAccessMethodGrids();
     const bool noMakers = access_.manufacturers.empty();
     const bool noTypes = access_.motorTypes.empty();

@@ -52,9 +52,9 @@ TEST_P(CreateCases, CompleteCheckAndRegisterTheName) {
     if (c.created) {
         EXPECT_EQ(gsNameEntryText, c.fileName);
         EXPECT_TRUE(platform::fileExists(path(c.fileName)));
-        EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{c.fileName, ""}));
+        EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{c.fileName}));
     } else {
-        EXPECT_EQ(gnUserDbCount, 0);
+        EXPECT_EQ(gaUserDbNames.size(), 0u);
     }
     expectMessage(c.text, c.code);
 }
@@ -81,7 +81,7 @@ TEST_F(CatalogFiles, ExistingFileIsNotOverwritten) {
     EXPECT_FALSE(create({"SERVO.udb"}));
     EXPECT_EQ(messages.codes(), std::vector<int>{2002});
     EXPECT_EQ(messages.shown()[0].additionalText, path("SERVO.udb"));
-    EXPECT_EQ(gnUserDbCount, 1);
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
 }
 
 TEST_F(CatalogFiles, MissingTemplateIsReported) {
@@ -99,7 +99,7 @@ TEST_F(CatalogFiles, FailedCopyIsReportedWithItsOwnText) {
     EXPECT_FALSE(create({"Servo"}));
     EXPECT_EQ(messages.codes(), std::vector<int>{1014});
     EXPECT_EQ(messages.shown()[0].textNumber, 36);
-    EXPECT_EQ(gnUserDbCount, 0);
+    EXPECT_EQ(gaUserDbNames.size(), 0u);
 }
 
 TEST_F(CatalogFiles, NameWithAFolderPartCreatesNothingOutside) {
@@ -112,10 +112,11 @@ TEST_F(CatalogFiles, RegistrationChoosesTheListByExtensionInAnyCase) {
     mSubRegisterDatabaseFile("Maker.MFD");
     mSubRegisterDatabaseFile("Mine.Udb");
     mSubRegisterDatabaseFile("Other.mdb");
-    EXPECT_EQ(gaDistributorDbNames, (std::vector<std::string>{"Dealer.ddb", ""}));
-    EXPECT_EQ(gaManufacturerDbNames, (std::vector<std::string>{"Maker.MFD", ""}));
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Mine.Udb", ""}));
-    EXPECT_EQ(gnDistributorDbCount + gnManufacturerDbCount + gnUserDbCount, 3);
+    EXPECT_EQ(gaDistributorDbNames, (std::vector<std::string>{"Dealer.ddb"}));
+    EXPECT_EQ(gaManufacturerDbNames, (std::vector<std::string>{"Maker.MFD"}));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Mine.Udb"}));
+    EXPECT_EQ(gaDistributorDbNames.size() + gaManufacturerDbNames.size() + gaUserDbNames.size(),
+              3u);
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ class CatalogRoundTrip : public CatalogTest {
 TEST_F(CatalogRoundTrip, CreatesTheCatalogFromTheTemplateAndRegistersIt) {
     EXPECT_EQ(file, "Servo.UDB");
     EXPECT_TRUE(platform::fileExists(path("Servo.UDB")));
-    EXPECT_EQ(gnUserDbCount, 1);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Servo.UDB", ""}));
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Servo.UDB"}));
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -102,12 +102,12 @@ TEST_F(CatalogRoundTrip, ListsManufacturersFamiliesAndMotorsInNameOrder) {
     std::vector<std::string> names;
     std::vector<int> ids;
     ASSERT_EQ(mnFctReadManufacturers(file, gaUserDbNames, gaUserDbs, names, ids), 2);
-    EXPECT_EQ(names, (std::vector<std::string>{"Acme Motion", "Brio \"Drives\"", ""}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Acme Motion", "Brio \"Drives\""}));
     const int acme = ids[0];
     ASSERT_EQ(mnFctReadFamilies(file, gaUserDbNames, gaUserDbs, acme, names, ids), 2);
-    EXPECT_EQ(names, (std::vector<std::string>{"AC Line", "Steppers", ""}));
+    EXPECT_EQ(names, (std::vector<std::string>{"AC Line", "Steppers"}));
     ASSERT_EQ(mnFctReadMotors(file, gaUserDbNames, gaUserDbs, acme, ids[0], names, ids), 2);
-    EXPECT_EQ(names, (std::vector<std::string>{"K10", "K20", ""}));
+    EXPECT_EQ(names, (std::vector<std::string>{"K10", "K20"}));
     EXPECT_EQ(mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, "acme motion", "ac line"), 2);
 }
 
@@ -342,7 +342,7 @@ TEST_F(CatalogRoundTrip, AListedNameInAnyLetterCaseFindsTheCatalog) {
     std::vector<int> ids;
     EXPECT_EQ(mnFctReadManufacturers("Servo.UDB", gaUserDbNames, gaUserDbs, names, ids), 3);
     EXPECT_EQ(mnFctReadManufacturers("Other.UDB", gaUserDbNames, gaUserDbs, names, ids), 0);
-    EXPECT_EQ(names, std::vector<std::string>{""});
+    EXPECT_TRUE(names.empty());
 }
 
 }  // namespace

@@ -115,12 +115,12 @@ TEST_F(Deletion, FailureMidwayLeavesEverythingAsItWas) {
 TEST_F(Deletion, CatalogFileLeavesDiskListAndOpenCatalogs) {
     // Registered as typed; the tree passes the catalog name followed by ".UDB".
     createCatalog("Another.udb");
-    ASSERT_EQ(gaUserDbNames, (std::vector<std::string>{"Another.udb", "Plant.UDB", ""}));
+    ASSERT_EQ(gaUserDbNames, (std::vector<std::string>{"Another.udb", "Plant.UDB"}));
     mSubDeleteCatalogItem("Another.UDB", 1, "Another.UDB", "", "");
     EXPECT_FALSE(platform::fileExists(path("Another.udb")));
-    EXPECT_EQ(gnUserDbCount, 1);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB", ""}));
-    ASSERT_EQ(gaUserDbs.size(), 2u);
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB"}));
+    ASSERT_EQ(gaUserDbs.size(), 1u);
     EXPECT_TRUE(gaUserDbs[0] && gaUserDbs[0]->isOpen());
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -139,7 +139,7 @@ TEST_F(Deletion, ListedNameWithAFolderPartNeverDeletesOutsideTheProgramFolder) {
     mbFctReadIniFile(path("Motalog.Ini"));
     mSubDeleteCatalogItem(listed, 1, listed, "", "");
     EXPECT_TRUE(platform::fileExists(outside.file("Victim.UDB")));
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB", ""}));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB"}));
 }
 
 }  // namespace

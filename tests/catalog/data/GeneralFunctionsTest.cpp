@@ -34,15 +34,15 @@ INSTANTIATE_TEST_SUITE_P(Labels, LabelName,
                                            LabelCase{"", ""}));
 
 TEST(SortStringArray, IgnoresCaseAndKeepsEqualItemsInOrder) {
-    std::vector<std::string> list = {"b.Udb", "A.Udb", "a.udb", "1.Udb", ""};
+    std::vector<std::string> list = {"b.Udb", "A.Udb", "a.udb", "1.Udb"};
     mSubSortStringArray(list, 4);
-    EXPECT_EQ(list, (std::vector<std::string>{"1.Udb", "A.Udb", "a.udb", "b.Udb", ""}));
-    std::vector<std::string> spare = {"b", "a", "c"};
-    mSubSortStringArray(spare, 0);
-    EXPECT_EQ(spare, (std::vector<std::string>{"a", "b", "c"}));
-    std::vector<std::string> one = {"b", "a", ""};
+    EXPECT_EQ(list, (std::vector<std::string>{"1.Udb", "A.Udb", "a.udb", "b.Udb"}));
+    std::vector<std::string> all = {"b", "a", "c"};
+    mSubSortStringArray(all, 0);
+    EXPECT_EQ(all, (std::vector<std::string>{"a", "b", "c"}));
+    std::vector<std::string> one = {"b", "a"};
     mSubSortStringArray(one, 1);
-    EXPECT_EQ(one, (std::vector<std::string>{"b", "a", ""}));
+    EXPECT_EQ(one, (std::vector<std::string>{"b", "a"}));
 }
 
 struct FormatCase {

@@ -34,8 +34,8 @@ TEST_F(IniFile, MissingFileGivesEveryDefault) {
     EXPECT_EQ(gaRotaryUnits[2], -1);
     EXPECT_EQ(gaEEUnits[7], -1);
     EXPECT_EQ(gaMetricUnits[0], -1);
-    EXPECT_EQ(gnUserDbCount, 0);
-    EXPECT_EQ(gaUserDbNames, std::vector<std::string>{""});
+    EXPECT_EQ(gaUserDbNames.size(), 0u);
+    EXPECT_TRUE(gaUserDbNames.empty());
     EXPECT_EQ(gnWindowStatus, 2);
     EXPECT_EQ(gnWindowWidth, 0);
     EXPECT_EQ(gnControlBarWidth, 3555);
@@ -75,10 +75,8 @@ TEST_F(IniFile, EverySettingSurvivesAWriteAndARead) {
     gaRotaryUnits[1] = 2;
     gaEEUnits[5] = 3;
     gaMetricUnits[6] = 1;
-    gnUserDbCount = 2;
-    gaUserDbNames = {"A.UDB", "b.Udb", ""};
-    gnDistributorDbCount = 1;
-    gaDistributorDbNames = {"Dealer.DDB", ""};
+    gaUserDbNames = {"A.UDB", "b.Udb"};
+    gaDistributorDbNames = {"Dealer.DDB"};
     gbShowMessageBar = false;
     auto previous = setCatalogPlacementProvider(
         [] { return CatalogWindowPlacement{0, 120, 240, 9600, 7200, 4000}; });
@@ -91,9 +89,9 @@ TEST_F(IniFile, EverySettingSurvivesAWriteAndARead) {
     EXPECT_EQ(gaRotaryUnits[1], 2);
     EXPECT_EQ(gaEEUnits[5], 3);
     EXPECT_EQ(gaMetricUnits[6], 1);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.UDB", "b.Udb", ""}));
-    EXPECT_EQ(gaDistributorDbNames, (std::vector<std::string>{"Dealer.DDB", ""}));
-    EXPECT_EQ(gnManufacturerDbCount, 0);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.UDB", "b.Udb"}));
+    EXPECT_EQ(gaDistributorDbNames, (std::vector<std::string>{"Dealer.DDB"}));
+    EXPECT_EQ(gaManufacturerDbNames.size(), 0u);
     EXPECT_EQ(gnWindowStatus, 0);
     EXPECT_EQ(gnWindowLeft, 120);
     EXPECT_EQ(gnWindowHeight, 7200);
@@ -125,11 +123,11 @@ TEST_F(IniFile, GapsInAListAreDroppedAtTheReloadAndStaleEntriesStayInTheFile) {
                   "Database3=A.Udb\n[Manufacturer Databases]\nNumber Of Databases=1\n"
                   "Database1=M.MFD\nDatabase2=Stale.MFD\n");
     mbFctReadIniFile(ini());
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.Udb", "", "A.Udb", ""}));
-    EXPECT_EQ(gaManufacturerDbNames, (std::vector<std::string>{"M.MFD", ""}));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"b.Udb", "", "A.Udb"}));
+    EXPECT_EQ(gaManufacturerDbNames, (std::vector<std::string>{"M.MFD"}));
     reopenCatalogs();
-    EXPECT_EQ(gnUserDbCount, 2);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.Udb", "b.Udb", ""}));
+    EXPECT_EQ(gaUserDbNames.size(), 2u);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.Udb", "b.Udb"}));
     mSubWriteIniFile(ini());
     EXPECT_EQ(value("User Databases", "Number Of Databases"), "2");
     EXPECT_EQ(value("User Databases", "Database1"), "A.Udb");

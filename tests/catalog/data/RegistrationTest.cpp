@@ -25,8 +25,8 @@ TEST_F(CatalogTest, UnregisterRemovesTheNameAndLeavesTheFile) {
     mSubRegisterDatabaseFile("SampleMotors.UDB");
     mSubRegisterDatabaseFile("B.UDB");
     EXPECT_TRUE(mbFctUnregisterDatabaseFile("SampleMotors.UDB"));
-    EXPECT_EQ(gnUserDbCount, 1);
-    EXPECT_EQ(gaUserDbNames, (Names{"B.UDB", ""}));
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
+    EXPECT_EQ(gaUserDbNames, (Names{"B.UDB"}));
     EXPECT_TRUE(platform::fileExists(path("SampleMotors.UDB")));
 }
 
@@ -36,10 +36,10 @@ TEST_F(CatalogTest, UnregisterLowersTheCountOnlyWhenItRemovedAName) {
     mSubRegisterDatabaseFile("A.UDB");
     mSubRegisterDatabaseFile("B.UDB");
     EXPECT_FALSE(mbFctUnregisterDatabaseFile("Elsewhere.UDB"));
-    EXPECT_EQ(gnUserDbCount, 2);
-    EXPECT_EQ(gaUserDbNames, (Names{"A.UDB", "B.UDB", ""}));
+    EXPECT_EQ(gaUserDbNames.size(), 2u);
+    EXPECT_EQ(gaUserDbNames, (Names{"A.UDB", "B.UDB"}));
     EXPECT_FALSE(mbFctUnregisterDatabaseFile("Notes.txt"));
-    EXPECT_EQ(gnUserDbCount, 2);
+    EXPECT_EQ(gaUserDbNames.size(), 2u);
 }
 
 }  // namespace

@@ -183,7 +183,7 @@ TEST_F(CatalogWindowTest, FirstRunWritesTheSettingsAndAsksForCatalogs) {
     EXPECT_TRUE(platform::fileExists(folder.file("Motalog.Ini")));
     EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmSelDatabases"});
     EXPECT_EQ(tree().label(1), " SampleMotors (3)");
-    EXPECT_EQ(gnUserDbCount, 1);
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
 }
 
 TEST_F(CatalogWindowTest, WithoutTheSystemDatabaseTheFirstActivationFails) {
@@ -326,7 +326,7 @@ TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
     messages.queueAnswer(platform::kAnswerYes);
     action("vseToolDelete").trigger();
     EXPECT_FALSE(platform::fileExists(folder.file(file)));
-    EXPECT_EQ(gnUserDbCount, 1);
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
     EXPECT_EQ(position("Servo (0)"), -1);
     EXPECT_EQ(tree().label(1), " SampleMotors (3)");
 }

@@ -115,8 +115,7 @@ CatalogTest::CatalogTest()
 
 CatalogTest::~CatalogTest() {
     mSubCloseCatalogDatabases(false);
-    gnUserDbCount = 0;
-    gaUserDbNames = {""};
+    gaUserDbNames = {};
     gbUserManufacturersLoaded = false;
     gbUserFamiliesLoaded = false;
     mSubClearAllAxes();
@@ -131,8 +130,6 @@ CatalogTest::~CatalogTest() {
 void CatalogTest::openCatalogs(const std::vector<std::string>& names) {
     mSubCloseCatalogDatabases(false);
     gaUserDbNames = names;
-    gnUserDbCount = static_cast<int>(names.size());
-    gaUserDbNames.emplace_back();
     ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
 }
 

@@ -92,17 +92,14 @@ TEST_F(AccessMethodsTest, CheckedManufacturersListTheirFamiliesCheckedByMotorTyp
 }
 
 TEST_F(AccessMethodsTest, DefaultsAreStoredAndLoadedAsCopies) {
-    const int types = gnRegisteredMotorTypeCount;
     const auto typeList = gaRegisteredMotorTypes;
-    const int makers = gnRegisteredManufacturerCount;
     const auto makerList = gaRegisteredManufacturers;
 
     tAccessMethods chosen{{"15", "17"}, {"Sample Borealis Drives"}};
     mSubStoreDefaultAccessMethods(chosen);
-    EXPECT_EQ(gnRegisteredMotorTypeCount, 2);
-    EXPECT_EQ(gaRegisteredMotorTypes,
-              (std::vector<std::string>{"15", "17", ""}));  // with its spare entry
-    EXPECT_EQ(gnRegisteredManufacturerCount, 1);
+    EXPECT_EQ(gaRegisteredMotorTypes.size(), 2u);
+    EXPECT_EQ(gaRegisteredMotorTypes, (std::vector<std::string>{"15", "17"}));
+    EXPECT_EQ(gaRegisteredManufacturers.size(), 1u);
 
     tAccessMethods window{{"10"}, {"x"}};
     mSubLoadDefaultAccessMethods(window, true);  // manufacturers only
@@ -111,9 +108,7 @@ TEST_F(AccessMethodsTest, DefaultsAreStoredAndLoadedAsCopies) {
     mSubLoadDefaultAccessMethods(window, false);
     EXPECT_EQ(window.motorTypes, (std::vector<std::string>{"15", "17"}));
 
-    gnRegisteredMotorTypeCount = types;
     gaRegisteredMotorTypes = typeList;
-    gnRegisteredManufacturerCount = makers;
     gaRegisteredManufacturers = makerList;
 }
 

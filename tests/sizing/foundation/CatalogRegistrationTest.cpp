@@ -21,20 +21,15 @@ using Names = std::vector<std::string>;
 class CatalogRegistration : public ::testing::Test {
   protected:
     CatalogRegistration() {
-        gnUserDbCount = 1;
-        gaUserDbNames = {"SampleMotors.UDB", ""};
-        gnManufacturerDbCount = 0;
-        gaManufacturerDbNames = {""};
-        gnDistributorDbCount = 0;
-        gaDistributorDbNames = {""};
+        gaUserDbNames = {"SampleMotors.UDB"};
+        gaManufacturerDbNames = {};
+        gaDistributorDbNames = {};
         EXPECT_TRUE(mbFctOpenCatalogDatabases(false));
-        gnRegisteredManufacturerCount = 0;
-        gaRegisteredManufacturers = {""};
+        gaRegisteredManufacturers = {};
     }
     ~CatalogRegistration() override {
         mSubCloseCatalogDatabases(false);
-        gnUserDbCount = gnManufacturerDbCount = gnDistributorDbCount = 0;
-        gaUserDbNames = gaManufacturerDbNames = gaDistributorDbNames = {""};
+        gaUserDbNames = gaManufacturerDbNames = gaDistributorDbNames = {};
         mbFctReadIniFile(folder.file("none.ini"));
         gbUserManufacturersLoaded = gbUserFamiliesLoaded = false;
     }
@@ -59,28 +54,25 @@ TEST_F(CatalogRegistration, AvailableFilesLeaveOutTemplatesAndRegisteredNames) {
     copySample("Maker.MFD");
     copySample("Other.MFD");
     copySample("Dealer.DDB");
-    gnManufacturerDbCount = 1;
-    gaManufacturerDbNames = {"Other.MFD", ""};
+    gaManufacturerDbNames = {"Other.MFD"};
     EXPECT_EQ(maFctAvailableCatalogFiles(), (Names{"Maker.MFD", "Dealer.DDB"}));
     // A manufacturer file registered in the user list counts as registered too.
-    gnUserDbCount = 2;
-    gaUserDbNames = {"SampleMotors.UDB", "Maker.MFD", ""};
+    gaUserDbNames = {"SampleMotors.UDB", "Maker.MFD"};
     EXPECT_EQ(maFctAvailableCatalogFiles(), (Names{"Dealer.DDB"}));
     // Names are compared in their exact spelling.
-    gnUserDbCount = 1;
-    gaUserDbNames = {"samplemotors.udb", ""};
+    gaUserDbNames = {"samplemotors.udb"};
     EXPECT_EQ(maFctAvailableCatalogFiles(), (Names{"Maker.MFD", "Dealer.DDB", "SampleMotors.UDB"}));
 }
 
 TEST_F(CatalogRegistration, AddedFilesOfEveryKindGoIntoTheUserList) {
     copySample("Maker.MFD");
     EXPECT_EQ(mnFctAddCatalogFiles({"Maker.MFD"}, true), 1);
-    EXPECT_EQ(gnUserDbCount, 2);
-    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB", "Maker.MFD", ""}));
-    EXPECT_EQ(gnManufacturerDbCount, 0);
+    EXPECT_EQ(gaUserDbNames.size(), 2u);
+    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB", "Maker.MFD"}));
+    EXPECT_EQ(gaManufacturerDbNames.size(), 0u);
     // Once an axis has its windows, adding reopens nothing; Done does.
-    EXPECT_EQ(gaUserDbs.size(), 2u);  // the sample's connection and the spare
-    EXPECT_EQ(gnRegisteredManufacturerCount, 0);
+    EXPECT_EQ(gaUserDbs.size(), 1u);  // the sample's connection alone
+    EXPECT_EQ(gaRegisteredManufacturers.size(), 0u);
     EXPECT_TRUE(maFctAvailableCatalogFiles().empty());
 }
 
@@ -89,16 +81,13 @@ TEST_F(CatalogRegistration, AddBeforeAnyAxisReopensAndWidensTheSearchScopeDuplic
     const Names sample = sampleManufacturers();
     ASSERT_FALSE(sample.empty());
     gaRegisteredManufacturers = sample;
-    gnRegisteredManufacturerCount = static_cast<int>(sample.size());
-    gaRegisteredManufacturers.emplace_back();
     EXPECT_EQ(mnFctAddCatalogFiles({"Copy.UDB"}, false), 1);
-    ASSERT_EQ(gaUserDbs.size(), 3u);
+    ASSERT_EQ(gaUserDbs.size(), 2u);
     ASSERT_NE(gaUserDbs[1], nullptr);  // opened at once
     // The copy holds the sample's manufacturers: each is now listed twice.
     Names expected = sample;
     expected.insert(expected.end(), sample.begin(), sample.end());
-    EXPECT_EQ(gnRegisteredManufacturerCount, static_cast<int>(expected.size()));
-    expected.emplace_back();
+    EXPECT_EQ(gaRegisteredManufacturers.size(), expected.size());
     EXPECT_EQ(gaRegisteredManufacturers, expected);
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -108,38 +97,35 @@ TEST_F(CatalogRegistration, ACatalogThatCannotBeOpenedIsReportedAndNotKept) {
     copySample("Good.UDB");
     EXPECT_EQ(mnFctAddCatalogFiles({"Broken.UDB", "Good.UDB"}, false), 2);
     EXPECT_EQ(messages.codes(), (std::vector<int>{1013}));
-    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB", "Good.UDB", ""}));
-    ASSERT_EQ(gaUserDbs.size(), 3u);
+    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB", "Good.UDB"}));
+    ASSERT_EQ(gaUserDbs.size(), 2u);
     EXPECT_NE(gaUserDbs[0], nullptr);
     EXPECT_NE(gaUserDbs[1], nullptr);
     // The same after an axis is open: Done's reopening drops it.
     messages.clear();
     mnFctAddCatalogFiles({"Broken.UDB"}, true);
-    EXPECT_EQ(gnUserDbCount, 3);
+    EXPECT_EQ(gaUserDbNames.size(), 3u);
     gbUserManufacturersLoaded = gbUserFamiliesLoaded = true;
     mSubReopenCatalogs();
     EXPECT_EQ(messages.codes(), (std::vector<int>{1013}));
-    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB", "Good.UDB", ""}));
+    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB", "Good.UDB"}));
     EXPECT_FALSE(gbUserManufacturersLoaded);
     EXPECT_FALSE(gbUserFamiliesLoaded);
 }
 
 TEST_F(CatalogRegistration, RemoveTriesTheUserListFirstAndTakesEachNameOnce) {
-    gnUserDbCount = 2;
-    gaUserDbNames = {"SampleMotors.UDB", "Shared.MFD", ""};
-    gnManufacturerDbCount = 2;
-    gaManufacturerDbNames = {"Shared.MFD", "Maker.MFD", ""};
-    gnDistributorDbCount = 1;
-    gaDistributorDbNames = {"Dealer.DDB", ""};
+    gaUserDbNames = {"SampleMotors.UDB", "Shared.MFD"};
+    gaManufacturerDbNames = {"Shared.MFD", "Maker.MFD"};
+    gaDistributorDbNames = {"Dealer.DDB"};
     EXPECT_EQ(mnFctRemoveCatalogFiles({"Shared.MFD"}), 1);
-    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB", ""}));
-    EXPECT_EQ(gaManufacturerDbNames, (Names{"Shared.MFD", "Maker.MFD", ""}));
+    EXPECT_EQ(gaUserDbNames, (Names{"SampleMotors.UDB"}));
+    EXPECT_EQ(gaManufacturerDbNames, (Names{"Shared.MFD", "Maker.MFD"}));
     EXPECT_EQ(mnFctRemoveCatalogFiles({"Dealer.DDB", "Maker.MFD", "Unknown.UDB"}), 2);
-    EXPECT_EQ(gnManufacturerDbCount, 1);
-    EXPECT_EQ(gaManufacturerDbNames, (Names{"Shared.MFD", ""}));
-    EXPECT_EQ(gnDistributorDbCount, 0);
-    EXPECT_EQ(gaDistributorDbNames, (Names{""}));
-    EXPECT_EQ(gnUserDbCount, 1);
+    EXPECT_EQ(gaManufacturerDbNames.size(), 1u);
+    EXPECT_EQ(gaManufacturerDbNames, (Names{"Shared.MFD"}));
+    EXPECT_EQ(gaDistributorDbNames.size(), 0u);
+    EXPECT_EQ(gaDistributorDbNames, Names{});
+    EXPECT_EQ(gaUserDbNames.size(), 1u);
 }
 
 }  // namespace

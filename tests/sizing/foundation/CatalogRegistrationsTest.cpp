@@ -17,9 +17,7 @@ class CatalogRegistrationsTest : public ::testing::Test {
     void SetUp() override { gsAppPath = folder.path(); }
     void TearDown() override {
         gsAppPath.clear();
-        gnUserDbCount = 0;
         gaUserDbNames.assign(1, "");
-        gnUserManufacturerCount = 0;
         gaUserManufacturers.assign(1, "");
         mbFctReadIniFile(folder.file("none.ini"));
     }
@@ -29,23 +27,21 @@ class CatalogRegistrationsTest : public ::testing::Test {
 TEST_F(CatalogRegistrationsTest, FindsTheUserCatalogsButNotTheTemplateInAnyCase) {
     for (const char* name : {"Motors.UDB", "TEMPLATE.UDB", "other.udb", "Notes.txt", "Maker.MFD"})
         writeTextFile(folder.file(name), "x");
-    gaUserDbNames = {"Old.UDB", ""};
-    gnUserDbCount = 1;
+    gaUserDbNames = {"Old.UDB"};
     mSubFindUserDatabases();
-    ASSERT_EQ(gnUserDbCount, 2);  // the list is rebuilt, not appended to
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Motors.UDB", "other.udb", ""}));
+    ASSERT_EQ(gaUserDbNames.size(), 2u);  // the list is rebuilt, not appended to
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Motors.UDB", "other.udb"}));
 }
 
 TEST_F(CatalogRegistrationsTest, DefaultScopeIsEveryMotorTypeAndEveryUserManufacturer) {
-    gaUserManufacturers = {"Alpha Drives", "Beta Motion", "Gamma", ""};
-    gnUserManufacturerCount = 3;
+    gaUserManufacturers = {"Alpha Drives", "Beta Motion", "Gamma"};
     mSubSetDefaultRegistrations();
-    EXPECT_EQ(gnRegisteredMotorTypeCount, 9);
+    EXPECT_EQ(gaRegisteredMotorTypes.size(), 9u);
     EXPECT_EQ(gaRegisteredMotorTypes,
-              (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "17", "18", ""}));
-    EXPECT_EQ(gnRegisteredManufacturerCount, 3);
+              (std::vector<std::string>{"10", "11", "12", "13", "14", "15", "16", "17", "18"}));
+    EXPECT_EQ(gaRegisteredManufacturers.size(), 3u);
     EXPECT_EQ(gaRegisteredManufacturers,
-              (std::vector<std::string>{"Alpha Drives", "Beta Motion", "Gamma", ""}));
+              (std::vector<std::string>{"Alpha Drives", "Beta Motion", "Gamma"}));
 }
 
 }  // namespace

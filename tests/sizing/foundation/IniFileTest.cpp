@@ -82,8 +82,8 @@ TEST_F(IniFileTest, NoFileGivesEveryDefault) {
     EXPECT_EQ(gnReportBackColor, 16777215);
     EXPECT_EQ(gnReportTextColor, 0);
     EXPECT_EQ(gnReportFontSize, 10);
-    EXPECT_EQ(gnUserDbCount, 0);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{""}));
+    EXPECT_EQ(gaUserDbNames.size(), 0u);
+    EXPECT_TRUE(gaUserDbNames.empty());
 }
 
 TEST_F(IniFileTest, WrittenSettingsReadBackAndKeepTheirOrder) {
@@ -94,10 +94,8 @@ TEST_F(IniFileTest, WrittenSettingsReadBackAndKeepTheirOrder) {
     gaMetricUnits[7] = 3;
     gsLastUsedPath = "/home/engineer/jobs/";
     gaRecentFiles[0] = "/home/engineer/jobs/Line 4.dat";
-    gnUserDbCount = 2;
-    gaUserDbNames = {"Sample.UDB", "Own.udb", ""};
-    gnRegisteredMotorTypeCount = 1;
-    gaRegisteredMotorTypes = {"10", ""};
+    gaUserDbNames = {"Sample.UDB", "Own.udb"};
+    gaRegisteredMotorTypes = {"10"};
     gnWindowStatus = 0;
     gnWindowWidth = 9600;
     gbLoadDefaultAxis = true;
@@ -128,8 +126,8 @@ TEST_F(IniFileTest, WrittenSettingsReadBackAndKeepTheirOrder) {
     EXPECT_EQ(gaMetricUnits[7], 3);
     EXPECT_EQ(gsLastUsedPath, "/home/engineer/jobs/");
     EXPECT_EQ(gaRecentFiles[0], "/home/engineer/jobs/Line 4.dat");
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Sample.UDB", "Own.udb", ""}));
-    EXPECT_EQ(gaRegisteredMotorTypes, (std::vector<std::string>{"10", ""}));
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Sample.UDB", "Own.udb"}));
+    EXPECT_EQ(gaRegisteredMotorTypes, (std::vector<std::string>{"10"}));
     EXPECT_EQ(gnWindowStatus, 0);
     EXPECT_EQ(gnWindowWidth, 9600);
     EXPECT_TRUE(gbLoadDefaultAxis);
@@ -150,8 +148,8 @@ TEST_F(IniFileTest, HandEditedBadValuesTakeTheirDefaults) {
                   "Report Back Color=\nReport Text Color=255.6\nReport Font Size=99999\n");
     EXPECT_TRUE(mbFctReadIniFile(path()));
     EXPECT_EQ(gnLanguageOffset, 0);
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Sample.UDB", "", ""}));
-    EXPECT_EQ(gnRegisteredManufacturerCount, 0);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Sample.UDB", ""}));
+    EXPECT_EQ(gaRegisteredManufacturers.size(), 0u);
     EXPECT_EQ(gnWindowStatus, 0);
     EXPECT_EQ(gnWindowWidth, 0);      // outside the 16-bit range
     EXPECT_EQ(gnWindowHeight, 7200);  // the leading number counts
@@ -180,23 +178,22 @@ TEST_F(IniFileTest, ListsOfTheLargestCountAreReadAndWrittenBack) {
     writeTextFile(path(), text);
 
     ASSERT_TRUE(mbFctReadIniFile(path()));
-    EXPECT_EQ(gnUserDbCount, kLargest);
-    ASSERT_EQ(gaUserDbNames.size(), static_cast<size_t>(kLargest) + 1);
+    ASSERT_EQ(static_cast<int>(gaUserDbNames.size()), kLargest);
     EXPECT_EQ(gaUserDbNames[0], "U1.UDB");
     EXPECT_EQ(gaUserDbNames[kLargest - 1], "U32767.UDB");
-    EXPECT_EQ(gnManufacturerDbCount, kLargest);
+    EXPECT_EQ(static_cast<int>(gaManufacturerDbNames.size()), kLargest);
     EXPECT_EQ(gaManufacturerDbNames[kLargest - 1], "");
-    EXPECT_EQ(gnRegisteredMotorTypeCount, kLargest);
+    EXPECT_EQ(static_cast<int>(gaRegisteredMotorTypes.size()), kLargest);
 
     gaUserDbNames[kLargest - 1] = "Last.UDB";
     mSubWriteIniFile(path());
     resetToDefaults();
     ASSERT_TRUE(mbFctReadIniFile(path()));
-    EXPECT_EQ(gnUserDbCount, kLargest);
+    EXPECT_EQ(static_cast<int>(gaUserDbNames.size()), kLargest);
     EXPECT_EQ(gaUserDbNames[kLargest - 2], "U32766.UDB");
     EXPECT_EQ(gaUserDbNames[kLargest - 1], "Last.UDB");
-    EXPECT_EQ(gnDistributorDbCount, kLargest);
-    EXPECT_EQ(gnRegisteredManufacturerCount, kLargest);
+    EXPECT_EQ(static_cast<int>(gaDistributorDbNames.size()), kLargest);
+    EXPECT_EQ(static_cast<int>(gaRegisteredManufacturers.size()), kLargest);
 }
 
 TEST_F(IniFileTest, PointFileReadInACommaLocaleKeepsDefaults) {

@@ -13,15 +13,13 @@ DemoAxisTest::DemoAxisTest() : separator_(gsDecimalSeparator) {
     gnUnitSystem = 1;  // the sample is a Metric application
     mSubClearAllAxes();
     EXPECT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
-    gaUserDbNames = {"SampleMotors.UDB", ""};
-    gnUserDbCount = 1;
+    gaUserDbNames = {"SampleMotors.UDB"};
     EXPECT_TRUE(mbFctOpenCatalogDatabases(false));
 }
 
 DemoAxisTest::~DemoAxisTest() {
     mSubCloseCatalogDatabases(false);
-    gnUserDbCount = 0;
-    gaUserDbNames = {""};
+    gaUserDbNames = {};
     mSubClearAllAxes();
     gsDecimalSeparator = separator_;
 }

@@ -47,15 +47,13 @@ class DemoDesignWindow : public testing_support::DesignWindowTest {
         unitSystem_ = gnUnitSystem;
         gnUnitSystem = 1;  // the sample is a Metric application
         ASSERT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
-        gaUserDbNames = {"SampleMotors.UDB", ""};
-        gnUserDbCount = 1;
+        gaUserDbNames = {"SampleMotors.UDB"};
         ASSERT_TRUE(mbFctOpenCatalogDatabases(false));
     }
 
     void TearDown() override {
         mSubCloseCatalogDatabases(false);
-        gnUserDbCount = 0;
-        gaUserDbNames = {""};
+        gaUserDbNames = {};
         gnUnitSystem = unitSystem_;
         DesignWindowTest::TearDown();
     }

@@ -390,14 +390,14 @@ TEST_F(Registration, AddBeforeAnyAxisOpensTheCatalogAtOnce) {
         EXPECT_NE(gaUserDbs.size() > 1 ? gaUserDbs[1] : nullptr, nullptr);
         child<QPushButton>(dialog, "cmdCommand_0")->click();
     });
-    const int scopeBefore = gnRegisteredManufacturerCount;
+    const int scopeBefore = static_cast<int>(gaRegisteredManufacturers.size());
     trigger("mnuFileFunction_8");
     EXPECT_EQ(available, (std::vector<std::string>{"Extra.UDB"}));
     EXPECT_EQ(selected, (std::vector<std::string>{"Maker.MFD", "SampleMotors.UDB"}));
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"SampleMotors.UDB", "Maker.MFD", ""}));
-    EXPECT_EQ(gnManufacturerDbCount, 0);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"SampleMotors.UDB", "Maker.MFD"}));
+    EXPECT_EQ(gaManufacturerDbNames.size(), 0u);
     // The copy's manufacturers join the search scope, though the sample's are there already.
-    EXPECT_EQ(gnRegisteredManufacturerCount, 2 * scopeBefore);
+    EXPECT_EQ(gaRegisteredManufacturers.size(), static_cast<std::size_t>(2 * scopeBefore));
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -413,20 +413,20 @@ TEST_F(Registration, DoneReopensTheCatalogsAndRefreshesEverySelectionWindow) {
         emit child<QListWidget>(dialog, "lstDatabases_0")
             ->itemDoubleClicked(child<QListWidget>(dialog, "lstDatabases_0")->item(0));
         // An axis is open: the new catalog waits for Done.
-        EXPECT_EQ(gaUserDbs.size(), 2u);
+        EXPECT_EQ(gaUserDbs.size(), 1u);
         pickNamed(dialog, "lstDatabases_1", "SampleMotors.UDB");
         child<QPushButton>(dialog, "cmdCommand_3")->click();
         EXPECT_EQ(items(dialog, "lstDatabases_1"), (std::vector<std::string>{"Extra.UDB"}));
         child<QPushButton>(dialog, "cmdCommand_0")->click();
     });
     trigger("mnuFileFunction_8");
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Extra.UDB", ""}));
-    ASSERT_EQ(gaUserDbs.size(), 2u);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Extra.UDB"}));
+    ASSERT_EQ(gaUserDbs.size(), 1u);
     ASSERT_NE(gaUserDbs[0], nullptr);
     EXPECT_EQ(fs::path(gaUserDbs[0]->path()).filename(), "Extra.UDB");
     // Every open selection window lists the makers of the catalogs now registered.
-    ASSERT_GT(gnUserManufacturerCount, 0);
-    for (int i = 0; i < gnUserManufacturerCount; ++i)
+    ASSERT_GT(gaUserManufacturers.size(), 0u);
+    for (int i = 0; i < static_cast<int>(gaUserManufacturers.size()); ++i)
         EXPECT_EQ(gaUserManufacturers[static_cast<std::size_t>(i)].rfind("Renamed ", 0), 0u);
     for (int slot = 1; slot <= 3; ++slot) {
         auto* grid =
@@ -446,9 +446,9 @@ TEST_F(Registration, TheCloseBoxKeepsTheListsButReopensNothing) {
         dialog.reject();
     });
     trigger("mnuFileFunction_8");
-    EXPECT_EQ(gnUserDbCount, 0);
+    EXPECT_EQ(gaUserDbNames.size(), 0u);
     // The name went with its connection, so the lists stay paired.
-    EXPECT_EQ(gaUserDbs.size(), 1u);
+    EXPECT_EQ(gaUserDbs.size(), 0u);
 }
 
 }  // namespace

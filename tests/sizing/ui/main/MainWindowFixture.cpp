@@ -41,7 +41,6 @@ MainWindowTest::~MainWindowTest() {
     mSubCloseCatalogDatabases(true);
     // Back to a program that never read a settings file.
     mbFctReadIniFile(folder.file("none.ini"));
-    gnUserDbCount = 0;
     gaUserDbNames.assign(1, "");
     gbUserManufacturersLoaded = false;
     gbUserFamiliesLoaded = false;

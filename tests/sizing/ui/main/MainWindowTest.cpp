@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsFindsCatalogsAndOffersTheSample) 
     // The load of a first start has written the settings already, before any database opened.
     EXPECT_TRUE(platform::fileExists(folder.file("Quantello.Ini")));
     EXPECT_EQ(gaRecentFiles[0], folder.file("Demo.Dat"));
-    ASSERT_EQ(gnUserDbCount, 1);  // the sample catalog; the template catalog is no catalog
+    ASSERT_EQ(gaUserDbNames.size(), 1u);  // the sample catalog; the template catalog is no catalog
     EXPECT_EQ(gaUserDbNames[0], "SampleMotors.UDB");
     window->Form_Activate();
 
@@ -79,10 +79,10 @@ TEST_F(MainWindowTest, FirstStartWritesSettingsFindsCatalogsAndOffersTheSample) 
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_NE(offered[0].find("Demo.Dat"), std::string::npos);
     // All motor types and every manufacturer of the user catalogs form the search scope.
-    EXPECT_EQ(gnRegisteredMotorTypeCount, 9);
+    EXPECT_EQ(gaRegisteredMotorTypes.size(), 9u);
     EXPECT_EQ(gaRegisteredMotorTypes[0], "10");
     EXPECT_EQ(gaRegisteredMotorTypes[8], "18");
-    EXPECT_GT(gnRegisteredManufacturerCount, 0);
+    EXPECT_GT(gaRegisteredManufacturers.size(), 0u);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(gsAppFile, folder.file("Demo.Dat"));
     EXPECT_EQ(mnFctGetAxisCount(), 3);
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, DamagedCatalogIsReportedSkippedAndUnregistered) {
     start();
     EXPECT_FALSE(endedWith.has_value());
     EXPECT_EQ(messages.codes(), (std::vector<int>{1013}));
-    ASSERT_EQ(gnUserDbCount, 1);
+    ASSERT_EQ(gaUserDbNames.size(), 1u);
     EXPECT_EQ(gaUserDbNames[0], "SampleMotors.UDB");
     ASSERT_NE(gaUserDbs[0], nullptr);
     EXPECT_EQ(dialogs.seen(), (std::vector<std::string>{"frmOpenFileList"}));

@@ -317,18 +317,17 @@ TEST_F(SelectWindowTest, AccessMethodDefaultsSurviveSaveAndReopen) {
     messages.queueAnswer(platform::kAnswerYes);
     child<QPushButton>(*window, "cmdCommand_0")->click();
     ASSERT_EQ(messages.codes(), (std::vector<int>{4008}));
-    EXPECT_EQ(gnRegisteredMotorTypeCount, 8);
+    EXPECT_EQ(gaRegisteredMotorTypes.size(), 8u);
     // Another open window took the new defaults.
     EXPECT_EQ(child<QTableWidget>(*selection(2), "vsfMotorTypes")->item(1, 1)->checkState(),
               Qt::Unchecked);
 
     const std::string ini = folder.file("Saved.ini");
     mSubWriteIniFile(ini);
-    gaRegisteredMotorTypes = {""};
-    gnRegisteredMotorTypeCount = 0;
+    gaRegisteredMotorTypes = {};
     ASSERT_TRUE(mbFctReadIniFile(ini));
-    ASSERT_EQ(gnRegisteredMotorTypeCount, 8);
-    for (int i = 0; i < gnRegisteredMotorTypeCount; ++i)
+    ASSERT_EQ(gaRegisteredMotorTypes.size(), 8u);
+    for (int i = 0; i < static_cast<int>(gaRegisteredMotorTypes.size()); ++i)
         EXPECT_NE(gaRegisteredMotorTypes[static_cast<std::size_t>(i)], "15");
 }
 
