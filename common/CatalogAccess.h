@@ -16,12 +16,6 @@ class Database;
 
 namespace catalog_access {
 
-// The number of entries of a list that keeps one spare element at its end.
-template <typename T>
-int entriesOf(const std::vector<T>& list) {
-    return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
-}
-
 // The open database listed under the file name (in any letter case); null when the name is not
 // listed, its catalog is not open, or the connection at its place was opened from another file.
 dao::Database* findCatalog(const std::string& file, const std::vector<std::string>& names,

@@ -3,7 +3,7 @@
 // The rows of a motor catalog as the catalog program holds them (the standard data of a motor as
 // both programs read it). Measures are in the units the
 // catalog stores (standard data in basic units; drive torques and curve points in the units
-// their own unit IDs name). Lists of these records keep one cleared spare element at their end.
+// their own unit IDs name).
 
 #include <string>
 

@@ -54,13 +54,6 @@ std::string padToColumn(std::string line, int column) {
     return line;
 }
 
-// The writers take lists that end with one spare element.
-template <typename T>
-std::vector<T> withSpare(std::vector<T> list) {
-    list.emplace_back();
-    return list;
-}
-
 bool removed(const std::vector<int>& removedIds, int id) {
     return id > 0 && std::find(removedIds.begin(), removedIds.end(), id) != removedIds.end();
 }
@@ -72,8 +65,7 @@ bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     if (edits.DrivesLoaded) {
         int position = resolvedStandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
         if (!mnFctWriteMotorDrives(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
-                                   n.ProductKey, withSpare(edits.Drives),
-                                   withSpare(edits.RemovedDriveIDs), position))
+                                   n.ProductKey, edits.Drives, edits.RemovedDriveIDs, position))
             return false;
         if (position != -1) resolvedStandardDrive = position;
     }
@@ -84,12 +76,12 @@ bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
         return false;
     if (edits.AddDataLoaded &&
         !mbFctWriteMotorAddData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
-                                n.ProductKey, withSpare(edits.AddData)))
+                                n.ProductKey, edits.AddData))
         return false;
     // The drives write has just taken a removed drive's points away; its held curve goes too.
     if (edits.PerformanceLoaded && !removed(edits.RemovedDriveIDs, edits.PerformanceDriveID) &&
         !mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
-                                    n.ProductKey, withSpare(edits.Points), edits.PeakCurve,
+                                    n.ProductKey, edits.Points, edits.PeakCurve,
                                     edits.PerformanceDriveID))
         return false;
     return true;

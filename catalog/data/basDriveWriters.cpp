@@ -58,14 +58,11 @@ bool editDrive(dao::Database& db, const tDrive& drive, int motorId) {
 // Removes the drives the user took off the list, and the curve points recorded for them. A
 // catalog whose points know no drive has no point of a removed drive to remove.
 void removeDrives(dao::Database& db, const std::vector<int>& removedIds) {
-    const int count = catalog_access::entriesOf(removedIds);
-    for (int i = 0; i < count; ++i)
-        if (removedIds[i] > 0) db.execute("DELETE FROM Drives WHERE ID = ?", {removedIds[i]});
+    for (const int id : removedIds)
+        if (id > 0) db.execute("DELETE FROM Drives WHERE ID = ?", {id});
     if (!catalog_upgrade::pointsHaveDrive(db)) return;
-    for (int i = 0; i < count; ++i) {
-        if (removedIds[i] > 0)
-            db.execute("DELETE FROM MotorPerformance WHERE DriveID = ?", {removedIds[i]});
-    }
+    for (const int id : removedIds)
+        if (id > 0) db.execute("DELETE FROM MotorPerformance WHERE DriveID = ?", {id});
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ bool mnFctWriteMotorDrives(const std::string& sDatabase, const std::vector<std::
         const MotorInCatalog target =
             findMotor(sDatabase, aNames, aDatabases, sManufacturer, sFamily, sProductKey);
         catalog_upgrade::upgradeDrives(*target.db);
-        const int count = catalog_access::entriesOf(aDrives);
+        const int count = static_cast<int>(aDrives.size());
         for (int i = 0; i < count; ++i) {
             if (aDrives[i].ID >= 1 && editDrive(*target.db, aDrives[i], target.motorId) &&
                 i == requested)

@@ -14,7 +14,7 @@ using catalog_rows::textOrEmpty;
 namespace {
 
 // Runs a query about one motor (its ID is the first parameter, further ones follow) and hands
-// every row to the reader, which appends what it takes. The list gets its spare element.
+// every row to the reader, which appends what it takes.
 template <typename Record>
 int readMotorRows(const std::string& file, const std::vector<std::string>& names,
                   const CatalogDatabases& databases, const std::string& manufacturer,
@@ -35,9 +35,7 @@ int readMotorRows(const std::string& file, const std::vector<std::string>& names
     } catch (const dao::DbError&) {
         // A query an older catalog cannot run gives no rows; rows read before a failure stay.
     }
-    const int count = static_cast<int>(list.size());
-    list.emplace_back();
-    return count;
+    return static_cast<int>(list.size());
 }
 
 void readDrive(const dao::Recordset& rows, std::vector<tDrive>& drives) {

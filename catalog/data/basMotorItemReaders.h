@@ -3,8 +3,8 @@
 // Readers of what hangs below one motor of a user catalog: its drives, the points of one of its
 // curves and its additional data lines. Each takes the catalog's listed file name, the user
 // catalog names and their open databases and the motor's manufacturer, family and product key;
-// fills a list that keeps one cleared spare element at its end; and returns the number of rows
-// read. Nothing is written and no message is shown; what cannot be read reads as nothing.
+// fills a list with exactly the rows read; and returns their number. Nothing is written and no
+// message is shown; what cannot be read reads as nothing.
 
 #include <string>
 #include <vector>

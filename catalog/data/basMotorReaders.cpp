@@ -71,9 +71,7 @@ int mnFctReadFamilyMotors(const std::string& sDatabase, const std::vector<std::s
     } catch (const dao::DbError&) {
         // The motors read before the failure stay in the list.
     }
-    const int count = static_cast<int>(aMotors.size());
-    aMotors.emplace_back();
-    return count;
+    return static_cast<int>(aMotors.size());
 }
 
 bool mbFctReadTorqueRange(const std::string& sDatabase, const std::vector<std::string>& aNames,

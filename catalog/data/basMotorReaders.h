@@ -17,7 +17,7 @@ int mnFctCountFamilyMotors(const std::string& sDatabase, const std::vector<std::
                            const std::string& sFamily);
 
 // The standard data of every motor of a family, ordered by product key (no drive name or
-// comment); returns their number. The list keeps a cleared spare element at its end.
+// comment); returns their number.
 int mnFctReadFamilyMotors(const std::string& sDatabase, const std::vector<std::string>& aNames,
                           const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                           const std::string& sFamily, std::vector<tMotorData>& aMotors);

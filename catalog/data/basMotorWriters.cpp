@@ -95,9 +95,7 @@ bool mbFctWriteMotorAddData(const std::string& sDatabase, const std::vector<std:
         const int motorId = existingMotor(db, sManufacturer, sFamily, sProductKey);
         dao::Transaction change(db);
         db.execute("DELETE FROM MotorAddData WHERE ID = ?", {motorId});
-        const int count = catalog_access::entriesOf(aLines);
-        for (int i = 0; i < count; ++i) {
-            const tMotorAddData& line = aLines[i];
+        for (const tMotorAddData& line : aLines) {
             db.execute(
                 "INSERT INTO MotorAddData (ID, \"Data\", \"Value\", UnitText, UnitTypeID, "
                 "UnitID) VALUES (?, ?, ?, ?, ?, ?)",
@@ -129,9 +127,7 @@ bool mbFctWriteMotorPerformance(const std::string& sDatabase,
             "DELETE FROM MotorPerformance WHERE MotorID = ? AND DriveID = ? AND "
             "PeakCurve IS NOT NULL AND (PeakCurve <> 0) = ?",
             {motorId, nDriveID, bPeak ? 1 : 0});
-        const int count = catalog_access::entriesOf(aPoints);
-        for (int i = 0; i < count; ++i) {
-            const tMotorPerformance& point = aPoints[i];
+        for (const tMotorPerformance& point : aPoints) {
             db.execute(
                 "INSERT INTO MotorPerformance (MotorID, DriveID, BusVoltage, PeakCurve, "
                 "Speed, SpeedUnitID, Torque, TorqueUnitID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",

@@ -20,11 +20,6 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-template <typename T>
-void dropSpare(std::vector<T>& list, int count) {
-    list.resize(std::max(0, std::min<int>(count, static_cast<int>(list.size()))));
-}
-
 }  // namespace
 
 frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* parent)
@@ -104,9 +99,8 @@ bool frmCopyPerformance::mbFctFillSourceProductKeys() {
 void frmCopyPerformance::productKeyChosen() {
     const std::string family = cboProductFamily->currentText().toStdString();
     const std::string key = cboProductKey->currentText().toStdString();
-    const int count = mnFctReadMotorDrives(msSourceDatabase, gaUserDbNames, gaUserDbs,
-                                           msSourceManufacturer, family, key, maSourceDrives);
-    dropSpare(maSourceDrives, count);
+    mnFctReadMotorDrives(msSourceDatabase, gaUserDbNames, gaUserDbs, msSourceManufacturer, family,
+                         key, maSourceDrives);
     {
         QSignalBlocker block(cboDrives);
         cboDrives->clear();
@@ -127,11 +121,10 @@ void frmCopyPerformance::driveChosen() {
 }
 
 void frmCopyPerformance::readCurve(int driveId) {
-    const int count = mnFctReadMotorPerformance(
-        msSourceDatabase, gaUserDbNames, gaUserDbs, msSourceManufacturer,
-        cboProductFamily->currentText().toStdString(), cboProductKey->currentText().toStdString(),
-        gaCopyPerformanceBuffer, editor_.mbGetPeakPerformanceFlag(), driveId);
-    dropSpare(gaCopyPerformanceBuffer, count);
+    mnFctReadMotorPerformance(msSourceDatabase, gaUserDbNames, gaUserDbs, msSourceManufacturer,
+                              cboProductFamily->currentText().toStdString(),
+                              cboProductKey->currentText().toStdString(), gaCopyPerformanceBuffer,
+                              editor_.mbGetPeakPerformanceFlag(), driveId);
 }
 
 void frmCopyPerformance::okay() {

@@ -279,9 +279,8 @@ void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
         mSubWriteSheetLine(sheetTableLine(row));
 
     std::vector<tMotorAddData> lines;
-    const int count = mnFctReadMotorAddData(msDatabaseFile, gaUserDbNames, gaUserDbs,
-                                            msManufacturer, msMotorFamily, msProductKey, lines);
-    lines.resize(static_cast<size_t>(std::max(0, count)));
+    mnFctReadMotorAddData(msDatabaseFile, gaUserDbNames, gaUserDbs, msManufacturer, msMotorFamily,
+                          msProductKey, lines);
     if (!lines.empty()) {
         mSubDrawSheetRule(100);
         mSubWriteSheetLine("");

@@ -75,12 +75,6 @@ QStringList gridTitles(int number) {
     return titles;
 }
 
-// Readers hand lists back with one spare element at their end; the window keeps the entries.
-template <typename T>
-void dropSpare(std::vector<T>& list, int count) {
-    list.resize(std::max(0, std::min<int>(count, static_cast<int>(list.size()))));
-}
-
 // Accepts what a numeric cell may hold: digits and one decimal separator of the locale.
 class NumericKeys : public QValidator {
   public:
@@ -277,8 +271,7 @@ int defaultAddDataUnit(const AddDataUnitType& entry) {
 void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
     QSignalBlocker block(list);
     list.clear();
-    const int count = mnFctGetUnitsOfType(type, units);
-    dropSpare(units, count);
+    mnFctGetUnitsOfType(type, units);
     for (int position : units) list.addItem(qs(gaUnits[position].Text));
 }
 
@@ -1119,10 +1112,8 @@ void frmMotorDataEntry::mSubReadAdditionalData() {
     }
     unitTypeChosen(0);
     const tMotorNames names = shownNames();
-    const int count =
-        mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                              names.Family, names.ProductKey, maAddData);
-    dropSpare(maAddData, count);
+    mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                          names.Family, names.ProductKey, maAddData);
     mSubFillAddDataList();
     // Another motor's rows: no line is chosen, so Modify and Delete wait for a choice.
     setAddDataState(false, false);
@@ -1268,10 +1259,8 @@ void frmMotorDataEntry::mSubInitDrivesGrid() {
 void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
     if (!bLoaded) fillUnitList(*cboTorqueUnit, 12, maTorqueUnits);
     const tMotorNames names = shownNames();
-    const int count =
-        mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                             names.Family, names.ProductKey, maDrives);
-    dropSpare(maDrives, count);
+    mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
+                         names.ProductKey, maDrives);
     mSubFillDrivesGrid();
     double voltage = 0;
     const std::string name =
@@ -1456,10 +1445,8 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
         fillUnitList(*cboSpeed, 5, maSpeedUnits);
         mSubInitPerformanceGrid();
         if (maDrives.empty()) {
-            const int count =
-                mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                     names.Family, names.ProductKey, maDrives);
-            dropSpare(maDrives, count);
+            mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                                 names.Family, names.ProductKey, maDrives);
         }
         mnPerformanceDriveID = maDrives.empty() ? 0 : maDrives[0].ID;
         {
@@ -1473,10 +1460,9 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
             if (cboDrives->count() > 0) cboDrives->setCurrentIndex(0);
         }
     }
-    const int count = mnFctReadMotorPerformance(
-        names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
-        names.ProductKey, maPerformance, optPeak[1]->isChecked(), selectedDriveID());
-    dropSpare(maPerformance, count);
+    mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                              names.Family, names.ProductKey, maPerformance,
+                              optPeak[1]->isChecked(), selectedDriveID());
     const std::pair<QComboBox*, int> defaults[] = {
         {cboTorque, mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass())},
         {cboSpeed, mnFctFindUnit(5, mnFctSelectedUnit(5), "NA")}};
@@ -1604,10 +1590,8 @@ void frmMotorDataEntry::curveTorqueUnitChosen() {
 
 bool frmMotorDataEntry::writeHeldCurve() {
     const tMotorNames names = shownNames();
-    std::vector<tMotorPerformance> points = maPerformance;
-    points.emplace_back();
     return mbFctWriteMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                      names.Family, names.ProductKey, points, mbPeakCurve,
+                                      names.Family, names.ProductKey, maPerformance, mbPeakCurve,
                                       mnPerformanceDriveID);
 }
 
@@ -1625,10 +1609,9 @@ void frmMotorDataEntry::curveChanged() {
     mbPeakCurve = optPeak[1]->isChecked();
     mnPerformanceDriveID = selectedDriveID();
     const tMotorNames names = shownNames();
-    const int count = mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs,
-                                                names.Manufacturer, names.Family, names.ProductKey,
-                                                maPerformance, mbPeakCurve, mnPerformanceDriveID);
-    dropSpare(maPerformance, count);
+    mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                              names.Family, names.ProductKey, maPerformance, mbPeakCurve,
+                              mnPerformanceDriveID);
     mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
                           selectedUnit(*cboTorque, maCurveTorqueUnits));
     mSubFillPerformanceGrid();

@@ -50,17 +50,6 @@ tMotorAddData line(const std::string& data, const std::string& value, const std:
     return {data, value, unit, unitType, unitId};
 }
 
-// A list as the programs pass them: the entries followed by one spare element.
-template <typename T>
-std::vector<T> listOf(std::vector<T> entries) {
-    entries.emplace_back();
-    return entries;
-}
-template <typename T>
-std::vector<T> listOf(std::initializer_list<T> entries) {
-    return listOf(std::vector<T>(entries));
-}
-
 class CatalogRoundTrip : public CatalogTest {
   protected:
     void SetUp() override {
@@ -82,8 +71,8 @@ class CatalogRoundTrip : public CatalogTest {
         int position = 1;
         EXPECT_TRUE(mnFctWriteMotorDrives(
             file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line", "K10",
-            listOf<tDrive>({drive(-1, "D2", 400, 1.3, 3.9), drive(-1, "D1", 230, 1.27, 3.8)}),
-            listOf<int>({}), position));
+            std::vector<tDrive>{drive(-1, "D2", 400, 1.3, 3.9), drive(-1, "D1", 230, 1.27, 3.8)},
+            std::vector<int>{}, position));
         return position;
     }
 
@@ -155,7 +144,7 @@ TEST_F(CatalogRoundTrip, StandardDataReadBackWithTheStandardDriveName) {
         mnFctReadFamilyMotors(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line", family), 2);
     EXPECT_EQ(family[0].ProductKey, "K10");
     EXPECT_EQ(family[0].Kt, 0.47);
-    EXPECT_EQ(family[2].ProductKey, "");
+    EXPECT_EQ(family.size(), 2u);
 
     // K20's empty torques sort first and count as 0.
     double minRated, maxRated, minPeak, maxPeak;
@@ -182,7 +171,7 @@ TEST_F(CatalogRoundTrip, DrivesWithVoltagesReadBackInNameOrderAndEditInPlace) {
     drives[1].SupplyVoltage = 480;
     int position = -1;
     ASSERT_TRUE(mnFctWriteMotorDrives(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line",
-                                      "K10", drives, listOf<int>({}), position));
+                                      "K10", drives, std::vector<int>{}, position));
     EXPECT_EQ(position, -1);
     EXPECT_EQ(count(file, "SELECT count(*) FROM Drives"), 2);
     double volts = 0;
@@ -198,7 +187,7 @@ TEST_F(CatalogRoundTrip, CurvesAreReplacedPerDriveAndKindAndReadInSpeedOrder) {
     const int d1 = storeDrives();
     const auto write = [&](bool peak, int driveId, std::vector<tMotorPerformance> points) {
         return mbFctWriteMotorPerformance(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line",
-                                          "K10", listOf(points), peak, driveId);
+                                          "K10", points, peak, driveId);
     };
     ASSERT_TRUE(write(
         true, d1,
@@ -232,13 +221,13 @@ TEST_F(CatalogRoundTrip, CurvesAreReplacedPerDriveAndKindAndReadInSpeedOrder) {
     EXPECT_EQ(mnFctReadMotorPerformance(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line",
                                         "K10", points, false, d1),
               0);
-    EXPECT_EQ(points.size(), 1u);
+    EXPECT_TRUE(points.empty());
 }
 
 TEST_F(CatalogRoundTrip, AdditionalDataLinesReplaceAllLinesOfTheMotor) {
     const auto write = [&](std::vector<tMotorAddData> lines) {
         return mbFctWriteMotorAddData(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line",
-                                      "K10", listOf(lines));
+                                      "K10", lines);
     };
     ASSERT_TRUE(write({line("Protection", "IP65", "", -1, -1), line("Length", "118", "", 3, 6),
                        line("Brake current", "0.3", "A", -1, -1)}));
@@ -262,12 +251,12 @@ TEST_F(CatalogRoundTrip, RemovedDriveTakesItsCurvePointsAlong) {
     mnFctReadMotorDrives(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line", "K10", drives);
     const int d2 = drives[1].ID;
     for (int id : {d1, d2})
-        ASSERT_TRUE(mbFctWriteMotorPerformance(file, gaUserDbNames, gaUserDbs, "Acme Motion",
-                                               "AC Line", "K10", listOf({point(230, true, 0, 3.8)}),
-                                               true, id));
+        ASSERT_TRUE(mbFctWriteMotorPerformance(
+            file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line", "K10",
+            std::vector<tMotorPerformance>{point(230, true, 0, 3.8)}, true, id));
     int position = -1;
     ASSERT_TRUE(mnFctWriteMotorDrives(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line",
-                                      "K10", listOf<tDrive>({drives[1]}), listOf<int>({d1}),
+                                      "K10", std::vector<tDrive>{drives[1]}, std::vector<int>{d1},
                                       position));
     EXPECT_EQ(count(file, "SELECT count(*) FROM Drives"), 1);
     EXPECT_EQ(
@@ -284,20 +273,21 @@ TEST_F(CatalogRoundTrip, WritersOfAMotorThatDoesNotExistReportAndWriteNothing) {
     const std::vector<Writer> writers = {
         {[&] {
              return mbFctWriteMotorAddData(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line",
-                                           "NONE", listOf({line("a", "b", "", -1, -1)}));
+                                           "NONE",
+                                           std::vector<tMotorAddData>{line("a", "b", "", -1, -1)});
          },
          1010},
         {[&] {
-             return mbFctWriteMotorPerformance(file, gaUserDbNames, gaUserDbs, "Acme Motion",
-                                               "AC Line", "NONE", listOf({point(1, true, 0, 1)}),
-                                               true, 0);
+             return mbFctWriteMotorPerformance(
+                 file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line", "NONE",
+                 std::vector<tMotorPerformance>{point(1, true, 0, 1)}, true, 0);
          },
          1012},
         {[&] {
              int position = 0;
              return mnFctWriteMotorDrives(file, gaUserDbNames, gaUserDbs, "Acme Motion", "AC Line",
-                                          "NONE", listOf({drive(-1, "D", 1, 1, 1)}),
-                                          listOf<int>({}), position);
+                                          "NONE", std::vector<tDrive>{drive(-1, "D", 1, 1, 1)},
+                                          std::vector<int>{}, position);
          },
          1011},
         {[&] {

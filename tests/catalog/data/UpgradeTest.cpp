@@ -38,12 +38,11 @@ class Upgrade : public CatalogTest {
         std::vector<tMotorPerformance> points;
         mnFctReadMotorPerformance(kFile, gaUserDbNames, gaUserDbs, "Old Maker", "Old Servo",
                                   "OLD-1", points, peak, driveId);
-        points.pop_back();  // the spare element
         return points;
     }
 
     std::vector<tMotorPerformance> newCurve(double volts) {
-        std::vector<tMotorPerformance> points(3);
+        std::vector<tMotorPerformance> points(2);
         points[0].BusVoltage = points[1].BusVoltage = volts;
         points[0].PeakCurve = points[1].PeakCurve = true;
         points[1].Speed = 2000;
@@ -147,10 +146,10 @@ TEST_F(Upgrade, EmptyAndHalfUpgradedCurveTablesAreUpgraded) {
 
 TEST_F(Upgrade, RemovingADriveInAnOlderCatalogLeavesLaterSavesWorking) {
     makeOlderCatalog(true);
-    std::vector<tDrive> none(1);
+    std::vector<tDrive> none;
     int position = -1;
     ASSERT_TRUE(mnFctWriteMotorDrives(kFile, gaUserDbNames, gaUserDbs, "Old Maker", "Old Servo",
-                                      "OLD-1", none, {1, 0}, position));
+                                      "OLD-1", none, {1}, position));
     EXPECT_EQ(count(kFile, "SELECT count(*) FROM Drives"), 0);
     // Points that knew no drive are the motor's own and stay.
     EXPECT_EQ(count(kFile, "SELECT count(*) FROM MotorPerformance"), 2);
@@ -160,7 +159,7 @@ TEST_F(Upgrade, RemovingADriveInAnOlderCatalogLeavesLaterSavesWorking) {
     EXPECT_TRUE(mbFctWriteMotorData(kFile, gaUserDbNames, gaUserDbs, "Old Maker", "Old Servo",
                                     "OLD-1", motor));
     EXPECT_TRUE(mnFctWriteMotorDrives(kFile, gaUserDbNames, gaUserDbs, "Old Maker", "Old Servo",
-                                      "OLD-1", none, {1, 0}, position));
+                                      "OLD-1", none, {1}, position));
     EXPECT_TRUE(mbFctWriteBusVoltage(kFile, gaUserDbNames, gaUserDbs, "Old Maker", "Old Servo",
                                      "OLD-1", 48, 1));
     EXPECT_TRUE(messages.shown().empty());
