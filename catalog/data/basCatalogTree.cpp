@@ -11,7 +11,7 @@
 #include "common/basCatalogLookups.h"
 #include "common/basResText.h"
 
-std::vector<tTreeItem> gaTreeItems(1);
+std::vector<tTreeItem> gaTreeItems;
 int gnMotorLevel = 4;
 std::vector<bool> gaTreeExpanded;
 int gnTreeNodeIndex = -1;
@@ -35,14 +35,12 @@ std::string upper(std::string text) {
     return text;
 }
 
-// The number of items (the upper bound of the list).
-int itemCount() { return gaTreeItems.empty() ? 0 : static_cast<int>(gaTreeItems.size()) - 1; }
+int itemCount() { return static_cast<int>(gaTreeItems.size()); }
 
 void append(int type, const std::string& name, int count) {
-    tTreeItem& item = gaTreeItems.back();
+    tTreeItem& item = gaTreeItems.emplace_back();
     item.Type = type;
     item.Text = " " + name + (count >= 0 ? " (" + std::to_string(count) + ")" : "");
-    gaTreeItems.emplace_back();
 }
 
 // The catalog's file name less its dot and extension.
@@ -81,7 +79,7 @@ int mnFctReloadCatalogs() {
 }
 
 void mSubBuildTreeItems() {
-    gaTreeItems.assign(1, tTreeItem{});
+    gaTreeItems.clear();
     for (const std::string& file : gaUserDbNames) {
         std::vector<std::string> manufacturers, families, keys;
         std::vector<int> manufacturerIds, familyIds, motorIds;

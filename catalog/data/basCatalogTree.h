@@ -15,8 +15,7 @@ struct tTreeItem {
     int Type = 0;
 };
 
-// The items at 0 to N-1 and one spare empty item at N. Item i shows at tree position i + 1;
-// position 0 is the root.
+// The items, exactly; item i shows at tree position i + 1, position 0 is the root.
 extern std::vector<tTreeItem> gaTreeItems;
 // The level of product key items (4 after every build).
 extern int gnMotorLevel;

@@ -399,7 +399,7 @@ void MDIMain::closeEvent(QCloseEvent* event) {
 
 void MDIMain::outTree_DblClick(QTreeWidgetItem* item) {
     const int index = outTree->positionOf(item);
-    if (index <= 0 || index - 1 >= static_cast<int>(gaTreeItems.size()) - 1) return;
+    if (index <= 0 || index - 1 >= static_cast<int>(gaTreeItems.size())) return;
     const int type = gaTreeItems[index - 1].Type;
     if (type == gnMotorLevel) {
         if (!mbFctActivateDatasheet(index - 1)) mnFctOpenDatasheet(index - 1);
@@ -562,7 +562,7 @@ void MDIMain::newEntry(int level) {
 
 void MDIMain::deleteEntry(int level) {
     int after = outTree->listIndex() - 1;
-    if (after < 1) after = gaTreeItems.size() > 1 ? 1 : 0;
+    if (after < 1) after = gaTreeItems.empty() ? 0 : 1;
     std::string database, manufacturer, family, key, item;
     int kind = 0;
     switch (level) {

@@ -20,7 +20,7 @@ constexpr const char* kSample = "SampleMotors.UDB";
 
 int itemsOfType(int type) {
     int n = 0;
-    for (size_t i = 0; i + 1 < gaTreeItems.size(); ++i) n += gaTreeItems[i].Type == type;
+    for (const tTreeItem& item : gaTreeItems) n += item.Type == type;
     return n;
 }
 
@@ -37,7 +37,7 @@ class CatalogTree : public CatalogTest {
 
 TEST_F(CatalogTree, SampleCatalogShowsItsManufacturersFamiliesAndMotorsWithCounts) {
     // The sample catalog: 3 manufacturers, 8 families, 49 motors; 1 + 3 + 8 + 49 = 61 items.
-    EXPECT_EQ(gaTreeItems.size(), 62u);
+    EXPECT_EQ(gaTreeItems.size(), 61u);
     EXPECT_EQ(itemsOfType(1), 1);
     EXPECT_EQ(itemsOfType(2), 3);
     EXPECT_EQ(itemsOfType(3), 8);
