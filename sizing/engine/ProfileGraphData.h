@@ -33,7 +33,7 @@ struct ProfileGraphData {
 int graphLabelSpacing(double dTotalTime);
 
 // A velocity graph from five-value pieces (initial velocity, final velocity, duration,
-// acceleration, distance; one spare element after the last piece).
+// acceleration, distance), exactly five values a piece.
 ProfileGraphData velocityGraphData(const std::vector<double>& pVelProfile,
                                    const std::string& sValueUnit, const std::string& sTimeUnit);
 

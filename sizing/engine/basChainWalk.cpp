@@ -21,8 +21,6 @@ double gdChainAcceleration = 0;
 
 namespace {
 
-constexpr int kValuesPerSegment = 5;
-
 void clearQuantity(tQuantity& q, int unitID) {
     q.Value = 0;
     q.UnitID = unitID;
@@ -32,12 +30,11 @@ void clearQuantity(tQuantity& q, int unitID) {
 int solvedDisplayProfile(int axisID, const tAxis& axis, std::vector<double>& solved) {
     mSubGetSolvedSegments(axisID, -1, solved, false, false);
     const int count = countOf(axis.MotionSegments);
-    const auto held = static_cast<int>(solved.size() / kValuesPerSegment);
-    return std::min(count, held);
+    return std::min(count, solvedSegmentCount(solved));
 }
 
 double solvedValue(const std::vector<double>& solved, int segment, int offset) {
-    return solved[static_cast<std::size_t>(segment * kValuesPerSegment + offset)];
+    return solved[static_cast<std::size_t>(segment * kSolvedValues + offset)];
 }
 
 // Revolutions per basic length of the load-side mechanism. A linear profile on an axis whose

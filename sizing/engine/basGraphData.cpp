@@ -18,7 +18,7 @@ namespace {
 
 // The point records of a profile and, for every record, the segment it was expanded from.
 struct GraphPoints {
-    std::vector<double> points = std::vector<double>(1, 0.0);
+    std::vector<double> points;
     std::vector<int> segments;
     bool append = false;
 
@@ -104,7 +104,7 @@ int recordsOfSegment(double share) { return share > 0 ? (share < 100 ? 101 : 100
 
 void mSubGetVelocityGraphData(int nAxisID, std::vector<double>& aPoints, bool bBasicUnits,
                               bool bMotorSide) {
-    aPoints.assign(1, 0.0);
+    aPoints.clear();
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
     aPoints = buildPoints(nAxisID, *axis, bBasicUnits && bMotorSide).points;

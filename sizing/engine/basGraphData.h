@@ -8,7 +8,7 @@
 // segment and that segment's jerk share.
 //
 // A point array holds records of five values (initial velocity, final velocity, duration,
-// acceleration signed as the velocity change, distance) and one spare element after the last.
+// acceleration signed as the velocity change, distance) and nothing else.
 
 // The points of the whole profile. Without the basic-units flag in the display units of the
 // profile at the load; with it in basic units, and with the motor-side flag too at the motor

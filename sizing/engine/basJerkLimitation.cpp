@@ -97,28 +97,28 @@ double clampJerkShare(double dShare) {
 }
 
 int pointRecordCount(const std::vector<double>& adPoints) {
-    return adPoints.empty() ? 0 : static_cast<int>((adPoints.size() - 1) / kSolvedValues);
+    return static_cast<int>(adPoints.size() / kSolvedValues);
 }
 
 double mnFctExpandJerkLimitedSegment(double dV0, double dV1, double dDuration, double dAcceleration,
                                      double dDistance, double dJerkShare,
                                      std::vector<double>& adPoints, bool bAppend) {
-    if (!bAppend || adPoints.empty()) adPoints.assign(1, 0.0);
-    const std::size_t start = adPoints.size() - 1;
+    if (!bAppend) adPoints.clear();
+    const std::size_t start = adPoints.size();
     const double share = clampJerkShare(dJerkShare);
     const double f = share / 100;
     const double peak = 2 * dAcceleration / (2 - f);
     const int segmentClass =
         share != 0 && dDuration != 0 ? mnFctClassifySegment(dV0, dV1) : kSegmentConstant;
     if (segmentClass == kSegmentConstant) {
-        adPoints.resize(start + kSolvedValues + 1, 0.0);
+        adPoints.resize(start + kSolvedValues, 0.0);
         const double record[kSolvedValues] = {dV0, dV1, dDuration, peak, dDistance};
         for (int i = 0; i < kSolvedValues; ++i)
             adPoints[start + static_cast<std::size_t>(i)] = record[i];
         return peak;
     }
     const int records = 2 * kRampPoints + (share < 100 ? 1 : 0);
-    adPoints.resize(start + static_cast<std::size_t>(records * kSolvedValues) + 1, 0.0);
+    adPoints.resize(start + static_cast<std::size_t>(records * kSolvedValues), 0.0);
     return writeSCurve(dV0, dV1, dDuration, dAcceleration, share, segmentClass, adPoints, start);
 }
 

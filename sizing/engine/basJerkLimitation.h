@@ -10,8 +10,7 @@
 // is the percentage of the segment's duration spent in the two acceleration ramps.
 //
 // A point array holds records of five values (initial velocity, final velocity, duration,
-// acceleration, distance) from index 0 and exactly one spare element after the last record, so
-// its record count is (size - 1) / 5.
+// acceleration, distance) from index 0 and nothing else, so its record count is size / 5.
 
 // Ramp points per ramp; an expanded segment has 2 x 50 ramp records plus a middle record when the
 // share is below 100.

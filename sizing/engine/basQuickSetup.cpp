@@ -144,7 +144,7 @@ void showQuickSetupWarning(int nText) {
 void writeSolved(const tAxis& axis, const QuickMove& m, std::vector<double>& adSolved) {
     const double values[] = {m.velocity * m.direction, m.totalTime, m.distance * m.direction,
                              m.accelerationTime, m.decelerationTime};
-    for (int slot = 0; slot < 5; ++slot)
+    for (int slot = 0; slot < kQuickSetupSolvedSize; ++slot)
         adSolved[static_cast<std::size_t>(slot)] = guardedQuotient(
             values[slot], axis.QuickSetupData[static_cast<std::size_t>(slot)].Factor);
 }
@@ -262,7 +262,7 @@ void mSubTransferQuickSetup(int nAxisID, const std::vector<double>& adSolved) {
     tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
     double move[5] = {};
-    for (std::size_t slot = 0; slot < 5 && slot < adSolved.size(); ++slot)
+    for (std::size_t slot = 0; slot < kQuickSetupSolvedSize && slot < adSolved.size(); ++slot)
         move[slot] = adSolved[slot] * axis->QuickSetupData[slot].Factor;
     const double dwell = basicValue(axis->QuickSetupData[kQuickDwellTime]);
     const std::vector<BuiltSegment> built =

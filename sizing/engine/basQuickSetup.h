@@ -21,8 +21,8 @@ enum QuickSetupSlot : int {
 // Profile modes.
 enum QuickSetupMode : int { kTriangular = 0, kTrapezoidal = 1 };
 // The solved Quick Setup: velocity, total time, distance, acceleration and deceleration time at 0
-// to 4, each in its slot's display unit; element 5 is spare.
-inline constexpr int kQuickSetupSolvedSize = 6;
+// to 4, each in its slot's display unit.
+inline constexpr int kQuickSetupSolvedSize = 5;
 
 // Rebuilds the Quick Setup entries with no values in the chosen rotary units and marks the Quick
 // Setup defined; with the reset-mode flag it also returns to the triangular mode.

@@ -111,12 +111,12 @@ void mSubInitVelocityProfile(int nAxisID) {
 
 void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSolved,
                            bool bBasicUnits, bool bAtMotor) {
-    adSolved.assign(1, 0.0);
+    adSolved.clear();
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
     const bool all = nSegment == -1;
     const int count = all ? countOf(axis->MotionSegments) : 1;
-    adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
+    adSolved.assign(static_cast<std::size_t>(kSolvedValues * count), 0.0);
     // A linear axis always scales by the factor; without a positive one it moves nothing, the
     // same rule as the chain walk's (the axis check refuses such an axis).
     double linearFactor = 1;
@@ -133,7 +133,7 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
 
 void mSubGetSolvedProfile(const tAxis& tAxisRecord, std::vector<double>& adSolved) {
     const int count = countOf(tAxisRecord.MotionSegments);
-    adSolved.assign(static_cast<std::size_t>(kSolvedValues * count + 1), 0.0);
+    adSolved.assign(static_cast<std::size_t>(kSolvedValues * count), 0.0);
     const double linearFactor = tAxisRecord.MotionMode == kLinearMotion
                                     ? std::max(mnFctGetLoadSideLinearFactor(tAxisRecord), 0.0)
                                     : 1;

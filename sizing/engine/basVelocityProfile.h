@@ -34,7 +34,7 @@ struct SolvedSegment {
     double acceleration = 0;
     double distance = 0;
 };
-// Segments a solved array holds (its spare element is none).
+// Segments a solved array holds: the one way to count them.
 int solvedSegmentCount(const std::vector<double>& adSolved);
 // The segment at an index below solvedSegmentCount.
 SolvedSegment solvedSegment(const std::vector<double>& adSolved, int nIndex);
@@ -94,8 +94,8 @@ double mnFctKinematics(int nFormula, double x, double y, double z);
 void mSubSolveSegment(double& dV0, double& dV1, double& dDuration, double& dAcceleration,
                       double& dDistance, bool bKeepSign);
 // Solved values of one segment (at 0 to 4) or, with the index -1, of all segments (segment k at
-// 5k to 5k + 4); one spare element follows. In display units unless the basic-units flag is set;
-// with the at-motor flag too, at the motor shaft. An absent axis gives the single element 0.
+// 5k to 5k + 4), exactly five values a segment. In display units unless the basic-units flag is
+// set; with the at-motor flag too, at the motor shaft. An absent axis gives no element.
 void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSolved,
                            bool bBasicUnits, bool bAtMotor);
 // Solved values of all segments of an axis record, in basic units at the load.

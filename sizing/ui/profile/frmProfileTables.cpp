@@ -414,7 +414,7 @@ void frmProfile::segmentAfterEdit(int row, int column) {
     mSubSetSegmentValue(nAxis, segment, k, value);
     std::vector<double> solved;
     mSubGetSolvedSegments(nAxis, segment, solved, false, false);
-    solved.resize(kSolvedValues + 1, 0.0);
+    solved.resize(kSolvedValues, 0.0);
     if (solved[kColumnFinalVelocity] != 0 && !lastSegment) {
         const QString carried = formatted(solved[kColumnFinalVelocity]);
         setCell(*vsfVelProfile, nextInitial, kSegmentEntry, carried);

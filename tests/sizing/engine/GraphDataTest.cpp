@@ -65,7 +65,7 @@ TEST_F(GraphData, WithoutJerkOneRecordPerSegment) {
     mSubCalculateAxis(kAxis);
     const std::vector<double> motor = points(true, true);
     ASSERT_EQ(pointRecordCount(motor), 3);
-    ASSERT_EQ(motor.size(), 16u);  // one spare element
+    ASSERT_EQ(motor.size(), 15u);  // three records, nothing after them
     const Record up = recordAt(motor, 0);
     EXPECT_EQ(up.v0, 0);
     EXPECT_NEAR(up.v1, 40, near(40));  // rev/s at the motor
@@ -195,7 +195,7 @@ TEST_F(GraphData, AxisThatFailsItsCheckHasNoPoints) {
     EXPECT_EQ(unit, 77);
     std::vector<double> p = {1, 2, 3};
     mSubGetVelocityGraphData(kAbsent, p, true, true);
-    EXPECT_EQ(p, std::vector<double>{0});
+    EXPECT_TRUE(p.empty());
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ TEST_P(Expansion, KeepsDurationVelocitiesAndDistance) {
     const double peak =
         mnFctExpandJerkLimitedSegment(c.v0, c.v1, c.t, c.a, c.d, c.share, points, false);
     ASSERT_EQ(pointRecordCount(points), c.records);
-    ASSERT_EQ(points.size(), static_cast<std::size_t>(c.records * kSolvedValues + 1));
-    EXPECT_EQ(points.back(), 0) << "spare element";
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(c.records * kSolvedValues));
     EXPECT_NEAR(peak, c.peak, kRelative * std::fabs(c.peak) + 1e-15);
     EXPECT_NEAR(sumOf(points, 2), c.t, kRelative * c.t);
     EXPECT_NEAR(sumOf(points, 4), c.d, kRelative * std::fabs(c.d));
@@ -108,7 +107,7 @@ TEST(JerkExpansion, AppendedSegmentsJoinWithoutAStep) {
     mnFctExpandJerkLimitedSegment(10, 10, 2, 0, 20, 50, points, true);
     mnFctExpandJerkLimitedSegment(10, 0, 1, -10, 5, 50, points, true);
     ASSERT_EQ(pointRecordCount(points), 203);
-    EXPECT_EQ(points.back(), 0);
+    EXPECT_EQ(points.size(), 203u * kSolvedValues);
     for (int i = 1; i < 203; ++i) {
         // The constant record carries the velocities it was given; it meets the ramps within
         // their rounding.

@@ -31,11 +31,10 @@ void expectPoints(const ProfileGraphData& graph, const std::vector<GraphPoint>& 
     }
 }
 
-// Five-value pieces (v0, v1, duration, acceleration, distance) with the spare element.
+// Five-value pieces (v0, v1, duration, acceleration, distance), one after another.
 std::vector<double> pieces(std::initializer_list<std::vector<double>> groups) {
     std::vector<double> values;
     for (const auto& g : groups) values.insert(values.end(), g.begin(), g.end());
-    values.push_back(0);
     return values;
 }
 

@@ -59,10 +59,9 @@ TEST_P(QuickSetupSolves, CompletesTheMissingQuantity) {
     std::vector<double> solved;
     ASSERT_TRUE(mbFctSolveQuickSetup(kAxis, c.profileMode, solved, true));
     EXPECT_TRUE(messages.shown().empty());
-    ASSERT_EQ(solved.size(), 6u);
+    ASSERT_EQ(solved.size(), 5u);
     for (std::size_t i = 0; i < c.solved.size(); ++i)
         EXPECT_NEAR(solved[i], c.solved[i], 1e-9 * std::fabs(c.solved[i])) << "element " << i;
-    EXPECT_EQ(solved[5], 0);
 }
 
 // Triangle: t_a = t_d = T / 2 and D = V T / 2. Trapezoid without ramp times: t_a = t_d = T / 3
@@ -151,9 +150,9 @@ TEST_P(QuickSetupRefuses, WarnsOnlyWhenAsked) {
     std::vector<double> solved{1, 2, 3};
     EXPECT_FALSE(mbFctSolveQuickSetup(kAxis, c.storedMode, solved, false));
     EXPECT_TRUE(messages.shown().empty());
-    EXPECT_EQ(solved, std::vector<double>(6, 0.0));
+    EXPECT_EQ(solved, std::vector<double>(5, 0.0));
     EXPECT_FALSE(mbFctSolveQuickSetup(kAxis, c.storedMode, solved, true));
-    EXPECT_EQ(solved, std::vector<double>(6, 0.0));
+    EXPECT_EQ(solved, std::vector<double>(5, 0.0));
     ASSERT_EQ(messages.shown().size(), 1u);
     const platform::MessageRequest& shown = messages.shown()[0];
     EXPECT_EQ(shown.textNumber, c.text);
@@ -204,7 +203,7 @@ TEST_F(QuickSetupTest, ZeroFactorGivesZeroInsteadOfInfinity) {
 TEST_F(QuickSetupTest, AbsentAxis) {
     std::vector<double> solved;
     EXPECT_FALSE(mbFctSolveQuickSetup(7, 0, solved, true));
-    EXPECT_EQ(solved, std::vector<double>(6, 0.0));
+    EXPECT_EQ(solved, std::vector<double>(5, 0.0));
     EXPECT_FALSE(mbFctGetQuickSetupDefined(7));
     EXPECT_EQ(mnFctGetQuickSetupMode(7), -1);
     EXPECT_TRUE(mbFctQuickSetupIsEmpty(7));

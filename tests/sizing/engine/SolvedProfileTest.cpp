@@ -64,7 +64,7 @@ TEST_F(ProfileInit, TwentyFiveEmptySegmentsInTheChosenRotaryUnits) {
     EXPECT_TRUE(mbFctProfileIsEmpty(kAxis));
     std::vector<double> solved;
     mSubGetSolvedSegments(kAxis, -1, solved, false, false);
-    EXPECT_EQ(solved, std::vector<double>(126, 0.0));
+    EXPECT_EQ(solved, std::vector<double>(125, 0.0));
 }
 
 // A profile entered in rpm, ms, degrees: the solved values come back in each entry's own unit, or
@@ -95,12 +95,12 @@ void expectValues(const std::vector<double>& actual, std::size_t start,
 TEST_F(SolvedSegments, DisplayUnitsOfEachEntry) {
     std::vector<double> solved;
     mSubGetSolvedSegments(kAxis, -1, solved, false, false);
-    ASSERT_EQ(solved.size(), 126u);
+    ASSERT_EQ(solved.size(), 125u);
     expectValues(solved, 0, {0, 600, 2000, 5, 3600});
     expectValues(solved, 5, {600, 600, 2000, 0, 7200});
     mSubGetSolvedSegments(kAxis, 1, solved, false, false);
-    ASSERT_EQ(solved.size(), 6u);
-    expectValues(solved, 0, {600, 600, 2000, 0, 7200, 0});
+    ASSERT_EQ(solved.size(), 5u);
+    expectValues(solved, 0, {600, 600, 2000, 0, 7200});
 }
 
 TEST_F(SolvedSegments, BasicUnitsAtTheLoadAndAtTheMotor) {
@@ -123,11 +123,11 @@ TEST_F(SolvedSegments, BasicUnitsAtTheLoadAndAtTheMotor) {
 TEST_F(SolvedSegments, PastTheProfileAndAbsentAxis) {
     std::vector<double> solved;
     mSubGetSolvedSegments(kAxis, 25, solved, true, false);
-    EXPECT_EQ(solved, std::vector<double>(6, 0.0));
+    EXPECT_EQ(solved, std::vector<double>(5, 0.0));
     mSubGetSolvedSegments(kAxis, -3, solved, true, false);
-    EXPECT_EQ(solved, std::vector<double>(6, 0.0));
+    EXPECT_EQ(solved, std::vector<double>(5, 0.0));
     mSubGetSolvedSegments(9, -1, solved, true, false);
-    EXPECT_EQ(solved, std::vector<double>(1, 0.0));
+    EXPECT_TRUE(solved.empty());
 }
 
 TEST_F(SolvedSegments, ZeroFactorLeavesItsElementZero) {
@@ -165,8 +165,8 @@ TEST_F(ProfileInit, LinearProfileSolvesInRevolutions) {
     mSubGetSolvedSegments(kAxis, 0, solved, false, false);
     expectValues(solved, 0, {0, 10, 2, 5, 10});
     mSubGetSolvedProfile(*findAxis(kAxis), solved);
-    ASSERT_EQ(solved.size(), 11u);
-    expectValues(solved, 0, {0, 20, 2, 10, 20, 0, 0, 0, 0, 0, 0});
+    ASSERT_EQ(solved.size(), 10u);
+    expectValues(solved, 0, {0, 20, 2, 10, 20, 0, 0, 0, 0, 0});
 }
 
 }  // namespace
