@@ -120,9 +120,8 @@ frmReport::frmReport(QWidget* parent)
     txtReport = new QTextEdit(this);
     txtReport->setObjectName("txtReport");
     txtReport->setReadOnly(true);
-    txtReport->setLineWrapMode(QTextEdit::NoWrap);
-    // The check text lines up in columns of blanks: any fixed-pitch face stands in for the
-    // named one.
+    // The check text shows in a fixed-pitch face, any one standing in for the named one; its
+    // long sentences wrap at the window's width.
     QFont face(QStringLiteral("Courier New"));
     face.setStyleHint(QFont::TypeWriter);
     face.setFixedPitch(true);

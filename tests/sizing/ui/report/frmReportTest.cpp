@@ -331,6 +331,7 @@ TEST_F(ReportWindowTest, AxisWithErrorsShowsTheCheckTextInstead) {
     EXPECT_FALSE(preview().isVisibleTo(report));
     EXPECT_EQ(checkText().toPlainText().toStdString(),
               QString::fromStdString(expected).replace("\r\n", "\n").toStdString());
+    EXPECT_EQ(checkText().lineWrapMode(), QTextEdit::WidgetWidth);
     EXPECT_TRUE(pageLabel().isEmpty());
     for (const char* key : kBottomTools) EXPECT_FALSE(tool(key)->isEnabled()) << key;
     EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-check-text"));
