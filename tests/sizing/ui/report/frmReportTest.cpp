@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <cmath>
+#include <tuple>
 
 #include "common/basEnvironment.h"
 #include "common/basResText.h"
@@ -236,9 +237,20 @@ TEST_F(ReportWindowTest, ANewTextColourShowsFromTheNextBuild) {
     gnReportTextColor = colour;
 }
 
-TEST_F(ReportWindowTest, NoReportLineIsCutOrWrappedOnThePage) {
-    click("vseToolShow");
-    const PagedDocument& document = report->document();
+// Each axis of the sample at both font sizes the options offer.
+class ReportLinesFit : public ReportWindowTest,
+                       public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(ReportLinesFit, NoReportLineIsCutOrWrappedOnThePage) {
+    const auto [slot, fontSize] = GetParam();
+    const int previousSize = gnReportFontSize;
+    gnReportFontSize = fontSize;
+    auto* window = qobject_cast<frmReport*>(axisWindow(AxisWindowKind::Report, slot));
+    ASSERT_NE(window, nullptr);
+    child<QAction>(*window, "vseToolShow")->trigger();
+    gnReportFontSize = previousSize;
+    ASSERT_TRUE(window->mbFctReportShown());
+    const PagedDocument& document = window->document();
     ASSERT_GE(document.pageCount(), 3);
     // Every line of the plain-text copy is one line on the pages: a wrapped line would give
     // more text lines than the copy holds (the pages add only the two captions).
@@ -247,15 +259,23 @@ TEST_F(ReportWindowTest, NoReportLineIsCutOrWrappedOnThePage) {
         for (const PageItem& item : document.items(page)) {
             if (item.kind != PageItem::Kind::Text) continue;
             ++textLines;
+            EXPECT_DOUBLE_EQ(item.font.pointSize, fontSize);
             EXPECT_LE(item.box.right(), document.setup().width - document.setup().right + 1e-6);
             EXPECT_LE(PagedDocument::textWidth(item.text, item.font), item.box.width())
                 << item.text.toStdString();
         }
     }
-    const QStringList copy = QString::fromStdString(report->reportCopy()).split("\r\n");
+    const QStringList copy = QString::fromStdString(window->reportCopy()).split("\r\n");
     // The copy ends with CR LF, so its last piece is empty.
     EXPECT_EQ(textLines, copy.size() - 1 + 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleAxes, ReportLinesFit,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(8, 10)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "Axis" + std::to_string(std::get<0>(info.param)) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "Points";
+                         });
 
 TEST_F(ReportWindowTest, ZoomStepsByFiveBetweenFiveAndHundredNinetyFive) {
     gbLargeScreen = true;
