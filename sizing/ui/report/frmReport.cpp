@@ -38,6 +38,7 @@
 #include "sizing/report/ReportSections.h"
 #include "sizing/report/ui/ReportGraphPages.h"
 #include "sizing/report/ui/ReportPages.h"
+#include "sizing/report/ui/ReportWordDocument.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/select/frmSelect.h"
@@ -114,8 +115,6 @@ frmReport::frmReport(QWidget* parent)
     for (QAction* tool : {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault, FirstPage, LastPage,
                           vseToolPrevPage, vseToolNextPage})
         tool->setEnabled(false);
-    // The word-processor document is not offered yet.
-    vseToolWordDoc->setEnabled(false);
 
     txtReport = new QTextEdit(this);
     txtReport->setObjectName("txtReport");
@@ -191,6 +190,10 @@ void frmReport::runTool(const QString& key) {
         mSubShowReportChecked();
     else if (key == "vseToolPrint")
         mSubPrintReport();
+    else if (key == "vseToolWordDoc")
+        mSubCreateWordDocument(this, [this](ReportDocumentContent& content) {
+            return mbFctRebuildForDocument(content);
+        });
     else if (key == "vseToolOptions")
         mSubShowReportOptions();
     else if (key == "vseToolHelp")
@@ -302,6 +305,16 @@ bool frmReport::buildReport(PagedDocument& document) {
     const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
     msReportCopy = writer.reportCopy();
     return written && placed;
+}
+
+bool frmReport::mbFctRebuildForDocument(ReportDocumentContent& content) {
+    mSubShowReportChecked();
+    if (!mbReportShown) return false;
+    content.sReportCopy = msReportCopy;
+    content.sVelocityCaption = gsVelocityCaption;
+    content.sTorqueCaption = gsTorqueCaption;
+    content.aPictureFiles = maFctReportGraphFiles();
+    return true;
 }
 
 std::vector<SearchTriple> frmReport::compareTriples() const {

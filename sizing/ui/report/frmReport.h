@@ -20,6 +20,7 @@ class QLabel;
 class QPrinter;
 class QTextEdit;
 class QToolBar;
+struct ReportDocumentContent;
 
 class frmReport : public AxisWindow {
     Q_OBJECT
@@ -65,6 +66,10 @@ class frmReport : public AxisWindow {
     // The catalogs the axis motor is rated in for the report: those its selection window
     // offers, else the registered defaults.
     std::vector<SearchTriple> compareTriples() const;
+    // Shows the report anew for the word-processor document and hands over what the build
+    // left: the plain-text copy, the captions and the picture files. False when no report was
+    // built (no printer, a failed axis check or a picture that could not be written).
+    bool mbFctRebuildForDocument(ReportDocumentContent& content);
     void showCheckText(const std::string& sCheckText);
     void mSubNavigatePreview(int nAction);
     void mSubSetPageLabel(bool bHide);

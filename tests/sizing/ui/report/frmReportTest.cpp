@@ -46,6 +46,7 @@
 #include "tests/sizing/report/RecordingReportTarget.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
+#include "tests/support/RtfReader.h"
 #include "tests/support/ui/Screenshots.h"
 
 namespace {
@@ -527,6 +528,64 @@ TEST_F(ReportWindowTest, APictureThatCannotBeWrittenLeavesItsPlaceEmptyAndTheBui
         pictures += item.kind == PageItem::Kind::Picture ? 1 : 0;
     EXPECT_EQ(pictures, 1);
     QDir(torque).removeRecursively();
+}
+
+// The word-processor document of the sample's first axis: the report shown anew, then its text,
+// captions and pictures in the document, which the desktop opens.
+TEST_F(ReportWindowTest, WordDocumentToolWritesTheReportBuiltNow) {
+    std::vector<std::string> opened;
+    const platform::UrlOpener previous = platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const testing_support::TempFolder documents;
+    const std::string document = documents.file("Axis 1 report.Doc");
+    fileDialogAnswers = {document};
+    ASSERT_TRUE(tool("vseToolWordDoc")->isEnabled());
+    click("vseToolWordDoc");
+    platform::setUrlOpener(previous);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(opened, (std::vector<std::string>{"file://" + document}));
+    // The report was shown by the command.
+    EXPECT_TRUE(report->mbFctReportShown());
+    EXPECT_TRUE(preview().isVisibleTo(report));
+
+    const testing_support::RtfContent rtf =
+        testing_support::readRtf(testing_support::readTextFile(document));
+    EXPECT_EQ(rtf.count(testing_support::RtfItem::PageBreak), 3);
+    EXPECT_EQ(rtf.count(testing_support::RtfItem::Picture), 3);
+    // The text page holds the copy's lines without the empty ones at its ends.
+    QStringList lines = QString::fromStdString(report->reportCopy()).split("\r\n");
+    while (!lines.isEmpty() && lines.front().isEmpty()) lines.removeFirst();
+    while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    const auto textPage = rtf.page(1);
+    ASSERT_EQ(textPage.size(), static_cast<std::size_t>(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(textPage[static_cast<std::size_t>(i)].text, lines[i].toStdString()) << i;
+    const auto graphs = rtf.page(2);
+    ASSERT_GE(graphs.size(), 4u);
+    EXPECT_EQ(graphs.front().text, gsVelocityCaption);
+    EXPECT_TRUE(graphs.front().bold);
+    EXPECT_EQ(graphs[graphs.size() - 2].text, gsTorqueCaption);
+    // The pictures are the files this build wrote.
+    EXPECT_EQ(graphs.back().image.convertToFormat(QImage::Format_RGB32),
+              QImage(QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture)))
+                  .convertToFormat(QImage::Format_RGB32));
+}
+
+// An axis whose check fails gives no document, not one from an older build.
+TEST_F(ReportWindowTest, WordDocumentOfAnAxisWithErrorsIsNotWritten) {
+    click("vseToolShow");
+    ASSERT_TRUE(report->mbFctReportShown());
+    mSubInitVelocityProfile(1);
+    mSubInitQuickSetup(1, true);
+    const testing_support::TempFolder documents;
+    const std::string document = documents.file("Axis 1 report.Doc");
+    fileDialogAnswers = {document};
+    click("vseToolWordDoc");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(document)));
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2022}));
+    EXPECT_TRUE(checkText().isVisibleTo(report));
 }
 
 TEST_F(ReportWindowTest, OptionsOpenAtTheReportTabAndHelpOpensItsTopic) {
