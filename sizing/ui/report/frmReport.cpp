@@ -352,6 +352,9 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
     graph.clear();
     graph.setGraphTitle(QString());
     graph.setAxisTitles(QString(), QString());
+    graph.setXRange(std::nullopt);
+    graph.setYRange(std::nullopt);
+    graph.setLegendVisible(true);
     if (nGraphKind == kVelocityGraphPicture && profile) {
         // The velocities at the load, whatever the profile window shows.
         std::vector<double> velocities;
@@ -392,7 +395,8 @@ void frmReport::mSubPrintReport() {
     // The dialog shows the report's paper; which pages exist is known only once it is built.
     const PageSetup setup = reportPageSetup();
     target.setFullPage(true);
-    target.setPageSize(QPageSize(QPageSize::Letter));
+    target.setPageSize(QPageSize(QSizeF(setup.width / kTwipsPerInch, setup.height / kTwipsPerInch),
+                                 QPageSize::Inch, QString(), QPageSize::FuzzyMatch));
     target.setPageOrientation(setup.width > setup.height ? QPageLayout::Landscape
                                                          : QPageLayout::Portrait);
     target.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);

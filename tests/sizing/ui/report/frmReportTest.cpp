@@ -512,6 +512,28 @@ TEST_F(ReportWindowTest, TheLastBuildOfAnyAxisOwnsThePictureFilesAndCaptions) {
                   .convertToFormat(QImage::Format_RGB32));
 }
 
+// Without the axis's profile and graphs windows the pictures are empty graphs, never the ones
+// an earlier build left in the window's graphs.
+TEST_F(ReportWindowTest, WithoutTheAxissWindowsThePicturesAreEmpty) {
+    click("vseToolShow");
+    ASSERT_FALSE(child<ChartGraph>(*report, "grpGraph_1")->sets().empty());
+    axisWindow(AxisWindowKind::Profile, 1)->unload();
+    axisWindow(AxisWindowKind::Graphs, 1)->unload();
+    EXPECT_GT(report->mnFctFindProfileWindow(), 1);
+    click("vseToolShow");
+    EXPECT_TRUE(child<ChartGraph>(*report, "grpGraph_0")->sets().empty());
+    EXPECT_TRUE(child<ChartGraph>(*report, "grpGraph_1")->sets().empty());
+    ChartGraph emptyGraph;
+    emptyGraph.setThickLines(true);
+    const QImage empty = emptyGraph.toImage(reportGraphPictureDots());
+    for (const std::string& file : maFctReportGraphFiles()) {
+        EXPECT_EQ(QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32),
+                  empty.convertToFormat(QImage::Format_RGB32))
+            << file;
+    }
+    EXPECT_GE(report->document().pageCount(), 3);
+}
+
 TEST_F(ReportWindowTest, APictureThatCannotBeWrittenLeavesItsPlaceEmptyAndTheBuildFailed) {
     click("vseToolShow");
     EXPECT_TRUE(report->mbFctReportShown());
