@@ -119,6 +119,11 @@ void ChartGraph::setLegendVisible(bool visible) {
     chart_->legend()->setVisible(visible);
 }
 
+void ChartGraph::setLegendBeside(bool beside) {
+    legendBeside_ = beside;
+    redraw();
+}
+
 void ChartGraph::setSets(std::vector<GraphSet> sets) {
     sets_ = std::move(sets);
     redraw();
@@ -129,6 +134,16 @@ void ChartGraph::clear() {
     redraw();
 }
 
+namespace {
+
+// A legend of several lines is shown as rich text, each line on its own.
+QString legendLabel(const QString& legend) {
+    if (!legend.contains('\n')) return legend;
+    return legend.toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+}
+
+}  // namespace
+
 void ChartGraph::redraw() { fill(*chart_); }
 
 // Builds the whole drawing from the graph's state, so the window and an image file never
@@ -137,7 +152,7 @@ void ChartGraph::redraw() { fill(*chart_); }
 void ChartGraph::fill(QChart& chart) const {
     chart.setTitle(title_);
     chart.legend()->setVisible(legendVisible_);
-    chart.legend()->setAlignment(Qt::AlignBottom);
+    chart.legend()->setAlignment(legendBeside_ ? Qt::AlignRight : Qt::AlignBottom);
 
     QValueAxis* xAxis = nullptr;
     QValueAxis* yAxis = nullptr;
@@ -174,7 +189,7 @@ void ChartGraph::fill(QChart& chart) const {
     for (std::size_t i = 0; i < sets_.size(); ++i) {
         const GraphSet& set = sets_[i];
         auto* series = static_cast<QLineSeries*>(lines[static_cast<qsizetype>(i)]);
-        series->setName(set.legend);
+        series->setName(legendLabel(set.legend));
         QPen pen(set.colour);
         pen.setWidthF(thickLines_ ? 2.5 : 1.2);
         series->setPen(pen);

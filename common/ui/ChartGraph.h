@@ -21,7 +21,7 @@ class QSize;
 // One line of a graph, drawn through its points in their order (equal x positions give a
 // vertical step, so step graphs are given as points, not as a style).
 struct GraphSet {
-    QString legend;
+    QString legend;  // a line break starts a second line of the legend entry
     QColor colour;
     std::vector<QPointF> points;
     bool markers = false;  // a mark at every point, for sparse points a reader should see
@@ -51,6 +51,9 @@ class ChartGraph : public QWidget {
     void setXRange(std::optional<GraphRange> range);
     void setThickLines(bool thick);
     void setLegendVisible(bool visible);
+    // The legend one entry per line beside the graph, for long legend texts; else in one row
+    // below it.
+    void setLegendBeside(bool beside);
 
     // Replaces every set and redraws; an empty list leaves an empty graph with its titles.
     void setSets(std::vector<GraphSet> sets);
@@ -62,6 +65,7 @@ class ChartGraph : public QWidget {
     const QString& leftTitle() const { return leftTitle_; }
     bool thickLines() const { return thickLines_; }
     bool legendVisible() const { return legendVisible_; }
+    bool legendBeside() const { return legendBeside_; }
 
     // The graph drawn at that size on white, whatever size the window shows it at.
     QImage toImage(const QSize& size) const;
@@ -91,4 +95,5 @@ class ChartGraph : public QWidget {
     std::optional<GraphRange> yRange_;
     bool thickLines_ = false;
     bool legendVisible_ = true;
+    bool legendBeside_ = false;
 };

@@ -350,7 +350,7 @@ void frmGraphs::mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMod
         GraphSet drawn;
         if (bIncludeLegend) {
             drawn.legend = QString::fromStdString(
-                set.detail.empty() ? set.legend : set.legend + " " + set.detail);
+                set.detail.empty() ? set.legend : set.legend + "\n" + set.detail);
         }
         drawn.colour = graphPaletteColour(set.colour);
         for (const auto& point : set.points) drawn.points.emplace_back(point[0], point[1]);

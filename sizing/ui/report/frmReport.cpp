@@ -355,6 +355,7 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
     graph.setXRange(std::nullopt);
     graph.setYRange(std::nullopt);
     graph.setLegendVisible(true);
+    graph.setLegendBeside(false);
     if (nGraphKind == kVelocityGraphPicture && profile) {
         // The velocities at the load, whatever the profile window shows.
         std::vector<double> velocities;
@@ -381,6 +382,9 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
         colourFirstSet(graph, kTorqueColour);
     } else if (nGraphKind == kPerformanceGraphPicture && graphs) {
         graphs->mSubUpdatePerformanceGraph(graph, -1, true, true, true, true, true);
+        // The legend texts carry the application's figures: a row below the picture would cut
+        // them short.
+        graph.setLegendBeside(true);
     }
     graph.setThickLines(true);
     if (graph.saveImage(QString::fromStdString(sGraphFile), reportGraphPictureDots())) return true;

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -196,6 +197,7 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
 
     EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-page-1"));
     click("LastPage");
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-last-page"));
     click("vseToolPrevPage");
     EXPECT_EQ(preview().previewPage(), pages - 1);
     EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-graph-page"));
@@ -477,6 +479,12 @@ TEST_P(ReportPictures, AreDrawnThroughTheAxissProfileAndGraphsWindows) {
     const ChartGraph& shownPerformance = *child<ChartGraph>(*report, "grpGraph_0");
     expectSamePoints(shownPerformance, performance);
     EXPECT_TRUE(shownPerformance.legendVisible());
+    // Long legends with the application's figures stand beside the graph, figures on a line of
+    // their own.
+    EXPECT_TRUE(shownPerformance.legendBeside());
+    EXPECT_TRUE(std::any_of(shownPerformance.sets().begin(), shownPerformance.sets().end(),
+                            [](const GraphSet& set) { return set.legend.contains('\n'); }));
+    EXPECT_FALSE(shownTorque.legendBeside());
 
     // The files hold exactly what the two graphs draw.
     const QSize dots = reportGraphPictureDots();
