@@ -428,6 +428,9 @@ TEST_F(ReportWindowTest, PrintWritesThePreviewsPagesThroughThePrintDialog) {
     // The preview stays as it was.
     EXPECT_EQ(preview().pageCount(), pages);
     EXPECT_TRUE(preview().isVisibleTo(report));
+    // The program's printer goes back to the desktop's printing for the tests after this one.
+    report->printer().setOutputFileName(QString());
+    report->printer().setOutputFormat(QPrinter::NativeFormat);
 }
 
 void expectSamePoints(const ChartGraph& shown, const ChartGraph& expected) {
