@@ -259,13 +259,7 @@ frmProfile* frmGraphs::profileWindow() const {
 }
 
 std::vector<SearchTriple> frmGraphs::searchTriples() const {
-    for (const QPointer<AxisWindow>& window : gaSelectForms) {
-        if (window && window->Tag() == Tag()) {
-            if (auto* select = qobject_cast<frmSelect*>(window.data()))
-                return select->mnFctProvideDatabaseList();
-        }
-    }
-    return {};
+    return selectionTriplesOfAxis(Tag()).value_or(std::vector<SearchTriple>{});
 }
 
 void frmGraphs::mSubRedrawGraph() {

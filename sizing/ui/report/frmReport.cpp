@@ -318,12 +318,7 @@ bool frmReport::mbFctRebuildForDocument(ReportDocumentContent& content) {
 }
 
 std::vector<SearchTriple> frmReport::compareTriples() const {
-    for (const QPointer<AxisWindow>& window : gaSelectForms) {
-        if (window && window->Tag() == Tag()) {
-            if (auto* select = qobject_cast<frmSelect*>(window.data()))
-                return select->mnFctProvideDatabaseList();
-        }
-    }
+    if (auto triples = selectionTriplesOfAxis(Tag())) return *triples;
     return defaultCompareTriples();
 }
 

@@ -1217,3 +1217,13 @@ void frmSelect::onBrakeClicked(int nBox) {
     if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, slot()))
         profile->mSubSetBrakeOption(brakeWanted() ? 1 : 0);
 }
+
+std::optional<std::vector<SearchTriple>> selectionTriplesOfAxis(const QString& sTag) {
+    for (const QPointer<AxisWindow>& window : gaSelectForms) {
+        if (window && window->Tag() == sTag) {
+            if (auto* select = qobject_cast<frmSelect*>(window.data()))
+                return select->mnFctProvideDatabaseList();
+        }
+    }
+    return std::nullopt;
+}

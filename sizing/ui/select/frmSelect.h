@@ -5,6 +5,7 @@
 // "Access Methods" chooses the motor types, manufacturers and families a search visits.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,3 +171,7 @@ class frmSelect : public AxisWindow {
     std::vector<int> maTechnologyIDs;
     std::vector<std::string> maTechnologyNames;
 };
+
+// The catalogs, manufacturers and families the open selection window of the axis with this tag
+// offers; empty when the axis has no selection window open.
+std::optional<std::vector<SearchTriple>> selectionTriplesOfAxis(const QString& sTag);

@@ -13,47 +13,15 @@
 #include "sizing/catalog/basCompareMotor.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
-#include "tests/sizing/catalog/SearchTesting.h"
-#include "tests/sizing/report/RecordingReportTarget.h"
+#include "tests/sizing/report/SampleReportFixture.h"
 
 namespace {
 
-using catalog_testing::CatalogTest;
-
-class ReportBuildOrder : public CatalogTest {
-  protected:
-    ReportBuildOrder() {
-        openCatalogs({"SampleMotors.UDB"});
-        gnUnitSystem = 1;
-        gnReportTextColor = 0;
-        gnReportFontSize = 10;
-        gbJerkLimitation = true;  // the shipped settings offer the S-curve
-    }
-    ~ReportBuildOrder() override {
-        gsAppFile = savedAppFile_;
-        gbJerkLimitation = savedJerk_;
-    }
-
-    std::string build(int axis) {
-        ReportBuildRequest request;
-        request.nAxisID = axis;
-        request.sAxisTag = std::to_string(axis);
-        request.sDate = "03-07-2026";
-        mSubBuildReport(writer, request);
-        return writer.reportCopy();
-    }
-
-    RecordingReportTarget target;
-    ReportLineWriter writer{target};
-
-  private:
-    std::string savedAppFile_ = gsAppFile;
-    bool savedJerk_ = gbJerkLimitation;
-};
+using ReportBuildOrder = SampleReportFixture;
 
 TEST_F(ReportBuildOrder, SectionsFollowOneAnotherInTheirOrder) {
     ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
-    const std::string text = build(2);
+    const std::string text = buildReport(2);
     const std::vector<std::string> order = {"Motor sizing report prepared with Quantello Pro",
                                             "Date : 03-07-2026",
                                             "File : ",
@@ -84,8 +52,8 @@ TEST_F(ReportBuildOrder, SectionsFollowOneAnotherInTheirOrder) {
 
 TEST_F(ReportBuildOrder, EveryBuildStartsTheCopyAfresh) {
     ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
-    const std::string first = build(1);
-    const std::string second = build(1);
+    const std::string first = buildReport(1);
+    const std::string second = buildReport(1);
     EXPECT_EQ(first, second);
     // The text colour is the report's own again after the red lines.
     EXPECT_EQ(gnReportTextColor, 0);
@@ -99,7 +67,7 @@ TEST_F(ReportBuildOrder, PerformanceNotesComeFromAFreshComparison) {
     tFoundMotor& stale = appendFoundMotor(gaCompareMotor);
     stale.ProductKey = "OLD-1";
     stale.BrakeOK = false;
-    const std::string text = build(1);
+    const std::string text = buildReport(1);
     EXPECT_NE(text.find("  Motor Performance :\r\n  Selected motor meets all requirements.\r\n"),
               std::string::npos);
     ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
@@ -108,7 +76,7 @@ TEST_F(ReportBuildOrder, PerformanceNotesComeFromAFreshComparison) {
 }
 
 TEST_F(ReportBuildOrder, AnAxisThatIsNotThereStillGetsItsWholeText) {
-    const std::string text = build(7);
+    const std::string text = buildReport(7);
     EXPECT_NE(text.find("Axis : 7"), std::string::npos);
     EXPECT_NE(text.find("Manufacturer                            N/A"), std::string::npos);
     EXPECT_NE(text.find("  Load Parameters :"), std::string::npos);

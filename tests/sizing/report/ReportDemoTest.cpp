@@ -29,12 +29,9 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
-#include "tests/sizing/catalog/SearchTesting.h"
-#include "tests/sizing/report/RecordingReportTarget.h"
+#include "tests/sizing/report/SampleReportFixture.h"
 
 namespace {
-
-using catalog_testing::CatalogTest;
 
 std::string goldenPath(int axis) {
     return std::string(REPORT_GOLDEN_DIR) + "/demo-axis-" + std::to_string(axis) + ".txt";
@@ -100,41 +97,17 @@ void expectRow(const ReportRow& row, double expected) {
 
 double basic(double value, int unit) { return value * mnFctGetBasicUnitFactor(-1, unit); }
 
-class ReportDemo : public CatalogTest, public ::testing::WithParamInterface<int> {
+class ReportDemo : public SampleReportFixture, public ::testing::WithParamInterface<int> {
   protected:
-    ReportDemo() {
-        openCatalogs({"SampleMotors.UDB"});
-        gnUnitSystem = 1;  // the sample is a Metric application
-        gnReportTextColor = 0;
-        gnReportFontSize = 10;
-        gbJerkLimitation = true;  // the shipped settings offer the S-curve
-    }
-    ~ReportDemo() override {
-        gsAppFile = savedAppFile_;
-        gbJerkLimitation = savedJerk_;
-    }
-
     // The report as the report window builds it, with the selection window's widest access
     // methods (every manufacturer and motor type of the sample catalog).
     std::string report(int axis) {
-        RecordingReportTarget target;
-        ReportLineWriter writer(target);
-        ReportBuildRequest request;
-        request.nAxisID = axis;
-        request.sAxisTag = std::to_string(axis);
-        request.sDate = "03-07-2026";
-        request.compareTriples = [] {
+        return buildReport(axis, [] {
             return catalog_testing::accessTriples(
                 {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
                 {15, 17, 18});
-        };
-        mSubBuildReport(writer, request);
-        return writer.reportCopy();
+        });
     }
-
-  private:
-    std::string savedAppFile_ = gsAppFile;
-    bool savedJerk_ = gbJerkLimitation;
 };
 
 TEST_P(ReportDemo, PlainTextCopyMatchesTheGoldenText) {

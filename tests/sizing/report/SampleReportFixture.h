@@ -1,0 +1,50 @@
+#pragma once
+
+// Reports of the sample application's axes built as the report window builds them: the sample
+// catalog open, Metric units, the report colour and font of the shipped settings and a fixed
+// date, so the text is stable.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/basEnvironment.h"
+#include "sizing/foundation/basIniFile.h"
+#include "sizing/report/ReportBuilder.h"
+#include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/sizing/report/RecordingReportTarget.h"
+
+class SampleReportFixture : public catalog_testing::CatalogTest {
+  protected:
+    SampleReportFixture() {
+        openCatalogs({"SampleMotors.UDB"});
+        gnUnitSystem = 1;  // the sample is a Metric application
+        gnReportTextColor = 0;
+        gnReportFontSize = 10;
+        gbJerkLimitation = true;  // the shipped settings offer the S-curve
+    }
+    ~SampleReportFixture() override {
+        gsAppFile = savedAppFile_;
+        gbJerkLimitation = savedJerk_;
+    }
+
+    // The report text of the axis; without compareTriples the builder's default catalogs rate
+    // the selected motor.
+    std::string buildReport(int axis,
+                            std::function<std::vector<SearchTriple>()> compareTriples = {}) {
+        ReportBuildRequest request;
+        request.nAxisID = axis;
+        request.sAxisTag = std::to_string(axis);
+        request.sDate = "03-07-2026";
+        request.compareTriples = std::move(compareTriples);
+        mSubBuildReport(writer, request);
+        return writer.reportCopy();
+    }
+
+    RecordingReportTarget target;
+    ReportLineWriter writer{target};
+
+  private:
+    std::string savedAppFile_ = gsAppFile;
+    bool savedJerk_ = gbJerkLimitation;
+};
