@@ -52,7 +52,7 @@ std::vector<OrderCodeTool> bushingTools() {
         {24, {"14", "16", "19", "12.700", "15.875", "22", "19.050"}}};
     for (const Bushings& size : sizes) {
         for (std::size_t i = 0; i < size.inner.size(); ++i) {
-            char code[8];
+            char code[48];
             std::snprintf(code, sizeof code, "%02d%02zu", size.outer, i + 1);
             tools.push_back(tool(std::string("MnuBushing") + code,
                                  std::string(code) + " - OD=" + std::to_string(size.outer) +

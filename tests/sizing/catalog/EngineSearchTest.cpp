@@ -184,7 +184,9 @@ TEST_F(EngineSearchWithBrake, TheSearchAgreesWithTheEnginesOwnCalculation) {
         EXPECT_NEAR(record.ReqPeakTorque, peak, 1e-12);
         // Only the smallest motor comes without a brake.
         EXPECT_EQ(record.BrakeOK, record.ProductKey != "AX-005");
-        if (record.ProductKey == "AX-005") EXPECT_FALSE(record.MeetsAll);
+        if (record.ProductKey == "AX-005") {
+            EXPECT_FALSE(record.MeetsAll);
+        }
     }
 }
 

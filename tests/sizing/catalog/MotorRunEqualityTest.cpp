@@ -299,7 +299,9 @@ TEST_P(MotorRunEquality, EveryMotorAsWithTheFullCalculation) {
         full = searchEveryTriple(request, triples);
         fullCalculations = fullRun.calculations;
         // Both paths must judge peak curves against motor torques for the test to mean anything.
-        if (checked()) EXPECT_GT(fullRun.profiles, 0);
+        if (checked()) {
+            EXPECT_GT(fullRun.profiles, 0);
+        }
     }
     const double fullRms = gdMinReqRmsTorque;
     const double fullPeak = gdMinReqPeakTorque;
