@@ -280,26 +280,10 @@ void frmGraphs::mSubRedrawGraph() {
 }
 
 void frmGraphs::drawTimeGraph(frmProfile& profile, const QString& title) {
-    const int axis = slot();
     if (tools_.velocity) {
-        // The velocities at the load, never the motor-shaft ones the profile window can show.
-        std::vector<double> velocities;
-        if (tools_.jerkLimitation)
-            mSubGetVelocityGraphData(axis, velocities, false, false);
-        else
-            mSubGetSolvedSegments(axis, -1, velocities, false, false);
-        profile.mSubUpdateVelocityGraph(*grpGraph_1, velocities, false);
-    } else if (tools_.jerkLimitation) {
-        std::vector<double> jerks;
-        mnFctGetSegmentJerks(axis, jerks);
-        std::vector<double> torques;
-        std::vector<double> durations;
-        int unit = 0;
-        mSubGetTorqueGraphData(axis, torques, durations, unit, true);
-        profile.mSubUpdateJerkLimitedTorqueGraph(*grpGraph_1, torques, durations, jerks, unit,
-                                                 false);
+        profile.mSubUpdateLoadVelocityGraph(*grpGraph_1, tools_.jerkLimitation);
     } else {
-        profile.mSubUpdateTorqueGraph(*grpGraph_1, false);
+        profile.mSubUpdateAxisTorqueGraph(*grpGraph_1, tools_.jerkLimitation);
     }
     grpGraph_1->setGraphTitle(title + " - " +
                               text(tools_.velocity ? kVelocityGraphText : kTorqueGraphText));

@@ -560,6 +560,20 @@ void frmProfile::mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph,
               bDrawIt);
 }
 
+void frmProfile::mSubUpdateLoadVelocityGraph(ChartGraph& ctlGraph, bool bJerkLimitation) {
+    std::vector<double> profile;
+    velocityGraphProfile(axis(), bJerkLimitation, false, profile);
+    mSubUpdateVelocityGraph(ctlGraph, profile, false);
+}
+
+void frmProfile::mSubUpdateAxisTorqueGraph(ChartGraph& ctlGraph, bool bJerkLimitation) {
+    if (bJerkLimitation) {
+        showGraph(ctlGraph, axisJerkLimitedTorqueGraphData(axis(), true), false);
+    } else {
+        mSubUpdateTorqueGraph(ctlGraph, false);
+    }
+}
+
 void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
     std::vector<double> profile;
     velocityGraphProfile(axis(), mbJerkLimitationActive, chkVelocity->isChecked(), profile);

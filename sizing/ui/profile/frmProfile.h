@@ -41,6 +41,11 @@ class frmProfile : public AxisWindow {
     // Fills a graph with a velocity profile (five values per piece).
     void mSubUpdateVelocityGraph(ChartGraph& ctlGraph, const std::vector<double>& pVelProfile,
                                  bool bDrawIt);
+    // Fills a graph with the velocities at the load, whatever this window shows.
+    void mSubUpdateLoadVelocityGraph(ChartGraph& ctlGraph, bool bJerkLimitation);
+    // Fills a graph with the axis's torque profile; the S-curve torques always include the
+    // motor's own inertia.
+    void mSubUpdateAxisTorqueGraph(ChartGraph& ctlGraph, bool bJerkLimitation);
     // Fills a graph with an S-curve torque profile.
     void mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph, const std::vector<double>& pTorque,
                                           const std::vector<double>& pDuration,

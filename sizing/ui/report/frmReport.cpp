@@ -24,7 +24,6 @@
 #include "platform/ui/QtPlatform.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
-#include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
@@ -352,28 +351,10 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
     graph.setLegendVisible(true);
     graph.setLegendBeside(false);
     if (nGraphKind == kVelocityGraphPicture && profile) {
-        // The velocities at the load, whatever the profile window shows.
-        std::vector<double> velocities;
-        if (sCurve)
-            mSubGetVelocityGraphData(axis, velocities, false, false);
-        else
-            mSubGetSolvedSegments(axis, -1, velocities, false, false);
-        profile->mSubUpdateVelocityGraph(graph, velocities, false);
+        profile->mSubUpdateLoadVelocityGraph(graph, sCurve);
         colourFirstSet(graph, kVelocityColour);
     } else if (nGraphKind == kTorqueGraphPicture && profile) {
-        if (sCurve) {
-            // The S-curve torques always include the motor's own inertia.
-            std::vector<double> jerks;
-            mnFctGetSegmentJerks(axis, jerks);
-            std::vector<double> torques;
-            std::vector<double> durations;
-            int unit = 0;
-            mSubGetTorqueGraphData(axis, torques, durations, unit, true);
-            profile->mSubUpdateJerkLimitedTorqueGraph(graph, torques, durations, jerks, unit,
-                                                      false);
-        } else {
-            profile->mSubUpdateTorqueGraph(graph, false);
-        }
+        profile->mSubUpdateAxisTorqueGraph(graph, sCurve);
         colourFirstSet(graph, kTorqueColour);
     } else if (nGraphKind == kPerformanceGraphPicture && graphs) {
         graphs->mSubUpdatePerformanceGraph(graph, -1, true, true, true, true, true);
