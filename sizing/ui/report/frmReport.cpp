@@ -120,10 +120,7 @@ frmReport::frmReport(QWidget* parent)
     txtReport->setReadOnly(true);
     // The check text shows in a fixed-pitch face, any one standing in for the named one; its
     // long sentences wrap at the window's width.
-    QFont face(QStringLiteral("Courier New"));
-    face.setStyleHint(QFont::TypeWriter);
-    face.setFixedPitch(true);
-    txtReport->setFont(face);
+    txtReport->setFont(fixedPitchFont(QStringLiteral("Courier New")));
     vsPrinter = new PagePreview(this);
     vsPrinter->setObjectName("vsPrinter");
     vsPrinter->setVisible(false);
