@@ -135,3 +135,7 @@ bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFac
     }
     return false;
 }
+
+void mSubWarnValueTooLarge(double dValue) {
+    warn(kTooLargeText, kTooLargeCode, msFctReadableNumber(dValue));
+}

@@ -34,3 +34,6 @@ EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double 
 // for a value beyond the limit, shown readably) and gives False, the value left as it was.
 bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                     double& dValue);
+
+// Says that a value an entry would set is beyond the limit (text 619, the value shown readably).
+void mSubWarnValueTooLarge(double dValue);

@@ -30,9 +30,9 @@
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basParameterRecords.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
 #include "sizing/ui/main/frmAnalysis.h"
+#include "tests/sizing/ui/NumberEntry.h"
 #include "tests/sizing/ui/design/DemoAxisFixture.h"
 #include "tests/sizing/ui/design/GridDriving.h"
 #include "tests/support/ui/DialogScript.h"
@@ -42,6 +42,9 @@ namespace {
 
 using design_testing::DemoAxisTest;
 using testing_support::child;
+using testing_support::localeSeparator;
+using testing_support::StatusLabel;
+using testing_support::withLocaleSeparator;
 using namespace design_testing;
 
 class PanelTest : public DemoAxisTest {
@@ -178,33 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- What enters a Data cell besides the keys the filter takes ----
 
-// Stands in for the main window's status label.
-class StatusLabel {
-  public:
-    StatusLabel()
-        : previous_(setStatusTextSink([this](const std::string& text) { texts.push_back(text); })) {
-    }
-    ~StatusLabel() { setStatusTextSink(previous_); }
-    StatusLabel(const StatusLabel&) = delete;
-    StatusLabel& operator=(const StatusLabel&) = delete;
-    std::string shown() const { return texts.empty() ? std::string() : texts.back(); }
-    std::vector<std::string> texts;
-
-  private:
-    StatusTextSink previous_;
-};
-
-// The numbers are typed and pasted in the decimal separator of the locale the tests run in.
-QString separator() { return QString(QLocale().decimalPoint()); }
-
 TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceWhileTheFilterStays) {
-    gsDecimalSeparator = msFctGetDecimalSeparator();
+    const QString separator = localeSeparator();
     StatusLabel status;
     QTableWidget* load = grid("vsfLoad");
     clickCell(load, 0, 2);
     QWidget* editor = openEditor(load);
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "2" + separator() + "5");
+    QTest::keyClicks(editor, "2" + separator + "5");
     EXPECT_TRUE(status.texts.empty());
     // "2.5e-3" meant: the "e" is refused and said at once, while the user still types.
     QTest::keyClicks(editor, "e");
@@ -267,7 +251,7 @@ class PanelPaste : public PanelTest, public ::testing::WithParamInterface<PasteC
 
 TEST_P(PanelPaste, TakesOnlyAPlainNumberOfTheRowsKindWithinTheLimit) {
     const PasteCase& c = GetParam();
-    gsDecimalSeparator = msFctGetDecimalSeparator();
+    const QString pasted = withLocaleSeparator(c.pasted);
     if (c.table == Table::Motor) selectMotor();
     const char* gridName = c.table == Table::Mechanism ? "vsfMechanism"
                            : c.table == Table::Load    ? "vsfLoad"
@@ -275,7 +259,7 @@ TEST_P(PanelPaste, TakesOnlyAPlainNumberOfTheRowsKindWithinTheLimit) {
     const int dataCol = c.table == Table::Motor ? 1 : 2;
     QTableWidget* table = grid(gridName);
     const QString before = table->item(c.row - 1, dataCol)->text();
-    QApplication::clipboard()->setText(QString(c.pasted).replace('#', separator()));
+    QApplication::clipboard()->setText(pasted);
     clickCell(table, c.row - 1, dataCol);
     QWidget* editor = openEditor(table);
     ASSERT_NE(editor, nullptr);
