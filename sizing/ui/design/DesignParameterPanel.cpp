@@ -340,7 +340,11 @@ void DesignParameterPanel::connectMechanismGrids() {
         return filterDataKey(text.toStdString(), key.toStdString(), mechanismFirstKey_, minus);
     };
     grid->afterEdit = [this](int, int col, const QString& text) {
-        if (col == 2) mechanismAfterEdit(editMechanismRow_, text);
+        double value = 0;
+        // A refused entry leaves the cell as it was: the editor never writes it.
+        if (col == 2 && takeDataEntry(axis_, ParameterTable::Mechanism, editMechanismPosition_,
+                                      editMechanismRow_, text.toStdString(), value))
+            mechanismAfterEdit(editMechanismRow_, value);
     };
     grid->unitChosen = [this](int, int, int, const QString& unit) {
         const int row = editMechanismRow_;
@@ -411,7 +415,10 @@ void DesignParameterPanel::connectLoadGrid() {
         return filterDataKey(text.toStdString(), key.toStdString(), loadFirstKey_, false);
     };
     grid->afterEdit = [this](int row, int col, const QString& text) {
-        if (col == 2) loadAfterEdit(row, text);
+        double value = 0;
+        if (col == 2 &&
+            takeDataEntry(axis_, ParameterTable::Load, -1, row, text.toStdString(), value))
+            loadAfterEdit(row, value);
     };
     grid->unitChosen = [this](int row, int, int, const QString& unit) {
         std::vector<int> indexes;
@@ -475,7 +482,10 @@ void DesignParameterPanel::connectMotorGrids() {
         return filterDataKey(text.toStdString(), key.toStdString(), motorFirstKey_, false);
     };
     grid->afterEdit = [this](int, int col, const QString& text) {
-        if (col == 1) motorAfterEdit(editMotorRow_, text);
+        double value = 0;
+        if (col == 1 && takeDataEntry(axis_, ParameterTable::Motor, -1, editMotorRow_,
+                                      text.toStdString(), value))
+            motorAfterEdit(editMotorRow_, value, text);
     };
     grid->unitChosen = [this](int, int, int, const QString& unit) {
         const int row = editMotorRow_;
@@ -548,25 +558,22 @@ void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
     };
 }
 
-void DesignParameterPanel::mechanismAfterEdit(int nRow, const QString& sText) {
+void DesignParameterPanel::mechanismAfterEdit(int nRow, double dValue) {
     const int position = editMechanismPosition_;
-    const double value = mnFctLocaleVal(sText.toStdString());
-    mSubSetMechanismParameterValue(axis_, position, nRow - 1, value);
-    vsfMechanism_->setText(nRow, 2, qs(msFctFormatValue(value)));
+    mSubSetMechanismParameterValue(axis_, position, nRow - 1, dValue);
+    vsfMechanism_->setText(nRow, 2, qs(msFctFormatValue(dValue)));
     mSubShowMechanismInertia(position);
     emit dataEntryChanged(position);
 }
 
-void DesignParameterPanel::loadAfterEdit(int nRow, const QString& sText) {
-    const double value = mnFctLocaleVal(sText.toStdString());
-    mSubSetLoadParameterValue(axis_, nRow - 1, value);
-    vsfLoad_->setText(nRow, 2, qs(msFctFormatValue(value)));
+void DesignParameterPanel::loadAfterEdit(int nRow, double dValue) {
+    mSubSetLoadParameterValue(axis_, nRow - 1, dValue);
+    vsfLoad_->setText(nRow, 2, qs(msFctFormatValue(dValue)));
 }
 
-void DesignParameterPanel::motorAfterEdit(int nRow, const QString& sText) {
-    const double value = mnFctLocaleVal(sText.toStdString());
-    if (mbFctSetMotorParameterValue(axis_, nRow - 1, value)) {
-        vsfMotor_->setText(nRow, 1, qs(msFctFormatValue(value)));
+void DesignParameterPanel::motorAfterEdit(int nRow, double dValue, const QString& sText) {
+    if (mbFctSetMotorParameterValue(axis_, nRow - 1, dValue)) {
+        vsfMotor_->setText(nRow, 1, qs(msFctFormatValue(dValue)));
         if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, true);
     } else {
         vsfMotor_->setText(nRow, 1, sText);
@@ -635,11 +642,11 @@ void DesignParameterPanel::takeLookupValue(int, const QString& sValue) {
         editMechanismPosition_ = position_;
         editMechanismRow_ = lookupRow_;
         vsfMechanism_->setText(lookupRow_, 2, sValue);
-        mechanismAfterEdit(lookupRow_, sValue);
+        mechanismAfterEdit(lookupRow_, mnFctLocaleVal(sValue.toStdString()));
         return;
     }
     vsfLoad_->setText(lookupRow_, 2, sValue);
-    loadAfterEdit(lookupRow_, sValue);
+    loadAfterEdit(lookupRow_, mnFctLocaleVal(sValue.toStdString()));
 }
 
 // ---- Motor commands ----

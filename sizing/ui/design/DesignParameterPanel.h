@@ -112,9 +112,11 @@ class DesignParameterPanel : public QWidget {
     int showLookupList(bool bForMechanism, int nRow, bool bShow);
     void hideLookupList();
 
-    void mechanismAfterEdit(int nRow, const QString& sText);
-    void loadAfterEdit(int nRow, const QString& sText);
-    void motorAfterEdit(int nRow, const QString& sText);
+    // Stores a value taken into the Data cell of a row and shows it formatted.
+    void mechanismAfterEdit(int nRow, double dValue);
+    void loadAfterEdit(int nRow, double dValue);
+    // An unchanged motor value leaves the cell showing the text as entered.
+    void motorAfterEdit(int nRow, double dValue, const QString& sText);
     void loadTypeChosen(int nItem);
     // Shows the axis's stored load type in the load combo without changing the load.
     void showStoredLoadType();

@@ -13,6 +13,7 @@
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"
@@ -200,6 +201,14 @@ KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool
 bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot) {
     return table == ParameterTable::Mechanism &&
            mbFctParameterAllowsNegative(nMechanismType, nSlot);
+}
+
+bool takeDataEntry(int nAxisID, ParameterTable table, int nPosition, int nRow,
+                   const std::string& sText, double& dValue) {
+    tParameter parameter;
+    if (!parameterOf(nAxisID, table, nPosition, nRow - 1, parameter)) return false;
+    const bool negative = minusAdmitted(table, mnFctGetMechanismType(nAxisID, nPosition), nRow - 1);
+    return mbFctTakeEntry(sText, negative, parameter.Factor, dValue);
 }
 
 int unitListOfType(int nUnitType, std::vector<int>& aIndexes, std::string& sText) {

@@ -54,6 +54,12 @@ KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool
 // True when the parameter of the table (the mechanism's type for the mechanism table) admits a
 // negative value.
 bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot);
+// The value of a text that entered the Data cell of a parameter row (row = parameter index + 1;
+// the chain position is read only for the mechanism table) by any way: typed, pasted or dropped.
+// Only a plain number of the row's kind within the limit of values is taken; any other text is
+// refused whole with a warning (mbFctTakeEntry) and gives False.
+bool takeDataEntry(int nAxisID, ParameterTable table, int nPosition, int nRow,
+                   const std::string& sText, double& dValue);
 
 // The units a unit type may be shown in: their positions in the unit list and their display
 // texts joined by "|" (no separator at either end). Returns the number of units.
