@@ -171,6 +171,8 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     setMinimumSize(px(4410) + px(3000), px(2040) + vseTools->sizeHint().height());
     resize(px(10605), px(8175));
 
+    // Every new graphs window starts the shared orientation upright again.
+    gbTorqueOverSpeed = true;
     mbFctToggleGraphTool("");
 }
 

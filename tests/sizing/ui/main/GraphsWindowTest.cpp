@@ -19,6 +19,7 @@
 #include "common/basUnitSystem.h"
 #include "common/ui/ChartGraph.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
@@ -150,6 +151,23 @@ TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     EXPECT_EQ(graph(0).leftTitle().toStdString(),
               msFctGetUnitText(mnFctFindUnit(kUnitTypeRotaryVelocity,
                                              mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")));
+}
+
+TEST_F(GraphsWindowTest, ANewAxisStartsItsGraphsWithTorqueOverSpeed) {
+    child<QAction>(*graphs, "SpeedOverTorque")->trigger();
+    ASSERT_FALSE(gbTorqueOverSpeed);
+    std::vector<int> before;
+    mnFctGetAxisIDs(before);
+    trigger("mnuAxisSub_0");  // Axis > New
+    std::vector<int> after;
+    mnFctGetAxisIDs(after);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    auto* added = qobject_cast<frmGraphs*>(axisWindow(AxisWindowKind::Graphs, after.back()));
+    ASSERT_NE(added, nullptr);
+    // Every torque/speed graph is drawn upright again, and the new window's menu says so.
+    EXPECT_TRUE(gbTorqueOverSpeed);
+    EXPECT_TRUE(child<QAction>(*added, "TorqueOverSpeed")->isChecked());
+    EXPECT_FALSE(child<QAction>(*added, "SpeedOverTorque")->isChecked());
 }
 
 TEST_F(GraphsWindowTest, SafetyFactorToolRaisesTheEnvelopesOnly) {
