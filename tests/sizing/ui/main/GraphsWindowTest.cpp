@@ -129,6 +129,27 @@ TEST_F(GraphsWindowTest, TableAxisShowsTheCatalogCurvesAndTheRequirement) {
     show(900, 560, "frmGraphs-torque-over-speed");
 }
 
+// The motor's peak curve and the application's peak torque are told apart by colour alone, in
+// the graph and in the legend beside it.
+TEST_F(GraphsWindowTest, MotorPeakAndApplicationPeakHaveClearlyDifferentColours) {
+    const std::vector<GraphSet>& sets = graph(0).sets();
+    ASSERT_EQ(sets.size(), 4u);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    // Dark blue against blue lies 127 apart on the 0 to 255 scale of each channel, too close
+    // for a thin line; a clear difference is most of a full channel.
+    EXPECT_GE(distance(sets[0].colour, sets[2].colour), 200);
+    // Each legend sample is drawn in its line's colour (the middle of the sample's stroke).
+    for (std::size_t row : {0u, 2u}) {
+        const QImage sample = child<QLabel>(*graphs, qPrintable(QString("LineLegend_%1").arg(row)))
+                                  ->pixmap()
+                                  .toImage();
+        const QColor middle = sample.pixelColor(sample.width() / 2, sample.height() / 2);
+        EXPECT_LE(distance(middle, sets[row].colour), 8) << "legend row " << row;
+    }
+}
+
 TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     const std::vector<GraphSet> upright = graph(0).sets();
     child<QAction>(*graphs, "SpeedOverTorque")->trigger();
