@@ -118,6 +118,8 @@ frmOptions::frmOptions(std::function<void()> refitMainWindow, QWidget* parent)
         for (QCheckBox* each : chkOptions_) paintBackground(*each, kGreyButton);
     }
     Form_Load();
+    // Centred at the size its layout gives it, not at the size it had before.
+    adjustSize();
     platform::centreOnScreen(*this);
 }
 
