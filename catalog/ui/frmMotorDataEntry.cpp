@@ -191,9 +191,11 @@ QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
     }
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click opens the cell's editor; moving the cursor from code never does.
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click opens the cell's editor at once, below; moving the cursor from code never does.
+    // The view's own opening on a click into the selected row is left out: it waits a double
+    // click interval, refuses every other opening meanwhile and then takes the keys typed.
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid](int row, int column) {
         QTableWidgetItem* item = grid->item(row, column);
         if (item && (item->flags() & Qt::ItemIsEditable)) grid->editItem(item);
