@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +123,10 @@ struct Pace {
     bool enterEach;
 };
 
+void PrintTo(const Pace& p, std::ostream* os) {
+    *os << (p.pause ? "half a double click" : "no pause") << (p.enterEach ? ", Enter" : ", click");
+}
+
 class TypedRightAfterAClick : public TypedEntry, public ::testing::WithParamInterface<Pace> {
   protected:
     void typeInto(QTableWidget& grid, const std::vector<Typing>& cells) {
@@ -208,3 +214,63 @@ INSTANTIATE_TEST_SUITE_P(Paces, TypedRightAfterAClick,
                          });
 
 }  // namespace
+
+// A cell where a minus sign is typed: the motor, the page and grid, the cell, and the stored value
+// that then holds what was typed without the sign.
+struct MinusCase {
+    const char* key;
+    int page;
+    const char* grid;
+    int row;
+    int column;
+    const char* storedSql;
+    const char* stored;
+};
+
+void PrintTo(const MinusCase& c, std::ostream* os) {
+    *os << c.grid << " row " << c.row << " column " << c.column;
+}
+
+class MinusRefused : public TypedEntry, public ::testing::WithParamInterface<MinusCase> {};
+
+TEST_P(MinusRefused, TheSignIsRefusedAndSaidSo) {
+    const MinusCase& c = GetParam();
+    openMotor(c.key[1] == 'D' ? "AD Torque" : "AS Step", c.key, [&c](QDialog& w) {
+        page(w, c.page);
+        auto& grid = *child<QTableWidget>(w, c.grid);
+        clickCell(grid, c.row, c.column);
+        typeKeys(typed("-2.5"));
+        EXPECT_EQ(QToolTip::text(), "Negative values cannot be entered.");
+        // Pasted, the sign is refused as well: the editor keeps what was typed.
+        QApplication::clipboard()->setText("-7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        pressEnter();
+        EXPECT_EQ(cellText(grid, c.row, c.column), typed("2.5").toStdString());
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    EXPECT_EQ(sample(c.storedSql), c.stored);
+}
+
+// The sample's AD-130 (its rated torque in N·m) and AS-17S (its 24 V drive, ID 58, with its
+// continuous curve of six points from 0 rpm).
+INSTANTIATE_TEST_SUITE_P(
+    Grids, MinusRefused,
+    ::testing::Values(
+        MinusCase{"AD-130", 0, "vsfMotor", 1, 1,
+                  "SELECT NominalTorque FROM MotorData WHERE ProductKey = 'AD-130'", "2.5"},
+        MinusCase{"AS-17S", 3, "vsfDrives", 0, 1, "SELECT SupplyVoltage FROM Drives WHERE ID = 58",
+                  "2.5"},
+        MinusCase{"AS-17S", 3, "vsfDrives", 0, 3, "SELECT MaxTorque FROM Drives WHERE ID = 58",
+                  "2.5"},
+        MinusCase{"AS-17S", 4, "vsfPerformance", 6, 1,
+                  "SELECT min(Speed) FROM MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 "
+                  "AND Speed > 0",
+                  "2.5"},
+        MinusCase{"AS-17S", 4, "vsfPerformance", 1, 2,
+                  "SELECT Torque FROM MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 AND "
+                  "Speed = 150",
+                  "2.5"}),
+    [](const ::testing::TestParamInfo<MinusCase>& info) {
+        return std::string(info.param.grid) + "Row" + std::to_string(info.param.row) + "Column" +
+               std::to_string(info.param.column);
+    });
