@@ -274,3 +274,39 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.grid) + "Row" + std::to_string(info.param.row) + "Column" +
                std::to_string(info.param.column);
     });
+
+// An entry of the tree renamed with Modify to blanks only: the tree node's label, and how far
+// below it the entry renamed stands.
+struct BlankRename {
+    const char* node;
+    int below;
+};
+
+void PrintTo(const BlankRename& r, std::ostream* os) { *os << r.node << " + " << r.below; }
+
+class BlankNames : public TypedEntry, public ::testing::WithParamInterface<BlankRename> {};
+
+TEST_P(BlankNames, AreRefusedAndTheOldNameKept) {
+    const int at = position(GetParam().node) + GetParam().below;
+    ASSERT_GE(at, 1);
+    const std::vector<std::string> before = labels();
+    const auto names = [this] {
+        return sample(
+            "SELECT (SELECT group_concat(Name) FROM ManufacturerInfo) || '|' || (SELECT "
+            "group_concat(Name || MotorTypeID) FROM MotorFamilies) || '|' || (SELECT "
+            "group_concat(ProductKey) FROM MotorData)");
+    };
+    const std::string stored = names();
+    select(at);
+    dialogs.queue([](QDialog& dialog) { catalog_ui_testing::typeAndOkay(dialog, "   "); });
+    action("mnuDataFunction_3").trigger();
+    EXPECT_EQ(labels(), before);
+    EXPECT_EQ(names(), stored);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A manufacturer, a family and a product key (AD-130, first below its family) of the sample.
+INSTANTIATE_TEST_SUITE_P(Levels, BlankNames,
+                         ::testing::Values(BlankRename{"Sample Corvid Electric (3)", 0},
+                                           BlankRename{"AD Torque (4)", 0},
+                                           BlankRename{"AD Torque (4)", 1}));
