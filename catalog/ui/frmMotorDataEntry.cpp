@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
@@ -75,19 +76,35 @@ QStringList gridTitles(int number) {
     return titles;
 }
 
-// Accepts what a numeric cell may hold: digits and one decimal separator of the locale.
+// Accepts what a numeric cell may hold: digits and one decimal separator of the locale. No
+// measure of a motor is negative, so a minus sign is refused, typed or pasted, and the refusal
+// is shown where the user types.
 class NumericKeys : public QValidator {
   public:
-    using QValidator::QValidator;
+    explicit NumericKeys(QLineEdit* editor) : QValidator(editor) {
+        connect(editor, &QLineEdit::inputRejected, editor, [this, editor] {
+            if (!minusRefused_) return;
+            minusRefused_ = false;
+            QApplication::beep();
+            QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), text(127), editor);
+        });
+    }
     State validate(QString& input, int&) const override {
         std::string typed;
         for (const QChar c : input) {
             const std::string key = ss(QString(c));
-            if (!mbFctIsNumericKey(typed, key)) return Invalid;
+            // The shared key filter would let a minus sign lead the number.
+            if (key == "-" || !mbFctIsNumericKey(typed, key)) {
+                minusRefused_ = key == "-";
+                return Invalid;
+            }
             typed += key;
         }
         return Acceptable;
     }
+
+  private:
+    mutable bool minusRefused_ = false;
 };
 
 // Opens a plain text editor in a cell and hands every committed edit to the window, which
@@ -191,9 +208,11 @@ QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
     }
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click opens the cell's editor; moving the cursor from code never does.
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click opens the cell's editor at once, below; moving the cursor from code never does.
+    // The view's own opening on a click into the selected row is left out: it waits a double
+    // click interval, refuses every other opening meanwhile and then takes the keys typed.
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid](int row, int column) {
         QTableWidgetItem* item = grid->item(row, column);
         if (item && (item->flags() & Qt::ItemIsEditable)) grid->editItem(item);
