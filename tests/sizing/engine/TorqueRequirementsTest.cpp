@@ -283,6 +283,55 @@ TEST_F(TorqueRequirements, SegmentPowerInHorsepowerInTheInchPoundSystem) {
     EXPECT_EQ(power[3], 0);
 }
 
+// Power is the segment torque, positive where the motor drives the move, times the speed's
+// magnitude: a move and its mirror image give the same powers. 0 -> 600 rpm at the load in 0.5 s
+// is 40 rev/s at the motor reached at 80 rev/s²: 2 pi x 6.25e-4 kg m² x 80 = 0.314159 N m,
+// 0.314159 x 2400 rpm / 9550 = 0.0789510 kW motoring; back to rest in 1 s at 40 rev/s²:
+// -0.157080 N m, -0.0394755 kW generating. The motor speeds keep the direction's sign.
+TEST_F(TorqueRequirements, MirroredMovesGiveTheSamePower) {
+    const double accelerating = 2 * hand::kPi * 6.25e-4 * 80 * 2400 / 9550;
+    const double braking = -accelerating / 2;
+    for (const double direction : {1.0, -1.0}) {
+        rotary_axis::buildRotaryAxis({{0, 600 * direction, 0.5}, {600 * direction, 0, 1}});
+        std::vector<double> power;
+        std::vector<double> motorSpeeds;
+        int unit = -1;
+        mSubGetSegmentPower(kAxis, power, unit, motorSpeeds);
+        EXPECT_EQ(unit, 72);
+        ASSERT_GE(power.size(), 2u);
+        EXPECT_NEAR(power[0], accelerating, near(accelerating)) << "direction " << direction;
+        EXPECT_NEAR(power[1], braking, near(braking)) << "direction " << direction;
+        EXPECT_NEAR(motorSpeeds[0], 2400 * direction, near(2400)) << "direction " << direction;
+        EXPECT_NEAR(motorSpeeds[1], 2400 * direction, near(2400)) << "direction " << direction;
+        mSubClearAllAxes();
+    }
+}
+
+// Against gravity the torque is positive in the lifting direction. Lifting 50 kg at 250 mm/s
+// takes m g v / 0.95 = 490.3325 N x 0.25 m/s / 0.95 = 129.0 W at the motor: the run's
+// 0.0821461 N m x 15000 rpm / 9550 = 0.129025 kW, motoring. Lowering at that speed the motor holds
+// the load back with T0 x 0.95 = 0.0741369 N m while it turns at -15000 rpm: -0.116445 kW
+// (m g v x 0.95 = 116.5 W), generating.
+TEST_F(TorqueRequirements, VerticalAxisGeneratesWhileLowering) {
+    const double lifting = hand::kGravityAtMotor * 15000 / 9550;
+    const double lowering = -hand::kGravityAtMotor * 0.95 * 0.95 * 15000 / 9550;
+    for (const double distance : {200.0, -200.0}) {
+        axis::build(kAxis, 90);
+        mSubSetQuickSetupValue(kAxis, 2, distance);
+        std::vector<double> solved;
+        ASSERT_TRUE(mbFctSolveQuickSetup(kAxis, kTrapezoidal, solved, false));
+        mSubTransferQuickSetup(kAxis, solved);
+        std::vector<double> power;
+        std::vector<double> motorSpeeds;
+        int unit = -1;
+        mSubGetSegmentPower(kAxis, power, unit, motorSpeeds);
+        ASSERT_GE(power.size(), 2u);
+        const double expected = distance > 0 ? lifting : lowering;
+        EXPECT_NEAR(power[1], expected, near(expected)) << "distance " << distance;
+        mSubClearAllAxes();
+    }
+}
+
 TEST_F(TorqueRequirements, ChainEfficiencyAndMountingAngle) {
     axis::build(kAxis, 30);
     // Gearbox 95 %, leadscrew entered as 0, which counts as 100 %.
