@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "sizing/engine/basAxisCalculations.h"
@@ -372,6 +373,60 @@ TEST_F(TorqueRequirements, SpeedAtThePeak) {
     EXPECT_NEAR(stored.peak, 2 * torque, near(2 * torque));
     EXPECT_EQ(stored.speed, 0);
 }
+
+// Which speed goes with the peak, where the driving and the braking peak come close. T is the
+// 0 -> 600 rpm ramp of 0.5 s above, 0.314159 N m at 40 rev/s; a ramp of 0.498 s needs
+// 0.5 / 0.498 = 1.004016 T, less than 1 % more.
+struct PeakSpeedCase {
+    const char* name;
+    std::vector<rotary_axis::Entry> profile;
+    double peakInT;  // the peak in units of T
+    double speed;    // rev/s at the motor
+};
+
+void PrintTo(const PeakSpeedCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedAtThePeakOfTwo : public engine_testing::ShippedAxisTest,
+                            public ::testing::WithParamInterface<PeakSpeedCase> {};
+
+TEST_P(SpeedAtThePeakOfTwo, ReportsTheSpeedThatGoesWithThePeak) {
+    const PeakSpeedCase& c = GetParam();
+    rotary_axis::buildRotaryAxis(c.profile);
+    mSubCalculateTorqueRequirements(kAxis, false);
+    const tAxis& a = *findAxis(kAxis);
+    const double t = 2 * hand::kPi * 0.01 / 16 * 80;
+    EXPECT_NEAR(a.Results[4].Value, c.peakInT * t, near(c.peakInT * t));
+    EXPECT_NEAR(a.Results[5].Value, c.speed, near(c.speed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpeedAtThePeakOfTwo,
+    ::testing::Values(
+        // Braking ahead by 0.4 %: -1.004016 T at rest, T at 40 rev/s; within 1 %, so 40.
+        PeakSpeedCase{
+            "BrakingAheadByLessThanOnePercent", {{0, 600, 0.5}, {600, 0, 0.498}}, 0.5 / 0.498, 40},
+        // Driving ahead by 0.4 %: 1.004016 T ending at 40 rev/s; the braking peak -T comes from
+        // 1800 to 1200 rpm in 0.5 s (20 rev/s² at the load, 80 at the motor) and ends at
+        // 1200 rpm x 4 = 80 rev/s. The ramps of 2 s between need T / 2 each. Within 1 %: 80.
+        PeakSpeedCase{"DrivingAheadByLessThanOnePercent",
+                      {{0, 600, 0.498}, {600, 1800, 2}, {1800, 1200, 0.5}, {1200, 0, 2}},
+                      0.5 / 0.498,
+                      80},
+        // Braking twice as hard, -2 T, clearly ahead: its own speed, 0 at the end of the ramp.
+        PeakSpeedCase{"BrakingPeakAtRest", {{0, 600, 0.5}, {600, 0, 0.25}}, 2, 0},
+        // The same driving peak T three times, ending at 40, 80 and again 40 rev/s (braking in
+        // between needs only T / 2 and T / 4): a peak's speed only grows, 80.
+        PeakSpeedCase{"RepeatedPeakKeepsItsHighestSpeed",
+                      {{0, 600, 0.5}, {600, 1200, 0.5}, {1200, 0, 2}, {0, 600, 0.5}, {600, 0, 2}},
+                      1,
+                      80},
+        // The same braking peak -T twice, ending at 40 and at 0 rev/s, ahead of the driving
+        // T / 2: 40.
+        PeakSpeedCase{"RepeatedBrakingPeakKeepsItsHighestSpeed",
+                      {{0, 1200, 2}, {1200, 600, 0.5}, {600, 0, 0.5}},
+                      1,
+                      40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A move and its mirror image need the same torques, with jerk limitation too: at the motor and
 // at the gearbox's input shaft alike.
