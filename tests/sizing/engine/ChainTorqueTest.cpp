@@ -119,6 +119,17 @@ TEST_F(ChainTorque, RmsAndPeakOverTheProfile) {
     EXPECT_NEAR(axis.Mechanisms[0].Results[3].Value, 4, 1e-9);
 }
 
+TEST_F(ChainTorque, SegmentTorquesReturnTheBrakingPeakWhereBrakingDominates) {
+    // +3 rev/s² then -4 rev/s² on 1 / (2π) kg m²: 3 and -4 N m; the peak is the braking 4.
+    tAxis& axis = calculatedAxis({mechanism(kGearbox, {{2, 1}})},
+                                 {segment(0, 3, 1), segment(4, 0, 1)}, unitTorqueLoad);
+    std::vector<double> torques;
+    EXPECT_NEAR(mnFctGetSegmentTorques(axis, -1, axis.MaxLoadVelocity.Value, torques, false), 4,
+                1e-9);
+    ASSERT_EQ(torques.size(), 2u);
+    EXPECT_NEAR(torques[1], -4, 1e-9);
+}
+
 TEST_F(ChainTorque, ADwellCountsWithItsDurationAndNoTorque) {
     // 3 N m for 1 s, then 3 s at rest: RMS = √(9 / 4) = 1.5.
     tAxis& axis = calculatedAxis({mechanism(kGearbox, {{2, 1}})},
