@@ -261,6 +261,43 @@ TEST_F(ChainTorque, ThrustActsOnlyInTheSegmentsThatApplyIt) {
     EXPECT_EQ(torques[1], 0);
 }
 
+// A linear actuator warns when the peak at its input exceeds its maximum input torque (slot 9),
+// not its terminal velocity (slot 8). Its only torque is a 100 N thrust on a 10 mm lead at 100 %:
+// 100 N x 0.01 m / 2π = 0.159155 N m in every segment, between 0.1 and 0.2.
+struct InputTorqueCase {
+    std::string name;
+    int type;
+    double terminalVelocity;  // slot 8, rev/s, above the profile's 0.05
+    double maximumTorque;     // slot 9, N m
+    bool warns;
+};
+
+void PrintTo(const InputTorqueCase& c, std::ostream* os) { *os << c.name; }
+
+class InputTorqueLimit : public ChainTorque,
+                         public ::testing::WithParamInterface<InputTorqueCase> {};
+
+TEST_P(InputTorqueLimit, WarnsWhenThePeakExceedsTheMaximumInputTorque) {
+    const InputTorqueCase& c = GetParam();
+    tMechanism actuator = mechanism(c.type, {{1, 1000}, {7, 100}, {9, c.maximumTorque}});
+    actuator.MechanismData[2] = pitch(10, 41, -1);
+    actuator.MechanismData[8] = entry(c.terminalVelocity, 5, 10, 1);
+    const tAxis& axis = calculatedAxis({actuator}, {segment(0.05, 0.05, 1)});
+    EXPECT_NEAR(axis.Mechanisms[0].Results[3].Value, 0.1 / (0.1 * 2 * kPi), 1e-12);
+    bool warned = false;
+    for (const tAxisWarning& w : axis.Warnings) warned = warned || w.MessageNumber == 634;
+    EXPECT_EQ(warned, c.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputTorqueLimit,
+    ::testing::Values(
+        InputTorqueCase{"LinearActuatorAboveItsMaximum", kLinearActuator, 20, 0.1, true},
+        InputTorqueCase{"LinearActuatorBelowItsMaximum", kLinearActuator, 0.1, 0.2, false},
+        InputTorqueCase{"DgeActuatorAboveItsMaximum", kFestoDgeLinearActuator, 20, 0.1, true},
+        InputTorqueCase{"DgeActuatorBelowItsMaximum", kFestoDgeLinearActuator, 0.1, 0.2, false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(EfficiencyProduct, MultipliesTheEfficienciesBetweenThePositionAndTheLoad) {
     // Gearbox 80 %, right-angle gearbox 50 % and generic 50 % (neither counted), rotary table
     // 90 % at the load.
