@@ -462,6 +462,43 @@ TEST_F(TorqueRequirements, TorquesAreStoredInTheDisplayUnit) {
     EXPECT_EQ(findAxis(kAxis)->Results[4].UnitID, 56);
 }
 
+// The search stores each motor's figures from the basis in the display unit as the full
+// calculation does: in the EE system lb in. With the 0.05 kg cm² rotor the ramp up needs
+// 0.00821461 + 0.0308661 + 0.0392699 = 0.0783506 N m = 0.693461 lb in.
+TEST_F(TorqueRequirements, FiguresFromTheBasisAreStoredInTheDisplayUnit) {
+    axis::build(kAxis);
+    axis::addMotor(kAxis, 0.05);
+    gnUnitSystem = 0;
+    MotorTorqueBasis basis;
+    ASSERT_TRUE(prepareMotorTorqueBasis(kAxis, basis));
+    std::vector<double> torques;
+    mSubCalculateTorqueRequirementsOnBasis(kAxis, basis, torques);
+    const tAxis& a = *findAxis(kAxis);
+    const double rotor = 2 * hand::kPi * 5e-6 * hand::kMotorAcceleration;
+    const double up = hand::kFrictionAtMotor + hand::kAccelerationTorque + rotor;
+    const double down = hand::kFrictionAtMotor - hand::kAccelerationTorque - rotor;
+    const double poundInch = 0.1129848290276167;
+    EXPECT_EQ(a.PeakTorqueWithMotor.UnitID, 56);
+    EXPECT_NEAR(a.PeakTorqueWithMotor.Value, up / poundInch, near(up / poundInch));
+    const double rms = hand::rms(up, hand::kFrictionAtMotor, down, 0) / poundInch;
+    EXPECT_EQ(a.RmsTorqueWithMotor.UnitID, 56);
+    EXPECT_NEAR(a.RmsTorqueWithMotor.Value, rms, near(rms));
+    EXPECT_NEAR(a.VelocityWithMotor.Value, hand::kMotorSpeed, near(hand::kMotorSpeed));
+}
+
+// On a move in the negative direction the speeds keep their sign, while the largest speed and
+// the ratio are magnitudes: -600 rpm at the load, 2400 rpm at the motor behind the 4:1 gearbox.
+TEST_F(TorqueRequirements, NegativeMoveGivesTheLargestSpeedAndTheRatioAsMagnitudes) {
+    rotary_axis::buildRotaryAxis({{0, -600, 0.5}, {-600, 0, 0.5}});
+    mSubCalculateAxis(kAxis);
+    std::vector<double> speeds;
+    EXPECT_NEAR(mnFctGetSegmentMaxVelocities(kAxis, speeds), 600, near(600));
+    ASSERT_GE(speeds.size(), 2u);
+    EXPECT_NEAR(speeds[0], -600, near(600));
+    EXPECT_NEAR(speeds[1], -600, near(600));
+    EXPECT_NEAR(mnFctGetOverallRatio(kAxis), 4, near(4));
+}
+
 TEST_F(TorqueRequirements, MotorResultsByChoice) {
     axis::build(kAxis);
     axis::addMotor(kAxis, 0.05);
