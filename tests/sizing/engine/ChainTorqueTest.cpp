@@ -142,6 +142,31 @@ TEST_F(ChainTorque, ADwellCountsWithItsDurationAndNoTorque) {
     EXPECT_EQ(torques[1], 0);
 }
 
+TEST_F(ChainTorque, AProfileOfNoDurationHasNoRmsTorque) {
+    // One segment at 5 rev/s for 0 s: no time to take the mean over, so RMS 0 and peak 0.
+    tAxis& axis =
+        calculatedAxis({mechanism(kGearbox, {{2, 1}})}, {segment(5, 5, 0)}, unitTorqueLoad);
+    double peak = 7;
+    EXPECT_EQ(mnFctGetRmsTorque(axis, -1, axis.MaxLoadVelocity.Value, peak), 0);
+    EXPECT_EQ(peak, 0);
+}
+
+TEST_F(ChainTorque, AnAxisWithoutSegmentsGivesEmptyChainArrays) {
+    tAxis& axis = calculatedAxis({mechanism(kGearbox, {{2, 1}})}, {}, unitTorqueLoad);
+    std::vector<double> inertias = {1};
+    std::vector<double> torques = {1};
+    std::vector<double> thrust = {1};
+    mSubGetSegmentChainValues(axis, -1, inertias, torques, &thrust);
+    EXPECT_TRUE(inertias.empty());
+    EXPECT_TRUE(torques.empty());
+    EXPECT_TRUE(thrust.empty());
+    inertias = torques = thrust = {1};
+    mSubGetMotorSegmentChainValues(axis.AxisID, inertias, torques, &thrust);
+    EXPECT_TRUE(inertias.empty());
+    EXPECT_TRUE(torques.empty());
+    EXPECT_TRUE(thrust.empty());
+}
+
 TEST_F(ChainTorque, TheSpeedAtTheShaftScalesTheAcceleration) {
     // Behind a 1:5 gearbox the shaft turns five times as fast: 5 x 3 rev/s² on the load
     // reflected by 1/25 gives 3 / 5 N m.

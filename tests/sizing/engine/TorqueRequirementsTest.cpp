@@ -499,6 +499,19 @@ TEST_F(TorqueRequirements, NegativeMoveGivesTheLargestSpeedAndTheRatioAsMagnitud
     EXPECT_NEAR(mnFctGetOverallRatio(kAxis), 4, near(4));
 }
 
+// A profile of no duration, one segment held at 600 rpm for 0 s, has no RMS torque: 0, not
+// 0 / 0.
+TEST_F(TorqueRequirements, AProfileOfNoDurationHasNoRmsTorque) {
+    rotary_axis::buildRotaryAxis({{600, 600, 0}});
+    const Stored stored = withoutMotor();
+    EXPECT_EQ(stored.rms, 0);
+    EXPECT_EQ(stored.peak, 0);
+}
+
+TEST_F(TorqueRequirements, AnAbsentAxisHasNoOverallRatio) {
+    EXPECT_EQ(mnFctGetOverallRatio(kAbsent), 0);
+}
+
 TEST_F(TorqueRequirements, MotorResultsByChoice) {
     axis::build(kAxis);
     axis::addMotor(kAxis, 0.05);
