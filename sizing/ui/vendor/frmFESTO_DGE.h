@@ -41,6 +41,8 @@ class frmFESTO_DGE : public QDialog {
     void showChosenActuator();
     void showOptionSlots();
     void recalculateInertia();
+    // The chosen actuator's inertia in kg·cm² for the entered stroke, carrying the given load.
+    double actuatorInertia(const tActuatorData& actuator, double dLoadKg);
     void commitStroke();
     void commitNumber(QLineEdit* box, bool angle);
     void transferActuator();
