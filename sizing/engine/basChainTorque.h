@@ -52,8 +52,9 @@ struct SegmentTorqueCase {
 // The torque a segment needs at the shaft, in the scale of its inputs. In a horizontal
 // application it is positive where the motor drives along the motion, whichever its direction:
 // the static and the signed acceleration torque add up, the thrust part turned against a
-// backward move. With gravity along the motion it is positive in the lifting direction (a
-// lowering move's positive torque holds the load back): the efficiency is undone and reapplied
-// according to whether the motor drives or is driven, and the acceleration torque acts by its
-// magnitude in the direction the motion needs.
+// backward move. With gravity along the motion it is positive in the direction of positive
+// motion, whichever way the segment moves (lowering a load that a positive move lifts, a
+// positive torque holds it back): the efficiency is undone and reapplied according to whether
+// the motor drives or is driven, and the acceleration torque acts by its magnitude in the
+// direction the motion needs.
 double segmentTorque(const SegmentTorqueCase& segment);

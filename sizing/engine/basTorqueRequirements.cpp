@@ -369,9 +369,9 @@ void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUn
     const double divisor = metric ? kMetricPowerDivisor : kEEPowerDivisor;
 
     // On a horizontal axis a segment torque is positive where the motor drives the move,
-    // whichever its direction, so the power takes the speed's magnitude. Against gravity it is
-    // positive in the lifting direction: lowering, a positive torque holds the load back, and
-    // the signed speed makes that power generated.
+    // whichever its direction, so the power takes the speed's magnitude. With gravity along the
+    // motion it is positive in the direction of positive motion: moving the other way, a
+    // positive torque holds the load back, and the signed speed makes that power generated.
     const bool horizontal = mnFctGetMountingAngle(nAxisID) == 0;
     aSpeeds.resize(segments, 0);
     aPower.assign(segments, 0);
