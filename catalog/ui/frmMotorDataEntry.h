@@ -104,6 +104,7 @@ class frmMotorDataEntry : public QDialog {
     // Drive Setup page.
     void mSubInitDrivesGrid();
     void mSubLoadDrives(bool bLoaded);
+    std::vector<tDrive> shownDrives() const;
     void mSubFillDrivesGrid();
     void mSubGetDrivesFromGrid();
     void driveCellEdited(int row, int column, const QString& text);
@@ -117,6 +118,7 @@ class frmMotorDataEntry : public QDialog {
     void mSubInitPerformanceGrid();
     void mSubLoadPerformance(bool bLoaded);
     void fillDrivesList();
+    std::vector<tMotorPerformance> shownPoints() const;
     void mSubFillPerformanceGrid();
     void mSubGetPointsFromGrid();
     void mSubDrawPerformanceGraph();
@@ -154,16 +156,20 @@ class frmMotorDataEntry : public QDialog {
     std::vector<std::string> maProductKeyNames;
     std::vector<int> maProductKeyIDs;
 
-    tMotorData mtMotor;  // the shown motor's standard data as read, with the edits made
+    tMotorData mtMotor;        // the shown motor's standard data as read, with the edits made
+    std::string commentRead_;  // the shown motor's comment as read or last stored
     std::vector<tMotorAddData> maAddData;
+    std::vector<tMotorAddData> addDataRead_;
     int mnAddDataUnitType = 0;
     int mnAddDataUnit = -1;
     std::vector<int> maAddDataUnits;
-    std::vector<tDrive> maDrives;
+    std::vector<tDrive> maDrives;  // in their stored units, shown in the unit chosen
+    std::vector<tDrive> drivesRead_;
     std::vector<int> maRemovedDriveIDs;
     int mnNewStandardDriveRow = -1;
     std::vector<int> maTorqueUnits;
-    std::vector<tMotorPerformance> maPerformance;
+    std::vector<tMotorPerformance> maPerformance;  // in their stored units, shown in those chosen
+    std::vector<tMotorPerformance> pointsRead_;
     bool mbPeakCurve = false;
     int mnPerformanceDriveID = 0;
     std::vector<int> maCurveTorqueUnits;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -54,6 +55,9 @@ void pressEnter() {
     ASSERT_NE(target, nullptr);
     QTest::keyClick(target, Qt::Key_Return);
 }
+
+// A number the catalog gives as text, read with "." whatever the locale the test runs in.
+double number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
 
 std::string cellText(const QTableWidget& grid, int row, int column) {
     const QTableWidgetItem* item = grid.item(row, column);
@@ -148,10 +152,10 @@ TEST_P(TypedRightAfterAClick, StandardDataValuesLandInTheirCells) {
     });
     // Stored in basic units: 3000 rpm / 60 = 50 rev/s; 44 kg·cm² x 1e-4 = 0.0044 kg·m².
     const std::string where = " FROM MotorData WHERE ProductKey = 'AD-130'";
-    EXPECT_DOUBLE_EQ(std::stod(sample("SELECT MaxSpeed" + where)), 50);
-    EXPECT_DOUBLE_EQ(std::stod(sample("SELECT NominalTorque" + where)), 5.25);
-    EXPECT_DOUBLE_EQ(std::stod(sample("SELECT MaxTorque" + where)), 15.5);
-    EXPECT_NEAR(std::stod(sample("SELECT Inertia" + where)), 0.0044, 1e-15);
+    EXPECT_DOUBLE_EQ(number(sample("SELECT MaxSpeed" + where)), 50);
+    EXPECT_DOUBLE_EQ(number(sample("SELECT NominalTorque" + where)), 5.25);
+    EXPECT_DOUBLE_EQ(number(sample("SELECT MaxTorque" + where)), 15.5);
+    EXPECT_NEAR(number(sample("SELECT Inertia" + where)), 0.0044, 1e-15);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -310,3 +314,141 @@ INSTANTIATE_TEST_SUITE_P(Levels, BlankNames,
                          ::testing::Values(BlankRename{"Sample Corvid Electric (3)", 0},
                                            BlankRename{"AD Torque (4)", 0},
                                            BlankRename{"AD Torque (4)", 1}));
+
+// The sample's AX-040: its drives "AXD-040 115V" and "AXD-040 230V" and their curves stored in rpm
+// and N·m, shown in US units (lb·in).
+class StoredAsTyped : public TypedEntry {
+  protected:
+    void SetUp() override {
+        TypedEntry::SetUp();
+        gnUnitSystem = 0;
+    }
+
+    // Every row of every table of the catalog with its row ID, in stored order, reals to the
+    // last bit: what a look at a motor must leave as it found it.
+    std::string allRows() const {
+        std::string rows;
+        const std::string tables = sample(
+            "SELECT group_concat(name, '|') FROM (SELECT name FROM sqlite_master WHERE type = "
+            "'table' ORDER BY name)");
+        for (const QString& table : QString::fromStdString(tables).split('|')) {
+            const std::string name = table.toStdString();
+            const std::string columns = sample(
+                "SELECT group_concat('CASE typeof(\"' || name || '\") WHEN ''real'' THEN "
+                "printf(''%!.25e'', \"' || name || '\") ELSE quote(\"' || name || '\") END', "
+                "' || '','' || ') FROM pragma_table_info('" +
+                name + "')");
+            rows += name + ":\n" +
+                    sample("SELECT group_concat(r, char(10)) FROM (SELECT rowid || ':' || " +
+                           columns + " AS r FROM \"" + name + "\" ORDER BY rowid)") +
+                    "\n";
+        }
+        return rows;
+    }
+
+    int driveId(const std::string& name) const {
+        return std::stoi(sample("SELECT ID FROM Drives WHERE Name = '" + name + "'"));
+    }
+
+    // The rows of a curve or of the drives, reals to the last bit.
+    std::string exactRows(const std::string& sql) const {
+        return sample("SELECT group_concat(r, ';') FROM (" + sql + ")");
+    }
+    std::string curve(int drive, int peak) const {
+        return exactRows(
+            "SELECT printf('%!.25e:%d:%!.25e:%d:%!.25e', Speed, SpeedUnitID, Torque, "
+            "TorqueUnitID, BusVoltage) AS r FROM MotorPerformance WHERE DriveID = " +
+            std::to_string(drive) + " AND PeakCurve = " + std::to_string(peak) + " ORDER BY rowid");
+    }
+    std::string drive(int id) const {
+        return exactRows(
+            "SELECT printf('%s:%!.25e:%!.25e:%!.25e:%d', Name, SupplyVoltage, RatedTorque, "
+            "MaxTorque, TorqueUnitID) AS r FROM Drives WHERE ID = " +
+            std::to_string(id));
+    }
+};
+
+// How a look at a motor ends: Close, or the choice of another motor.
+class ALook : public StoredAsTyped, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ALook, AtEveryPageInOtherUnitsWritesNothing) {
+    const std::string before = allRows();
+    openMotor("AX Servo", "AX-040", [](QDialog& w) {
+        for (int p = 1; p <= 4; ++p) page(w, p);
+        // Other display units, the other drive and the other curve.
+        auto& torqueUnits = *child<QComboBox>(w, "cboTorqueUnit");
+        torqueUnits.setCurrentIndex((torqueUnits.currentIndex() + 1) % torqueUnits.count());
+        auto& speedUnits = *child<QComboBox>(w, "cboSpeed");
+        speedUnits.setCurrentIndex((speedUnits.currentIndex() + 1) % speedUnits.count());
+        child<QComboBox>(w, "cboDrives")->setCurrentIndex(1);
+        child<QRadioButton>(w, "optPeak_1")->click();
+        // A value typed again as it is shown changes nothing either.
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        clickCell(points, 2, 2);
+        typeKeys(points.item(2, 2)->text());
+        pressEnter();
+        if (GetParam()) {
+            child<QPushButton>(w, "vseCommand_0")->click();
+        } else {
+            choose(w, "cboProductKey", "AX-075");
+            w.reject();
+        }
+    });
+    EXPECT_EQ(allRows(), before);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ALook, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Close" : "AnotherMotor");
+                         });
+
+TEST_F(StoredAsTyped, OneEditChangesOnlyTheValueTyped) {
+    const int low = driveId("AXD-040 115V");
+    const std::string id230 = std::to_string(driveId("AXD-040 230V"));
+    const std::string drive115 = drive(low);
+    const std::string peak115 = curve(low, -1);
+    const std::string continuous115 = curve(low, 0);
+    const std::string maxTorque230 =
+        sample("SELECT printf('%!.25e', MaxTorque) FROM Drives WHERE ID = " + id230);
+    openMotor("AX Servo", "AX-040", [](QDialog& w) {
+        page(w, 3);
+        auto& drives = *child<QTableWidget>(w, "vsfDrives");
+        ASSERT_EQ(cellText(drives, 1, 0), "AXD-040 230V");
+        clickCell(drives, 1, 2);
+        typeKeys(typed("12"));
+        pressEnter();
+        page(w, 4);
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        ASSERT_EQ(child<QComboBox>(w, "cboDrives")->currentText(), "AXD-040 115V - 115 V");
+        clickCell(points, 2, 2);
+        typeKeys(typed("10.5"));
+        pressEnter();
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    EXPECT_TRUE(messages.shown().empty());
+    // The other drive and the other curve are untouched, to the last bit.
+    EXPECT_EQ(drive(low), drive115);
+    EXPECT_EQ(curve(low, -1), peak115);
+    // The drive edited keeps its unit and its other torque; the torque typed in lb·in is held in
+    // N·m: 12 lb·in x 0.1129848290276167 N·m per lb·in = 1.3558179483314 N·m.
+    EXPECT_EQ(sample("SELECT TorqueUnitID FROM Drives WHERE ID = 4"), "55");
+    EXPECT_EQ(sample("SELECT printf('%!.25e', MaxTorque) FROM Drives WHERE ID = 4"), maxTorque230);
+    EXPECT_NEAR(number(sample("SELECT RatedTorque FROM Drives WHERE ID = 4")),
+                12 * 0.1129848290276167, 1e-12);
+    // The curve edited: every point but the third exactly as stored, the third with the torque
+    // typed: 10.5 lb·in = 1.18634070478997535 N·m, at its stored speed of 2250 rpm.
+    const QStringList was = QString::fromStdString(continuous115).split(';');
+    const QStringList now = QString::fromStdString(curve(low, 0)).split(';');
+    ASSERT_EQ(now.size(), was.size());
+    for (int i = 0; i < now.size(); ++i) {
+        if (i != 2) {
+            EXPECT_EQ(now[i], was[i]) << i;
+        }
+    }
+    const std::string third = " FROM MotorPerformance WHERE DriveID = " + std::to_string(low) +
+                              " AND PeakCurve = 0 ORDER BY rowid LIMIT 1 OFFSET 2";
+    EXPECT_EQ(sample("SELECT Speed || ':' || SpeedUnitID || ':' || TorqueUnitID" + third),
+              "2250.0:11:55");
+    EXPECT_NEAR(number(sample("SELECT Torque" + third)), 10.5 * 0.1129848290276167, 1e-12);
+}
