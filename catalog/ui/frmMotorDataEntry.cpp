@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basDriveWriters.h"
@@ -63,6 +64,8 @@ constexpr int kPagePerformance = 4;
 constexpr int kDriveRows = 10;
 constexpr int kPointRows = 20;
 constexpr int kDeleteButtonDelayMs = 200;
+// Said with every failure to store: the edits are still in the window.
+constexpr int kEditsKeptText = 128;
 
 QString text(int number) { return uiText(msFctResText(number)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -900,6 +903,7 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     edits.PointsRead = pointsRead_;
     edits.PeakCurve = mbPeakCurve;
     edits.PerformanceDriveID = mnPerformanceDriveID;
+    const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteMotorEdits(edits)) return false;
     mtMotor.StandardDrive = edits.Standard.StandardDrive;
     mtMotor.Comment = comment;
@@ -1335,8 +1339,8 @@ void frmMotorDataEntry::torqueUnitChosen() { mSubFillDrivesGrid(); }
 
 void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
     // The curve page is set up again from the catalog after a drive edit: its edits go there
-    // first.
-    if (mbPerformanceLoaded) writeHeldCurve();
+    // first. A curve that cannot be stored stays held, to be stored with the motor.
+    if (mbPerformanceLoaded && !writeHeldCurve()) return;
     mbPerformanceLoaded = false;
 }
 
@@ -1633,6 +1637,7 @@ bool frmMotorDataEntry::writeHeldCurve() {
     curve.PointsRead = pointsRead_;
     curve.PeakCurve = mbPeakCurve;
     curve.PerformanceDriveID = mnPerformanceDriveID;
+    const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteHeldCurve(curve)) return false;
     pointsRead_ = curve.PointsRead;
     return true;

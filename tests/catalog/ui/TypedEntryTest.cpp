@@ -452,3 +452,41 @@ TEST_F(StoredAsTyped, OneEditChangesOnlyTheValueTyped) {
               "2250.0:11:55");
     EXPECT_NEAR(number(sample("SELECT Torque" + third)), 10.5 * 0.1129848290276167, 1e-12);
 }
+
+// A motor whose edits the catalog refuses to store stays shown with them, and the message says
+// where they are.
+TEST_F(TypedEntry, AFailedSaveSaysTheEditsAreStillInTheWindow) {
+    const std::string kept = "\r\n\r\nYour changes are still in the window.";
+    openMotor("AS Step", "AS-17S", [this, &kept](QDialog& w) {
+        gaUserDbs[0]->execute(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON MotorData BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END");
+        page(w, 3);
+        auto& drives = *child<QTableWidget>(w, "vsfDrives");
+        clickCell(drives, 0, 0);
+        typeKeys("Kept Edit");
+        pressEnter();
+        choose(w, "cboProductKey", "AS-23L");
+        ASSERT_EQ(messages.codes(), std::vector<int>{1009});
+        EXPECT_EQ(messages.shown()[0].additionalText, "AS-17S" + kept);
+        EXPECT_EQ(child<QComboBox>(w, "cboProductKey")->currentText(), "AS-17S");
+        EXPECT_EQ(cellText(drives, 0, 0), "Kept Edit");
+        gaUserDbs[0]->execute("DROP TRIGGER refuse");
+
+        // A curve the catalog refuses stays shown when another curve is chosen.
+        gaUserDbs[0]->execute(
+            "CREATE TRIGGER refuse BEFORE INSERT ON MotorPerformance BEGIN SELECT "
+            "RAISE(ABORT, 'refused'); END");
+        page(w, 4);
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        clickCell(points, 1, 2);
+        typeKeys(typed("0.5"));
+        pressEnter();
+        child<QRadioButton>(w, "optPeak_1")->click();
+        ASSERT_EQ(messages.codes(), (std::vector<int>{1009, 1012}));
+        EXPECT_EQ(messages.shown()[1].additionalText, "AS-17S" + kept);
+        EXPECT_TRUE(child<QRadioButton>(w, "optPeak_0")->isChecked());
+        EXPECT_EQ(cellText(points, 1, 2), typed("0.5").toStdString());
+        w.reject();
+    });
+}
