@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -22,47 +21,20 @@
 #include "catalog/ui/frmMotorDataEntry.h"
 #include "common/basUnitChoices.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/catalog/ui/PersonTyping.h"
 
 using catalog_ui_testing::CatalogWindowTest;
+using catalog_ui_testing::cellText;
+using catalog_ui_testing::clickCell;
+using catalog_ui_testing::number;
+using catalog_ui_testing::pressEnter;
+using catalog_ui_testing::typed;
+using catalog_ui_testing::typeKeys;
 using testing_support::child;
 
 namespace {
 
 constexpr const char* kSample = "SampleMotors.UDB";
-
-// A number as a person types it where the test runs: the locale's decimal separator.
-QString typed(const char* number) { return QString(number).replace('.', QLocale().decimalPoint()); }
-
-// Clicks a cell as a person does: a press and a release on the cell's place in the grid.
-void clickCell(QTableWidget& grid, int row, int column) {
-    QTableWidgetItem* item = grid.item(row, column);
-    ASSERT_NE(item, nullptr);
-    grid.scrollToItem(item);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(item).center());
-}
-
-// Types keys as a keyboard does: each to the widget that has the focus when it is pressed.
-void typeKeys(const QString& keys) {
-    for (const QChar key : keys) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClicks(target, QString(key));
-    }
-}
-
-void pressEnter() {
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, Qt::Key_Return);
-}
-
-// A number the catalog gives as text, read with "." whatever the locale the test runs in.
-double number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
-
-std::string cellText(const QTableWidget& grid, int row, int column) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text().toStdString() : std::string();
-}
 
 // One cell typed into: where it is, and what is typed.
 struct Typing {
@@ -82,9 +54,7 @@ class TypedEntry : public CatalogWindowTest {
     // Opens the window from Data, Database on the motor of the family and product key.
     void openMotor(const char* family, const char* key, std::function<void(QDialog&)> step) {
         dialogs.queue([family, key, step](QDialog& w) {
-            // The window a person types into is the active one.
-            w.activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+            catalog_ui_testing::activate(w);
             choose(w, "cboProductFamily", family);
             choose(w, "cboProductKey", key);
             step(w);
