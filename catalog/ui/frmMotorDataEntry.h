@@ -3,7 +3,9 @@
 // The motor data entry window: four lists choose one motor of a user catalog (catalog,
 // manufacturer, family, product key) and five pages edit it: standard data, additional data,
 // comment, drives and the speed/torque curves of each drive. Leaving a motor writes it as one
-// change of its catalog; when that write fails the motor stays shown with the user's edits.
+// change of its catalog, and only what the user changed: drives and curve points are held in the
+// units they are stored in and only shown in the units chosen. When that write fails the motor
+// stays shown with the user's edits.
 
 #include <QDialog>
 #include <string>
