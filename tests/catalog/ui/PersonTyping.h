@@ -12,15 +12,12 @@
 #include <QTest>
 #include <string>
 
+#include "tests/support/ui/LocaleNumbers.h"
+
 namespace catalog_ui_testing {
 
 // A number as a person types it where the test runs: the locale's decimal separator.
-inline QString typed(const char* number) {
-    return QString(number).replace('.', QLocale().decimalPoint());
-}
-
-// A number the catalog gives as text, read with "." whatever the locale the test runs in.
-inline double number(const std::string& text) { return QString::fromStdString(text).toDouble(); }
+inline QString typed(const char* number) { return testing_support::localNumbers(number); }
 
 // Makes a window the active one, as it is for a person who types into it.
 inline void activate(QWidget& window) {

@@ -26,7 +26,6 @@
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::cellText;
 using catalog_ui_testing::clickCell;
-using catalog_ui_testing::number;
 using catalog_ui_testing::pressEnter;
 using catalog_ui_testing::typed;
 using catalog_ui_testing::typeKeys;
@@ -122,10 +121,10 @@ TEST_P(TypedRightAfterAClick, StandardDataValuesLandInTheirCells) {
     });
     // Stored in basic units: 3000 rpm / 60 = 50 rev/s; 44 kg·cm² x 1e-4 = 0.0044 kg·m².
     const std::string where = " FROM MotorData WHERE ProductKey = 'AD-130'";
-    EXPECT_DOUBLE_EQ(number(sample("SELECT MaxSpeed" + where)), 50);
-    EXPECT_DOUBLE_EQ(number(sample("SELECT NominalTorque" + where)), 5.25);
-    EXPECT_DOUBLE_EQ(number(sample("SELECT MaxTorque" + where)), 15.5);
-    EXPECT_NEAR(number(sample("SELECT Inertia" + where)), 0.0044, 1e-15);
+    EXPECT_DOUBLE_EQ(number(kSample, "SELECT MaxSpeed" + where), 50);
+    EXPECT_DOUBLE_EQ(number(kSample, "SELECT NominalTorque" + where), 5.25);
+    EXPECT_DOUBLE_EQ(number(kSample, "SELECT MaxTorque" + where), 15.5);
+    EXPECT_NEAR(number(kSample, "SELECT Inertia" + where), 0.0044, 1e-15);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -404,7 +403,7 @@ TEST_F(StoredAsTyped, OneEditChangesOnlyTheValueTyped) {
     // N·m: 12 lb·in x 0.1129848290276167 N·m per lb·in = 1.3558179483314 N·m.
     EXPECT_EQ(sample("SELECT TorqueUnitID FROM Drives WHERE ID = 4"), "55");
     EXPECT_EQ(sample("SELECT printf('%!.25e', MaxTorque) FROM Drives WHERE ID = 4"), maxTorque230);
-    EXPECT_NEAR(number(sample("SELECT RatedTorque FROM Drives WHERE ID = 4")),
+    EXPECT_NEAR(number(kSample, "SELECT RatedTorque FROM Drives WHERE ID = 4"),
                 12 * 0.1129848290276167, 1e-12);
     // The curve edited: every point but the third exactly as stored, the third with the torque
     // typed: 10.5 lb·in = 1.18634070478997535 N·m, at its stored speed of 2250 rpm.
@@ -420,7 +419,7 @@ TEST_F(StoredAsTyped, OneEditChangesOnlyTheValueTyped) {
                               " AND PeakCurve = 0 ORDER BY rowid LIMIT 1 OFFSET 2";
     EXPECT_EQ(sample("SELECT Speed || ':' || SpeedUnitID || ':' || TorqueUnitID" + third),
               "2250.0:11:55");
-    EXPECT_NEAR(number(sample("SELECT Torque" + third)), 10.5 * 0.1129848290276167, 1e-12);
+    EXPECT_NEAR(number(kSample, "SELECT Torque" + third), 10.5 * 0.1129848290276167, 1e-12);
 }
 
 // A motor whose edits the catalog refuses to store stays shown with them, and the message says
