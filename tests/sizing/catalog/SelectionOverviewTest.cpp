@@ -130,6 +130,8 @@ struct ColourCase {
     LimitColour expected;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 class ColourRule : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourRule, GivesTheColourOfTheFigure) {

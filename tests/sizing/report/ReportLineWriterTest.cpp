@@ -44,6 +44,8 @@ struct ColumnCase {
     std::string expected;
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportColumnTest : public ReportLineWriterTest,
                          public ::testing::WithParamInterface<ColumnCase> {};
 
@@ -193,6 +195,8 @@ struct WrapCase {
     int width;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class ReportWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
