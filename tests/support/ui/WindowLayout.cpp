@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include "tests/support/ui/Screenshots.h"
@@ -65,9 +66,33 @@ void checkChildren(const QWidget& parent, std::vector<std::string>& faults) {
 
 std::vector<std::string> layoutFaults(QWidget& window) {
     if (!window.isVisible()) window.show();
-    QApplication::processEvents();
+    // A layout that grows asks its parent's layout to follow in an event of its own, one level
+    // of nesting per pass, as the running event loop does before the user sees the window.
+    for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
     std::vector<std::string> faults;
     checkChildren(window, faults);
+    return faults;
+}
+
+std::vector<std::string> layoutFaultsOpenedAndSmallest(QWidget& window, const std::string& name) {
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& state, const std::string& picture) {
+        for (const std::string& fault : layoutFaults(window))
+            faults.push_back(state + ": " + fault);
+        if (!saveScreenshot(window, name + "-" + picture))
+            faults.push_back(state + ": no picture of " + name);
+    };
+    check("opened", "opened");
+    const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        if (frame->isMaximized()) frame->showNormal();
+        frame->resize(frame->size() - window.size() + smallest);
+    } else {
+        if (window.isMaximized()) window.showNormal();
+        window.resize(smallest);
+    }
+    QApplication::processEvents();
+    check("smallest", "min");
     return faults;
 }
 
