@@ -1,8 +1,10 @@
 #include "tests/support/ui/WindowLayout.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
 
@@ -41,7 +43,16 @@ void checkText(const QWidget& control, std::vector<std::string>& faults) {
                          std::to_string(needed.height()));
 }
 
+// The viewport of a scroll area shows part of what it holds, a page larger than itself.
+bool isScrolledView(const QWidget& widget) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return area && area->viewport() == &widget;
+}
+
 void checkChildren(const QWidget& parent, std::vector<std::string>& faults) {
+    // The windows of an MDI area are stacked and moved by the user, and checked on their own.
+    if (isScrolledView(parent) && qobject_cast<const QMdiArea*>(parent.parentWidget())) return;
+    const bool scrolled = isScrolledView(parent);
     std::vector<const QWidget*> shown;
     for (const QObject* object : parent.children()) {
         const auto* child = qobject_cast<const QWidget*>(object);
@@ -50,6 +61,10 @@ void checkChildren(const QWidget& parent, std::vector<std::string>& faults) {
     }
     for (size_t i = 0; i < shown.size(); ++i) {
         const QWidget& child = *shown[i];
+        if (scrolled) {
+            checkChildren(child, faults);
+            continue;
+        }
         if (!parent.rect().contains(child.geometry()))
             faults.push_back(nameOf(child) + " " + describe(child.geometry()) +
                              " reaches outside " + nameOf(parent) + " " + describe(parent.rect()));

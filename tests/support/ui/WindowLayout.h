@@ -9,7 +9,8 @@ namespace testing_support {
 
 // What is wrong with the window as it stands now: a visible control that reaches outside the
 // widget holding it, two visible controls of one parent that overlap, or a text that does not
-// fit its label or button. Empty when every control has its own room.
+// fit its label or button. Empty when every control has its own room. What a scroll area holds
+// may reach beyond its view, and the windows of an MDI area are left to their own checks.
 std::vector<std::string> layoutFaults(QWidget& window);
 
 // The faults of the window at the size it opened at and at its smallest size (its minimum size or
