@@ -172,6 +172,8 @@ struct GraphCase {
     double min;
 };
 
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.why; }
+
 class CurveGraph : public ::testing::TestWithParam<GraphCase> {};
 
 TEST_P(CurveGraph, StartsAtTheOriginAndKeepsListOrder) {
@@ -218,6 +220,8 @@ struct SpeedCase {
     const char* typed;
     bool refused;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.why; }
 
 class SpeedTaken : public ::testing::TestWithParam<SpeedCase> {};
 

@@ -189,6 +189,10 @@ TEST_F(MotorDataEntry, OpensOnTheFirstMotorOfTheFirstCatalogWithEveryPage) {
 // decimal comma on every machine.
 enum class EntryLocale { Machine, German };
 
+void PrintTo(EntryLocale locale, std::ostream* os) {
+    *os << (locale == EntryLocale::German ? "German" : "the machine's locale");
+}
+
 std::string localeName(const ::testing::TestParamInfo<EntryLocale>& info) {
     return info.param == EntryLocale::German ? "German" : "MachineLocale";
 }

@@ -25,19 +25,6 @@ std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufact
 // taken into the axis.
 MotorSearchResult autoSelect(const MotorSearchRequest& request);
 
-// What the comparison of the axis motor is given.
-struct CompareRequest {
-    std::vector<SearchTriple> triples;
-    double loadInertia = 0;  // kg m2, the requirement without the motor
-    double speed = 0;        // rev/s, the requirement without the motor
-    bool brake = false;
-};
-
-// Plays the selection window's comparison of the axis motor: the rating of the axis motor in the
-// first matching triple's catalog, else its judgement from the axis values; the axis motor is
-// restored afterwards.
-void compareSelectedMotor(int axis, const CompareRequest& request);
-
 // A progress display that records what the search shows and answers Cancel from a given tick of
 // the bar on; a test may run something at each tick, as a window event would.
 class ScriptedProgress : public ProgressDisplay {

@@ -185,6 +185,8 @@ struct VersionCase {
     int gapLines;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << "version " << c.version; }
+
 class WordVersionTest : public ReportDocumentExportTest,
                         public ::testing::WithParamInterface<VersionCase> {};
 

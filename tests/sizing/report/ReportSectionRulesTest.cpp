@@ -148,6 +148,8 @@ struct NotesCase {
     bool red;
 };
 
+void PrintTo(const NotesCase& c, std::ostream* os) { *os << c.name; }
+
 class PerformanceNotes : public ReportSectionRules,
                          public ::testing::WithParamInterface<NotesCase> {};
 
@@ -387,6 +389,11 @@ struct PowerCase {
     double generating;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) {
+    for (double p : c.power) *os << p << " ";
+    *os << "kW";
+}
+
 class PowerLines : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerLines, LargestMotoringAndGenerating) {
@@ -410,6 +417,10 @@ struct NoteCase {
     bool brakeAtStandstill;
     int expectedText;  // 0: no note
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.angle << " degrees" << (c.brakeAtStandstill ? ", brake at standstill" : "");
+}
 
 class NonHorizontalNote : public ReportSectionRules,
                           public ::testing::WithParamInterface<NoteCase> {};
@@ -686,6 +697,10 @@ struct SCurveCase {
     bool active;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SCurveCase& c, std::ostream* os) {
+    *os << (c.feature ? "offered" : "not offered") << (c.active ? ", active" : ", inactive");
+}
 
 class SCurveSection : public ReportSectionRules,
                       public ::testing::WithParamInterface<SCurveCase> {};

@@ -27,6 +27,10 @@ struct LookupCase {
     int kind;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << "type " << c.type << " slot " << c.slot;
+}
+
 class MechanismLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(MechanismLookup, RowOwnsItsList) {
@@ -91,6 +95,11 @@ struct PlacementCase {
     int height;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << (c.mechanism ? "mechanism" : "load") << " row " << c.visibleRow << " at " << c.tableTop
+        << " in " << c.windowHeight << (c.large ? ", large screen" : "");
+}
+
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, UnderTheRowWithinTheWindow) {
@@ -125,6 +134,8 @@ struct TypingCase {
     bool minus;
     std::string result;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 // Types the keys as the cell editor does: an accepted key goes to the end of the text, after
 // the old text was removed when the verdict says so.

@@ -35,6 +35,9 @@ namespace {
 
 using Points = std::vector<QPointF>;
 
+// One pound-inch in newton metres: 4.4482216152605 N x 0.0254 m.
+constexpr double kNewtonMetresPerPoundInch = 0.112984829027617;
+
 // The X table axis of the sample in Metric units: torques in N m, speeds in rpm.
 class GraphsWindowTest : public MainWindowTest {
   protected:
@@ -166,9 +169,18 @@ TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     EXPECT_FALSE(child<QAction>(*graphs, "TorqueOverSpeed")->isChecked());
     show(900, 560, "frmGraphs-speed-over-torque");
 
-    // A unit change redraws in the chosen orientation.
+    // A unit change redraws in the chosen orientation: torques along the x axis, now in the
+    // English units' lb·in, speeds up the y axis. The peak curve starts at 3.8 N m at standstill,
+    // 3.8 / 0.112984829 = 33.6328 lb·in, and holds it to 1600 rpm.
     trigger("mnuUnitsFunction_0");
-    EXPECT_EQ(graph(0).sets()[0].points[0].x(), graph(0).sets()[0].points[0].x());
+    ASSERT_EQ(displayTorqueUnit(), kUnitPoundInch);
+    const std::vector<GraphSet>& english = graph(0).sets();
+    ASSERT_FALSE(english.empty());
+    ASSERT_GE(english[0].points.size(), 2u);
+    EXPECT_NEAR(english[0].points[0].x(), 3.8 / kNewtonMetresPerPoundInch, 1e-6);
+    EXPECT_NEAR(english[0].points[0].y(), 0, 1e-9);
+    EXPECT_NEAR(english[0].points[1].x(), 3.8 / kNewtonMetresPerPoundInch, 1e-6);
+    EXPECT_NEAR(english[0].points[1].y(), 1600, 1e-9);
     EXPECT_EQ(graph(0).leftTitle().toStdString(),
               msFctGetUnitText(mnFctFindUnit(kUnitTypeRotaryVelocity,
                                              mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")));

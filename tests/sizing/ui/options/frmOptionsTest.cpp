@@ -154,6 +154,11 @@ struct Refusal {
     int focused;  // the last refused box
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) {
+    for (const char* text : c.typed) *os << '"' << text << "\" ";
+    *os << "last refused " << c.focused;
+}
+
 class RefusedFactors : public OptionsDialogTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedFactors, KeepTheDialogOpenOnTheLastRefusedBox) {

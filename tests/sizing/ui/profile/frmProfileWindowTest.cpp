@@ -662,6 +662,8 @@ struct RampCase {
     const char* otherAfter;
 };
 
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
+
 class RampCopy : public ProfileWindowTest, public ::testing::WithParamInterface<RampCase> {};
 
 TEST_P(RampCopy, TheOtherRampFollowsOnlyFromZero) {
