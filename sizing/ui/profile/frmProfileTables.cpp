@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <vector>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -78,6 +79,29 @@ void formatGrid(EntryGrid& grid, const QString& header, std::initializer_list<in
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.verticalHeader()->setDefaultSectionSize(px(kRowTwips));
 }
+
+// Each cell written into a shown grid makes its header fit the text-fitted columns again, over
+// every row; while a whole table is written they stay as they are and are fitted once at the end.
+class ColumnFittingDeferred {
+  public:
+    explicit ColumnFittingDeferred(QTableWidget& grid) : heading_(*grid.horizontalHeader()) {
+        for (int column = 0; column < heading_.count(); ++column) {
+            if (heading_.sectionResizeMode(column) != QHeaderView::ResizeToContents) continue;
+            fitted_.push_back(column);
+            heading_.setSectionResizeMode(column, QHeaderView::Interactive);
+        }
+    }
+    ~ColumnFittingDeferred() {
+        for (int column : fitted_)
+            heading_.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    ColumnFittingDeferred(const ColumnFittingDeferred&) = delete;
+    ColumnFittingDeferred& operator=(const ColumnFittingDeferred&) = delete;
+
+  private:
+    QHeaderView& heading_;
+    std::vector<int> fitted_;
+};
 
 // A cell the user may not type into.
 QTableWidgetItem* fixedCell(const QString& value = QString()) {
@@ -318,6 +342,7 @@ void frmProfile::mSubSetVelProfileTable(bool bWithCalculated) {
     const bool wasFilling = filling_;
     filling_ = true;
     mSubFormatVelProfileTable(kSegmentRows);
+    const ColumnFittingDeferred fitting(*vsfVelProfile);
     const int nAxis = axis();
     for (int row = 0; row < kSegmentRows; ++row) {
         tParameter record;
@@ -352,6 +377,7 @@ void frmProfile::mSubWriteCalculatedSegments() {
     std::vector<double> solved;
     mSubGetSolvedSegments(axis(), -1, solved, false, false);
     const int count = std::min(mnFctGetNumberOfMotionSegments(axis()), solvedSegmentCount(solved));
+    const ColumnFittingDeferred fitting(*vsfVelProfile);
     for (int i = 0; i < count && i < kProfileSegments; ++i) {
         for (int j = 0; j < kSolvedValues; ++j) {
             setCell(*vsfVelProfile, kSegmentColumns * i + j, kSegmentCalculated,

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -323,6 +324,28 @@ TEST_F(ProfileWindowTest, ClearKeepsTheProfileModeAndEmptiesTheProfile) {
     EXPECT_EQ(cell("vsfVelProfile", 1, 2), "0");
     EXPECT_EQ(cell("vsfQuickSetup", 0, 1), "0");
     EXPECT_TRUE(points("grpVelocity").empty());
+}
+
+// The segment numbers and parameter names fit their columns whenever the table is written anew:
+// on opening and after a clear.
+TEST_F(ProfileWindowTest, TheSegmentNumberAndParameterColumnsFitTheirTexts) {
+    buildRotaryAxis(1);
+    open(1);
+    QTableWidget& segments = grid("vsfVelProfile");
+    const QAbstractItemView& view = segments;
+    auto expectFitted = [&](const char* when) {
+        QCoreApplication::processEvents();
+        for (int column : {0, 1}) {
+            EXPECT_EQ(segments.horizontalHeader()->sectionResizeMode(column),
+                      QHeaderView::ResizeToContents)
+                << when << ", column " << column;
+            EXPECT_GE(segments.columnWidth(column), view.sizeHintForColumn(column))
+                << when << ", column " << column;
+        }
+    };
+    expectFitted("opened");
+    clickTool("vseVelocityClear");
+    expectFitted("cleared");
 }
 
 TEST_F(ProfileWindowTest, ClearingALinearProfileKeepsLinearUnitsOrFallsBackToRotary) {
