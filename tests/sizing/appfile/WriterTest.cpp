@@ -290,8 +290,9 @@ TEST_F(Writer, ARefusedValueIsNamedReadably) {
     ASSERT_EQ(messages.shown().size(), 1u);
     const std::string& text = messages.shown()[0].text;
     // 2e11 kg x 9.80665 N/kg = 1.96133e12 N.
-    EXPECT_NE(text.find("axis 1, load: " + msFctResText(300) + " in its basic unit is 1.96133e+12"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("axis 1, load: " + msFctResText(300) + " in its basic unit is 1961330000000"),
+        std::string::npos)
         << text;
     EXPECT_FALSE(fs::exists(file("Press.dat")));
 }
