@@ -139,6 +139,14 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 int twips(int pixels) { return pixels * kTwipsPerPixel; }
 
+// A name of blanks only comes back from the name dialogs as "": no entry may be named so, and
+// the entry keeps its name, with a beep.
+bool blankNameRefused(const std::string& name) {
+    if (!name.empty()) return false;
+    QApplication::beep();
+    return true;
+}
+
 // Holds the wait pointer while a command works.
 class Hourglass {
   public:
@@ -613,7 +621,8 @@ void MDIMain::modifyEntry(int level) {
         gnNameEntryKind = 3;
         gsNameEntryText = manufacturer;
         mSubShowNameEntryDialog();
-        if (gbNameEntryOkay && gsNameEntryText != manufacturer &&
+        if (gbNameEntryOkay && !blankNameRefused(gsNameEntryText) &&
+            gsNameEntryText != manufacturer &&
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                     manufacturer, gsNameEntryText)) {
             // The label keeps its family count: the families did not change.
@@ -636,6 +645,7 @@ void MDIMain::modifyEntry(int level) {
         frmMotorFamily dialog(this);
         platform::runModalDialog(dialog);
         if (gsNameEntryText == family && gnMotorTypeID == oldType) return;
+        if (blankNameRefused(gsNameEntryText)) return;
         if (mbFctModifyMotorFamily(file, gaUserDbNames, gaUserDbs, manufacturer, family,
                                    gsNameEntryText, gnMotorTypeID)) {
             const int count = mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, manufacturer,
@@ -654,7 +664,7 @@ void MDIMain::modifyEntry(int level) {
             return;
         }
         const std::string newKey = gsNameEntryText;
-        if (newKey != key) {
+        if (!blankNameRefused(newKey) && newKey != key) {
             // A change of letter case alone finds the motor itself, which is no duplicate.
             tMotorData existing;
             if (!sameIgnoringCase(newKey, key) &&

@@ -66,9 +66,7 @@ frmOverview::frmOverview(QWidget* parent) : SlotForm(parent) {
     lblMotorFamily_2 = new QLabel(vseControl_0);
     lblMotorFamily_2->setObjectName("lblMotorFamily_2");
     // A fixed-pitch font, so the values of the two range lines align.
-    QFont ranges(QStringLiteral("Courier New"));
-    ranges.setStyleHint(QFont::TypeWriter);
-    ranges.setFixedPitch(true);
+    QFont ranges = fixedPitchFont(QStringLiteral("Courier New"));
     ranges.setPointSizeF(9.75);
     lblMotorFamily_2->setFont(ranges);
     auto* header = new QVBoxLayout(vseControl_0);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "common/ui/FormHelpers.h"
 #include "platform/ui/QtPlatform.h"
 
 namespace {
@@ -210,16 +211,12 @@ std::vector<PageItem> PagedDocument::runningItems(int page) const {
 }
 
 QFont PagedDocument::toQFont(const PageFont& font) {
-    QFont result(font.family);
+    QFont result = font.fixedPitch ? fixedPitchFont(font.family) : QFont(font.family);
     // One pixel is one twip where pages are drawn, so sizes stay exact at any zoom.
     result.setPixelSize(std::max(1, qRound(font.pointSize * kTwipsPerPoint)));
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
-    if (font.fixedPitch) {
-        result.setStyleHint(QFont::TypeWriter);
-        result.setFixedPitch(true);
-    }
     return result;
 }
 

@@ -119,6 +119,8 @@ frmOptions::frmOptions(std::function<void()> refitMainWindow, QWidget* parent)
         for (QCheckBox* each : chkOptions_) paintBackground(*each, kGreyButton);
     }
     Form_Load();
+    // Centred at the size its layout gives it, not at the size it had before.
+    adjustSize();
     platform::centreOnScreen(*this);
 }
 
@@ -179,9 +181,7 @@ QWidget* frmOptions::buildReportPage() {
     txtSample_->setObjectName("txtSample");
     txtSample_->setReadOnly(true);
     txtSample_->setMinimumSize(px(3200), px(2000));
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    txtSample_->setFont(courier);
+    txtSample_->setFont(fixedPitchFont(QStringLiteral("Courier New")));
     cmdReport_[0] = button(page, "cmdReport_0", 322);
     cmdReport_[1] = button(page, "cmdReport_1", 323);
     cmdReport_[2] = button(page, "cmdReport_2", 311);

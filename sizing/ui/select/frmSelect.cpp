@@ -963,8 +963,9 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
     listClearing_ = true;
     vseTable2_->setTitle(QString("%1 ").arg(n) + text(365) + "   ");
     vsfMotorList_->setRowCount(std::max(n, kMinimumListRows));
-    for (int row = 1; row <= n; ++row) {
-        const int k = mnFctRecordAtPosition(maFoundMotors, mnSortView, row - 1);
+    const std::vector<int> order = recordsInViewOrder(maFoundMotors, mnSortView);
+    for (int row = 1; row <= n && !order.empty(); ++row) {
+        const int k = order[static_cast<std::size_t>(row - 1)];
         if (k < 0) continue;
         const tFoundMotor& r = maFoundMotors[static_cast<std::size_t>(k)];
         const std::string cells[6] = {std::to_string(row),

@@ -464,14 +464,18 @@ void frmFESTO_DGE::showOptionSlots() {
 void frmFESTO_DGE::recalculateInertia() {
     const tActuatorData* actuator = chosenActuator();
     if (!actuator) return;
+    const double dLoad = mnFctLocaleVal(txtLoadInput->text().toStdString());
+    txtInertia->setText(qs(msFctFormatValue(actuatorInertia(*actuator, dLoad))));
+}
+
+double frmFESTO_DGE::actuatorInertia(const tActuatorData& actuator, double dLoadKg) {
     const QString strokeText =
         cboStrokeInput->isVisibleTo(this) ? cboStrokeInput->currentText() : txtStrokeInput->text();
     const double dStroke = mnFctLocaleVal(strokeText.toStdString()) / 1000;
-    const double dLoad = mnFctLocaleVal(txtLoadInput->text().toStdString());
-    const tActuatorInertia coefficients = database_.mSubReadInertiaCoefficients(*actuator);
-    txtInertia->setText(qs(msFctFormatValue(mdFctActuatorInertia(
-        actuator->sGroup, coefficients, cboSlide->currentText().toStdString(),
-        cboAddSlide->currentText().toStdString(), chkAddDriveHead->isChecked(), dStroke, dLoad))));
+    const tActuatorInertia coefficients = database_.mSubReadInertiaCoefficients(actuator);
+    return mdFctActuatorInertia(
+        actuator.sGroup, coefficients, cboSlide->currentText().toStdString(),
+        cboAddSlide->currentText().toStdString(), chkAddDriveHead->isChecked(), dStroke, dLoadKg);
 }
 
 bool frmFESTO_DGE::takeBoxText(QLineEdit* box) {
@@ -520,7 +524,9 @@ void frmFESTO_DGE::transferActuator() {
             actuatorProductKey(lblData[0]->text().toStdString(), lblData[1]->text().toStdString(),
                                lblData[2]->text().toStdString(), txtStroke->text().toStdString(),
                                driveFunction_, aSlots);
-        application.dInertia = mnFctLocaleVal(txtInertia->text().toStdString());
+        // The box shows the inertia with the applied load; the load goes to the axis, and the
+        // chain reflects it through the lead, so the record holds the actuator's own inertia.
+        application.dInertia = actuatorInertia(*actuator, 0);
         application.dStroke = mnFctLocaleVal(txtStroke->text().toStdString());
         application.dThrustForce = mnFctLocaleVal(txtThrustForce->text().toStdString());
         application.dAngle = mnFctLocaleVal(txtAngle->text().toStdString());

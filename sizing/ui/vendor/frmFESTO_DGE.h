@@ -41,6 +41,8 @@ class frmFESTO_DGE : public QDialog {
     void showChosenActuator();
     void showOptionSlots();
     void recalculateInertia();
+    // The chosen actuator's inertia in kg·cm² for the entered stroke, carrying the given load.
+    double actuatorInertia(const tActuatorData& actuator, double dLoadKg);
     // Each commit takes the box's text only as a plain number (no minus), else refuses it whole
     // with a warning, shows the box's last value again and gives False.
     bool takeBoxText(QLineEdit* box);

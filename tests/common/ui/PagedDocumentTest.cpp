@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -82,6 +83,40 @@ TEST(PagedDocument, AParagraphLineSitsAtTheRunningPositionAndMovesItDown) {
     // 1000 + 245.
     EXPECT_DOUBLE_EQ(document.y(), 1245);
 }
+
+struct FaceCase {
+    const char* family;
+    bool bold;
+    const char* why;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* out) { *out << c.why; }
+
+class FixedPitch : public ::testing::TestWithParam<FaceCase> {};
+
+// Fixed pitch is what the reader sees, not a flag of the face: narrow, wide, digit, blank and
+// punctuation characters take the same room in the face really used, so texts padded with
+// blanks line up, whether the named face is installed or another stands in for it.
+TEST_P(FixedPitch, EveryCharacterTakesTheSameRoom) {
+    PageFont font;
+    font.family = QString::fromLatin1(GetParam().family);
+    font.bold = GetParam().bold;
+    font.fixedPitch = true;
+    const double narrow = PagedDocument::textWidth(QStringLiteral("iiii"), font);
+    ASSERT_GT(narrow, 0);
+    for (const char* text : {"MMMM", "WWWW", "0000", "1111", "    ", "....", "Ab9 "})
+        EXPECT_DOUBLE_EQ(PagedDocument::textWidth(QString::fromLatin1(text), font), narrow)
+            << '"' << text << "\" in "
+            << QFontInfo(PagedDocument::toQFont(font)).family().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FixedPitch,
+                         ::testing::Values(FaceCase{"Courier New", false, "CourierNew"},
+                                           FaceCase{"Courier New", true, "CourierNewBold"},
+                                           FaceCase{"No Such Face Anywhere", false, "MissingFace"}),
+                         [](const ::testing::TestParamInfo<FaceCase>& info) {
+                             return std::string(info.param.why);
+                         });
 
 struct WrapCase {
     const char* text;

@@ -222,6 +222,21 @@ TEST(RecordPositions, EachViewReadsItsOwnPositionField) {
     EXPECT_EQ(recordPosition(list, kSortByRating, -1), -1);
 }
 
+// The whole view in one pass gives what a lookup of each place gives, also for a list whose
+// places are not all held (records still unplaced, -1) and for two records claiming one place.
+TEST(RecordPositions, TheWholeViewAgreesWithEveryLookup) {
+    FoundMotorList list;
+    const int ratingPlaces[] = {3, -1, 0, 3, 1};
+    for (int place : ratingPlaces) appendFoundMotor(list).RatingPosition = place;
+    const std::vector<int> order = recordsInViewOrder(list, kSortByRating);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, -1, 0, -1}));
+    for (int place = 0; place < 5; ++place)
+        EXPECT_EQ(order[static_cast<std::size_t>(place)],
+                  mnFctRecordAtPosition(list, kSortByRating, place))
+            << "place " << place;
+    EXPECT_TRUE(recordsInViewOrder(list, 3).empty());
+}
+
 class DemoOverview : public CatalogTest {
   protected:
     static constexpr int kDemoAxis = 1;

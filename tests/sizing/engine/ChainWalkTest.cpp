@@ -233,6 +233,19 @@ TEST_F(ChainWalk, ProfileMaximaTakeTheLargestMagnitudes) {
     EXPECT_NEAR(acceleration, 12, 1e-12);  // 6 rev/s stopped in 0.5 s
 }
 
+TEST_F(ChainWalk, AProfileStartingAtSpeedBackwardsPeaksAtItsStart) {
+    // -6 rev/s slowing to -2 in 1 s, then to rest in 1 s: the largest speed is |v0| = 6, the
+    // largest acceleration 4 rev/s².
+    tAxis axis = chainRecord({}, 0, 3);
+    axis.MotionSegments = {segment(-6, -2, 1), segment(-2, 0, 1)};
+    const int id = addAxis(axis);
+    double velocity = 0;
+    double acceleration = 0;
+    mSubGetProfileMaxima(id, velocity, acceleration);
+    EXPECT_NEAR(velocity, 6, 1e-12);
+    EXPECT_NEAR(acceleration, 4, 1e-12);
+}
+
 TEST_F(ChainWalk, TravelRangeSpansTheFarthestPositionsReached) {
     // 100 forward then 30 back, and 30 back then 100 forward: both span 100 revolutions.
     for (const auto& profile : {std::vector<tSegment>{segment(0, 100, 2), segment(0, -30, 2)},

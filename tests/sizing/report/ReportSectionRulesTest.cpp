@@ -275,6 +275,38 @@ TEST_F(ReportSectionRules, DriveAndPowerSupplyDataWorkedByHand) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - tail.size(), lines.end()), tail);
 }
 
+// Braking in 0.2 s instead of 0.1 s: 200 rev/s² at the motor, 8.25e-4 kg m² x 200 x 2 pi =
+// 1.03673 N m, -1.03673 x 2400 / 9550 = -0.260538 kW. The mirrored move, 0 -> -600 rpm and back,
+// needs the same torques, positive where the motor drives, so its power lines are the same:
+// motoring while speeding up, generating while braking, and the regenerative peak is the braking.
+TEST_F(ReportSectionRules, AMirroredMoveGivesTheSamePowerLines) {
+    for (const double direction : {1.0, -1.0}) {
+        mSubClearAllAxes();
+        target.lines.clear();
+        rotary_axis::buildRotaryAxis({{0, 600 * direction, 0.1},
+                                      {600 * direction, 600 * direction, 0.3},
+                                      {600 * direction, 0, 0.2}});
+        giveMotor({});
+        mSubWriteMotorLoadSection(writer, kAxis);
+        const std::vector<std::string> lines = texts();
+        const std::vector<std::string> power = {
+            row("Max. Power", "0.521077", "kW") + " (Motoring)",
+            padded(57, padded(46, "", "-0.260538"), "kW") + " (Generating)"};
+        ASSERT_GE(lines.size(), power.size());
+        EXPECT_EQ(std::vector<std::string>(lines.end() - power.size(), lines.end()), power)
+            << "direction " << direction;
+
+        target.lines.clear();
+        mSubWriteSegmentSection(writer, kAxis);
+        const std::vector<std::string> blocks = texts();
+        ASSERT_EQ(blocks.size(), 1u + 3 * 14);
+        EXPECT_EQ(blocks[1 + 12], row("System Power", "0.521077", "kW") + " (Motoring)")
+            << "direction " << direction;
+        EXPECT_EQ(blocks[1 + 2 * 14 + 12], row("System Power", "-0.260538", "kW") + " (Generating)")
+            << "direction " << direction;
+    }
+}
+
 TEST_F(ReportSectionRules, WithoutKtOnlyThePowerLinesFollow) {
     giveMotor({2, 0});
     mSubWriteMotorLoadSection(writer, kAxis);

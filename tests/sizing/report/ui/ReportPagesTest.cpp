@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <string>
@@ -111,7 +110,13 @@ TEST_F(ReportPagesTest, LinesAreFixedPitchParagraphsInTheirOwnLook) {
     EXPECT_EQ(motor.font.family, QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(motor.font.pointSize, 8.0);
     EXPECT_EQ(motor.font.colour, QColor(0, 0, 128));
-    EXPECT_TRUE(QFontInfo(PagedDocument::toQFont(motor.font)).fixedPitch());
+    // In the face really drawn, whatever faces the machine has, narrow, wide, digit and blank
+    // characters take the same room, so the columns padded with blanks line up.
+    const double narrow = PagedDocument::textWidth(QStringLiteral("iiii"), motor.font);
+    EXPECT_GT(narrow, 0);
+    for (const char* text : {"MMMM", "0000", "    ", "...."})
+        EXPECT_DOUBLE_EQ(PagedDocument::textWidth(QString::fromLatin1(text), motor.font), narrow)
+            << '"' << text << '"';
 
     const PageItem& note = first.back();
     EXPECT_EQ(note.text, QStringLiteral("The motor runs hot."));

@@ -123,12 +123,14 @@ struct TypingCase {
     int row;
     std::vector<std::string> keys;
     double expected;
+    std::string separator = ".";  // the decimal separator of the user's locale
 };
 
 class PanelTyping : public PanelTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(PanelTyping, StoresWhatTheKeysLeave) {
     const TypingCase& c = GetParam();
+    gsDecimalSeparator = c.separator;
     tParameter stored;
     switch (c.table) {
         case Table::Mechanism:
@@ -176,7 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"MotorValid", Table::Motor, 2, {"1", ".", "5"}, 1.5},
         TypingCase{"MotorSecondSeparator", Table::Motor, 2, {"1", ".", ".", "5"}, 1.5},
         TypingCase{"MotorMinusRefused", Table::Motor, 2, {"-", "2"}, 2},
-        TypingCase{"MotorEmpty", Table::Motor, 2, {"\b", "\b", "\b", "\b"}, 0}),
+        TypingCase{"MotorEmpty", Table::Motor, 2, {"\b", "\b", "\b", "\b"}, 0},
+        // A German user types the decimal comma; the point is no key of a number there.
+        TypingCase{"MotorValidGerman", Table::Motor, 2, {"1", ",", "5"}, 1.5, ","},
+        TypingCase{"MotorPointRefusedGerman", Table::Motor, 2, {"1", ".", "5"}, 15, ","},
+        TypingCase{
+            "MechanismSecondSeparatorGerman", Table::Mechanism, 2, {"2", ",", ",", "5"}, 2.5, ","}),
     [](const auto& info) { return info.param.name; });
 
 // ---- What enters a Data cell besides the keys the filter takes ----

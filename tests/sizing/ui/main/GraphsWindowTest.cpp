@@ -19,6 +19,7 @@
 #include "common/basUnitSystem.h"
 #include "common/ui/ChartGraph.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
@@ -128,6 +129,27 @@ TEST_F(GraphsWindowTest, TableAxisShowsTheCatalogCurvesAndTheRequirement) {
     show(900, 560, "frmGraphs-torque-over-speed");
 }
 
+// The motor's peak curve and the application's peak torque are told apart by colour alone, in
+// the graph and in the legend beside it.
+TEST_F(GraphsWindowTest, MotorPeakAndApplicationPeakHaveClearlyDifferentColours) {
+    const std::vector<GraphSet>& sets = graph(0).sets();
+    ASSERT_EQ(sets.size(), 4u);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    // Dark blue against blue lies 127 apart on the 0 to 255 scale of each channel, too close
+    // for a thin line; a clear difference is most of a full channel.
+    EXPECT_GE(distance(sets[0].colour, sets[2].colour), 200);
+    // Each legend sample is drawn in its line's colour (the middle of the sample's stroke).
+    for (std::size_t row : {0u, 2u}) {
+        const QImage sample = child<QLabel>(*graphs, qPrintable(QString("LineLegend_%1").arg(row)))
+                                  ->pixmap()
+                                  .toImage();
+        const QColor middle = sample.pixelColor(sample.width() / 2, sample.height() / 2);
+        EXPECT_LE(distance(middle, sets[row].colour), 8) << "legend row " << row;
+    }
+}
+
 TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     const std::vector<GraphSet> upright = graph(0).sets();
     child<QAction>(*graphs, "SpeedOverTorque")->trigger();
@@ -150,6 +172,23 @@ TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     EXPECT_EQ(graph(0).leftTitle().toStdString(),
               msFctGetUnitText(mnFctFindUnit(kUnitTypeRotaryVelocity,
                                              mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")));
+}
+
+TEST_F(GraphsWindowTest, ANewAxisStartsItsGraphsWithTorqueOverSpeed) {
+    child<QAction>(*graphs, "SpeedOverTorque")->trigger();
+    ASSERT_FALSE(gbTorqueOverSpeed);
+    std::vector<int> before;
+    mnFctGetAxisIDs(before);
+    trigger("mnuAxisSub_0");  // Axis > New
+    std::vector<int> after;
+    mnFctGetAxisIDs(after);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    auto* added = qobject_cast<frmGraphs*>(axisWindow(AxisWindowKind::Graphs, after.back()));
+    ASSERT_NE(added, nullptr);
+    // Every torque/speed graph is drawn upright again, and the new window's menu says so.
+    EXPECT_TRUE(gbTorqueOverSpeed);
+    EXPECT_TRUE(child<QAction>(*added, "TorqueOverSpeed")->isChecked());
+    EXPECT_FALSE(child<QAction>(*added, "SpeedOverTorque")->isChecked());
 }
 
 TEST_F(GraphsWindowTest, SafetyFactorToolRaisesTheEnvelopesOnly) {

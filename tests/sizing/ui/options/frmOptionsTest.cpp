@@ -4,12 +4,14 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -99,6 +101,17 @@ TEST_F(OptionsDialogTest, ShowsTheOptionsOnThreeTabs) {
     testing_support::saveScreenshot(*dialog, "frmOptions-safety-factors");
     tabs->setCurrentIndex(2);
     testing_support::saveScreenshot(*dialog, "frmOptions-report");
+}
+
+TEST_F(OptionsDialogTest, OpensCentredOnTheScreenAtItsLaidOutSize) {
+    open();
+    // Centred as laid out, not at the size the dialog had before its tabs were placed; the
+    // placement counts the inner size, so the frame's border may shift it that much.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = dialog->frameGeometry();
+    const int border = (frame.width() - dialog->width()) / 2 + 1;
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), border);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), border);
 }
 
 TEST_F(OptionsDialogTest, OkayStoresEveryOptionRefitsTheMainWindowAndRedrawsTheOverviews) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
@@ -205,6 +207,21 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
 
 // The plain-text copy is the report text of the axis as the builder writes it for the window's
 // tag and today's date, and the graph pages add exactly one empty line to it.
+TEST_F(ReportWindowTest, ThePageCounterStandsApartFromHelp) {
+    click("vseToolShow");
+    QCoreApplication::processEvents();  // the bar lays out the counter it was given
+    auto* bar = child<QToolBar>(*report, "vseTopReportTools");
+    const QWidget* help = bar->widgetForAction(tool("vseToolHelp"));
+    const auto* counter = child<QLabel>(*report, "vsePage");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(counter->isVisible());
+    const QRect helpBox(help->mapTo(bar, QPoint(0, 0)), help->size());
+    const QRect counterBox(counter->mapTo(bar, QPoint(0, 0)), counter->size());
+    // At the bar's far end, at least the width of the Help button away from it.
+    EXPECT_GE(counterBox.left() - helpBox.right(), helpBox.width());
+    EXPECT_LE(bar->width() - counterBox.right(), helpBox.width());
+}
+
 TEST_F(ReportWindowTest, TheCopyIsTheAxissReportTextAndOneEmptyLine) {
     click("vseToolShow");
     RecordingReportTarget lines;
@@ -386,12 +403,24 @@ TEST_F(ReportWindowTest, PrintWritesThePreviewsPagesThroughThePrintDialog) {
     const QString pdf = folder + "/report-demo-axis-1.pdf";
     QFile::remove(pdf);
     report->printer().setOutputFormat(QPrinter::PdfFormat);
-    report->printer().setOutputFileName(pdf);
+    report->printer().setOutputFileName(folder + "/print.pdf");
+    // The dialog proposes the application's name in the application's folder.
+    const QString proposed = QString::fromStdString(this->folder.path()) + "Demo.pdf";
+    QString shown;
     // Cancelled: nothing is printed.
-    dialogs.queue([](QDialog& dialog) { dialog.reject(); });
+    dialogs.queue([&shown](QDialog& dialog) {
+        shown = child<QLineEdit>(dialog, "filename")->text();
+        dialog.reject();
+    });
     click("vseToolPrint");
+    EXPECT_EQ(QDir::cleanPath(shown).toStdString(), QDir::cleanPath(proposed).toStdString());
     EXPECT_FALSE(QFile::exists(pdf));
-    dialogs.queue([](QDialog& dialog) { dialog.accept(); });
+    EXPECT_FALSE(QFile::exists(proposed));
+    // The user names another file in the dialog.
+    dialogs.queue([&pdf](QDialog& dialog) {
+        child<QLineEdit>(dialog, "filename")->setText(pdf);
+        dialog.accept();
+    });
     click("vseToolPrint");
     EXPECT_EQ(dialogs.seen(),
               (std::vector<std::string>{"frmOpenFileList", "dlgPrint", "dlgPrint"}));

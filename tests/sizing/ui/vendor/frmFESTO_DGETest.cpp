@@ -133,8 +133,11 @@ TEST_F(FestoDgeWindow, OkayChecksWhatIsBeingTypedAndHandsTheActuatorOver) {
     EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
     EXPECT_EQ(gtMechanismClipboard.Manufacturer, "FESTO");
     EXPECT_EQ(gtMechanismClipboard.ProductKey, "902225 DGE-25-2000-SP-A-KF-L-R");
-    // Inertia: standard 0.13 + 0.045 x 2.0 m + 0.025 x 5 kg = 0.345 kg cm².
-    EXPECT_NEAR(gtMechanismClipboard.MechanismData[0].Data, 0.345, 1e-9);
+    // The box shows standard 0.13 + 0.045 x 2.0 m + 0.025 x 5 kg = 0.345 kg cm²; the actuator
+    // itself, handed over without the load that the axis takes, has 0.13 + 0.09 = 0.22 kg cm².
+    EXPECT_NEAR(mnFctLocaleVal(child<QLineEdit>(window, "txtInertia")->text().toStdString()), 0.345,
+                1e-9);
+    EXPECT_NEAR(gtMechanismClipboard.MechanismData[0].Data, 0.22, 1e-9);
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[1].Data, 2000, 1e-9);
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[10].Data, 360, 1e-9);
     EXPECT_NEAR(gdActuatorLoad, 5, 1e-12);  // metric weight unit kg
