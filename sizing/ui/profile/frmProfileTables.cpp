@@ -168,6 +168,14 @@ bool frmProfile::mbFctCalculateQuickSetup(bool bShowMessages) {
     const bool solved = mbFctSolveQuickSetup(axis(), mode, madQuickSetupResult, bShowMessages);
     const int solvedRows = mode == kTrapezoidal ? 5 : 3;
     for (int row = 0; row < solvedRows && row < mnQuickSetupRows; ++row) {
+        if (!solved) {
+            // Entries that cannot be solved give no move: the column keeps what was entered and
+            // claims no calculated value, so it never reads as a move of zeros.
+            const QString entry = cellText(*vsfQuickSetup, row, kQuickEntry);
+            setCell(*vsfQuickSetup, row, kQuickCalculated,
+                    localeValue(entry) == 0 ? QString() : entry);
+            continue;
+        }
         const double value =
             row < static_cast<int>(madQuickSetupResult.size()) ? madQuickSetupResult[row] : 0;
         setCell(*vsfQuickSetup, row, kQuickCalculated, formatted(value));

@@ -542,6 +542,43 @@ TEST_F(ProfileWindowTest, AnEditWhoseCarriedVelocityIsBeyondTheLimitIsTakenBack)
     EXPECT_EQ(initial.Data, 0);
 }
 
+TEST_F(ProfileWindowTest, AQuickSetupThatCannotBeSolvedClaimsNoMoveOfZeros) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = testing_support::localeSeparator();
+    chooseProfileMode(*find<QComboBox>("cboProfileMode"), 1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "600"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 1, 1, "1"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 3, 1, "0" + sep + "2"));
+    // 600 rpm for 1 s with 0.2 s ramps: (1 - 0.2) s x 10 rev/s = 8 rev.
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 2, 2)), 8, 1e-9);
+    find<QPushButton>("vseTransfer")->click();
+    const std::vector<double> before = [] {
+        std::vector<double> solved;
+        mSubGetSolvedSegments(1, -1, solved, false, false);
+        return solved;
+    }();
+
+    // Without the velocity the time and the ramps alone give no move.
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "0"));
+    const std::vector<QString> shown{"", "1", "", "0" + sep + "2", "0" + sep + "2"};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(cell("vsfQuickSetup", row, 2), shown[static_cast<std::size_t>(row)])
+            << "row " << row;
+    EXPECT_TRUE(messages.shown().empty());
+    find<QPushButton>("vseTransfer")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown().size(), 1u);  // the solver's warning
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(cell("vsfQuickSetup", row, 2), shown[static_cast<std::size_t>(row)])
+            << "row " << row;
+    // Nothing was applied: the profile and its table are as the first Submit left them.
+    std::vector<double> after;
+    mSubGetSolvedSegments(1, -1, after, false, false);
+    EXPECT_EQ(after, before);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 1, 3)), 600, 1e-9);
+}
+
 TEST_F(ProfileWindowTest, ATriangularQuickSetup) {
     buildRotaryAxis(1);
     open(1);

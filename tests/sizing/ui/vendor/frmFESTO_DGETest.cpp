@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -24,6 +26,7 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/ui/vendor/frmFESTO_DGE.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
+#include "tests/sizing/ui/NumberEntry.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/ui/DialogScript.h"
@@ -138,6 +141,37 @@ TEST_F(FestoDgeWindow, OkayChecksWhatIsBeingTypedAndHandsTheActuatorOver) {
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[1].Data, 2000, 1e-9);
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[10].Data, 360, 1e-9);
     EXPECT_NEAR(gdActuatorLoad, 5, 1e-12);  // metric weight unit kg
+}
+
+// A box takes only a plain number: "1x" as the load is refused whole, on leaving the box and
+// on Okay, which then keeps the dialog open; nothing is read out of such a text.
+TEST_F(FestoDgeWindow, ABoxTextThatIsNoNumberIsRefusedWhole) {
+    frmFESTO_DGE window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    child<QRadioButton>(window, "optDrive_1")->click();
+    choose(window, "cboSize", "25");
+    auto* load = child<QLineEdit>(window, "txtLoadInput");
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(load, "1x");
+    QTest::keyClick(load, Qt::Key_Return);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"1x\"");
+    EXPECT_EQ(load->text(), "0");
+
+    QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(load, "7" + testing_support::localeSeparator() + "5");
+    QTest::keyClick(load, Qt::Key_Return);
+    EXPECT_EQ(load->text().toStdString(), msFctFormatValue(7.5));
+
+    QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(load, "2e1");  // would read as 20
+    window.findChild<QAction*>("Okay")->trigger();
+    EXPECT_EQ(messages.codes(), (std::vector<int>{3003, 3003}));
+    EXPECT_EQ(gnActuatorResult, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(load->text().toStdString(), msFctFormatValue(7.5));
 }
 
 TEST_F(FestoDgeWindow, CancelChangesNothing) {
