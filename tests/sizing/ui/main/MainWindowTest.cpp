@@ -223,7 +223,12 @@ TEST_F(MainWindowTest, DamagedCatalogIsReportedSkippedAndUnregistered) {
     queueNewApplication();
     start();
     EXPECT_FALSE(endedWith.has_value());
-    EXPECT_EQ(messages.codes(), (std::vector<int>{1013}));
+    ASSERT_EQ(messages.codes(), (std::vector<int>{1013}));
+    // The message names the catalog and says what becomes of it, not that the program ends.
+    EXPECT_EQ(messages.shown()[0].textNumber, 593);
+    const std::string text = messages.shown()[0].text;
+    EXPECT_EQ(text.substr(text.size() - std::string("\r\nBroken.UDB").size()), "\r\nBroken.UDB");
+    EXPECT_NE(text.find(msFctResText(593)), std::string::npos);
     ASSERT_EQ(gaUserDbNames.size(), 1u);
     EXPECT_EQ(gaUserDbNames[0], "SampleMotors.UDB");
     ASSERT_NE(gaUserDbs[0], nullptr);
