@@ -39,6 +39,7 @@
 #include "catalog/ui/frmNewDatabase.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
+#include "common/HelpPage.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -1020,7 +1021,7 @@ void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
         const char* topics[] = {"EditingMotorStandardData", "EditingAdditionalMotorData",
                                 "EditingMotorComments", "EditingDriveSetup"};
         const int page = tabMotorData->currentIndex();
-        if (page >= 0 && page < 4) platform::openHelpTopic(gsAppPath, topics[page]);
+        if (page >= 0 && page < 4) showHelpPage(topics[page]);
         return;
     }
     // No other key closes or changes the window: Escape does not discard the edits.

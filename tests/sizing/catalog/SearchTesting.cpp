@@ -55,6 +55,11 @@ ScriptedProgress::~ScriptedProgress() { setProgressDisplay(previous_); }
 
 void ScriptedProgress::show(const std::string& sCaption) { captions.push_back(sCaption); }
 
+void ScriptedProgress::hide() {
+    ++hidden;
+    shownWhenHidden = captions.size();
+}
+
 void ScriptedProgress::mSubInitializeProgressBar(int nMaxRecords) {
     initialized.push_back(nMaxRecords);
     cancelled_ = false;

@@ -37,13 +37,16 @@ class ScriptedProgress : public ProgressDisplay {
     void show(const std::string& sCaption) override;
     void mSubInitializeProgressBar(int nMaxRecords) override;
     bool mbFctProgressBarTick(bool bUpdate, int nMotorsFound) override;
+    void hide() override;
 
     int cancelAtTick = 0;  // 0: never
     std::function<void()> onTick;
     std::vector<std::string> captions;
     std::vector<int> initialized;
-    std::vector<int> foundAtTicks;  // the counts shown, one per tick of the bar
-    int questions = 0;              // cancel flag asked without a tick
+    std::vector<int> foundAtTicks;    // the counts shown, one per tick of the bar
+    int questions = 0;                // cancel flag asked without a tick
+    int hidden = 0;                   // times the window was hidden
+    std::size_t shownWhenHidden = 0;  // captions shown when it was last hidden
 
   private:
     ProgressDisplay* previous_;

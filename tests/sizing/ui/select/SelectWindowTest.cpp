@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/ProgressWindowDisplay.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/foundation/ui/frmProgress.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
@@ -57,6 +60,7 @@ class CancellingProgress : public ProgressDisplay {
 
     void show(const std::string&) override {}
     void mSubInitializeProgressBar(int) override { cancelled_ = false; }
+    void hide() override {}
     bool mbFctProgressBarTick(bool bUpdate, int) override {
         if (!bUpdate) return cancelled_;
         ++ticks;
@@ -579,12 +583,70 @@ TEST_F(SelectWindowTest, HelpFollowsTheTab) {
     EXPECT_NE(opened[1].find("Selection Methods"), std::string::npos);
 }
 
-// The shipped system database runs a customised installation: no tab captions, the motor
-// technology filter instead of the show modes, and each registered catalog searched with the
-// families of its first manufacturer.
+// The program as shipped, with its own progress window.
+class ShippedSelectWindowTest : public testing_support::MainWindowTest {
+  protected:
+    ShippedSelectWindowTest() {
+        installProgressWindow();
+        queueOpenFirstRecentFile();
+        start();
+    }
+    ~ShippedSelectWindowTest() override {
+        unloadProgressWindow();
+        setProgressDisplay(nullptr);
+    }
+    std::vector<QWidget*> visibleTopLevelWindows() const {
+        std::vector<QWidget*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible()) shown.push_back(widget);
+        return shown;
+    }
+};
+
+// Every manufacturer of every registered catalog is searched: the sample axis 1 keeps the
+// Corvid motor it was sized with, and the list holds the motors of all three sample makers.
+TEST_F(ShippedSelectWindowTest, AutoSelectSearchesEveryManufacturer) {
+    auto* window = qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, 1));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+    // The user chooses catalogs and access methods.
+    EXPECT_TRUE(find<QAction>("mnuFileFunction_8")->isVisible());
+    EXPECT_TRUE(child<QTabWidget>(*window, "tabMain")->tabBar()->isVisibleTo(window));
+
+    child<QAction>(*window, "vseAccessCatalog")->trigger();
+    child<QAction>(*window, "vseToolAutoSelect")->trigger();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+    auto* motors = child<QTableWidget>(*window, "vsfMotorList");
+    std::set<std::string> makers;
+    for (int r = 0; r < motors->rowCount() && motors->item(r, 2); ++r)
+        makers.insert(motors->item(r, 2)->text().toStdString());
+    EXPECT_EQ(makers, (std::set<std::string>{"Sample Arcturus Motion", "Sample Borealis Drives",
+                                             "Sample Corvid Electric"}));
+    testing_support::saveScreenshot(*window, "frmSelect-demo-axis-1-after-auto-select-shipped");
+}
+
+// The progress window goes when its search ends: afterwards the main window is the only window
+// on the screen, after Auto Select as after Calculate.
+TEST_F(ShippedSelectWindowTest, NoProgressWindowStaysAfterASearch) {
+    auto* window = qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, 1));
+    ASSERT_NE(window, nullptr);
+    child<QAction>(*window, "vseAccessCatalog")->trigger();
+    for (const char* command : {"vseToolAutoSelect", "vseToolCalculate"}) {
+        child<QAction>(*window, command)->trigger();
+        EXPECT_EQ(visibleTopLevelWindows(), (std::vector<QWidget*>{this->window.get()})) << command;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A customised installation (its system database switches the mode on): no tab captions, the
+// motor technology filter instead of the show modes, and each registered catalog searched with
+// the families of its first manufacturer.
 class CustomisedSelectWindowTest : public testing_support::MainWindowTest {
   protected:
     CustomisedSelectWindowTest() {
+        testing_support::createDatabase(folder.file("Quantello.Mdb"),
+                                        "UPDATE FunctionalitySettings SET Customization = -1;");
         queueOpenFirstRecentFile();
         start();
     }
