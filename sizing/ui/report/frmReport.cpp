@@ -361,6 +361,7 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
     graph.setAxisTitles(QString(), QString());
     graph.setXRange(std::nullopt);
     graph.setYRange(std::nullopt);
+    graph.setXLabelSpacing(0);
     graph.setLegendVisible(true);
     graph.setLegendBeside(false);
     if (nGraphKind == kVelocityGraphPicture && profile) {
