@@ -227,8 +227,7 @@ void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
         writer.mSubWriteReportLine(kReportRowColumn, label, kRatioText, kReportLineAdd);
         std::string value = ratioText(loadBase, m.rotor + m.brake);
         writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineAdd);
-        std::string unit = ": 1";
-        writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, kReportLineOutput);
+        writeUnitItem(writer, ": 1", kReportLineOutput);
     }
 
     writeEmptyLine(writer);
