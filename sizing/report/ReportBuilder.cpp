@@ -185,6 +185,7 @@ void mSubWriteNonHorizontalNote(ReportLineWriter& writer, int nAxisID) {
     writeEmptyLine(writer);
     std::string text;
     writer.setLineBold(true);
+    writer.setLineKeepWithNext(true);
     writer.mSubWriteReportLine(kReportLabelColumn, text, 505, kReportLineOutput);
     text = msFctResText(506) + " " +
            msFctResText(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID) ? 507 : 508);
@@ -275,6 +276,8 @@ void mSubWriteDriveSection(ReportLineWriter& writer, int nAxisID, double dRmsTor
     mSubGetSegmentPower(nAxisID, power, powerUnit, speeds);
     const PowerExtremes extremes = powerExtremes(power);
     const std::string unitText = msFctGetUnitText(powerUnit);
+    // The generating line has no label of its own: it stays on the page of "Max. Power".
+    writer.setLineKeepWithNext(true);
     writePowerLine(writer, 291, extremes.motoring, unitText);
     writePowerLine(writer, 0, extremes.generating, unitText);
 }

@@ -58,6 +58,7 @@ void writeEmptyLine(ReportLineWriter& writer) {
 void writeHeading(ReportLineWriter& writer, int textID) {
     std::string text;
     writer.setLineBold(true);
+    writer.setLineKeepWithNext(true);
     writer.mSubWriteReportLine(kReportHeadingColumn, text, textID, kReportLineOutput);
 }
 

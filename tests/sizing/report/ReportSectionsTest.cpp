@@ -195,6 +195,16 @@ TEST_F(ReportSectionsTest, AFullPowerValueKeepsItsUnitAndNoteApart) {
     EXPECT_EQ(msFctResText(288), " (Generating)");
 }
 
+TEST_F(ReportSectionsTest, AHeadingStaysWithTheLineAfterIt) {
+    writeHeading(writer, 273);
+    writeValueRow(writer, 188, "1", "N·m");
+    ASSERT_EQ(target.lines.size(), 2u);
+    EXPECT_TRUE(target.lines[0].style.keepWithNext);
+    EXPECT_TRUE(target.lines[0].style.bold);
+    // The mark is the heading's only: it is cleared with the line.
+    EXPECT_FALSE(target.lines[1].style.keepWithNext);
+}
+
 TEST_F(ReportSectionsTest, DisclaimerIsRedAfterAnEmptyLine) {
     gnReportTextColor = 0x800000;
     mSubWriteDisclaimer(writer);

@@ -297,6 +297,57 @@ INSTANTIATE_TEST_SUITE_P(SampleAxes, ReportLinesFit,
                                     std::to_string(std::get<1>(info.param)) + "Points";
                          });
 
+// Each axis of the sample at both font sizes: a page break never parts a heading from what it
+// heads, nor the second power line (a value under "Max. Power" without a label of its own)
+// from the first.
+class ReportPageBreaks : public ReportLinesFit {};
+
+TEST_P(ReportPageBreaks, NoHeadingEndsAPageAndNoUnlabelledLineStartsOne) {
+    const auto [slot, fontSize] = GetParam();
+    const int previousSize = gnReportFontSize;
+    gnReportFontSize = fontSize;
+    auto* window = qobject_cast<frmReport*>(axisWindow(AxisWindowKind::Report, slot));
+    ASSERT_NE(window, nullptr);
+    child<QAction>(*window, "vseToolShow")->trigger();
+    gnReportFontSize = previousSize;
+    ASSERT_TRUE(window->mbFctReportShown());
+    const PagedDocument& document = window->document();
+    // A value without a label stands at the value column, column 46, after blanks alone.
+    const QString unlabelled(kReportValueColumn, ' ');
+    for (int page = 0; page + 1 < document.pageCount(); ++page) {
+        const std::vector<PageItem>& items = document.items(page);
+        ASSERT_FALSE(items.empty());
+        const PageItem& last = items.back();
+        // Headings are the bold lines; the last page's picture captions stand above pictures.
+        EXPECT_FALSE(last.kind == PageItem::Kind::Text && last.font.bold &&
+                     !last.text.trimmed().isEmpty())
+            << "page " << page + 1 << " ends with " << last.text.toStdString();
+        for (const PageItem& item : document.items(page + 1)) {
+            if (item.kind != PageItem::Kind::Text || item.text.trimmed().isEmpty()) continue;
+            EXPECT_FALSE(item.text.startsWith(unlabelled))
+                << "page " << page + 2 << " starts with " << item.text.toStdString();
+            break;
+        }
+    }
+    // The first page of axis 2 at 10 points used to end with the heading of the drive data.
+    if (slot == 2 && fontSize == 10) {
+        window->parentWidget()->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing_support::saveScreenshot(*window->parentWidget(),
+                                                    "frmReport-axis-2-page-1-heading-moved-on"));
+        child<QAction>(*window, "vseToolNextPage")->trigger();
+        EXPECT_TRUE(testing_support::saveScreenshot(*window->parentWidget(),
+                                                    "frmReport-axis-2-page-2-heading-on-top"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleAxes, ReportPageBreaks,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(8, 10)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "Axis" + std::to_string(std::get<0>(info.param)) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "Points";
+                         });
+
 TEST_F(ReportWindowTest, ZoomStepsByFiveBetweenFiveAndHundredNinetyFive) {
     gbLargeScreen = true;
     click("vseToolShow");
