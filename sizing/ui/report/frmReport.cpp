@@ -56,6 +56,7 @@ constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
 constexpr int kZoomMinimum = 5;
 constexpr int kUntitledApplicationText = 203;
+constexpr int kCreatingReportText = 229;
 
 // Navigation actions of the bottom tools.
 enum NavigateAction {
@@ -287,6 +288,9 @@ void frmReport::mSubShowReport() {
 
 bool frmReport::buildReport(PagedDocument& document) {
     const int axis = slot();
+    // The status bar tells what the wait is for while the report is built.
+    mSubSetStatusText(msFctResText(kCreatingReportText));
+    platform::doEvents();
     document = PagedDocument(reportPageSetup());
     mSubSetReportPageTexts(document);
     mSubPlaceHeaderPicture(document, imgReportHeader);
@@ -316,6 +320,8 @@ bool frmReport::buildReport(PagedDocument& document) {
                                                              header.width(), header.height());
     const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
     msReportCopy = writer.reportCopy();
+    platform::doEvents();
+    mSubSetStatusText("");
     return written && placed;
 }
 

@@ -38,6 +38,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/PrinterSetup.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/report/ReportBuilder.h"
@@ -207,6 +208,26 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
 
 // The plain-text copy is the report text of the axis as the builder writes it for the window's
 // tag and today's date, and the graph pages add exactly one empty line to it.
+TEST_F(ReportWindowTest, TheStatusBarSaysCreatingReportWhileTheReportIsBuilt) {
+    auto* status = find<QLabel>("lblMessage");
+    std::vector<std::string> shown;
+    int pagesWhenShown = -1;
+    StatusTextSink mainWindow;
+    mainWindow = setStatusTextSink([&](const std::string& text) {
+        mainWindow(text);
+        shown.push_back(status->text().toStdString());
+        if (shown.size() == 1) pagesWhenShown = report->document().pageCount();
+    });
+    click("vseToolShow");
+    setStatusTextSink(mainWindow);
+    // Shown in the main window's status bar before the pages exist, emptied once they do.
+    EXPECT_EQ(shown, (std::vector<std::string>{msFctResText(229), ""}));
+    EXPECT_EQ(msFctResText(229), "Creating Report...");
+    EXPECT_EQ(pagesWhenShown, 0);
+    EXPECT_GE(report->document().pageCount(), 3);
+    EXPECT_TRUE(status->text().isEmpty());
+}
+
 TEST_F(ReportWindowTest, ThePageCounterStandsApartFromHelp) {
     click("vseToolShow");
     QCoreApplication::processEvents();  // the bar lays out the counter it was given
