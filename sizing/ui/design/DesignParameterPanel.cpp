@@ -25,6 +25,7 @@
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basParameterRecords.h"
+#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignTableRules.h"
 #include "sizing/ui/design/LookupPanel.h"
 #include "sizing/ui/design/ParameterGrid.h"
@@ -90,6 +91,11 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     connectMotorGrids();
     connectMechanismGrids();
     connectLoadGrid();
+    // A table whose height changes decides again between a scroll bar over its used rows and a
+    // full grid of empty rows.
+    vsfMotor_->resized = [this] { mSubSizeGridRows(*vsfMotor_, motorRows_); };
+    vsfMechanism_->resized = [this] { mSubSizeGridRows(*vsfMechanism_, mechanismRows_); };
+    vsfLoad_->resized = [this] { mSubSizeGridRows(*vsfLoad_, loadRows_); };
 }
 
 QWidget* DesignParameterPanel::buildMotorPage() {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -102,6 +103,36 @@ TEST_F(DemoDesignWindow, MotorAndLeadscrewTablesOfTheLift) {
     EXPECT_TRUE(window.tool("True")->isVisible() != window.tool("False")->isVisible());
     testing_support::saveScreenshot(window, "frmAxisDesign-vertical-axis-leadscrew");
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(DemoDesignWindow, ParameterRowsFollowTheWindowsHeight) {
+    frmAxisDesign& window = openLift();
+    clickPosition(window, kLeadscrewPosition);
+    tMechanism leadscrew;
+    const int used = mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+    ASSERT_EQ(used, 12);  // diameter, length, density, lead, ..., terminal velocity
+    QTableWidget* table = grid(window, "vsfMechanism");
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    // Too low for the 12 rows: exactly 12 rows and a scroll bar to reach them.
+    frame->resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), used);
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    testing_support::saveScreenshot(window, "frmAxisDesign-leadscrew-rows-scroll");
+    // Tall enough: the rows below the leadscrew's stay empty and fill the table; no scroll bar.
+    frame->resize(1100, 1400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), 49);
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(table->item(used - 1, 1)->text().toStdString(),
+              msFctResText(leadscrew.MechanismData[static_cast<std::size_t>(used - 1)].TextID));
+    EXPECT_TRUE(table->item(used, 1)->text().isEmpty());
+    testing_support::saveScreenshot(window, "frmAxisDesign-leadscrew-rows-full");
+    // And back.
+    frame->resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), used);
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(DemoDesignWindow, LookupListOpensUnderTheLeadscrewTable) {
