@@ -299,6 +299,11 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     connect(txtAngle, &QLineEdit::editingFinished, this, [this] { commitNumber(txtAngle, true); });
     for (QLineEdit* box : {txtStrokeInput, txtLoadInput, txtThrustForce, txtAngle}) {
         box->installEventFilter(this);
+        // Enter leaves the checked value wholly selected, ready to be typed over; leaving the
+        // box selects nothing.
+        connect(box, &QLineEdit::editingFinished, this, [box] {
+            if (box->hasFocus()) box->selectAll();
+        });
     }
 
     auto* layout = new QVBoxLayout(this);
