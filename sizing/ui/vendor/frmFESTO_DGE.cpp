@@ -304,6 +304,11 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* box : {txtStrokeInput, txtLoadInput, txtThrustForce, txtAngle}) {
         box->installEventFilter(this);
         box->setProperty(kTakenText, box->text());
+        // Enter leaves the checked value wholly selected, ready to be typed over; leaving the
+        // box selects nothing.
+        connect(box, &QLineEdit::editingFinished, this, [box] {
+            if (box->hasFocus()) box->selectAll();
+        });
     }
 
     auto* layout = new QVBoxLayout(this);

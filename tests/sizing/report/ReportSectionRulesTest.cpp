@@ -275,6 +275,12 @@ TEST_F(ReportSectionRules, DriveAndPowerSupplyDataWorkedByHand) {
         padded(57, padded(46, "", "-0.521077"), "kW") + " (Generating)"};
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - tail.size(), lines.end()), tail);
+    // The heading stays with its first row, "Max. Power" with the unlabelled line under it.
+    const std::size_t heading = lines.size() - tail.size() + 1;
+    EXPECT_TRUE(target.lines[heading].style.keepWithNext);
+    EXPECT_FALSE(target.lines[heading + 1].style.keepWithNext);
+    EXPECT_TRUE(target.lines[lines.size() - 2].style.keepWithNext);
+    EXPECT_FALSE(target.lines[lines.size() - 1].style.keepWithNext);
 }
 
 // Braking in 0.2 s instead of 0.1 s: 200 rev/s² at the motor, 8.25e-4 kg m² x 200 x 2 pi =

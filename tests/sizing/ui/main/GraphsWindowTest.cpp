@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "common/UnitCodes.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
@@ -151,6 +153,30 @@ TEST_F(GraphsWindowTest, MotorPeakAndApplicationPeakHaveClearlyDifferentColours)
         const QColor middle = sample.pixelColor(sample.width() / 2, sample.height() / 2);
         EXPECT_LE(distance(middle, sets[row].colour), 8) << "legend row " << row;
     }
+}
+
+// The speed axis runs to the catalog curves' 4000 rpm: the label spacing int(4000 / 10) = 400
+// rounds up to ticks 500 rpm apart from 0; the torques get round ticks written with the
+// decimal separator of the locale the program runs in.
+TEST_F(GraphsWindowTest, AxesTickAtRoundValuesInTheLocalesNumbers) {
+    show(900, 560, "frmGraphs-round-ticks");
+    const std::vector<GraphTick> speeds = graph(0).shownXTicks();
+    ASSERT_GE(speeds.size(), 2u);
+    EXPECT_EQ(speeds.front().value, 0.0);
+    EXPECT_EQ(speeds.front().label, "0");
+    for (std::size_t i = 1; i < speeds.size(); ++i)
+        EXPECT_NEAR(speeds[i].value - speeds[i - 1].value, 500, 1e-9) << "tick " << i;
+    EXPECT_GE(speeds.back().value, 4000);
+    const std::vector<GraphTick> torques = graph(0).shownYTicks();
+    ASSERT_GE(torques.size(), 3u);
+    EXPECT_EQ(torques.front().value, 0.0);
+    // Torques up to 3.8 N m: steps below 1, written with a separator.
+    const double step = torques[1].value - torques[0].value;
+    EXPECT_LT(step, 1.0);
+    EXPECT_TRUE(torques[1].label.contains(QString::fromStdString(gsDecimalSeparator)))
+        << torques[1].label.toStdString();
+    // Read back as a user's entry is, the label is the tick's value.
+    EXPECT_NEAR(mnFctLocaleVal(torques[1].label.toStdString()), torques[1].value, 1e-12);
 }
 
 TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {

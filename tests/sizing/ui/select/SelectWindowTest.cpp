@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -254,6 +257,49 @@ INSTANTIATE_TEST_SUITE_P(DemoAxes, AutoSelectEachAxis, ::testing::Values(1, 2, 3
 // Cancel part way through a Calculate: the list holds what was found and rated, the axis keeps
 // its motor, and nothing started meanwhile (another search, another window's judgement of its
 // motor) can overwrite the motor the search put aside.
+// Every column of the motor list within the list's width, the Rating column with its header
+// and figures whole, at any size of the window; every motor type name whole on the Access
+// Methods tab.
+TEST_F(SelectWindowTest, ListColumnsShowTheirTextsWholeWithoutSidewaysScrolling) {
+    frmSelect* window = selection(1);
+    ASSERT_NE(window, nullptr);
+    QWidget* frame = window->parentWidget();
+    frame->showNormal();
+    frame->resize(800, 620);
+    QCoreApplication::processEvents();
+    autoSelect(window);
+    QTableWidget* motors = list(window);
+    ASSERT_GT(motors->rowCount(), 0);
+    const auto expectFits = [motors](const char* size) {
+        QCoreApplication::processEvents();
+        int total = 0;
+        for (int c = 0; c < motors->columnCount(); ++c) total += motors->columnWidth(c);
+        EXPECT_LE(total, motors->viewport()->width()) << size;
+        EXPECT_FALSE(motors->horizontalScrollBar()->isVisible()) << size;
+        EXPECT_LE(motors->horizontalHeader()->sectionSizeHint(5), motors->columnWidth(5)) << size;
+        EXPECT_LE(static_cast<QAbstractItemView*>(motors)->sizeHintForColumn(5),
+                  motors->columnWidth(5))
+            << size;
+        // Manufacturer and product key keep their shares, 30 % against 20 %.
+        EXPECT_NEAR(motors->columnWidth(2), 1.5 * motors->columnWidth(3), 2) << size;
+    };
+    expectFits("800 x 620");
+    testing_support::saveScreenshot(*window, "frmSelect-motor-list-columns");
+    frame->resize(1100, 700);
+    expectFits("1100 x 700");
+    frame->resize(800, 620);
+    expectFits("back at 800 x 620");
+
+    child<QTabWidget>(*window, "tabMain")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QTableWidget* types = child<QTableWidget>(*window, "vsfMotorTypes");
+    for (int c = 0; c < types->columnCount(); ++c)
+        EXPECT_LE(static_cast<QAbstractItemView*>(types)->sizeHintForColumn(c),
+                  types->columnWidth(c))
+            << "column " << c;
+    testing_support::saveScreenshot(*window, "frmSelect-access-methods-motor-types");
+}
+
 TEST_F(SelectWindowTest, CancelMidSearchLeavesTheAxisMotor) {
     frmSelect* window = selection(1);
     frmSelect* other = selection(2);
