@@ -10,23 +10,23 @@ namespace stage_skeleton {
 
 using mechanism_formulas::kChainScale;
 
-StageInput readAccumulators(bool loadApplied) {
+StageInput readAccumulators(const ChainValues& chain, bool loadApplied) {
     StageInput in;
-    in.velocity = gdChainVelocity;
-    in.acceleration = gdChainAcceleration;
-    in.torque = loadApplied ? gdChainTorque : 0;
-    in.inertia = loadApplied ? gdChainInertia : 0;
+    in.velocity = chain.velocity;
+    in.acceleration = chain.acceleration;
+    in.torque = loadApplied ? chain.torque : 0;
+    in.inertia = loadApplied ? chain.inertia : 0;
     return in;
 }
 
-double finishStage(tAxis& axis, int index, bool store, const StageOutput& out) {
+double finishStage(tAxis& axis, int index, ChainValues& chain, bool store, const StageOutput& out) {
     double peak = 0;
     if (store) mnFctGetRmsTorque(axis, index - 1, out.velocity, peak);
 
-    gdChainTorque = out.torque;
-    gdChainInertia = out.inertia;
-    gdChainVelocity = out.velocity;
-    gdChainAcceleration = out.acceleration;
+    chain.torque = out.torque;
+    chain.inertia = out.inertia;
+    chain.velocity = out.velocity;
+    chain.acceleration = out.acceleration;
 
     tMechanism* mechanism = findMechanism(axis, index);
     if (store && mechanism) {

@@ -1,15 +1,16 @@
 #pragma once
 
-// The contract every chain stage keeps: it copies the incoming accumulators first, computes its
-// outputs into locals, asks for the torque at its input shaft (which re-walks the chain and
-// overwrites the accumulators), and only then hands its outputs on and stores its results.
+// The contract every chain stage keeps: it copies the incoming values of the walk first, computes
+// its outputs into locals, asks for the torque at its input shaft (a re-walk of the chain with
+// values of its own), and then hands its outputs on and stores its results.
 
 #include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisRecords.h"
+#include "sizing/engine/basChainWalk.h"
 
 namespace stage_skeleton {
 
-// The accumulators as the stage received them.
+// The walk's values as the stage received them.
 struct StageInput {
     double velocity = 0;
     double acceleration = 0;
@@ -26,12 +27,12 @@ struct StageOutput {
     double ownInertia = 0;
 };
 
-StageInput readAccumulators(bool loadApplied);
+StageInput readAccumulators(const ChainValues& chain, bool loadApplied);
 
 // With store, the peak torque at the input shaft (position index - 1) at the handed-on
-// velocity; then the accumulators take the outputs and, with store, results 0 to 4 are written.
-// Returns the peak (0 without store).
-double finishStage(tAxis& axis, int index, bool store, const StageOutput& out);
+// velocity; then the walk's values take the outputs and, with store, results 0 to 4 are
+// written. Returns the peak (0 without store).
+double finishStage(tAxis& axis, int index, ChainValues& chain, bool store, const StageOutput& out);
 
 // Adds the warning when store is set and the condition holds.
 void warnIf(tAxis& axis, int index, bool store, bool condition, int messageNumber);

@@ -25,21 +25,22 @@ int segmentsUpTo(const std::vector<double>& solved, int wanted) {
 
 int mechanismCount(const tAxis& axis) { return countOf(axis.Mechanisms); }
 
-// Walks one segment from the load down to the mechanism above the position, leaving the
-// values at that shaft in the accumulators. Only the load-side stage sees the segment's load
-// flag: the stages behind it carry what it handed on.
-void walkSegment(tAxis& axis, int position, double loadInertia, const SolvedSegment& segment,
-                 bool loadApplied, bool thrustApplied) {
-    gdChainTorque = 0;
-    gdChainInertia = loadInertia;
-    gdChainVelocity = std::max(std::fabs(segment.v0), std::fabs(segment.v1));
-    gdChainAcceleration = std::fabs(segment.acceleration);
+// Walks one segment from the load down to the mechanism above the position and returns the
+// values at that shaft. Only the load-side stage sees the segment's load flag: the stages behind
+// it carry what it handed on.
+ChainValues walkSegment(tAxis& axis, int position, double loadInertia, const SolvedSegment& segment,
+                        bool loadApplied, bool thrustApplied) {
+    ChainValues chain;
+    chain.inertia = loadInertia;
+    chain.velocity = std::max(std::fabs(segment.v0), std::fabs(segment.v1));
+    chain.acceleration = std::fabs(segment.acceleration);
     bool loadSide = true;
     for (int index = mechanismCount(axis) - 1; index >= std::max(position + 1, 0); --index) {
-        mSubCalculateMechanismStage(axis, index, loadSide ? loadApplied : true, thrustApplied,
-                                    false);
+        mSubCalculateMechanismStage(axis, index, chain, loadSide ? loadApplied : true,
+                                    thrustApplied, false);
         loadSide = false;
     }
+    return chain;
 }
 
 bool flagSet(const tParameter& flag) { return flag.Data == 1.0; }
@@ -60,14 +61,16 @@ void storeChainValues(tAxis& axis, int position, double loadInertia, const Solve
                       bool loadApplied, bool thrustApplied, std::size_t at,
                       std::vector<double>& inertias, std::vector<double>& torques,
                       std::vector<double>* thrustTorques) {
-    walkSegment(axis, position, loadInertia, segment, loadApplied, thrustApplied);
-    inertias[at] = gdChainInertia / kChainScale;
-    torques[at] = gdChainTorque / kChainScale;
+    const ChainValues chain =
+        walkSegment(axis, position, loadInertia, segment, loadApplied, thrustApplied);
+    inertias[at] = chain.inertia / kChainScale;
+    torques[at] = chain.torque / kChainScale;
     if (!thrustTorques || !thrustApplied || !movesBackward(segment.v0, segment.v1) ||
         !horizontalAxis(axis))
         return;
-    walkSegment(axis, position, loadInertia, segment, loadApplied, false);
-    (*thrustTorques)[at] = torques[at] - gdChainTorque / kChainScale;
+    const ChainValues withoutThrust =
+        walkSegment(axis, position, loadInertia, segment, loadApplied, false);
+    (*thrustTorques)[at] = torques[at] - withoutThrust.torque / kChainScale;
 }
 
 // Segment torques (N m) with the segment durations; returns the peak.

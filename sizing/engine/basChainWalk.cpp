@@ -14,11 +14,6 @@
 #include "sizing/engine/basMechanismStages.h"
 #include "sizing/engine/basVelocityProfile.h"
 
-double gdChainTorque = 0;
-double gdChainInertia = 0;
-double gdChainVelocity = 0;
-double gdChainAcceleration = 0;
-
 namespace {
 
 void clearQuantity(tQuantity& q, int unitID) {
@@ -46,10 +41,10 @@ double loadSideFactorInBasicUnit(int axisID) {
     return std::max(factor, 0.0);
 }
 
-void walkChainToMotor(tAxis& axis) {
+void walkChainToMotor(tAxis& axis, ChainValues& chain) {
     const int mechanisms = countOf(axis.Mechanisms);
     for (int index = mechanisms - 1; index >= 0; --index)
-        mSubCalculateMechanismStage(axis, index, true, true, true);
+        mSubCalculateMechanismStage(axis, index, chain, true, true, true);
 }
 
 }  // namespace
@@ -75,15 +70,15 @@ void mSubCalculateAxis(int nAxisID) {
     axis->MaxLoadAcceleration.Value = acceleration;
     msFctGetLoadWarnings(*axis, true);
 
-    gdChainTorque = 0;
-    gdChainInertia = axis->LoadInertia.Value * mechanism_formulas::kChainScale;
-    gdChainVelocity = velocity;
-    gdChainAcceleration = acceleration;
-    walkChainToMotor(*axis);
+    ChainValues chain;
+    chain.inertia = axis->LoadInertia.Value * mechanism_formulas::kChainScale;
+    chain.velocity = velocity;
+    chain.acceleration = acceleration;
+    walkChainToMotor(*axis, chain);
 
-    axis->Results[0].Value = gdChainVelocity;
-    axis->Results[1].Value = gdChainInertia / mechanism_formulas::kChainScale;
-    axis->Results[2].Value = gdChainTorque / mechanism_formulas::kChainScale;
+    axis->Results[0].Value = chain.velocity;
+    axis->Results[1].Value = chain.inertia / mechanism_formulas::kChainScale;
+    axis->Results[2].Value = chain.torque / mechanism_formulas::kChainScale;
 }
 
 void mSubClearAxisResults(tAxis& tAxisRecord) {

@@ -3,19 +3,18 @@
 // The requirement calculation of an axis: the profile's largest velocity and acceleration and
 // the load are carried through every mechanism of the chain, from the load-side one down to the
 // one on the motor shaft, and leave the velocity, reflected inertia and constant torque at the
-// motor. The four accumulators below are shared by every stage and by the per-segment re-walks
-// that a stage starts for its torque, so a stage writes them only after that re-walk.
+// motor. Each walk carries its own values from stage to stage; the per-segment re-walk a stage
+// starts for its torque carries values of its own, so no walk can disturb another.
 
 #include "sizing/engine/basAxisRecords.h"
 
-// Constant load torque at the current shaft, 1000 times the torque result unit (N mm).
-extern double gdChainTorque;
-// Inertia reflected to the current shaft, 1000 times the inertia result unit.
-extern double gdChainInertia;
-// Largest velocity at the current shaft, revolutions per second.
-extern double gdChainVelocity;
-// Largest acceleration at the current shaft, revolutions per second squared.
-extern double gdChainAcceleration;
+// What a walk carries from the load towards the motor, at the shaft it has reached.
+struct ChainValues {
+    double torque = 0;        // constant load torque, 1000 times the torque result unit (N mm)
+    double inertia = 0;       // reflected inertia, 1000 times the inertia result unit
+    double velocity = 0;      // largest velocity, revolutions per second
+    double acceleration = 0;  // largest acceleration, revolutions per second squared
+};
 
 // Fills the results of the axis and of its mechanisms and the axis warning list.
 void mSubCalculateAxis(int nAxisID);

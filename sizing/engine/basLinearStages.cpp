@@ -93,10 +93,10 @@ Actuator readActuator(const tMechanism& m, bool thrustApplied) {
 
 }  // namespace
 
-void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                 bool bThrustApplied, bool bStore) {
+void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                 bool bLoadApplied, bool bThrustApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(false);
+    const StageInput in = readAccumulators(chain, false);
     const double r = radius(m, 0);
     const double length = value(m, 1);
     const double lead = leadRevolutionsPerLength(m.MechanismData[3]);
@@ -123,13 +123,13 @@ void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppli
         axialForce(moved, entered(m, 5), angle(m, 9), thrustForce(m, 7, bThrustApplied));
     out.torque = torqueThroughLead(force, lead, eta, preload);
     handOnUnchanged(in, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    finishStage(tAxisRecord, nIndex, chain, bStore, out);
 }
 
-void mSubCalculateLinearActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                      bool bThrustApplied, bool bStore) {
+void mSubCalculateLinearActuatorStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                      bool bLoadApplied, bool bThrustApplied, bool bStore) {
     const Actuator act = readActuator(mechanismOrEmpty(tAxisRecord, nIndex), bThrustApplied);
-    const StageInput in = readAccumulators(false);
+    const StageInput in = readAccumulators(chain, false);
     const double load = loadWeight(tAxisRecord, bLoadApplied);
 
     checkTerminalVelocity(tAxisRecord, nIndex, bStore, in.velocity, act.terminal);
@@ -144,19 +144,20 @@ void mSubCalculateLinearActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoad
         axialForce(load + act.carriage, act.friction, act.mountingAngle, act.thrust);
     out.torque = torqueThroughLead(force, act.lead, act.eta, act.addedTorque);
     handOnUnchanged(in, out);
-    const double peak = finishStage(tAxisRecord, nIndex, bStore, out);
+    const double peak = finishStage(tAxisRecord, nIndex, chain, bStore, out);
     warnIf(tAxisRecord, nIndex, bStore, peak > act.maximumTorque, kInputTorqueExceeded);
 }
 
-void mSubCalculateDgeActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                   bool bThrustApplied, bool bStore) {
-    mSubCalculateLinearActuatorStage(tAxisRecord, nIndex, bLoadApplied, bThrustApplied, bStore);
+void mSubCalculateDgeActuatorStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                   bool bLoadApplied, bool bThrustApplied, bool bStore) {
+    mSubCalculateLinearActuatorStage(tAxisRecord, nIndex, chain, bLoadApplied, bThrustApplied,
+                                     bStore);
 }
 
-void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                  bool bThrustApplied, bool bStore) {
+void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                  bool bLoadApplied, bool bThrustApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    StageInput in = readAccumulators(false);
+    StageInput in = readAccumulators(chain, false);
     in.velocity = std::fabs(in.velocity);
     in.acceleration = std::fabs(in.acceleration);
     const double r = radius(m, 0);
@@ -175,13 +176,13 @@ void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppl
         axialForce(moved, entered(m, 7), angle(m, 9), thrustForce(m, 8, bThrustApplied));
     out.torque = force / eta * r;
     handOnUnchanged(in, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    finishStage(tAxisRecord, nIndex, chain, bStore, out);
 }
 
-void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                bool bThrustApplied, bool bStore) {
+void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                bool bLoadApplied, bool bThrustApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(false);
+    const StageInput in = readAccumulators(chain, false);
     const double r = radius(m, 0);
     const double belt = value(m, 5);
     const double eta = efficiency(m, 7);
@@ -202,12 +203,13 @@ void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplie
         out.torque = force / eta * r;
     }
     handOnUnchanged(in, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    finishStage(tAxisRecord, nIndex, chain, bStore, out);
 }
 
-void mSubCalculateRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateRotaryTableStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                   bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(bLoadApplied);
+    const StageInput in = readAccumulators(chain, bLoadApplied);
     const double eta = efficiency(m, 0);
     const double added = chainValue(m, 1);
     const double ratio = entered(m, 2);
@@ -225,5 +227,5 @@ void mSubCalculateRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bLoadApp
     }
     out.torque = 0;
     handOnThroughRatio(in, ratio, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    finishStage(tAxisRecord, nIndex, chain, bStore, out);
 }

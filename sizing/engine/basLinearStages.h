@@ -6,21 +6,23 @@
 // and check velocity and travel against the device's limits.
 
 #include "sizing/engine/basAxisRecords.h"
+#include "sizing/engine/basChainWalk.h"
 
 // Leadscrew (type 5).
-void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                 bool bThrustApplied, bool bStore);
+void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                 bool bLoadApplied, bool bThrustApplied, bool bStore);
 // Linear actuator (type 71).
-void mSubCalculateLinearActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                      bool bThrustApplied, bool bStore);
+void mSubCalculateLinearActuatorStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                      bool bLoadApplied, bool bThrustApplied, bool bStore);
 // FESTO DGE linear actuator (type 74), the linear actuator's behaviour.
-void mSubCalculateDgeActuatorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                   bool bThrustApplied, bool bStore);
+void mSubCalculateDgeActuatorStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                   bool bLoadApplied, bool bThrustApplied, bool bStore);
 // Rack and pinion (type 6); works with the magnitudes of velocity and acceleration.
-void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                  bool bThrustApplied, bool bStore);
+void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                  bool bLoadApplied, bool bThrustApplied, bool bStore);
 // Conveyor (type 1).
-void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                bool bThrustApplied, bool bStore);
+void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                bool bLoadApplied, bool bThrustApplied, bool bStore);
 // Rotary table (type 7): the load turns on the table; it passes no constant torque.
-void mSubCalculateRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore);
+void mSubCalculateRotaryTableStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                   bool bLoadApplied, bool bStore);

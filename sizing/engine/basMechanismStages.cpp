@@ -6,8 +6,8 @@
 #include "sizing/engine/basShaftStages.h"
 #include "sizing/engine/basWebStages.h"
 
-void mSubCalculateMechanismStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                 bool bThrustApplied, bool bStore) {
+void mSubCalculateMechanismStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                 bool bLoadApplied, bool bThrustApplied, bool bStore) {
     const tMechanism* mechanism = findMechanism(tAxisRecord, nIndex);
     if (!mechanism) return;
     tAxis& a = tAxisRecord;
@@ -15,62 +15,62 @@ void mSubCalculateMechanismStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppli
     const bool thrust = bThrustApplied;
     switch (mechanism->Identifier) {
         case kBeltPulley:
-            mSubCalculateBeltPulleyStage(a, nIndex, load, bStore);
+            mSubCalculateBeltPulleyStage(a, nIndex, chain, load, bStore);
             break;
         case kConveyor:
-            mSubCalculateConveyorStage(a, nIndex, load, thrust, bStore);
+            mSubCalculateConveyorStage(a, nIndex, chain, load, thrust, bStore);
             break;
         case kCoupling:
-            mSubCalculateCouplingStage(a, nIndex, load, bStore);
+            mSubCalculateCouplingStage(a, nIndex, chain, load, bStore);
             break;
         case kDisk:
-            mSubCalculateDiskStage(a, nIndex, load, bStore);
+            mSubCalculateDiskStage(a, nIndex, chain, load, bStore);
             break;
         case kGearbox:
-            mSubCalculateGearboxStage(a, nIndex, load, bStore);
+            mSubCalculateGearboxStage(a, nIndex, chain, load, bStore);
             break;
         case kLeadscrew:
-            mSubCalculateLeadscrewStage(a, nIndex, load, thrust, bStore);
+            mSubCalculateLeadscrewStage(a, nIndex, chain, load, thrust, bStore);
             break;
         case kRackPinion:
-            mSubCalculateRackPinionStage(a, nIndex, load, thrust, bStore);
+            mSubCalculateRackPinionStage(a, nIndex, chain, load, thrust, bStore);
             break;
         case kRotaryTable:
-            mSubCalculateRotaryTableStage(a, nIndex, load, bStore);
+            mSubCalculateRotaryTableStage(a, nIndex, chain, load, bStore);
             break;
         case kNipRoll:
-            mSubCalculateNipRollStage(a, nIndex, load, bStore);
+            mSubCalculateNipRollStage(a, nIndex, chain, load, bStore);
             break;
         case kCenterDrivenWinder:
-            mSubCalculateCenterWinderStage(a, nIndex, bStore);
+            mSubCalculateCenterWinderStage(a, nIndex, chain, bStore);
             break;
         case kSurfaceDrivenWinder:
-            mSubCalculateSurfaceWinderStage(a, nIndex, bStore);
+            mSubCalculateSurfaceWinderStage(a, nIndex, chain, bStore);
             break;
         case kGenericMechanism:
-            mSubCalculateGenericStage(a, nIndex, load, bStore);
+            mSubCalculateGenericStage(a, nIndex, chain, load, bStore);
             break;
         case kRightAngleGearbox:
-            mSubCalculateRightAngleGearboxStage(a, nIndex, load, bStore);
+            mSubCalculateRightAngleGearboxStage(a, nIndex, chain, load, bStore);
             break;
         case kRotaryTableWithGear:
-            mSubCalculateGearedRotaryTableStage(a, nIndex, load, bStore);
+            mSubCalculateGearedRotaryTableStage(a, nIndex, chain, load, bStore);
             break;
         case kGears:
-            mSubCalculateGearsStage(a, nIndex, load, bStore);
+            mSubCalculateGearsStage(a, nIndex, chain, load, bStore);
             break;
         case kServoReducer:
         case kRightAngleServoReducer:
-            mSubCalculateServoReducerStage(a, nIndex, load, bStore);
+            mSubCalculateServoReducerStage(a, nIndex, chain, load, bStore);
             break;
         case kLinearActuator:
-            mSubCalculateLinearActuatorStage(a, nIndex, load, thrust, bStore);
+            mSubCalculateLinearActuatorStage(a, nIndex, chain, load, thrust, bStore);
             break;
         case kBrake:
-            mSubCalculateBrakeStage(a, nIndex, load, bStore);
+            mSubCalculateBrakeStage(a, nIndex, chain, load, bStore);
             break;
         case kFestoDgeLinearActuator:
-            mSubCalculateDgeActuatorStage(a, nIndex, load, thrust, bStore);
+            mSubCalculateDgeActuatorStage(a, nIndex, chain, load, thrust, bStore);
             break;
         default:
             break;

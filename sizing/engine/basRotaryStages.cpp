@@ -46,23 +46,24 @@ double gearPairInertia(double ratio, double eta, double driver, double driven) {
 
 }  // namespace
 
-void mSubCalculateGearboxStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateGearboxStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                               bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(bLoadApplied);
+    const StageInput in = readAccumulators(chain, bLoadApplied);
     const double ratio = entered(m, 2);
-    finishStage(tAxisRecord, nIndex, bStore,
+    finishStage(tAxisRecord, nIndex, chain, bStore,
                 transmit(in, ratio, efficiency(m, 0), chainValue(m, 1), 0));
 }
 
-void mSubCalculateRightAngleGearboxStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                         bool bStore) {
-    mSubCalculateGearboxStage(tAxisRecord, nIndex, bLoadApplied, bStore);
+void mSubCalculateRightAngleGearboxStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                         bool bLoadApplied, bool bStore) {
+    mSubCalculateGearboxStage(tAxisRecord, nIndex, chain, bLoadApplied, bStore);
 }
 
-void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                    bool bStore) {
+void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                    bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(bLoadApplied);
+    const StageInput in = readAccumulators(chain, bLoadApplied);
     const double ratio = entered(m, 0);
     const double nominalTorque = chainValue(m, 5);
     const double maximumTorque = chainValue(m, 6);
@@ -73,7 +74,7 @@ void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, bool bLoadAp
     // The output shaft first: the re-walk ends behind the reducer at the load-side speed.
     double peakOut = 0;
     const double rmsOut = bStore ? mnFctGetRmsTorque(tAxisRecord, nIndex, in.velocity, peakOut) : 0;
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    finishStage(tAxisRecord, nIndex, chain, bStore, out);
     if (!bStore) return;
 
     // Ratings are in the chain scale, the torques in N m.
@@ -92,15 +93,16 @@ void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, bool bLoadAp
     }
 }
 
-void mSubCalculateGenericStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateGenericStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                               bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(bLoadApplied);
+    const StageInput in = readAccumulators(chain, bLoadApplied);
     const double own = chainValue(m, 0);
     const double added = chainValue(m, 1);
     const double ratio = entered(m, 2);
     const double eta = efficiency(m, 3);
     if (ratio > 0) {
-        finishStage(tAxisRecord, nIndex, bStore, transmit(in, ratio, eta, own, added));
+        finishStage(tAxisRecord, nIndex, chain, bStore, transmit(in, ratio, eta, own, added));
         return;
     }
     // Without a ratio the mechanism passes the speed and the load torque straight through.
@@ -109,12 +111,13 @@ void mSubCalculateGenericStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied
     out.ownInertia = own;
     out.torque = added + in.torque;
     handOnUnchanged(in, out);
-    finishStage(tAxisRecord, nIndex, bStore, out);
+    finishStage(tAxisRecord, nIndex, chain, bStore, out);
 }
 
-void mSubCalculateBeltPulleyStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateBeltPulleyStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                  bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(bLoadApplied);
+    const StageInput in = readAccumulators(chain, bLoadApplied);
     const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
     const double eta = efficiency(m, 10);
@@ -135,18 +138,19 @@ void mSubCalculateBeltPulleyStage(tAxis& tAxisRecord, int nIndex, bool bLoadAppl
         out.ownInertia = motorPulley;
         out.torque = added;
         handOnThroughRatio(in, ratio, out);
-        finishStage(tAxisRecord, nIndex, bStore, out);
+        finishStage(tAxisRecord, nIndex, chain, bStore, out);
         return;
     }
     const double belt = weightOnRadiusInertia(value(m, 9), r1) / eta;
     const double loadPulleys = throughRatio(solidInertia(w2, r2) * entered(m, 4), ratio) / eta;
-    finishStage(tAxisRecord, nIndex, bStore,
+    finishStage(tAxisRecord, nIndex, chain, bStore,
                 transmit(in, ratio, eta, belt + motorPulley + loadPulleys, added));
 }
 
-void mSubCalculateGearsStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateGearsStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain, bool bLoadApplied,
+                             bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(bLoadApplied);
+    const StageInput in = readAccumulators(chain, bLoadApplied);
     const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
     const double eta = efficiency(m, 11);
@@ -160,13 +164,14 @@ void mSubCalculateGearsStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, 
         BandTest::Positive, kDrivenGearInconsistent, kDrivenGearIncomplete);
     const double driver = driverGearInertia(tAxisRecord, nIndex, bStore);
     const double own = gearPairInertia(ratio, eta, driver, solidInertia(drivenWeight, r2));
-    finishStage(tAxisRecord, nIndex, bStore, transmit(in, ratio, eta, own, chainValue(m, 12)));
+    finishStage(tAxisRecord, nIndex, chain, bStore,
+                transmit(in, ratio, eta, own, chainValue(m, 12)));
 }
 
-void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied,
-                                         bool bStore) {
+void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                         bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const StageInput in = readAccumulators(bLoadApplied);
+    const StageInput in = readAccumulators(chain, bLoadApplied);
     const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
     const double r2Hole = radius(m, 6);
@@ -190,5 +195,6 @@ void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, bool bL
     const double outputSide =
         ringInertia(diskWeight, disk, diskHole) + ringInertia(drivenWeight, r2, r2Hole);
     const double own = gearPairInertia(ratio, eta, driver, outputSide);
-    finishStage(tAxisRecord, nIndex, bStore, transmit(in, ratio, eta, own, chainValue(m, 13)));
+    finishStage(tAxisRecord, nIndex, chain, bStore,
+                transmit(in, ratio, eta, own, chainValue(m, 13)));
 }

@@ -18,19 +18,21 @@ constexpr int kBrakeWeightIncomplete = 628;
 constexpr int kBrakeInertiaInconsistent = 629;
 
 // A component on the shaft hands everything on and adds its own inertia.
-void addOnShaft(tAxis& axis, int index, bool loadApplied, bool store, double ownInertia) {
-    const StageInput in = readAccumulators(loadApplied);
+void addOnShaft(tAxis& axis, int index, ChainValues& chain, bool loadApplied, bool store,
+                double ownInertia) {
+    const StageInput in = readAccumulators(chain, loadApplied);
     StageOutput out;
     out.torque = in.torque;
     out.inertia = in.inertia + ownInertia;
     handOnUnchanged(in, out);
     out.ownInertia = ownInertia;
-    finishStage(axis, index, store, out);
+    finishStage(axis, index, chain, store, out);
 }
 
 }  // namespace
 
-void mSubCalculateCouplingStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateCouplingStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
+                                bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const double outer = radius(m, 0);
     const double inner = radius(m, 1);
@@ -38,10 +40,11 @@ void mSubCalculateCouplingStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplie
         checkedValue(tAxisRecord, nIndex, bStore, value(m, 3),
                      ringWeight(outer, inner, value(m, 2), density(m, 4)), BandTest::NonZero,
                      kCouplingWeightInconsistent, kCouplingWeightIncomplete);
-    addOnShaft(tAxisRecord, nIndex, bLoadApplied, bStore, ringInertia(weight, outer, inner));
+    addOnShaft(tAxisRecord, nIndex, chain, bLoadApplied, bStore, ringInertia(weight, outer, inner));
 }
 
-void mSubCalculateBrakeStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateBrakeStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain, bool bLoadApplied,
+                             bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const double enteredInertia = chainValue(m, 0);
     const double outer = radius(m, 1);
@@ -56,14 +59,15 @@ void mSubCalculateBrakeStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, 
     const auto inertia =
         chooseEnteredInertia(enteredInertia, ringInertia(weight.value, outer, inner));
     warnIf(tAxisRecord, nIndex, bStore, inertia.inconsistent, kBrakeInertiaInconsistent);
-    addOnShaft(tAxisRecord, nIndex, bLoadApplied, bStore, inertia.value);
+    addOnShaft(tAxisRecord, nIndex, chain, bLoadApplied, bStore, inertia.value);
 }
 
-void mSubCalculateDiskStage(tAxis& tAxisRecord, int nIndex, bool bLoadApplied, bool bStore) {
+void mSubCalculateDiskStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain, bool bLoadApplied,
+                            bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const double r = radius(m, 0);
     const double weight = checkedValue(
         tAxisRecord, nIndex, bStore, value(m, 2), solidWeight(r, value(m, 1), density(m, 3)),
         BandTest::NonZero, kDiskWeightInconsistent, kDiskWeightIncomplete);
-    addOnShaft(tAxisRecord, nIndex, bLoadApplied, bStore, solidInertia(weight, r));
+    addOnShaft(tAxisRecord, nIndex, chain, bLoadApplied, bStore, solidInertia(weight, r));
 }

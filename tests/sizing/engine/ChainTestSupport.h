@@ -16,7 +16,7 @@
 #include "tests/sizing/engine/SystemDataForTests.h"
 
 // Building blocks for the chain tests: mechanisms entered in basic units (mm, N, g/cm³, N m,
-// kg m², rev/s), the accumulators as one value, and stages run on their own.
+// kg m², rev/s), the values a walk carries as one value, and stages run on their own.
 namespace chain_testing {
 
 // A value already in its basic unit, entered as optional.
@@ -131,24 +131,8 @@ inline tMechanism steelRackPinion() {
         {{0, 40}, {1, 30}, {2, 50}, {3, 2000}, {4, 7.85}, {6, 95}, {7, 0.05}, {8, 100}});
 }
 
-// The four accumulators. Torque and inertia in the chain scale (N mm, 1000 x kg m²).
-struct Handed {
-    double torque = 0;
-    double inertia = 0;
-    double velocity = 0;
-    double acceleration = 0;
-};
-
-inline void seed(const Handed& h) {
-    gdChainTorque = h.torque;
-    gdChainInertia = h.inertia;
-    gdChainVelocity = h.velocity;
-    gdChainAcceleration = h.acceleration;
-}
-
-inline Handed handedOn() {
-    return {gdChainTorque, gdChainInertia, gdChainVelocity, gdChainAcceleration};
-}
+// The four values a walk carries. Torque and inertia in the chain scale (N mm, 1000 x kg m²).
+using Handed = ChainValues;
 
 // An axis record outside the axis array with the chain given from the motor to the load.
 inline tAxis chainRecord(std::vector<tMechanism> chain, double loadWeight = 0, int axisID = 900) {
@@ -161,12 +145,12 @@ inline tAxis chainRecord(std::vector<tMechanism> chain, double loadWeight = 0, i
     return axis;
 }
 
-// Runs one stage on the accumulators and returns what it hands on.
+// Runs one stage on the values handed in and returns what it hands on.
 inline Handed runStage(tAxis& axis, int index, const Handed& in, bool load = true,
                        bool thrust = true, bool store = true) {
-    seed(in);
-    mSubCalculateMechanismStage(axis, index, load, thrust, store);
-    return handedOn();
+    Handed chain = in;
+    mSubCalculateMechanismStage(axis, index, chain, load, thrust, store);
+    return chain;
 }
 
 // A profile entry in a unit of the shipped unit list with its factor to the basic unit.

@@ -178,9 +178,9 @@ TEST_F(StageRules, MissingDimensionsAndWeightRaiseIncompleteData) {
 TEST_F(StageRules, TwoInconsistentDisksListTwoWarningsWithTheirIndices) {
     const tMechanism disk = mechanism(kDisk, {{0, 100}, {1, 20}, {2, 20}, {3, 7.85}});
     tAxis axis = chainRecord({disk, disk});
-    seed(kLoadSide);
-    mSubCalculateMechanismStage(axis, 1, true, true, true);
-    mSubCalculateMechanismStage(axis, 0, true, true, true);
+    Handed chain = kLoadSide;
+    mSubCalculateMechanismStage(axis, 1, chain, true, true, true);
+    mSubCalculateMechanismStage(axis, 0, chain, true, true, true);
     ASSERT_EQ(countOf(axis.Warnings), 2);
     EXPECT_EQ(axis.Warnings[0].MechanismIndex, 1);
     EXPECT_EQ(axis.Warnings[1].MechanismIndex, 0);
