@@ -1,5 +1,7 @@
 #include "sizing/engine/basAxisCalculations.h"
 
+#include "sizing/engine/AxisSizing.h"
+
 std::vector<tAxis> gaAxes;
 std::vector<tAxis> gaAxesBaseline;
 
@@ -28,6 +30,7 @@ void mSubDeleteAxis(int nAxisID) {
 }
 
 void mSubClearAllAxes() {
+    clearAxisSizings();
     gaAxes.clear();
     gaAxes.shrink_to_fit();
     gaAxesBaseline.clear();

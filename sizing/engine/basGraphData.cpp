@@ -6,6 +6,7 @@
 
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basJerkLimitation.h"
@@ -116,9 +117,11 @@ void mSubGetTorqueGraphData(int nAxisID, std::vector<double>& aTorque,
                             std::vector<double>& aDuration, int& nUnitID, bool bWithMotor) {
     aTorque.clear();
     aDuration.clear();
-    MotorShaftValues values;
-    if (!prepareMotorShaftValues(nAxisID, bWithMotor, values)) return;
-    const GraphPoints graph = buildPoints(nAxisID, *findAxis(nAxisID), true);
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    if (!sizing->shaftValuesReady) return;
+    const MotorShaftValues values = motorShaftValues(*sizing, bWithMotor);
+    // At the motor with the ratio of the sizing's walk.
+    const GraphPoints graph = buildPoints(nAxisID, sizing->axis, true);
     nUnitID = displayTorqueUnit();
     const double scale =
         mnFctGetConversionFactor(kUnitNewtonMetre, nUnitID) / mechanism_formulas::kChainScale;

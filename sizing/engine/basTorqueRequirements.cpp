@@ -9,6 +9,7 @@
 #include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
@@ -92,13 +93,6 @@ double motorInertia(const tAxis& axis) {
     return inertia;
 }
 
-// The motor inertia the torques count: the calculation with the motor marks the axis as having
-// one, but only a motor that is really there (a type with its values) brings its inertia.
-double countedMotorInertia(const tAxis& axis, bool motorDefined) {
-    const bool motorPresent = axis.MotorIdentifier != -1 && axis.MotorDataNumber > 0;
-    return motorDefined && motorPresent ? motorInertia(axis) : 0;
-}
-
 std::vector<double> solvedAtLoad(int axisID) {
     std::vector<double> solved;
     mSubGetSolvedSegments(axisID, -1, solved, true, false);
@@ -163,32 +157,96 @@ double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, 
     return segmentTorque(piece);
 }
 
-MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptions& options) {
-    MotorTorqueProfile profile;
-    MotorShaftValues values;
-    if (!prepareMotorShaftValues(nAxisID, options.withMotor, values)) return profile;
-    const tAxis& axis = *findAxis(nAxisID);
-    const std::vector<double> solved = solvedAtLoad(nAxisID);
-    std::vector<double> jerks;
-    if (options.jerk) mnFctGetSegmentJerks(nAxisID, jerks);
+namespace {
 
-    profile.calculated = true;
-    profile.unitID = options.internalUnit ? kUnitNewtonMetre : displayTorqueUnit();
-    const double scale =
-        (options.internalUnit ? 1.0 : mnFctGetConversionFactor(kUnitNewtonMetre, profile.unitID)) /
-        kChainScale;
-    const int segments = std::min(mnFctGetSegmentCount(nAxisID), solvedSegmentCount(solved));
+// The basis of the segment torques with the motor inertia the shaft values count and the
+// accelerations with or without the S-curve's peak. False when the shaft values cannot be
+// prepared (an absent axis or one that fails its check).
+bool prepareBasis(int axisID, bool withMotor, bool jerk, MotorTorqueBasis& basis) {
+    basis = MotorTorqueBasis{};
+    if (!prepareMotorShaftValues(axisID, withMotor, basis.values)) return false;
+    const tAxis& axis = *findAxis(axisID);
+    const std::vector<double> solved = solvedAtLoad(axisID);
+    std::vector<double> jerks;
+    if (jerk) mnFctGetSegmentJerks(axisID, jerks);
+    const int segments = std::min(mnFctGetSegmentCount(axisID), solvedSegmentCount(solved));
     const double ratio = motorToLoadRatio(axis);
-    PeakTracker tracker;
     for (int i = 0; i < segments; ++i) {
         const SolvedSegment s = solvedSegment(solved, i);
-        const double acceleration = ratio * segmentTorqueAcceleration(s, jerks, i);
-        const double torque = motorShaftTorque(values, i, s.v0, s.v1, acceleration);
-        tracker.add(torque, std::fabs(s.v1) * ratio);
+        basis.segments.push_back(s);
+        basis.accelerations.push_back(ratio * segmentTorqueAcceleration(s, jerks, i));
+        basis.speeds.push_back(std::fabs(s.v1) * ratio);
+    }
+    return true;
+}
+
+bool axisJerkActive(int axisID) {
+    bool jerk = false;
+    mnFctGetJerkLimitation(axisID, jerk);
+    return jerk;
+}
+
+}  // namespace
+
+MotorTorqueProfile torqueProfileOnBasis(const MotorTorqueBasis& basis, double motorInertia,
+                                        const std::vector<double>& accelerations, double scale) {
+    MotorTorqueProfile profile;
+    profile.calculated = true;
+    MotorShaftValues values = basis.values;
+    values.motorInertia = motorInertia;
+    PeakTracker tracker;
+    for (std::size_t i = 0; i < basis.segments.size(); ++i) {
+        const SolvedSegment& s = basis.segments[i];
+        const double torque =
+            motorShaftTorque(values, static_cast<int>(i), s.v0, s.v1, accelerations[i]);
+        tracker.add(torque, basis.speeds[i]);
         profile.torques.push_back(torque * scale);
     }
     profile.peak = tracker.peak(profile.peakSpeed) * scale;
     return profile;
+}
+
+double torqueProfileScale(bool internalUnit, int& unitID) {
+    unitID = internalUnit ? kUnitNewtonMetre : displayTorqueUnit();
+    return (internalUnit ? 1.0 : mnFctGetConversionFactor(kUnitNewtonMetre, unitID)) / kChainScale;
+}
+
+void storeTorqueRequirements(const std::vector<double>& torques,
+                             const std::vector<SolvedSegment>& segments, double speed,
+                             tQuantity& rms, tQuantity& peak, tQuantity& peakSpeed) {
+    const std::size_t count = std::min(torques.size(), segments.size());
+    double largest = 0;
+    RmsSums sums;
+    for (std::size_t i = 0; i < count; ++i) {
+        largest = std::max(largest, std::fabs(torques[i]));
+        sums.add(torques[i], segments[i]);
+    }
+    const int display = displayTorqueUnit();
+    const double factor = mnFctGetConversionFactor(kUnitNewtonMetre, display);
+    storeQuantity(rms, sums.rms() * factor, display);
+    storeQuantity(peak, largest * factor, display);
+    storeQuantity(peakSpeed, speed, kUnitRevPerSecond);
+}
+
+double countedMotorInertia(const tAxis& axis, bool motorDefined) {
+    const bool motorPresent = axis.MotorIdentifier != -1 && axis.MotorDataNumber > 0;
+    return motorDefined && motorPresent ? motorInertia(axis) : 0;
+}
+
+MotorTorqueProfile calculateMotorTorqueProfile(int nAxisID,
+                                               const MotorTorqueProfileOptions& options) {
+    MotorTorqueBasis basis;
+    if (!prepareBasis(nAxisID, options.withMotor, options.jerk, basis)) return {};
+    int unitID = 0;
+    const double scale = torqueProfileScale(options.internalUnit, unitID);
+    MotorTorqueProfile profile =
+        torqueProfileOnBasis(basis, basis.values.motorInertia, basis.accelerations, scale);
+    profile.unitID = unitID;
+    return profile;
+}
+
+MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptions& options) {
+    return motorTorqueProfile(*axisSizing(nAxisID), options);
 }
 
 double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
@@ -205,52 +263,22 @@ void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor) {
     if (axis == nullptr) return;
     const bool motorDefined = axis->MotorDefined;
     axis->MotorDefined = bWithMotor;
-    bool jerk = false;
-    mnFctGetJerkLimitation(nAxisID, jerk);
-    const MotorTorqueProfile profile =
-        motorTorqueProfile(nAxisID, {.internalUnit = true, .jerk = jerk, .withMotor = bWithMotor});
-    const std::vector<double>& torques = profile.torques;
-    const double speed = profile.peakSpeed;
+    MotorTorqueBasis basis;
+    const bool prepared = prepareBasis(nAxisID, bWithMotor, axisJerkActive(nAxisID), basis);
     axis->MotorDefined = motorDefined;
-    if (torques.empty()) return;
+    if (!prepared || basis.segments.empty()) return;
 
-    const std::vector<double> solved = solvedAtLoad(nAxisID);
-    const int segments = std::min(static_cast<int>(torques.size()), solvedSegmentCount(solved));
-    double peak = 0;
-    RmsSums sums;
-    for (int i = 0; i < segments; ++i) {
-        const double torque = torques[static_cast<std::size_t>(i)];
-        peak = std::max(peak, std::fabs(torque));
-        sums.add(torque, solvedSegment(solved, i));
-    }
-    const int display = displayTorqueUnit();
-    const double factor = mnFctGetConversionFactor(kUnitNewtonMetre, display);
+    const MotorTorqueProfile profile = torqueProfileOnBasis(basis, basis.values.motorInertia,
+                                                            basis.accelerations, 1.0 / kChainScale);
     tQuantity& rms = bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[3];
     tQuantity& peakTorque = bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[4];
     tQuantity& peakSpeed = bWithMotor ? axis->VelocityWithMotor : axis->Results[5];
-    storeQuantity(rms, sums.rms() * factor, display);
-    storeQuantity(peakTorque, peak * factor, display);
-    storeQuantity(peakSpeed, speed, kUnitRevPerSecond);
+    storeTorqueRequirements(profile.torques, basis.segments, profile.peakSpeed, rms, peakTorque,
+                            peakSpeed);
 }
 
 bool prepareMotorTorqueBasis(int axisID, MotorTorqueBasis& basis) {
-    basis = MotorTorqueBasis{};
-    if (!prepareMotorShaftValues(axisID, false, basis.values)) return false;
-    const tAxis& axis = *findAxis(axisID);
-    const std::vector<double> solved = solvedAtLoad(axisID);
-    bool jerk = false;
-    mnFctGetJerkLimitation(axisID, jerk);
-    std::vector<double> jerks;
-    if (jerk) mnFctGetSegmentJerks(axisID, jerks);
-    const int segments = std::min(mnFctGetSegmentCount(axisID), solvedSegmentCount(solved));
-    const double ratio = motorToLoadRatio(axis);
-    for (int i = 0; i < segments; ++i) {
-        const SolvedSegment s = solvedSegment(solved, i);
-        basis.segments.push_back(s);
-        basis.accelerations.push_back(ratio * segmentTorqueAcceleration(s, jerks, i));
-        basis.speeds.push_back(std::fabs(s.v1) * ratio);
-    }
-    return !basis.segments.empty();
+    return prepareBasis(axisID, false, axisJerkActive(axisID), basis) && !basis.segments.empty();
 }
 
 double axisMotorInertia(int axisID) {
@@ -260,19 +288,11 @@ double axisMotorInertia(int axisID) {
 
 double motorTorquesOnBasis(const MotorTorqueBasis& basis, double motorInertia,
                            std::vector<double>& torques, double& speed) {
-    MotorShaftValues values = basis.values;
-    values.motorInertia = motorInertia;
-    const double scale = 1.0 / kChainScale;
-    torques.clear();
-    PeakTracker tracker;
-    for (std::size_t i = 0; i < basis.segments.size(); ++i) {
-        const SolvedSegment& s = basis.segments[i];
-        const double torque =
-            motorShaftTorque(values, static_cast<int>(i), s.v0, s.v1, basis.accelerations[i]);
-        tracker.add(torque, basis.speeds[i]);
-        torques.push_back(torque * scale);
-    }
-    return tracker.peak(speed) * scale;
+    MotorTorqueProfile profile =
+        torqueProfileOnBasis(basis, motorInertia, basis.accelerations, 1.0 / kChainScale);
+    torques = std::move(profile.torques);
+    speed = profile.peakSpeed;
+    return profile.peak;
 }
 
 void mSubCalculateTorqueRequirementsOnBasis(int axisID, const MotorTorqueBasis& basis,
@@ -283,17 +303,8 @@ void mSubCalculateTorqueRequirementsOnBasis(int axisID, const MotorTorqueBasis& 
     double speed = 0;
     // As the full calculation with the motor, which counts the axis as having one.
     motorTorquesOnBasis(basis, countedMotorInertia(*axis, true), torques, speed);
-    double peak = 0;
-    RmsSums sums;
-    for (std::size_t i = 0; i < torques.size(); ++i) {
-        peak = std::max(peak, std::fabs(torques[i]));
-        sums.add(torques[i], basis.segments[i]);
-    }
-    const int display = displayTorqueUnit();
-    const double factor = mnFctGetConversionFactor(kUnitNewtonMetre, display);
-    storeQuantity(axis->RmsTorqueWithMotor, sums.rms() * factor, display);
-    storeQuantity(axis->PeakTorqueWithMotor, peak * factor, display);
-    storeQuantity(axis->VelocityWithMotor, speed, kUnitRevPerSecond);
+    storeTorqueRequirements(torques, basis.segments, speed, axis->RmsTorqueWithMotor,
+                            axis->PeakTorqueWithMotor, axis->VelocityWithMotor);
 }
 
 double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID) {
@@ -340,12 +351,12 @@ double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocitie
 }
 
 double mnFctGetOverallRatio(int nAxisID) {
-    const tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return 0;
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    if (!sizing->exists) return 0;
     std::vector<double> velocities;
     const double load = mnFctGetSegmentMaxVelocities(nAxisID, velocities);
     if (!(load > 0)) return 0;
-    const tQuantity& motor = axis->Results[0];
+    const tQuantity& motor = sizing->axis.Results[0];
     return motor.Value * mnFctGetConversionFactor(motor.UnitID, kUnitRevPerMinute) / load;
 }
 

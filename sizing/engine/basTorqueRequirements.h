@@ -30,13 +30,18 @@ struct MotorTorqueProfile {
     double peak = 0;
     double peakSpeed = 0;
 };
+// The segment torques of the axis as its sizing (AxisSizing.h) gives them.
 MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptions& options);
-// The same with the results in arguments: returns the peak; nUnitID is left alone when nothing
-// was calculated.
+// The same calculated afresh from the axis, walking the chain.
+MotorTorqueProfile calculateMotorTorqueProfile(int nAxisID,
+                                               const MotorTorqueProfileOptions& options);
+// The sizing's segment torques with the results in arguments: returns the peak; nUnitID is left
+// alone when nothing was calculated.
 double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,
                                   double& dSpeed, bool bInternalUnit, bool bJerk, bool bWithMotor);
-// RmsTorqueWithMotor (0), PeakTorqueWithMotor (1) or VelocityWithMotor (2) with its unit; 0 for
-// an absent axis or any other choice, the unit then left alone.
+// RmsTorqueWithMotor (0), PeakTorqueWithMotor (1) or VelocityWithMotor (2) with its unit, as the
+// last calculation with the motor stored it on the axis; 0 for an absent axis or any other
+// choice, the unit then left alone.
 double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID);
 // The requirements in basic units: 0 velocity at the motor, 1 reflected inertia at the motor,
 // 2 RMS torque, 3 peak torque (the stored ones with or without the motor). Reading the inertia
@@ -45,12 +50,13 @@ bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithM
 // The velocity of larger magnitude of every segment at the load, in rpm with its sign; returns
 // the largest magnitude. An absent axis returns 0 and leaves the output as it was.
 double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocities);
-// Motor speed over load speed; 0 for an absent axis or a profile that does not move.
+// Motor speed over load speed from the axis's sizing; 0 for an absent axis or a profile that
+// does not move.
 double mnFctGetOverallRatio(int nAxisID);
 // Power (kW in the Metric system, hp otherwise; the unit goes to nPowerUnitID) and motor speed
-// (rpm, with its sign) of every segment, from the segment torques with the motor: positive where
-// the motor drives the load (motoring), negative where the load drives the motor (generating),
-// in either direction of motion.
+// (rpm, with its sign) of every segment, from the sizing's segment torques with the motor: positive
+// where the motor drives the load (motoring), negative where the load drives the motor
+// (generating), in either direction of motion.
 void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUnitID,
                          std::vector<double>& aSpeeds);
 // Product of the efficiencies of every mechanism of the axis; 1 for an absent axis.
@@ -64,6 +70,10 @@ int displayTorqueUnit();
 double basicResultValue(const tQuantity& result, int unitType);
 // Motor speed over load speed as the last chain walk left them; 1 before the load moves.
 double motorToLoadRatio(const tAxis& axis);
+// The motor inertia the torques count (chain scale): the calculation with the motor marks the
+// axis as having one, but only a motor that is really there (a type with its values) brings its
+// inertia.
+double countedMotorInertia(const tAxis& axis, bool motorDefined);
 
 // What the torque at the motor shaft needs besides the profile: the chain walked once per segment
 // to the motor, the motor's own inertia and the application's mounting.
@@ -109,3 +119,16 @@ double motorTorquesOnBasis(const MotorTorqueBasis& basis, double motorInertia,
 // from a basis prepared on the axis unchanged since; gives the segment torques in N m.
 void mSubCalculateTorqueRequirementsOnBasis(int axisID, const MotorTorqueBasis& basis,
                                             std::vector<double>& torques);
+
+// The arithmetic every torque profile shares. The segment torques of a basis with a motor of the
+// given inertia (chain scale) and the given acceleration of each segment at the motor, times the
+// scale.
+MotorTorqueProfile torqueProfileOnBasis(const MotorTorqueBasis& basis, double motorInertia,
+                                        const std::vector<double>& accelerations, double scale);
+// The unit of a profile in N m or the display torque unit, and the scale from the chain scale.
+double torqueProfileScale(bool internalUnit, int& unitID);
+// The RMS and peak of segment torques in N m over their segments, stored in the display torque
+// unit, and the motor speed at the peak (rev/s).
+void storeTorqueRequirements(const std::vector<double>& torques,
+                             const std::vector<SolvedSegment>& segments, double speed,
+                             tQuantity& rms, tQuantity& peak, tQuantity& peakSpeed);

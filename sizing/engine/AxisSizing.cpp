@@ -1,0 +1,274 @@
+#include "sizing/engine/AxisSizing.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include "common/UnitCodes.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+#include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basJerkLimitation.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basVelocityProfile.h"
+#include "sizing/foundation/basIniFile.h"
+
+namespace {
+
+using mechanism_formulas::kChainScale;
+
+// What the results depend on besides the axis: the unit the torques are held in and the limits
+// the stages warn at.
+struct SizingSettings {
+    int unitSystem = 0;
+    int torqueUnit = 0;
+    double torqueFactor = 0;
+    double terminalVelocityWarning = 0;
+    double travelRangeWarning = 0;
+};
+
+// Bit for bit: a sizing is kept only for exactly the numbers it was computed from.
+bool same(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool sameSettings(const SizingSettings& a, const SizingSettings& b) {
+    return a.unitSystem == b.unitSystem && a.torqueUnit == b.torqueUnit &&
+           same(a.torqueFactor, b.torqueFactor) &&
+           same(a.terminalVelocityWarning, b.terminalVelocityWarning) &&
+           same(a.travelRangeWarning, b.travelRangeWarning);
+}
+
+SizingSettings currentSettings() {
+    SizingSettings settings;
+    settings.unitSystem = gnUnitSystem;
+    settings.torqueUnit = displayTorqueUnit();
+    settings.torqueFactor = mnFctGetConversionFactor(kUnitNewtonMetre, settings.torqueUnit);
+    settings.terminalVelocityWarning = gdTerminalVelocityWarning;
+    settings.travelRangeWarning = gdTravelRangeWarning;
+    return settings;
+}
+
+bool sameParameter(const tParameter& a, const tParameter& b) {
+    return same(a.Data, b.Data) && a.UnitType == b.UnitType && a.UnitID == b.UnitID &&
+           same(a.Factor, b.Factor) && a.Status == b.Status && a.TextID == b.TextID &&
+           a.HelpID == b.HelpID && a.UnitText == b.UnitText;
+}
+
+template <std::size_t N>
+bool sameParameters(const std::array<tParameter, N>& a, const std::array<tParameter, N>& b) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (!sameParameter(a[i], b[i])) return false;
+    return true;
+}
+
+bool sameMechanism(const tMechanism& a, const tMechanism& b) {
+    return a.Identifier == b.Identifier && a.TextID == b.TextID &&
+           a.Manufacturer == b.Manufacturer && a.ProductKey == b.ProductKey &&
+           a.DataNumber == b.DataNumber && sameParameters(a.MechanismData, b.MechanismData);
+}
+
+bool sameSegment(const tSegment& a, const tSegment& b) {
+    return sameParameter(a.InitialVelocity, b.InitialVelocity) &&
+           sameParameter(a.FinalVelocity, b.FinalVelocity) &&
+           sameParameter(a.Acceleration, b.Acceleration) && sameParameter(a.Duration, b.Duration) &&
+           sameParameter(a.Distance, b.Distance) &&
+           sameParameter(a.LoadWeightApplied, b.LoadWeightApplied) &&
+           sameParameter(a.ThrustForcesApplied, b.ThrustForcesApplied);
+}
+
+template <typename Record>
+bool sameList(const std::vector<Record>& a, const std::vector<Record>& b,
+              bool (*sameRecord)(const Record&, const Record&)) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!sameRecord(a[i], b[i])) return false;
+    return true;
+}
+
+// Every field the user enters or the program sets on an axis; the results and the remembered
+// dialog state are what a sizing produces or never reads. A field added to tAxis that a
+// calculation reads belongs here.
+bool sameInputs(const tAxis& a, const tAxis& b) {
+    return a.AxisID == b.AxisID && a.Description == b.Description && a.ParentAxis == b.ParentAxis &&
+           a.ChildAxis == b.ChildAxis && a.MotorDefined == b.MotorDefined &&
+           a.MotorIdentifier == b.MotorIdentifier && a.MotorManufacturer == b.MotorManufacturer &&
+           a.MotorProductFamily == b.MotorProductFamily && a.MotorProductKey == b.MotorProductKey &&
+           a.Drive == b.Drive && a.MotorDataNumber == b.MotorDataNumber &&
+           sameParameters(a.MotorParameters, b.MotorParameters) &&
+           sameList(a.Mechanisms, b.Mechanisms, &sameMechanism) && a.LoadDefined == b.LoadDefined &&
+           a.LoadIdentifier == b.LoadIdentifier && a.LoadDataNumber == b.LoadDataNumber &&
+           sameParameters(a.LoadData, b.LoadData) && a.MotionMode == b.MotionMode &&
+           a.BrakeAppliedAtZeroSpeed == b.BrakeAppliedAtZeroSpeed &&
+           a.JerkLimitationActive == b.JerkLimitationActive &&
+           same(a.JerkLimitation, b.JerkLimitation) &&
+           sameList(a.MotionSegments, b.MotionSegments, &sameSegment) &&
+           a.QuickSetupDefined == b.QuickSetupDefined && a.QuickSetupMode == b.QuickSetupMode &&
+           sameParameters(a.QuickSetupData, b.QuickSetupData);
+}
+
+// The accelerations at the motor with the S-curve's peak, for the basis's segments.
+std::vector<double> sCurveAccelerations(int axisID, const MotorTorqueBasis& basis, double ratio) {
+    std::vector<double> jerks;
+    mnFctGetSegmentJerks(axisID, jerks);
+    std::vector<double> accelerations;
+    for (std::size_t i = 0; i < basis.segments.size(); ++i)
+        accelerations.push_back(
+            ratio * segmentTorqueAcceleration(basis.segments[i], jerks, static_cast<int>(i)));
+    return accelerations;
+}
+
+// The basis of the torques, walked once for the axis as it stands. False when the axis fails
+// its check.
+bool prepareSizingBasis(int axisID, AxisSizing& sizing) {
+    MotorTorqueBasis& basis = sizing.basis;
+    if (!prepareMotorShaftValues(axisID, false, basis.values)) return false;
+    const tAxis& axis = *findAxis(axisID);
+    std::vector<double> solved;
+    mSubGetSolvedSegments(axisID, -1, solved, true, false);
+    const int segments = std::min(mnFctGetSegmentCount(axisID), solvedSegmentCount(solved));
+    const double ratio = motorToLoadRatio(axis);
+    const std::vector<double> noJerks;
+    for (int i = 0; i < segments; ++i) {
+        const SolvedSegment s = solvedSegment(solved, i);
+        basis.segments.push_back(s);
+        basis.accelerations.push_back(ratio * segmentTorqueAcceleration(s, noJerks, i));
+        basis.speeds.push_back(std::fabs(s.v1) * ratio);
+    }
+    sizing.sCurveAccelerations = sCurveAccelerations(axisID, basis, ratio);
+    return true;
+}
+
+// The requirements of the axis without and with its motor, as mSubCalculateTorqueRequirements
+// stores them.
+void storeRequirements(AxisSizing& sizing) {
+    tAxis& axis = sizing.axis;
+    const std::vector<double>& accelerations =
+        axis.JerkLimitationActive ? sizing.sCurveAccelerations : sizing.basis.accelerations;
+    const double scale = 1.0 / kChainScale;
+    const MotorTorqueProfile without = torqueProfileOnBasis(sizing.basis, 0, accelerations, scale);
+    storeTorqueRequirements(without.torques, sizing.basis.segments, without.peakSpeed,
+                            axis.Results[3], axis.Results[4], axis.Results[5]);
+    const MotorTorqueProfile with =
+        torqueProfileOnBasis(sizing.basis, sizing.motorInertia, accelerations, scale);
+    storeTorqueRequirements(with.torques, sizing.basis.segments, with.peakSpeed,
+                            axis.RmsTorqueWithMotor, axis.PeakTorqueWithMotor,
+                            axis.VelocityWithMotor);
+}
+
+// The result fields of an axis, kept aside while a sizing walks its chain: the axis holds
+// afterwards what the calculations before it left, as if no sizing had run.
+class HeldResults {
+  public:
+    explicit HeldResults(tAxis& axis) : axis_(axis), held_(axis.Results) {
+        mechanisms_.reserve(axis.Mechanisms.size());
+        for (const tMechanism& m : axis.Mechanisms) mechanisms_.push_back(m.Results);
+        quantities_ = {
+            axis.MaxLoadVelocity,     axis.MaxLoadAcceleration,    axis.LoadWeight,
+            axis.LoadInertia,         axis.LoadAccelerationTorque, axis.RmsTorqueWithMotor,
+            axis.PeakTorqueWithMotor, axis.VelocityWithMotor};
+        warnings_ = axis.Warnings;
+    }
+    ~HeldResults() {
+        axis_.Results = held_;
+        for (std::size_t i = 0; i < mechanisms_.size() && i < axis_.Mechanisms.size(); ++i)
+            axis_.Mechanisms[i].Results = mechanisms_[i];
+        tQuantity* fields[] = {
+            &axis_.MaxLoadVelocity,     &axis_.MaxLoadAcceleration,    &axis_.LoadWeight,
+            &axis_.LoadInertia,         &axis_.LoadAccelerationTorque, &axis_.RmsTorqueWithMotor,
+            &axis_.PeakTorqueWithMotor, &axis_.VelocityWithMotor};
+        for (std::size_t i = 0; i < quantities_.size(); ++i) *fields[i] = quantities_[i];
+        axis_.Warnings = std::move(warnings_);
+    }
+    HeldResults(const HeldResults&) = delete;
+    HeldResults& operator=(const HeldResults&) = delete;
+
+  private:
+    tAxis& axis_;
+    std::array<tQuantity, kAxisResultSlots> held_;
+    std::vector<std::array<tQuantity, kMechanismResultSlots>> mechanisms_;
+    std::array<tQuantity, 8> quantities_;
+    std::vector<tAxisWarning> warnings_;
+};
+
+struct KeptSizing {
+    SizingSettings settings;
+    std::shared_ptr<const AxisSizing> sizing;
+};
+
+// The last sizing of each axis identifier.
+std::map<int, KeptSizing>& keptSizings() {
+    static std::map<int, KeptSizing> kept;
+    return kept;
+}
+
+}  // namespace
+
+AxisSizing sizeAxis(int nAxisID) {
+    AxisSizing sizing;
+    tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) return sizing;
+    const HeldResults held(*axis);
+    sizing.exists = true;
+    sizing.shaftValuesReady = prepareSizingBasis(nAxisID, sizing);
+    // The check of an axis with errors ends before its walk; the chain's results are still shown.
+    if (!sizing.shaftValuesReady) mSubCalculateAxis(nAxisID);
+    sizing.axis = *axis;
+    sizing.motorInertia = countedMotorInertia(*axis, true);
+    sizing.heldMotorInertia = countedMotorInertia(*axis, axis->MotorDefined);
+    if (!sizing.basis.segments.empty()) storeRequirements(sizing);
+    return sizing;
+}
+
+std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    if (axis == nullptr) {
+        static const auto absent = std::make_shared<const AxisSizing>();
+        return absent;
+    }
+    const SizingSettings settings = currentSettings();
+    KeptSizing& kept = keptSizings()[nAxisID];
+    if (kept.sizing && sameSettings(kept.settings, settings) &&
+        sameInputs(kept.sizing->axis, *axis))
+        return kept.sizing;
+    kept.sizing = std::make_shared<const AxisSizing>(sizeAxis(nAxisID));
+    kept.settings = settings;
+    return kept.sizing;
+}
+
+void clearAxisSizings() { keptSizings().clear(); }
+
+MotorTorqueProfile motorTorqueProfile(const AxisSizing& sizing,
+                                      const MotorTorqueProfileOptions& options) {
+    if (!sizing.shaftValuesReady) return {};
+    int unitID = 0;
+    const double scale = torqueProfileScale(options.internalUnit, unitID);
+    MotorTorqueProfile profile = torqueProfileOnBasis(
+        sizing.basis, options.withMotor ? sizing.heldMotorInertia : 0,
+        options.jerk ? sizing.sCurveAccelerations : sizing.basis.accelerations, scale);
+    profile.unitID = unitID;
+    return profile;
+}
+
+MotorShaftValues motorShaftValues(const AxisSizing& sizing, bool withMotor) {
+    MotorShaftValues values = sizing.basis.values;
+    values.motorInertia = withMotor ? sizing.heldMotorInertia : 0;
+    return values;
+}
+
+SizingRequirements sizingRequirements(const AxisSizing& sizing) {
+    const tAxis& axis = sizing.axis;
+    SizingRequirements r;
+    r.speed = basicResultValue(axis.Results[0], -1);
+    r.loadInertia = basicResultValue(axis.Results[1], kUnitTypeInertia);
+    r.rmsTorque = basicResultValue(axis.Results[3], kUnitTypeTorque);
+    r.peakTorque = basicResultValue(axis.Results[4], kUnitTypeTorque);
+    r.rmsWithMotor = basicResultValue(axis.RmsTorqueWithMotor, kUnitTypeTorque);
+    r.peakWithMotor = basicResultValue(axis.PeakTorqueWithMotor, kUnitTypeTorque);
+    return r;
+}

@@ -1,0 +1,208 @@
+// The sizing of an axis: one value with the chain's results, the requirements without and with
+// the motor and the segment torques, equal to what the calculations give one by one, kept while
+// the axis stays as it is and computed again once it changes. The reference axis is the
+// leadscrew axis of the requirement tests, with a motor of 0.05 kg cm².
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/basUnitChoices.h"
+#include "sizing/engine/AxisSizing.h"
+#include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/foundation/basIniFile.h"
+#include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/ShippedAxisTest.h"
+
+namespace {
+
+namespace axis = leadscrew_axis;
+namespace hand = leadscrew_axis::hand;
+
+constexpr int kAxis = 4;
+constexpr int kAbsent = 9;
+
+double near(double expected) { return 1e-9 * std::fabs(expected) + 1e-15; }
+
+class AxisSizingTest : public engine_testing::ShippedAxisTest,
+                       public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        engine_testing::ShippedAxisTest::SetUp();
+        axis::build(kAxis);
+        axis::addMotor(kAxis, 0.05);
+        // With the S-curve the requirements take each ramp at its peak acceleration.
+        mSubStoreJerkLimitation(kAxis, 50, GetParam());
+    }
+};
+
+void expectSameQuantity(const tQuantity& sized, const tQuantity& calculated, const char* what) {
+    EXPECT_EQ(sized.Value, calculated.Value) << what;
+    EXPECT_EQ(sized.UnitID, calculated.UnitID) << what;
+}
+
+// The value holds exactly what each calculation stores on the axis: the report prints these
+// figures, and its text must not change by a digit for being read from the sizing.
+TEST_P(AxisSizingTest, HoldsWhatEachCalculationStores) {
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(kAxis);
+    ASSERT_TRUE(sizing->exists);
+    ASSERT_TRUE(sizing->shaftValuesReady);
+    const tAxis& sized = sizing->axis;
+    const tAxis& live = *findAxis(kAxis);
+
+    mSubCalculateTorqueRequirements(kAxis, true);
+    expectSameQuantity(sized.RmsTorqueWithMotor, live.RmsTorqueWithMotor, "RMS with motor");
+    expectSameQuantity(sized.PeakTorqueWithMotor, live.PeakTorqueWithMotor, "peak with motor");
+    expectSameQuantity(sized.VelocityWithMotor, live.VelocityWithMotor, "speed with motor");
+    mSubCalculateTorqueRequirements(kAxis, false);
+    for (int i = 0; i < 6; ++i)
+        expectSameQuantity(sized.Results[static_cast<std::size_t>(i)],
+                           live.Results[static_cast<std::size_t>(i)],
+                           ("result " + std::to_string(i)).c_str());
+    ASSERT_EQ(sized.Mechanisms.size(), live.Mechanisms.size());
+    for (std::size_t m = 0; m < live.Mechanisms.size(); ++m)
+        for (std::size_t i = 0; i < kMechanismResultSlots; ++i)
+            expectSameQuantity(sized.Mechanisms[m].Results[i], live.Mechanisms[m].Results[i],
+                               "mechanism result");
+    expectSameQuantity(sized.LoadWeight, live.LoadWeight, "load weight");
+    expectSameQuantity(sized.MaxLoadVelocity, live.MaxLoadVelocity, "load velocity");
+    EXPECT_EQ(sized.Warnings.size(), live.Warnings.size());
+
+    // By hand: 250 rev/s at the motor, 3.929988e-6 kg m² reflected to it.
+    EXPECT_NEAR(sized.Results[0].Value, hand::kMotorSpeed, near(hand::kMotorSpeed));
+    EXPECT_NEAR(sized.Results[1].Value, hand::kAtMotor, near(hand::kAtMotor));
+}
+
+// Every torque profile read from the sizing is the one calculated afresh, in either unit, with
+// and without the S-curve and the motor.
+TEST_P(AxisSizingTest, GivesTheSegmentTorquesOfEveryCalculation) {
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(kAxis);
+    for (bool internalUnit : {true, false})
+        for (bool jerk : {false, true})
+            for (bool withMotor : {false, true}) {
+                const MotorTorqueProfileOptions options{internalUnit, jerk, withMotor};
+                const MotorTorqueProfile sized = motorTorqueProfile(*sizing, options);
+                const MotorTorqueProfile calculated = calculateMotorTorqueProfile(kAxis, options);
+                const std::string what =
+                    std::to_string(internalUnit) + std::to_string(jerk) + std::to_string(withMotor);
+                EXPECT_TRUE(sized.calculated) << what;
+                EXPECT_EQ(sized.torques, calculated.torques) << what;
+                EXPECT_EQ(sized.unitID, calculated.unitID) << what;
+                EXPECT_EQ(sized.peak, calculated.peak) << what;
+                EXPECT_EQ(sized.peakSpeed, calculated.peakSpeed) << what;
+            }
+    // Four segments: ramp up, run, ramp down, dwell.
+    EXPECT_EQ(motorTorqueProfile(*sizing, {}).torques.size(), 4u);
+}
+
+// The figures are those of the axis alone: a sizing leaves the results on the axis as the
+// calculations before it left them, and no calculation afterwards changes the sizing.
+TEST_P(AxisSizingTest, NeitherDisturbsNorDependsOnTheResultsOnTheAxis) {
+    mSubCalculateTorqueRequirements(kAxis, true);
+    const tAxis before = *findAxis(kAxis);
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(kAxis);
+    const tAxis& after = *findAxis(kAxis);
+    for (std::size_t i = 0; i < kAxisResultSlots; ++i)
+        expectSameQuantity(after.Results[i], before.Results[i], "result");
+    expectSameQuantity(after.RmsTorqueWithMotor, before.RmsTorqueWithMotor, "RMS with motor");
+
+    // The calculation with the motor walked the chain, which cleared the torques without it;
+    // the sizing has them all the same, and a fresh one finds the same.
+    EXPECT_EQ(after.Results[3].Value, 0);
+    const double rms = sizing->axis.Results[3].Value;
+    EXPECT_GT(rms, 0);
+    EXPECT_EQ(axisSizing(kAxis), sizing);
+    EXPECT_EQ(sizeAxis(kAxis).axis.Results[3].Value, rms);
+}
+
+INSTANTIATE_TEST_SUITE_P(SCurve, AxisSizingTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("On") : std::string("Off");
+                         });
+
+class AxisSizingKept : public engine_testing::ShippedAxisTest {
+  protected:
+    void SetUp() override {
+        engine_testing::ShippedAxisTest::SetUp();
+        axis::build(kAxis);
+        axis::addMotor(kAxis, 0.05);
+    }
+};
+
+TEST_F(AxisSizingKept, WhileNothingChangesTheSizingIsKept) {
+    const std::shared_ptr<const AxisSizing> first = axisSizing(kAxis);
+    EXPECT_EQ(axisSizing(kAxis), first);
+    // Readers by the design names read it too, without a new sizing.
+    std::vector<double> torques;
+    int unit = 0;
+    double speed = 0;
+    mnFctGetMotorTorqueProfile(kAxis, torques, unit, speed, true, false, true);
+    mnFctGetOverallRatio(kAxis);
+    EXPECT_EQ(axisSizing(kAxis), first);
+}
+
+// Whatever the sizing depends on, a change of it brings a new sizing with the new figures.
+TEST_F(AxisSizingKept, AChangeOfTheAxisOrOfTheTorqueUnitBringsANewSizing) {
+    const std::shared_ptr<const AxisSizing> first = axisSizing(kAxis);
+    // Twice the gearbox ratio halves the friction torque at the motor.
+    axis::setMechanism(kAxis, axis::kGearboxIndex, axis::kGearboxRatio, 10);
+    const std::shared_ptr<const AxisSizing> geared = axisSizing(kAxis);
+    ASSERT_NE(geared, first);
+    EXPECT_NEAR(geared->axis.Results[2].Value, first->axis.Results[2].Value / 2,
+                near(first->axis.Results[2].Value / 2));
+
+    // A larger rotor changes only the requirements with the motor.
+    axis::addMotor(kAxis, 0.5);
+    const std::shared_ptr<const AxisSizing> motor = axisSizing(kAxis);
+    ASSERT_NE(motor, geared);
+    EXPECT_EQ(motor->axis.Results[3].Value, geared->axis.Results[3].Value);
+    EXPECT_GT(motor->axis.RmsTorqueWithMotor.Value, geared->axis.RmsTorqueWithMotor.Value);
+
+    // The torques are held in the display torque unit: lb in once the units are English.
+    const int metricUnit = motor->axis.Results[3].UnitID;
+    gnUnitSystem = 2;
+    const std::shared_ptr<const AxisSizing> english = axisSizing(kAxis);
+    const int englishUnit = displayTorqueUnit();
+    gnUnitSystem = 1;
+    ASSERT_NE(english, motor);
+    EXPECT_NE(englishUnit, metricUnit);
+    EXPECT_EQ(english->axis.Results[3].UnitID, englishUnit);
+
+    // A warning limit of the stages is part of the results too.
+    const double limit = gdTravelRangeWarning;
+    gdTravelRangeWarning = limit + 1;
+    EXPECT_NE(axisSizing(kAxis), english);
+    gdTravelRangeWarning = limit;
+}
+
+TEST_F(AxisSizingKept, AnAbsentAxisHasAnEmptySizing) {
+    const std::shared_ptr<const AxisSizing> absent = axisSizing(kAbsent);
+    EXPECT_FALSE(absent->exists);
+    EXPECT_FALSE(absent->shaftValuesReady);
+    EXPECT_FALSE(motorTorqueProfile(*absent, {}).calculated);
+}
+
+// An axis that fails its check has no torques; its chain's results are still there.
+TEST_F(AxisSizingKept, AnAxisThatFailsItsCheckHasNoTorques) {
+    axis::setMechanism(kAxis, axis::kLeadscrewIndex, axis::kScrewLead, 0);
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(kAxis);
+    EXPECT_TRUE(sizing->exists);
+    EXPECT_FALSE(sizing->shaftValuesReady);
+    EXPECT_TRUE(sizing->basis.segments.empty());
+    EXPECT_EQ(sizing->axis.Results[3].Value, 0);
+    EXPECT_EQ(sizing->axis.RmsTorqueWithMotor.Value, 0);
+    std::vector<double> torques;
+    std::vector<double> durations;
+    int unit = 0;
+    mSubGetTorqueGraphData(kAxis, torques, durations, unit, true);
+    EXPECT_TRUE(torques.empty());
+}
+
+}  // namespace
