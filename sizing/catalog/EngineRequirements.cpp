@@ -5,7 +5,7 @@
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/AxisRequirements.h"
-#include "sizing/engine/basAxisChecks.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
@@ -68,19 +68,15 @@ class EngineMotorRun : public MotorRunRequirements {
 class EngineRequirements : public AxisRequirements {
   public:
     bool requirementsWithoutMotor(int nAxisID, double& dLoadInertia, double& dSpeed) override {
-        std::string report;
-        if (!mbFctCheckAxis(nAxisID, report)) return false;
-        mSubCalculateAxis(nAxisID);
-        mSubCalculateTorqueRequirements(nAxisID, false);
-        std::vector<double> values(4);
-        if (!mbFctGetRequirements(nAxisID, values, false)) return false;
-        dSpeed = values[0];
-        dLoadInertia = values[1];
+        // The sizing's shaft values exist exactly for an axis that passes its check.
+        const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+        if (!sizing->shaftValuesReady) return false;
+        const SizingRequirements r = sizingRequirements(*sizing);
+        dSpeed = r.speed;
+        dLoadInertia = r.loadInertia;
         return true;
     }
-    void calculateWithMotor(int nAxisID) override {
-        mSubCalculateTorqueRequirements(nAxisID, true);
-    }
+    void calculateWithMotor(int nAxisID) override { storeSizedRequirements(nAxisID, true); }
     double motorTorqueResult(int nAxisID, int nWhich, int& nUnitID) override {
         return mnFctGetMotorTorqueResult(nAxisID, nWhich, nUnitID);
     }

@@ -9,6 +9,7 @@
 #include "common/basResText.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
@@ -66,11 +67,10 @@ std::string valueText(double torque, int torqueUnit, double speed, int speedUnit
            msFctFormatValue(speed) + " " + msFctGetUnitText(speedUnit);
 }
 
-// A result of the torque calculation with the motor, in the wanted unit.
-double resultIn(int axis, int which, int unit) {
-    int resultUnit = unit;
-    const double value = mnFctGetMotorTorqueResult(axis, which, resultUnit);
-    return value * mnFctGetConversionFactor(resultUnit, unit);
+// A requirement of the sizing with the motor, in the wanted unit; 0 for an absent axis.
+double resultIn(const AxisSizing& sizing, const tQuantity& result, int unit) {
+    if (!sizing.exists) return 0;
+    return result.Value * mnFctGetConversionFactor(result.UnitID, unit);
 }
 
 }  // namespace
@@ -121,11 +121,14 @@ PerformanceGraph buildPerformanceGraph(int nAxisID, const std::vector<SearchTrip
     const int speedUnit =
         mnFctFindUnit(kUnitTypeRotaryVelocity, mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA");
 
-    mSubCalculateTorqueRequirements(nAxisID, true);
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    const tAxis& sized = sizing->axis;
     const double factor = options.safetyFactor ? gdMinTorqueFactor : 1.0;
-    const double peakTorque = std::abs(resultIn(nAxisID, 1, torqueUnit)) * factor;
-    const double peakSpeed = resultIn(nAxisID, 2, speedUnit);
-    const double rmsTorque = std::abs(resultIn(nAxisID, 0, torqueUnit)) * factor;
+    const double peakTorque =
+        std::abs(resultIn(*sizing, sized.PeakTorqueWithMotor, torqueUnit)) * factor;
+    const double peakSpeed = resultIn(*sizing, sized.VelocityWithMotor, speedUnit);
+    const double rmsTorque =
+        std::abs(resultIn(*sizing, sized.RmsTorqueWithMotor, torqueUnit)) * factor;
     std::vector<double> segmentSpeeds;
     const double maxSpeed = mnFctGetOverallRatio(nAxisID) *
                             mnFctGetSegmentMaxVelocities(nAxisID, segmentSpeeds) *

@@ -9,6 +9,7 @@
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/basCompareMotor.h"
 #include "sizing/catalog/basMotorRating.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMechanismClipboard.h"
@@ -40,11 +41,9 @@ double toBasic(double value, int unitType, int unit) {
     return value * mnFctGetBasicUnitFactor(unitType, unit);
 }
 
-// An axis result in the basic unit of its type.
-double axisResult(int axis, int index, int unitType) {
-    int unit = -1;
-    const double value = mnFctGetAxisResult(axis, index, unit);
-    return toBasic(value, unitType, unit);
+// A result the sizing holds, in the basic unit of its type.
+double sizedValue(const tQuantity& result, int unitType) {
+    return toBasic(result.Value, unitType, result.UnitID);
 }
 
 // A motor parameter of the axis in its basic unit; 0 when the motor has no such parameter.
@@ -92,14 +91,13 @@ void writeTexts(RequirementOverview& o) {
 }
 
 // The requirements without the motor, and the load inertia through a gear (ratio 0: none).
-RequirementOverview requirementsWithoutMotor(int axis) {
+RequirementOverview requirementsWithoutMotor(const AxisSizing& sizing) {
     RequirementOverview o;
-    mSubCalculateTorqueRequirements(axis, false);
-    o.requiredSpeed = axisResult(axis, 0, kSpeedType);
-    o.requiredRmsTorque = axisResult(axis, 3, kTorqueType) * gdMinTorqueFactor;
-    o.requiredPeakTorque = axisResult(axis, 4, kTorqueType) * gdMinTorqueFactor;
-    mSubCalculateAxis(axis);
-    o.loadInertia = axisResult(axis, 1, kInertiaType);
+    const auto& results = sizing.axis.Results;
+    o.requiredSpeed = sizedValue(results[0], kSpeedType);
+    o.requiredRmsTorque = sizedValue(results[3], kTorqueType) * gdMinTorqueFactor;
+    o.requiredPeakTorque = sizedValue(results[4], kTorqueType) * gdMinTorqueFactor;
+    o.loadInertia = sizedValue(results[1], kInertiaType);
     return o;
 }
 
@@ -150,7 +148,7 @@ CurveMark curveMark(bool bHasCurve, bool bCurveOK) {
 
 RequirementOverview requirementOverview(int nAxisID, const tFoundMotor* pFound, bool bBrake,
                                         bool bListEmpty) {
-    RequirementOverview o = requirementsWithoutMotor(nAxisID);
+    RequirementOverview o = requirementsWithoutMotor(*axisSizing(nAxisID));
     if (bListEmpty)
         applyAxisMotorGear(nAxisID, o);
     else if (pFound)
@@ -181,21 +179,19 @@ RequirementOverview requirementOverview(int nAxisID, const tFoundMotor* pFound, 
 
 RequirementOverview selectedMotorOverview(int nAxisID, const MotorComparison& comparison,
                                           bool bBrake) {
-    RequirementOverview o = requirementsWithoutMotor(nAxisID);
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    RequirementOverview o = requirementsWithoutMotor(*sizing);
     applyAxisMotorGear(nAxisID, o);
     if (!comparison.evaluated || mbFctNoMotorDefined(nAxisID)) {
         writeTexts(o);
         return o;
     }
     o.motorShown = true;
-    mSubCalculateTorqueRequirements(nAxisID, true);
     // With the motor's own inertia: what this motor must deliver.
-    int unit = -1;
-    double rms = mnFctGetMotorTorqueResult(nAxisID, 0, unit);
-    o.requiredRmsTorque = toBasic(rms, kTorqueType, unit) * gdMinTorqueFactor;
-    unit = -1;
-    double peak = mnFctGetMotorTorqueResult(nAxisID, 1, unit);
-    o.requiredPeakTorque = toBasic(peak, kTorqueType, unit) * gdMinTorqueFactor;
+    o.requiredRmsTorque =
+        sizedValue(sizing->axis.RmsTorqueWithMotor, kTorqueType) * gdMinTorqueFactor;
+    o.requiredPeakTorque =
+        sizedValue(sizing->axis.PeakTorqueWithMotor, kTorqueType) * gdMinTorqueFactor;
     o.maxSpeed = motorParameter(nAxisID, kMaxSpeedSlot);
     o.ratedTorque = motorParameter(nAxisID, kRatedTorqueSlot);
     o.maxTorque = motorParameter(nAxisID, kMaxTorqueSlot);
@@ -221,13 +217,9 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     tMotor m;
     mnFctGetMotorData(nAxisID, m);
     mSubSaveMotorData(nAxisID);
-    std::vector<double> requirements;
-    mSubCalculateAxis(nAxisID);
-    mSubCalculateTorqueRequirements(nAxisID, false);
-    mbFctGetRequirements(nAxisID, requirements, false);
-    requirements.resize(4, 0);
-    const double speed = requirements[0];
-    const double inertia = requirements[1];
+    const SizingRequirements requirements = sizingRequirements(*axisSizing(nAxisID));
+    const double speed = requirements.speed;
+    const double inertia = requirements.loadInertia;
     int records = 0;
     bool unreadable = false;
     MotorRatingRequest rating;
@@ -264,7 +256,7 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
         c.motorTypeID = r.MotorTypeID;
     }
     const bool withMotor = m.MotorParameters[kRotorInertiaSlot].Data != 0;
-    mSubCalculateTorqueRequirements(nAxisID, withMotor);
+    storeSizedRequirements(nAxisID, withMotor);
     c.manufacturer = m.MotorManufacturer;
     c.productKey = m.MotorProductKey;
     c.drive = m.Drive;

@@ -201,9 +201,11 @@ struct KeptSizing {
     std::shared_ptr<const AxisSizing> sizing;
 };
 
-// The last sizing of each axis identifier.
-std::map<int, KeptSizing>& keptSizings() {
-    static std::map<int, KeptSizing> kept;
+// The last two sizings of each axis identifier, the newer first: a motor tried on the axis and
+// taken off again finds the sizing of the axis's own motor still there.
+using KeptPair = std::array<KeptSizing, 2>;
+std::map<int, KeptPair>& keptSizings() {
+    static std::map<int, KeptPair> kept;
     return kept;
 }
 
@@ -232,13 +234,33 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
         return absent;
     }
     const SizingSettings settings = currentSettings();
-    KeptSizing& kept = keptSizings()[nAxisID];
-    if (kept.sizing && sameSettings(kept.settings, settings) &&
-        sameInputs(kept.sizing->axis, *axis))
-        return kept.sizing;
-    kept.sizing = std::make_shared<const AxisSizing>(sizeAxis(nAxisID));
-    kept.settings = settings;
-    return kept.sizing;
+    KeptPair& kept = keptSizings()[nAxisID];
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const KeptSizing& entry = kept[i];
+        if (!entry.sizing || !sameSettings(entry.settings, settings) ||
+            !sameInputs(entry.sizing->axis, *axis))
+            continue;
+        if (i > 0) std::swap(kept[0], kept[i]);
+        return kept[0].sizing;
+    }
+    kept[1] = std::move(kept[0]);
+    kept[0] = {settings, std::make_shared<const AxisSizing>(sizeAxis(nAxisID))};
+    return kept[0].sizing;
+}
+
+void storeSizedRequirements(int nAxisID, bool bWithMotor) {
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    tAxis* axis = findAxis(nAxisID);
+    // As the calculation, an axis without torques keeps the results it had.
+    if (axis == nullptr || sizing->basis.segments.empty()) return;
+    const tAxis& sized = sizing->axis;
+    if (bWithMotor) {
+        axis->RmsTorqueWithMotor = sized.RmsTorqueWithMotor;
+        axis->PeakTorqueWithMotor = sized.PeakTorqueWithMotor;
+        axis->VelocityWithMotor = sized.VelocityWithMotor;
+        return;
+    }
+    for (std::size_t i = 3; i <= 5; ++i) axis->Results[i] = sized.Results[i];
 }
 
 void clearAxisSizings() { keptSizings().clear(); }
@@ -262,8 +284,9 @@ MotorShaftValues motorShaftValues(const AxisSizing& sizing, bool withMotor) {
 }
 
 SizingRequirements sizingRequirements(const AxisSizing& sizing) {
-    const tAxis& axis = sizing.axis;
     SizingRequirements r;
+    if (!sizing.exists) return r;
+    const tAxis& axis = sizing.axis;
     r.speed = basicResultValue(axis.Results[0], -1);
     r.loadInertia = basicResultValue(axis.Results[1], kUnitTypeInertia);
     r.rmsTorque = basicResultValue(axis.Results[3], kUnitTypeTorque);

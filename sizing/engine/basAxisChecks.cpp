@@ -177,11 +177,14 @@ bool mbFctCheckAxis(int nAxisID, std::string& sReport) {
 
 std::string msFctGetMechanismWarning(int nAxisID, int nMechanism, int nWarning) {
     const tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return "";
-    const int warnings = countOf(axis->Warnings);
+    return axis == nullptr ? "" : mechanismWarning(*axis, nMechanism, nWarning);
+}
+
+std::string mechanismWarning(const tAxis& tAxisRecord, int nMechanism, int nWarning) {
+    const int warnings = countOf(tAxisRecord.Warnings);
     int seen = 0;
     for (int i = 0; i < warnings; ++i) {
-        const tAxisWarning& warning = axis->Warnings[static_cast<std::size_t>(i)];
+        const tAxisWarning& warning = tAxisRecord.Warnings[static_cast<std::size_t>(i)];
         if (warning.MechanismIndex != nMechanism) continue;
         if (seen++ == nWarning)
             return msFctResText(kWarningPrefix) + msFctResText(warning.MessageNumber);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "sizing/engine/basAxisRecords.h"
+
 // Whether an axis can be computed at all, and the report the user reads about it: either the
 // errors that stop the calculation (no mechanism or load, insufficient load data, no profile,
 // required mechanism entries missing), or the confirmation that the setup is correct followed by
@@ -17,6 +19,8 @@ bool mbFctCheckAxis(int nAxisID, std::string& sReport);
 // "Warning : " and the text of the n-th (from 0) warning the mechanism raised in the last
 // calculation; "" when there is none or the axis is absent.
 std::string msFctGetMechanismWarning(int nAxisID, int nMechanism, int nWarning);
+// The same of an axis record.
+std::string mechanismWarning(const tAxis& tAxisRecord, int nMechanism, int nWarning);
 
 // The number as plain decimal text with a point, behind a blank when it is not negative
 // (" 2", " 1.5", "-3"), so that it reads as one phrase with the text before it.

@@ -141,10 +141,18 @@ double mnFctGetAxisResult(int nAxisID, int nIndex, int& nUnitID) {
 
 double mnFctGetMechanismResult(int nAxisID, int nMechanismIndex, int nIndex, int& nUnitID) {
     nUnitID = -1;
-    tAxis* axis = findAxis(nAxisID);
-    const tMechanism* mechanism = axis ? findMechanism(*axis, nMechanismIndex) : nullptr;
-    if (!mechanism || nIndex < 0 || nIndex >= kMechanismResultSlots) return 0;
-    const tQuantity& result = mechanism->Results[static_cast<std::size_t>(nIndex)];
+    const tAxis* axis = findAxis(nAxisID);
+    return axis ? mechanismResult(*axis, nMechanismIndex, nIndex, nUnitID) : 0;
+}
+
+double mechanismResult(const tAxis& tAxisRecord, int nMechanismIndex, int nIndex, int& nUnitID) {
+    nUnitID = -1;
+    const int mechanisms = countOf(tAxisRecord.Mechanisms);
+    if (nMechanismIndex < 0 || nMechanismIndex >= mechanisms || nIndex < 0 ||
+        nIndex >= kMechanismResultSlots)
+        return 0;
+    const tQuantity& result = tAxisRecord.Mechanisms[static_cast<std::size_t>(nMechanismIndex)]
+                                  .Results[static_cast<std::size_t>(nIndex)];
     nUnitID = result.UnitID;
     return result.Value;
 }

@@ -29,6 +29,8 @@ void mSubGetProfileMaxima(int nAxisID, double& dMaxVelocity, double& dMaxAcceler
 double mnFctGetAxisResult(int nAxisID, int nIndex, int& nUnitID);
 // A result (0 to 7) of a mechanism with its unit; 0 with unit -1 when either does not exist.
 double mnFctGetMechanismResult(int nAxisID, int nMechanismIndex, int nIndex, int& nUnitID);
+// The same of an axis record.
+double mechanismResult(const tAxis& tAxisRecord, int nMechanismIndex, int nIndex, int& nUnitID);
 // The distance between the farthest positions the profile reaches, with its unit; a rotary
 // profile on an axis with a linear load-side mechanism gives a length. -1 for an absent axis.
 double mnFctGetTravelRange(int nAxisID, int& nUnitID);

@@ -7,6 +7,7 @@
 #include "common/UnitCodes.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
@@ -51,20 +52,16 @@ double motorValue(const tMotor& motor, int slot) {
     return p.Data * p.Factor;
 }
 
-// Calculates the axis' requirements with or without the motor's inertia and reads them with the
-// motor's data; False for an absent axis.
+// The axis' requirements with or without the motor's inertia from its sizing, with the motor's
+// data; False for an absent axis.
 bool compareWithAxis(int axisID, const tMotor& motor, bool withMotor, Comparison& c) {
-    tAxis* axis = findAxis(axisID);
-    if (axis == nullptr) return false;
-    // The torques of the run asked for are read before the chain walk below resets them.
-    mSubCalculateTorqueRequirements(axisID, withMotor);
-    c.velocity = basicResultValue(axis->Results[0], -1);
-    c.rmsTorque =
-        basicResultValue(withMotor ? axis->RmsTorqueWithMotor : axis->Results[3], kUnitTypeTorque);
-    c.peakTorque =
-        basicResultValue(withMotor ? axis->PeakTorqueWithMotor : axis->Results[4], kUnitTypeTorque);
-    mSubCalculateAxis(axisID);
-    c.inertia = basicResultValue(axis->Results[1], kUnitTypeInertia);
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(axisID);
+    if (!sizing->exists) return false;
+    const SizingRequirements r = sizingRequirements(*sizing);
+    c.velocity = r.speed;
+    c.rmsTorque = withMotor ? r.rmsWithMotor : r.rmsTorque;
+    c.peakTorque = withMotor ? r.peakWithMotor : r.peakTorque;
+    c.inertia = r.loadInertia;
 
     c.maxSpeed = motorValue(motor, 0);
     c.ratedTorque = motorValue(motor, 1);

@@ -13,6 +13,7 @@
 #include "sizing/catalog/AccessMethods.h"
 #include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basCompareMotor.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMotionMode.h"
@@ -64,12 +65,10 @@ MotorInertias motorInertias(int axis) {
     return m;
 }
 
-// The reflected load inertia of the axis in the base inertia unit, from a fresh chain walk.
-double reflectedLoadInertia(int axis) {
-    mSubCalculateAxis(axis);
-    int unit = -1;
-    const double value = mnFctGetAxisResult(axis, 1, unit);
-    return value * mnFctGetBasicUnitFactor(kUnitTypeInertia, unit);
+// The reflected load inertia of the axis in the base inertia unit.
+double reflectedLoadInertia(const AxisSizing& sizing) {
+    const tQuantity& load = sizing.axis.Results[1];
+    return load.Value * mnFctGetBasicUnitFactor(kUnitTypeInertia, load.UnitID);
 }
 
 void writeFormattedRow(ReportLineWriter& writer, int labelID, double value, int unitType, int unit,
@@ -171,11 +170,10 @@ void mSubWriteGearMotorSection(ReportLineWriter& writer, int nAxisID) {
     writeGearInertiaRow(writer, 370, motorAtOutput + m.gear, m.rotorParameter, unitClass);
     // The load inertia is taken in the base unit like the motor's, whatever unit the chain
     // walk reports it in.
-    const double loadAtRotor = reflectedLoadInertia(nAxisID) / ratioSquared;
+    const double loadAtRotor = reflectedLoadInertia(*axisSizing(nAxisID)) / ratioSquared;
     writeGearInertiaRow(writer, 372, loadAtRotor, m.rotorParameter, unitClass);
     writeGearInertiaRow(writer, 373, loadAtRotor + m.gear, m.rotorParameter, unitClass);
     writeBareValueRow(writer, kRatioText, ratioText(loadAtRotor + m.gear, m.rotor + m.brake));
-    mSubCalculateTorqueRequirements(nAxisID, false);
 }
 
 void mSubWriteNonHorizontalNote(ReportLineWriter& writer, int nAxisID) {
@@ -194,9 +192,9 @@ void mSubWriteNonHorizontalNote(ReportLineWriter& writer, int nAxisID) {
 
 void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
     const std::string unitClass = msFctReportUnitClass();
-    // The comparison's chain walks reset the stored requirements; the rows show them without
-    // the motor, as the axis needs them.
-    mSubCalculateTorqueRequirements(nAxisID, false);
+    // The rows show the requirements without the motor, as the axis needs them.
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    const tAxis& sized = sizing->axis;
     writeEmptyLine(writer);
     writeHeading(writer, 273);
     struct ResultRow {
@@ -210,14 +208,12 @@ void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
                                           {189, 3, kUnitTypeTorque, true},
                                           {188, 4, kUnitTypeTorque, true}};
     for (const ResultRow& row : kRows) {
-        int unit = -1;
-        const double value = mnFctGetAxisResult(nAxisID, row.result, unit);
-        writeFormattedRow(writer, row.labelID, value, row.unitType, unit,
+        const tQuantity& result = sized.Results[static_cast<std::size_t>(row.result)];
+        writeFormattedRow(writer, row.labelID, result.Value, row.unitType, result.UnitID,
                           row.ownClass ? unitClass : "NA");
     }
-    mSubCalculateAxis(nAxisID);
-    int loadUnit = -1;
-    const double load = mnFctGetAxisResult(nAxisID, 1, loadUnit);
+    const double load = sized.Results[1].Value;
+    const int loadUnit = sized.Results[1].UnitID;
     writeFormattedRow(writer, 186, load, kUnitTypeInertia, loadUnit, unitClass);
 
     const MotorInertias m = motorInertias(nAxisID);
@@ -233,16 +229,15 @@ void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
 
     writeEmptyLine(writer);
     writeHeading(writer, 274);
-    mSubCalculateTorqueRequirements(nAxisID, true);
-    int rmsUnit = -1;
-    int peakUnit = -1;
-    const double rms = mnFctGetMotorTorqueResult(nAxisID, 0, rmsUnit);
-    const double peak = mnFctGetMotorTorqueResult(nAxisID, 1, peakUnit);
+    const double rms = sized.RmsTorqueWithMotor.Value;
+    const int rmsUnit = sized.RmsTorqueWithMotor.UnitID;
+    const double peak = sized.PeakTorqueWithMotor.Value;
+    const int peakUnit = sized.PeakTorqueWithMotor.UnitID;
     writeFormattedRow(writer, 189, rms, kUnitTypeTorque, rmsUnit, unitClass);
     writeFormattedRow(writer, 188, peak, kUnitTypeTorque, peakUnit, unitClass);
     // The load is reflected to the shaft the motor drives; a gear motor's rotor, brake and gear
     // count there as the torques with the motor count them, through its ratio.
-    const double loadAgain = reflectedLoadInertia(nAxisID);
+    const double loadAgain = reflectedLoadInertia(*sizing);
     const double motorAtShaft = m.gearRatio > 0
                                     ? (m.rotor + m.brake) / (m.gearRatio * m.gearRatio) + m.gear
                                     : m.rotor + m.brake;
@@ -260,8 +255,9 @@ void mSubWriteDriveSection(ReportLineWriter& writer, int nAxisID, double dRmsTor
         std::string text;
         writer.mSubWriteReportLine(kReportRowColumn, text, 551, kReportLineOutput);
     } else {
-        int speedUnit = -1;
-        const double speed = mnFctGetAxisResult(nAxisID, 0, speedUnit);
+        const tQuantity& velocity = axisSizing(nAxisID)->axis.Results[0];
+        const double speed = velocity.Value;
+        const int speedUnit = velocity.UnitID;
         const double backEmf = kt * (speed * mnFctGetConversionFactor(speedUnit, kKtSpeedUnit));
         writeFormattedRow(writer, 550, backEmf, kUnitTypeVoltage, kVoltageUnit, "NA");
         const double rms = dRmsTorque * mnFctGetBasicUnitFactor(kUnitTypeTorque, nRmsUnit) / kt;

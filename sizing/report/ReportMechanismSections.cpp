@@ -8,7 +8,9 @@
 #include "common/basResText.h"
 #include "common/basUnitFormat.h"
 #include "common/basUnitSystem.h"
+#include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basParameterRecords.h"
@@ -39,10 +41,10 @@ void writeTitleLine(ReportLineWriter& writer, int mechanism, const tMechanism& r
     writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineOutput);
 }
 
-void writeWarnings(ReportLineWriter& writer, int axis, int mechanism) {
+void writeWarnings(ReportLineWriter& writer, const tAxis& sized, int mechanism) {
     bool any = false;
     for (int n = 0;; ++n) {
-        std::string warning = msFctGetMechanismWarning(axis, mechanism, n);
+        std::string warning = mechanismWarning(sized, mechanism, n);
         if (warning.empty()) break;
         writer.mSubWriteWrappedText(warning, kReportRed, true);
         any = true;
@@ -58,17 +60,17 @@ void writeSubHeading(ReportLineWriter& writer, int textID) {
     writer.mSubWriteReportLine(kReportRowColumn, text, textID, kReportLineOutput);
 }
 
-void writeResultRow(ReportLineWriter& writer, int axis, int mechanism, int labelID, int result,
-                    int unitType, const std::string& unitClass) {
+void writeResultRow(ReportLineWriter& writer, const tAxis& sized, int mechanism, int labelID,
+                    int result, int unitType, const std::string& unitClass) {
     int unit = -1;
-    const double value = mnFctGetMechanismResult(axis, mechanism, result, unit);
+    const double value = mechanismResult(sized, mechanism, result, unit);
     std::string unitText;
     std::string text = msFctFormatWithUnit(value, unitType, unit, unitText, unitClass);
     writeValueRow(writer, labelID, text, unitText);
 }
 
-void writeOutputData(ReportLineWriter& writer, int axis, int mechanism, const tMechanism& record,
-                     const std::string& unitClass) {
+void writeOutputData(ReportLineWriter& writer, int axis, const tAxis& sized, int mechanism,
+                     const tMechanism& record, const std::string& unitClass) {
     const bool linear = mbFctIsLinearMechanism(record.Identifier);
     if (!linear && !isServoReducer(record.Identifier)) return;
     writeEmptyLine(writer);
@@ -82,7 +84,7 @@ void writeOutputData(ReportLineWriter& writer, int axis, int mechanism, const tM
     if (!isServoReducer(record.Identifier)) return;
     for (const auto& [labelID, result] : {std::pair{613, 5}, std::pair{614, 6}}) {
         int unit = -1;
-        const double value = mnFctGetMechanismResult(axis, mechanism, result, unit);
+        const double value = mechanismResult(sized, mechanism, result, unit);
         std::string unitText;
         std::string text =
             msFctFormatInUnit(value, kUnitTypeTorque, kOutputTorqueUnit, unitText, unitClass);
@@ -90,15 +92,15 @@ void writeOutputData(ReportLineWriter& writer, int axis, int mechanism, const tM
     }
 }
 
-}  // namespace
-
-void mSubWriteMechanismSection(ReportLineWriter& writer, int nAxisID, int nMechanism) {
+// The section with the results and warnings of the record given.
+void writeMechanismSection(ReportLineWriter& writer, int nAxisID, const tAxis& sized,
+                           int nMechanism) {
     const std::string unitClass = msFctReportUnitClass();
     writeEmptyLine(writer);
     tMechanism record;
     mnFctGetMechanism(nAxisID, nMechanism, record);
     writeTitleLine(writer, nMechanism, record);
-    writeWarnings(writer, nAxisID, nMechanism);
+    writeWarnings(writer, sized, nMechanism);
     writeNameRow(writer, 261, msFctGetMechanismManufacturer(nAxisID, nMechanism), "-");
     writeNameRow(writer, 262, msFctGetMechanismProductKey(nAxisID, nMechanism), "-");
     writeEmptyLine(writer);
@@ -112,15 +114,25 @@ void mSubWriteMechanismSection(ReportLineWriter& writer, int nAxisID, int nMecha
 
     writeEmptyLine(writer);
     writeSubHeading(writer, 190);
-    writeResultRow(writer, nAxisID, nMechanism, 192, 0, kUnitTypeRotaryVelocity, "NA");
-    writeResultRow(writer, nAxisID, nMechanism, 275, 1, kUnitTypeInertia, unitClass);
-    writeResultRow(writer, nAxisID, nMechanism, 409, 4, kUnitTypeInertia, unitClass);
-    writeResultRow(writer, nAxisID, nMechanism, 187, 2, kUnitTypeTorque, unitClass);
-    writeResultRow(writer, nAxisID, nMechanism, 188, 3, kUnitTypeTorque, unitClass);
-    writeOutputData(writer, nAxisID, nMechanism, record, unitClass);
+    writeResultRow(writer, sized, nMechanism, 192, 0, kUnitTypeRotaryVelocity, "NA");
+    writeResultRow(writer, sized, nMechanism, 275, 1, kUnitTypeInertia, unitClass);
+    writeResultRow(writer, sized, nMechanism, 409, 4, kUnitTypeInertia, unitClass);
+    writeResultRow(writer, sized, nMechanism, 187, 2, kUnitTypeTorque, unitClass);
+    writeResultRow(writer, sized, nMechanism, 188, 3, kUnitTypeTorque, unitClass);
+    writeOutputData(writer, nAxisID, sized, nMechanism, record, unitClass);
+}
+
+}  // namespace
+
+void mSubWriteMechanismSection(ReportLineWriter& writer, int nAxisID, int nMechanism) {
+    // An absent axis has no results: its rows show 0.
+    static const tAxis kNoResults;
+    const tAxis* axis = findAxis(nAxisID);
+    writeMechanismSection(writer, nAxisID, axis ? *axis : kNoResults, nMechanism);
 }
 
 void mSubWriteMechanismSections(ReportLineWriter& writer, int nAxisID) {
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
     const int count = mnFctGetNumberOfMechanisms(nAxisID);
-    for (int i = 0; i < count; ++i) mSubWriteMechanismSection(writer, nAxisID, i);
+    for (int i = 0; i < count; ++i) writeMechanismSection(writer, nAxisID, sizing->axis, i);
 }

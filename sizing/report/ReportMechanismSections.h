@@ -6,7 +6,9 @@
 
 #include "sizing/report/ReportLineWriter.h"
 
-// Every mechanism section of the axis, in chain order.
+// Every mechanism section of the axis, in chain order, with the results and warnings of the
+// axis's sizing.
 void mSubWriteMechanismSections(ReportLineWriter& writer, int nAxisID);
-// The section of one mechanism (index from 0 at the motor).
+// The section of one mechanism (index from 0 at the motor) with the results and warnings the
+// axis holds from its last calculation.
 void mSubWriteMechanismSection(ReportLineWriter& writer, int nAxisID, int nMechanism);

@@ -294,11 +294,6 @@ bool frmReport::buildReport(PagedDocument& document) {
     ReportPageTarget target(document);
     ReportLineWriter writer(target);
 
-    // The requirements the report lists are those of the load alone, without the motor's own
-    // inertia.
-    mSubCalculateAxis(axis);
-    mSubCalculateTorqueRequirements(axis, false);
-
     ReportBuildRequest request;
     request.nAxisID = axis;
     request.sAxisTag = Tag().toStdString();
