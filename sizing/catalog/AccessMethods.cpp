@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/basCatalogLookups.h"
+#include "common/basSystemDatabase.h"
 #include "common/basUserCatalogLists.h"
+#include "sizing/engine/basAxisAccessors.h"
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
@@ -86,6 +88,24 @@ std::vector<SearchTriple> buildAccessTriples(const std::vector<AccessRow>& rows)
 
 std::vector<SearchTriple> accessTriples(const tAccessMethods& access) {
     return buildAccessTriples(accessRows(access));
+}
+
+std::vector<SearchTriple> customisedTriples() {
+    std::vector<SearchTriple> triples;
+    const int catalogs = std::min(3, static_cast<int>(gaUserDbNames.size()));
+    for (int i = 0; i < catalogs; ++i)
+        mnFctAddDatabaseTriples(triples, gaUserDbNames[static_cast<std::size_t>(i)]);
+    return triples;
+}
+
+std::vector<SearchTriple> axisMotorTriples(int nAxisID) {
+    if (gbCustomization) return customisedTriples();
+    const std::string manufacturer = msFctGetMotorManufacturer(nAxisID);
+    const std::string family = msFctGetMotorProductFamily(nAxisID);
+    if (manufacturer.empty() || family.empty()) return {};
+    const int catalog = mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, manufacturer, family);
+    if (catalog < 0) return {};
+    return {{gaUserDbNames[static_cast<std::size_t>(catalog)], manufacturer, family}};
 }
 
 int mnFctAddDatabaseTriples(std::vector<SearchTriple>& triples, const std::string& sDatabase) {

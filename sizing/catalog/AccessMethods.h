@@ -55,3 +55,10 @@ std::vector<SearchTriple> accessTriples(const tAccessMethods& access);
 // Customised installations: appends one triple per family of the catalog's first manufacturer
 // (in name order). An empty file name adds nothing. Returns the new number of triples.
 int mnFctAddDatabaseTriples(std::vector<SearchTriple>& triples, const std::string& sDatabase);
+// The triples a customised installation searches: those of its first three registered catalogs.
+std::vector<SearchTriple> customisedTriples();
+
+// The triples the axis's own motor is rated in and its curves read from, whatever a selection
+// window shows: in a customised installation its searched catalogs; otherwise the motor's
+// manufacturer and family in the first user catalog holding them, none when no catalog does.
+std::vector<SearchTriple> axisMotorTriples(int nAxisID);

@@ -4,10 +4,8 @@
 #include <exception>
 
 #include "common/UnitCodes.h"
-#include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
-#include "common/basSystemDatabase.h"
 #include "common/basUnitFormat.h"
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/AccessMethods.h"
@@ -15,7 +13,6 @@
 #include "sizing/catalog/basCompareMotor.h"
 #include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
-#include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basMotorComparison.h"
 #include "sizing/engine/basTorqueRequirements.h"
@@ -106,19 +103,6 @@ void writeGearInertiaRow(ReportLineWriter& writer, int labelID, double baseInert
 }
 
 }  // namespace
-
-std::vector<SearchTriple> defaultCompareTriples() {
-    std::vector<SearchTriple> triples;
-    if (gbCustomization) {
-        const int catalogs = std::min(3, static_cast<int>(gaUserDbNames.size()));
-        for (int i = 0; i < catalogs; ++i)
-            mnFctAddDatabaseTriples(triples, gaUserDbNames[static_cast<std::size_t>(i)]);
-        return triples;
-    }
-    tAccessMethods access;
-    mSubLoadDefaultAccessMethods(access, false);
-    return accessTriples(access);
-}
 
 MotorPerformanceNotes performanceNotes(int nAxisID) {
     const tFoundMotor compared =
@@ -309,7 +293,7 @@ void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request
     // The comparison record of the axis motor is refreshed for its performance notes.
     step([&request, axis] {
         const std::vector<SearchTriple> triples =
-            request.compareTriples ? request.compareTriples() : defaultCompareTriples();
+            request.compareTriples ? request.compareTriples() : axisMotorTriples(axis);
         compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis));
     });
     step([&writer, axis] { mSubWriteMotorPerformanceSection(writer, axis); });

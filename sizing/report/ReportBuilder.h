@@ -15,18 +15,14 @@ struct ReportBuildRequest {
     int nAxisID = 0;       // axis number from 1
     std::string sAxisTag;  // the report window's Tag (the axis slot as text)
     std::string sDate;     // the date line's text, mm-dd-yyyy (msFctReportDate)
-    // The search triples the axis motor is rated in for the performance notes, as the axis'
-    // selection window offers them; without it the registered default access methods are used.
+    // The search triples the axis motor is rated in for the performance notes; without them
+    // those of the axis's own motor (axisMotorTriples), whatever windows are open.
     std::function<std::vector<SearchTriple>()> compareTriples;
 };
 
 // Writes the whole report text of the axis through the writer (the caller has started the
 // pages and placed the header picture); returns when the text is written, whatever failed.
 void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request);
-
-// The search triples of the registered default access methods (a customised installation: the
-// families of its first three registered catalogs).
-std::vector<SearchTriple> defaultCompareTriples();
 
 // Head sections, each for the axis number; the comparison record must be refreshed before the
 // performance notes are written.

@@ -20,6 +20,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "sizing/catalog/AccessMethods.h"
 #include "sizing/catalog/PerformanceGraph.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basGraphData.h"
@@ -29,7 +30,6 @@
 #include "sizing/foundation/basVBHTML.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/profile/frmProfile.h"
-#include "sizing/ui/select/frmSelect.h"
 
 bool gbTorqueOverSpeed = true;
 
@@ -255,9 +255,7 @@ frmProfile* frmGraphs::profileWindow() const {
     return nullptr;
 }
 
-std::vector<SearchTriple> frmGraphs::searchTriples() const {
-    return selectionTriplesOfAxis(Tag()).value_or(std::vector<SearchTriple>{});
-}
+std::vector<SearchTriple> frmGraphs::searchTriples() const { return axisMotorTriples(slot()); }
 
 void frmGraphs::mSubRedrawGraph() {
     if (tools_.performanceGraphSelected()) {
@@ -319,7 +317,17 @@ void frmGraphs::mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMod
     options.continuousCurve = bGraphContTorque;
     options.peakCurve = bGraphPeakTorque;
     const PerformanceGraph graph = buildPerformanceGraph(slot(), searchTriples(), options);
+    fillPerformanceGraph(ctlGraph, graph, nGraphicMode, bIncludeLegend);
 
+    if (!bIncludeLegend) {
+        std::array<QString, 4> texts;
+        for (std::size_t i = 0; i < 4; ++i) texts[i] = uiText(graph.legendText[i]);
+        showLegendRows(graph.legendShown, texts);
+    }
+}
+
+void fillPerformanceGraph(ChartGraph& ctlGraph, const PerformanceGraph& graph, int nGraphicMode,
+                          bool bIncludeLegend) {
     std::vector<GraphSet> sets;
     for (const PerformanceSet& set : graph.sets) {
         GraphSet drawn;
@@ -341,12 +349,6 @@ void frmGraphs::mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMod
     if (nGraphicMode == 0 || nGraphicMode == 2) ctlGraph.setThickLines(true);
     if (nGraphicMode == 1) ctlGraph.setThickLines(false);
     ctlGraph.setSets(std::move(sets));
-
-    if (!bIncludeLegend) {
-        std::array<QString, 4> texts;
-        for (std::size_t i = 0; i < 4; ++i) texts[i] = uiText(graph.legendText[i]);
-        showLegendRows(graph.legendShown, texts);
-    }
 }
 
 void frmGraphs::showLegendRows(const std::array<bool, 4>& shown,

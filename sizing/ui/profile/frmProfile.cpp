@@ -519,7 +519,7 @@ void frmProfile::redrawGraphs() {
     mSubDisplayTorqueGraph(true);
 }
 
-void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, bool bDrawIt) {
+void fillProfileGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, int nColour) {
     ctlGraph.setAxisTitles(QString::fromStdString(data.bottomTitle),
                            QString::fromStdString(data.leftTitle));
     if (data.hasRange) {
@@ -529,10 +529,14 @@ void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, b
     }
     ctlGraph.setXLabelSpacing(data.labelEvery);
     GraphSet set;
-    set.colour = graphPaletteColour(&ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
+    set.colour = graphPaletteColour(nColour);
     for (const GraphPoint& point : data.points) set.points.emplace_back(point.x, point.y);
-    if (bDrawIt) ctlGraph.setThickLines(true);
     ctlGraph.setSets({set});
+}
+
+void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, bool bDrawIt) {
+    if (bDrawIt) ctlGraph.setThickLines(true);
+    fillProfileGraph(ctlGraph, data, &ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
     if (bDrawIt) QCoreApplication::processEvents();
 }
 

@@ -24,6 +24,9 @@
 #include "common/ui/ProgramPictures.h"
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
+#include "sizing/catalog/AccessMethods.h"
+#include "sizing/catalog/PerformanceGraph.h"
+#include "sizing/engine/ProfileGraphData.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
@@ -42,7 +45,6 @@
 #include "sizing/report/ui/ReportWordDocument.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "sizing/ui/profile/frmProfile.h"
-#include "sizing/ui/select/frmSelect.h"
 
 namespace {
 
@@ -79,13 +81,6 @@ QString text(int number) { return uiText(msFctResText(number)); }
 QString applicationName() {
     if (gsAppFile.empty()) return text(kUntitledApplicationText);
     return QFileInfo(QString::fromStdString(gsAppFile)).completeBaseName();
-}
-
-// Takes the first set of a time graph in the report's colour.
-void colourFirstSet(ChartGraph& graph, int nColour) {
-    std::vector<GraphSet> sets = graph.sets();
-    if (!sets.empty()) sets.front().colour = graphPaletteColour(nColour);
-    graph.setSets(std::move(sets));
 }
 
 }  // namespace
@@ -299,7 +294,6 @@ bool frmReport::buildReport(PagedDocument& document) {
     request.sAxisTag = Tag().toStdString();
     const QDate today = QDate::currentDate();
     request.sDate = msFctReportDate(today.year(), today.month(), today.day());
-    request.compareTriples = [this] { return compareTriples(); };
     mSubBuildReport(writer, request);
 
     mSubSetGraphCaptions(axis);
@@ -327,11 +321,6 @@ bool frmReport::mbFctRebuildForDocument(ReportDocumentContent& content) {
     return true;
 }
 
-std::vector<SearchTriple> frmReport::compareTriples() const {
-    if (auto triples = selectionTriplesOfAxis(Tag())) return *triples;
-    return defaultCompareTriples();
-}
-
 int frmReport::mnFctFindProfileWindow() const {
     const int upperBound = static_cast<int>(gaProfileForms.size()) - 1;
     for (int i = 1; i <= upperBound; ++i) {
@@ -341,19 +330,12 @@ int frmReport::mnFctFindProfileWindow() const {
 }
 
 bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
-    const int index = mnFctFindProfileWindow();
-    frmProfile* profile = nullptr;
-    frmGraphs* graphs = nullptr;
-    if (index < static_cast<int>(gaProfileForms.size()))
-        profile = qobject_cast<frmProfile*>(gaProfileForms[index].data());
-    if (index < static_cast<int>(gaGraphsForms.size()))
-        graphs = qobject_cast<frmGraphs*>(gaGraphsForms[index].data());
     const int axis = slot();
     bool sCurve = false;
     mnFctGetJerkLimitation(axis, sCurve);
 
+    // The pictures come from the axis and its sizing, the same whatever windows are open.
     ChartGraph& graph = nGraphKind == kPerformanceGraphPicture ? *grpGraph_0 : *grpGraph_1;
-    // A graph no window fills is written empty rather than with another axis's picture.
     graph.clear();
     graph.setGraphTitle(QString());
     graph.setAxisTitles(QString(), QString());
@@ -362,14 +344,28 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
     graph.setXLabelSpacing(0);
     graph.setLegendVisible(true);
     graph.setLegendBeside(false);
-    if (nGraphKind == kVelocityGraphPicture && profile) {
-        profile->mSubUpdateLoadVelocityGraph(graph, sCurve);
-        colourFirstSet(graph, kVelocityColour);
-    } else if (nGraphKind == kTorqueGraphPicture && profile) {
-        profile->mSubUpdateAxisTorqueGraph(graph, sCurve);
-        colourFirstSet(graph, kTorqueColour);
-    } else if (nGraphKind == kPerformanceGraphPicture && graphs) {
-        graphs->mSubUpdatePerformanceGraph(graph, -1, true, true, true, true, true);
+    if (nGraphKind == kVelocityGraphPicture) {
+        std::vector<double> profile;
+        velocityGraphProfile(axis, sCurve, false, profile);
+        fillProfileGraph(
+            graph,
+            velocityGraphData(profile, profileVelocityUnitText(axis), profileTimeUnitText(axis)),
+            kVelocityColour);
+    } else if (nGraphKind == kTorqueGraphPicture) {
+        // The torques the motor delivers, its own inertia included.
+        fillProfileGraph(graph,
+                         sCurve ? axisJerkLimitedTorqueGraphData(axis, true)
+                                : axisStepTorqueGraphData(axis, true),
+                         kTorqueColour);
+    } else if (nGraphKind == kPerformanceGraphPicture) {
+        // With the safety factor, torque over speed and both curves.
+        PerformanceGraphOptions options;
+        options.safetyFactor = true;
+        options.torqueOverSpeed = true;
+        options.continuousCurve = true;
+        options.peakCurve = true;
+        fillPerformanceGraph(graph, buildPerformanceGraph(axis, axisMotorTriples(axis), options),
+                             -1, true);
         // The legend texts carry the application's figures: a row below the picture would cut
         // them short.
         graph.setLegendBeside(true);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/ui/PagedDocument.h"
-#include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/ui/AxisWindow.h"
 
 class ChartGraph;
@@ -63,9 +62,6 @@ class frmReport : public AxisWindow {
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
     // False when a graph picture could not be written or read back.
     bool buildReport(PagedDocument& document);
-    // The catalogs the axis motor is rated in for the report: those its selection window
-    // offers, else the registered defaults.
-    std::vector<SearchTriple> compareTriples() const;
     // Shows the report anew for the word-processor document and hands over what the build
     // left: the plain-text copy, the captions and the picture files. False when no report was
     // built (no printer, a failed axis check or a picture that could not be written).
@@ -75,8 +71,8 @@ class frmReport : public AxisWindow {
     void mSubSetPageLabel(bool bHide);
     void mSubShowReportOptions();
     void mSubShowHelp();
-    // Fills a hidden graph through the profile or graphs window and writes its picture; False
-    // when the file could not be written (no older file is left in its place).
+    // Fills a hidden graph from the axis and its sizing and writes its picture; False when the
+    // file could not be written (no older file is left in its place).
     bool mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
     void mSubInitReportWindow();
     void mSubSetReportColors();

@@ -509,15 +509,9 @@ void frmSelect::laterActivation() {
 // ---- public methods ---------------------------------------------------------------------
 
 std::vector<SearchTriple> frmSelect::mnFctProvideDatabaseList() const {
-    if (gbCustomization) {
-        // A customised installation searches its registered catalogs, at most three, each with
-        // the families of its first manufacturer.
-        std::vector<SearchTriple> triples;
-        const int catalogs = std::min(3, static_cast<int>(gaUserDbNames.size()));
-        for (int i = 0; i < catalogs; ++i)
-            mnFctAddDatabaseTriples(triples, gaUserDbNames[static_cast<std::size_t>(i)]);
-        return triples;
-    }
+    // A customised installation searches its registered catalogs, at most three, each with the
+    // families of its first manufacturer.
+    if (gbCustomization) return customisedTriples();
     return buildAccessTriples(accessRows_);
 }
 
@@ -1236,14 +1230,4 @@ void frmSelect::onBrakeClicked(int nBox) {
     // The profile window of the axis shows the same choice and keeps it in the axis.
     if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, slot()))
         profile->mSubSetBrakeOption(brakeWanted() ? 1 : 0);
-}
-
-std::optional<std::vector<SearchTriple>> selectionTriplesOfAxis(const QString& sTag) {
-    for (const QPointer<AxisWindow>& window : gaSelectForms) {
-        if (window && window->Tag() == sTag) {
-            if (auto* select = qobject_cast<frmSelect*>(window.data()))
-                return select->mnFctProvideDatabaseList();
-        }
-    }
-    return std::nullopt;
 }

@@ -5,7 +5,6 @@
 // "Access Methods" chooses the motor types, manufacturers and families a search visits.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,7 +172,3 @@ class frmSelect : public AxisWindow {
     std::vector<int> maTechnologyIDs;
     std::vector<std::string> maTechnologyNames;
 };
-
-// The catalogs, manufacturers and families the open selection window of the axis with this tag
-// offers; empty when the axis has no selection window open.
-std::optional<std::vector<SearchTriple>> selectionTriplesOfAxis(const QString& sTag);

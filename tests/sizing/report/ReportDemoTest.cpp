@@ -126,6 +126,17 @@ TEST_P(ReportDemo, PlainTextCopyMatchesTheGoldenText) {
     EXPECT_EQ(text, golden);
 }
 
+// Built with no window at all, where the report rates the axis's own motor in its catalog
+// whatever a selection window would offer, the text is the golden one.
+TEST_P(ReportDemo, WithoutAnyWindowTheTextIsTheGoldenText) {
+    const int axis = GetParam();
+    ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
+    gsAppFile = "Demo.Dat";
+    const std::string golden = readFile(goldenPath(axis));
+    ASSERT_FALSE(golden.empty()) << goldenPath(axis);
+    EXPECT_EQ(buildReport(axis), golden);
+}
+
 // Every number of the golden text, read back from it, against the engine: the entered data
 // against the records of the axis, the calculated ones against the engine's getters in basic
 // units. The main figures worked by hand:

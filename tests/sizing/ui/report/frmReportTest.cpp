@@ -624,25 +624,31 @@ TEST_F(ReportWindowTest, TheLastBuildOfAnyAxisOwnsThePictureFilesAndCaptions) {
                   .convertToFormat(QImage::Format_RGB32));
 }
 
-// Without the axis's profile and graphs windows the pictures are empty graphs, never the ones
-// an earlier build left in the window's graphs.
-TEST_F(ReportWindowTest, WithoutTheAxissWindowsThePicturesAreEmpty) {
+// The report comes from the axis and its sizing: with the axis's other windows closed, its
+// text and its three pictures are those built with them open.
+TEST_F(ReportWindowTest, WithoutTheAxissOtherWindowsTheReportIsTheSame) {
     click("vseToolShow");
+    ASSERT_TRUE(report->mbFctReportShown());
+    const std::string text = report->reportCopy();
+    std::vector<QImage> pictures;
+    for (const std::string& file : maFctReportGraphFiles())
+        pictures.push_back(
+            QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32));
+    ASSERT_FALSE(child<ChartGraph>(*report, "grpGraph_0")->sets().empty());
     ASSERT_FALSE(child<ChartGraph>(*report, "grpGraph_1")->sets().empty());
-    axisWindow(AxisWindowKind::Profile, 1)->unload();
-    axisWindow(AxisWindowKind::Graphs, 1)->unload();
+
+    for (AxisWindowKind kind : {AxisWindowKind::Design, AxisWindowKind::Profile,
+                                AxisWindowKind::Select, AxisWindowKind::Graphs})
+        axisWindow(kind, 1)->unload();
     EXPECT_GT(report->mnFctFindProfileWindow(), 1);
     click("vseToolShow");
-    EXPECT_TRUE(child<ChartGraph>(*report, "grpGraph_0")->sets().empty());
-    EXPECT_TRUE(child<ChartGraph>(*report, "grpGraph_1")->sets().empty());
-    ChartGraph emptyGraph;
-    emptyGraph.setThickLines(true);
-    const QImage empty = emptyGraph.toImage(reportGraphPictureDots());
-    for (const std::string& file : maFctReportGraphFiles()) {
-        EXPECT_EQ(QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32),
-                  empty.convertToFormat(QImage::Format_RGB32))
-            << file;
-    }
+    ASSERT_TRUE(report->mbFctReportShown());
+    EXPECT_EQ(report->reportCopy(), text);
+    const std::vector<std::string> files = maFctReportGraphFiles();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(QImage(QString::fromStdString(files[i])).convertToFormat(QImage::Format_RGB32),
+                  pictures[i])
+            << files[i];
     EXPECT_GE(report->document().pageCount(), 3);
 }
 
