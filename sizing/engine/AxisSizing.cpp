@@ -82,15 +82,6 @@ bool sameSegment(const tSegment& a, const tSegment& b) {
            sameParameter(a.ThrustForcesApplied, b.ThrustForcesApplied);
 }
 
-template <typename Record>
-bool sameList(const std::vector<Record>& a, const std::vector<Record>& b,
-              bool (*sameRecord)(const Record&, const Record&)) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!sameRecord(a[i], b[i])) return false;
-    return true;
-}
-
 // Every field the user enters or the program sets on an axis; the results and the remembered
 // dialog state are what a sizing produces or never reads. A field added to tAxis that a
 // calculation reads belongs here.
@@ -101,13 +92,13 @@ bool sameInputs(const tAxis& a, const tAxis& b) {
            a.MotorProductFamily == b.MotorProductFamily && a.MotorProductKey == b.MotorProductKey &&
            a.Drive == b.Drive && a.MotorDataNumber == b.MotorDataNumber &&
            sameParameters(a.MotorParameters, b.MotorParameters) &&
-           sameList(a.Mechanisms, b.Mechanisms, &sameMechanism) && a.LoadDefined == b.LoadDefined &&
-           a.LoadIdentifier == b.LoadIdentifier && a.LoadDataNumber == b.LoadDataNumber &&
-           sameParameters(a.LoadData, b.LoadData) && a.MotionMode == b.MotionMode &&
-           a.BrakeAppliedAtZeroSpeed == b.BrakeAppliedAtZeroSpeed &&
+           std::ranges::equal(a.Mechanisms, b.Mechanisms, sameMechanism) &&
+           a.LoadDefined == b.LoadDefined && a.LoadIdentifier == b.LoadIdentifier &&
+           a.LoadDataNumber == b.LoadDataNumber && sameParameters(a.LoadData, b.LoadData) &&
+           a.MotionMode == b.MotionMode && a.BrakeAppliedAtZeroSpeed == b.BrakeAppliedAtZeroSpeed &&
            a.JerkLimitationActive == b.JerkLimitationActive &&
            same(a.JerkLimitation, b.JerkLimitation) &&
-           sameList(a.MotionSegments, b.MotionSegments, &sameSegment) &&
+           std::ranges::equal(a.MotionSegments, b.MotionSegments, sameSegment) &&
            a.QuickSetupDefined == b.QuickSetupDefined && a.QuickSetupMode == b.QuickSetupMode &&
            sameParameters(a.QuickSetupData, b.QuickSetupData);
 }
