@@ -36,7 +36,7 @@ enum MotorCheckResult : int {
 
 // The motor's failure under the criterion, of the checks in the order speed, RMS torque, peak
 // torque, inertia the last that fails; 0 when it meets them or the axis is absent. The torques
-// are those of a calculation with or without the motor's inertia, as the flag says.
+// are those of the axis's sizing with or without the motor's inertia, as the flag says.
 int mnFctCheckMotor(int nAxisID, const tMotor& tMotorRecord, int nCriterion, bool bWithMotor);
 // The motor's reserve under one criterion in percent (100: it exactly meets the requirement):
 // speed, RMS torque, peak torque, or inertia (also for criterion 0); 0 for other criteria, an
