@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -38,6 +39,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUserCatalogLists.h"
+#include "common/ui/ChildWindows.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -207,6 +209,7 @@ void MDIMain::buildPanels() {
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
     connect(splitter, &QSplitter::splitterMoved, this, [this] { relayoutOverviews(); });
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { mSubCheckPrintButton(); });
     setCentralWidget(splitter);
 
     picStatusBar = new QWidget(this);
@@ -244,8 +247,13 @@ void MDIMain::buildMenus() {
         }
         if (std::string(spec.name) == "mnuFile")
             connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuFile_Open);
-        if (std::string(spec.name) == "mnuWindow")
+        if (std::string(spec.name) == "mnuWindow") {
+            // The open child windows are listed below their own separator.
+            windowListSeparator_ = menu->addSeparator();
+            windowListSeparator_->setObjectName("mnuWindowListSeparator");
+            windowListSeparator_->setVisible(false);
             connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuWindow_Open);
+        }
         if (std::string(spec.name) == "mnuUnits")
             connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuUnits_Open);
     }
@@ -421,13 +429,16 @@ void MDIMain::outTree_DblClick(QTreeWidgetItem* item) {
             outTree->setPicture(p, kPictureLeaf);
 }
 
-void MDIMain::mnuFile_Open() {
-    menuItem("mnuFileFunction", 2)->setEnabled(mnFctCountDatasheets() > 0);
+void MDIMain::mnuFile_Open() { mSubCheckPrintButton(); }
+
+frmDatasheet* MDIMain::activeDatasheet() const {
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    return active ? qobject_cast<frmDatasheet*>(active->widget()) : nullptr;
 }
 
 void MDIMain::mSubCheckPrintButton() {
-    // The tool runs the menu item, so both follow the open data sheets together.
-    const bool printable = mnFctCountDatasheets() > 0;
+    // Only a data sheet prints; the tool runs the menu item, so both follow the active window.
+    const bool printable = activeDatasheet() != nullptr;
     mSubEnableTool(kToolPrint, printable);
     menuItem("mnuFileFunction", 2)->setEnabled(printable);
 }
@@ -435,6 +446,9 @@ void MDIMain::mSubCheckPrintButton() {
 void MDIMain::mnuWindow_Open() {
     const bool several = mnFctCountOverviews() + mnFctCountDatasheets() > 1;
     for (int i : {0, 1, 2, 3, 5, 6}) menuItem("mnuWindowFunction", i)->setEnabled(several);
+    auto* menu = findChild<QMenu*>("mnuWindow");
+    windowListSeparator_->setVisible(!mdiArea->subWindowList().isEmpty());
+    listChildWindows(*menu, *mdiArea, listedWindows_);
 }
 
 void MDIMain::mnuUnits_Open() {
@@ -464,10 +478,8 @@ void MDIMain::mnuFileFunction_Click(int nIndex) {
 }
 
 void MDIMain::mnuFile_Print() {
-    // Only a data sheet prints; with an overview or nothing active the command does nothing.
-    QMdiSubWindow* active = mdiArea->currentSubWindow();
-    if (auto* sheet = active ? qobject_cast<frmDatasheet*>(active->widget()) : nullptr)
-        sheet->mSubPrintDatasheet();
+    // With an overview or nothing active the command does nothing.
+    if (frmDatasheet* sheet = activeDatasheet()) sheet->mSubPrintDatasheet();
 }
 
 void MDIMain::viewEntry(int level) {
@@ -599,6 +611,8 @@ void MDIMain::deleteEntry(int level) {
     mSubDeleteCatalogItem(item, kind, msFctUserCatalogFile(database), manufacturer, family);
     mSubRefreshTree(" ", after);
     applyEnablingRules();
+    // The windows kept over the delete show what is left of their items.
+    mSubRefreshAllWindows();
 }
 
 void MDIMain::modifyEntry(int level) {
@@ -710,9 +724,13 @@ void MDIMain::mnuWindowFunction_Click(int nIndex) {
             mdiArea->cascadeSubWindows();
             break;
         case 1:
+            tileChildWindows(*mdiArea, true);
+            break;
         case 2:
+            tileChildWindows(*mdiArea, false);
+            break;
         case 3:
-            mdiArea->tileSubWindows();
+            arrangeChildIcons(*mdiArea);
             break;
         case 5:
             mSubCloseAllWindows();

@@ -17,6 +17,7 @@ class QMenu;
 class QSplitter;
 class QTreeWidgetItem;
 class OutlineTree;
+class frmDatasheet;
 
 class MDIMain : public QMainWindow {
     Q_OBJECT
@@ -41,7 +42,7 @@ class MDIMain : public QMainWindow {
     void mnuWindowFunction_Click(int nIndex);
     void mnuHelpFunction_Click(int nIndex);
 
-    // Enables the Print tool while a data sheet is open.
+    // Enables the Print tool and menu item while a data sheet is the active child window.
     void mSubCheckPrintButton();
     // Sets the status text.
     void setStatusText(const QString& text);
@@ -63,6 +64,8 @@ class MDIMain : public QMainWindow {
     void outTree_DblClick(QTreeWidgetItem* item);
     void viewEntry(int level);
     void mnuFile_Print();
+    // The active child window when it is a data sheet; null otherwise.
+    frmDatasheet* activeDatasheet() const;
     void relayoutOverviews();
 
     void newEntry(int level);
@@ -87,6 +90,8 @@ class MDIMain : public QMainWindow {
     QLabel* lblMessage;
     QLabel* imgLogo;
     std::vector<QAction*> tools_;
+    QAction* windowListSeparator_ = nullptr;
+    std::vector<QAction*> listedWindows_;
     bool mbFirstActivation = true;
     bool mbEnded = false;
 };

@@ -26,6 +26,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUserCatalogLists.h"
+#include "common/ui/ChildWindows.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -362,7 +363,8 @@ void MDIMain::buildCommands() {
     connect(units, &QMenu::aboutToShow, this, [this] { mnuUnits_Click(); });
     windowListMenu_ = menu("mnuWindowList");
     windowListMenu_->addSeparator()->setObjectName("mnuWindowListSeparator");
-    connect(windowListMenu_, &QMenu::aboutToShow, this, [this] { fillWindowList(); });
+    connect(windowListMenu_, &QMenu::aboutToShow, this,
+            [this] { listChildWindows(*windowListMenu_, *mdiArea_, windowListActions_); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
         // A window set being created activates its windows itself, one after another.
         if (!frame || gbBuildingAxisWindows) return;
@@ -836,72 +838,16 @@ void MDIMain::mnuWindowsFunction_Click(int index) {
             mdiArea_->cascadeSubWindows();
             return;
         case 1:
-            tileSubWindows(true);
+            tileChildWindows(*mdiArea_, true);
             return;
         case 2:
-            tileSubWindows(false);
+            tileChildWindows(*mdiArea_, false);
             return;
         case 3:
-            arrangeIcons();
+            arrangeChildIcons(*mdiArea_);
             return;
         default:
             return;
-    }
-}
-
-// Tiles the windows that are not minimised in bands across the frame: horizontally one above
-// the other, vertically side by side.
-void MDIMain::tileSubWindows(bool bHorizontally) {
-    std::vector<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList())
-        if (frame->isVisible() && !frame->isMinimized()) shown.push_back(frame);
-    if (shown.empty()) return;
-    const QRect area = mdiArea_->viewport()->rect();
-    const int count = static_cast<int>(shown.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* frame = shown[static_cast<std::size_t>(i)];
-        if (frame->isMaximized()) frame->showNormal();
-        if (bHorizontally) {
-            const int height = area.height() / count;
-            frame->setGeometry(0, i * height, area.width(), height);
-        } else {
-            const int width = area.width() / count;
-            frame->setGeometry(i * width, 0, width, area.height());
-        }
-    }
-}
-
-// Lines the minimised windows up along the bottom of the frame.
-void MDIMain::arrangeIcons() {
-    const QRect area = mdiArea_->viewport()->rect();
-    int left = 0;
-    int bottom = area.height();
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
-        if (!frame->isMinimized()) continue;
-        const QSize size = frame->size();
-        if (left > 0 && left + size.width() > area.width()) {
-            left = 0;
-            bottom -= size.height();
-        }
-        frame->move(left, bottom - size.height());
-        left += size.width();
-    }
-}
-
-void MDIMain::fillWindowList() {
-    for (QAction* listed : windowListActions_) delete listed;
-    windowListActions_.clear();
-    int number = 1;
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
-        auto* listed = windowListMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(number++).arg(frame->windowTitle()));
-        listed->setCheckable(true);
-        listed->setChecked(frame == mdiArea_->activeSubWindow());
-        connect(listed, &QAction::triggered, this, [this, frame] {
-            if (frame->isMinimized()) frame->showNormal();
-            mdiArea_->setActiveSubWindow(frame);
-        });
-        windowListActions_.push_back(listed);
     }
 }
 

@@ -1,0 +1,62 @@
+#include "common/ui/ChildWindows.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+void tileChildWindows(QMdiArea& area, bool bHorizontally) {
+    std::vector<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* frame : area.subWindowList())
+        if (frame->isVisible() && !frame->isMinimized()) shown.push_back(frame);
+    if (shown.empty()) return;
+    const QRect space = area.viewport()->rect();
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* frame = shown[static_cast<std::size_t>(i)];
+        if (frame->isMaximized()) frame->showNormal();
+        if (bHorizontally) {
+            const int height = space.height() / count;
+            frame->setGeometry(0, i * height, space.width(), height);
+        } else {
+            const int width = space.width() / count;
+            frame->setGeometry(i * width, 0, width, space.height());
+        }
+    }
+}
+
+void arrangeChildIcons(QMdiArea& area) {
+    const QRect space = area.viewport()->rect();
+    int left = 0;
+    int bottom = space.height();
+    for (QMdiSubWindow* frame : area.subWindowList()) {
+        if (!frame->isMinimized()) continue;
+        const QSize size = frame->size();
+        if (left > 0 && left + size.width() > space.width()) {
+            left = 0;
+            bottom -= size.height();
+        }
+        frame->move(left, bottom - size.height());
+        left += size.width();
+    }
+}
+
+void listChildWindows(QMenu& menu, QMdiArea& area, std::vector<QAction*>& listed) {
+    for (QAction* entry : listed) delete entry;
+    listed.clear();
+    int number = 1;
+    // The current window, not the active one: while the menu is open the frame may not be the
+    // active window.
+    for (QMdiSubWindow* frame : area.subWindowList()) {
+        QAction* entry =
+            menu.addAction(QStringLiteral("&%1 %2").arg(number).arg(frame->windowTitle()));
+        entry->setObjectName(QStringLiteral("childWindow_%1").arg(number++));
+        entry->setCheckable(true);
+        entry->setChecked(frame == area.currentSubWindow());
+        QObject::connect(entry, &QAction::triggered, &area, [&area, frame] {
+            if (frame->isMinimized()) frame->showNormal();
+            area.setActiveSubWindow(frame);
+        });
+        listed.push_back(entry);
+    }
+}
