@@ -60,8 +60,9 @@ CatalogList listOf(CatalogKind kind) { return allLists()[static_cast<std::size_t
 
 int catalogUsers = 0;
 
-// The two programs word the failure differently; both show the engine's number and text first.
-void showOpenFailure(const platform::RunTimeError& error) {
+// The two programs word the failure differently; both show the engine's number and text first
+// and name the catalog file last.
+void showOpenFailure(const platform::RunTimeError& error, const std::string& name) {
     const bool catalog = currentProgram() == Program::Catalog;
     platform::MessageRequest request;
     request.level = platform::kLevelCritical;
@@ -72,6 +73,7 @@ void showOpenFailure(const platform::RunTimeError& error) {
     request.title = request.panelTitle + " - " + std::to_string(request.code);
     request.text = std::to_string(error.number) + " - " + error.description + "\r\n\r\n" +
                    msFctResText(request.textNumber);
+    request.additionalText = name;
     platform::setMousePointer(platform::kPointerDefault);
     platform::presentMessage(request);
 }
@@ -118,7 +120,7 @@ bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
                 list.databases[i] = openCatalog(list.names[i]);
             } catch (const dao::DbError& error) {
                 // One unreadable catalog must not hide the ones listed after it.
-                if (allOpened) showOpenFailure({error.number(), error.what()});
+                if (allOpened) showOpenFailure({error.number(), error.what()}, list.names[i]);
                 allOpened = false;
             }
         }

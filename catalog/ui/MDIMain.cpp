@@ -288,6 +288,9 @@ void MDIMain::connectTree() {
     connect(outTree, &QTreeWidget::itemClicked, this, [this] { applyEnablingRules(); });
     connect(outTree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { outTree_DblClick(item); });
+    // The keyboard's way to what a double click does.
+    connect(outTree, &OutlineTree::returnPressed, this,
+            [this](QTreeWidgetItem* item) { outTree_DblClick(item); });
 }
 
 QAction* MDIMain::menuItem(const char* group, int index) const {
@@ -375,7 +378,16 @@ void MDIMain::Form_Load() {
 }
 
 bool MDIMain::Form_Activate() {
-    if (!mbFirstActivation) return true;
+    // An activation raised while the first one lets events run is part of it: the catalogs
+    // open once.
+    if (!mbFirstActivation || activating_) return true;
+    activating_ = true;
+    const bool activated = firstActivation();
+    activating_ = false;
+    return activated;
+}
+
+bool MDIMain::firstActivation() {
     platform::doEvents();
     setStatusText(QString::fromStdString(msFctResText(5)));
     platform::doEvents();
@@ -527,13 +539,14 @@ void MDIMain::newEntry(int level) {
         mSubSaveTreeExpansion();
         mSubRefreshTree(file.substr(0, file.size() - 4), 0);
     } else if (level == kCatalog) {
+        mSubGetTreeSelection(1, database, manufacturer, family, key);
+        if (!mbFctCatalogOpened(msFctUserCatalogFile(database))) return;
         gnNameEntryKind = 3;
         gsNameEntryText.clear();
         mSubShowNameEntryDialog();
         if (gbNameEntryOkay && !gsNameEntryText.empty()) {
             const std::string name = gsNameEntryText;
             mSubSaveTreeExpansion();
-            mSubGetTreeSelection(1, database, manufacturer, family, key);
             if (mbFctAddManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                      name))
                 mSubRefreshTree(name, 0);
@@ -582,6 +595,8 @@ void MDIMain::deleteEntry(int level) {
             mSubGetTreeSelection(1, database, manufacturer, family, key);
             item = msFctUserCatalogFile(database);
             kind = 1;
+            // A file that is not a catalog is not the program's to delete.
+            if (!mbFctCatalogOpened(item)) return;
             break;
         case kManufacturer:
             mSubGetTreeSelection(2, database, manufacturer, family, key);
@@ -604,7 +619,12 @@ void MDIMain::deleteEntry(int level) {
     goMessageSystem.nMessageLevel = 32;
     goMessageSystem.nButtonCode = 4;
     goMessageSystem.nMsgTextResource = 165;
-    goMessageSystem.sAdditionalMessage = item;
+    // The question says what goes with the item, so no motor is lost unawares.
+    goMessageSystem.sAdditionalMessage =
+        item + "\r\n\r\n" +
+        msFctDeletionContentsText(
+            mtFctDeletionContents(item, kind, msFctUserCatalogFile(database), manufacturer, family),
+            kind);
     goMessageSystem.nErrorCode = 4000;
     if (goMessageSystem.nFctDisplay() != platform::kAnswerYes) return;
     mSubSaveTreeExpansion();

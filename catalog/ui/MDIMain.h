@@ -55,6 +55,7 @@ class MDIMain : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    bool firstActivation();
     void buildMenus();
     void buildToolBar();
     void buildPanels();
@@ -93,6 +94,7 @@ class MDIMain : public QMainWindow {
     QAction* windowListSeparator_ = nullptr;
     std::vector<QAction*> listedWindows_;
     bool mbFirstActivation = true;
+    bool activating_ = false;
     bool mbEnded = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 
 namespace {
@@ -146,4 +147,14 @@ void OutlineTree::setListIndex(int position) {
         item->setSelected(true);
         scrollToItem(item);
     }
+}
+
+void OutlineTree::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentItem() && event->modifiers() == Qt::NoModifier) {
+        emit returnPressed(currentItem());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

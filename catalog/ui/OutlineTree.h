@@ -31,6 +31,13 @@ class OutlineTree : public QTreeWidget, public OutlineControl {
     // The item at a tree position; null outside the list.
     QTreeWidgetItem* itemAt(int position) const;
 
+  signals:
+    // Enter or Return pressed on the current item.
+    void returnPressed(QTreeWidgetItem* item);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void showPicture(int position);
     void rememberExpansion(QTreeWidgetItem* item, bool expanded);

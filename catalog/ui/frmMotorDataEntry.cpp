@@ -947,7 +947,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
                 mbFctFillFamilies(name);
             }
         }
-    } else {
+    } else if (buttonIndex == 2 || mbFctCatalogOpened(database)) {
         gnNameEntryKind = buttonIndex == 0 ? 3 : 5;
         gsNameEntryText.clear();
         mSubShowNameEntryDialog();
@@ -993,9 +993,10 @@ void frmMotorDataEntry::unitSetup() {
 void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         const char* topics[] = {"EditingMotorStandardData", "EditingAdditionalMotorData",
-                                "EditingMotorComments", "EditingDriveSetup"};
+                                "EditingMotorComments", "EditingDriveSetup",
+                                "EditingMotorPerformance"};
         const int page = tabMotorData->currentIndex();
-        if (page >= 0 && page < 4) platform::openHelpTopic(gsAppPath, topics[page]);
+        if (page >= 0 && page < 5) platform::openHelpTopic(gsAppPath, topics[page]);
         return;
     }
     // No other key closes or changes the window: Escape does not discard the edits.

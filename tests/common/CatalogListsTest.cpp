@@ -51,6 +51,7 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     ASSERT_EQ(messages.codes(), std::vector<int>{1002});
     EXPECT_EQ(messages.shown()[0].textNumber, 42);
     EXPECT_EQ(messages.shown()[0].title, "Critical Message - 1002");
+    EXPECT_EQ(messages.shown()[0].additionalText, "Missing.UDB");  // the file is named
     EXPECT_TRUE(isOpen(gaUserDbs, 0));
     EXPECT_FALSE(isOpen(gaUserDbs, 1));
     EXPECT_TRUE(isOpen(gaUserDbs, 2));

@@ -662,7 +662,7 @@ TEST_F(StepMotorEntry, DeleteButtonsFollowTheirGridsAndClearEmptiesTheCurve) {
     EXPECT_EQ(curve(58, -1), "0.0:0.4;150.0:0.4;375.0:0.34;750.0:0.24;1125.0:0.168;1500.0:0.12");
 }
 
-TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
+TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShown) {
     std::vector<std::string> opened;
     auto previous = platform::setUrlOpener([&opened](const std::string& url) {
         opened.push_back(url.substr(url.find_last_of('/') + 1));
@@ -678,7 +678,8 @@ TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
     platform::setUrlOpener(previous);
     EXPECT_EQ(opened, (std::vector<std::string>{
                           "EditingMotorStandardData.html", "EditingAdditionalMotorData.html",
-                          "EditingMotorComments.html", "EditingDriveSetup.html"}));
+                          "EditingMotorComments.html", "EditingDriveSetup.html",
+                          "EditingMotorPerformance.html"}));
 }
 
 TEST_F(MotorDataEntry, ANewManufacturerLeavesTheListsBelowEmpty) {
