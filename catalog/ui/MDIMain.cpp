@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -278,7 +279,10 @@ void MDIMain::buildToolBar() {
         tool->setToolTip(spec.tip);
         tool->setEnabled(spec.enabled);
         QAction* command = menuItem(commands[i].first, commands[i].second);
-        connect(tool, &QAction::triggered, command, &QAction::trigger);
+        if (i == kToolModifyData)
+            connect(tool, &QAction::triggered, this, &MDIMain::modifyData);
+        else
+            connect(tool, &QAction::triggered, command, &QAction::trigger);
         tools_.push_back(tool);
     }
 }
@@ -402,9 +406,22 @@ bool MDIMain::firstActivation() {
     }
     setStatusText(QString());
     mbFirstActivation = false;
+    fitTreePanel();
     applyEnablingRules();
     if (gaUserDbNames.empty()) mnuFileFunction_Click(0);
     return true;
+}
+
+void MDIMain::fitTreePanel() {
+    // What the panel holds beside the tree's items: its margins, frames and a vertical scroll
+    // bar, which a long tree shows once it is expanded.
+    QScrollBar* bar = outTree->verticalScrollBar();
+    const int besides = picControlBar->width() - outTree->viewport()->width() +
+                        (bar->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int wanted = std::min(px(kMaxControlBar), outTree->widestItemWidth() + besides);
+    if (wanted <= picControlBar->width()) return;
+    splitter->setSizes({wanted, std::max(1, splitter->width() - wanted)});
+    relayoutOverviews();
 }
 
 void MDIMain::closeEvent(QCloseEvent* event) {
@@ -714,6 +731,19 @@ void MDIMain::modifyEntry(int level) {
     } else {
         return;
     }
+    mSubRefreshAllWindows();
+}
+
+void MDIMain::modifyData() {
+    // The tool says Modify Data: on a product key it goes straight to the motor's data. Its
+    // name is changed through Data, Modify..., whose box asks for it first.
+    if (mnFctGetSelectionLevel() != kProductKey) {
+        mnuDataFunction_Click(3);
+        return;
+    }
+    gbNewEntryMode = false;
+    gnDataEntryLockLevel = 4;
+    openMotorDataEntry();
     mSubRefreshAllWindows();
 }
 

@@ -68,10 +68,16 @@ class MDIMain : public QMainWindow {
     // The active child window when it is a data sheet; null otherwise.
     frmDatasheet* activeDatasheet() const;
     void relayoutOverviews();
+    // Widens the tree panel, within its limits, until every name of the tree shows whole; a
+    // wider panel stays as it is.
+    void fitTreePanel();
 
     void newEntry(int level);
     void deleteEntry(int level);
     void modifyEntry(int level);
+    // The Modify Data tool: the motor data entry window on a selected product key, else the
+    // Modify command.
+    void modifyData();
     // Shows the motor data entry window modally, fixing the lists gnDataEntryLockLevel names.
     void openMotorDataEntry();
 

@@ -57,6 +57,18 @@ QTreeWidgetItem* OutlineTree::itemAt(int position) const {
     return entries_[position].item;
 }
 
+int OutlineTree::widestItemWidth() const {
+    int widest = 0;
+    for (const Entry& entry : entries_) {
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = entry.item->parent(); up; up = up->parent()) ++depth;
+        const int width =
+            depth * indentation() + sizeHintForIndex(indexFromItem(entry.item)).width();
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
 int OutlineTree::positionOf(const QTreeWidgetItem* item) const {
     for (int p = 0; p < listCount(); ++p)
         if (entries_[p].item == item) return p;

@@ -24,6 +24,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
@@ -277,8 +278,10 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
 
 }  // namespace
 
-frmMotorDataEntry::frmMotorDataEntry(QWidget* parent) : QDialog(parent) {
+frmMotorDataEntry::frmMotorDataEntry(QWidget* parent)
+    : QDialog(parent), pointRowAfterSort_(kPointRows) {
     setObjectName("frmMotorDataEntry");
+    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     buildWindow();
@@ -518,7 +521,12 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
         [this](int r, int c, const QString& t) {
             if (c >= 1) pointCellEdited(r, c, t);
         });
-    moveOnEnter(*vsfPerformance, *pointCells);
+    // Enter moves on from where the edited point stands once its edit has put it in order.
+    pointCells->setEnterMove([this](int row, int column) {
+        const int at = row >= 0 && row < kPointRows ? pointRowAfterSort_[row] : row;
+        const auto [nextRow, nextColumn] = cellAfterEnter(*vsfPerformance, at, column);
+        vsfPerformance->setCurrentCell(nextRow, nextColumn);
+    });
     vsfPerformance->setItemDelegate(pointCells);
     vsfPerformance->setMinimumHeight(px(2265));
     vsfPerformance->installEventFilter(this);
@@ -653,10 +661,12 @@ void frmMotorDataEntry::firstActivation() {
     mSubInitDrivesGrid();
     mSubInitPerformanceGrid();
     mSubInitializeStandardDataGrid();
-    mSubFillDatabases("");
-    mbFctFillManufacturers("");
-    mbFctFillFamilies("");
-    mbFctFillProductKeys("");
+    // The window opens on what the tree shows selected, as far as the selection goes.
+    const tMotorNames selected = treeSelection();
+    mSubFillDatabases(selected.Database);
+    mbFctFillManufacturers(selected.Manufacturer);
+    mbFctFillFamilies(selected.Family);
+    mbFctFillProductKeys(selected.ProductKey);
     mnShownDatabase = std::max(0, cboDatabase->currentIndex());
     mnShownManufacturer = std::max(0, cboManufacturer->currentIndex());
     mnShownFamily = std::max(0, cboProductFamily->currentIndex());
@@ -669,7 +679,6 @@ void frmMotorDataEntry::firstActivation() {
         lists[level]->setEnabled(false);
         vseNew[newButtons[level]]->setEnabled(false);
     }
-    if (gnDataEntryLockLevel == 4 && !gsNameEntryText.empty()) selectTreeMotor();
     {
         QSignalBlocker block(cboUnitSetup[0]);
         cboUnitSetup[0]->clear();
@@ -683,19 +692,19 @@ void frmMotorDataEntry::firstActivation() {
     mbFirstActivation = false;
 }
 
-void frmMotorDataEntry::selectTreeMotor() {
-    std::string database, manufacturer, family, key;
-    mSubGetTreeSelection(0, database, manufacturer, family, key);
-    mbFirstActivation = false;
-    // The catalog's listed file name may carry its extension in any letter case.
-    const int catalog = cboDatabase->findText(qs(database + ".UDB"), Qt::MatchFixedString);
-    if (catalog >= 0) cboDatabase->setCurrentIndex(catalog);
-    const std::pair<QComboBox*, std::string> lists[] = {
-        {cboManufacturer, manufacturer}, {cboProductFamily, family}, {cboProductKey, key}};
-    for (const auto& [list, name] : lists) {
-        const int at = list->findText(qs(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (at >= 0) list->setCurrentIndex(at);
+tMotorNames frmMotorDataEntry::treeSelection() const {
+    // The tree's selection level and the names mSubGetTreeSelection gives for it.
+    const std::pair<int, int> kinds[] = {{2, 1}, {3, 2}, {4, 3}, {6, 0}};
+    const int level = mnFctGetSelectionLevel();
+    tMotorNames names;
+    for (const auto& [selected, kind] : kinds) {
+        if (selected != level) continue;
+        std::string database;
+        mSubGetTreeSelection(kind, database, names.Manufacturer, names.Family, names.ProductKey);
+        // The catalog's listed file name, whatever the letter case of its extension.
+        names.Database = msFctUserCatalogFile(database);
     }
+    return names;
 }
 
 void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>& names, int count,
@@ -771,7 +780,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
     int* shown[] = {&mnShownDatabase, &mnShownManufacturer, &mnShownFamily};
     if (!mbMotorWritten && !newCommandRefill_) {
-        if (!mSubWriteCurrentMotor()) {
+        if (!leaveMotor()) {
             keepShownMotorAfterFailure(*lists[level], *shown[level]);
             return;
         }
@@ -794,7 +803,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
 
 void frmMotorDataEntry::productKeyChanged() {
     if (mbFirstActivation) return;
-    if (!mbMotorWritten && !newCommandRefill_ && !mSubWriteCurrentMotor()) {
+    if (!mbMotorWritten && !newCommandRefill_ && !leaveMotor()) {
         keepShownMotorAfterFailure(*cboProductKey, mnShownProductKey);
         return;
     }
@@ -818,7 +827,9 @@ void frmMotorDataEntry::clearPageFlags() {
 }
 
 void frmMotorDataEntry::setWindowCaption() {
-    setWindowTitle(cboProductKey->currentText() + " - " + text(100));
+    // Without a motor shown the caption is the window's name alone.
+    const QString key = cboProductKey->currentText();
+    setWindowTitle(key.isEmpty() ? text(100) : key + " - " + text(100));
 }
 
 void frmMotorDataEntry::mSubSetNewButtons() {
@@ -891,6 +902,20 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     return true;
 }
 
+bool frmMotorDataEntry::leaveMotor() {
+    const bool drivesShown = mbDrivesLoaded;
+    if (!mSubWriteCurrentMotor()) return false;
+    if (!drivesShown) return true;
+    const std::vector<std::string> passedOver = maFctDrivesWithoutPeakCurve(shownNames());
+    if (passedOver.empty()) return true;
+    std::string names;
+    for (const std::string& name : passedOver) names += (names.empty() ? "" : "\r\n") + name;
+    // The motor is stored all the same; the user learns why the search will not offer these.
+    showMessage(
+        {.level = platform::kLevelWarning, .textNumber = 39, .extraText = names, .code = 2015});
+    return true;
+}
+
 void frmMotorDataEntry::tabSwitched(int page) {
     if (mbFirstActivation) return;
     if (page == kPageAddData && !mbAddDataLoaded) {
@@ -917,7 +942,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
 
 void frmMotorDataEntry::newEntry(int buttonIndex) {
     // A motor that cannot be written stays shown with its edits; nothing new is made.
-    if (!mSubWriteCurrentMotor()) {
+    if (!leaveMotor()) {
         mSubSetNewButtons();
         return;
     }
@@ -974,7 +999,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
 
 void frmMotorDataEntry::closeWithWrite() {
     // A motor that cannot be written keeps the window open with the user's edits.
-    if (mSubWriteCurrentMotor()) accept();
+    if (leaveMotor()) accept();
 }
 
 void frmMotorDataEntry::unitSetup() {
@@ -1314,6 +1339,14 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
 }
 
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
+    if (column == 0 && mbFctDriveNameTaken(maDrives, row, ss(typed))) {
+        // The cell keeps the name it had.
+        showMessage({.level = platform::kLevelWarning,
+                     .textNumber = 38,
+                     .extraText = ss(typed),
+                     .code = 2014});
+        return;
+    }
     const bool renamingStandard =
         column == 0 && cell(*vsfDrives, row, 0) == lblStandardDrive->text();
     // Stored before a new supply voltage reaches the stored points, so that voltage stays.
@@ -1514,10 +1547,13 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
     grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
                             titles.value(2) + " [" + cboTorque->currentText() + "]");
     if (!graph.Drawn) {
+        grpGraph->setXRange(std::nullopt);
         grpGraph->setYRange(std::nullopt);
         grpGraph->setSets({});
         return;
     }
+    // The speed axis starts at 0 although the line starts at the first point.
+    grpGraph->setXRange(GraphRange{0, graph.SpeedMax});
     grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
     GraphSet set;
     set.legend = text(mbPeakCurve ? 171 : 172);
@@ -1529,6 +1565,7 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
 }
 
 void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& typed) {
+    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
     double value = mnFctLocaleVal(ss(typed));
     bool refused = false;
     if (column == 1) {
@@ -1552,6 +1589,9 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     const bool peak = optPeak[1]->isChecked();
     const double voltage = selectedDriveVoltage();
     bool appended = false;
+    // The list place of the point each grid row holds, for the cursor to follow it below.
+    std::vector<int> rowPoint(kPointRows, -1);
+    for (int r = 0; r < held && r < kPointRows; ++r) rowPoint[r] = r;
     for (int r = 0; r < kPointRows; ++r) {
         const double speed = cellNumber(*vsfPerformance, r, 1);
         const double torque = cellNumber(*vsfPerformance, r, 2);
@@ -1571,11 +1611,16 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
         p.SpeedUnitID = selectedUnit(*cboSpeed, maSpeedUnits);
         p.TorqueUnitID = selectedUnit(*cboTorque, maCurveTorqueUnits);
         p.BusVoltage = voltage;
+        rowPoint[r] = static_cast<int>(maPerformance.size());
         maPerformance.push_back(p);
         appended = true;
     }
+    // A point typed out of order takes its place at once, as the curve is read back.
+    const std::vector<int> place = maFctSortPointsBySpeed(maPerformance);
+    for (int r = 0; r < kPointRows; ++r)
+        pointRowAfterSort_[r] = rowPoint[r] >= 0 ? place[rowPoint[r]] : r;
     mSubFillPerformanceGrid();
-    if (appended) moveToRowLater(*vsfPerformance, static_cast<int>(maPerformance.size()) - 1);
+    if (appended) moveToRowLater(*vsfPerformance, place.back());
 }
 
 void frmMotorDataEntry::speedUnitChosen() {

@@ -70,6 +70,9 @@ class frmMotorDataEntry : public QDialog {
     void upperListChanged(int level);
     void productKeyChanged();
     void keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
+    // Writes the shown motor as the window leaves it; False when that failed. After storing
+    // drives it warns of those the sizing program's search passes over.
+    bool leaveMotor();
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -78,7 +81,8 @@ class frmMotorDataEntry : public QDialog {
     void closeWithWrite();
     void unitSetup();
     tMotorNames shownNames() const;
-    void selectTreeMotor();
+    // The names of the tree's selection as far as it goes: empty below the selected level.
+    tMotorNames treeSelection() const;
 
     // Standard Data and Comment pages.
     void mSubInitializeStandardDataGrid();
@@ -169,6 +173,8 @@ class frmMotorDataEntry : public QDialog {
     std::vector<int> maCurveTorqueUnits;
     std::vector<int> maSpeedUnits;
     std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
+    // Where the point of each grid row stands after the last edit put the curve in order.
+    std::vector<int> pointRowAfterSort_;
 
     // Controls.
     QTabWidget* tabMotorData;

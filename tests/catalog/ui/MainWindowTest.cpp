@@ -297,9 +297,10 @@ TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
     });
     action("vseToolModifyData").trigger();
     agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K1"});
+    // A product key is renamed through Data, Modify...; its box comes before the motor's data.
     select(position("K1"));
     dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "K2"); });
-    action("vseToolModifyData").trigger();
+    action("mnuDataFunction_3").trigger();
     agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K2"});
     EXPECT_TRUE(messages.shown().empty());
 
