@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/CatalogAccess.h"
 #include "common/basEnvironment.h"
@@ -60,6 +61,16 @@ CatalogList listOf(CatalogKind kind) { return allLists()[static_cast<std::size_t
 
 int catalogUsers = 0;
 
+// Listed files whose failure to open was shown and that have not opened since. A file that
+// stays listed is reported once, not at every reopening after an unrelated change; taken off
+// its list and listed again, or opened in between, its next failure is reported anew.
+std::set<std::string>& reportedFailures() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+std::string reportKey(const std::string& name) { return gsAppPath + name; }
+
 // The two programs word the failure differently; both show the engine's number and text first
 // and name the catalog file last.
 void showOpenFailure(const platform::RunTimeError& error, const std::string& name) {
@@ -112,15 +123,22 @@ void mSubCompactDatabaseLists() {
 bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
     if (mbFctCatalogsInUse()) return false;
     if (bCompactFirst) mSubCompactDatabaseLists();
+    std::set<std::string>& reported = reportedFailures();
     bool allOpened = true;
+    bool shown = false;
     for (CatalogList& list : allLists()) {
         list.databases.assign(list.names.size(), nullptr);
         for (std::size_t i = 0; i < list.names.size(); ++i) {
+            const std::string file = reportKey(list.names[i]);
             try {
                 list.databases[i] = openCatalog(list.names[i]);
+                reported.erase(file);
             } catch (const dao::DbError& error) {
                 // One unreadable catalog must not hide the ones listed after it.
-                if (allOpened) showOpenFailure({error.number(), error.what()}, list.names[i]);
+                if (reported.insert(file).second && !shown) {
+                    showOpenFailure({error.number(), error.what()}, list.names[i]);
+                    shown = true;
+                }
                 allOpened = false;
             }
         }
@@ -134,7 +152,10 @@ void mSubDropUnopenedCatalogs() {
         std::vector<std::string> kept;
         CatalogDatabases keptDatabases;
         for (std::size_t i = 0; i < list.names.size(); ++i) {
-            if (i >= list.databases.size() || !list.databases[i]) continue;
+            if (i >= list.databases.size() || !list.databases[i]) {
+                reportedFailures().erase(reportKey(list.names[i]));
+                continue;
+            }
             kept.push_back(list.names[i]);
             keptDatabases.push_back(list.databases[i]);
         }
@@ -185,6 +206,7 @@ bool mbFctRemoveCatalogEntry(CatalogKind kind, const std::string& sName) {
     const auto found = std::find(list.names.begin(), list.names.end(), sName);
     if (found == list.names.end()) return false;
     const auto index = static_cast<std::size_t>(found - list.names.begin());
+    reportedFailures().erase(reportKey(sName));
     list.names.erase(found);
     if (index < list.databases.size()) {
         if (list.databases[index] && !mbFctCatalogsInUse()) list.databases[index]->close();

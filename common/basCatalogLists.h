@@ -38,8 +38,8 @@ bool mbFctCatalogsInUse();
 void mSubCompactDatabaseLists();
 
 // Opens every listed catalog from the program folder (compacting the lists first on request).
-// False when one could not be opened; the first failure is shown, and the others still open.
-// False, changing nothing, while the catalogs are in use.
+// False when one could not be opened; the first failure not shown before is shown, and the
+// others still open. False, changing nothing, while the catalogs are in use.
 bool mbFctOpenCatalogDatabases(bool bCompactFirst);
 
 // The three catalog lists by kind.

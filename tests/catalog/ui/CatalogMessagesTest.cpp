@@ -62,6 +62,15 @@ TEST_F(CatalogWindowTest, AFileThatIsNoCatalogIsNamedWhateverIsDoneWithIt) {
     clickTool("vseToolDatabase");
     EXPECT_EQ(messages.codes(), (std::vector<int>{2013, 2013, 2013}));
     EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmMotorDataEntry"});
+
+    // A deletion in the sample reopens the catalogs: the failure told at the start is not told
+    // again after the question, as if the deletion had failed.
+    clickTool("vseToolExpandTree");
+    clickTreeItem(position("AD-130"));
+    messages.queueAnswer(platform::kAnswerYes);
+    clickTool("vseToolDelete");
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2013, 2013, 2013, 4000}));
+    EXPECT_EQ(position("AD-130"), -1);
 }
 
 class SampleCatalog : public CatalogWindowTest {
