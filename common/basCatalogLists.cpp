@@ -71,20 +71,37 @@ std::set<std::string>& reportedFailures() {
 
 std::string reportKey(const std::string& name) { return gsAppPath + name; }
 
-// The two programs word the failure differently; both show the engine's number and text first
-// and name the catalog file last.
-void showOpenFailure(const platform::RunTimeError& error, const std::string& name) {
+// The sizing program's text for catalogs it could not open: they are left out of the search and
+// taken off the registered catalogs.
+constexpr int kCatalogsLeftOut = 593;
+
+// A catalog that could not be opened, and why.
+struct OpenFailure {
+    std::string name;
+    platform::RunTimeError error;
+};
+
+// The two programs word the failure differently; both show the engine's number and text of the
+// first failure first. The catalog program says the database could not be opened and names that
+// file last; the sizing program goes on without the catalogs and names every one of them.
+void showOpenFailures(const std::vector<OpenFailure>& failures) {
     const bool catalog = currentProgram() == Program::Catalog;
+    const platform::RunTimeError& error = failures.front().error;
     platform::MessageRequest request;
     request.level = platform::kLevelCritical;
     request.buttons = platform::kButtonsOk;
-    request.textNumber = catalog ? 42 : 41;
+    request.textNumber = catalog ? 42 : kCatalogsLeftOut;
     request.code = catalog ? 1002 : 1013;
     request.panelTitle = msFctResText(catalog ? 29 : 14);
     request.title = request.panelTitle + " - " + std::to_string(request.code);
     request.text = std::to_string(error.number) + " - " + error.description + "\r\n\r\n" +
                    msFctResText(request.textNumber);
-    request.additionalText = name;
+    if (catalog) {
+        request.additionalText = failures.front().name;
+    } else {
+        request.text += "\r\n";
+        for (const OpenFailure& failure : failures) request.text += "\r\n" + failure.name;
+    }
     platform::setMousePointer(platform::kPointerDefault);
     platform::presentMessage(request);
 }
@@ -125,7 +142,7 @@ bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
     if (bCompactFirst) mSubCompactDatabaseLists();
     std::set<std::string>& reported = reportedFailures();
     bool allOpened = true;
-    bool shown = false;
+    std::vector<OpenFailure> failures;  // those not reported before
     for (CatalogList& list : allLists()) {
         list.databases.assign(list.names.size(), nullptr);
         for (std::size_t i = 0; i < list.names.size(); ++i) {
@@ -135,14 +152,13 @@ bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
                 reported.erase(file);
             } catch (const dao::DbError& error) {
                 // One unreadable catalog must not hide the ones listed after it.
-                if (reported.insert(file).second && !shown) {
-                    showOpenFailure({error.number(), error.what()}, list.names[i]);
-                    shown = true;
-                }
+                if (reported.insert(file).second)
+                    failures.push_back({list.names[i], {error.number(), error.what()}});
                 allOpened = false;
             }
         }
     }
+    if (!failures.empty()) showOpenFailures(failures);
     return allOpened;
 }
 

@@ -64,12 +64,38 @@ bool removed(const std::vector<int>& removedIds, int id) {
     return id > 0 && std::find(removedIds.begin(), removedIds.end(), id) != removedIds.end();
 }
 
+// The drive position waiting to become the standard drive, -1 when the motor names one.
+int pendingStandardDrive(const tMotorEdits& edits) {
+    return edits.Standard.StandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
+}
+
+bool drivesToWrite(const tMotorEdits& edits) {
+    return edits.DrivesLoaded &&
+           (edits.Drives != edits.DrivesRead || !edits.RemovedDriveIDs.empty() ||
+            pendingStandardDrive(edits) != -1);
+}
+
+// The drives write takes a removed drive's points away; its held curve goes too.
+bool curveToWrite(const tMotorEdits& edits) {
+    return edits.PerformanceLoaded && edits.Points != edits.PointsRead &&
+           !removed(edits.RemovedDriveIDs, edits.PerformanceDriveID);
+}
+
+// The held curve's write, when it has one to do; shows its own failure and answers False.
+bool writeCurve(const tMotorEdits& edits) {
+    const tMotorNames& n = edits.Names;
+    if (!curveToWrite(edits)) return true;
+    return mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer,
+                                      n.Family, n.ProductKey, edits.Points, edits.PeakCurve,
+                                      edits.PerformanceDriveID);
+}
+
 // The steps of one write in their order; each shows its own failure and answers False.
 bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     const tMotorNames& n = edits.Names;
     resolvedStandardDrive = edits.Standard.StandardDrive;
-    if (edits.DrivesLoaded) {
-        int position = resolvedStandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
+    if (drivesToWrite(edits)) {
+        int position = pendingStandardDrive(edits);
         if (!mnFctWriteMotorDrives(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                                    n.ProductKey, edits.Drives, edits.RemovedDriveIDs, position))
             return false;
@@ -80,17 +106,11 @@ bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     if (!mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                              n.ProductKey, standard))
         return false;
-    if (edits.AddDataLoaded &&
+    if (edits.AddDataLoaded && edits.AddData != edits.AddDataRead &&
         !mbFctWriteMotorAddData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                                 n.ProductKey, edits.AddData))
         return false;
-    // The drives write has just taken a removed drive's points away; its held curve goes too.
-    if (edits.PerformanceLoaded && !removed(edits.RemovedDriveIDs, edits.PerformanceDriveID) &&
-        !mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
-                                    n.ProductKey, edits.Points, edits.PeakCurve,
-                                    edits.PerformanceDriveID))
-        return false;
-    return true;
+    return writeCurve(edits);
 }
 
 }  // namespace
@@ -139,6 +159,27 @@ void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUn
             point.TorqueUnitID = nTorqueUnit;
         }
     }
+}
+
+bool mbFctTakeCellValue(double& nHeld, int nHeldUnit, double nShown, int nShownUnit,
+                        const std::string& sCell) {
+    if (sCell == msFctFormatValue(nShown)) return false;
+    const double value = convert(mnFctLocaleVal(sCell), nShownUnit, nHeldUnit);
+    const bool changed = value != nHeld;
+    nHeld = value;
+    return changed;
+}
+
+tMotorPerformance mtFctNewCurvePoint(const std::vector<tMotorPerformance>& aCurve,
+                                     int nShownSpeedUnit, int nShownTorqueUnit) {
+    tMotorPerformance point;
+    point.SpeedUnitID = aCurve.empty() ? nShownSpeedUnit : aCurve.front().SpeedUnitID;
+    point.TorqueUnitID = aCurve.empty() ? nShownTorqueUnit : aCurve.front().TorqueUnitID;
+    return point;
+}
+
+std::string msFctCommentToStore(const std::string& sShown, const std::string& sRead) {
+    return sShown == sRead ? sRead : trimBlanks(sShown);
 }
 
 bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRows, int nRow,
@@ -241,10 +282,23 @@ bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
         if (change) change->commit();
         tEdits.Standard.StandardDrive = resolvedStandardDrive;
         tEdits.NewStandardDriveRow = -1;
+        tEdits.DrivesRead = tEdits.Drives;
+        tEdits.AddDataRead = tEdits.AddData;
+        tEdits.PointsRead = tEdits.Points;
         return true;
     } catch (const dao::DbError&) {
         // The change could not begin or end: nothing of it stays.
         catalog_rows::showFailure(platform::kLevelCritical, 132, tEdits.Names.ProductKey, 1009);
         return false;
     }
+}
+
+bool mbFctStoresDrivesOrCurve(const tMotorEdits& tEdits) {
+    return drivesToWrite(tEdits) || curveToWrite(tEdits);
+}
+
+bool mbFctWriteHeldCurve(tMotorEdits& tEdits) {
+    if (!writeCurve(tEdits)) return false;
+    tEdits.PointsRead = tEdits.Points;
+    return true;
 }

@@ -33,6 +33,7 @@
 #include "catalog/ui/frmOverview.h"
 #include "catalog/ui/frmSelDatabases.h"
 #include "common/ClsMessageSystem.h"
+#include "common/HelpPage.h"
 #include "common/basCatalogLists.h"
 #include "common/basCatalogMotor.h"
 #include "common/basEnvironment.h"
@@ -141,6 +142,14 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 int twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// A name of blanks only comes back from the name dialogs as "": no entry may be named so, and
+// the entry keeps its name, with a beep.
+bool blankNameRefused(const std::string& name) {
+    if (!name.empty()) return false;
+    QApplication::beep();
+    return true;
+}
 
 // Holds the wait pointer while a command works.
 class Hourglass {
@@ -664,7 +673,8 @@ void MDIMain::modifyEntry(int level) {
         gnNameEntryKind = 3;
         gsNameEntryText = manufacturer;
         mSubShowNameEntryDialog();
-        if (gbNameEntryOkay && gsNameEntryText != manufacturer &&
+        if (gbNameEntryOkay && !blankNameRefused(gsNameEntryText) &&
+            gsNameEntryText != manufacturer &&
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                     manufacturer, gsNameEntryText)) {
             // The label keeps its family count: the families did not change.
@@ -687,6 +697,7 @@ void MDIMain::modifyEntry(int level) {
         frmMotorFamily dialog(this);
         platform::runModalDialog(dialog);
         if (gsNameEntryText == family && gnMotorTypeID == oldType) return;
+        if (blankNameRefused(gsNameEntryText)) return;
         if (mbFctModifyMotorFamily(file, gaUserDbNames, gaUserDbs, manufacturer, family,
                                    gsNameEntryText, gnMotorTypeID)) {
             const int count = mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, manufacturer,
@@ -705,7 +716,7 @@ void MDIMain::modifyEntry(int level) {
             return;
         }
         const std::string newKey = gsNameEntryText;
-        if (newKey != key) {
+        if (!blankNameRefused(newKey) && newKey != key) {
             // A change of letter case alone finds the motor itself, which is no duplicate.
             tMotorData existing;
             if (!sameIgnoringCase(newKey, key) &&
@@ -794,7 +805,7 @@ void MDIMain::mnuWindowFunction_Click(int nIndex) {
 }
 
 void MDIMain::mnuHelpFunction_Click(int nIndex) {
-    if (nIndex == 0) platform::openHelpTopic(gsAppPath, "Welcome");
+    if (nIndex == 0) showHelpPage("Welcome");
     if (nIndex == 1) {
         frmAbout about(this);
         platform::runModalDialog(about);

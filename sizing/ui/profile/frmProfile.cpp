@@ -96,7 +96,6 @@ frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36
     vseJerkLimitation->setVisible(jerkTools);
     vseJerkInputTool->setVisible(jerkTools);
     vsePercentageTool->setVisible(jerkTools);
-    setMinimumSize(px(8000), px(4800));
 
     // F1 reaches the window from whichever of its controls has the focus.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -528,6 +527,7 @@ void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, b
     } else {
         ctlGraph.setYRange(std::nullopt);
     }
+    ctlGraph.setXLabelSpacing(data.labelEvery);
     GraphSet set;
     set.colour = graphPaletteColour(&ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
     for (const GraphPoint& point : data.points) set.points.emplace_back(point.x, point.y);

@@ -12,6 +12,7 @@
 #include "common/basEnvironment.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "tests/catalog/data/CatalogFixture.h"
 #include "tests/support/SqlFixture.h"
 
@@ -97,6 +98,69 @@ TEST_F(MotorEntryUnits, EachPointIsConvertedFromItsOwnUnits) {
     EXPECT_NEAR(points[0].Torque, 100, 1e-9);
 }
 
+constexpr int kPoundInch = 56;
+constexpr double kNewtonMetrePerPoundInch = 0.1129848290276167;
+
+// A cell taken back from a grid: the held value, its unit, the unit the grid shows, the cell's
+// text, and the value then held.
+struct CellCase {
+    const char* why;
+    double held;
+    int heldUnit;
+    int shownUnit;
+    const char* cell;
+    double expected;
+    bool changed;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.why; }
+
+class TakeCellValue : public MotorEntryUnits, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(TakeCellValue, KeepsWhatIsLeftAsShownAndHoldsWhatIsTyped) {
+    const CellCase& c = GetParam();
+    double held = c.held;
+    double shown = c.held;
+    if (c.heldUnit > 0 && c.shownUnit > 0)
+        shown *= mnFctGetConversionFactor(c.heldUnit, c.shownUnit);
+    EXPECT_EQ(mbFctTakeCellValue(held, c.heldUnit, shown, c.shownUnit, c.cell), c.changed);
+    if (c.changed) {
+        EXPECT_NEAR(held, c.expected, 1e-12);
+    } else {
+        EXPECT_EQ(held, c.held);  // to the last bit
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorEntry, TakeCellValue,
+    ::testing::Values(
+        // 3 N·m shows as 3 / 0.1129848290276167 = 26.552 lb·in (three decimals).
+        CellCase{"left as shown, rounded", 3, kNewtonMetre, kPoundInch, "26.552", 3, false},
+        CellCase{"typed in the unit shown", 3, kNewtonMetre, kPoundInch, "26.55",
+                 26.55 * kNewtonMetrePerPoundInch, true},
+        CellCase{"emptied", 3, kNewtonMetre, kNewtonMetre, "", 0, true},
+        CellCase{"typed as shown of a value shown rounded", 1.0 / 3, kNewtonMetre, kNewtonMetre,
+                 "0.33", 0.33, true},
+        CellCase{"the same number written otherwise", 2, kNewtonMetre, kNewtonMetre, "2.0", 2,
+                 false},
+        CellCase{"a value without unit", 230, 0, 0, "400", 400, true}));
+
+TEST(NewCurvePoint, TakesTheUnitsOfTheCurvesFirstPoint) {
+    const tMotorPerformance first{0, 0, 0, false, 50, kRevPerSecond, 80, kNewtonCentimetre};
+    const tMotorPerformance added = mtFctNewCurvePoint({first}, kRpm, kNewtonMetre);
+    EXPECT_EQ(added.SpeedUnitID, kRevPerSecond);
+    EXPECT_EQ(added.TorqueUnitID, kNewtonCentimetre);
+    EXPECT_EQ(added.Speed, 0);
+    const tMotorPerformance firstOfAll = mtFctNewCurvePoint({}, kRpm, kNewtonMetre);
+    EXPECT_EQ(firstOfAll.SpeedUnitID, kRpm);
+    EXPECT_EQ(firstOfAll.TorqueUnitID, kNewtonMetre);
+}
+
+TEST(CommentToStore, OnlyAnEditedCommentLosesItsOuterBlanks) {
+    EXPECT_EQ(msFctCommentToStore("  as read  ", "  as read  "), "  as read  ");
+    EXPECT_EQ(msFctCommentToStore("  edited  ", "  as read  "), "edited");
+}
+
 }  // namespace
 
 // The graph: the points in list order, the origin only where it is a point; nothing when there
@@ -109,6 +173,8 @@ struct GraphCase {
     double min;
     double speedMax;
 };
+
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.why; }
 
 class CurveGraph : public ::testing::TestWithParam<GraphCase> {};
 
@@ -171,6 +237,8 @@ struct SpeedCase {
     const char* typed;
     bool refused;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.why; }
 
 class SpeedTaken : public ::testing::TestWithParam<SpeedCase> {};
 
@@ -379,4 +447,65 @@ TEST_F(MotorWrite, DrivesWithAContinuousCurveAloneAreNamed) {
     sql("UPDATE MotorFamilies SET MotorTypeID = 15");
     EXPECT_TRUE(maFctDrivesWithoutPeakCurve(edits.Names).empty());
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MotorWrite, PagesLeftAsReadAreNotWrittenAgain) {
+    edits.DrivesRead = edits.Drives;
+    edits.AddDataLoaded = true;
+    edits.AddData = edits.AddDataRead = {{"Flange", "60", "mm", -1, -1}};
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = edits.PointsRead = {point(0, 2), point(1000, 1.5)};
+    // The catalog refuses any change of drives, lines and points from now on.
+    for (const char* table : {"Drives", "MotorAddData", "MotorPerformance"})
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            sql(std::string("CREATE TRIGGER refuse") + change + table + " BEFORE " + change +
+                " ON " + table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_TRUE(mbFctWriteHeldCurve(edits));
+    EXPECT_TRUE(messages.shown().empty());
+    // One changed point makes the curve's write, which the catalog now refuses.
+    edits.Points[1].Torque = 1.25;
+    EXPECT_FALSE(mbFctWriteHeldCurve(edits));
+    expectMessage(140, 1012);
+}
+
+// Whether a write stores drives or the held curve follows what the user changed of them; the
+// standard data and the additional lines do not count.
+TEST_F(MotorWrite, StoresDrivesOrCurveOnlyWhereTheyChanged) {
+    edits.DrivesRead = edits.Drives;
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = edits.PointsRead = {point(0, 2), point(1000, 1.5)};
+    edits.Standard.MaxSpeed = 4000;
+    edits.AddDataLoaded = true;
+    edits.AddData = {{"Flange", "60", "mm", -1, -1}};
+    EXPECT_FALSE(mbFctStoresDrivesOrCurve(edits));
+    // A curve put in order of speed differs from the one read in the order of its points.
+    tMotorEdits reordered = edits;
+    std::swap(reordered.Points[0], reordered.Points[1]);
+    EXPECT_TRUE(mbFctStoresDrivesOrCurve(reordered));
+    tMotorEdits renamed = edits;
+    renamed.Drives[1].Name = "D3";
+    EXPECT_TRUE(mbFctStoresDrivesOrCurve(renamed));
+    tMotorEdits removedDrive = edits;
+    removedDrive.RemovedDriveIDs = {edits.Drives[1].ID};
+    EXPECT_TRUE(mbFctStoresDrivesOrCurve(removedDrive));
+    // The held curve of a drive removed goes with the drive, unwritten.
+    tMotorEdits curveOfRemoved = edits;
+    curveOfRemoved.DrivesLoaded = false;
+    curveOfRemoved.RemovedDriveIDs = {edits.PerformanceDriveID};
+    curveOfRemoved.Points[1].Torque = 1.25;
+    EXPECT_FALSE(mbFctStoresDrivesOrCurve(curveOfRemoved));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MotorWrite, WhatWasWrittenCountsAsRead) {
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = {point(0, 2)};
+    ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_EQ(edits.PointsRead, edits.Points);
+    EXPECT_EQ(edits.DrivesRead, edits.Drives);
+    EXPECT_EQ(value("SELECT count(*) FROM MotorPerformance"), "1");
 }

@@ -139,6 +139,14 @@ int CatalogWindowTest::count(const std::string& file, const std::string& sql) co
     return std::stoi("0" + query(file, sql));
 }
 
+double CatalogWindowTest::number(const std::string& file, const std::string& sql) const {
+    // QString reads a point whatever the locale; std::stod follows the program's C locale.
+    bool read = false;
+    const double value = QString::fromStdString(query(file, sql)).toDouble(&read);
+    EXPECT_TRUE(read) << sql;
+    return value;
+}
+
 int CatalogWindowTest::orphanRows(const std::string& file) const {
     return count(file,
                  "SELECT "

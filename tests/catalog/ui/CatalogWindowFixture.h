@@ -51,6 +51,8 @@ class CatalogWindowTest : public ::testing::Test {
     // The first column of the first row of a query on a file of the program folder.
     std::string query(const std::string& file, const std::string& sql) const;
     int count(const std::string& file, const std::string& sql) const;
+    // The same as a number, read with the file's decimal point whatever the locale.
+    double number(const std::string& file, const std::string& sql) const;
     // Rows that refer to a row that does not exist.
     int orphanRows(const std::string& file) const;
 

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -21,6 +20,7 @@
 #include "catalog/ui/frmMotorDataEntry.h"
 #include "common/ui/ChartGraph.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/ui/Screenshots.h"
 
 using catalog_ui_testing::CatalogWindowTest;
@@ -30,32 +30,18 @@ namespace {
 
 constexpr const char* kSample = "SampleMotors.UDB";
 
-// A number as the user types it in the locale's decimal separator.
-QString typed(const char* number) {
-    return QString::fromLatin1(number).replace('.', QLocale().decimalPoint());
-}
+using catalog_ui_testing::cellText;
+using catalog_ui_testing::typed;
+using catalog_ui_testing::typeKeys;
 
-// Clicks a cell of a grid and types into it at once, ending with Enter.
+// Clicks a cell of a grid and types into it at once, ending with Enter: the click has opened the
+// cell's editor.
 void typeIntoCell(QTableWidget& grid, int row, int column, const QString& keys) {
-    QTableWidgetItem* item = grid.item(row, column);
-    ASSERT_NE(item, nullptr);
-    grid.scrollToItem(item);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(item).center());
+    catalog_ui_testing::clickCell(grid, row, column);
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "no editor at " << row << "," << column;
-    QTest::keyClicks(editor, keys);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-// Types where the keyboard focus is, key by key, as the keyboard does: a key on a grid opens the
-// cell's editor, and the following keys land in it.
-void typeAtFocus(const QString& keys) {
-    for (const QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
-}
-
-std::string cell(const QTableWidget& grid, int row, int column) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text().toStdString() : std::string();
+    typeKeys(keys);
+    catalog_ui_testing::pressEnter();
 }
 
 class MotorEditor : public CatalogWindowTest {
@@ -94,6 +80,18 @@ class MotorEditor : public CatalogWindowTest {
     }
     static void close(QWidget& w) {
         QTest::mouseClick(child<QPushButton>(w, "vseCommand_0"), Qt::LeftButton);
+    }
+
+    // Adds the drive "Spare drive" to the shown motor (listed last by name of the sample's drives)
+    // with one point of its continuous curve: 3 N·m at standstill.
+    static void addSpareDriveWithAContinuousPoint(frmMotorDataEntry& w) {
+        page(w, 3);
+        typeIntoCell(*child<QTableWidget>(w, "vsfDrives"), 2, 0, "Spare drive");
+        page(w, 4);
+        chooseDrive(w, 2);
+        ASSERT_EQ(listText(w, "cboDrives").left(11), "Spare drive");
+        // One point, a torque at standstill, typed into the row below the cursor's.
+        typeIntoCell(*child<QTableWidget>(w, "vsfPerformance"), 1, 2, "3");
     }
 
     int sampleCount(const std::string& sql) const { return count(kSample, sql); }
@@ -139,16 +137,16 @@ TEST_F(MotorEditor, CurvePointsKeepTheOrderOfTheirSpeedsWhileTyped) {
     inEditor("vseToolModifyData", [this](frmMotorDataEntry& w) {
         page(w, 4);
         auto& points = *child<QTableWidget>(w, "vsfPerformance");
-        ASSERT_EQ(cell(points, 3, 1), "600");
+        ASSERT_EQ(cellText(points, 3, 1), "600");
         typeIntoCell(points, 4, 1, "150");
         // The new point stands second, and Enter took the cursor to its torque.
-        EXPECT_EQ(cell(points, 1, 1), "150");
+        EXPECT_EQ(cellText(points, 1, 1), "150");
         EXPECT_EQ(points.currentRow(), 1);
         EXPECT_EQ(points.currentColumn(), 2);
-        typeAtFocus(typed("50.5"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(cell(points, 1, 2), typed("50.5").toStdString());
-        EXPECT_EQ(cell(points, 2, 1), "300");
+        typeKeys(typed("50.5"));
+        catalog_ui_testing::pressEnter();
+        EXPECT_EQ(cellText(points, 1, 2), typed("50.5").toStdString());
+        EXPECT_EQ(cellText(points, 2, 1), "300");
         EXPECT_EQ(messages.shown().size(), 0u);
         // The line runs from left to right, without a zig-zag.
         const auto& sets = child<ChartGraph>(w, "grpGraph")->sets();
@@ -176,17 +174,17 @@ TEST_F(MotorEditor, ADriveNameTheMotorHasAlreadyIsRefused) {
     inEditor("vseToolModifyData", [this](frmMotorDataEntry& w) {
         page(w, 3);
         auto& grid = *child<QTableWidget>(w, "vsfDrives");
-        ASSERT_EQ(cell(grid, 0, 0), "AXD-040 115V");
+        ASSERT_EQ(cellText(grid, 0, 0), "AXD-040 115V");
         // A new row named like a listed drive is not added.
         typeIntoCell(grid, 2, 0, "AXD-040 230V");
         ASSERT_EQ(messages.codes(), std::vector<int>{2014});
         EXPECT_EQ(messages.shown()[0].textNumber, 38);
         EXPECT_EQ(messages.shown()[0].additionalText, "AXD-040 230V");
-        EXPECT_EQ(cell(grid, 2, 0), "");
+        EXPECT_EQ(cellText(grid, 2, 0), "");
         // A listed drive renamed like the other, letter case aside, keeps its name.
         typeIntoCell(grid, 0, 0, "axd-040 230v");
         EXPECT_EQ(messages.codes(), (std::vector<int>{2014, 2014}));
-        EXPECT_EQ(cell(grid, 0, 0), "AXD-040 115V");
+        EXPECT_EQ(cellText(grid, 0, 0), "AXD-040 115V");
         close(w);
     });
     EXPECT_EQ(sampleCount(drives), 2);
@@ -205,13 +203,7 @@ TEST_F(MotorEditor, ADriveWithoutPeakCurveIsNamedWhenStored) {
         messages.clear();
         clickTreeItem(position(c.key));
         inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
-            page(w, 3);
-            typeIntoCell(*child<QTableWidget>(w, "vsfDrives"), 2, 0, "Spare drive");
-            page(w, 4);
-            chooseDrive(w, 2);  // the new drive, listed last by name ("Spare drive")
-            ASSERT_EQ(listText(w, "cboDrives").left(11), "Spare drive");
-            // One point, a torque at standstill, typed into the row below the cursor's.
-            typeIntoCell(*child<QTableWidget>(w, "vsfPerformance"), 1, 2, "3");
+            addSpareDriveWithAContinuousPoint(w);
             close(w);
         });
         if (c.warned) {
@@ -229,6 +221,50 @@ TEST_F(MotorEditor, ADriveWithoutPeakCurveIsNamedWhenStored) {
                   1)
             << c.key;
     }
+}
+
+// The warning comes with what stores drives or curves: a later look at the motor stores nothing and
+// says nothing, an edit of the drive's curve is stored and warned of again.
+TEST_F(MotorEditor, ADriveWithoutPeakCurveIsNamedOnlyWhenSomethingOfItIsStored) {
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+        addSpareDriveWithAContinuousPoint(w);
+        close(w);
+    });
+    ASSERT_EQ(messages.codes(), std::vector<int>{2015});
+    messages.clear();
+    const std::string motor = motorId("AX-040");
+    const auto stored = [this, &motor] {
+        return query(kSample,
+                     "SELECT group_concat(r, ';') FROM (SELECT printf('%d:%s:%!.25e:%!.25e:%d', "
+                     "ID, Name, RatedTorque, MaxTorque, TorqueUnitID) AS r FROM Drives WHERE "
+                     "MotorID = " +
+                         motor +
+                         " UNION ALL SELECT printf('%d:%d:%d:%!.25e:%d:%!.25e:%d', rowid, DriveID, "
+                         "PeakCurve, Speed, SpeedUnitID, Torque, TorqueUnitID) FROM "
+                         "MotorPerformance WHERE MotorID = " +
+                         motor + ")");
+    };
+    const std::string before = stored();
+    inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+        page(w, 3);
+        page(w, 4);
+        chooseDrive(w, 2);
+        close(w);
+    });
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(stored(), before);
+    inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+        page(w, 4);
+        chooseDrive(w, 2);
+        typeIntoCell(*child<QTableWidget>(w, "vsfPerformance"), 0, 2, "4");
+        close(w);
+    });
+    ASSERT_EQ(messages.codes(), std::vector<int>{2015});
+    EXPECT_EQ(messages.shown()[0].additionalText, "Spare drive");
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance p JOIN Drives d ON d.ID = "
+                          "p.DriveID WHERE d.Name = 'Spare drive' AND p.Torque = 4"),
+              1);
 }
 
 // The tree panel opens wide enough for every name: nothing has to scroll sideways.
