@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "platform/Seams.h"
@@ -134,21 +135,24 @@ inline void quietOffscreenWarnings() {
         });
 }
 
-// Every window benchmark: the median of five runs, each a single command, in milliseconds.
+// Every window benchmark: single commands in milliseconds.
 inline void configure(benchmark::internal::Benchmark* b) {
-    b->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 // Runs the benchmarks chosen on the command line and prints each median against the time a
 // command may take.
+// Unless the command line says otherwise, each command runs five times and its median counts.
 inline int runCommands(int argc, char** argv) {
     constexpr double kLimitSeconds = 0.2;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregatesOnly.data()});
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     bench_support::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nMedians of this run (limit %.0f ms):\n", kLimitSeconds * 1e3);
