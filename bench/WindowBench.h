@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -36,12 +37,12 @@ inline bool isSettingsFile(const fs::path& path) {
 }
 
 // A private copy of the built program folder with every subfolder the programs read (pictures,
-// help pages), so that what the programs write never reaches the build.
+// help pages), so that what the programs write never reaches the build or another run.
 inline std::string programFolderCopy(const std::string& name) {
     const fs::path source = QUANTELLO_BIN_DIR;
-    const fs::path folder = fs::temp_directory_path() / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+    const fs::path folder = pattern;
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
         const fs::path target = folder / fs::relative(entry.path(), source);
         if (entry.is_directory())
