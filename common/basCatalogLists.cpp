@@ -60,18 +60,35 @@ CatalogList listOf(CatalogKind kind) { return allLists()[static_cast<std::size_t
 
 int catalogUsers = 0;
 
-// The two programs word the failure differently; both show the engine's number and text first.
-void showOpenFailure(const platform::RunTimeError& error) {
+// The sizing program's text for catalogs it could not open: they are left out of the search and
+// taken off the registered catalogs.
+constexpr int kCatalogsLeftOut = 593;
+
+// A catalog that could not be opened, and why.
+struct OpenFailure {
+    std::string name;
+    platform::RunTimeError error;
+};
+
+// The two programs word the failure differently; both show the engine's number and text of the
+// first failure first. The catalog program says the database could not be opened; the sizing
+// program goes on without the catalogs and names every one of them.
+void showOpenFailures(const std::vector<OpenFailure>& failures) {
     const bool catalog = currentProgram() == Program::Catalog;
+    const platform::RunTimeError& error = failures.front().error;
     platform::MessageRequest request;
     request.level = platform::kLevelCritical;
     request.buttons = platform::kButtonsOk;
-    request.textNumber = catalog ? 42 : 41;
+    request.textNumber = catalog ? 42 : kCatalogsLeftOut;
     request.code = catalog ? 1002 : 1013;
     request.panelTitle = msFctResText(catalog ? 29 : 14);
     request.title = request.panelTitle + " - " + std::to_string(request.code);
     request.text = std::to_string(error.number) + " - " + error.description + "\r\n\r\n" +
                    msFctResText(request.textNumber);
+    if (!catalog) {
+        request.text += "\r\n";
+        for (const OpenFailure& failure : failures) request.text += "\r\n" + failure.name;
+    }
     platform::setMousePointer(platform::kPointerDefault);
     platform::presentMessage(request);
 }
@@ -110,7 +127,7 @@ void mSubCompactDatabaseLists() {
 bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
     if (mbFctCatalogsInUse()) return false;
     if (bCompactFirst) mSubCompactDatabaseLists();
-    bool allOpened = true;
+    std::vector<OpenFailure> failures;
     for (CatalogList& list : allLists()) {
         list.databases.assign(list.names.size(), nullptr);
         for (std::size_t i = 0; i < list.names.size(); ++i) {
@@ -118,12 +135,13 @@ bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
                 list.databases[i] = openCatalog(list.names[i]);
             } catch (const dao::DbError& error) {
                 // One unreadable catalog must not hide the ones listed after it.
-                if (allOpened) showOpenFailure({error.number(), error.what()});
-                allOpened = false;
+                failures.push_back({list.names[i], {error.number(), error.what()}});
             }
         }
     }
-    return allOpened;
+    if (failures.empty()) return true;
+    showOpenFailures(failures);
+    return false;
 }
 
 void mSubDropUnopenedCatalogs() {

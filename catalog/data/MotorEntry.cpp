@@ -58,12 +58,26 @@ bool removed(const std::vector<int>& removedIds, int id) {
     return id > 0 && std::find(removedIds.begin(), removedIds.end(), id) != removedIds.end();
 }
 
+// The held curve's write, when it has one to do; shows its own failure and answers False.
+bool writeCurve(const tMotorEdits& edits) {
+    const tMotorNames& n = edits.Names;
+    // The drives write has just taken a removed drive's points away; its held curve goes too.
+    if (!edits.PerformanceLoaded || edits.Points == edits.PointsRead ||
+        removed(edits.RemovedDriveIDs, edits.PerformanceDriveID))
+        return true;
+    return mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer,
+                                      n.Family, n.ProductKey, edits.Points, edits.PeakCurve,
+                                      edits.PerformanceDriveID);
+}
+
 // The steps of one write in their order; each shows its own failure and answers False.
 bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     const tMotorNames& n = edits.Names;
     resolvedStandardDrive = edits.Standard.StandardDrive;
-    if (edits.DrivesLoaded) {
-        int position = resolvedStandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
+    int position = resolvedStandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
+    const bool drivesChanged =
+        edits.Drives != edits.DrivesRead || !edits.RemovedDriveIDs.empty() || position != -1;
+    if (edits.DrivesLoaded && drivesChanged) {
         if (!mnFctWriteMotorDrives(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                                    n.ProductKey, edits.Drives, edits.RemovedDriveIDs, position))
             return false;
@@ -74,17 +88,11 @@ bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     if (!mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                              n.ProductKey, standard))
         return false;
-    if (edits.AddDataLoaded &&
+    if (edits.AddDataLoaded && edits.AddData != edits.AddDataRead &&
         !mbFctWriteMotorAddData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                                 n.ProductKey, edits.AddData))
         return false;
-    // The drives write has just taken a removed drive's points away; its held curve goes too.
-    if (edits.PerformanceLoaded && !removed(edits.RemovedDriveIDs, edits.PerformanceDriveID) &&
-        !mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
-                                    n.ProductKey, edits.Points, edits.PeakCurve,
-                                    edits.PerformanceDriveID))
-        return false;
-    return true;
+    return writeCurve(edits);
 }
 
 }  // namespace
@@ -133,6 +141,27 @@ void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUn
             point.TorqueUnitID = nTorqueUnit;
         }
     }
+}
+
+bool mbFctTakeCellValue(double& nHeld, int nHeldUnit, double nShown, int nShownUnit,
+                        const std::string& sCell) {
+    if (sCell == msFctFormatValue(nShown)) return false;
+    const double value = convert(mnFctLocaleVal(sCell), nShownUnit, nHeldUnit);
+    const bool changed = value != nHeld;
+    nHeld = value;
+    return changed;
+}
+
+tMotorPerformance mtFctNewCurvePoint(const std::vector<tMotorPerformance>& aCurve,
+                                     int nShownSpeedUnit, int nShownTorqueUnit) {
+    tMotorPerformance point;
+    point.SpeedUnitID = aCurve.empty() ? nShownSpeedUnit : aCurve.front().SpeedUnitID;
+    point.TorqueUnitID = aCurve.empty() ? nShownTorqueUnit : aCurve.front().TorqueUnitID;
+    return point;
+}
+
+std::string msFctCommentToStore(const std::string& sShown, const std::string& sRead) {
+    return sShown == sRead ? sRead : trimBlanks(sShown);
 }
 
 bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRows, int nRow,
@@ -188,10 +217,19 @@ bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
         if (change) change->commit();
         tEdits.Standard.StandardDrive = resolvedStandardDrive;
         tEdits.NewStandardDriveRow = -1;
+        tEdits.DrivesRead = tEdits.Drives;
+        tEdits.AddDataRead = tEdits.AddData;
+        tEdits.PointsRead = tEdits.Points;
         return true;
     } catch (const dao::DbError&) {
         // The change could not begin or end: nothing of it stays.
         catalog_rows::showFailure(platform::kLevelCritical, 132, tEdits.Names.ProductKey, 1009);
         return false;
     }
+}
+
+bool mbFctWriteHeldCurve(tMotorEdits& tEdits) {
+    if (!writeCurve(tEdits)) return false;
+    tEdits.PointsRead = tEdits.Points;
+    return true;
 }

@@ -31,6 +31,7 @@
 #include "catalog/ui/frmOverview.h"
 #include "catalog/ui/frmSelDatabases.h"
 #include "common/ClsMessageSystem.h"
+#include "common/HelpPage.h"
 #include "common/basCatalogLists.h"
 #include "common/basCatalogMotor.h"
 #include "common/basEnvironment.h"
@@ -736,7 +737,7 @@ void MDIMain::mnuWindowFunction_Click(int nIndex) {
 }
 
 void MDIMain::mnuHelpFunction_Click(int nIndex) {
-    if (nIndex == 0) platform::openHelpTopic(gsAppPath, "Welcome");
+    if (nIndex == 0) showHelpPage("Welcome");
     if (nIndex == 1) {
         frmAbout about(this);
         platform::runModalDialog(about);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basDriveWriters.h"
@@ -38,6 +39,7 @@
 #include "catalog/ui/frmNewDatabase.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
+#include "common/HelpPage.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -63,6 +65,8 @@ constexpr int kPagePerformance = 4;
 constexpr int kDriveRows = 10;
 constexpr int kPointRows = 20;
 constexpr int kDeleteButtonDelayMs = 200;
+// Said with every failure to store: the edits are still in the window.
+constexpr int kEditsKeptText = 128;
 
 QString text(int number) { return uiText(msFctResText(number)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -237,10 +241,6 @@ void setCell(QTableWidget& grid, int row, int column, const QString& value, bool
 QString cell(const QTableWidget& grid, int row, int column) {
     const QTableWidgetItem* item = grid.item(row, column);
     return item ? item->text() : QString();
-}
-
-double cellNumber(const QTableWidget& grid, int row, int column) {
-    return mnFctLocaleVal(ss(cell(grid, row, column)));
 }
 
 QPushButton* button(const char* name) {
@@ -887,23 +887,30 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     tMotorEdits edits;
     edits.Names = shownNames();
     edits.Standard = mtMotor;
-    // The comment is stored without blanks at its ends, and shown so.
-    const std::string comment = trimBlanks(ss(txtComment->toPlainText()));
+    // An edited comment is stored without blanks at its ends, and shown so.
+    const std::string comment = msFctCommentToStore(ss(txtComment->toPlainText()), commentRead_);
     if (qs(comment) != txtComment->toPlainText()) txtComment->setPlainText(qs(comment));
     edits.Standard.Comment = comment;
     edits.DrivesLoaded = mbDrivesLoaded;
     edits.Drives = maDrives;
+    edits.DrivesRead = drivesRead_;
     edits.RemovedDriveIDs = maRemovedDriveIDs;
     edits.NewStandardDriveRow = mnNewStandardDriveRow;
     edits.AddDataLoaded = mbAddDataLoaded;
     edits.AddData = maAddData;
+    edits.AddDataRead = addDataRead_;
     edits.PerformanceLoaded = mbPerformanceLoaded;
     edits.Points = maPerformance;
+    edits.PointsRead = pointsRead_;
     edits.PeakCurve = mbPeakCurve;
     edits.PerformanceDriveID = mnPerformanceDriveID;
+    const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteMotorEdits(edits)) return false;
     mtMotor.StandardDrive = edits.Standard.StandardDrive;
     mtMotor.Comment = comment;
+    commentRead_ = comment;
+    addDataRead_ = edits.AddDataRead;
+    pointsRead_ = edits.PointsRead;
     mnNewStandardDriveRow = edits.NewStandardDriveRow;
     // The drives just added now carry their stored IDs.
     if (mbDrivesLoaded) mSubLoadDrives(true);
@@ -1014,7 +1021,7 @@ void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
         const char* topics[] = {"EditingMotorStandardData", "EditingAdditionalMotorData",
                                 "EditingMotorComments", "EditingDriveSetup"};
         const int page = tabMotorData->currentIndex();
-        if (page >= 0 && page < 4) platform::openHelpTopic(gsAppPath, topics[page]);
+        if (page >= 0 && page < 4) showHelpPage(topics[page]);
         return;
     }
     // No other key closes or changes the window: Escape does not discard the edits.
@@ -1107,7 +1114,8 @@ void frmMotorDataEntry::mSubReadComment() {
     const bool found =
         mbFctReadMotorData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                            names.Family, names.ProductKey, motor);
-    txtComment->setPlainText(found ? qs(motor.Comment) : QString());
+    commentRead_ = found ? motor.Comment : std::string();
+    txtComment->setPlainText(qs(commentRead_));
 }
 
 void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
@@ -1133,6 +1141,7 @@ void frmMotorDataEntry::mSubReadAdditionalData() {
     const tMotorNames names = shownNames();
     mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                           names.Family, names.ProductKey, maAddData);
+    addDataRead_ = maAddData;
     mSubFillAddDataList();
     // Another motor's rows: no line is chosen, so Modify and Delete wait for a choice.
     setAddDataState(false, false);
@@ -1280,6 +1289,7 @@ void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
     const tMotorNames names = shownNames();
     mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
                          names.ProductKey, maDrives);
+    drivesRead_ = maDrives;
     mSubFillDrivesGrid();
     double voltage = 0;
     const std::string name =
@@ -1306,10 +1316,18 @@ void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltag
         lblStandardDrive->setText(qs(name));
 }
 
+std::vector<tDrive> frmMotorDataEntry::shownDrives() const {
+    std::vector<tDrive> shown = maDrives;
+    const int unit = selectedUnit(*cboTorqueUnit, maTorqueUnits);
+    if (unit > 0) mSubConvertDriveTorques(shown, unit);
+    return shown;
+}
+
 void frmMotorDataEntry::mSubFillDrivesGrid() {
+    const std::vector<tDrive> shown = shownDrives();
     for (int r = 0; r < kDriveRows; ++r) {
-        const bool listed = r < static_cast<int>(maDrives.size());
-        const tDrive* d = listed ? &maDrives[r] : nullptr;
+        const bool listed = r < static_cast<int>(shown.size());
+        const tDrive* d = listed ? &shown[r] : nullptr;
         setCell(*vsfDrives, r, 0, d ? qs(d->Name) : QString(), true);
         setCell(*vsfDrives, r, 1, d ? qs(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
         setCell(*vsfDrives, r, 2, d ? qs(msFctFormatValue(d->RatedTorque)) : QString(), true);
@@ -1317,17 +1335,13 @@ void frmMotorDataEntry::mSubFillDrivesGrid() {
     }
 }
 
-void frmMotorDataEntry::torqueUnitChosen() {
-    const int at = cboTorqueUnit->currentIndex();
-    if (maDrives.empty() || at < 0 || at >= static_cast<int>(maTorqueUnits.size())) return;
-    mSubConvertDriveTorques(maDrives, gaUnits[maTorqueUnits[at]].ID);
-    mSubFillDrivesGrid();
-}
+// The torques are shown in the unit chosen; each drive keeps the unit it is stored in.
+void frmMotorDataEntry::torqueUnitChosen() { mSubFillDrivesGrid(); }
 
 void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
     // The curve page is set up again from the catalog after a drive edit: its edits go there
-    // first.
-    if (mbPerformanceLoaded) writeHeldCurve();
+    // first. A curve that cannot be stored stays held, to be stored with the motor.
+    if (mbPerformanceLoaded && !writeHeldCurve()) return;
     mbPerformanceLoaded = false;
 }
 
@@ -1340,7 +1354,9 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
     if (column >= 1 && !typed.isEmpty()) {
         const double value = mnFctLocaleVal(ss(typed));
         shown = qs(msFctFormatValue(value));
-        if (column == 1 && row < static_cast<int>(maDrives.size())) {
+        // A supply voltage typed as it was leaves the points' bus voltage alone.
+        if (column == 1 && row < static_cast<int>(maDrives.size()) &&
+            shown != cell(*vsfDrives, row, 1)) {
             const tMotorNames names = shownNames();
             mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                                  names.Family, names.ProductKey, value, maDrives[row].ID);
@@ -1353,20 +1369,24 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
 
 void frmMotorDataEntry::mSubGetDrivesFromGrid() {
     const int held = static_cast<int>(maDrives.size());
+    const std::vector<tDrive> shown = shownDrives();
+    const int torqueUnit = std::max(0, selectedUnit(*cboTorqueUnit, maTorqueUnits));
     bool appended = false;
-    const int torqueAt = cboTorqueUnit->currentIndex();
-    const int torqueUnit = torqueAt >= 0 && torqueAt < static_cast<int>(maTorqueUnits.size())
-                               ? gaUnits[maTorqueUnits[torqueAt]].ID
-                               : 0;
     for (int r = 0; r < kDriveRows; ++r) {
-        tDrive taken;
+        // A listed drive keeps every value whose cell the user left as shown; a new one is held
+        // in the torque unit shown.
+        const bool listed = r < held;
+        tDrive taken = listed ? maDrives[r] : tDrive{};
+        const tDrive seen = listed ? shown[r] : tDrive{};
+        if (!listed) taken.TorqueUnitID = torqueUnit;
         taken.Name = ss(cell(*vsfDrives, r, 0));
-        taken.SupplyVoltage = cellNumber(*vsfDrives, r, 1);
-        taken.RatedTorque = cellNumber(*vsfDrives, r, 2);
-        taken.MaxTorque = cellNumber(*vsfDrives, r, 3);
-        if (r < held) {
-            taken.ID = maDrives[r].ID;
-            taken.TorqueUnitID = maDrives[r].TorqueUnitID;
+        mbFctTakeCellValue(taken.SupplyVoltage, 0, seen.SupplyVoltage, 0,
+                           ss(cell(*vsfDrives, r, 1)));
+        mbFctTakeCellValue(taken.RatedTorque, taken.TorqueUnitID, seen.RatedTorque, torqueUnit,
+                           ss(cell(*vsfDrives, r, 2)));
+        mbFctTakeCellValue(taken.MaxTorque, taken.TorqueUnitID, seen.MaxTorque, torqueUnit,
+                           ss(cell(*vsfDrives, r, 3)));
+        if (listed) {
             maDrives[r] = taken;
             continue;
         }
@@ -1375,7 +1395,6 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         if (!filled) continue;
         if (taken.Name.empty()) taken.Name = "???";
         taken.ID = -1;
-        taken.TorqueUnitID = torqueUnit;
         maDrives.push_back(taken);
         appended = true;
     }
@@ -1384,6 +1403,8 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         maDrives.back().ID =
             mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                           names.Family, names.ProductKey, maDrives.back());
+        // Stored as it stands: only later edits of it are still to be written.
+        if (maDrives.back().ID > 0) drivesRead_.push_back(maDrives.back());
     }
     mSubFillDrivesGrid();
     if (appended) moveToRowLater(*vsfDrives, std::min<int>(maDrives.size(), kDriveRows) - 1);
@@ -1482,6 +1503,7 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
     mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                               names.Family, names.ProductKey, maPerformance,
                               optPeak[1]->isChecked(), selectedDriveID());
+    pointsRead_ = maPerformance;
     const std::pair<QComboBox*, int> defaults[] = {
         {cboTorque, mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass())},
         {cboSpeed, mnFctFindUnit(5, mnFctSelectedUnit(5), "NA")}};
@@ -1491,8 +1513,6 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
             list->findText(qs(msFctGetUnitText(unit)), Qt::MatchExactly | Qt::MatchCaseSensitive);
         list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
     }
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
-                          selectedUnit(*cboTorque, maCurveTorqueUnits));
     mSubFillPerformanceGrid();
 }
 
@@ -1515,19 +1535,25 @@ double frmMotorDataEntry::selectedDriveVoltage() const {
     return 0;
 }
 
+std::vector<tMotorPerformance> frmMotorDataEntry::shownPoints() const {
+    std::vector<tMotorPerformance> shown = maPerformance;
+    mSubConvertPointUnits(shown, selectedUnit(*cboSpeed, maSpeedUnits),
+                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    return shown;
+}
+
 void frmMotorDataEntry::mSubFillPerformanceGrid() {
+    const std::vector<tMotorPerformance> shown = shownPoints();
     for (int r = 0; r < kPointRows; ++r) {
-        const bool held = r < static_cast<int>(maPerformance.size());
-        setCell(*vsfPerformance, r, 1, held ? qs(msFctFormatValue(maPerformance[r].Speed)) : "0",
-                true);
-        setCell(*vsfPerformance, r, 2, held ? qs(msFctFormatValue(maPerformance[r].Torque)) : "0",
-                true);
+        const bool held = r < static_cast<int>(shown.size());
+        setCell(*vsfPerformance, r, 1, held ? qs(msFctFormatValue(shown[r].Speed)) : "0", true);
+        setCell(*vsfPerformance, r, 2, held ? qs(msFctFormatValue(shown[r].Torque)) : "0", true);
     }
     mSubDrawPerformanceGraph();
 }
 
 void frmMotorDataEntry::mSubDrawPerformanceGraph() {
-    const tCurveGraph graph = mtFctCurveGraph(maPerformance);
+    const tCurveGraph graph = mtFctCurveGraph(shownPoints());
     const QStringList titles = gridTitles(126);
     grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
                             titles.value(2) + " [" + cboTorque->currentText() + "]");
@@ -1569,26 +1595,29 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     const int held = static_cast<int>(maPerformance.size());
     const bool peak = optPeak[1]->isChecked();
     const double voltage = selectedDriveVoltage();
+    const int speedUnit = selectedUnit(*cboSpeed, maSpeedUnits);
+    const int torqueUnit = selectedUnit(*cboTorque, maCurveTorqueUnits);
+    const std::vector<tMotorPerformance> shown = shownPoints();
     bool appended = false;
     for (int r = 0; r < kPointRows; ++r) {
-        const double speed = cellNumber(*vsfPerformance, r, 1);
-        const double torque = cellNumber(*vsfPerformance, r, 2);
-        if (r < held) {
-            tMotorPerformance& p = maPerformance[r];
-            p.PeakCurve = peak;
-            p.Speed = speed;
-            p.Torque = torque;
-            p.BusVoltage = voltage;
+        const bool listed = r < held;
+        if (!listed && cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0")
+            continue;
+        tMotorPerformance p =
+            listed ? maPerformance[r] : mtFctNewCurvePoint(maPerformance, speedUnit, torqueUnit);
+        const tMotorPerformance seen = listed ? shown[r] : tMotorPerformance{};
+        const bool speedChanged = mbFctTakeCellValue(p.Speed, p.SpeedUnitID, seen.Speed, speedUnit,
+                                                     ss(cell(*vsfPerformance, r, 1)));
+        const bool torqueChanged = mbFctTakeCellValue(p.Torque, p.TorqueUnitID, seen.Torque,
+                                                      torqueUnit, ss(cell(*vsfPerformance, r, 2)));
+        // A point the user did not change keeps all it was stored with.
+        if (listed && !speedChanged && !torqueChanged) continue;
+        p.PeakCurve = peak;
+        p.BusVoltage = voltage;
+        if (listed) {
+            maPerformance[r] = p;
             continue;
         }
-        if (cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0") continue;
-        tMotorPerformance p;
-        p.PeakCurve = peak;
-        p.Speed = speed;
-        p.Torque = torque;
-        p.SpeedUnitID = selectedUnit(*cboSpeed, maSpeedUnits);
-        p.TorqueUnitID = selectedUnit(*cboTorque, maCurveTorqueUnits);
-        p.BusVoltage = voltage;
         maPerformance.push_back(p);
         appended = true;
     }
@@ -1596,22 +1625,23 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     if (appended) moveToRowLater(*vsfPerformance, static_cast<int>(maPerformance.size()) - 1);
 }
 
-void frmMotorDataEntry::speedUnitChosen() {
-    if (maPerformance.empty()) return;
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits), -1);
-    mSubFillPerformanceGrid();
-}
+// The points are shown in the units chosen; each keeps the units it is stored in.
+void frmMotorDataEntry::speedUnitChosen() { mSubFillPerformanceGrid(); }
 
-void frmMotorDataEntry::curveTorqueUnitChosen() {
-    mSubConvertPointUnits(maPerformance, -1, selectedUnit(*cboTorque, maCurveTorqueUnits));
-    mSubFillPerformanceGrid();
-}
+void frmMotorDataEntry::curveTorqueUnitChosen() { mSubFillPerformanceGrid(); }
 
 bool frmMotorDataEntry::writeHeldCurve() {
-    const tMotorNames names = shownNames();
-    return mbFctWriteMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                      names.Family, names.ProductKey, maPerformance, mbPeakCurve,
-                                      mnPerformanceDriveID);
+    tMotorEdits curve;
+    curve.Names = shownNames();
+    curve.PerformanceLoaded = true;
+    curve.Points = maPerformance;
+    curve.PointsRead = pointsRead_;
+    curve.PeakCurve = mbPeakCurve;
+    curve.PerformanceDriveID = mnPerformanceDriveID;
+    const catalog_rows::FailureNote editsKept(kEditsKeptText);
+    if (!mbFctWriteHeldCurve(curve)) return false;
+    pointsRead_ = curve.PointsRead;
+    return true;
 }
 
 void frmMotorDataEntry::curveChanged() {
@@ -1631,8 +1661,7 @@ void frmMotorDataEntry::curveChanged() {
     mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                               names.Family, names.ProductKey, maPerformance, mbPeakCurve,
                               mnPerformanceDriveID);
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
-                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    pointsRead_ = maPerformance;
     mSubFillPerformanceGrid();
 }
 
@@ -1670,8 +1699,6 @@ void frmMotorDataEntry::mSubCopyPerformanceProfile() {
     maPerformance = gaCopyPerformanceBuffer;
     const double voltage = selectedDriveVoltage();
     for (tMotorPerformance& p : maPerformance) p.BusVoltage = voltage;
-    // Copied points are shown, and stored, in the units the page shows.
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
-                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    // Copied points keep the units they were stored in; the page shows them in its own.
     mSubFillPerformanceGrid();
 }

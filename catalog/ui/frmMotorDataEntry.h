@@ -3,7 +3,9 @@
 // The motor data entry window: four lists choose one motor of a user catalog (catalog,
 // manufacturer, family, product key) and five pages edit it: standard data, additional data,
 // comment, drives and the speed/torque curves of each drive. Leaving a motor writes it as one
-// change of its catalog; when that write fails the motor stays shown with the user's edits.
+// change of its catalog, and only what the user changed: drives and curve points are held in the
+// units they are stored in and only shown in the units chosen. When that write fails the motor
+// stays shown with the user's edits.
 
 #include <QDialog>
 #include <string>
@@ -104,6 +106,7 @@ class frmMotorDataEntry : public QDialog {
     // Drive Setup page.
     void mSubInitDrivesGrid();
     void mSubLoadDrives(bool bLoaded);
+    std::vector<tDrive> shownDrives() const;
     void mSubFillDrivesGrid();
     void mSubGetDrivesFromGrid();
     void driveCellEdited(int row, int column, const QString& text);
@@ -117,6 +120,7 @@ class frmMotorDataEntry : public QDialog {
     void mSubInitPerformanceGrid();
     void mSubLoadPerformance(bool bLoaded);
     void fillDrivesList();
+    std::vector<tMotorPerformance> shownPoints() const;
     void mSubFillPerformanceGrid();
     void mSubGetPointsFromGrid();
     void mSubDrawPerformanceGraph();
@@ -154,16 +158,20 @@ class frmMotorDataEntry : public QDialog {
     std::vector<std::string> maProductKeyNames;
     std::vector<int> maProductKeyIDs;
 
-    tMotorData mtMotor;  // the shown motor's standard data as read, with the edits made
+    tMotorData mtMotor;        // the shown motor's standard data as read, with the edits made
+    std::string commentRead_;  // the shown motor's comment as read or last stored
     std::vector<tMotorAddData> maAddData;
+    std::vector<tMotorAddData> addDataRead_;
     int mnAddDataUnitType = 0;
     int mnAddDataUnit = -1;
     std::vector<int> maAddDataUnits;
-    std::vector<tDrive> maDrives;
+    std::vector<tDrive> maDrives;  // in their stored units, shown in the unit chosen
+    std::vector<tDrive> drivesRead_;
     std::vector<int> maRemovedDriveIDs;
     int mnNewStandardDriveRow = -1;
     std::vector<int> maTorqueUnits;
-    std::vector<tMotorPerformance> maPerformance;
+    std::vector<tMotorPerformance> maPerformance;  // in their stored units, shown in those chosen
+    std::vector<tMotorPerformance> pointsRead_;
     bool mbPeakCurve = false;
     int mnPerformanceDriveID = 0;
     std::vector<int> maCurveTorqueUnits;

@@ -88,6 +88,11 @@ void PagedDocument::newPage() {
     y_ = setup_.top;
 }
 
+void PagedDocument::keepTogether(double height) {
+    ensurePage();
+    if (y_ + height > setup_.height - setup_.bottom && y_ > setup_.top) newPage();
+}
+
 void PagedDocument::writeParagraph(const QString& text, double lineAdvance) {
     const double advance = lineAdvance > 0 ? lineAdvance : lineSpacing(font_);
     for (const QString& line : wrap(text, printableWidth() - indent_)) addLine(line, advance);

@@ -65,6 +65,8 @@ void searchTriples(const MotorSearchRequest& request, MotorSearchResult& result)
             break;
         }
     }
+    // Finished or cancelled, the search is over: its Cancel must not stay on the screen.
+    progressDisplay().hide();
 }
 
 }  // namespace

@@ -119,16 +119,33 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
     return result;
 }
 
-// Names the motors whose catalog values no motor can have; the search went on without them.
-void reportImplausible(const std::string& database, const std::vector<std::string>& keys) {
+// The motors passed over since the list started afresh, because their catalog values are ones
+// no motor can have, by catalog in search order.
+std::vector<std::pair<std::string, std::vector<std::string>>> passedOver;
+
+void notePassedOver(const std::string& database, const std::vector<std::string>& keys) {
     if (keys.empty()) return;
-    std::string names;
-    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    if (passedOver.empty() || passedOver.back().first != database)
+        passedOver.emplace_back(database, std::vector<std::string>{});
+    std::vector<std::string>& listed = passedOver.back().second;
+    listed.insert(listed.end(), keys.begin(), keys.end());
+}
+
+// Names, in one warning for the whole search, every motor it passed over.
+void reportPassedOver() {
+    if (passedOver.empty()) return;
+    std::string text;
+    for (const auto& [database, keys] : passedOver) {
+        std::string names;
+        for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+        text += (text.empty() ? "" : "\n") + ("The catalog " + database +
+                                              " holds values no motor can have; these motors were "
+                                              "left out of the search: " +
+                                              names + ".");
+    }
+    passedOver.clear();
     goMessageSystem.nMessageLevel = platform::kLevelWarning;
-    goMessageSystem.sAdditionalMessage = "The catalog " + database +
-                                         " holds values no motor can have; these motors were "
-                                         "left out of the search: " +
-                                         names + ".";
+    goMessageSystem.sAdditionalMessage = text;
     goMessageSystem.nFctDisplay();
 }
 
@@ -340,12 +357,17 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     else
         family.status = ReadStatus::NotOpen;
     result.status = family.status;
-    reportImplausible(request.triple.database, family.implausible);
+    if (!request.append) passedOver.clear();
+    notePassedOver(request.triple.database, family.implausible);
     if (!family.motors.empty() && searchFamily(family, run, aList)) {
         result.cancelled = true;
         result.final = true;
     }
-    if (result.final) rateFoundMotors(aList, request.loadInertia, request.brake);
+    if (result.final) {
+        rateFoundMotors(aList, request.loadInertia, request.brake);
+        // One warning for the search, after its last call, however many families it read.
+        reportPassedOver();
+    }
     result.count = foundMotorCount(aList);
     return result;
 }

@@ -16,6 +16,8 @@ constexpr int kNotANumberCode = 3003;
 constexpr int kTooLargeCode = 3004;
 // A refused entry is quoted in its message at most this long.
 constexpr std::size_t kQuotedLength = 40;
+// Significant digits of a readable number: enough to tell a 13-digit value from the limit.
+constexpr int kReadableDigits = 13;
 
 std::string separator() { return gsDecimalSeparator.empty() ? "." : gsDecimalSeparator; }
 
@@ -42,15 +44,16 @@ std::string withSeparator(std::string text) {
     return text;
 }
 
-// The readable form of a plain number too large for a double ("1e+309"): its first six
-// significant digits and the power of ten of the first.
+// The readable form of a plain number too large for a double ("1e+309"): its first significant
+// digits and the power of ten of the first.
 std::string readableDigits(const std::string& number) {
     const bool negative = !number.empty() && number[0] == '-';
     const std::string digits = number.substr(negative ? 1 : 0);
     const std::size_t point = std::min(digits.find('.'), digits.size());
     const std::size_t first = digits.find_first_not_of('0');
     const std::string whole = digits.substr(first, point - first);
-    std::string mantissa = (whole + digits.substr(std::min(point + 1, digits.size()))).substr(0, 6);
+    std::string mantissa = (whole + digits.substr(std::min(point + 1, digits.size())))
+                               .substr(0, static_cast<std::size_t>(kReadableDigits));
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
     std::string text = negative ? "-" : "";
     text += mantissa.substr(0, 1);
@@ -109,8 +112,9 @@ bool mbFctWithinEntryLimit(double dValue, double dFactor) {
 
 std::string msFctReadableNumber(double dValue) {
     char buffer[32];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, dValue, std::chars_format::general, 6).ptr;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, dValue,
+                                   std::chars_format::general, kReadableDigits)
+                         .ptr;
     return withSeparator(std::string(buffer, end));
 }
 

@@ -13,7 +13,7 @@ inline constexpr double kLargestEntry = 1e12;
 // True when the value is finite and within the limit, and so is the value times its unit factor.
 bool mbFctWithinEntryLimit(double dValue, double dFactor);
 
-// The number in a short form a reader takes in at a glance: at most six significant digits, with
+// The number in a short form a reader takes in at a glance: at most 13 significant digits, with
 // an exponent for large and small magnitudes ("1e+13", "2.5e-07"), the locale's separator.
 std::string msFctReadableNumber(double dValue);
 

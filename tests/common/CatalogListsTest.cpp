@@ -5,6 +5,7 @@
 #include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
+#include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
@@ -66,6 +67,34 @@ TEST_F(CatalogLists, SizingProgramDropsNamesWhoseFileIsMissing) {
     EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.UDB", "B.UDB"}));
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(isOpen(gaUserDbs, 1));
+}
+
+// The sizing program goes on without catalogs it cannot open: one message names each of them
+// and says that they are left out of the search and unregistered, which dropping them does.
+TEST_F(CatalogLists, SizingProgramNamesEveryCatalogItCouldNotOpenInOneMessage) {
+    testing_support::writeTextFile(folder.file("Broken.UDB"), "not a database");
+    testing_support::writeTextFile(folder.file("Empty.MFD"), "");
+    gaUserDbNames = {"Broken.UDB", "A.UDB"};
+    gaManufacturerDbNames = {"Empty.MFD", "Maker.MFD"};
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    ASSERT_EQ(messages.codes(), std::vector<int>{1013});
+    const platform::MessageRequest& shown = messages.shown()[0];
+    EXPECT_EQ(shown.level, platform::kLevelCritical);
+    EXPECT_EQ(shown.title, "Critical Message - 1013");
+    EXPECT_EQ(shown.textNumber, 593);
+    const std::string said = msFctResText(593);
+    EXPECT_NE(said.find("left out of the motor search"), std::string::npos);
+    EXPECT_NE(said.find("taken off the registered catalogs"), std::string::npos);
+    EXPECT_EQ(said.find("abort"), std::string::npos);
+    // The engine's reason for the first, then the text, then every catalog by name.
+    const std::string tail = "\r\n\r\n" + said + "\r\n\r\nEmpty.MFD\r\nBroken.UDB";
+    ASSERT_GE(shown.text.size(), tail.size());
+    EXPECT_EQ(shown.text.substr(shown.text.size() - tail.size()), tail);
+    // The reason is the first catalog's.
+    EXPECT_LT(shown.text.find("Empty.MFD"), shown.text.size() - tail.size());
+    mSubDropUnopenedCatalogs();
+    EXPECT_EQ(gaUserDbNames, std::vector<std::string>{"A.UDB"});
+    EXPECT_EQ(gaManufacturerDbNames, std::vector<std::string>{"Maker.MFD"});
 }
 
 TEST_F(CatalogLists, ClosingClosesEveryCatalogAndOnRequestTheSystemDatabase) {
@@ -178,7 +207,7 @@ TEST_P(UnreadableCatalog, IsRefusedWithTheOpenFailureMessage) {
     gaUserDbNames = {"Broken.UDB", "A.UDB"};
     EXPECT_FALSE(mbFctOpenCatalogDatabases(false));
     ASSERT_EQ(messages.codes(), std::vector<int>{1013});
-    EXPECT_EQ(messages.shown()[0].textNumber, 41);
+    EXPECT_EQ(messages.shown()[0].textNumber, 593);
     EXPECT_FALSE(isOpen(gaUserDbs, 0));
     EXPECT_TRUE(isOpen(gaUserDbs, 1));
 }

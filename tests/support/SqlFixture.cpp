@@ -8,11 +8,16 @@ namespace testing_support {
 void createDatabase(const std::string& path, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK) << path;
+    // A fixture database lives as long as its test: nothing is gained by waiting for the disk
+    // after each statement, and the tests open it afterwards just as they open a shipped file.
+    const int quick = sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY",
+                                   nullptr, nullptr, nullptr);
     char* error = nullptr;
     const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     const std::string message = error ? error : "";
     sqlite3_free(error);
     sqlite3_close(db);
+    ASSERT_EQ(quick, SQLITE_OK);
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 

@@ -1,8 +1,11 @@
 #include "sizing/foundation/ui/basScreenControl.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "common/basEnvironment.h"
@@ -233,4 +236,26 @@ ProjectTree* setProjectTree(ProjectTree* tree) { return std::exchange(projectTre
 
 AxisWindowFactory setAxisWindowFactory(AxisWindowFactory factory) {
     return std::exchange(windowFactory, std::move(factory));
+}
+
+namespace {
+
+// A grid without a scroll bar is given this many rows with its header, all it could ever show.
+constexpr int kFullGridRows = 50;
+
+}  // namespace
+
+void mSubSizeGridRows(QTableWidget& grid, int nRows) {
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    if (rowHeight <= 0) return;
+    const int header = grid.horizontalHeader()->isVisible() ? grid.horizontalHeader()->height() : 0;
+    const int room = grid.height() - header - 2 * grid.frameWidth();
+    const auto fit = static_cast<int>(std::lround(static_cast<double>(room) / rowHeight));
+    const bool scrolls = fit > 0 && fit < nRows;
+    grid.setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int rows = scrolls ? nRows : kFullGridRows - 1;
+    const int before = grid.rowCount();
+    grid.setRowCount(rows);
+    for (int r = before; r < rows; ++r)
+        for (int c = 0; c < grid.columnCount(); ++c) grid.setItem(r, c, new QTableWidgetItem());
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRect>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basParameterRecords.h"
+#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignTableRules.h"
 #include "sizing/ui/design/LookupPanel.h"
 #include "sizing/ui/design/ParameterGrid.h"
@@ -75,21 +77,21 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     vseListBox_ = new LookupPanel(this);
     connect(vseListBox_, &LookupPanel::valueTaken, this, &DesignParameterPanel::takeLookupValue);
 
-    auto* left = new QVBoxLayout;
-    // The load has at most a few rows: the motor and mechanism tables take the room left.
-    left->addWidget(upperPages_, 1);
-    left->addWidget(buildLoadBox());
-    auto* right = new QVBoxLayout;
-    right->addWidget(vseListBox_);
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
+    // The load has at most a few rows: the motor and mechanism tables take the room left. The
+    // look-up panel stands in no layout: it opens over the window where its row asks for it.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    layout->addWidget(upperPages_, 1);
+    layout->addWidget(buildLoadBox());
 
     connectMotorGrids();
     connectMechanismGrids();
     connectLoadGrid();
+    // A table whose height changes decides again between a scroll bar over its used rows and a
+    // full grid of empty rows.
+    vsfMotor_->resized = [this] { mSubSizeGridRows(*vsfMotor_, motorRows_); };
+    vsfMechanism_->resized = [this] { mSubSizeGridRows(*vsfMechanism_, mechanismRows_); };
+    vsfLoad_->resized = [this] { mSubSizeGridRows(*vsfLoad_, loadRows_); };
 }
 
 QWidget* DesignParameterPanel::buildMotorPage() {
@@ -613,6 +615,33 @@ void DesignParameterPanel::takeActuatorLoad(double dLoad) {
 
 // ---- Look-up lists ----
 
+void DesignParameterPanel::setLookupHost(QWidget* host) {
+    vseListBox_->closePanel();
+    vseListBox_->setParent(host != nullptr ? host : this);
+    vseListBox_->hide();
+}
+
+QRect DesignParameterPanel::lookupPlace(bool bForMechanism, int nRow) const {
+    QWidget* host = vseListBox_->parentWidget();
+    ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
+    const int width = vseListBox_->minimumWidth();
+    const QPoint tableTop = grid->mapTo(host, QPoint(0, 0));
+    QPoint at;
+    if (bForMechanism) {
+        // The line just under the row that asked, over the table from its left edge.
+        const QRect row = grid->visualRect(grid->model()->index(nRow - 1, 0));
+        at = QPoint(tableTop.x(), grid->viewport()->mapTo(host, row.bottomLeft()).y() + 1);
+    } else {
+        // Beside the load table, left of it, level with its top, whatever the row.
+        at = QPoint(std::max(0, tableTop.x() - width), tableTop.y());
+    }
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const LookupPlacement placement =
+        lookupPlacement(at.y() * platform::kTwipsPerPixel, rowHeight * platform::kTwipsPerPixel,
+                        host->height() * platform::kTwipsPerPixel, gbLargeScreen);
+    return {at.x(), at.y(), width, placement.height / platform::kTwipsPerPixel};
+}
+
 int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bShow) {
     lookupForMechanism_ = bForMechanism;
     lookupRow_ = nRow;
@@ -626,13 +655,7 @@ int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bSho
         return 0;
     }
     if (!bShow) return kind;
-    ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
-    const int visibleRow = bForMechanism ? nRow - grid->firstVisibleRow() + 1 : nRow;
-    const int tableTop = grid->mapTo(window(), QPoint(0, 0)).y() * platform::kTwipsPerPixel;
-    const LookupPlacement placement =
-        lookupPlacement(bForMechanism, visibleRow, 270, tableTop,
-                        window()->height() * platform::kTwipsPerPixel, gbLargeScreen);
-    return vseListBox_->showKind(kind, placement.height) ? kind : 0;
+    return vseListBox_->showKind(kind, lookupPlace(bForMechanism, nRow)) ? kind : 0;
 }
 
 void DesignParameterPanel::hideLookupList() { vseListBox_->closePanel(); }

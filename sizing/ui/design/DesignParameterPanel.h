@@ -12,6 +12,7 @@
 #include <string>
 
 class QAction;
+class QRect;
 class QComboBox;
 class QGroupBox;
 class QStackedWidget;
@@ -58,6 +59,8 @@ class DesignParameterPanel : public QWidget {
     void showMotorTables(bool bShow);
     // Takes the current row away from the load table.
     void clearLoadRow();
+    // The widget the look-up panel opens over (the design window); without one, this panel.
+    void setLookupHost(QWidget* host);
 
     // Empty tables prepared for n parameter rows (the motor's and the mechanism's with their
     // info grids and header bar tools).
@@ -110,6 +113,8 @@ class DesignParameterPanel : public QWidget {
                          int nDataCol);
     void takeLookupValue(int nKind, const QString& sValue);
     int showLookupList(bool bForMechanism, int nRow, bool bShow);
+    // Where the look-up panel of the table row stands, in its host's pixels.
+    QRect lookupPlace(bool bForMechanism, int nRow) const;
     void hideLookupList();
 
     // Stores a value taken into the Data cell of a row and shows it formatted.

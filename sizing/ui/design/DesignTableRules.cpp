@@ -170,11 +170,10 @@ std::string lookupValueText(int nKind, const std::string& sColumn1, const std::s
     }
 }
 
-LookupPlacement lookupPlacement(bool bForMechanism, int nVisibleRow, int nRowHeight, int nTableTop,
-                                int nWindowHeight, bool bLargeScreen) {
+LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, bool bLargeScreen) {
     const int room = nWindowHeight - 420;
     LookupPlacement placement;
-    placement.top = bForMechanism ? nTableTop + nRowHeight * (nVisibleRow + 1) : nTableTop;
+    placement.top = nTop;
     placement.height = nRowHeight * (bLargeScreen ? 7 : 5) + 130;
     if (placement.top + placement.height > room)
         placement.height = std::max(room - placement.top, 800);

@@ -35,11 +35,11 @@ struct LookupPlacement {
     int top = 0;
     int height = 0;
 };
-// The panel just under the row that asked (mechanism table) or level with the load table's top,
-// 7 rows tall on a large screen and 5 otherwise plus 130, shrunk to end 420 above the window's
-// bottom edge but never below 800.
-LookupPlacement lookupPlacement(bool bForMechanism, int nVisibleRow, int nRowHeight, int nTableTop,
-                                int nWindowHeight, bool bLargeScreen);
+// The panel's top is nTop as the window measures it: the line just under the row that asked
+// (mechanism table) or the load table's top. It is 7 rows of nRowHeight tall on a large screen
+// and 5 otherwise, plus 130, shrunk to end 420 above the window's bottom edge but never below
+// 800.
+LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, bool bLargeScreen);
 
 // What happens to one key typed into a Data cell.
 struct KeyVerdict {

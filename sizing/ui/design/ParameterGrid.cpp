@@ -11,6 +11,7 @@
 
 #include "common/ui/FormHelpers.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/foundation/ui/basScreenControl.h"
 
 namespace {
 
@@ -170,9 +171,14 @@ ParameterGrid::ParameterGrid(const QString& sName, const QString& sHeader,
 
 void ParameterGrid::prepare(int nRows) {
     clearContents();
-    setRowCount(std::max(nRows, 0));
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem());
+    setRowCount(0);
+    if (headerRows_ == 0) {
+        setRowCount(std::max(nRows, 0));
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem());
+    } else {
+        mSubSizeGridRows(*this, std::max(nRows, 0));
+    }
     applyWidths();
 }
 
@@ -262,6 +268,7 @@ void ParameterGrid::focusOutEvent(QFocusEvent* event) {
 void ParameterGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     applyWidths();
+    if (resized) resized();
 }
 
 void ParameterGrid::applyWidths() {

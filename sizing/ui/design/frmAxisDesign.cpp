@@ -96,6 +96,8 @@ frmAxisDesign::frmAxisDesign(QWidget* parent) : AxisWindow(AxisWindowKind::Desig
     areaLayout->addWidget(parameterPanel_);
     parameterPanel_->setHeaderBarTools(
         {tool("Mechanism"), tool("Inertia"), tool("True"), tool("False"), tool("Help")});
+    // The look-up panel opens over the whole window, under the row that asks for it.
+    parameterPanel_->setLookupHost(this);
     connect(this, &frmAxisDesign::motorPanelShown, parameterPanel_,
             &DesignParameterPanel::showMotorTables);
     connect(this, &frmAxisDesign::loadRowCleared, parameterPanel_,

@@ -337,6 +337,7 @@ void frmGraphs::mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMod
                            QString::fromStdString(graph.leftTitle));
     ctlGraph.setYRange(graph.hasData ? std::optional<GraphRange>({graph.yMinimum, graph.yMaximum})
                                      : std::nullopt);
+    ctlGraph.setXLabelSpacing(graph.labelEvery);
     ctlGraph.setLegendVisible(bIncludeLegend);
     if (nGraphicMode == 0 || nGraphicMode == 2) ctlGraph.setThickLines(true);
     if (nGraphicMode == 1) ctlGraph.setThickLines(false);

@@ -647,7 +647,9 @@ void MDIMain::openApplication() {
     mSubOpenApplicationFile(dialog.FileName);
 }
 
-void MDIMain::mSubOpenApplicationFile(const std::string& sFile) {
+// The name is taken by value: a caller may pass an entry of the recent list, which the open
+// reorders.
+void MDIMain::mSubOpenApplicationFile(std::string sFile) {
     if (sFile == kCancelledName || sFile.empty()) return;
     gsLastUsedPath = msFctFolderOfPath(sFile);
     // The reader replaces the axes only once it has read the whole file. A missing, damaged or

@@ -44,7 +44,7 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     // happen). Callers that would drop the application go on only when it is not 2.
     int mnFctUpdateDataToFile(bool bCancelButton);
     // Opens an application file and one window set per axis.
-    void mSubOpenApplicationFile(const std::string& sFile);
+    void mSubOpenApplicationFile(std::string sFile);
     // Forgets the application: no file, no axes, no axis windows.
     void mSubClearApplication();
     // Creates the window set of the next free slot and returns the slot.

@@ -528,6 +528,7 @@ void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, b
     } else {
         ctlGraph.setYRange(std::nullopt);
     }
+    ctlGraph.setXLabelSpacing(data.labelEvery);
     GraphSet set;
     set.colour = graphPaletteColour(&ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
     for (const GraphPoint& point : data.points) set.points.emplace_back(point.x, point.y);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <vector>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -79,6 +80,29 @@ void formatGrid(EntryGrid& grid, const QString& header, std::initializer_list<in
     grid.verticalHeader()->setDefaultSectionSize(px(kRowTwips));
 }
 
+// Each cell written into a shown grid makes its header fit the text-fitted columns again, over
+// every row; while a whole table is written they stay as they are and are fitted once at the end.
+class ColumnFittingDeferred {
+  public:
+    explicit ColumnFittingDeferred(QTableWidget& grid) : heading_(*grid.horizontalHeader()) {
+        for (int column = 0; column < heading_.count(); ++column) {
+            if (heading_.sectionResizeMode(column) != QHeaderView::ResizeToContents) continue;
+            fitted_.push_back(column);
+            heading_.setSectionResizeMode(column, QHeaderView::Interactive);
+        }
+    }
+    ~ColumnFittingDeferred() {
+        for (int column : fitted_)
+            heading_.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    ColumnFittingDeferred(const ColumnFittingDeferred&) = delete;
+    ColumnFittingDeferred& operator=(const ColumnFittingDeferred&) = delete;
+
+  private:
+    QHeaderView& heading_;
+    std::vector<int> fitted_;
+};
+
 // A cell the user may not type into.
 QTableWidgetItem* fixedCell(const QString& value = QString()) {
     auto* cell = new QTableWidgetItem(value);
@@ -144,6 +168,14 @@ bool frmProfile::mbFctCalculateQuickSetup(bool bShowMessages) {
     const bool solved = mbFctSolveQuickSetup(axis(), mode, madQuickSetupResult, bShowMessages);
     const int solvedRows = mode == kTrapezoidal ? 5 : 3;
     for (int row = 0; row < solvedRows && row < mnQuickSetupRows; ++row) {
+        if (!solved) {
+            // Entries that cannot be solved give no move: the column keeps what was entered and
+            // claims no calculated value, so it never reads as a move of zeros.
+            const QString entry = cellText(*vsfQuickSetup, row, kQuickEntry);
+            setCell(*vsfQuickSetup, row, kQuickCalculated,
+                    localeValue(entry) == 0 ? QString() : entry);
+            continue;
+        }
         const double value =
             row < static_cast<int>(madQuickSetupResult.size()) ? madQuickSetupResult[row] : 0;
         setCell(*vsfQuickSetup, row, kQuickCalculated, formatted(value));
@@ -318,6 +350,7 @@ void frmProfile::mSubSetVelProfileTable(bool bWithCalculated) {
     const bool wasFilling = filling_;
     filling_ = true;
     mSubFormatVelProfileTable(kSegmentRows);
+    const ColumnFittingDeferred fitting(*vsfVelProfile);
     const int nAxis = axis();
     for (int row = 0; row < kSegmentRows; ++row) {
         tParameter record;
@@ -352,6 +385,7 @@ void frmProfile::mSubWriteCalculatedSegments() {
     std::vector<double> solved;
     mSubGetSolvedSegments(axis(), -1, solved, false, false);
     const int count = std::min(mnFctGetNumberOfMotionSegments(axis()), solvedSegmentCount(solved));
+    const ColumnFittingDeferred fitting(*vsfVelProfile);
     for (int i = 0; i < count && i < kProfileSegments; ++i) {
         for (int j = 0; j < kSolvedValues; ++j) {
             setCell(*vsfVelProfile, kSegmentColumns * i + j, kSegmentCalculated,

@@ -56,6 +56,7 @@ constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
 constexpr int kZoomMinimum = 5;
 constexpr int kUntitledApplicationText = 203;
+constexpr int kCreatingReportText = 229;
 
 // Navigation actions of the bottom tools.
 enum NavigateAction {
@@ -284,6 +285,9 @@ void frmReport::mSubShowReport() {
 
 bool frmReport::buildReport(PagedDocument& document) {
     const int axis = slot();
+    // The status bar tells what the wait is for while the report is built.
+    mSubSetStatusText(msFctResText(kCreatingReportText));
+    platform::doEvents();
     document = PagedDocument(reportPageSetup());
     mSubSetReportPageTexts(document);
     mSubPlaceHeaderPicture(document, imgReportHeader);
@@ -313,6 +317,8 @@ bool frmReport::buildReport(PagedDocument& document) {
                                                              header.width(), header.height());
     const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
     msReportCopy = writer.reportCopy();
+    platform::doEvents();
+    mSubSetStatusText("");
     return written && placed;
 }
 
@@ -358,6 +364,7 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
     graph.setAxisTitles(QString(), QString());
     graph.setXRange(std::nullopt);
     graph.setYRange(std::nullopt);
+    graph.setXLabelSpacing(0);
     graph.setLegendVisible(true);
     graph.setLegendBeside(false);
     if (nGraphKind == kVelocityGraphPicture && profile) {

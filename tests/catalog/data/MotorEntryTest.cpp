@@ -11,6 +11,7 @@
 #include "common/basEnvironment.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "tests/catalog/data/CatalogFixture.h"
 #include "tests/support/SqlFixture.h"
 
@@ -96,6 +97,69 @@ TEST_F(MotorEntryUnits, EachPointIsConvertedFromItsOwnUnits) {
     EXPECT_NEAR(points[0].Torque, 100, 1e-9);
 }
 
+constexpr int kPoundInch = 56;
+constexpr double kNewtonMetrePerPoundInch = 0.1129848290276167;
+
+// A cell taken back from a grid: the held value, its unit, the unit the grid shows, the cell's
+// text, and the value then held.
+struct CellCase {
+    const char* why;
+    double held;
+    int heldUnit;
+    int shownUnit;
+    const char* cell;
+    double expected;
+    bool changed;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.why; }
+
+class TakeCellValue : public MotorEntryUnits, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(TakeCellValue, KeepsWhatIsLeftAsShownAndHoldsWhatIsTyped) {
+    const CellCase& c = GetParam();
+    double held = c.held;
+    double shown = c.held;
+    if (c.heldUnit > 0 && c.shownUnit > 0)
+        shown *= mnFctGetConversionFactor(c.heldUnit, c.shownUnit);
+    EXPECT_EQ(mbFctTakeCellValue(held, c.heldUnit, shown, c.shownUnit, c.cell), c.changed);
+    if (c.changed) {
+        EXPECT_NEAR(held, c.expected, 1e-12);
+    } else {
+        EXPECT_EQ(held, c.held);  // to the last bit
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorEntry, TakeCellValue,
+    ::testing::Values(
+        // 3 N·m shows as 3 / 0.1129848290276167 = 26.552 lb·in (three decimals).
+        CellCase{"left as shown, rounded", 3, kNewtonMetre, kPoundInch, "26.552", 3, false},
+        CellCase{"typed in the unit shown", 3, kNewtonMetre, kPoundInch, "26.55",
+                 26.55 * kNewtonMetrePerPoundInch, true},
+        CellCase{"emptied", 3, kNewtonMetre, kNewtonMetre, "", 0, true},
+        CellCase{"typed as shown of a value shown rounded", 1.0 / 3, kNewtonMetre, kNewtonMetre,
+                 "0.33", 0.33, true},
+        CellCase{"the same number written otherwise", 2, kNewtonMetre, kNewtonMetre, "2.0", 2,
+                 false},
+        CellCase{"a value without unit", 230, 0, 0, "400", 400, true}));
+
+TEST(NewCurvePoint, TakesTheUnitsOfTheCurvesFirstPoint) {
+    const tMotorPerformance first{0, 0, 0, false, 50, kRevPerSecond, 80, kNewtonCentimetre};
+    const tMotorPerformance added = mtFctNewCurvePoint({first}, kRpm, kNewtonMetre);
+    EXPECT_EQ(added.SpeedUnitID, kRevPerSecond);
+    EXPECT_EQ(added.TorqueUnitID, kNewtonCentimetre);
+    EXPECT_EQ(added.Speed, 0);
+    const tMotorPerformance firstOfAll = mtFctNewCurvePoint({}, kRpm, kNewtonMetre);
+    EXPECT_EQ(firstOfAll.SpeedUnitID, kRpm);
+    EXPECT_EQ(firstOfAll.TorqueUnitID, kNewtonMetre);
+}
+
+TEST(CommentToStore, OnlyAnEditedCommentLosesItsOuterBlanks) {
+    EXPECT_EQ(msFctCommentToStore("  as read  ", "  as read  "), "  as read  ");
+    EXPECT_EQ(msFctCommentToStore("  edited  ", "  as read  "), "edited");
+}
+
 }  // namespace
 
 // The graph: the origin first, then the points in list order; nothing when there is nothing to
@@ -107,6 +171,8 @@ struct GraphCase {
     double max;
     double min;
 };
+
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.why; }
 
 class CurveGraph : public ::testing::TestWithParam<GraphCase> {};
 
@@ -154,6 +220,8 @@ struct SpeedCase {
     const char* typed;
     bool refused;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.why; }
 
 class SpeedTaken : public ::testing::TestWithParam<SpeedCase> {};
 
@@ -311,4 +379,35 @@ TEST_F(MotorWrite, ThePendingStandardDriveIsResolvedOnceAndCleared) {
     edits.Standard.StandardDrive = 0;
     ASSERT_TRUE(mbFctWriteMotorEdits(edits));
     EXPECT_EQ(value("SELECT StandardDrive FROM MotorData"), "0");
+}
+
+TEST_F(MotorWrite, PagesLeftAsReadAreNotWrittenAgain) {
+    edits.DrivesRead = edits.Drives;
+    edits.AddDataLoaded = true;
+    edits.AddData = edits.AddDataRead = {{"Flange", "60", "mm", -1, -1}};
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = edits.PointsRead = {point(0, 2), point(1000, 1.5)};
+    // The catalog refuses any change of drives, lines and points from now on.
+    for (const char* table : {"Drives", "MotorAddData", "MotorPerformance"})
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            sql(std::string("CREATE TRIGGER refuse") + change + table + " BEFORE " + change +
+                " ON " + table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_TRUE(mbFctWriteHeldCurve(edits));
+    EXPECT_TRUE(messages.shown().empty());
+    // One changed point makes the curve's write, which the catalog now refuses.
+    edits.Points[1].Torque = 1.25;
+    EXPECT_FALSE(mbFctWriteHeldCurve(edits));
+    expectMessage(140, 1012);
+}
+
+TEST_F(MotorWrite, WhatWasWrittenCountsAsRead) {
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = {point(0, 2)};
+    ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_EQ(edits.PointsRead, edits.Points);
+    EXPECT_EQ(edits.DrivesRead, edits.Drives);
+    EXPECT_EQ(value("SELECT count(*) FROM MotorPerformance"), "1");
 }

@@ -189,6 +189,10 @@ TEST_F(MotorDataEntry, OpensOnTheFirstMotorOfTheFirstCatalogWithEveryPage) {
 // decimal comma on every machine.
 enum class EntryLocale { Machine, German };
 
+void PrintTo(EntryLocale locale, std::ostream* os) {
+    *os << (locale == EntryLocale::German ? "German" : "the machine's locale");
+}
+
 std::string localeName(const ::testing::TestParamInfo<EntryLocale>& info) {
     return info.param == EntryLocale::German ? "German" : "MachineLocale";
 }
@@ -503,15 +507,13 @@ TEST_F(StepMotorEntry, DrivesAndPointsStoredInOtherUnitsShowTheirOwnValues) {
         EXPECT_EQ(cellText(points, 2, 1), shown("6.25"));  // 375 rpm / 60
         click(w, "vseCommand_0");
     });
+    // Shown in other units and left unedited, every drive and point keeps its value and unit.
     EXPECT_EQ(sample("SELECT RatedTorque || ':' || TorqueUnitID FROM Drives WHERE ID = 9"),
-              "0.32:55");
-    EXPECT_EQ(sample("SELECT group_concat(DISTINCT SpeedUnitID) FROM MotorPerformance WHERE "
-                     "DriveID = 58 AND PeakCurve = 0"),
-              "10");
-    EXPECT_NEAR(number(kSample,
-                       "SELECT Speed FROM MotorPerformance WHERE DriveID = 58 AND "
-                       "PeakCurve = 0 AND Torque = 0.256"),
-                6.25, 1e-12);
+              "32.0:58");
+    EXPECT_EQ(sample("SELECT group_concat(Speed || ':' || SpeedUnitID, ';') FROM (SELECT * FROM "
+                     "MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 ORDER BY rowid "
+                     "LIMIT 3)"),
+              "0.0:11;2.5:10;375.0:11");
 }
 
 class StepMotorEntryInLocale : public StepMotorEntry,

@@ -7,8 +7,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -21,44 +21,19 @@
 #include "catalog/ui/frmMotorDataEntry.h"
 #include "common/basUnitChoices.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/catalog/ui/PersonTyping.h"
 
 using catalog_ui_testing::CatalogWindowTest;
+using catalog_ui_testing::cellText;
+using catalog_ui_testing::clickCell;
+using catalog_ui_testing::pressEnter;
+using catalog_ui_testing::typed;
+using catalog_ui_testing::typeKeys;
 using testing_support::child;
 
 namespace {
 
 constexpr const char* kSample = "SampleMotors.UDB";
-
-// A number as a person types it where the test runs: the locale's decimal separator.
-QString typed(const char* number) { return QString(number).replace('.', QLocale().decimalPoint()); }
-
-// Clicks a cell as a person does: a press and a release on the cell's place in the grid.
-void clickCell(QTableWidget& grid, int row, int column) {
-    QTableWidgetItem* item = grid.item(row, column);
-    ASSERT_NE(item, nullptr);
-    grid.scrollToItem(item);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(item).center());
-}
-
-// Types keys as a keyboard does: each to the widget that has the focus when it is pressed.
-void typeKeys(const QString& keys) {
-    for (const QChar key : keys) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClicks(target, QString(key));
-    }
-}
-
-void pressEnter() {
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, Qt::Key_Return);
-}
-
-std::string cellText(const QTableWidget& grid, int row, int column) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text().toStdString() : std::string();
-}
 
 // One cell typed into: where it is, and what is typed.
 struct Typing {
@@ -78,9 +53,7 @@ class TypedEntry : public CatalogWindowTest {
     // Opens the window from Data, Database on the motor of the family and product key.
     void openMotor(const char* family, const char* key, std::function<void(QDialog&)> step) {
         dialogs.queue([family, key, step](QDialog& w) {
-            // The window a person types into is the active one.
-            w.activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+            catalog_ui_testing::activate(w);
             choose(w, "cboProductFamily", family);
             choose(w, "cboProductKey", key);
             step(w);
@@ -148,10 +121,10 @@ TEST_P(TypedRightAfterAClick, StandardDataValuesLandInTheirCells) {
     });
     // Stored in basic units: 3000 rpm / 60 = 50 rev/s; 44 kg·cm² x 1e-4 = 0.0044 kg·m².
     const std::string where = " FROM MotorData WHERE ProductKey = 'AD-130'";
-    EXPECT_DOUBLE_EQ(std::stod(sample("SELECT MaxSpeed" + where)), 50);
-    EXPECT_DOUBLE_EQ(std::stod(sample("SELECT NominalTorque" + where)), 5.25);
-    EXPECT_DOUBLE_EQ(std::stod(sample("SELECT MaxTorque" + where)), 15.5);
-    EXPECT_NEAR(std::stod(sample("SELECT Inertia" + where)), 0.0044, 1e-15);
+    EXPECT_DOUBLE_EQ(number(kSample, "SELECT MaxSpeed" + where), 50);
+    EXPECT_DOUBLE_EQ(number(kSample, "SELECT NominalTorque" + where), 5.25);
+    EXPECT_DOUBLE_EQ(number(kSample, "SELECT MaxTorque" + where), 15.5);
+    EXPECT_NEAR(number(kSample, "SELECT Inertia" + where), 0.0044, 1e-15);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -310,3 +283,179 @@ INSTANTIATE_TEST_SUITE_P(Levels, BlankNames,
                          ::testing::Values(BlankRename{"Sample Corvid Electric (3)", 0},
                                            BlankRename{"AD Torque (4)", 0},
                                            BlankRename{"AD Torque (4)", 1}));
+
+// The sample's AX-040: its drives "AXD-040 115V" and "AXD-040 230V" and their curves stored in rpm
+// and N·m, shown in US units (lb·in).
+class StoredAsTyped : public TypedEntry {
+  protected:
+    void SetUp() override {
+        TypedEntry::SetUp();
+        gnUnitSystem = 0;
+    }
+
+    // Every row of every table of the catalog with its row ID, in stored order, reals to the
+    // last bit: what a look at a motor must leave as it found it.
+    std::string allRows() const {
+        std::string rows;
+        const std::string tables = sample(
+            "SELECT group_concat(name, '|') FROM (SELECT name FROM sqlite_master WHERE type = "
+            "'table' ORDER BY name)");
+        for (const QString& table : QString::fromStdString(tables).split('|')) {
+            const std::string name = table.toStdString();
+            const std::string columns = sample(
+                "SELECT group_concat('CASE typeof(\"' || name || '\") WHEN ''real'' THEN "
+                "printf(''%!.25e'', \"' || name || '\") ELSE quote(\"' || name || '\") END', "
+                "' || '','' || ') FROM pragma_table_info('" +
+                name + "')");
+            rows += name + ":\n" +
+                    sample("SELECT group_concat(r, char(10)) FROM (SELECT rowid || ':' || " +
+                           columns + " AS r FROM \"" + name + "\" ORDER BY rowid)") +
+                    "\n";
+        }
+        return rows;
+    }
+
+    int driveId(const std::string& name) const {
+        return std::stoi(sample("SELECT ID FROM Drives WHERE Name = '" + name + "'"));
+    }
+
+    // The rows of a curve or of the drives, reals to the last bit.
+    std::string exactRows(const std::string& sql) const {
+        return sample("SELECT group_concat(r, ';') FROM (" + sql + ")");
+    }
+    std::string curve(int drive, int peak) const {
+        return exactRows(
+            "SELECT printf('%!.25e:%d:%!.25e:%d:%!.25e', Speed, SpeedUnitID, Torque, "
+            "TorqueUnitID, BusVoltage) AS r FROM MotorPerformance WHERE DriveID = " +
+            std::to_string(drive) + " AND PeakCurve = " + std::to_string(peak) + " ORDER BY rowid");
+    }
+    std::string drive(int id) const {
+        return exactRows(
+            "SELECT printf('%s:%!.25e:%!.25e:%!.25e:%d', Name, SupplyVoltage, RatedTorque, "
+            "MaxTorque, TorqueUnitID) AS r FROM Drives WHERE ID = " +
+            std::to_string(id));
+    }
+};
+
+// How a look at a motor ends: Close, or the choice of another motor.
+class ALook : public StoredAsTyped, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ALook, AtEveryPageInOtherUnitsWritesNothing) {
+    const std::string before = allRows();
+    openMotor("AX Servo", "AX-040", [](QDialog& w) {
+        for (int p = 1; p <= 4; ++p) page(w, p);
+        // Other display units, the other drive and the other curve.
+        auto& torqueUnits = *child<QComboBox>(w, "cboTorqueUnit");
+        torqueUnits.setCurrentIndex((torqueUnits.currentIndex() + 1) % torqueUnits.count());
+        auto& speedUnits = *child<QComboBox>(w, "cboSpeed");
+        speedUnits.setCurrentIndex((speedUnits.currentIndex() + 1) % speedUnits.count());
+        child<QComboBox>(w, "cboDrives")->setCurrentIndex(1);
+        child<QRadioButton>(w, "optPeak_1")->click();
+        // A value typed again as it is shown changes nothing either.
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        clickCell(points, 2, 2);
+        typeKeys(points.item(2, 2)->text());
+        pressEnter();
+        if (GetParam()) {
+            child<QPushButton>(w, "vseCommand_0")->click();
+        } else {
+            choose(w, "cboProductKey", "AX-075");
+            w.reject();
+        }
+    });
+    EXPECT_EQ(allRows(), before);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ALook, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Close" : "AnotherMotor");
+                         });
+
+TEST_F(StoredAsTyped, OneEditChangesOnlyTheValueTyped) {
+    const int low = driveId("AXD-040 115V");
+    const std::string id230 = std::to_string(driveId("AXD-040 230V"));
+    const std::string drive115 = drive(low);
+    const std::string peak115 = curve(low, -1);
+    const std::string continuous115 = curve(low, 0);
+    const std::string maxTorque230 =
+        sample("SELECT printf('%!.25e', MaxTorque) FROM Drives WHERE ID = " + id230);
+    openMotor("AX Servo", "AX-040", [](QDialog& w) {
+        page(w, 3);
+        auto& drives = *child<QTableWidget>(w, "vsfDrives");
+        ASSERT_EQ(cellText(drives, 1, 0), "AXD-040 230V");
+        clickCell(drives, 1, 2);
+        typeKeys(typed("12"));
+        pressEnter();
+        page(w, 4);
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        ASSERT_EQ(child<QComboBox>(w, "cboDrives")->currentText(), "AXD-040 115V - 115 V");
+        clickCell(points, 2, 2);
+        typeKeys(typed("10.5"));
+        pressEnter();
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    EXPECT_TRUE(messages.shown().empty());
+    // The other drive and the other curve are untouched, to the last bit.
+    EXPECT_EQ(drive(low), drive115);
+    EXPECT_EQ(curve(low, -1), peak115);
+    // The drive edited keeps its unit and its other torque; the torque typed in lb·in is held in
+    // N·m: 12 lb·in x 0.1129848290276167 N·m per lb·in = 1.3558179483314 N·m.
+    EXPECT_EQ(sample("SELECT TorqueUnitID FROM Drives WHERE ID = 4"), "55");
+    EXPECT_EQ(sample("SELECT printf('%!.25e', MaxTorque) FROM Drives WHERE ID = 4"), maxTorque230);
+    EXPECT_NEAR(number(kSample, "SELECT RatedTorque FROM Drives WHERE ID = 4"),
+                12 * 0.1129848290276167, 1e-12);
+    // The curve edited: every point but the third exactly as stored, the third with the torque
+    // typed: 10.5 lb·in = 1.18634070478997535 N·m, at its stored speed of 2250 rpm.
+    const QStringList was = QString::fromStdString(continuous115).split(';');
+    const QStringList now = QString::fromStdString(curve(low, 0)).split(';');
+    ASSERT_EQ(now.size(), was.size());
+    for (int i = 0; i < now.size(); ++i) {
+        if (i != 2) {
+            EXPECT_EQ(now[i], was[i]) << i;
+        }
+    }
+    const std::string third = " FROM MotorPerformance WHERE DriveID = " + std::to_string(low) +
+                              " AND PeakCurve = 0 ORDER BY rowid LIMIT 1 OFFSET 2";
+    EXPECT_EQ(sample("SELECT Speed || ':' || SpeedUnitID || ':' || TorqueUnitID" + third),
+              "2250.0:11:55");
+    EXPECT_NEAR(number(kSample, "SELECT Torque" + third), 10.5 * 0.1129848290276167, 1e-12);
+}
+
+// A motor whose edits the catalog refuses to store stays shown with them, and the message says
+// where they are.
+TEST_F(TypedEntry, AFailedSaveSaysTheEditsAreStillInTheWindow) {
+    const std::string kept = "\r\n\r\nYour changes are still in the window.";
+    openMotor("AS Step", "AS-17S", [this, &kept](QDialog& w) {
+        gaUserDbs[0]->execute(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON MotorData BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END");
+        page(w, 3);
+        auto& drives = *child<QTableWidget>(w, "vsfDrives");
+        clickCell(drives, 0, 0);
+        typeKeys("Kept Edit");
+        pressEnter();
+        choose(w, "cboProductKey", "AS-23L");
+        ASSERT_EQ(messages.codes(), std::vector<int>{1009});
+        EXPECT_EQ(messages.shown()[0].additionalText, "AS-17S" + kept);
+        EXPECT_EQ(child<QComboBox>(w, "cboProductKey")->currentText(), "AS-17S");
+        EXPECT_EQ(cellText(drives, 0, 0), "Kept Edit");
+        gaUserDbs[0]->execute("DROP TRIGGER refuse");
+
+        // A curve the catalog refuses stays shown when another curve is chosen.
+        gaUserDbs[0]->execute(
+            "CREATE TRIGGER refuse BEFORE INSERT ON MotorPerformance BEGIN SELECT "
+            "RAISE(ABORT, 'refused'); END");
+        page(w, 4);
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        clickCell(points, 1, 2);
+        typeKeys(typed("0.5"));
+        pressEnter();
+        child<QRadioButton>(w, "optPeak_1")->click();
+        ASSERT_EQ(messages.codes(), (std::vector<int>{1009, 1012}));
+        EXPECT_EQ(messages.shown()[1].additionalText, "AS-17S" + kept);
+        EXPECT_TRUE(child<QRadioButton>(w, "optPeak_0")->isChecked());
+        EXPECT_EQ(cellText(points, 1, 2), typed("0.5").toStdString());
+        w.reject();
+    });
+}

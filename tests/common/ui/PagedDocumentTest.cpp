@@ -157,6 +157,30 @@ TEST(PagedDocument, ALineThatWouldReachTheBottomMarginStartsANewPage) {
     EXPECT_EQ(document.currentPage(), 1);
 }
 
+TEST(PagedDocument, LinesKeptTogetherStartANewPageWhenTheRestIsTooShort) {
+    PagedDocument document = narrowDocument();
+    document.keepTogether(600);  // nothing written yet: the first page takes anything
+    EXPECT_EQ(document.pageCount(), 1);
+    EXPECT_DOUBLE_EQ(document.y(), 1000);
+    document.writeParagraph("0", 300);
+    // 1300 + 600 = 1900: two more lines still fit on the page.
+    document.keepTogether(600);
+    EXPECT_EQ(document.pageCount(), 1);
+    document.writeParagraph("1", 300);
+    // 1600 + 600 = 2200 reaches into the bottom margin at 1900: a new page.
+    document.keepTogether(600);
+    document.writeParagraph("2", 300);
+    document.writeParagraph("3", 300);
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(texts(document, 0), (std::vector<QString>{"0", "1"}));
+    EXPECT_EQ(texts(document, 1), (std::vector<QString>{"2", "3"}));
+    // A height taller than a whole page stays on a page that is still empty.
+    PagedDocument tall = narrowDocument();
+    tall.newPage();
+    tall.keepTogether(5000);
+    EXPECT_EQ(tall.pageCount(), 1);
+}
+
 TEST(PagedDocument, PlacedItemsGoOnTheCurrentPageAndLeaveTheRunningPosition) {
     PagedDocument document = narrowDocument();
     QImage picture(40, 10, QImage::Format_RGB32);

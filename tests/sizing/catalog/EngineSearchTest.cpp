@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/catalog/basCompareMotor.h"
@@ -19,7 +20,6 @@
 namespace {
 
 using catalog_testing::CatalogTest;
-using catalog_testing::CompareRequest;
 
 constexpr int kRotary = rotary_axis::kAxis;
 constexpr double kTwoPi = 6.28318530717958;
@@ -42,20 +42,20 @@ class EngineSearch : public CatalogTest {
         mSubCalculateTorqueRequirements(kRotary, false);
         std::vector<double> requirements(4);
         EXPECT_TRUE(mbFctGetRequirements(kRotary, requirements, false));
-        compare.loadInertia = requirements[1];
-        compare.speed = requirements[0];
-        compare.triples = {{"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"}};
+        loadInertia = requirements[1];
+        speed = requirements[0];
         request.axis = kRotary;
-        request.triples = compare.triples;
+        request.triples = {{"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"}};
     }
 
     MotorSearchRequest request;
-    CompareRequest compare;
+    double loadInertia = 0;  // kg m2 at the motor, without the motor
+    double speed = 0;        // rev/s at the motor
 };
 
 TEST_F(EngineSearch, RequirementsOfTheAxis) {
-    EXPECT_NEAR(compare.loadInertia, kLoadAtMotor, 1e-12);
-    EXPECT_NEAR(compare.speed, 50, 1e-9);  // 3000 rpm in rev/s
+    EXPECT_NEAR(loadInertia, kLoadAtMotor, 1e-12);
+    EXPECT_NEAR(speed, 50, 1e-9);  // 3000 rpm in rev/s
 }
 
 TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
@@ -93,7 +93,9 @@ TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
 
 TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
     catalog_testing::autoSelect(request);
-    catalog_testing::compareSelectedMotor(kRotary, compare);
+    const MotorComparison c = compareSelectedMotor(kRotary, request.triples, false);
+    EXPECT_TRUE(c.evaluated);
+    EXPECT_EQ(c.drive, "AXD-100 230V");
     ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
     const tFoundMotor& r = gaCompareMotor[0];
     EXPECT_EQ(r.DatabaseFile, "SampleMotors.UDB");

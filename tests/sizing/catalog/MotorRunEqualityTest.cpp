@@ -123,6 +123,12 @@ struct Case {
     bool brake;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    const char* names[] = {"RotaryHorizontal", "ScrewHorizontalJerk", "ScrewVerticalJerk",
+                           "WithoutMechanisms"};
+    *os << names[static_cast<int>(c.axis)] << (c.brake ? " with brake" : "");
+}
+
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     const char* names[] = {"RotaryHorizontal", "ScrewHorizontalJerk", "ScrewVerticalJerk",
                            "WithoutMechanisms"};

@@ -163,6 +163,8 @@ struct CurveChoice {
     int points;
 };
 
+void PrintTo(const CurveChoice& c, std::ostream* os) { *os << c.name; }
+
 class CurveChoices : public PerformanceGraphTest,
                      public ::testing::WithParamInterface<CurveChoice> {};
 

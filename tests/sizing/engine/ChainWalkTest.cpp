@@ -146,6 +146,10 @@ struct ReducerRatingCase {
     std::vector<int> warnings;
 };
 
+void PrintTo(const ReducerRatingCase& c, std::ostream* os) {
+    *os << "nominal " << c.nominal << " N m, maximum " << c.maximum << " N m";
+}
+
 class ServoReducerOutput : public ChainWalk,
                            public ::testing::WithParamInterface<ReducerRatingCase> {};
 
@@ -276,6 +280,10 @@ struct TravelCase {
     double option;
     std::vector<int> warnings;
 };
+
+void PrintTo(const TravelCase& c, std::ostream* os) {
+    *os << "screw " << c.screwLength << ", option " << c.option;
+}
 
 class TravelRangeWarning : public ChainWalk, public ::testing::WithParamInterface<TravelCase> {};
 

@@ -85,10 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"BelowTheSmallestDouble", kTiny, ".", false, 1, EntryVerdict::Taken, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadableNumber, SixDigitsAndAnExponentWhereNeeded) {
+TEST(ReadableNumber, ThirteenDigitsAndAnExponentWhereNeeded) {
     WithSeparator point(".");
     EXPECT_EQ(msFctReadableNumber(1e13), "1e+13");
-    EXPECT_EQ(msFctReadableNumber(-13333313333000.0), "-1.33333e+13");
+    EXPECT_EQ(msFctReadableNumber(1000000000001.0), "1000000000001");  // told from the limit
+    EXPECT_EQ(msFctReadableNumber(-13333313333000.0), "-1.3333313333e+13");
+    EXPECT_EQ(msFctReadableNumber(1.797e308), "1.797e+308");
     EXPECT_EQ(msFctReadableNumber(42.5), "42.5");
     EXPECT_EQ(msFctReadableNumber(2.5e-7), "2.5e-07");
     WithSeparator comma(",");

@@ -73,6 +73,10 @@ struct SpacingCase {
     double totalTime;
     int labelEvery;
 };
+
+void PrintTo(const SpacingCase& c, std::ostream* os) {
+    *os << c.totalTime << " s, a label every " << c.labelEvery;
+}
 class LabelSpacing : public ::testing::TestWithParam<SpacingCase> {};
 
 TEST_P(LabelSpacing, ATenthOfTheTotalTimeAboveTwenty) {

@@ -90,6 +90,8 @@ struct MissingCase {
     int mechanism;
     int hint;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 class MissingFactor : public QuickSetupUnits, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingFactor, LeavesTheEntryAndTellsWhatToEnter) {

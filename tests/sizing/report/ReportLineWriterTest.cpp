@@ -45,6 +45,8 @@ struct ColumnCase {
     std::string expected;
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportColumnTest : public ReportLineWriterTest,
                          public ::testing::WithParamInterface<ColumnCase> {};
 

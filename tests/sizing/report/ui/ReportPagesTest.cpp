@@ -9,6 +9,7 @@
 #include "common/ui/PagedDocument.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportLineWriter.h"
+#include "sizing/report/ReportSections.h"
 #include "sizing/report/ui/ReportPages.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -122,6 +123,35 @@ TEST_F(ReportPagesTest, LinesAreFixedPitchParagraphsInTheirOwnLook) {
     EXPECT_EQ(note.text, QStringLiteral("The motor runs hot."));
     EXPECT_FALSE(note.font.bold);
     EXPECT_EQ(note.font.colour, QColor(255, 0, 0));
+}
+
+TEST_F(ReportPagesTest, AHeadingWithRoomForItselfAloneStartsTheNextPage) {
+    const double line = PagedDocument::lineSpacing(reportPageFont(ReportLineStyle{}));
+    const double bottom = document.setup().height - document.setup().bottom;
+    // Lines until the page has room for one more line but not for two.
+    int written = 0;
+    while (document.y() + 2 * line <= bottom)
+        write(6, "Row " + std::to_string(++written), kReportLineOutput);
+    ASSERT_EQ(document.pageCount(), 1);
+    ASSERT_LE(document.y() + line, bottom);
+    writeHeading(writer, 273);
+    writeValueRow(writer, 188, "1", "N·m");
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(document.items(0).back().text.trimmed().toStdString(),
+              "Row " + std::to_string(written));
+    ASSERT_EQ(document.items(1).size(), 2u);
+    EXPECT_EQ(document.items(1)[0].text.toStdString(), "  " + msFctResText(273));
+    EXPECT_DOUBLE_EQ(document.items(1)[0].box.top(), document.setup().top);
+    EXPECT_TRUE(document.items(1)[1].text.trimmed().startsWith("Peak Torque"));
+}
+
+TEST_F(ReportPagesTest, AnOrdinaryLineFillsThePageToItsLastLine) {
+    const double line = PagedDocument::lineSpacing(reportPageFont(ReportLineStyle{}));
+    const double bottom = document.setup().height - document.setup().bottom;
+    while (document.y() + 2 * line <= bottom) write(6, "Row", kReportLineOutput);
+    writeValueRow(writer, 188, "1", "N·m");
+    EXPECT_EQ(document.pageCount(), 1);
+    EXPECT_TRUE(document.items(0).back().text.trimmed().startsWith("Peak Torque"));
 }
 
 TEST_F(ReportPagesTest, EveryPageCarriesThePageNumberAndTheVersion) {

@@ -126,6 +126,8 @@ struct TypingCase {
     std::string separator = ".";  // the decimal separator of the user's locale
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 class PanelTyping : public PanelTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(PanelTyping, StoresWhatTheKeysLeave) {

@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "common/UnitCodes.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
@@ -34,6 +36,9 @@ using testing_support::MainWindowTest;
 namespace {
 
 using Points = std::vector<QPointF>;
+
+// One pound-inch in newton metres: 4.4482216152605 N x 0.0254 m.
+constexpr double kNewtonMetresPerPoundInch = 0.112984829027617;
 
 // The X table axis of the sample in Metric units: torques in N m, speeds in rpm.
 class GraphsWindowTest : public MainWindowTest {
@@ -150,6 +155,30 @@ TEST_F(GraphsWindowTest, MotorPeakAndApplicationPeakHaveClearlyDifferentColours)
     }
 }
 
+// The speed axis runs to the catalog curves' 4000 rpm: the label spacing int(4000 / 10) = 400
+// rounds up to ticks 500 rpm apart from 0; the torques get round ticks written with the
+// decimal separator of the locale the program runs in.
+TEST_F(GraphsWindowTest, AxesTickAtRoundValuesInTheLocalesNumbers) {
+    show(900, 560, "frmGraphs-round-ticks");
+    const std::vector<GraphTick> speeds = graph(0).shownXTicks();
+    ASSERT_GE(speeds.size(), 2u);
+    EXPECT_EQ(speeds.front().value, 0.0);
+    EXPECT_EQ(speeds.front().label, "0");
+    for (std::size_t i = 1; i < speeds.size(); ++i)
+        EXPECT_NEAR(speeds[i].value - speeds[i - 1].value, 500, 1e-9) << "tick " << i;
+    EXPECT_GE(speeds.back().value, 4000);
+    const std::vector<GraphTick> torques = graph(0).shownYTicks();
+    ASSERT_GE(torques.size(), 3u);
+    EXPECT_EQ(torques.front().value, 0.0);
+    // Torques up to 3.8 N m: steps below 1, written with a separator.
+    const double step = torques[1].value - torques[0].value;
+    EXPECT_LT(step, 1.0);
+    EXPECT_TRUE(torques[1].label.contains(QString::fromStdString(gsDecimalSeparator)))
+        << torques[1].label.toStdString();
+    // Read back as a user's entry is, the label is the tick's value.
+    EXPECT_NEAR(mnFctLocaleVal(torques[1].label.toStdString()), torques[1].value, 1e-12);
+}
+
 TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     const std::vector<GraphSet> upright = graph(0).sets();
     child<QAction>(*graphs, "SpeedOverTorque")->trigger();
@@ -166,9 +195,18 @@ TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     EXPECT_FALSE(child<QAction>(*graphs, "TorqueOverSpeed")->isChecked());
     show(900, 560, "frmGraphs-speed-over-torque");
 
-    // A unit change redraws in the chosen orientation.
+    // A unit change redraws in the chosen orientation: torques along the x axis, now in the
+    // English units' lb·in, speeds up the y axis. The peak curve starts at 3.8 N m at standstill,
+    // 3.8 / 0.112984829 = 33.6328 lb·in, and holds it to 1600 rpm.
     trigger("mnuUnitsFunction_0");
-    EXPECT_EQ(graph(0).sets()[0].points[0].x(), graph(0).sets()[0].points[0].x());
+    ASSERT_EQ(displayTorqueUnit(), kUnitPoundInch);
+    const std::vector<GraphSet>& english = graph(0).sets();
+    ASSERT_FALSE(english.empty());
+    ASSERT_GE(english[0].points.size(), 2u);
+    EXPECT_NEAR(english[0].points[0].x(), 3.8 / kNewtonMetresPerPoundInch, 1e-6);
+    EXPECT_NEAR(english[0].points[0].y(), 0, 1e-9);
+    EXPECT_NEAR(english[0].points[1].x(), 3.8 / kNewtonMetresPerPoundInch, 1e-6);
+    EXPECT_NEAR(english[0].points[1].y(), 1600, 1e-9);
     EXPECT_EQ(graph(0).leftTitle().toStdString(),
               msFctGetUnitText(mnFctFindUnit(kUnitTypeRotaryVelocity,
                                              mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")));

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -325,6 +326,28 @@ TEST_F(ProfileWindowTest, ClearKeepsTheProfileModeAndEmptiesTheProfile) {
     EXPECT_TRUE(points("grpVelocity").empty());
 }
 
+// The segment numbers and parameter names fit their columns whenever the table is written anew:
+// on opening and after a clear.
+TEST_F(ProfileWindowTest, TheSegmentNumberAndParameterColumnsFitTheirTexts) {
+    buildRotaryAxis(1);
+    open(1);
+    QTableWidget& segments = grid("vsfVelProfile");
+    const QAbstractItemView& view = segments;
+    auto expectFitted = [&](const char* when) {
+        QCoreApplication::processEvents();
+        for (int column : {0, 1}) {
+            EXPECT_EQ(segments.horizontalHeader()->sectionResizeMode(column),
+                      QHeaderView::ResizeToContents)
+                << when << ", column " << column;
+            EXPECT_GE(segments.columnWidth(column), view.sizeHintForColumn(column))
+                << when << ", column " << column;
+        }
+    };
+    expectFitted("opened");
+    clickTool("vseVelocityClear");
+    expectFitted("cleared");
+}
+
 TEST_F(ProfileWindowTest, ClearingALinearProfileKeepsLinearUnitsOrFallsBackToRotary) {
     buildLeadscrewAxis(1, 5);
     open(1);
@@ -519,6 +542,43 @@ TEST_F(ProfileWindowTest, AnEditWhoseCarriedVelocityIsBeyondTheLimitIsTakenBack)
     EXPECT_EQ(initial.Data, 0);
 }
 
+TEST_F(ProfileWindowTest, AQuickSetupThatCannotBeSolvedClaimsNoMoveOfZeros) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = testing_support::localeSeparator();
+    chooseProfileMode(*find<QComboBox>("cboProfileMode"), 1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "600"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 1, 1, "1"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 3, 1, "0" + sep + "2"));
+    // 600 rpm for 1 s with 0.2 s ramps: (1 - 0.2) s x 10 rev/s = 8 rev.
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 2, 2)), 8, 1e-9);
+    find<QPushButton>("vseTransfer")->click();
+    const std::vector<double> before = [] {
+        std::vector<double> solved;
+        mSubGetSolvedSegments(1, -1, solved, false, false);
+        return solved;
+    }();
+
+    // Without the velocity the time and the ramps alone give no move.
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "0"));
+    const std::vector<QString> shown{"", "1", "", "0" + sep + "2", "0" + sep + "2"};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(cell("vsfQuickSetup", row, 2), shown[static_cast<std::size_t>(row)])
+            << "row " << row;
+    EXPECT_TRUE(messages.shown().empty());
+    find<QPushButton>("vseTransfer")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown().size(), 1u);  // the solver's warning
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(cell("vsfQuickSetup", row, 2), shown[static_cast<std::size_t>(row)])
+            << "row " << row;
+    // Nothing was applied: the profile and its table are as the first Submit left them.
+    std::vector<double> after;
+    mSubGetSolvedSegments(1, -1, after, false, false);
+    EXPECT_EQ(after, before);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 1, 3)), 600, 1e-9);
+}
+
 TEST_F(ProfileWindowTest, ATriangularQuickSetup) {
     buildRotaryAxis(1);
     open(1);
@@ -661,6 +721,8 @@ struct RampCase {
     const char* typed;
     const char* otherAfter;
 };
+
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
 
 class RampCopy : public ProfileWindowTest, public ::testing::WithParamInterface<RampCase> {};
 

@@ -38,6 +38,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/PrinterSetup.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/report/ReportBuilder.h"
@@ -207,6 +208,26 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
 
 // The plain-text copy is the report text of the axis as the builder writes it for the window's
 // tag and today's date, and the graph pages add exactly one empty line to it.
+TEST_F(ReportWindowTest, TheStatusBarSaysCreatingReportWhileTheReportIsBuilt) {
+    auto* status = find<QLabel>("lblMessage");
+    std::vector<std::string> shown;
+    int pagesWhenShown = -1;
+    StatusTextSink mainWindow;
+    mainWindow = setStatusTextSink([&](const std::string& text) {
+        mainWindow(text);
+        shown.push_back(status->text().toStdString());
+        if (shown.size() == 1) pagesWhenShown = report->document().pageCount();
+    });
+    click("vseToolShow");
+    setStatusTextSink(mainWindow);
+    // Shown in the main window's status bar before the pages exist, emptied once they do.
+    EXPECT_EQ(shown, (std::vector<std::string>{msFctResText(229), ""}));
+    EXPECT_EQ(msFctResText(229), "Creating Report...");
+    EXPECT_EQ(pagesWhenShown, 0);
+    EXPECT_GE(report->document().pageCount(), 3);
+    EXPECT_TRUE(status->text().isEmpty());
+}
+
 TEST_F(ReportWindowTest, ThePageCounterStandsApartFromHelp) {
     click("vseToolShow");
     QCoreApplication::processEvents();  // the bar lays out the counter it was given
@@ -291,6 +312,57 @@ TEST_P(ReportLinesFit, NoReportLineIsCutOrWrappedOnThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleAxes, ReportLinesFit,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(8, 10)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "Axis" + std::to_string(std::get<0>(info.param)) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "Points";
+                         });
+
+// Each axis of the sample at both font sizes: a page break never parts a heading from what it
+// heads, nor the second power line (a value under "Max. Power" without a label of its own)
+// from the first.
+class ReportPageBreaks : public ReportLinesFit {};
+
+TEST_P(ReportPageBreaks, NoHeadingEndsAPageAndNoUnlabelledLineStartsOne) {
+    const auto [slot, fontSize] = GetParam();
+    const int previousSize = gnReportFontSize;
+    gnReportFontSize = fontSize;
+    auto* window = qobject_cast<frmReport*>(axisWindow(AxisWindowKind::Report, slot));
+    ASSERT_NE(window, nullptr);
+    child<QAction>(*window, "vseToolShow")->trigger();
+    gnReportFontSize = previousSize;
+    ASSERT_TRUE(window->mbFctReportShown());
+    const PagedDocument& document = window->document();
+    // A value without a label stands at the value column, column 46, after blanks alone.
+    const QString unlabelled(kReportValueColumn, ' ');
+    for (int page = 0; page + 1 < document.pageCount(); ++page) {
+        const std::vector<PageItem>& items = document.items(page);
+        ASSERT_FALSE(items.empty());
+        const PageItem& last = items.back();
+        // Headings are the bold lines; the last page's picture captions stand above pictures.
+        EXPECT_FALSE(last.kind == PageItem::Kind::Text && last.font.bold &&
+                     !last.text.trimmed().isEmpty())
+            << "page " << page + 1 << " ends with " << last.text.toStdString();
+        for (const PageItem& item : document.items(page + 1)) {
+            if (item.kind != PageItem::Kind::Text || item.text.trimmed().isEmpty()) continue;
+            EXPECT_FALSE(item.text.startsWith(unlabelled))
+                << "page " << page + 2 << " starts with " << item.text.toStdString();
+            break;
+        }
+    }
+    // The first page of axis 2 at 10 points used to end with the heading of the drive data.
+    if (slot == 2 && fontSize == 10) {
+        window->parentWidget()->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing_support::saveScreenshot(*window->parentWidget(),
+                                                    "frmReport-axis-2-page-1-heading-moved-on"));
+        child<QAction>(*window, "vseToolNextPage")->trigger();
+        EXPECT_TRUE(testing_support::saveScreenshot(*window->parentWidget(),
+                                                    "frmReport-axis-2-page-2-heading-on-top"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleAxes, ReportPageBreaks,
                          ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(8, 10)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return "Axis" + std::to_string(std::get<0>(info.param)) + "At" +
