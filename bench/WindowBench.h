@@ -11,6 +11,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -100,14 +101,31 @@ inline User& user() {
 // Lets the windows lay themselves out and draw what the command changed.
 inline void drawWindows() { QCoreApplication::processEvents(); }
 
+// The processor time the program has used so far, in all its threads: on a machine busy with
+// other work it tells the command's own cost better than the time on the clock.
+inline double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Records the time on the clock as the iteration's time, and the processor time beside it.
+inline void record(benchmark::State& state, Clock::time_point start, Clock::time_point end,
+                   double processorStart, double processorEnd) {
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.counters["cpu_ms"] = (processorEnd - processorStart) * 1e3;
+}
+
 // Times one command with its windows drawn. Kept out of line under its own name, so that an
 // instruction count (callgrind --toggle-collect='*timedCommand*') takes this part alone.
 [[gnu::noinline]] inline void timedCommand(benchmark::State& state,
                                            const std::function<void()>& command) {
+    const double processorStart = processorSeconds();
     const Clock::time_point start = Clock::now();
     command();
     drawWindows();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    const Clock::time_point end = Clock::now();
+    record(state, start, end, processorStart, processorSeconds());
 }
 
 // Times a command up to a moment inside it (a modal window shown and drawn): the command calls
@@ -115,14 +133,22 @@ inline void drawWindows() { QCoreApplication::processEvents(); }
 [[gnu::noinline]] inline void timedCommandUntil(
     benchmark::State& state,
     const std::function<void(const std::function<void()>& mark)>& command) {
+    const double processorStart = processorSeconds();
     const Clock::time_point start = Clock::now();
     std::optional<Clock::time_point> marked;
-    command([&marked] {
+    double processorMarked = 0;
+    command([&marked, &processorMarked] {
         drawWindows();
         marked = Clock::now();
+        processorMarked = processorSeconds();
     });
     if (!marked) throw std::runtime_error("the command never reached its mark");
-    state.SetIterationTime(std::chrono::duration<double>(*marked - start).count());
+    record(state, start, *marked, processorStart, processorMarked);
+}
+
+// Every window benchmark: single commands in milliseconds.
+inline void configure(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 // The offscreen platform warns on every window that asks it for its size hints; the warning
@@ -136,14 +162,31 @@ inline void quietOffscreenWarnings() {
         });
 }
 
-// Every window benchmark: single commands in milliseconds.
-inline void configure(benchmark::internal::Benchmark* b) {
-    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-}
+// The report on the console, remembering beside each median time the median processor time.
+class CommandReporter : public bench_support::RatioReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        RatioReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate ||
+                run.aggregate_name != "median")
+                continue;
+            if (const auto cpu = run.counters.find("cpu_ms"); cpu != run.counters.end())
+                processor_[run.run_name.str()] = cpu->second.value;
+        }
+    }
+    // The median processor time of the run in milliseconds; 0 when it was not recorded.
+    double processorMilliseconds(const std::string& name) const {
+        const auto found = processor_.find(name);
+        return found == processor_.end() ? 0 : found->second;
+    }
+
+  private:
+    std::map<std::string, double> processor_;
+};
 
 // Runs the benchmarks chosen on the command line and prints each median against the time a
-// command may take.
-// Unless the command line says otherwise, each command runs five times and its median counts.
+// command may take. Unless the command line says otherwise, each command runs five times.
 inline int runCommands(int argc, char** argv) {
     constexpr double kLimitSeconds = 0.2;
     std::vector<char*> arguments(argv, argv + argc);
@@ -154,12 +197,14 @@ inline int runCommands(int argc, char** argv) {
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-    bench_support::RatioReporter reporter;
+    CommandReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nMedians of this run (limit %.0f ms):\n", kLimitSeconds * 1e3);
+    std::printf("%-40s %10s %14s\n", "command", "wall", "processor");
     for (const auto& [run, seconds] : reporter.medians()) {
         const std::string name = run.substr(0, run.find('/'));
-        std::printf("%-40s %10.1f ms%s\n", name.c_str(), seconds * 1e3,
+        std::printf("%-40s %7.1f ms %11.1f ms%s\n", name.c_str(), seconds * 1e3,
+                    reporter.processorMilliseconds(run),
                     seconds <= kLimitSeconds ? "" : "  over the limit");
     }
     benchmark::Shutdown();
