@@ -693,7 +693,9 @@ void frmProfile::mSubInitProfileScreen() {
     const int nAxis = axis();
     if (mnFctGetNumberOfMotionSegments(nAxis) == 0) mSubInitVelocityProfile(nAxis);
     mSubSetVelProfileTable(false);
-    mSubRefreshCalculatedSegments();
+    // Both graphs are drawn by the steps of every activation, which follow the first fill at
+    // once and calculate the axis first; drawn here too, they would be drawn twice.
+    if (mnFctGetNumberOfMotionSegments(nAxis) > 0) mSubWriteCalculatedSegments();
     if (!mbFctGetQuickSetupDefined(nAxis)) {
         mSubInitQuickSetup(nAxis, true);
         // A new Quick Setup comes in rotary units; on a linear axis it takes linear ones, or
