@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -315,7 +316,7 @@ bool frmReport::buildReport(PagedDocument& document) {
     const QSizeF header = reportPictureSize(imgReportHeader);
     const ReportHeaderLayout layout = mFctReportHeaderLayout(setup.width, setup.right, setup.top,
                                                              header.width(), header.height());
-    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
+    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft, pictures_);
     msReportCopy = writer.reportCopy();
     platform::doEvents();
     mSubSetStatusText("");
@@ -380,8 +381,12 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
         graph.setLegendBeside(true);
     }
     graph.setThickLines(true);
-    if (graph.saveImage(QString::fromStdString(sGraphFile), reportGraphPictureDots())) return true;
+    QImage& picture =
+        pictures_[static_cast<std::size_t>(std::clamp(nGraphKind, 0, kReportGraphPictures - 1))];
+    picture = graph.toImage(reportGraphPictureDots());
+    if (ChartGraph::writeImage(picture, QString::fromStdString(sGraphFile))) return true;
     // No older picture may stand in for this axis's one.
+    picture = QImage();
     QFile::remove(QString::fromStdString(sGraphFile));
     return false;
 }

@@ -12,6 +12,7 @@
 #include "common/ui/PagedDocument.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/report/ui/ReportGraphPages.h"
 
 class ChartGraph;
 class PagePreview;
@@ -75,8 +76,9 @@ class frmReport : public AxisWindow {
     void mSubSetPageLabel(bool bHide);
     void mSubShowReportOptions();
     void mSubShowHelp();
-    // Fills a hidden graph through the profile or graphs window and writes its picture; False
-    // when the file could not be written (no older file is left in its place).
+    // Fills a hidden graph through the profile or graphs window and writes its picture, kept
+    // for the pages too; False when the file could not be written (no older file is left in its
+    // place, and the picture kept is empty).
     bool mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
     void mSubInitReportWindow();
     void mSubSetReportColors();
@@ -105,6 +107,7 @@ class frmReport : public AxisWindow {
     QImage imgReportHeader;
 
     PagedDocument document_;
+    ReportGraphPictures pictures_;
     std::string msReportCopy;
     bool mbReportShown = false;
 };
