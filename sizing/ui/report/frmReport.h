@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ class frmReport : public AxisWindow {
     void mSubShowReport();
     // Builds the whole report of the axis into the document: the header picture, the text and
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
-    // False when a graph picture could not be written or read back.
+    // False when a graph picture could not be written.
     bool buildReport(PagedDocument& document);
     // The catalogs the axis motor is rated in for the report: those its selection window
     // offers, else the registered defaults.
@@ -76,10 +77,9 @@ class frmReport : public AxisWindow {
     void mSubSetPageLabel(bool bHide);
     void mSubShowReportOptions();
     void mSubShowHelp();
-    // Fills a hidden graph through the profile or graphs window and writes its picture, kept
-    // for the pages too; False when the file could not be written (no older file is left in its
-    // place, and the picture kept is empty).
-    bool mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
+    // Fills a hidden graph through the profile or graphs window, keeps its picture for the pages
+    // and starts writing it to the file; the result tells whether the file was written.
+    std::future<bool> mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
     void mSubInitReportWindow();
     void mSubSetReportColors();
     int defaultZoom() const;
