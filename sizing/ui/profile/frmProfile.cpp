@@ -492,7 +492,12 @@ void frmProfile::jerkInputLeft() {
         guardingJerkText_ = false;
     }
     msJerkLimitation = vseJerkInput->text();
-    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(msJerkLimitation.toStdString()), true);
+    const double percent = mnFctLocaleVal(msJerkLimitation.toStdString());
+    // The focus also passes through the box while windows open: when the axis already holds
+    // this S-curve, the graphs already show it.
+    bool active = false;
+    if (mnFctGetJerkLimitation(axis(), active) == percent && active) return;
+    mSubStoreJerkLimitation(axis(), percent, true);
     redrawGraphs();
 }
 
