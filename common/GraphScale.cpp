@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 #include "common/basEnvironment.h"
 
@@ -62,9 +63,11 @@ GraphScale mFctRoundScale(double dLow, double dHigh, int nMaxIntervals, double d
 }
 
 std::string msFctTickLabel(double dValue, int nDecimals) {
+    // Written with a point whatever the C library's locale, then given the program's separator.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", std::clamp(nDecimals, 0, 15), dValue);
-    std::string label(text);
+    const auto written = std::to_chars(text, text + sizeof text, dValue, std::chars_format::fixed,
+                                       std::clamp(nDecimals, 0, 15));
+    std::string label(text, written.ec == std::errc() ? written.ptr : text);
     // A tick a rounding error below zero is zero, not "-0".
     if (label.find_first_not_of("-0.") == std::string::npos && label.front() == '-')
         label.erase(0, 1);

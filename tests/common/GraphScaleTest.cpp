@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -91,6 +92,17 @@ class TickLabel : public ::testing::Test {
   private:
     std::string saved_;
 };
+
+TEST_F(TickLabel, APointOfTheCLibrarysLocaleNeverStandsInForTheSeparator) {
+    // A program running under a locale that writes numbers with a comma.
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+    gsDecimalSeparator = ".";
+    EXPECT_EQ(msFctTickLabel(0.25, 2), "0.25");
+    gsDecimalSeparator = ",";
+    EXPECT_EQ(msFctTickLabel(0.25, 2), "0,25");
+    std::setlocale(LC_NUMERIC, previous.c_str());
+}
 
 TEST_F(TickLabel, WrittenWithTheScalesDecimalsAndTheProgramsSeparator) {
     gsDecimalSeparator = ".";

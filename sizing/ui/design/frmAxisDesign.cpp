@@ -98,10 +98,11 @@ frmAxisDesign::frmAxisDesign(QWidget* parent) : AxisWindow(AxisWindowKind::Desig
 
     parameterArea_ = new QWidget;
     parameterArea_->setObjectName("parameterArea");
-    parameterArea_->setMinimumWidth(px(kMechanismPanelWidth));
     parameterPanel_ = new DesignParameterPanel(parameterArea_);
     auto* areaLayout = new QVBoxLayout(parameterArea_);
     areaLayout->setContentsMargins(0, 0, 0, 0);
+    // The designed width is the least; the tables and their frames may need more.
+    areaLayout->addStrut(px(kMechanismPanelWidth));
     areaLayout->addWidget(parameterPanel_);
     parameterPanel_->setHeaderBarTools(
         {tool("Mechanism"), tool("Inertia"), tool("True"), tool("False"), tool("Help")});
@@ -193,11 +194,12 @@ void frmAxisDesign::buildTopTools() {
 void frmAxisDesign::buildMechanismTools() {
     picActiveBar2 = new QWidget;
     picActiveBar2->setObjectName("picActiveBar2");
-    picActiveBar2->setMinimumWidth(px(kMechanismToolsWidth));
     ActiveBar2 = new QWidget(picActiveBar2);
     ActiveBar2->setObjectName("ActiveBar2");
     auto* hostLayout = new QVBoxLayout(picActiveBar2);
     hostLayout->setContentsMargins(0, 0, 0, 0);
+    // The designed width is the least; the category buttons' captions may need more.
+    hostLayout->addStrut(px(kMechanismToolsWidth));
     hostLayout->addWidget(ActiveBar2);
 
     auto* layout = new QVBoxLayout(ActiveBar2);

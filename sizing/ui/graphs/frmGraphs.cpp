@@ -164,7 +164,6 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     layout->setSpacing(0);
     layout->addWidget(vseTools);
     layout->addWidget(graphArea, 1);
-    setMinimumSize(px(4410) + px(3000), px(2040) + vseTools->sizeHint().height());
     resize(px(10605), px(8175));
 
     // Every new graphs window starts the shared orientation upright again.
@@ -357,4 +356,10 @@ void frmGraphs::showLegendRows(const std::array<bool, 4>& shown,
         lblLegend[i]->setVisible(shown[i]);
         if (shown[i]) lblLegend[i]->setText(texts[i]);
     }
+    // Layouts take no heed of the height wrapped lines need: the legend keeps room for all of
+    // them at its fixed width, so the window cannot be made too short to show them.
+    QLayout* rows = vseLegend->layout();
+    rows->invalidate();
+    rows->activate();
+    vseLegend->setMinimumHeight(rows->totalHeightForWidth(vseLegend->width()));
 }

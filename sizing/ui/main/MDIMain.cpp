@@ -664,7 +664,7 @@ void MDIMain::mSubOpenApplicationFile(std::string sFile) {
     mSubAddRecentFile(sFile);
     mSubUpdateRecentFileMenu(kRecentSeparator);
     int length = kOpenLabelLength;
-    lblFilename_->setText(QString::fromStdString(msFctShortenPath(sFile, length)));
+    showFileName(msFctShortenPath(sFile, length));
     mSubEnableMainMenus(false);
     mSubOpenAllAxes();
     // The axis windows complete on opening what a file leaves open (a Quick Setup it holds
@@ -698,7 +698,7 @@ bool MDIMain::saveApplicationAs() {
     if (!mbFctWriteApplicationFile(dialog.FileName)) return false;
     gsAppFile = dialog.FileName;
     int length = kSaveAsLabelLength;
-    lblFilename_->setText(QString::fromStdString(msFctShortenPath(gsAppFile, length)));
+    showFileName(msFctShortenPath(gsAppFile, length));
     mSubBuildProjectTree();
     gsLastUsedPath = msFctFolderOfPath(gsAppFile);
     mSubAddRecentFile(gsAppFile);
@@ -725,9 +725,19 @@ int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {
     return result;
 }
 
+void MDIMain::showFileName(const std::string& sName) {
+    lblFilename_->setText(QString::fromStdString(sName));
+    // The main window takes its least width from the status bar's own least width only, so
+    // that is kept wide enough for the message panel and the name beside it.
+    QLayout* panels = statusBar()->layout();
+    panels->invalidate();
+    panels->activate();
+    statusBar()->setMinimumWidth(panels->minimumSize().width());
+}
+
 void MDIMain::mSubClearApplication() {
     gsAppFile.clear();
-    lblFilename_->clear();
+    showFileName("");
     mSubClearAllAxes();
     mSubUnloadAllAxisWindows();
 }

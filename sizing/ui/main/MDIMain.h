@@ -88,6 +88,8 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void buildCommands();
     void buildControlBar();
     void buildStatusBar();
+    // Shows the file's name in the status bar.
+    void showFileName(const std::string& sName);
     void mSubSetColorScheme();
     void mSubSetCaptions();
     void restorePlacement();

@@ -96,7 +96,6 @@ frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36
     vseJerkLimitation->setVisible(jerkTools);
     vseJerkInputTool->setVisible(jerkTools);
     vsePercentageTool->setVisible(jerkTools);
-    setMinimumSize(px(8000), px(4800));
 
     // F1 reaches the window from whichever of its controls has the focus.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);

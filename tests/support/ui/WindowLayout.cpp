@@ -57,6 +57,11 @@ void checkChildren(const QWidget& parent, std::vector<std::string>& faults) {
     for (const QObject* object : parent.children()) {
         const auto* child = qobject_cast<const QWidget*>(object);
         if (!child || child->isWindow() || !child->isVisible()) continue;
+        // A widget of no size takes no room (an empty title bar put in place of a dock's).
+        if (child->geometry().isEmpty()) {
+            checkText(*child, faults);
+            continue;
+        }
         shown.push_back(child);
     }
     for (size_t i = 0; i < shown.size(); ++i) {

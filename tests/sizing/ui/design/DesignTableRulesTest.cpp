@@ -96,8 +96,8 @@ struct PlacementCase {
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* os) {
-    *os << (c.mechanism ? "mechanism" : "load") << " row " << c.visibleRow << " at " << c.tableTop
-        << " in " << c.windowHeight << (c.large ? ", large screen" : "");
+    *os << "top " << c.top << ", rows of " << c.rowHeight << " in " << c.windowHeight
+        << (c.large ? ", large screen" : "");
 }
 
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
