@@ -6,11 +6,13 @@
 #include <QTableWidget>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "common/ui/UpdatesHeld.h"
 #include "platform/Seams.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -139,11 +141,17 @@ int mnFctCreateAxisWindows() {
     const int slot = mnFctFindFreeAxisSlot(true);
     platform::setMousePointer(platform::kPointerHourglass);
     gbRedrawGraphsOnActivate = false;
+    // The windows inside the main window are drawn once, when the set is complete, not at
+    // every yield while each of them is built and filled.
+    std::optional<UpdatesHeld> drawing;
     for (AxisWindowKind kind : kCreationOrder) {
         auto& windows = axisWindows(kind);
         AxisWindow* window = windows[static_cast<std::size_t>(slot)].data();
         if (!window && windowFactory) window = windowFactory(kind);
         if (window) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+                !drawing && frame && frame->mdiArea())
+                drawing.emplace(*frame->mdiArea());
             windows[static_cast<std::size_t>(slot)] = window;
             window->setTag(QString::number(slot));
             frameOf(window)->show();
