@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 #include <QStatusBar>
 #include <QTimer>
@@ -100,6 +101,22 @@ void showMessage(int level, int textNumber, int code, int buttons = 0) {
     goMessageSystem.nButtonCode = buttons;
     goMessageSystem.bShowVBErrorInfo = false;
 }
+
+// Keeps the frame area from drawing while axis windows are created and arranged, so that no window
+// shows in a passing state; the area draws once, as arranged, when the work is done.
+class FrameAreaHeld {
+  public:
+    explicit FrameAreaHeld(QWidget& area) : area_(area), held_(area.updatesEnabled()) {
+        area_.setUpdatesEnabled(false);
+    }
+    ~FrameAreaHeld() { area_.setUpdatesEnabled(held_); }
+    FrameAreaHeld(const FrameAreaHeld&) = delete;
+    FrameAreaHeld& operator=(const FrameAreaHeld&) = delete;
+
+  private:
+    QWidget& area_;
+    bool held_;
+};
 
 // Ends the program at once when a database reader failed (it has shown why).
 bool endsProgram(bool bRead) {
@@ -239,6 +256,10 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName("mdiArea");
+    // Windows reaching beyond the frame area, which never shrink below what they need, stay
+    // within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     buildCommands();
     buildControlBar();
@@ -659,6 +680,7 @@ void MDIMain::mSubOpenApplicationFile(std::string sFile) {
         mSubBuildProjectTree();
         return;
     }
+    const FrameAreaHeld held(*mdiArea_);
     mSubUnloadAllAxisWindows();
     gsAppFile = sFile;
     mSubAddRecentFile(sFile);
@@ -778,6 +800,7 @@ void MDIMain::newAxis() {
         showMessage(platform::kLevelWarning, 100, 2001);
         goMessageSystem.nFctDisplay();
     } else {
+        const FrameAreaHeld held(*mdiArea_);
         mSubAddAxis(slot);
         mnFctOpenAxis();
         mSubBuildProjectTree();
@@ -803,10 +826,17 @@ void MDIMain::mnuAxisSub_Click(int index) {
     constexpr std::array kCaptions{0, 101, 102, 103, 0, 104};
     if (index < 1 || index > 5 || index == 4) return;
     if (index == frmAxisControl::kDeleteAxis && refusedWhileSearching()) return;
+    QPointer<QMdiSubWindow> front = mdiArea_->activeSubWindow();
+    const bool frontMaximised = front && front->isMaximized();
+    const bool hadFront = front;
     frmAxisControl dialog(this);
     dialog.setWindowTitle(text(kCaptions[static_cast<std::size_t>(index)]));
     dialog.setTag(QString::number(index));
     platform::runModalDialog(dialog);
+    // A deleted axis may take the window in front with it: the windows are then arranged as
+    // after opening an application, the first axis's design window in front, maximised when the
+    // window in front was.
+    if (hadFront && !front) mSubActivateFirstAxis(frontMaximised);
 }
 
 void MDIMain::enableAxisItems() {
@@ -852,23 +882,29 @@ void MDIMain::mnuWindowsFunction_Click(int index) {
 }
 
 // Tiles the windows that are not minimised in bands across the frame: horizontally one above
-// the other, vertically side by side.
+// the other, vertically side by side. A band is never narrower than its window needs; bands
+// that do not fit into the frame are reached with its scroll bars.
 void MDIMain::tileSubWindows(bool bHorizontally) {
     std::vector<QMdiSubWindow*> shown;
     for (QMdiSubWindow* frame : mdiArea_->subWindowList())
         if (frame->isVisible() && !frame->isMinimized()) shown.push_back(frame);
     if (shown.empty()) return;
-    const QRect area = mdiArea_->viewport()->rect();
+    const QSize area = mdiArea_->viewport()->size();
     const int count = static_cast<int>(shown.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* frame = shown[static_cast<std::size_t>(i)];
+    int along = 0;
+    for (QMdiSubWindow* frame : shown) {
         if (frame->isMaximized()) frame->showNormal();
+        const QSize least = frame->minimumSize().expandedTo(frame->minimumSizeHint());
         if (bHorizontally) {
-            const int height = area.height() / count;
-            frame->setGeometry(0, i * height, area.width(), height);
+            const QSize size(std::max(area.width(), least.width()),
+                             std::max(area.height() / count, least.height()));
+            frame->setGeometry(QRect(QPoint(0, along), size));
+            along += size.height();
         } else {
-            const int width = area.width() / count;
-            frame->setGeometry(i * width, 0, width, area.height());
+            const QSize size(std::max(area.width() / count, least.width()),
+                             std::max(area.height(), least.height()));
+            frame->setGeometry(QRect(QPoint(along, 0), size));
+            along += size.width();
         }
     }
 }
