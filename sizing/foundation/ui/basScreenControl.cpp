@@ -3,13 +3,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
-#include "platform/Environment.h"
 #include "platform/Seams.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -44,10 +42,6 @@ constexpr std::array kUnloadOrder{AxisWindowKind::Profile, AxisWindowKind::Desig
                                   AxisWindowKind::Select, AxisWindowKind::Report,
                                   AxisWindowKind::Graphs};
 constexpr std::array kTreeTexts{35, 36, 329, 37, 413};
-// The designed outer size of each kind's window in twips, in the order of AxisWindowKind: the
-// size a window takes when it is first restored from its icon.
-constexpr std::array<std::pair<int, int>, kAxisWindowKinds> kDesignedSizes{
-    {{14925, 11445}, {11880, 8595}, {11940, 7725}, {13455, 9675}, {10605, 8175}}};
 constexpr int kApplicationText = 203;
 constexpr int kAxisText = 204;
 constexpr std::size_t kMaxFileNameShown = 25;
@@ -70,8 +64,7 @@ QWidget* frameOf(AxisWindow* window) {
 }
 
 // A new window opens as an icon, as designed. Whenever it is shown as a window again, its frame
-// keeps room for what the window inside needs, whoever sizes it (the user or an arrangement);
-// the first time it comes back at its designed size.
+// keeps room for what the window inside needs, whoever sizes it (the user or an arrangement).
 void openAsIcon(AxisWindow* window) {
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (!frame) {
@@ -80,19 +73,13 @@ void openAsIcon(AxisWindow* window) {
     }
     // Taken while the window inside is still laid out: an icon's frame holds only its title.
     const QSize least = frame->minimumSizeHint();
-    const auto [width, height] = kDesignedSizes[static_cast<std::size_t>(window->kind())];
-    const QSize designed(static_cast<int>(platform::twipsToPixels(width)),
-                         static_cast<int>(platform::twipsToPixels(height)));
-    auto restored = std::make_shared<bool>(false);
-    // Queued: the frame sets its own remembered geometry after it has announced the new state,
-    // and a window restored only to be maximised at once is left alone.
+    // Queued: the frame sets its own remembered geometry after it has announced the new state.
     QObject::connect(
         frame, &QMdiSubWindow::windowStateChanged, frame,
-        [frame, least, designed, restored] {
+        [frame, least] {
             if (frame->isMinimized() || frame->isMaximized()) return;
             frame->setMinimumSize(least);
-            const QSize size = std::exchange(*restored, true) ? frame->size() : designed;
-            frame->resize(size.expandedTo(least));
+            frame->resize(frame->size().expandedTo(least));
         },
         Qt::QueuedConnection);
     frame->showMinimized();

@@ -130,20 +130,16 @@ TEST_F(WindowArrangement, AnOpenedApplicationShowsItsFirstDesignWindowMaximised)
     expectFirstDesignMaximisedOthersIcons(1);
     EXPECT_EQ(area()->subWindowList().size(), 15);
     testing_support::saveScreenshot(*window, "MDIMain-Demo-just-opened");
-    // Restored, a window comes back at its designed size, never smaller than the window inside
-    // needs: the axis design window's 14925 x 11445 twips are 995 x 763 pixels, the selection
-    // window's 11940 x 7725 twips 796 x 515 pixels, less than it needs.
-    QMdiSubWindow* design = frameOf(AxisWindowKind::Design, 1);
-    design->showNormal();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(design->size(), QSize(995, 763));
-    expectRoomForItsWindow(design);
-    QMdiSubWindow* selection = frameOf(AxisWindowKind::Select, 2);
-    selection->showNormal();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(selection->isMaximized());
-    EXPECT_EQ(selection->size(), QSize(796, 515).expandedTo(selection->minimumSize()));
-    expectRoomForItsWindow(selection);
+    // Restored, a window keeps room for what it needs, though the frame area is narrower than
+    // the selection window.
+    for (AxisWindowKind kind : {AxisWindowKind::Design, AxisWindowKind::Select}) {
+        QMdiSubWindow* frame = frameOf(kind, kind == AxisWindowKind::Design ? 1 : 2);
+        frame->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(frame->isMaximized());
+        expectRoomForItsWindow(frame);
+    }
+    EXPECT_GT(frameOf(AxisWindowKind::Select, 2)->width(), area()->viewport()->width());
 }
 
 // File > Open draws no window in a passing state: it shows the finished arrangement only.
@@ -186,7 +182,10 @@ TEST_F(WindowArrangement, DeleteAxisLeavesTheNextDesignWindowMaximised) {
 TEST_F(WindowArrangement, TileNeverSqueezesAWindowAndMaximisingShowsItWhole) {
     startWithDemo();
     openAxisWindows(0);
+    // The profile window maximised: Tile restores it into its band.
+    frameOf(AxisWindowKind::Profile, 1)->showMaximized();
     trigger("mnuWindowsFunction_1");
+    QCoreApplication::processEvents();
     std::vector<QMdiSubWindow*> tiled;
     for (QMdiSubWindow* frame : area()->subWindowList())
         if (!frame->isMinimized()) tiled.push_back(frame);
