@@ -4,23 +4,31 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <algorithm>
 
 void tileChildWindows(QMdiArea& area, bool bHorizontally) {
     std::vector<QMdiSubWindow*> shown;
     for (QMdiSubWindow* frame : area.subWindowList())
         if (frame->isVisible() && !frame->isMinimized()) shown.push_back(frame);
     if (shown.empty()) return;
-    const QRect space = area.viewport()->rect();
+    const QSize space = area.viewport()->size();
     const int count = static_cast<int>(shown.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* frame = shown[static_cast<std::size_t>(i)];
+    int along = 0;
+    for (QMdiSubWindow* frame : shown) {
         if (frame->isMaximized()) frame->showNormal();
+        // A band is never narrower than its window needs; bands that do not fit into the area
+        // are reached with its scroll bars.
+        const QSize least = frame->minimumSize().expandedTo(frame->minimumSizeHint());
         if (bHorizontally) {
-            const int height = space.height() / count;
-            frame->setGeometry(0, i * height, space.width(), height);
+            const QSize size(std::max(space.width(), least.width()),
+                             std::max(space.height() / count, least.height()));
+            frame->setGeometry(QRect(QPoint(0, along), size));
+            along += size.height();
         } else {
-            const int width = space.width() / count;
-            frame->setGeometry(i * width, 0, width, space.height());
+            const QSize size(std::max(space.width() / count, least.width()),
+                             std::max(space.height(), least.height()));
+            frame->setGeometry(QRect(QPoint(along, 0), size));
+            along += size.width();
         }
     }
 }

@@ -12,7 +12,8 @@ class QMdiSubWindow;
 class QMenu;
 
 // Tiles the windows that are not minimised in bands across the area: horizontally one above
-// the other, vertically side by side. A maximised window is restored first.
+// the other, vertically side by side, none below the size its window needs. A maximised window
+// is restored first.
 void tileChildWindows(QMdiArea& area, bool bHorizontally);
 
 // Lines the minimised windows up along the bottom of the area, left to right, a row higher

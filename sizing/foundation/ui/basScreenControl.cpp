@@ -68,6 +68,28 @@ QWidget* frameOf(AxisWindow* window) {
     return window;
 }
 
+// A new window opens as an icon, as designed. Whenever it is shown as a window again, its frame
+// keeps room for what the window inside needs, whoever sizes it (the user or an arrangement).
+void openAsIcon(AxisWindow* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!frame) {
+        window->showMinimized();
+        return;
+    }
+    // Taken while the window inside is still laid out: an icon's frame holds only its title.
+    const QSize least = frame->minimumSizeHint();
+    // Queued: the frame sets its own remembered geometry after it has announced the new state.
+    QObject::connect(
+        frame, &QMdiSubWindow::windowStateChanged, frame,
+        [frame, least] {
+            if (frame->isMinimized() || frame->isMaximized()) return;
+            frame->setMinimumSize(least);
+            frame->resize(frame->size().expandedTo(least));
+        },
+        Qt::QueuedConnection);
+    frame->showMinimized();
+}
+
 std::string treeFileName() {
     std::string name = msFctFileOfPath(gsAppFile);
     if (name.size() > kMaxFileNameShown) name = name.substr(0, kFileNameKept) + "...";
@@ -154,7 +176,7 @@ int mnFctCreateAxisWindows() {
                 drawing.emplace(*frame->mdiArea());
             windows[static_cast<std::size_t>(slot)] = window;
             window->setTag(QString::number(slot));
-            frameOf(window)->show();
+            openAsIcon(window);
             window->Form_Activate();
         }
         platform::doEvents();

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 #include <QStatusBar>
 #include <QTimer>
@@ -101,6 +102,22 @@ void showMessage(int level, int textNumber, int code, int buttons = 0) {
     goMessageSystem.nButtonCode = buttons;
     goMessageSystem.bShowVBErrorInfo = false;
 }
+
+// Keeps the frame area from drawing while axis windows are created and arranged, so that no window
+// shows in a passing state; the area draws once, as arranged, when the work is done.
+class FrameAreaHeld {
+  public:
+    explicit FrameAreaHeld(QWidget& area) : area_(area), held_(area.updatesEnabled()) {
+        area_.setUpdatesEnabled(false);
+    }
+    ~FrameAreaHeld() { area_.setUpdatesEnabled(held_); }
+    FrameAreaHeld(const FrameAreaHeld&) = delete;
+    FrameAreaHeld& operator=(const FrameAreaHeld&) = delete;
+
+  private:
+    QWidget& area_;
+    bool held_;
+};
 
 // Ends the program at once when a database reader failed (it has shown why).
 bool endsProgram(bool bRead) {
@@ -240,6 +257,10 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName("mdiArea");
+    // Windows reaching beyond the frame area, which never shrink below what they need, stay
+    // within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     buildCommands();
     buildControlBar();
@@ -661,6 +682,7 @@ void MDIMain::mSubOpenApplicationFile(std::string sFile) {
         mSubBuildProjectTree();
         return;
     }
+    const FrameAreaHeld held(*mdiArea_);
     mSubUnloadAllAxisWindows();
     gsAppFile = sFile;
     mSubAddRecentFile(sFile);
@@ -790,6 +812,7 @@ void MDIMain::newAxis() {
         showMessage(platform::kLevelWarning, 100, 2001);
         goMessageSystem.nFctDisplay();
     } else {
+        const FrameAreaHeld held(*mdiArea_);
         mSubAddAxis(slot);
         mnFctOpenAxis();
         mSubBuildProjectTree();
@@ -815,10 +838,17 @@ void MDIMain::mnuAxisSub_Click(int index) {
     constexpr std::array kCaptions{0, 101, 102, 103, 0, 104};
     if (index < 1 || index > 5 || index == 4) return;
     if (index == frmAxisControl::kDeleteAxis && refusedWhileSearching()) return;
+    QPointer<QMdiSubWindow> front = mdiArea_->activeSubWindow();
+    const bool frontMaximised = front && front->isMaximized();
+    const bool hadFront = front;
     frmAxisControl dialog(this);
     dialog.setWindowTitle(text(kCaptions[static_cast<std::size_t>(index)]));
     dialog.setTag(QString::number(index));
     platform::runModalDialog(dialog);
+    // A deleted axis may take the window in front with it: the windows are then arranged as
+    // after opening an application, the first axis's design window in front, maximised when the
+    // window in front was.
+    if (hadFront && !front) mSubActivateFirstAxis(frontMaximised);
 }
 
 void MDIMain::enableAxisItems() {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basWindowSlots.h"
@@ -118,24 +119,34 @@ TEST_F(ChildWindows, TheFourArrangementsEachDoTheirOwn) {
     openThree();
     const QRect space = area().viewport()->rect();
 
+    // Each band takes its share of the area, but never less than its window needs; the bands
+    // follow one another, beyond the area where they must.
+    std::vector<QSize> least;
+    for (QMdiSubWindow* found : area().subWindowList())
+        least.push_back(found->minimumSize().expandedTo(found->minimumSizeHint()));
+
     windowCommand("mnuWindowFunction_1");  // Tile Horizontally: one band above the other
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-tile-horizontally");
     const std::vector<QRect> horizontal = geometries();
+    int top = 0;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(horizontal[i].left(), 0) << i;
-        EXPECT_EQ(horizontal[i].width(), space.width()) << i;
-        EXPECT_EQ(horizontal[i].height(), space.height() / 3) << i;
-        EXPECT_EQ(horizontal[i].top(), i * (space.height() / 3)) << i;
+        EXPECT_EQ(horizontal[i].width(), std::max(space.width(), least[i].width())) << i;
+        EXPECT_EQ(horizontal[i].height(), std::max(space.height() / 3, least[i].height())) << i;
+        EXPECT_EQ(horizontal[i].top(), top) << i;
+        top += horizontal[i].height();
     }
 
     windowCommand("mnuWindowFunction_2");  // Tile Vertically: side by side
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-tile-vertically");
     const std::vector<QRect> vertical = geometries();
+    int left = 0;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(vertical[i].top(), 0) << i;
-        EXPECT_EQ(vertical[i].height(), space.height()) << i;
-        EXPECT_EQ(vertical[i].width(), space.width() / 3) << i;
-        EXPECT_EQ(vertical[i].left(), i * (space.width() / 3)) << i;
+        EXPECT_EQ(vertical[i].height(), std::max(space.height(), least[i].height())) << i;
+        EXPECT_EQ(vertical[i].width(), std::max(space.width() / 3, least[i].width())) << i;
+        EXPECT_EQ(vertical[i].left(), left) << i;
+        left += vertical[i].width();
     }
 
     windowCommand("mnuWindowFunction_0");  // Cascade: each a step below and right of the last
