@@ -72,12 +72,24 @@ std::string msFctCommentToStore(const std::string& sShown, const std::string& sR
 bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRows, int nRow,
                      const std::string& sTyped);
 
-// What the curve graph shows: the origin, then every point in list order; nothing to draw when
-// the speeds do not add up to more than 0 or every torque is 0.
+// A drive name typed into row nRow of the drive grid is refused when another of the motor's
+// drives bears it, letter case aside (the search and the data sheet could not tell them apart);
+// an empty name never is.
+bool mbFctDriveNameTaken(const std::vector<tDrive>& aDrives, int nRow, const std::string& sName);
+
+// Puts the points in ascending order of speed, the order the catalog hands a curve back in;
+// points of one speed keep their order. Returns, for each point's old place, its new place.
+std::vector<int> maFctSortPointsBySpeed(std::vector<tMotorPerformance>& aPoints);
+
+// What the curve graph shows: every point in list order, and no line from the origin unless the
+// origin is a point of the curve; the axes run from 0 (or a negative torque) to the highest
+// speed and torque. Nothing to draw when the speeds do not add up to more than 0 or every
+// torque is 0.
 struct tCurveGraph {
     bool Drawn = false;
     std::vector<double> Speeds;
     std::vector<double> Torques;
+    double SpeedMax = 0;
     double TorqueMax = 0;
     double TorqueMin = 0;  // 0 unless a torque is negative
 };
@@ -86,6 +98,11 @@ tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints);
 // The list line of one additional data row: name, value from column 28 and unit from column 37
 // (no text is cut), with every run of ampersands shown as one. The row itself is not changed.
 std::string msFctAddDataLine(const tMotorAddData& tRow, const std::string& sUnitText);
+
+// The motor's drives, by name, that the catalog holds with a continuous curve but no peak curve:
+// the sizing program's search passes such a drive over. None for a stepper motor, whose drives
+// are searched with their continuous curve, and none when the catalog cannot be read.
+std::vector<std::string> maFctDrivesWithoutPeakCurve(const tMotorNames& tNames);
 
 // Everything the window holds of the shown motor that a write stores, with the drives, lines and
 // points as last read or stored. The pages after the standard data are written only when they
@@ -115,6 +132,9 @@ struct tMotorEdits {
 // after a failure nothing of the write stays in the catalog and the edits are as they were. A
 // curve held for a drive removed in this write is not stored.
 bool mbFctWriteMotorEdits(tMotorEdits& tEdits);
+
+// The write of the edits stores drives or the held curve: the user changed them.
+bool mbFctStoresDrivesOrCurve(const tMotorEdits& tEdits);
 
 // Writes the held curve alone when the user changed it, and then counts it as read. False after
 // a failure the writer has shown.

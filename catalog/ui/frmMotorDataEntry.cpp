@@ -25,6 +25,8 @@
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <utility>
 
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogFiles.h"
@@ -296,8 +298,10 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
 
 }  // namespace
 
-frmMotorDataEntry::frmMotorDataEntry(QWidget* parent) : QDialog(parent) {
+frmMotorDataEntry::frmMotorDataEntry(QWidget* parent)
+    : QDialog(parent), pointRowAfterSort_(kPointRows) {
     setObjectName("frmMotorDataEntry");
+    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     buildWindow();
@@ -537,7 +541,12 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
         [this](int r, int c, const QString& t) {
             if (c >= 1) pointCellEdited(r, c, t);
         });
-    moveOnEnter(*vsfPerformance, *pointCells);
+    // Enter moves on from where the edited point stands once its edit has put it in order.
+    pointCells->setEnterMove([this](int row, int column) {
+        const int at = row >= 0 && row < kPointRows ? pointRowAfterSort_[row] : row;
+        const auto [nextRow, nextColumn] = cellAfterEnter(*vsfPerformance, at, column);
+        vsfPerformance->setCurrentCell(nextRow, nextColumn);
+    });
     vsfPerformance->setItemDelegate(pointCells);
     vsfPerformance->setMinimumHeight(px(2265));
     vsfPerformance->installEventFilter(this);
@@ -672,10 +681,12 @@ void frmMotorDataEntry::firstActivation() {
     mSubInitDrivesGrid();
     mSubInitPerformanceGrid();
     mSubInitializeStandardDataGrid();
-    mSubFillDatabases("");
-    mbFctFillManufacturers("");
-    mbFctFillFamilies("");
-    mbFctFillProductKeys("");
+    // The window opens on what the tree shows selected, as far as the selection goes.
+    const tMotorNames selected = treeSelection();
+    mSubFillDatabases(selected.Database);
+    mbFctFillManufacturers(selected.Manufacturer);
+    mbFctFillFamilies(selected.Family);
+    mbFctFillProductKeys(selected.ProductKey);
     mnShownDatabase = std::max(0, cboDatabase->currentIndex());
     mnShownManufacturer = std::max(0, cboManufacturer->currentIndex());
     mnShownFamily = std::max(0, cboProductFamily->currentIndex());
@@ -688,7 +699,6 @@ void frmMotorDataEntry::firstActivation() {
         lists[level]->setEnabled(false);
         vseNew[newButtons[level]]->setEnabled(false);
     }
-    if (gnDataEntryLockLevel == 4 && !gsNameEntryText.empty()) selectTreeMotor();
     {
         QSignalBlocker block(cboUnitSetup[0]);
         cboUnitSetup[0]->clear();
@@ -702,19 +712,19 @@ void frmMotorDataEntry::firstActivation() {
     mbFirstActivation = false;
 }
 
-void frmMotorDataEntry::selectTreeMotor() {
-    std::string database, manufacturer, family, key;
-    mSubGetTreeSelection(0, database, manufacturer, family, key);
-    mbFirstActivation = false;
-    // The catalog's listed file name may carry its extension in any letter case.
-    const int catalog = cboDatabase->findText(qs(database + ".UDB"), Qt::MatchFixedString);
-    if (catalog >= 0) cboDatabase->setCurrentIndex(catalog);
-    const std::pair<QComboBox*, std::string> lists[] = {
-        {cboManufacturer, manufacturer}, {cboProductFamily, family}, {cboProductKey, key}};
-    for (const auto& [list, name] : lists) {
-        const int at = list->findText(qs(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (at >= 0) list->setCurrentIndex(at);
+tMotorNames frmMotorDataEntry::treeSelection() const {
+    // The tree's selection level and the names mSubGetTreeSelection gives for it.
+    const std::pair<int, int> kinds[] = {{2, 1}, {3, 2}, {4, 3}, {6, 0}};
+    const int level = mnFctGetSelectionLevel();
+    tMotorNames names;
+    for (const auto& [selected, kind] : kinds) {
+        if (selected != level) continue;
+        std::string database;
+        mSubGetTreeSelection(kind, database, names.Manufacturer, names.Family, names.ProductKey);
+        // The catalog's listed file name, whatever the letter case of its extension.
+        names.Database = msFctUserCatalogFile(database);
     }
+    return names;
 }
 
 void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>& names, int count,
@@ -790,7 +800,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
     int* shown[] = {&mnShownDatabase, &mnShownManufacturer, &mnShownFamily};
     if (!mbMotorWritten && !newCommandRefill_) {
-        if (!mSubWriteCurrentMotor()) {
+        if (!leaveMotor()) {
             keepShownMotorAfterFailure(*lists[level], *shown[level]);
             return;
         }
@@ -813,7 +823,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
 
 void frmMotorDataEntry::productKeyChanged() {
     if (mbFirstActivation) return;
-    if (!mbMotorWritten && !newCommandRefill_ && !mSubWriteCurrentMotor()) {
+    if (!mbMotorWritten && !newCommandRefill_ && !leaveMotor()) {
         keepShownMotorAfterFailure(*cboProductKey, mnShownProductKey);
         return;
     }
@@ -830,6 +840,7 @@ void frmMotorDataEntry::productKeyChanged() {
 }
 
 void frmMotorDataEntry::clearPageFlags() {
+    drivesOrCurveStored_ = false;
     mbAddDataLoaded = false;
     mbCommentLoaded = false;
     mbDrivesLoaded = false;
@@ -837,7 +848,9 @@ void frmMotorDataEntry::clearPageFlags() {
 }
 
 void frmMotorDataEntry::setWindowCaption() {
-    setWindowTitle(cboProductKey->currentText() + " - " + text(100));
+    // Without a motor shown the caption is the window's name alone.
+    const QString key = cboProductKey->currentText();
+    setWindowTitle(key.isEmpty() ? text(100) : key + " - " + text(100));
 }
 
 void frmMotorDataEntry::mSubSetNewButtons() {
@@ -904,8 +917,10 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     edits.PointsRead = pointsRead_;
     edits.PeakCurve = mbPeakCurve;
     edits.PerformanceDriveID = mnPerformanceDriveID;
+    const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
     const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteMotorEdits(edits)) return false;
+    drivesOrCurveStored_ = drivesOrCurveStored_ || storesDrivesOrCurve;
     mtMotor.StandardDrive = edits.Standard.StandardDrive;
     mtMotor.Comment = comment;
     commentRead_ = comment;
@@ -914,6 +929,21 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     mnNewStandardDriveRow = edits.NewStandardDriveRow;
     // The drives just added now carry their stored IDs.
     if (mbDrivesLoaded) mSubLoadDrives(true);
+    return true;
+}
+
+bool frmMotorDataEntry::leaveMotor() {
+    if (!mSubWriteCurrentMotor()) return false;
+    // Only what stored drives or curves can have left a drive without its peak curve; a look at
+    // the motor stores nothing and says nothing.
+    if (!std::exchange(drivesOrCurveStored_, false)) return true;
+    const std::vector<std::string> passedOver = maFctDrivesWithoutPeakCurve(shownNames());
+    if (passedOver.empty()) return true;
+    std::string names;
+    for (const std::string& name : passedOver) names += (names.empty() ? "" : "\r\n") + name;
+    // The motor is stored all the same; the user learns why the search will not offer these.
+    showMessage(
+        {.level = platform::kLevelWarning, .textNumber = 39, .extraText = names, .code = 2015});
     return true;
 }
 
@@ -943,7 +973,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
 
 void frmMotorDataEntry::newEntry(int buttonIndex) {
     // A motor that cannot be written stays shown with its edits; nothing new is made.
-    if (!mSubWriteCurrentMotor()) {
+    if (!leaveMotor()) {
         mSubSetNewButtons();
         return;
     }
@@ -973,7 +1003,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
                 mbFctFillFamilies(name);
             }
         }
-    } else {
+    } else if (buttonIndex == 2 || mbFctCatalogOpened(database)) {
         gnNameEntryKind = buttonIndex == 0 ? 3 : 5;
         gsNameEntryText.clear();
         mSubShowNameEntryDialog();
@@ -1000,7 +1030,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
 
 void frmMotorDataEntry::closeWithWrite() {
     // A motor that cannot be written keeps the window open with the user's edits.
-    if (mSubWriteCurrentMotor()) accept();
+    if (leaveMotor()) accept();
 }
 
 void frmMotorDataEntry::unitSetup() {
@@ -1019,9 +1049,10 @@ void frmMotorDataEntry::unitSetup() {
 void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         const char* topics[] = {"EditingMotorStandardData", "EditingAdditionalMotorData",
-                                "EditingMotorComments", "EditingDriveSetup"};
+                                "EditingMotorComments", "EditingDriveSetup",
+                                "EditingMotorPerformance"};
         const int page = tabMotorData->currentIndex();
-        if (page >= 0 && page < 4) showHelpPage(topics[page]);
+        if (page >= 0 && page < 5) showHelpPage(topics[page]);
         return;
     }
     // No other key closes or changes the window: Escape does not discard the edits.
@@ -1346,6 +1377,14 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
 }
 
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
+    if (column == 0 && mbFctDriveNameTaken(maDrives, row, ss(typed))) {
+        // The cell keeps the name it had.
+        showMessage({.level = platform::kLevelWarning,
+                     .textNumber = 38,
+                     .extraText = ss(typed),
+                     .code = 2014});
+        return;
+    }
     const bool renamingStandard =
         column == 0 && cell(*vsfDrives, row, 0) == lblStandardDrive->text();
     // Stored before a new supply voltage reaches the stored points, so that voltage stays.
@@ -1404,7 +1443,10 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
             mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                           names.Family, names.ProductKey, maDrives.back());
         // Stored as it stands: only later edits of it are still to be written.
-        if (maDrives.back().ID > 0) drivesRead_.push_back(maDrives.back());
+        if (maDrives.back().ID > 0) {
+            drivesRead_.push_back(maDrives.back());
+            drivesOrCurveStored_ = true;
+        }
     }
     mSubFillDrivesGrid();
     if (appended) moveToRowLater(*vsfDrives, std::min<int>(maDrives.size(), kDriveRows) - 1);
@@ -1558,10 +1600,13 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
     grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
                             titles.value(2) + " [" + cboTorque->currentText() + "]");
     if (!graph.Drawn) {
+        grpGraph->setXRange(std::nullopt);
         grpGraph->setYRange(std::nullopt);
         grpGraph->setSets({});
         return;
     }
+    // The speed axis starts at 0 although the line starts at the first point.
+    grpGraph->setXRange(GraphRange{0, graph.SpeedMax});
     grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
     GraphSet set;
     set.legend = text(mbPeakCurve ? 171 : 172);
@@ -1573,6 +1618,7 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
 }
 
 void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& typed) {
+    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
     double value = mnFctLocaleVal(ss(typed));
     bool refused = false;
     if (column == 1) {
@@ -1599,6 +1645,9 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     const int torqueUnit = selectedUnit(*cboTorque, maCurveTorqueUnits);
     const std::vector<tMotorPerformance> shown = shownPoints();
     bool appended = false;
+    // The list place of the point each grid row holds, for the cursor to follow it below.
+    std::vector<int> rowPoint(kPointRows, -1);
+    for (int r = 0; r < held && r < kPointRows; ++r) rowPoint[r] = r;
     for (int r = 0; r < kPointRows; ++r) {
         const bool listed = r < held;
         if (!listed && cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0")
@@ -1618,11 +1667,16 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
             maPerformance[r] = p;
             continue;
         }
+        rowPoint[r] = static_cast<int>(maPerformance.size());
         maPerformance.push_back(p);
         appended = true;
     }
+    // A point typed out of order takes its place at once, as the curve is read back.
+    const std::vector<int> place = maFctSortPointsBySpeed(maPerformance);
+    for (int r = 0; r < kPointRows; ++r)
+        pointRowAfterSort_[r] = rowPoint[r] >= 0 ? place[rowPoint[r]] : r;
     mSubFillPerformanceGrid();
-    if (appended) moveToRowLater(*vsfPerformance, static_cast<int>(maPerformance.size()) - 1);
+    if (appended) moveToRowLater(*vsfPerformance, place.back());
 }
 
 // The points are shown in the units chosen; each keeps the units it is stored in.
@@ -1638,8 +1692,10 @@ bool frmMotorDataEntry::writeHeldCurve() {
     curve.PointsRead = pointsRead_;
     curve.PeakCurve = mbPeakCurve;
     curve.PerformanceDriveID = mnPerformanceDriveID;
+    const bool stores = mbFctStoresDrivesOrCurve(curve);
     const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteHeldCurve(curve)) return false;
+    drivesOrCurveStored_ = drivesOrCurveStored_ || stores;
     pointsRead_ = curve.PointsRead;
     return true;
 }

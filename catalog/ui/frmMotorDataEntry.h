@@ -72,6 +72,10 @@ class frmMotorDataEntry : public QDialog {
     void upperListChanged(int level);
     void productKeyChanged();
     void keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
+    // Writes the shown motor as the window leaves it; False when that failed. When drives or
+    // curves of the motor were stored while it was shown, it warns of the drives the sizing
+    // program's search passes over.
+    bool leaveMotor();
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -80,7 +84,8 @@ class frmMotorDataEntry : public QDialog {
     void closeWithWrite();
     void unitSetup();
     tMotorNames shownNames() const;
-    void selectTreeMotor();
+    // The names of the tree's selection as far as it goes: empty below the selected level.
+    tMotorNames treeSelection() const;
 
     // Standard Data and Comment pages.
     void mSubInitializeStandardDataGrid();
@@ -172,11 +177,14 @@ class frmMotorDataEntry : public QDialog {
     std::vector<int> maTorqueUnits;
     std::vector<tMotorPerformance> maPerformance;  // in their stored units, shown in those chosen
     std::vector<tMotorPerformance> pointsRead_;
+    bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
     bool mbPeakCurve = false;
     int mnPerformanceDriveID = 0;
     std::vector<int> maCurveTorqueUnits;
     std::vector<int> maSpeedUnits;
     std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
+    // Where the point of each grid row stands after the last edit put the curve in order.
+    std::vector<int> pointRowAfterSort_;
 
     // Controls.
     QTabWidget* tabMotorData;

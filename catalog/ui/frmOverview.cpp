@@ -147,7 +147,11 @@ void frmOverview::firstActivation() {
 
 void frmOverview::releaseSlot() { mSubReleaseOverviewSlot(tag()); }
 
-void frmOverview::refreshFromCatalog() { mSubUpdateScreen(false); }
+void frmOverview::refreshFromCatalog() {
+    // The caption is the family's tree label, whose count follows the catalog.
+    if (!mbFirstActivation) setWindowTitle(QString::fromStdString(slotCaption()));
+    mSubUpdateScreen(false);
+}
 
 void frmOverview::followRename(const tCatalogRename& tRename) {
     std::string noKey;

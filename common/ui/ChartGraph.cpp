@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QLegend>
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "common/GraphScale.h"
 
@@ -61,6 +63,28 @@ constexpr int kPixelsPerYLabel = 40;
 // What the titles, axis labels and legend take from the widget before the plot.
 constexpr int kFurniturePixels = 80;
 
+// The steps along the x and the y axis a graph of that size has room for.
+std::pair<int, int> stepsAt(const QSize& size) {
+    return {stepsFor(size.width() - kFurniturePixels, kPixelsPerXLabel),
+            stepsFor(size.height() - kFurniturePixels, kPixelsPerYLabel)};
+}
+
+bool sameRange(const std::optional<GraphRange>& a, const std::optional<GraphRange>& b) {
+    if (!a || !b) return !a && !b;
+    return a->minimum == b->minimum && a->maximum == b->maximum;
+}
+
+// True when the axis shows exactly these labels at these values.
+bool sameTicks(QCategoryAxis& axis, const std::vector<GraphTick>& ticks) {
+    const QStringList labels = axis.categoriesLabels();
+    if (labels.size() != static_cast<qsizetype>(ticks.size())) return false;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const QString& label = labels[static_cast<qsizetype>(i)];
+        if (label != ticks[i].label || axis.endValue(label) != ticks[i].value) return false;
+    }
+    return true;
+}
+
 // The axis with round ticks over the fixed range, else over the values; it reaches out to the
 // ticks next to them. The labels are the category ends, each at its value.
 void setAxis(QCategoryAxis& axis, const QString& title, std::optional<GraphRange> fixed,
@@ -68,12 +92,20 @@ void setAxis(QCategoryAxis& axis, const QString& title, std::optional<GraphRange
     axis.setTitleText(title);
     const GraphRange values = fixed ? *fixed : span.value_or(GraphRange{});
     const GraphScale scale = mFctRoundScale(values.minimum, values.maximum, steps, leastStep);
+    std::vector<GraphTick> ticks;
+    for (double tick : scale.ticks)
+        ticks.push_back({tick, QString::fromStdString(msFctTickLabel(tick, scale.decimals))});
+    // An axis that already shows this scale stays as it is: rebuilt, it would lay itself out
+    // again for every label.
+    if (axis.labelsPosition() == QCategoryAxis::AxisLabelsPositionOnValue &&
+        axis.min() == scale.minimum && axis.max() == scale.maximum &&
+        axis.startValue() == scale.minimum && sameTicks(axis, ticks))
+        return;
     for (const QString& label : axis.categoriesLabels()) axis.remove(label);
     axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis.setRange(scale.minimum, scale.maximum);
     axis.setStartValue(scale.minimum);
-    for (double tick : scale.ticks)
-        axis.append(QString::fromStdString(msFctTickLabel(tick, scale.decimals)), tick);
+    for (const GraphTick& tick : ticks) axis.append(tick.label, tick.value);
 }
 
 std::vector<GraphTick> ticksOf(QCategoryAxis* axis) {
@@ -114,32 +146,38 @@ void ChartGraph::setGraphTitle(const QString& title) {
 }
 
 void ChartGraph::setAxisTitles(const QString& bottom, const QString& left) {
+    if (bottom == bottomTitle_ && left == leftTitle_) return;
     bottomTitle_ = bottom;
     leftTitle_ = left;
     redraw();
 }
 
 void ChartGraph::setYRange(std::optional<GraphRange> range) {
+    if (sameRange(range, yRange_)) return;
     yRange_ = range;
     redraw();
 }
 
 void ChartGraph::setXRange(std::optional<GraphRange> range) {
+    if (sameRange(range, xRange_)) return;
     xRange_ = range;
     redraw();
 }
 
 void ChartGraph::setXLabelSpacing(int nEvery) {
+    if (nEvery == xLabelSpacing_) return;
     xLabelSpacing_ = nEvery;
     redraw();
 }
 
 void ChartGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    redraw();
+    // Only the number of ticks follows the size; the view scales the rest by itself.
+    if (stepsAt(event->size()) != stepsAt(event->oldSize())) redraw();
 }
 
 void ChartGraph::setThickLines(bool thick) {
+    if (thick == thickLines_) return;
     thickLines_ = thick;
     redraw();
 }
@@ -150,6 +188,7 @@ void ChartGraph::setLegendVisible(bool visible) {
 }
 
 void ChartGraph::setLegendBeside(bool beside) {
+    if (beside == legendBeside_) return;
     legendBeside_ = beside;
     redraw();
 }
@@ -198,11 +237,10 @@ void ChartGraph::fill(QChart& chart, const QSize& size) const {
         yAxis = new QCategoryAxis;
         chart.addAxis(yAxis, Qt::AlignLeft);
     }
-    setAxis(*xAxis, bottomTitle_, xRange_, spanOf(sets_, true),
-            stepsFor(size.width() - kFurniturePixels, kPixelsPerXLabel),
+    const auto [xSteps, ySteps] = stepsAt(size);
+    setAxis(*xAxis, bottomTitle_, xRange_, spanOf(sets_, true), xSteps,
             xLabelSpacing_ > 1 ? xLabelSpacing_ : 0.0);
-    setAxis(*yAxis, leftTitle_, yRange_, spanOf(sets_, false),
-            stepsFor(size.height() - kFurniturePixels, kPixelsPerYLabel), 0.0);
+    setAxis(*yAxis, leftTitle_, yRange_, spanOf(sets_, false), ySteps, 0.0);
 
     QList<QAbstractSeries*> lines = chart.series();
     // Lines beyond the sets stay in the chart, empty and hidden, for a later set.
@@ -277,8 +315,16 @@ QImage ChartGraph::toImage(const QSize& size) const {
 }
 
 bool ChartGraph::saveImage(const QString& path, const QSize& size) const {
-    const QImage image = toImage(size);
+    return writeImage(toImage(size), path);
+}
+
+bool ChartGraph::writeImage(const QImage& image, const QString& path) {
     if (image.isNull()) return false;
     QImageWriter writer(path);
+    // An opaque picture goes into a PNG file as three bytes a dot either way; handed over in
+    // that form, the file is the same and written in about two thirds of the time.
+    if (!image.hasAlphaChannel() &&
+        QFileInfo(path).suffix().compare("png", Qt::CaseInsensitive) == 0)
+        return writer.write(image.convertToFormat(QImage::Format_RGB888));
     return writer.write(image);
 }

@@ -82,6 +82,8 @@ class ChartGraph : public QWidget {
     QImage toImage(const QSize& size) const;
     // Writes that picture to the file; the format follows the file's extension (PNG, BMP, JPG).
     bool saveImage(const QString& path, const QSize& size) const;
+    // Writes a picture of a graph to the file as saveImage does.
+    static bool writeImage(const QImage& image, const QString& path);
 
     // The axes as they stand after the last redraw, for checks of what a reader sees.
     GraphRange shownXRange() const;

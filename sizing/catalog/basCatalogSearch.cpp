@@ -238,14 +238,6 @@ std::span<const PerformanceRow> curveRows(const FamilyRows& family, const MotorR
     return {first, last};
 }
 
-// The number of combinations a family's motors can add to the list.
-std::size_t combinationsOf(const FamilyRows& family, std::size_t voltages) {
-    std::size_t drives = 0;
-    for (const MotorRow& motor : family.motors)
-        drives += std::max<std::size_t>(1, motor.drives.size());
-    return drives * voltages;
-}
-
 // A motor without drive rows is tried once with its own torques under the drive "-".
 std::vector<DriveRow> drivesToTry(const MotorRow& motor) {
     if (!motor.drives.empty()) return motor.drives;
@@ -310,10 +302,6 @@ bool searchFamily(const FamilyRows& family, const SearchRun& run, FoundMotorList
     if (run.request.append && progress.mbFctProgressBarTick(false, foundMotorCount(list)))
         return true;
     progress.mSubInitializeProgressBar(static_cast<int>(family.motors.size()));
-    // Room for every combination the family may add, growing the list by at least half so that
-    // the records are not moved again for each family.
-    const std::size_t wanted = list.size() + combinationsOf(family, run.request.voltages.size());
-    if (wanted > list.capacity()) list.reserve(std::max(wanted, list.capacity() * 3 / 2));
     for (const MotorRow& motor : family.motors) {
         searchMotor(motor, family,
                     candidateOf(motor, t.database, t.manufacturer, t.family, family.motorTypeId),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
@@ -52,6 +54,7 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     ASSERT_EQ(messages.codes(), std::vector<int>{1002});
     EXPECT_EQ(messages.shown()[0].textNumber, 42);
     EXPECT_EQ(messages.shown()[0].title, "Critical Message - 1002");
+    EXPECT_EQ(messages.shown()[0].additionalText, "Missing.UDB");  // the file is named
     EXPECT_TRUE(isOpen(gaUserDbs, 0));
     EXPECT_FALSE(isOpen(gaUserDbs, 1));
     EXPECT_TRUE(isOpen(gaUserDbs, 2));
@@ -59,6 +62,22 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     EXPECT_FALSE(isOpen(gaUserDbs, 3));
     EXPECT_EQ(gaUserDbs.size(), 4u);  // one place for each name
     EXPECT_TRUE(isOpen(gaManufacturerDbs, 0));
+}
+
+// A listed file that still cannot be opened is not reported again at the next opening; a file
+// that opened in between is reported anew when it fails again.
+TEST_F(CatalogLists, AFailureIsReportedOnceWhileItLasts) {
+    selectProgram(Program::Catalog);
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    EXPECT_EQ(messages.codes(), std::vector<int>{1002});
+    std::filesystem::copy_file(folder.file("A.UDB"), folder.file("Missing.UDB"));
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));  // "../A.UDB" still fails, unreported
+    EXPECT_EQ(messages.codes(), std::vector<int>{1002});
+    std::filesystem::remove(folder.file("Missing.UDB"));
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    EXPECT_EQ(messages.codes(), (std::vector<int>{1002, 1002}));
+    EXPECT_EQ(messages.shown()[1].additionalText, "Missing.UDB");
 }
 
 TEST_F(CatalogLists, SizingProgramDropsNamesWhoseFileIsMissing) {

@@ -6,11 +6,13 @@
 #include <QTableWidget>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "common/ui/UpdatesHeld.h"
 #include "platform/Seams.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -64,6 +66,28 @@ bool slotFree(int slot) {
 QWidget* frameOf(AxisWindow* window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return frame;
     return window;
+}
+
+// A new window opens as an icon, as designed. Whenever it is shown as a window again, its frame
+// keeps room for what the window inside needs, whoever sizes it (the user or an arrangement).
+void openAsIcon(AxisWindow* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!frame) {
+        window->showMinimized();
+        return;
+    }
+    // Taken while the window inside is still laid out: an icon's frame holds only its title.
+    const QSize least = frame->minimumSizeHint();
+    // Queued: the frame sets its own remembered geometry after it has announced the new state.
+    QObject::connect(
+        frame, &QMdiSubWindow::windowStateChanged, frame,
+        [frame, least] {
+            if (frame->isMinimized() || frame->isMaximized()) return;
+            frame->setMinimumSize(least);
+            frame->resize(frame->size().expandedTo(least));
+        },
+        Qt::QueuedConnection);
+    frame->showMinimized();
 }
 
 std::string treeFileName() {
@@ -139,14 +163,20 @@ int mnFctCreateAxisWindows() {
     const int slot = mnFctFindFreeAxisSlot(true);
     platform::setMousePointer(platform::kPointerHourglass);
     gbRedrawGraphsOnActivate = false;
+    // The windows inside the main window are drawn once, when the set is complete, not at
+    // every yield while each of them is built and filled.
+    std::optional<UpdatesHeld> drawing;
     for (AxisWindowKind kind : kCreationOrder) {
         auto& windows = axisWindows(kind);
         AxisWindow* window = windows[static_cast<std::size_t>(slot)].data();
         if (!window && windowFactory) window = windowFactory(kind);
         if (window) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+                !drawing && frame && frame->mdiArea())
+                drawing.emplace(*frame->mdiArea());
             windows[static_cast<std::size_t>(slot)] = window;
             window->setTag(QString::number(slot));
-            frameOf(window)->show();
+            openAsIcon(window);
             window->Form_Activate();
         }
         platform::doEvents();

@@ -44,7 +44,7 @@ void mSubResetAxisSlots();
 // when asked. -1 when five axis design windows are open.
 int mnFctFindFreeAxisSlot(bool bReserve);
 // Reserves the next free slot, creates its graphs, report, selection, profile and axis design
-// windows in that order, tags and activates each, and returns the slot.
+// windows in that order, each opening as an icon, tags and activates each, and returns the slot.
 int mnFctCreateAxisWindows();
 // Gives the focus to the axis design window of the first open slot, maximised when asked.
 void mSubActivateFirstAxis(bool bMaximize);

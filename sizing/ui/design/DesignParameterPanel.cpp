@@ -621,6 +621,18 @@ void DesignParameterPanel::setLookupHost(QWidget* host) {
     vseListBox_->hide();
 }
 
+int DesignParameterPanel::rowUnit(bool bForMechanism, int nRow) const {
+    tParameter parameter;
+    if (!bForMechanism)
+        return mbFctGetLoadParameter(axis_, nRow - 1, parameter) ? parameter.UnitID : 0;
+    tMechanism mechanism;
+    const auto slot = static_cast<std::size_t>(nRow - 1);
+    if (position_ < 0 || mnFctGetMechanism(axis_, position_, mechanism) == 0 ||
+        slot >= mechanism.MechanismData.size())
+        return 0;
+    return mechanism.MechanismData[slot].UnitID;
+}
+
 QRect DesignParameterPanel::lookupPlace(bool bForMechanism, int nRow) const {
     QWidget* host = vseListBox_->parentWidget();
     ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
@@ -655,7 +667,10 @@ int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bSho
         return 0;
     }
     if (!bShow) return kind;
-    return vseListBox_->showKind(kind, lookupPlace(bForMechanism, nRow)) ? kind : 0;
+    return vseListBox_->showKind(kind, lookupPlace(bForMechanism, nRow),
+                                 lookupUnitSystem(rowUnit(bForMechanism, nRow)))
+               ? kind
+               : 0;
 }
 
 void DesignParameterPanel::hideLookupList() { vseListBox_->closePanel(); }

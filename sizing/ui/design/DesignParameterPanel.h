@@ -115,6 +115,8 @@ class DesignParameterPanel : public QWidget {
     int showLookupList(bool bForMechanism, int nRow, bool bShow);
     // Where the look-up panel of the table row stands, in its host's pixels.
     QRect lookupPlace(bool bForMechanism, int nRow) const;
+    // The unit of a parameter row of the mechanism or load table (row from 1); 0 when none.
+    int rowUnit(bool bForMechanism, int nRow) const;
     void hideLookupList();
 
     // Stores a value taken into the Data cell of a row and shows it formatted.

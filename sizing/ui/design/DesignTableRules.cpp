@@ -10,6 +10,8 @@
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/engine/AxisCodes.h"
@@ -168,6 +170,16 @@ std::string lookupValueText(int nKind, const std::string& sColumn1, const std::s
         default:
             return {};
     }
+}
+
+int lookupUnitSystem(int nRowUnitID) {
+    for (const tUnit& unit : gaUnits) {
+        if (unit.ID != nRowUnitID) continue;
+        if (unit.Class == "M") return 1;
+        if (unit.Class == "EE") return 2;
+        break;
+    }
+    return gnUnitSystem;
 }
 
 LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, bool bLargeScreen) {

@@ -29,6 +29,10 @@ int loadLookupKind(int nLoadItem, int nSlot);
 // Metric (unit system 1) and the lb/in³ column otherwise.
 std::string lookupValueText(int nKind, const std::string& sColumn1, const std::string& sColumn2,
                             int nUnitSystem);
+// The unit system whose density column a row takes: that of the unit the row shows (1 Metric, 2
+// English), so the figure always stands in the row's own unit; the program's system for a unit
+// of neither.
+int lookupUnitSystem(int nRowUnitID);
 
 // Where the look-up panel stands and how tall it is, in twips.
 struct LookupPlacement {

@@ -93,8 +93,9 @@ LookupPanel::LookupPanel(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-bool LookupPanel::showKind(int nKind, const QRect& place) {
+bool LookupPanel::showKind(int nKind, const QRect& place, int nUnitSystem) {
     if (nKind < 1 || nKind > 3) return false;
+    unitSystem_ = nUnitSystem;
     ReadState& state = states_[static_cast<std::size_t>(nKind - 1)];
     if (state == ReadState::Failed) return false;
     QTableWidget* list = grid(nKind);
@@ -137,7 +138,7 @@ void LookupPanel::takeCurrentRow(int nKind) {
         const QTableWidgetItem* item = list->item(row, col);
         return item == nullptr ? std::string() : item->text().toStdString();
     };
-    const std::string value = lookupValueText(nKind, cell(1), cell(2), gnUnitSystem);
+    const std::string value = lookupValueText(nKind, cell(1), cell(2), unitSystem_);
     emit valueTaken(nKind, QString::fromStdString(value));
     closePanel();
 }

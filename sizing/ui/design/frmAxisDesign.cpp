@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QScrollArea>
 #include <QShortcut>
@@ -70,8 +71,16 @@ const char* mechanismToolPicture(const std::string& key) {
     return nullptr;
 }
 
+// The picture of a file of the pictures folder. Every axis's design window shows the same
+// pictures: each file is read once, and the windows share its drawing.
+QIcon folderPicture(const QString& file) {
+    static QHash<QString, QIcon> read;
+    if (const auto found = read.constFind(file); found != read.cend()) return *found;
+    return *read.insert(file, QIcon(file));
+}
+
 QIcon programPicture(const QString& name) {
-    return QIcon(QString::fromStdString(gsImagesPath) + name + ".svg");
+    return folderPicture(QString::fromStdString(gsImagesPath) + name + ".svg");
 }
 
 }  // namespace
@@ -223,7 +232,7 @@ void frmAxisDesign::buildMechanismTools() {
         const std::string ownPicture = kind ? msFctMechanismPictureFile(kind->code, true) : "";
         QAction* action = addTool(ActiveBar2, keyText.c_str(), picture);
         if (!picture && !ownPicture.empty())
-            action->setIcon(QIcon(QString::fromStdString(gsImagesPath + ownPicture)));
+            action->setIcon(folderPicture(QString::fromStdString(gsImagesPath + ownPicture)));
         action->setCheckable(true);
         action->setVisible(false);
         auto* button = new QToolButton(ActiveBar2);

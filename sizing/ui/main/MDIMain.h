@@ -95,7 +95,6 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void restorePlacement();
     WindowPlacement placement() const;
     void mnuUnits_Click();
-    void fillWindowList();
     void newAxis();
     // Each is true when the application was written.
     bool saveApplication();
@@ -109,8 +108,6 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void enableAxisItems();
     void mSubEnableMainMenus(bool bEnabled);
     void mSubEnableSaveCommands();
-    void tileSubWindows(bool bHorizontally);
-    void arrangeIcons();
     void MDIForm_Unload();
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;

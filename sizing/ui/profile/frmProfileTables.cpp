@@ -394,12 +394,6 @@ void frmProfile::mSubWriteCalculatedSegments() {
     }
 }
 
-void frmProfile::mSubRefreshCalculatedSegments() {
-    if (mnFctGetNumberOfMotionSegments(axis()) == 0) return;
-    mSubWriteCalculatedSegments();
-    redrawGraphs();
-}
-
 bool frmProfile::segmentCanEdit(int row, int column) const {
     return row < mnVelProfileRows && column == kSegmentEntry && !isFlagRow(row);
 }

@@ -11,6 +11,9 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <future>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -297,14 +300,25 @@ bool frmReport::buildReport(PagedDocument& document) {
     mSubBuildReport(writer, request);
 
     mSubSetGraphCaptions(axis);
-    bool written = true;
+    // The pictures are drawn one after the other; their files are written side by side, and
+    // all of them before the pages take the pictures.
+    std::array<std::future<bool>, kReportGraphPictures> writing;
     for (int kind = 0; kind < kReportGraphPictures; ++kind)
-        written &= mSubSaveGraphBitmap(kind, msFctReportGraphFile(kind));
+        writing[static_cast<std::size_t>(kind)] =
+            mSubSaveGraphBitmap(kind, msFctReportGraphFile(kind));
+    bool written = true;
+    for (int kind = 0; kind < kReportGraphPictures; ++kind) {
+        if (writing[static_cast<std::size_t>(kind)].get()) continue;
+        // No older picture may stand in for this axis's one.
+        pictures_[static_cast<std::size_t>(kind)] = QImage();
+        QFile::remove(QString::fromStdString(msFctReportGraphFile(kind)));
+        written = false;
+    }
     const PageSetup& setup = document.setup();
     const QSizeF header = reportPictureSize(imgReportHeader);
     const ReportHeaderLayout layout = mFctReportHeaderLayout(setup.width, setup.right, setup.top,
                                                              header.width(), header.height());
-    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
+    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft, pictures_);
     msReportCopy = writer.reportCopy();
     platform::doEvents();
     mSubSetStatusText("");
@@ -329,7 +343,7 @@ int frmReport::mnFctFindProfileWindow() const {
     return upperBound + 1;
 }
 
-bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
+std::future<bool> frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
     const int axis = slot();
     bool sCurve = false;
     mnFctGetJerkLimitation(axis, sCurve);
@@ -371,10 +385,12 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
         graph.setLegendBeside(true);
     }
     graph.setThickLines(true);
-    if (graph.saveImage(QString::fromStdString(sGraphFile), reportGraphPictureDots())) return true;
-    // No older picture may stand in for this axis's one.
-    QFile::remove(QString::fromStdString(sGraphFile));
-    return false;
+    const QImage picture = graph.toImage(reportGraphPictureDots());
+    pictures_[static_cast<std::size_t>(std::clamp(nGraphKind, 0, kReportGraphPictures - 1))] =
+        picture;
+    return std::async(std::launch::async, [picture, file = QString::fromStdString(sGraphFile)] {
+        return ChartGraph::writeImage(picture, file);
+    });
 }
 
 void frmReport::mSubPrintReport() {

@@ -6,11 +6,13 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "common/ui/PagedDocument.h"
 #include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/report/ui/ReportGraphPages.h"
 
 class ChartGraph;
 class PagePreview;
@@ -60,7 +62,7 @@ class frmReport : public AxisWindow {
     void mSubShowReport();
     // Builds the whole report of the axis into the document: the header picture, the text and
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
-    // False when a graph picture could not be written or read back.
+    // False when a graph picture could not be written.
     bool buildReport(PagedDocument& document);
     // Shows the report anew for the word-processor document and hands over what the build
     // left: the plain-text copy, the captions and the picture files. False when no report was
@@ -71,9 +73,9 @@ class frmReport : public AxisWindow {
     void mSubSetPageLabel(bool bHide);
     void mSubShowReportOptions();
     void mSubShowHelp();
-    // Fills a hidden graph from the axis and its sizing and writes its picture; False when the
-    // file could not be written (no older file is left in its place).
-    bool mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
+    // Fills a hidden graph from the axis and its sizing, keeps its picture for the pages and
+    // starts writing it to the file; the result tells whether the file was written.
+    std::future<bool> mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
     void mSubInitReportWindow();
     void mSubSetReportColors();
     int defaultZoom() const;
@@ -101,6 +103,7 @@ class frmReport : public AxisWindow {
     QImage imgReportHeader;
 
     PagedDocument document_;
+    ReportGraphPictures pictures_;
     std::string msReportCopy;
     bool mbReportShown = false;
 };

@@ -319,9 +319,10 @@ TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
     });
     action("vseToolModifyData").trigger();
     agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K1"});
+    // A product key is renamed through Data, Modify...; its box comes before the motor's data.
     select(position("K1"));
     dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "K2"); });
-    action("vseToolModifyData").trigger();
+    action("mnuDataFunction_3").trigger();
     agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K2"});
     EXPECT_TRUE(messages.shown().empty());
 
@@ -334,7 +335,9 @@ TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
     action("vseToolDelete").trigger();
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].code, 4000);
-    EXPECT_EQ(messages.shown()[1].additionalText, "K2");
+    // The question names the key and what goes with it: a new key holds no drive or curve.
+    EXPECT_EQ(messages.shown()[1].additionalText,
+              "K2\r\n\r\nDeleted with it:\r\nDrives: 0\r\nPerformance curves: 0");
     agree({"Servo (1)", "Acme Corp (1)", "F2 (0)"});
     select(position("F2 (0)"));
     messages.queueAnswer(platform::kAnswerYes);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,7 +173,14 @@ TEST_F(MotorDataEntry, OpensOnTheFirstMotorOfTheFirstCatalogWithEveryPage) {
         EXPECT_NE(cellText(get<QTableWidget>(w, "vsfPerformance"), 1, 1), "0");
         const auto& sets = get<ChartGraph>(w, "grpGraph").sets();
         ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].points.front(), QPointF(0, 0));  // the graph starts at the origin
+        // The line starts at the curve's first point, at standstill with its torque, not at the
+        // origin.
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        EXPECT_EQ(sets[0].points.front().x(), QLocale().toDouble(points.item(0, 1)->text()));
+        // The grid shows the torque rounded to three decimals (between 10 and 100).
+        EXPECT_NEAR(sets[0].points.front().y(), QLocale().toDouble(points.item(0, 2)->text()),
+                    0.0005);
+        EXPECT_GT(sets[0].points.front().y(), 0);
         // The graph's scene drops the items of its replaced axes, as the event loop would.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
@@ -531,15 +539,21 @@ TEST_P(StepMotorEntryInLocale, ASpeedAlreadyInTheCurveIsRefused) {
     openStepMotor([this](frmMotorDataEntry& w) {
         page(w, 4);
         auto& points = get<QTableWidget>(w, "vsfPerformance");
+        // A torque alone makes a point at speed 0; the curve kept in order of speed puts it
+        // right after the stored point at speed 0, in row 1.
         editCell(points, 6, 2, typed("0.05"));
-        editCell(points, 6, 1, "375");
+        ASSERT_EQ(cellText(points, 1, 2), shown("0.05"));
+        editCell(points, 1, 1, "375");
         ASSERT_EQ(messages.codes(), std::vector<int>{2012});
         EXPECT_EQ(messages.shown()[0].textNumber, 174);
-        EXPECT_EQ(cellText(points, 6, 1), "0");
-        // The same speed written differently is no duplicate.
-        editCell(points, 6, 1, typed("375.0"));
+        EXPECT_EQ(cellText(points, 1, 1), "0");
+        // The same speed written differently is no duplicate; the point moves to its speed's
+        // place, after 150 and before the stored point at 375.
+        editCell(points, 1, 1, typed("375.0"));
         EXPECT_EQ(messages.codes(), std::vector<int>{2012});
-        EXPECT_EQ(cellText(points, 6, 1), "375");
+        EXPECT_EQ(cellText(points, 2, 1), "375");
+        EXPECT_EQ(cellText(points, 2, 2), shown("0.05"));
+        EXPECT_EQ(cellText(points, 3, 1), "375");
         w.reject();
     });
 }
@@ -707,7 +721,7 @@ TEST_F(StepMotorEntry, DeleteButtonsFollowTheirGridsAndClearEmptiesTheCurve) {
     EXPECT_EQ(curve(58, -1), "0.0:0.4;150.0:0.4;375.0:0.34;750.0:0.24;1125.0:0.168;1500.0:0.12");
 }
 
-TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
+TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShown) {
     std::vector<std::string> opened;
     auto previous = platform::setUrlOpener([&opened](const std::string& url) {
         opened.push_back(url.substr(url.find_last_of('/') + 1));
@@ -723,7 +737,8 @@ TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
     platform::setUrlOpener(previous);
     EXPECT_EQ(opened, (std::vector<std::string>{
                           "EditingMotorStandardData.html", "EditingAdditionalMotorData.html",
-                          "EditingMotorComments.html", "EditingDriveSetup.html"}));
+                          "EditingMotorComments.html", "EditingDriveSetup.html",
+                          "EditingMotorPerformance.html"}));
 }
 
 TEST_F(MotorDataEntry, ANewManufacturerLeavesTheListsBelowEmpty) {
@@ -735,7 +750,7 @@ TEST_F(MotorDataEntry, ANewManufacturerLeavesTheListsBelowEmpty) {
         EXPECT_EQ(get<QComboBox>(w, "cboProductKey").count(), 0);
         EXPECT_TRUE(get<QPushButton>(w, "vseNew_1").isEnabled());
         EXPECT_FALSE(get<QPushButton>(w, "vseNew_2").isEnabled());
-        EXPECT_EQ(w.windowTitle(), " - Motor Data Entry");
+        EXPECT_EQ(w.windowTitle(), "Motor Data Entry");  // no product key, no dash before
         EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfMotor"), 0, 1), "0");
         click(w, "vseCommand_0");  // no motor shown: nothing to write
     });
@@ -753,7 +768,7 @@ TEST_F(CatalogWindowTest, WithoutAUserCatalogOnlyANewCatalogCanBeMade) {
         EXPECT_TRUE(child<QPushButton>(dialog, "vseNew_3")->isEnabled());
         for (const char* button : {"vseNew_0", "vseNew_1", "vseNew_2"})
             EXPECT_FALSE(child<QPushButton>(dialog, button)->isEnabled()) << button;
-        EXPECT_EQ(dialog.windowTitle(), " - Motor Data Entry");
+        EXPECT_EQ(dialog.windowTitle(), "Motor Data Entry");
         child<QPushButton>(dialog, "vseCommand_0")->click();
     });
     action("mnuDataFunction_0").trigger();

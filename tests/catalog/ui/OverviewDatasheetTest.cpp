@@ -475,9 +475,9 @@ TEST_F(CatalogViews, DoubleClickInTheOverviewOpensOrActivatesTheMotorsDataSheet)
         ->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(overview->parentWidget()));
     EXPECT_TRUE(testing_support::saveScreenshot(*window, "Motalog-frmOverview-BL-Servo"));
     EXPECT_EQ(testing_support::layoutFaults(*overview), std::vector<std::string>{});
-    // Print with the overview active does nothing.
-    ASSERT_TRUE(action("vseToolPrint").isEnabled());
-    action("vseToolPrint").trigger();
+    // With the overview active Print is not offered, and the command run anyway does nothing.
+    EXPECT_FALSE(action("vseToolPrint").isEnabled());
+    window->mnuFileFunction_Click(2);
     EXPECT_TRUE(dialogs.seen().empty());
     // Dragging the tree panel's border lays the columns out again and keeps the rows.
     child<QSplitter>(*window, "splitter")->setSizes({400, 1200});

@@ -188,14 +188,15 @@ INSTANTIATE_TEST_SUITE_P(Paces, TypedRightAfterAClick,
 
 }  // namespace
 
-// A cell where a minus sign is typed: the motor, the page and grid, the cell, and the stored value
-// that then holds what was typed without the sign.
+// A cell where a minus sign is typed: the motor, the page and grid, the cell, the row that then
+// shows what was typed without the sign, and the stored value that holds it.
 struct MinusCase {
     const char* key;
     int page;
     const char* grid;
     int row;
     int column;
+    int shownRow;
     const char* storedSql;
     const char* stored;
 };
@@ -218,7 +219,7 @@ TEST_P(MinusRefused, TheSignIsRefusedAndSaidSo) {
         QApplication::clipboard()->setText("-7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         pressEnter();
-        EXPECT_EQ(cellText(grid, c.row, c.column), typed("2.5").toStdString());
+        EXPECT_EQ(cellText(grid, c.shownRow, c.column), typed("2.5").toStdString());
         child<QPushButton>(w, "vseCommand_0")->click();
     });
     EXPECT_EQ(sample(c.storedSql), c.stored);
@@ -229,17 +230,18 @@ TEST_P(MinusRefused, TheSignIsRefusedAndSaidSo) {
 INSTANTIATE_TEST_SUITE_P(
     Grids, MinusRefused,
     ::testing::Values(
-        MinusCase{"AD-130", 0, "vsfMotor", 1, 1,
+        MinusCase{"AD-130", 0, "vsfMotor", 1, 1, 1,
                   "SELECT NominalTorque FROM MotorData WHERE ProductKey = 'AD-130'", "2.5"},
-        MinusCase{"AS-17S", 3, "vsfDrives", 0, 1, "SELECT SupplyVoltage FROM Drives WHERE ID = 58",
+        MinusCase{"AS-17S", 3, "vsfDrives", 0, 1, 0,
+                  "SELECT SupplyVoltage FROM Drives WHERE ID = 58", "2.5"},
+        MinusCase{"AS-17S", 3, "vsfDrives", 0, 3, 0, "SELECT MaxTorque FROM Drives WHERE ID = 58",
                   "2.5"},
-        MinusCase{"AS-17S", 3, "vsfDrives", 0, 3, "SELECT MaxTorque FROM Drives WHERE ID = 58",
-                  "2.5"},
-        MinusCase{"AS-17S", 4, "vsfPerformance", 6, 1,
+        // A new point at 2.5 rpm takes its place in speed order at once: after the one at 0 rpm.
+        MinusCase{"AS-17S", 4, "vsfPerformance", 6, 1, 1,
                   "SELECT min(Speed) FROM MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 "
                   "AND Speed > 0",
                   "2.5"},
-        MinusCase{"AS-17S", 4, "vsfPerformance", 1, 2,
+        MinusCase{"AS-17S", 4, "vsfPerformance", 1, 2, 1,
                   "SELECT Torque FROM MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 AND "
                   "Speed = 150",
                   "2.5"}),
@@ -420,6 +422,61 @@ TEST_F(StoredAsTyped, OneEditChangesOnlyTheValueTyped) {
     EXPECT_EQ(sample("SELECT Speed || ':' || SpeedUnitID || ':' || TorqueUnitID" + third),
               "2250.0:11:55");
     EXPECT_NEAR(number(kSample, "SELECT Torque" + third), 10.5 * 0.1129848290276167, 1e-12);
+}
+
+// Points are kept in order of their speeds as they are typed, and a point that moves keeps what it
+// was stored with: a speed typed past its neighbours moves the point with its torque and units to
+// the last bit, and a new point typed in lb·in below the others is held in the curve's own units
+// (rpm and N·m). The points not typed into stay exactly as stored.
+TEST_F(StoredAsTyped, PointsPutInOrderKeepWhatTheyWereStoredWith) {
+    const int low = driveId("AXD-040 115V");
+    // Stored at 0, 1500, 2250, 2700 and 3000 rpm.
+    const QStringList was = QString::fromStdString(curve(low, 0)).split(';');
+    ASSERT_EQ(was.size(), 5);
+    openMotor("AX Servo", "AX-040", [](QDialog& w) {
+        page(w, 4);
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        ASSERT_EQ(child<QComboBox>(w, "cboDrives")->currentText(), "AXD-040 115V - 115 V");
+        // 1500 rpm typed as 2800: the point moves between 2700 and 3000, the cursor with it.
+        clickCell(points, 1, 1);
+        typeKeys("2800");
+        pressEnter();
+        EXPECT_EQ(cellText(points, 1, 1), "2250");
+        EXPECT_EQ(cellText(points, 3, 1), "2800");
+        EXPECT_EQ(cellText(points, 4, 1), "3000");
+        EXPECT_EQ(points.currentRow(), 3);
+        // A new point at 500 rpm, typed into the first empty row, stands second at once; its
+        // torque is typed where the cursor went.
+        clickCell(points, 5, 1);
+        typeKeys("500");
+        pressEnter();
+        EXPECT_EQ(cellText(points, 1, 1), "500");
+        ASSERT_EQ(points.currentRow(), 1);
+        typeKeys("20");
+        pressEnter();
+        EXPECT_EQ(cellText(points, 1, 2), "20");
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    EXPECT_TRUE(messages.shown().empty());
+    // Stored in order of speed: 0, 500, 2250, 2700, 2800 and 3000 rpm.
+    const QStringList now = QString::fromStdString(curve(low, 0)).split(';');
+    ASSERT_EQ(now.size(), 6);
+    EXPECT_EQ(now[0], was[0]);
+    EXPECT_EQ(now[2], was[2]);
+    EXPECT_EQ(now[3], was[3]);
+    EXPECT_EQ(now[5], was[4]);
+    // The moved point: the speed typed, all else as stored (speed:unit:torque:unit:voltage).
+    const QString typedSpeed = QString::fromStdString(sample("SELECT printf('%!.25e', 2800.0)"));
+    EXPECT_EQ(now[4], typedSpeed + was[1].mid(was[1].indexOf(':')));
+    // The new point: 20 lb·in x 0.1129848290276167 N·m per lb·in = 2.259696580552334 N·m, in the
+    // units of the curve's points (rpm 11, N·m 55), at the drive's 115 V.
+    const std::string second = " FROM MotorPerformance WHERE DriveID = " + std::to_string(low) +
+                               " AND PeakCurve = 0 ORDER BY rowid LIMIT 1 OFFSET 1";
+    EXPECT_EQ(sample("SELECT Speed || ':' || SpeedUnitID || ':' || TorqueUnitID || ':' || "
+                     "BusVoltage" +
+                     second),
+              "500.0:11:55:115.0");
+    EXPECT_NEAR(number(kSample, "SELECT Torque" + second), 20 * 0.1129848290276167, 1e-12);
 }
 
 // A motor whose edits the catalog refuses to store stays shown with them, and the message says

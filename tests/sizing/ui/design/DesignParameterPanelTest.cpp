@@ -471,6 +471,46 @@ TEST_F(PanelTest, LookupPickWritesTheValueAndRecalculates) {
     EXPECT_NE(tool("Inertia")->text(), before);
 }
 
+// A density is taken in the unit its row shows, whatever the application's unit system: the list
+// gives Aluminium as 2.70 g/cm³ and 0.0975 lb/in³, so a row in g/cm³ of a US application gets
+// 2.7, not the 0.0975 that would make the screw 28 times too light.
+struct DensityPickCase {
+    const char* name;
+    int unitSystem;
+    const char* rowUnit;
+    double taken;
+};
+
+void PrintTo(const DensityPickCase& c, std::ostream* os) { *os << c.name; }
+
+class DensityPick : public PanelTest, public ::testing::WithParamInterface<DensityPickCase> {
+  protected:
+    ~DensityPick() override { gnUnitSystem = 1; }
+};
+
+TEST_P(DensityPick, TakesTheFigureOfTheRowsUnit) {
+    const DensityPickCase& c = GetParam();
+    chooseUnit("vsfMechanism", 3, 3, QString::fromUtf8(c.rowUnit));
+    gnUnitSystem = c.unitSystem;
+    clickCell(grid("vsfMechanism"), 2, 0);  // "?" of the screw density
+    QTableWidget* densities = grid("vsfDensity");
+    ASSERT_TRUE(densities->isVisible());
+    int aluminium = -1;
+    for (int r = 0; r < densities->rowCount(); ++r)
+        if (densities->item(r, 0)->text() == QStringLiteral("Aluminium")) aluminium = r;
+    ASSERT_GE(aluminium, 0);
+    doubleClickCell(densities, aluminium, 0);
+    EXPECT_DOUBLE_EQ(mechanismValue(2), c.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, DensityPick,
+    ::testing::Values(DensityPickCase{"MetricRowOfAMetricApplication", 1, "g/cm³", 2.7},
+                      DensityPickCase{"MetricRowOfAUsApplication", 2, "g/cm³", 2.7},
+                      DensityPickCase{"UsRowOfAMetricApplication", 1, "lb/in³", 0.0975},
+                      DensityPickCase{"UsRowOfAUsApplication", 2, "lb/in³", 0.0975}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PanelTest, EscapeInAListClosesItWithoutChangingAValue) {
     clickCell(grid("vsfMechanism"), 4, 0);  // "?" of the efficiency
     QTableWidget* efficiencies = grid("vsfEfficiency");
