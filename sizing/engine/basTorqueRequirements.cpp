@@ -233,18 +233,6 @@ double countedMotorInertia(const tAxis& axis, bool motorDefined) {
     return motorDefined && motorPresent ? motorInertia(axis) : 0;
 }
 
-MotorTorqueProfile calculateMotorTorqueProfile(int nAxisID,
-                                               const MotorTorqueProfileOptions& options) {
-    MotorTorqueBasis basis;
-    if (!prepareBasis(nAxisID, options.withMotor, options.jerk, basis)) return {};
-    int unitID = 0;
-    const double scale = torqueProfileScale(options.internalUnit, unitID);
-    MotorTorqueProfile profile =
-        torqueProfileOnBasis(basis, basis.values.motorInertia, basis.accelerations, scale);
-    profile.unitID = unitID;
-    return profile;
-}
-
 MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptions& options) {
     return motorTorqueProfile(*axisSizing(nAxisID), options);
 }

@@ -32,9 +32,6 @@ struct MotorTorqueProfile {
 };
 // The segment torques of the axis as its sizing (AxisSizing.h) gives them.
 MotorTorqueProfile motorTorqueProfile(int nAxisID, const MotorTorqueProfileOptions& options);
-// The same calculated afresh from the axis, walking the chain.
-MotorTorqueProfile calculateMotorTorqueProfile(int nAxisID,
-                                               const MotorTorqueProfileOptions& options);
 // The sizing's segment torques with the results in arguments: returns the peak; nUnitID is left
 // alone when nothing was calculated.
 double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, int& nUnitID,

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basGraphData.h"
+#include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
@@ -80,26 +83,34 @@ TEST_P(AxisSizingTest, HoldsWhatEachCalculationStores) {
     EXPECT_NEAR(sized.Results[1].Value, hand::kAtMotor, near(hand::kAtMotor));
 }
 
-// Every torque profile read from the sizing is the one calculated afresh, in either unit, with
-// and without the S-curve and the motor.
-TEST_P(AxisSizingTest, GivesTheSegmentTorquesOfEveryCalculation) {
+// The segment torques read from the sizing are those the catalog search computes for the
+// axis's motor from its own walk of the chain, with the motor's inertia and without it; in the
+// display torque unit they are the same torques converted.
+TEST_P(AxisSizingTest, GivesTheSegmentTorquesTheSearchComputes) {
     const std::shared_ptr<const AxisSizing> sizing = axisSizing(kAxis);
-    for (bool internalUnit : {true, false})
-        for (bool jerk : {false, true})
-            for (bool withMotor : {false, true}) {
-                const MotorTorqueProfileOptions options{internalUnit, jerk, withMotor};
-                const MotorTorqueProfile sized = motorTorqueProfile(*sizing, options);
-                const MotorTorqueProfile calculated = calculateMotorTorqueProfile(kAxis, options);
-                const std::string what =
-                    std::to_string(internalUnit) + std::to_string(jerk) + std::to_string(withMotor);
-                EXPECT_TRUE(sized.calculated) << what;
-                EXPECT_EQ(sized.torques, calculated.torques) << what;
-                EXPECT_EQ(sized.unitID, calculated.unitID) << what;
-                EXPECT_EQ(sized.peak, calculated.peak) << what;
-                EXPECT_EQ(sized.peakSpeed, calculated.peakSpeed) << what;
-            }
-    // Four segments: ramp up, run, ramp down, dwell.
-    EXPECT_EQ(motorTorqueProfile(*sizing, {}).torques.size(), 4u);
+    const bool jerk = GetParam();
+    MotorTorqueBasis basis;
+    ASSERT_TRUE(prepareMotorTorqueBasis(kAxis, basis));
+    for (bool withMotor : {false, true}) {
+        std::vector<double> searched;
+        double speed = 0;
+        const double peak =
+            motorTorquesOnBasis(basis, withMotor ? axisMotorInertia(kAxis) : 0, searched, speed);
+        const MotorTorqueProfile sized = motorTorqueProfile(*sizing, {true, jerk, withMotor});
+        ASSERT_TRUE(sized.calculated);
+        // Four segments: ramp up, run, ramp down, dwell.
+        ASSERT_EQ(sized.torques.size(), 4u);
+        EXPECT_EQ(sized.torques, searched) << withMotor;
+        EXPECT_EQ(sized.peak, peak) << withMotor;
+        EXPECT_EQ(sized.peakSpeed, speed) << withMotor;
+
+        const MotorTorqueProfile display = motorTorqueProfile(*sizing, {false, jerk, withMotor});
+        EXPECT_EQ(display.unitID, displayTorqueUnit());
+        const double factor = mnFctGetConversionFactor(kUnitNewtonMetre, display.unitID);
+        ASSERT_EQ(display.torques.size(), searched.size());
+        for (std::size_t i = 0; i < searched.size(); ++i)
+            EXPECT_NEAR(display.torques[i], searched[i] * factor, near(searched[i] * factor));
+    }
 }
 
 // The figures are those of the axis alone: a sizing leaves the results on the axis as the
@@ -180,6 +191,18 @@ TEST_F(AxisSizingKept, AChangeOfTheAxisOrOfTheTorqueUnitBringsANewSizing) {
     gdTravelRangeWarning = limit + 1;
     EXPECT_NE(axisSizing(kAxis), english);
     gdTravelRangeWarning = limit;
+}
+
+// The motor comparison tries a catalog's motor on the axis and puts the axis's own back: the
+// sizing of the axis with its own motor is still there afterwards.
+TEST_F(AxisSizingKept, AMotorTriedAndTakenOffAgainFindsTheSizingOfTheAxissOwn) {
+    const std::shared_ptr<const AxisSizing> own = axisSizing(kAxis);
+    mSubSaveMotorData(kAxis);
+    axis::addMotor(kAxis, 0.5);
+    const std::shared_ptr<const AxisSizing> tried = axisSizing(kAxis);
+    EXPECT_NE(tried, own);
+    mSubRestoreMotorData(kAxis);
+    EXPECT_EQ(axisSizing(kAxis), own);
 }
 
 TEST_F(AxisSizingKept, AnAbsentAxisHasAnEmptySizing) {
