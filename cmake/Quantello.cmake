@@ -16,14 +16,49 @@ function(quantello_library name)
   endif()
 endfunction()
 
+# Test code is compiled for the debugger (-Og) whatever the build type: a test is read in a
+# debugger far more often than it is timed, and it compiles in half the time it takes at -O2.
+# The libraries under test keep the build type's options.
+set(QUANTELLO_TEST_OPTIONS -Og)
+
+# The headers nearly every test source includes, precompiled once in the object library `name`
+# with the include paths and definitions its LIBS give; test executables of that kind reuse it.
+function(quantello_test_headers name)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to carry the precompiled test headers.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
 # One test executable per library folder under tests/, discovered by ctest. Every test runs
-# headless and finds the built program folder through QUANTELLO_BIN_DIR.
+# headless and finds the built program folder through QUANTELLO_BIN_DIR. Window tests (those
+# linking test_support_ui) share the window test headers and run one process per test; the
+# logic tests share the logic test headers, and their program runs once per ctest run for all
+# its tests (tests/support/batch), each test still run, named and reported by ctest.
+# MOC: the folder declares a QObject class of its own (moc runs only where it is needed).
 function(quantello_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "MOC" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
-  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                                AUTOMOC ${ARG_MOC})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(test_${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
+  if("test_support_ui" IN_LIST ARG_LIBS)
+    target_precompile_headers(test_${name} REUSE_FROM test_headers_ui)
+  else()
+    target_precompile_headers(test_${name} REUSE_FROM test_headers)
+    target_link_libraries(test_${name} PRIVATE test_main)
+    # ctest's tests run through the batch runner (the executor gtest_discover_tests puts before
+    # each test's command).
+    set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "$<TARGET_FILE:run_test_batch>;--results=${CMAKE_CURRENT_BINARY_DIR}/results")
+    add_dependencies(test_${name} run_test_batch)
+  endif()
   add_dependencies(test_${name} program_data)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
