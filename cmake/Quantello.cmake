@@ -1,14 +1,40 @@
+# The Qt Widgets headers nearly every window source includes, precompiled once in the object
+# library window_headers for all window libraries (see quantello_library).
+function(quantello_window_headers)
+  set(source ${CMAKE_BINARY_DIR}/window_headers.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to carry the precompiled window headers.\n")
+  add_library(window_headers OBJECT ${source})
+  set_target_properties(window_headers PROPERTIES AUTOMOC OFF)
+  target_link_libraries(window_headers PRIVATE Qt6::Widgets)
+  target_precompile_headers(window_headers PRIVATE ${ARGN})
+endfunction()
+
 # One static library per source folder: every .cpp of the folder belongs to it. A folder
-# without sources yet is an interface library, so dependents can name it already.
+# without sources yet is an interface library, so dependents can name it already. A library
+# that links Qt Widgets or another window library is a window library and compiles on the
+# precompiled window headers.
 function(quantello_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(APPEND sources ${ARG_SOURCES})
+  get_property(window_libraries GLOBAL PROPERTY QUANTELLO_WINDOW_LIBRARIES)
+  set(shows_windows OFF)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep STREQUAL "Qt6::Widgets" OR dep IN_LIST window_libraries)
+      set(shows_windows ON)
+    endif()
+  endforeach()
+  if(shows_windows)
+    set_property(GLOBAL APPEND PROPERTY QUANTELLO_WINDOW_LIBRARIES ${name})
+  endif()
   if(sources)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(shows_windows AND TARGET window_headers)
+      target_precompile_headers(${name} REUSE_FROM window_headers)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
