@@ -86,9 +86,11 @@ function(quantello_test name)
     add_dependencies(test_${name} run_test_batch)
   endif()
   add_dependencies(test_${name} program_data)
+  # Each test carries its program's name as a label: `ctest -L test_sizing_engine` runs them all.
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTELLO_BIN_DIR=${QUANTELLO_BIN_DIR}")
+    PROPERTIES LABELS test_${name}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTELLO_BIN_DIR=${QUANTELLO_BIN_DIR}")
 endfunction()
 
 # Turns a text file into a C++ source defining `std::string_view <symbol>` with its bytes, so
