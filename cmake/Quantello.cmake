@@ -42,10 +42,10 @@ function(quantello_library name)
   endif()
 endfunction()
 
-# Test code is compiled for the debugger (-Og) whatever the build type: a test is read in a
+# Test code is compiled without optimisation whatever the build type: a test is read in a
 # debugger far more often than it is timed, and it compiles in half the time it takes at -O2.
 # The libraries under test keep the build type's options.
-set(QUANTELLO_TEST_OPTIONS -Og)
+set(QUANTELLO_TEST_OPTIONS -O0)
 
 # The headers nearly every test source includes, precompiled once in the object library `name`
 # with the include paths and definitions its LIBS give; test executables of that kind reuse it.
