@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then runs the sizing program, the catalog program,
-# every test, the benchmarks, or each fuzz target for some seconds (60 unless given):
-#   ./build.sh run | catalog | test | bench | fuzz [seconds]
+# every test, the locale-sensitive tests under the German locale, the benchmarks, or each fuzz
+# target for some seconds (60 unless given):
+#   ./build.sh run | catalog | test | test-de | bench | fuzz [seconds]
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,14 +13,16 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-d
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core)
 # libFuzzer comes with clang's runtime libraries.
 [[ "$mode" == fuzz ]] && packages+=(clang libclang-rt-14-dev)
+# The German locale, with its decimal comma, is generated from the locales package.
+[[ "$mode" == test-de ]] && packages+=(locales)
+sudo=""
+((EUID == 0)) || sudo="sudo"
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
 if ((${#missing[@]})); then
-  sudo=""
-  ((EUID == 0)) || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
@@ -42,7 +45,8 @@ if [[ "$mode" == fuzz ]]; then
     echo "fuzzing $target for $seconds s"
     "build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-" "$corpus" 2>&1 |
-      grep -E "^(#[0-9]+ +DONE|Done|stat::number_of_executed_units|==[0-9]+==|SUMMARY|finding)" || true
+      grep -E "^(#[0-9]+[[:blank:]]+DONE|Done|stat::number_of_executed_units|==[0-9]+==|SUMMARY|finding)" ||
+      true
     if compgen -G "build-fuzz/findings/$target-*" >/dev/null; then
       echo "fuzz target $target found a fault: see build-fuzz/findings/" >&2
       exit 1
@@ -60,9 +64,42 @@ case "$mode" in
   run) exec build/bin/QuantelloPro "$@" ;;
   catalog) exec build/bin/Motalog "$@" ;;
   test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@" ;;
+  test-de)
+    # The suites that read and write files and catalogs, format numbers and take them typed,
+    # and write the report, run once more where the decimal separator is a comma.
+    if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+      $sudo sed -i -E 's/^# *(de_DE\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+      grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+      $sudo locale-gen >/dev/null
+    fi
+    suites=(platform common sizing_foundation sizing_appfile sizing_vendor catalog_data
+            sizing_report sizing_report_ui catalog_ui sizing_ui_design sizing_ui_profile
+            sizing_ui_options)
+    mkdir -p build/test-de
+    declare -A runs=()
+    for suite in "${suites[@]}"; do
+      LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+        QUANTELLO_BIN_DIR="$PWD/build/bin" "build/tests/test_$suite" --gtest_brief=1 "$@" \
+        >"build/test-de/$suite.log" 2>&1 &
+      runs[$suite]=$!
+    done
+    failed=()
+    for suite in "${suites[@]}"; do
+      if wait "${runs[$suite]}"; then
+        echo "test_$suite passed under de_DE.UTF-8"
+      else
+        cat "build/test-de/$suite.log"
+        failed+=("test_$suite")
+      fi
+    done
+    if ((${#failed[@]})); then
+      echo "failed under de_DE.UTF-8: ${failed[*]}" >&2
+      exit 1
+    fi ;;
   bench)
     for b in build/bench/bench_*; do
       if [[ -f "$b" && -x "$b" ]]; then "$b" "$@"; fi
     done ;;
-  *) echo "usage: $0 run | catalog | test | bench | fuzz [seconds]" >&2; exit 2 ;;
+  *) echo "usage: $0 run | catalog | test | test-de | bench | fuzz [seconds]" >&2; exit 2 ;;
 esac

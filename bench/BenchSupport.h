@@ -78,6 +78,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
 
+    // The median time of each run repeated with aggregates, by run name.
+    const std::map<std::string, double>& medians() const { return medians_; }
+
   private:
     // 0 when the run did not run.
     double seconds(const std::string& name) const {

@@ -1,8 +1,8 @@
-// The catalog search over generated catalogs of 1,000 and 10,000 motors, two drives each with a
-// peak and a continuous curve of eight points, for an axis of a servo reducer and a leadscrew
-// moving 20 kg with jerk limitation. Every motor family of the catalog is searched in one run of
-// the selection window's search driver, which ends with the rating order and the optimum. The
-// search is measured against the plain read of the rows it needs; the ratios print after the
+// The catalog search over generated catalogs of 1,000, 10,000 and 100,000 motors, two drives each
+// with a peak and a continuous curve of eight points, for an axis of a servo reducer and a
+// leadscrew moving 20 kg with jerk limitation. Every motor family of the catalog is searched in one
+// run of the selection window's search driver, which ends with the rating order and the optimum.
+// The search is measured against the plain read of the rows it needs; the ratios print after the
 // report.
 
 #include <benchmark/benchmark.h>
@@ -168,7 +168,11 @@ void BM_SearchGeneratedCatalog(benchmark::State& state) {
         benchmark::Counter(2.0 * motors, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["found"] = foundMotorCount(run.found);
 }
-BENCHMARK(BM_SearchGeneratedCatalog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchGeneratedCatalog)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor the search is measured against: every row the search of the catalog reads (each
 // family's motors, their drives and their curve points), read with plain SQLite through
@@ -220,7 +224,7 @@ void BM_ReadSearchedRows(benchmark::State& state) {
     sqlite3_close_v2(db);
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_ReadSearchedRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSearchedRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The full engine work per motor: the requirements with the motor and the segment torques its
 // peak curve is tested against, each walking the chain.
@@ -269,5 +273,6 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"BM_SearchGeneratedCatalog/1000", "BM_ReadSearchedRows/1000"},
          {"BM_SearchGeneratedCatalog/10000", "BM_ReadSearchedRows/10000"},
+         {"BM_SearchGeneratedCatalog/100000", "BM_ReadSearchedRows/100000"},
          {"BM_EngineWorkPerMotorOnBasis", "BM_EngineWorkPerMotor"}});
 }

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/CatalogAccess.h"
 #include "common/basEnvironment.h"
@@ -60,18 +61,47 @@ CatalogList listOf(CatalogKind kind) { return allLists()[static_cast<std::size_t
 
 int catalogUsers = 0;
 
-// The two programs word the failure differently; both show the engine's number and text first.
-void showOpenFailure(const platform::RunTimeError& error) {
+// Listed files whose failure to open was shown and that have not opened since. A file that
+// stays listed is reported once, not at every reopening after an unrelated change; taken off
+// its list and listed again, or opened in between, its next failure is reported anew.
+std::set<std::string>& reportedFailures() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+std::string reportKey(const std::string& name) { return gsAppPath + name; }
+
+// The sizing program's text for catalogs it could not open: they are left out of the search and
+// taken off the registered catalogs.
+constexpr int kCatalogsLeftOut = 593;
+
+// A catalog that could not be opened, and why.
+struct OpenFailure {
+    std::string name;
+    platform::RunTimeError error;
+};
+
+// The two programs word the failure differently; both show the engine's number and text of the
+// first failure first. The catalog program says the database could not be opened and names that
+// file last; the sizing program goes on without the catalogs and names every one of them.
+void showOpenFailures(const std::vector<OpenFailure>& failures) {
     const bool catalog = currentProgram() == Program::Catalog;
+    const platform::RunTimeError& error = failures.front().error;
     platform::MessageRequest request;
     request.level = platform::kLevelCritical;
     request.buttons = platform::kButtonsOk;
-    request.textNumber = catalog ? 42 : 41;
+    request.textNumber = catalog ? 42 : kCatalogsLeftOut;
     request.code = catalog ? 1002 : 1013;
     request.panelTitle = msFctResText(catalog ? 29 : 14);
     request.title = request.panelTitle + " - " + std::to_string(request.code);
     request.text = std::to_string(error.number) + " - " + error.description + "\r\n\r\n" +
                    msFctResText(request.textNumber);
+    if (catalog) {
+        request.additionalText = failures.front().name;
+    } else {
+        request.text += "\r\n";
+        for (const OpenFailure& failure : failures) request.text += "\r\n" + failure.name;
+    }
     platform::setMousePointer(platform::kPointerDefault);
     platform::presentMessage(request);
 }
@@ -110,19 +140,25 @@ void mSubCompactDatabaseLists() {
 bool mbFctOpenCatalogDatabases(bool bCompactFirst) {
     if (mbFctCatalogsInUse()) return false;
     if (bCompactFirst) mSubCompactDatabaseLists();
+    std::set<std::string>& reported = reportedFailures();
     bool allOpened = true;
+    std::vector<OpenFailure> failures;  // those not reported before
     for (CatalogList& list : allLists()) {
         list.databases.assign(list.names.size(), nullptr);
         for (std::size_t i = 0; i < list.names.size(); ++i) {
+            const std::string file = reportKey(list.names[i]);
             try {
                 list.databases[i] = openCatalog(list.names[i]);
+                reported.erase(file);
             } catch (const dao::DbError& error) {
                 // One unreadable catalog must not hide the ones listed after it.
-                if (allOpened) showOpenFailure({error.number(), error.what()});
+                if (reported.insert(file).second)
+                    failures.push_back({list.names[i], {error.number(), error.what()}});
                 allOpened = false;
             }
         }
     }
+    if (!failures.empty()) showOpenFailures(failures);
     return allOpened;
 }
 
@@ -132,7 +168,10 @@ void mSubDropUnopenedCatalogs() {
         std::vector<std::string> kept;
         CatalogDatabases keptDatabases;
         for (std::size_t i = 0; i < list.names.size(); ++i) {
-            if (i >= list.databases.size() || !list.databases[i]) continue;
+            if (i >= list.databases.size() || !list.databases[i]) {
+                reportedFailures().erase(reportKey(list.names[i]));
+                continue;
+            }
             kept.push_back(list.names[i]);
             keptDatabases.push_back(list.databases[i]);
         }
@@ -183,6 +222,7 @@ bool mbFctRemoveCatalogEntry(CatalogKind kind, const std::string& sName) {
     const auto found = std::find(list.names.begin(), list.names.end(), sName);
     if (found == list.names.end()) return false;
     const auto index = static_cast<std::size_t>(found - list.names.begin());
+    reportedFailures().erase(reportKey(sName));
     list.names.erase(found);
     if (index < list.databases.size()) {
         if (list.databases[index] && !mbFctCatalogsInUse()) list.databases[index]->close();

@@ -113,6 +113,30 @@ bool mbFctIsNumericKey(const std::string& sText, const std::string& sKey) {
     return sKey.size() == 1 && isDigit(sKey[0]);
 }
 
+bool mbFctIsPlainNumber(const std::string& sText, bool bNegativeAllowed) {
+    const std::string separator = decimalSeparator();
+    const size_t first = sText.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return true;
+    const size_t end = sText.find_last_not_of(" \t\r\n") + 1;
+    size_t i = first;
+    if (sText[i] == '-') {
+        if (!bNegativeAllowed) return false;
+        ++i;
+    }
+    bool separatorSeen = false;
+    while (i < end) {
+        if (isDigit(sText[i])) {
+            ++i;
+        } else if (!separatorSeen && sText.compare(i, separator.size(), separator) == 0) {
+            separatorSeen = true;
+            i += separator.size();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 int mnFctIntegerQuotient(long nValue, int nDivisor) {
     if (nDivisor <= 0 || nValue < 0) return 0;
     return static_cast<int>(nValue / nDivisor);

@@ -22,6 +22,12 @@ double mnFctLocaleVal(const std::string& sText);
 // True when the typed character may go into a numeric entry field holding sText.
 bool mbFctIsNumericKey(const std::string& sText, const std::string& sKey);
 
+// True when the whole text is what the numeric entry fields take: digits with at most one
+// locale decimal separator, led by a minus only with bNegativeAllowed; blanks around it are
+// ignored. A text without digits (empty, a lone separator or minus) reads as 0 and is taken too.
+// Anything else, such as an exponent, a second separator or a letter, is no such number.
+bool mbFctIsPlainNumber(const std::string& sText, bool bNegativeAllowed);
+
 // How many whole times the divisor fits into the value (0 for a negative value or a divisor
 // that is not positive).
 int mnFctIntegerQuotient(long nValue, int nDivisor);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/NumberText.h"
 #include "platform/RunTimeError.h"
 
 namespace dao {
@@ -165,7 +166,7 @@ double Value::toDouble() const {
         case Kind::Double:
             return std::get<double>(data_);
         case Kind::Text:
-            return std::atof(std::get<std::string>(data_).c_str());
+            return platform::leadingNumber(std::get<std::string>(data_));
         default:
             return 0.0;
     }
@@ -175,11 +176,8 @@ std::string Value::toText() const {
     switch (kind()) {
         case Kind::Integer:
             return std::to_string(std::get<long long>(data_));
-        case Kind::Double: {
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.15g", std::get<double>(data_));
-            return buffer;
-        }
+        case Kind::Double:
+            return platform::numberText(std::get<double>(data_));
         case Kind::Text:
             return std::get<std::string>(data_);
         default:

@@ -114,13 +114,27 @@ OpenResult openDocument(const std::string& path) {
     return open(QUrl::fromLocalFile(QString::fromStdString(normalizeSeparators(path))));
 }
 
+namespace {
+
+// A topic is a plain name; anything that could walk out of the help folder is refused.
+bool plainTopic(const std::string& topic) {
+    return !topic.empty() && topic.find_first_of("/\\") == std::string::npos &&
+           topic.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+std::string helpTopicPage(const std::string& programFolder, const std::string& topic) {
+    if (!plainTopic(topic)) return {};
+    // Joined as paths: the program folder ends in "/" already.
+    const std::string folder =
+        (std::filesystem::path(normalizeSeparators(programFolder)) / "help").string();
+    return findFileIgnoringCase(folder, topic + ".html");
+}
+
 OpenResult openHelpTopic(const std::string& programFolder, const std::string& topic) {
-    // A topic is a plain name; anything that could walk out of the help folder is refused.
-    if (topic.empty() || topic.find_first_of("/\\") != std::string::npos ||
-        topic.find("..") != std::string::npos)
-        return OpenResult::Refused;
-    const std::string page =
-        findFileIgnoringCase(normalizeSeparators(programFolder) + "/help", topic + ".html");
+    if (!plainTopic(topic)) return OpenResult::Refused;
+    const std::string page = helpTopicPage(programFolder, topic);
     if (page.empty()) return OpenResult::Failed;
     return openExternal(page, programFolder);
 }

@@ -90,6 +90,9 @@ OpenResult openExternal(const std::string& target, const std::string& programFol
 // the desktop's handler. Any other kind of file is refused, so that the name a user typed for a
 // document never starts a program.
 OpenResult openDocument(const std::string& path);
+// The page of a help topic: help/<topic>.html of the program folder (the name in any letter
+// case). Empty when the topic is no plain name or has no page.
+std::string helpTopicPage(const std::string& programFolder, const std::string& topic);
 // Shows a help topic: the page help/<topic>.html of the program folder.
 OpenResult openHelpTopic(const std::string& programFolder, const std::string& topic);
 

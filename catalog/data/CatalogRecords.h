@@ -17,6 +17,8 @@ struct tDrive {
     double RatedTorque = 0;    // in TorqueUnitID
     double MaxTorque = 0;      // in TorqueUnitID
     int TorqueUnitID = 0;
+
+    bool operator==(const tDrive&) const = default;
 };
 
 // One stored point of a speed/torque curve.
@@ -29,6 +31,8 @@ struct tMotorPerformance {
     int SpeedUnitID = 0;
     double Torque = 0;  // in TorqueUnitID
     int TorqueUnitID = 0;
+
+    bool operator==(const tMotorPerformance&) const = default;
 };
 
 // One additional data line of a motor, printed on its data sheet.
@@ -38,4 +42,6 @@ struct tMotorAddData {
     std::string UnitText;  // unit typed by the user; empty for a listed unit or none
     int UnitTypeID = 0;    // -1: no unit from the unit lists
     int UnitID = 0;        // -1: no unit from the unit lists
+
+    bool operator==(const tMotorAddData&) const = default;
 };

@@ -20,6 +20,19 @@ int insertRow(dao::Database& db, const std::string& sql, const std::vector<dao::
 // Shows a writer's failure: level, text number, the name concerned and the four-digit code.
 void showFailure(platform::MessageLevel level, int textNumber, const std::string& name, int code);
 
+// While one lives, every writer failure shown also gives its text after the name: a window that
+// keeps the user's edits shown when they cannot be stored says so where the failure is told.
+class FailureNote {
+  public:
+    explicit FailureNote(int textNumber);
+    ~FailureNote();
+    FailureNote(const FailureNote&) = delete;
+    FailureNote& operator=(const FailureNote&) = delete;
+
+  private:
+    int previous_;
+};
+
 // Throws the error a writer raises when its catalog or the rows its names lead to are missing.
 [[noreturn]] void failMissing(const std::string& what);
 

@@ -1,7 +1,10 @@
 #include "catalog/data/MotorEntry.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/basDriveWriters.h"
@@ -21,6 +24,9 @@ constexpr int kTorque = 12;
 constexpr int kInertia = 13;
 constexpr int kTorqueConstant = 17;
 constexpr int kRatio = 20;
+
+// The motor type of a stepper motor family.
+constexpr int kStepperMotorType = 15;
 
 constexpr int kValueColumn = 28;
 constexpr int kUnitColumn = 37;
@@ -58,12 +64,38 @@ bool removed(const std::vector<int>& removedIds, int id) {
     return id > 0 && std::find(removedIds.begin(), removedIds.end(), id) != removedIds.end();
 }
 
+// The drive position waiting to become the standard drive, -1 when the motor names one.
+int pendingStandardDrive(const tMotorEdits& edits) {
+    return edits.Standard.StandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
+}
+
+bool drivesToWrite(const tMotorEdits& edits) {
+    return edits.DrivesLoaded &&
+           (edits.Drives != edits.DrivesRead || !edits.RemovedDriveIDs.empty() ||
+            pendingStandardDrive(edits) != -1);
+}
+
+// The drives write takes a removed drive's points away; its held curve goes too.
+bool curveToWrite(const tMotorEdits& edits) {
+    return edits.PerformanceLoaded && edits.Points != edits.PointsRead &&
+           !removed(edits.RemovedDriveIDs, edits.PerformanceDriveID);
+}
+
+// The held curve's write, when it has one to do; shows its own failure and answers False.
+bool writeCurve(const tMotorEdits& edits) {
+    const tMotorNames& n = edits.Names;
+    if (!curveToWrite(edits)) return true;
+    return mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer,
+                                      n.Family, n.ProductKey, edits.Points, edits.PeakCurve,
+                                      edits.PerformanceDriveID);
+}
+
 // The steps of one write in their order; each shows its own failure and answers False.
 bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     const tMotorNames& n = edits.Names;
     resolvedStandardDrive = edits.Standard.StandardDrive;
-    if (edits.DrivesLoaded) {
-        int position = resolvedStandardDrive != 0 ? -1 : edits.NewStandardDriveRow;
+    if (drivesToWrite(edits)) {
+        int position = pendingStandardDrive(edits);
         if (!mnFctWriteMotorDrives(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                                    n.ProductKey, edits.Drives, edits.RemovedDriveIDs, position))
             return false;
@@ -74,17 +106,11 @@ bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     if (!mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                              n.ProductKey, standard))
         return false;
-    if (edits.AddDataLoaded &&
+    if (edits.AddDataLoaded && edits.AddData != edits.AddDataRead &&
         !mbFctWriteMotorAddData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                                 n.ProductKey, edits.AddData))
         return false;
-    // The drives write has just taken a removed drive's points away; its held curve goes too.
-    if (edits.PerformanceLoaded && !removed(edits.RemovedDriveIDs, edits.PerformanceDriveID) &&
-        !mbFctWriteMotorPerformance(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
-                                    n.ProductKey, edits.Points, edits.PeakCurve,
-                                    edits.PerformanceDriveID))
-        return false;
-    return true;
+    return writeCurve(edits);
 }
 
 }  // namespace
@@ -135,6 +161,27 @@ void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUn
     }
 }
 
+bool mbFctTakeCellValue(double& nHeld, int nHeldUnit, double nShown, int nShownUnit,
+                        const std::string& sCell) {
+    if (sCell == msFctFormatValue(nShown)) return false;
+    const double value = convert(mnFctLocaleVal(sCell), nShownUnit, nHeldUnit);
+    const bool changed = value != nHeld;
+    nHeld = value;
+    return changed;
+}
+
+tMotorPerformance mtFctNewCurvePoint(const std::vector<tMotorPerformance>& aCurve,
+                                     int nShownSpeedUnit, int nShownTorqueUnit) {
+    tMotorPerformance point;
+    point.SpeedUnitID = aCurve.empty() ? nShownSpeedUnit : aCurve.front().SpeedUnitID;
+    point.TorqueUnitID = aCurve.empty() ? nShownTorqueUnit : aCurve.front().TorqueUnitID;
+    return point;
+}
+
+std::string msFctCommentToStore(const std::string& sShown, const std::string& sRead) {
+    return sShown == sRead ? sRead : trimBlanks(sShown);
+}
+
 bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRows, int nRow,
                      const std::string& sTyped) {
     if (nRow < 0 || nRow >= static_cast<int>(aRows.size())) return false;
@@ -145,6 +192,30 @@ bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRo
         if (k != nRow && holdsPoint && speed == sTyped) return true;
     }
     return false;
+}
+
+bool mbFctDriveNameTaken(const std::vector<tDrive>& aDrives, int nRow, const std::string& sName) {
+    if (sName.empty()) return false;
+    for (int k = 0; k < static_cast<int>(aDrives.size()); ++k)
+        if (k != nRow && aDrives[k].Name.size() == sName.size() &&
+            strcasecmp(aDrives[k].Name.c_str(), sName.c_str()) == 0)
+            return true;
+    return false;
+}
+
+std::vector<int> maFctSortPointsBySpeed(std::vector<tMotorPerformance>& aPoints) {
+    std::vector<int> order(aPoints.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return aPoints[a].Speed < aPoints[b].Speed; });
+    std::vector<tMotorPerformance> sorted;
+    std::vector<int> newPlace(aPoints.size());
+    for (int place = 0; place < static_cast<int>(order.size()); ++place) {
+        sorted.push_back(aPoints[order[place]]);
+        newPlace[order[place]] = place;
+    }
+    aPoints = std::move(sorted);
+    return newPlace;
 }
 
 tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints) {
@@ -160,11 +231,10 @@ tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints) {
         graph.TorqueMax = graph.TorqueMin = 0;
         return graph;
     }
-    graph.Speeds.push_back(0);
-    graph.Torques.push_back(0);
     for (const tMotorPerformance& point : aPoints) {
         graph.Speeds.push_back(point.Speed);
         graph.Torques.push_back(point.Torque);
+        graph.SpeedMax = std::max(graph.SpeedMax, point.Speed);
     }
     return graph;
 }
@@ -174,6 +244,30 @@ std::string msFctAddDataLine(const tMotorAddData& tRow, const std::string& sUnit
     line = padToColumn(line, kValueColumn) + msFctCollapseAmpersands(tRow.Value);
     const std::string unit = tRow.UnitText.empty() ? sUnitText : tRow.UnitText;
     return padToColumn(line, kUnitColumn) + msFctCollapseAmpersands(unit);
+}
+
+std::vector<std::string> maFctDrivesWithoutPeakCurve(const tMotorNames& tNames) {
+    std::vector<std::string> names;
+    dao::Database* db = catalog_access::findCatalog(tNames.Database, gaUserDbNames, gaUserDbs);
+    if (!db || !tNames.complete()) return names;
+    try {
+        const catalog_access::FamilyRow family =
+            catalog_access::resolveFamily(*db, tNames.Manufacturer, tNames.Family);
+        if (family.motorTypeId == kStepperMotorType) return names;
+        const int motor =
+            catalog_access::motorId(*db, family.manufacturerId, family.id, tNames.ProductKey);
+        auto rows = db->openSnapshot(
+            "SELECT Name FROM Drives d WHERE MotorID = ? AND EXISTS (SELECT 1 FROM "
+            "MotorPerformance p WHERE p.MotorID = d.MotorID AND p.DriveID = d.ID AND "
+            "p.PeakCurve = 0) AND NOT EXISTS (SELECT 1 FROM MotorPerformance p WHERE p.MotorID = "
+            "d.MotorID AND p.DriveID = d.ID AND p.PeakCurve <> 0) ORDER BY Name",
+            {motor});
+        for (; !rows->eof(); rows->moveNext()) names.push_back(rows->getText("Name"));
+    } catch (const dao::DbError&) {
+        // An older catalog without curve kinds tells nothing of them.
+        names.clear();
+    }
+    return names;
 }
 
 bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
@@ -188,10 +282,23 @@ bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
         if (change) change->commit();
         tEdits.Standard.StandardDrive = resolvedStandardDrive;
         tEdits.NewStandardDriveRow = -1;
+        tEdits.DrivesRead = tEdits.Drives;
+        tEdits.AddDataRead = tEdits.AddData;
+        tEdits.PointsRead = tEdits.Points;
         return true;
     } catch (const dao::DbError&) {
         // The change could not begin or end: nothing of it stays.
         catalog_rows::showFailure(platform::kLevelCritical, 132, tEdits.Names.ProductKey, 1009);
         return false;
     }
+}
+
+bool mbFctStoresDrivesOrCurve(const tMotorEdits& tEdits) {
+    return drivesToWrite(tEdits) || curveToWrite(tEdits);
+}
+
+bool mbFctWriteHeldCurve(tMotorEdits& tEdits) {
+    if (!writeCurve(tEdits)) return false;
+    tEdits.PointsRead = tEdits.Points;
+    return true;
 }

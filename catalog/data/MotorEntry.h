@@ -51,18 +51,45 @@ void mSubConvertDriveTorques(std::vector<tDrive>& aDrives, int nTorqueUnit);
 void mSubConvertPointUnits(std::vector<tMotorPerformance>& aPoints, int nSpeedUnit,
                            int nTorqueUnit);
 
+// Takes a grid cell back into the value it shows. A cell still showing the value as the grid
+// shows it (nShown in nShownUnit, formatted) leaves the held value exactly as it is; any other
+// text is read as a number in the shown unit and held in the held value's own unit (0 for none).
+// True when the held value changed.
+bool mbFctTakeCellValue(double& nHeld, int nHeldUnit, double nShown, int nShownUnit,
+                        const std::string& sCell);
+// A point to be added to a curve, with no speed or torque yet, in the units of the curve's first
+// point, so that a curve stays in the one unit in which the sizing program reads all its points;
+// in the units shown when the curve has no point.
+tMotorPerformance mtFctNewCurvePoint(const std::vector<tMotorPerformance>& aCurve,
+                                     int nShownSpeedUnit, int nShownTorqueUnit);
+// The comment to store: the comment as read when the user left it so, else the text shown
+// without blanks at its ends.
+std::string msFctCommentToStore(const std::string& sShown, const std::string& sRead);
+
 // A speed typed into row nRow of the point grid is refused when another row holding a point (its
 // speed or torque text not "0") shows exactly the typed text; a "0" typed into a row whose torque
 // is "0" leaves that row empty and is never refused. aRows: speed and torque text of each row.
 bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRows, int nRow,
                      const std::string& sTyped);
 
-// What the curve graph shows: the origin, then every point in list order; nothing to draw when
-// the speeds do not add up to more than 0 or every torque is 0.
+// A drive name typed into row nRow of the drive grid is refused when another of the motor's
+// drives bears it, letter case aside (the search and the data sheet could not tell them apart);
+// an empty name never is.
+bool mbFctDriveNameTaken(const std::vector<tDrive>& aDrives, int nRow, const std::string& sName);
+
+// Puts the points in ascending order of speed, the order the catalog hands a curve back in;
+// points of one speed keep their order. Returns, for each point's old place, its new place.
+std::vector<int> maFctSortPointsBySpeed(std::vector<tMotorPerformance>& aPoints);
+
+// What the curve graph shows: every point in list order, and no line from the origin unless the
+// origin is a point of the curve; the axes run from 0 (or a negative torque) to the highest
+// speed and torque. Nothing to draw when the speeds do not add up to more than 0 or every
+// torque is 0.
 struct tCurveGraph {
     bool Drawn = false;
     std::vector<double> Speeds;
     std::vector<double> Torques;
+    double SpeedMax = 0;
     double TorqueMax = 0;
     double TorqueMin = 0;  // 0 unless a torque is negative
 };
@@ -72,19 +99,28 @@ tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints);
 // (no text is cut), with every run of ampersands shown as one. The row itself is not changed.
 std::string msFctAddDataLine(const tMotorAddData& tRow, const std::string& sUnitText);
 
-// Everything the window holds of the shown motor that a write stores. The pages after the
-// standard data are written only when they were loaded.
+// The motor's drives, by name, that the catalog holds with a continuous curve but no peak curve:
+// the sizing program's search passes such a drive over. None for a stepper motor, whose drives
+// are searched with their continuous curve, and none when the catalog cannot be read.
+std::vector<std::string> maFctDrivesWithoutPeakCurve(const tMotorNames& tNames);
+
+// Everything the window holds of the shown motor that a write stores, with the drives, lines and
+// points as last read or stored. The pages after the standard data are written only when they
+// were loaded, and only when the user changed them: a page left as read is not written again.
 struct tMotorEdits {
     tMotorNames Names;
     tMotorData Standard;  // as read, with the user's edits; measures in basic units
     bool DrivesLoaded = false;
-    std::vector<tDrive> Drives;
+    std::vector<tDrive> Drives;  // in their stored units
+    std::vector<tDrive> DrivesRead;
     std::vector<int> RemovedDriveIDs;
     int NewStandardDriveRow = -1;  // drive position chosen as standard, waiting for its ID
     bool AddDataLoaded = false;
     std::vector<tMotorAddData> AddData;
+    std::vector<tMotorAddData> AddDataRead;
     bool PerformanceLoaded = false;
-    std::vector<tMotorPerformance> Points;
+    std::vector<tMotorPerformance> Points;  // in their stored units
+    std::vector<tMotorPerformance> PointsRead;
     bool PeakCurve = false;
     int PerformanceDriveID = 0;
 };
@@ -92,7 +128,14 @@ struct tMotorEdits {
 // Writes the shown motor as one change of its catalog: its drives, its standard data (with the
 // standard drive the drives write resolved), its additional data and its held curve, stopping at
 // the first failure, which the failing writer has shown. On success the edits take the resolved
-// standard drive and drop the pending standard drive position; after a failure nothing of the
-// write stays in the catalog and the edits are as they were. A curve held for a drive removed
-// in this write is not stored.
+// standard drive, drop the pending standard drive position and count what was written as read;
+// after a failure nothing of the write stays in the catalog and the edits are as they were. A
+// curve held for a drive removed in this write is not stored.
 bool mbFctWriteMotorEdits(tMotorEdits& tEdits);
+
+// The write of the edits stores drives or the held curve: the user changed them.
+bool mbFctStoresDrivesOrCurve(const tMotorEdits& tEdits);
+
+// Writes the held curve alone when the user changed it, and then counts it as read. False after
+// a failure the writer has shown.
+bool mbFctWriteHeldCurve(tMotorEdits& tEdits);

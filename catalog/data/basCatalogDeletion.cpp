@@ -7,6 +7,7 @@
 #include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
+#include "common/basResText.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
@@ -119,7 +120,89 @@ void deleteCatalogRows(const std::string& item, int level, const std::string& da
     change.commit();
 }
 
+int countOf(dao::Database& db, const std::string& sql, const std::vector<dao::Value>& params) {
+    auto rows = db.openSnapshot(sql, params);
+    return rows->eof() ? 0 : rows->getInteger("n");
+}
+
+// The motors an item holds, as a condition on MotorData's columns with its parameters.
+struct MotorScope {
+    std::string where;
+    std::vector<dao::Value> params;
+};
+
+// Counts below the item of the level named by the path: the catalog's manufacturers and
+// families, a manufacturer's families, and the drives and curves of every motor the item holds.
+// An item that is not found holds nothing.
+tDeletionContents countRows(dao::Database& db, int level, const std::string& item,
+                            const std::string& manufacturer, const std::string& family) {
+    tDeletionContents contents;
+    MotorScope scope{"1 = 1", {}};
+    if (level == 1) {
+        contents.Manufacturers = countOf(db, "SELECT count(*) AS n FROM ManufacturerInfo", {});
+        contents.Families = countOf(db, "SELECT count(*) AS n FROM MotorFamilies", {});
+    } else {
+        const int manufacturerId =
+            catalog_access::manufacturerId(db, level == 2 ? item : manufacturer);
+        if (manufacturerId == 0) return {};
+        scope = {"Manufacturer = ?", {manufacturerId}};
+        if (level == 2)
+            contents.Families = countOf(
+                db, "SELECT count(*) AS n FROM MotorFamilies WHERE Manufacturer = ?", scope.params);
+        const int familyId =
+            level >= 3 ? catalog_access::familyId(db, manufacturerId, level == 3 ? item : family)
+                       : 0;
+        if (level >= 3 && familyId == 0) return {};
+        if (level == 3)
+            scope = {"Manufacturer = ? AND MotorFamily = ?", {manufacturerId, familyId}};
+        if (level == 4) {
+            const int motorId = catalog_access::motorId(db, manufacturerId, familyId, item);
+            if (motorId == 0) return {};
+            scope = {"ID = ?", {motorId}};
+        }
+    }
+    const std::string motors = "SELECT ID FROM MotorData WHERE " + scope.where;
+    if (level < 4)
+        contents.Motors = countOf(db, "SELECT count(*) AS n FROM (" + motors + ")", scope.params);
+    contents.Drives = countOf(
+        db, "SELECT count(*) AS n FROM Drives WHERE MotorID IN (" + motors + ")", scope.params);
+    contents.Curves = countOf(db,
+                              "SELECT count(*) AS n FROM (SELECT DISTINCT MotorID, DriveID, "
+                              "PeakCurve FROM MotorPerformance WHERE MotorID IN (" +
+                                  motors + "))",
+                              scope.params);
+    return contents;
+}
+
 }  // namespace
+
+tDeletionContents mtFctDeletionContents(const std::string& sItem, int nLevel,
+                                        const std::string& sDatabase,
+                                        const std::string& sManufacturer,
+                                        const std::string& sFamily) {
+    if (nLevel < 1 || nLevel > 4) return {};
+    const std::string& file = nLevel == 1 ? sItem : sDatabase;
+    dao::Database* db = catalog_access::findCatalog(file, gaUserDbNames, gaUserDbs);
+    if (!db) return {};
+    try {
+        return countRows(*db, nLevel, sItem, sManufacturer, sFamily);
+    } catch (const dao::DbError&) {
+        return {};
+    }
+}
+
+std::string msFctDeletionContentsText(const tDeletionContents& tContents, int nLevel) {
+    const std::pair<int, int> lines[] = {{46, tContents.Manufacturers},
+                                         {47, tContents.Families},
+                                         {48, tContents.Motors},
+                                         {49, tContents.Drives},
+                                         {37, tContents.Curves}};
+    // A catalog holds manufacturers and all below, a product key only its drives and curves.
+    std::string text = msFctResText(45);
+    for (int i = std::max(0, nLevel - 1); i < 5; ++i)
+        text += "\r\n" + msFctResText(lines[i].first) + ": " + std::to_string(lines[i].second);
+    return text;
+}
 
 void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::string& sDatabase,
                            const std::string& sManufacturer, const std::string& sFamily) {

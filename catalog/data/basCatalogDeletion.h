@@ -14,6 +14,25 @@
 void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::string& sDatabase,
                            const std::string& sManufacturer, const std::string& sFamily);
 
+// What a deletion takes with the item: the counts of the levels below it (a level at or above
+// the item stays 0). Curves count each drive's peak and continuous curve of a motor once.
+struct tDeletionContents {
+    int Manufacturers = 0;
+    int Families = 0;
+    int Motors = 0;
+    int Drives = 0;
+    int Curves = 0;
+};
+// The contents of the item mSubDeleteCatalogItem would delete with the same arguments; all 0
+// when the catalog cannot be read.
+tDeletionContents mtFctDeletionContents(const std::string& sItem, int nLevel,
+                                        const std::string& sDatabase,
+                                        const std::string& sManufacturer,
+                                        const std::string& sFamily);
+// The deletion question's account of the contents: a heading line, then a line for every level
+// below the item with its count ("Motors: 6"), zeros included.
+std::string msFctDeletionContentsText(const tDeletionContents& tContents, int nLevel);
+
 // Closes and reopens every listed catalog after dropping empty names and sorting the user list,
 // so the open catalogs match the lists again.
 void reopenCatalogs();

@@ -72,6 +72,12 @@ bool createNamedCatalog(const std::string& name) {
 
 }  // namespace
 
+bool mbFctCatalogOpened(const std::string& sDatabase) {
+    if (catalog_access::findCatalog(sDatabase, gaUserDbNames, gaUserDbs)) return true;
+    catalog_rows::showFailure(platform::kLevelWarning, 44, sDatabase, 2013);
+    return false;
+}
+
 NameEntryDialog setNameEntryDialog(NameEntryDialog dialog) {
     NameEntryDialog previous = std::move(nameEntryDialog());
     nameEntryDialog() = std::move(dialog);

@@ -27,6 +27,11 @@ NameEntryDialog setNameEntryDialog(NameEntryDialog dialog);
 // name.
 bool mbFctCreateDatabase();
 
+// True when the listed user catalog is open. Otherwise shows that the file cannot be opened as a
+// motor catalog (warning, text 44, the file name, code 2013) and returns False: a command on a
+// file that is not a catalog says so instead of taking it for an empty catalog.
+bool mbFctCatalogOpened(const std::string& sDatabase);
+
 // Adds a file name to the catalog list its extension (".MFD", ".DDB", ".UDB", any letter case)
 // names; a name of any other kind changes no list.
 void mSubRegisterDatabaseFile(const std::string& sFileName);

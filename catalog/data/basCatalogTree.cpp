@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <map>
+
 #include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basGeneralFunctions.h"
 #include "catalog/data/basIniFile.h"
@@ -55,6 +57,24 @@ int nearestAbove(int sel, int type) {
     return -1;
 }
 
+// The name of an item: a product key's whole label, another item's label before its count.
+std::string itemName(int item) {
+    const tTreeItem& entry = gaTreeItems[item];
+    return entry.Type == gnMotorLevel ? trimmed(entry.Text)
+                                      : msFctTextBeforeParenthesis(entry.Text);
+}
+
+// The names that lead to an item, from its catalog down to the item itself.
+std::vector<std::string> itemPath(int item) {
+    std::vector<std::string> path{itemName(item)};
+    for (int k = item, type = gaTreeItems[item].Type; type > 1;) {
+        k = nearestAbove(k, --type);
+        if (k < 0) break;
+        path.insert(path.begin(), itemName(k));
+    }
+    return path;
+}
+
 // The first item from start on whose upper-cased label begins with the name and " (".
 int findLabel(int start, const std::string& name) {
     const std::string prefix = " " + upper(name) + " (";
@@ -72,9 +92,24 @@ OutlineControl* setCatalogOutline(OutlineControl* outline) {
 }
 
 int mnFctReloadCatalogs() {
-    mSubCloseAllWindows();
+    if (gnTreeMode != 1) {
+        mSubCloseAllWindows();
+        reopenCatalogs();
+        return 0;
+    }
+    // The open windows keep their items by name over the rebuild; only a window whose item is
+    // gone closes.
+    std::vector<std::vector<std::string>> shown(gaTreeItems.size());
+    for (int i = 0; i < itemCount(); ++i) shown[i] = itemPath(i);
     reopenCatalogs();
-    if (gnTreeMode == 1) mSubBuildTreeItems();
+    mSubBuildTreeItems();
+    std::map<std::vector<std::string>, int> rebuilt;
+    for (int i = 0; i < itemCount(); ++i) rebuilt.emplace(itemPath(i), i);
+    mSubFollowTreeRebuild([&](int node) {
+        if (node < 0 || node >= static_cast<int>(shown.size())) return -1;
+        const auto found = rebuilt.find(shown[node]);
+        return found == rebuilt.end() ? -1 : found->second;
+    });
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "catalog/data/CatalogRows.h"
+#include "catalog/data/basCatalogFiles.h"
 #include "common/CatalogAccess.h"
 #include "common/basResText.h"
 #include "platform/Db.h"
@@ -43,6 +44,7 @@ const Level kProductKey{
 // family, its motor type.
 struct Entry {
     const Level& level;
+    std::string file;
     dao::Database* db;
     std::vector<std::string> parents;
     std::string name;
@@ -52,8 +54,9 @@ struct Entry {
 Entry entry(const Level& level, const std::string& file, const std::vector<std::string>& names,
             const CatalogDatabases& databases, std::vector<std::string> parents,
             const std::string& name, std::optional<int> motorType = std::nullopt) {
-    return {level, catalog_access::findCatalog(file, names, databases), std::move(parents), name,
-            motorType};
+    return {
+        level, file,     catalog_access::findCatalog(file, names, databases), std::move(parents),
+        name,  motorType};
 }
 
 // The first row of the scope bearing the name other than the excepted row; 0 when none.
@@ -82,11 +85,11 @@ std::vector<int> resolveParents(const Entry& e) {
     return ids;
 }
 
-// True when the scope holds no row of the name. Without a catalog, or when the check cannot
-// run, the name counts as taken: an unchecked name is never added.
+// True when the scope holds no row of the name. When the check cannot run the name counts as
+// taken: an unchecked name is never added.
 bool nameIsFree(const Entry& e, const std::vector<int>& parentIds) {
     try {
-        return e.db && rowBearing(e, parentIds, e.name, 0) == 0;
+        return rowBearing(e, parentIds, e.name, 0) == 0;
     } catch (const dao::DbError&) {
         return false;
     }
@@ -125,10 +128,12 @@ void showAddFailure(const Entry& e, const dao::DbError& error) {
 
 // Adds a row bearing the name under its parents, unless the scope already holds the name.
 bool addEntry(const Entry& e) {
+    // A file that is not open as a catalog holds no names: it is not one where a name is taken.
+    if (!e.db) return mbFctCatalogOpened(e.file);
     WaitCursor wait;
     std::vector<int> parentIds;
     try {
-        if (e.db) parentIds = resolveParents(e);
+        parentIds = resolveParents(e);
     } catch (const dao::DbError& error) {
         showAddFailure(e, error);
         return false;
@@ -149,9 +154,9 @@ bool addEntry(const Entry& e) {
 // Gives the first row of the scope bearing the old name the entry's name (and motor type),
 // unless another row of the scope bears that name already.
 bool renameEntry(const Entry& e, const std::string& oldName) {
+    if (!e.db) return mbFctCatalogOpened(e.file);
     WaitCursor wait;
     try {
-        if (!e.db) catalog_rows::failMissing("Catalog");
         const std::vector<int> parentIds = resolveParents(e);
         const int id = rowBearing(e, parentIds, oldName, 0);
         if (id == 0) catalog_rows::failMissing(oldName);

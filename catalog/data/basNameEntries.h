@@ -4,7 +4,8 @@
 // their motor type) and product keys (motors). Each takes the catalog's listed file name, the
 // user catalog names and their open databases, finds the parent rows by name, writes one row and
 // returns True; it refuses a name that its scope already holds (letter case aside) and shows its
-// own message when it refuses or fails, then returns False.
+// own message when it refuses or fails, then returns False. A catalog that is not open is
+// reported as a file that cannot be opened (mbFctCatalogOpened).
 
 #include <string>
 #include <vector>

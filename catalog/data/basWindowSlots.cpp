@@ -121,6 +121,23 @@ void closeWindows(SlotTable table) {
     }
 }
 
+void followRebuild(SlotTable table, const std::function<int(int)>& newNode) {
+    for (int slot = 1; slot <= slotCount(table); ++slot) {
+        tWindowSlot& entry = table.slots[slot];
+        if (entry.Closed) continue;
+        const int node = newNode(entry.Node);
+        if (node >= 0) {
+            entry.Node = node;
+            continue;
+        }
+        // The window's unload may release the slot itself; hold it until the call returns.
+        const std::shared_ptr<SlotWindow> window = table.forms[slot];
+        if (window) window->unload();
+        table.slots[slot].Closed = true;
+        table.forms[slot].reset();
+    }
+}
+
 void minimizeWindows(SlotTable table) {
     for (int slot = 1; slot <= slotCount(table); ++slot)
         if (!table.slots[slot].Closed && table.forms[slot])
@@ -166,6 +183,11 @@ int mnFctCountDatasheets() { return countWindows(datasheets()); }
 void mSubCloseAllWindows() {
     closeWindows(datasheets());
     closeWindows(overviews());
+}
+
+void mSubFollowTreeRebuild(const std::function<int(int)>& nNewNode) {
+    followRebuild(datasheets(), nNewNode);
+    followRebuild(overviews(), nNewNode);
 }
 
 void mSubMinimizeAllWindows() {

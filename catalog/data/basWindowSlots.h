@@ -86,6 +86,9 @@ int mnFctCountDatasheets();
 
 // Closes every open window, data sheets first; every slot becomes free.
 void mSubCloseAllWindows();
+// After the tree items were built anew: every open window takes the new index of the item it
+// shows, as nNewNode gives it for its old index; a window whose item is gone (-1) is closed.
+void mSubFollowTreeRebuild(const std::function<int(int nOldNode)>& nNewNode);
 // Minimises every open window, data sheets first.
 void mSubMinimizeAllWindows();
 

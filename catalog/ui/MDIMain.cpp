@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -31,6 +33,7 @@
 #include "catalog/ui/frmOverview.h"
 #include "catalog/ui/frmSelDatabases.h"
 #include "common/ClsMessageSystem.h"
+#include "common/HelpPage.h"
 #include "common/basCatalogLists.h"
 #include "common/basCatalogMotor.h"
 #include "common/basEnvironment.h"
@@ -38,6 +41,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUserCatalogLists.h"
+#include "common/ui/ChildWindows.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -139,6 +143,14 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 int twips(int pixels) { return pixels * kTwipsPerPixel; }
 
+// A name of blanks only comes back from the name dialogs as "": no entry may be named so, and
+// the entry keeps its name, with a beep.
+bool blankNameRefused(const std::string& name) {
+    if (!name.empty()) return false;
+    QApplication::beep();
+    return true;
+}
+
 // Holds the wait pointer while a command works.
 class Hourglass {
   public:
@@ -207,6 +219,7 @@ void MDIMain::buildPanels() {
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
     connect(splitter, &QSplitter::splitterMoved, this, [this] { relayoutOverviews(); });
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { mSubCheckPrintButton(); });
     setCentralWidget(splitter);
 
     picStatusBar = new QWidget(this);
@@ -244,8 +257,13 @@ void MDIMain::buildMenus() {
         }
         if (std::string(spec.name) == "mnuFile")
             connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuFile_Open);
-        if (std::string(spec.name) == "mnuWindow")
+        if (std::string(spec.name) == "mnuWindow") {
+            // The open child windows are listed below their own separator.
+            windowListSeparator_ = menu->addSeparator();
+            windowListSeparator_->setObjectName("mnuWindowListSeparator");
+            windowListSeparator_->setVisible(false);
             connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuWindow_Open);
+        }
         if (std::string(spec.name) == "mnuUnits")
             connect(menu, &QMenu::aboutToShow, this, &MDIMain::mnuUnits_Open);
     }
@@ -270,7 +288,10 @@ void MDIMain::buildToolBar() {
         tool->setToolTip(spec.tip);
         tool->setEnabled(spec.enabled);
         QAction* command = menuItem(commands[i].first, commands[i].second);
-        connect(tool, &QAction::triggered, command, &QAction::trigger);
+        if (i == kToolModifyData)
+            connect(tool, &QAction::triggered, this, &MDIMain::modifyData);
+        else
+            connect(tool, &QAction::triggered, command, &QAction::trigger);
         tools_.push_back(tool);
     }
 }
@@ -279,6 +300,9 @@ void MDIMain::connectTree() {
     connect(outTree, &QTreeWidget::currentItemChanged, this, [this] { applyEnablingRules(); });
     connect(outTree, &QTreeWidget::itemClicked, this, [this] { applyEnablingRules(); });
     connect(outTree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { outTree_DblClick(item); });
+    // The keyboard's way to what a double click does.
+    connect(outTree, &OutlineTree::returnPressed, this,
             [this](QTreeWidgetItem* item) { outTree_DblClick(item); });
 }
 
@@ -367,7 +391,16 @@ void MDIMain::Form_Load() {
 }
 
 bool MDIMain::Form_Activate() {
-    if (!mbFirstActivation) return true;
+    // An activation raised while the first one lets events run is part of it: the catalogs
+    // open once.
+    if (!mbFirstActivation || activating_) return true;
+    activating_ = true;
+    const bool activated = firstActivation();
+    activating_ = false;
+    return activated;
+}
+
+bool MDIMain::firstActivation() {
     platform::doEvents();
     setStatusText(QString::fromStdString(msFctResText(5)));
     platform::doEvents();
@@ -382,9 +415,22 @@ bool MDIMain::Form_Activate() {
     }
     setStatusText(QString());
     mbFirstActivation = false;
+    fitTreePanel();
     applyEnablingRules();
     if (gaUserDbNames.empty()) mnuFileFunction_Click(0);
     return true;
+}
+
+void MDIMain::fitTreePanel() {
+    // What the panel holds beside the tree's items: its margins, frames and a vertical scroll
+    // bar, which a long tree shows once it is expanded.
+    QScrollBar* bar = outTree->verticalScrollBar();
+    const int besides = picControlBar->width() - outTree->viewport()->width() +
+                        (bar->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int wanted = std::min(px(kMaxControlBar), outTree->widestItemWidth() + besides);
+    if (wanted <= picControlBar->width()) return;
+    splitter->setSizes({wanted, std::max(1, splitter->width() - wanted)});
+    relayoutOverviews();
 }
 
 void MDIMain::closeEvent(QCloseEvent* event) {
@@ -421,13 +467,16 @@ void MDIMain::outTree_DblClick(QTreeWidgetItem* item) {
             outTree->setPicture(p, kPictureLeaf);
 }
 
-void MDIMain::mnuFile_Open() {
-    menuItem("mnuFileFunction", 2)->setEnabled(mnFctCountDatasheets() > 0);
+void MDIMain::mnuFile_Open() { mSubCheckPrintButton(); }
+
+frmDatasheet* MDIMain::activeDatasheet() const {
+    QMdiSubWindow* active = mdiArea->currentSubWindow();
+    return active ? qobject_cast<frmDatasheet*>(active->widget()) : nullptr;
 }
 
 void MDIMain::mSubCheckPrintButton() {
-    // The tool runs the menu item, so both follow the open data sheets together.
-    const bool printable = mnFctCountDatasheets() > 0;
+    // Only a data sheet prints; the tool runs the menu item, so both follow the active window.
+    const bool printable = activeDatasheet() != nullptr;
     mSubEnableTool(kToolPrint, printable);
     menuItem("mnuFileFunction", 2)->setEnabled(printable);
 }
@@ -435,6 +484,9 @@ void MDIMain::mSubCheckPrintButton() {
 void MDIMain::mnuWindow_Open() {
     const bool several = mnFctCountOverviews() + mnFctCountDatasheets() > 1;
     for (int i : {0, 1, 2, 3, 5, 6}) menuItem("mnuWindowFunction", i)->setEnabled(several);
+    auto* menu = findChild<QMenu*>("mnuWindow");
+    windowListSeparator_->setVisible(!mdiArea->subWindowList().isEmpty());
+    listChildWindows(*menu, *mdiArea, listedWindows_);
 }
 
 void MDIMain::mnuUnits_Open() {
@@ -464,10 +516,8 @@ void MDIMain::mnuFileFunction_Click(int nIndex) {
 }
 
 void MDIMain::mnuFile_Print() {
-    // Only a data sheet prints; with an overview or nothing active the command does nothing.
-    QMdiSubWindow* active = mdiArea->currentSubWindow();
-    if (auto* sheet = active ? qobject_cast<frmDatasheet*>(active->widget()) : nullptr)
-        sheet->mSubPrintDatasheet();
+    // With an overview or nothing active the command does nothing.
+    if (frmDatasheet* sheet = activeDatasheet()) sheet->mSubPrintDatasheet();
 }
 
 void MDIMain::viewEntry(int level) {
@@ -515,13 +565,14 @@ void MDIMain::newEntry(int level) {
         mSubSaveTreeExpansion();
         mSubRefreshTree(file.substr(0, file.size() - 4), 0);
     } else if (level == kCatalog) {
+        mSubGetTreeSelection(1, database, manufacturer, family, key);
+        if (!mbFctCatalogOpened(msFctUserCatalogFile(database))) return;
         gnNameEntryKind = 3;
         gsNameEntryText.clear();
         mSubShowNameEntryDialog();
         if (gbNameEntryOkay && !gsNameEntryText.empty()) {
             const std::string name = gsNameEntryText;
             mSubSaveTreeExpansion();
-            mSubGetTreeSelection(1, database, manufacturer, family, key);
             if (mbFctAddManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                      name))
                 mSubRefreshTree(name, 0);
@@ -570,6 +621,8 @@ void MDIMain::deleteEntry(int level) {
             mSubGetTreeSelection(1, database, manufacturer, family, key);
             item = msFctUserCatalogFile(database);
             kind = 1;
+            // A file that is not a catalog is not the program's to delete.
+            if (!mbFctCatalogOpened(item)) return;
             break;
         case kManufacturer:
             mSubGetTreeSelection(2, database, manufacturer, family, key);
@@ -592,13 +645,20 @@ void MDIMain::deleteEntry(int level) {
     goMessageSystem.nMessageLevel = 32;
     goMessageSystem.nButtonCode = 4;
     goMessageSystem.nMsgTextResource = 165;
-    goMessageSystem.sAdditionalMessage = item;
+    // The question says what goes with the item, so no motor is lost unawares.
+    goMessageSystem.sAdditionalMessage =
+        item + "\r\n\r\n" +
+        msFctDeletionContentsText(
+            mtFctDeletionContents(item, kind, msFctUserCatalogFile(database), manufacturer, family),
+            kind);
     goMessageSystem.nErrorCode = 4000;
     if (goMessageSystem.nFctDisplay() != platform::kAnswerYes) return;
     mSubSaveTreeExpansion();
     mSubDeleteCatalogItem(item, kind, msFctUserCatalogFile(database), manufacturer, family);
     mSubRefreshTree(" ", after);
     applyEnablingRules();
+    // The windows kept over the delete show what is left of their items.
+    mSubRefreshAllWindows();
 }
 
 void MDIMain::modifyEntry(int level) {
@@ -613,7 +673,8 @@ void MDIMain::modifyEntry(int level) {
         gnNameEntryKind = 3;
         gsNameEntryText = manufacturer;
         mSubShowNameEntryDialog();
-        if (gbNameEntryOkay && gsNameEntryText != manufacturer &&
+        if (gbNameEntryOkay && !blankNameRefused(gsNameEntryText) &&
+            gsNameEntryText != manufacturer &&
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                     manufacturer, gsNameEntryText)) {
             // The label keeps its family count: the families did not change.
@@ -636,6 +697,7 @@ void MDIMain::modifyEntry(int level) {
         frmMotorFamily dialog(this);
         platform::runModalDialog(dialog);
         if (gsNameEntryText == family && gnMotorTypeID == oldType) return;
+        if (blankNameRefused(gsNameEntryText)) return;
         if (mbFctModifyMotorFamily(file, gaUserDbNames, gaUserDbs, manufacturer, family,
                                    gsNameEntryText, gnMotorTypeID)) {
             const int count = mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, manufacturer,
@@ -654,7 +716,7 @@ void MDIMain::modifyEntry(int level) {
             return;
         }
         const std::string newKey = gsNameEntryText;
-        if (newKey != key) {
+        if (!blankNameRefused(newKey) && newKey != key) {
             // A change of letter case alone finds the motor itself, which is no duplicate.
             tMotorData existing;
             if (!sameIgnoringCase(newKey, key) &&
@@ -680,6 +742,19 @@ void MDIMain::modifyEntry(int level) {
     } else {
         return;
     }
+    mSubRefreshAllWindows();
+}
+
+void MDIMain::modifyData() {
+    // The tool says Modify Data: on a product key it goes straight to the motor's data. Its
+    // name is changed through Data, Modify..., whose box asks for it first.
+    if (mnFctGetSelectionLevel() != kProductKey) {
+        mnuDataFunction_Click(3);
+        return;
+    }
+    gbNewEntryMode = false;
+    gnDataEntryLockLevel = 4;
+    openMotorDataEntry();
     mSubRefreshAllWindows();
 }
 
@@ -710,9 +785,13 @@ void MDIMain::mnuWindowFunction_Click(int nIndex) {
             mdiArea->cascadeSubWindows();
             break;
         case 1:
+            tileChildWindows(*mdiArea, true);
+            break;
         case 2:
+            tileChildWindows(*mdiArea, false);
+            break;
         case 3:
-            mdiArea->tileSubWindows();
+            arrangeChildIcons(*mdiArea);
             break;
         case 5:
             mSubCloseAllWindows();
@@ -726,7 +805,7 @@ void MDIMain::mnuWindowFunction_Click(int nIndex) {
 }
 
 void MDIMain::mnuHelpFunction_Click(int nIndex) {
-    if (nIndex == 0) platform::openHelpTopic(gsAppPath, "Welcome");
+    if (nIndex == 0) showHelpPage("Welcome");
     if (nIndex == 1) {
         frmAbout about(this);
         platform::runModalDialog(about);

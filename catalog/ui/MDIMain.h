@@ -17,6 +17,7 @@ class QMenu;
 class QSplitter;
 class QTreeWidgetItem;
 class OutlineTree;
+class frmDatasheet;
 
 class MDIMain : public QMainWindow {
     Q_OBJECT
@@ -41,7 +42,7 @@ class MDIMain : public QMainWindow {
     void mnuWindowFunction_Click(int nIndex);
     void mnuHelpFunction_Click(int nIndex);
 
-    // Enables the Print tool while a data sheet is open.
+    // Enables the Print tool and menu item while a data sheet is the active child window.
     void mSubCheckPrintButton();
     // Sets the status text.
     void setStatusText(const QString& text);
@@ -54,6 +55,7 @@ class MDIMain : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    bool firstActivation();
     void buildMenus();
     void buildToolBar();
     void buildPanels();
@@ -63,11 +65,19 @@ class MDIMain : public QMainWindow {
     void outTree_DblClick(QTreeWidgetItem* item);
     void viewEntry(int level);
     void mnuFile_Print();
+    // The active child window when it is a data sheet; null otherwise.
+    frmDatasheet* activeDatasheet() const;
     void relayoutOverviews();
+    // Widens the tree panel, within its limits, until every name of the tree shows whole; a
+    // wider panel stays as it is.
+    void fitTreePanel();
 
     void newEntry(int level);
     void deleteEntry(int level);
     void modifyEntry(int level);
+    // The Modify Data tool: the motor data entry window on a selected product key, else the
+    // Modify command.
+    void modifyData();
     // Shows the motor data entry window modally, fixing the lists gnDataEntryLockLevel names.
     void openMotorDataEntry();
 
@@ -87,7 +97,10 @@ class MDIMain : public QMainWindow {
     QLabel* lblMessage;
     QLabel* imgLogo;
     std::vector<QAction*> tools_;
+    QAction* windowListSeparator_ = nullptr;
+    std::vector<QAction*> listedWindows_;
     bool mbFirstActivation = true;
+    bool activating_ = false;
     bool mbEnded = false;
 };
 

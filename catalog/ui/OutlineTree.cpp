@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 
 OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
@@ -44,6 +45,18 @@ int OutlineTree::listCount() const { return static_cast<int>(entries_.size()); }
 QTreeWidgetItem* OutlineTree::itemAt(int position) const {
     if (position < 0 || position >= listCount()) return nullptr;
     return entries_[position].item;
+}
+
+int OutlineTree::widestItemWidth() const {
+    int widest = 0;
+    for (const Entry& entry : entries_) {
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = entry.item->parent(); up; up = up->parent()) ++depth;
+        const int width =
+            depth * indentation() + sizeHintForIndex(indexFromItem(entry.item)).width();
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 int OutlineTree::positionOf(const QTreeWidgetItem* item) const {
@@ -148,4 +161,14 @@ void OutlineTree::setListIndex(int position) {
         item->setSelected(true);
         scrollToItem(item);
     }
+}
+
+void OutlineTree::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentItem() && event->modifiers() == Qt::NoModifier) {
+        emit returnPressed(currentItem());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

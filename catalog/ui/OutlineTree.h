@@ -31,6 +31,16 @@ class OutlineTree : public QTreeWidget, public OutlineControl {
     int positionOf(const QTreeWidgetItem* item) const;
     // The item at a tree position; null outside the list.
     QTreeWidgetItem* itemAt(int position) const;
+    // The width, in pixels from the view's left edge, that shows every item's picture and label
+    // whole at its indent, collapsed items included.
+    int widestItemWidth() const;
+
+  signals:
+    // Enter or Return pressed on the current item.
+    void returnPressed(QTreeWidgetItem* item);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void showPicture(int position);

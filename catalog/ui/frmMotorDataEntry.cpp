@@ -20,11 +20,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <utility>
 
+#include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basDriveWriters.h"
@@ -37,6 +41,7 @@
 #include "catalog/ui/frmNewDatabase.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
+#include "common/HelpPage.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -62,6 +67,8 @@ constexpr int kPagePerformance = 4;
 constexpr int kDriveRows = 10;
 constexpr int kPointRows = 20;
 constexpr int kDeleteButtonDelayMs = 200;
+// Said with every failure to store: the edits are still in the window.
+constexpr int kEditsKeptText = 128;
 
 QString text(int number) { return uiText(msFctResText(number)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -75,19 +82,35 @@ QStringList gridTitles(int number) {
     return titles;
 }
 
-// Accepts what a numeric cell may hold: digits and one decimal separator of the locale.
+// Accepts what a numeric cell may hold: digits and one decimal separator of the locale. No
+// measure of a motor is negative, so a minus sign is refused, typed or pasted, and the refusal
+// is shown where the user types.
 class NumericKeys : public QValidator {
   public:
-    using QValidator::QValidator;
+    explicit NumericKeys(QLineEdit* editor) : QValidator(editor) {
+        connect(editor, &QLineEdit::inputRejected, editor, [this, editor] {
+            if (!minusRefused_) return;
+            minusRefused_ = false;
+            QApplication::beep();
+            QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), text(127), editor);
+        });
+    }
     State validate(QString& input, int&) const override {
         std::string typed;
         for (const QChar c : input) {
             const std::string key = ss(QString(c));
-            if (!mbFctIsNumericKey(typed, key)) return Invalid;
+            // The shared key filter would let a minus sign lead the number.
+            if (key == "-" || !mbFctIsNumericKey(typed, key)) {
+                minusRefused_ = key == "-";
+                return Invalid;
+            }
             typed += key;
         }
         return Acceptable;
     }
+
+  private:
+    mutable bool minusRefused_ = false;
 };
 
 // Opens a plain text editor in a cell and hands every committed edit to the window, which
@@ -191,9 +214,11 @@ QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
     }
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click opens the cell's editor; moving the cursor from code never does.
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A click opens the cell's editor at once, below; moving the cursor from code never does.
+    // The view's own opening on a click into the selected row is left out: it waits a double
+    // click interval, refuses every other opening meanwhile and then takes the keys typed.
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid](int row, int column) {
         QTableWidgetItem* item = grid->item(row, column);
         if (item && (item->flags() & Qt::ItemIsEditable)) grid->editItem(item);
@@ -218,10 +243,6 @@ void setCell(QTableWidget& grid, int row, int column, const QString& value, bool
 QString cell(const QTableWidget& grid, int row, int column) {
     const QTableWidgetItem* item = grid.item(row, column);
     return item ? item->text() : QString();
-}
-
-double cellNumber(const QTableWidget& grid, int row, int column) {
-    return mnFctLocaleVal(ss(cell(grid, row, column)));
 }
 
 QPushButton* button(const char* name) {
@@ -277,8 +298,10 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
 
 }  // namespace
 
-frmMotorDataEntry::frmMotorDataEntry(QWidget* parent) : QDialog(parent) {
+frmMotorDataEntry::frmMotorDataEntry(QWidget* parent)
+    : QDialog(parent), pointRowAfterSort_(kPointRows) {
     setObjectName("frmMotorDataEntry");
+    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     buildWindow();
@@ -518,7 +541,12 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
         [this](int r, int c, const QString& t) {
             if (c >= 1) pointCellEdited(r, c, t);
         });
-    moveOnEnter(*vsfPerformance, *pointCells);
+    // Enter moves on from where the edited point stands once its edit has put it in order.
+    pointCells->setEnterMove([this](int row, int column) {
+        const int at = row >= 0 && row < kPointRows ? pointRowAfterSort_[row] : row;
+        const auto [nextRow, nextColumn] = cellAfterEnter(*vsfPerformance, at, column);
+        vsfPerformance->setCurrentCell(nextRow, nextColumn);
+    });
     vsfPerformance->setItemDelegate(pointCells);
     vsfPerformance->setMinimumHeight(px(2265));
     vsfPerformance->installEventFilter(this);
@@ -653,10 +681,12 @@ void frmMotorDataEntry::firstActivation() {
     mSubInitDrivesGrid();
     mSubInitPerformanceGrid();
     mSubInitializeStandardDataGrid();
-    mSubFillDatabases("");
-    mbFctFillManufacturers("");
-    mbFctFillFamilies("");
-    mbFctFillProductKeys("");
+    // The window opens on what the tree shows selected, as far as the selection goes.
+    const tMotorNames selected = treeSelection();
+    mSubFillDatabases(selected.Database);
+    mbFctFillManufacturers(selected.Manufacturer);
+    mbFctFillFamilies(selected.Family);
+    mbFctFillProductKeys(selected.ProductKey);
     mnShownDatabase = std::max(0, cboDatabase->currentIndex());
     mnShownManufacturer = std::max(0, cboManufacturer->currentIndex());
     mnShownFamily = std::max(0, cboProductFamily->currentIndex());
@@ -669,7 +699,6 @@ void frmMotorDataEntry::firstActivation() {
         lists[level]->setEnabled(false);
         vseNew[newButtons[level]]->setEnabled(false);
     }
-    if (gnDataEntryLockLevel == 4 && !gsNameEntryText.empty()) selectTreeMotor();
     {
         QSignalBlocker block(cboUnitSetup[0]);
         cboUnitSetup[0]->clear();
@@ -683,19 +712,19 @@ void frmMotorDataEntry::firstActivation() {
     mbFirstActivation = false;
 }
 
-void frmMotorDataEntry::selectTreeMotor() {
-    std::string database, manufacturer, family, key;
-    mSubGetTreeSelection(0, database, manufacturer, family, key);
-    mbFirstActivation = false;
-    // The catalog's listed file name may carry its extension in any letter case.
-    const int catalog = cboDatabase->findText(qs(database + ".UDB"), Qt::MatchFixedString);
-    if (catalog >= 0) cboDatabase->setCurrentIndex(catalog);
-    const std::pair<QComboBox*, std::string> lists[] = {
-        {cboManufacturer, manufacturer}, {cboProductFamily, family}, {cboProductKey, key}};
-    for (const auto& [list, name] : lists) {
-        const int at = list->findText(qs(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (at >= 0) list->setCurrentIndex(at);
+tMotorNames frmMotorDataEntry::treeSelection() const {
+    // The tree's selection level and the names mSubGetTreeSelection gives for it.
+    const std::pair<int, int> kinds[] = {{2, 1}, {3, 2}, {4, 3}, {6, 0}};
+    const int level = mnFctGetSelectionLevel();
+    tMotorNames names;
+    for (const auto& [selected, kind] : kinds) {
+        if (selected != level) continue;
+        std::string database;
+        mSubGetTreeSelection(kind, database, names.Manufacturer, names.Family, names.ProductKey);
+        // The catalog's listed file name, whatever the letter case of its extension.
+        names.Database = msFctUserCatalogFile(database);
     }
+    return names;
 }
 
 void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>& names, int count,
@@ -771,7 +800,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
     int* shown[] = {&mnShownDatabase, &mnShownManufacturer, &mnShownFamily};
     if (!mbMotorWritten && !newCommandRefill_) {
-        if (!mSubWriteCurrentMotor()) {
+        if (!leaveMotor()) {
             keepShownMotorAfterFailure(*lists[level], *shown[level]);
             return;
         }
@@ -794,7 +823,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
 
 void frmMotorDataEntry::productKeyChanged() {
     if (mbFirstActivation) return;
-    if (!mbMotorWritten && !newCommandRefill_ && !mSubWriteCurrentMotor()) {
+    if (!mbMotorWritten && !newCommandRefill_ && !leaveMotor()) {
         keepShownMotorAfterFailure(*cboProductKey, mnShownProductKey);
         return;
     }
@@ -811,6 +840,7 @@ void frmMotorDataEntry::productKeyChanged() {
 }
 
 void frmMotorDataEntry::clearPageFlags() {
+    drivesOrCurveStored_ = false;
     mbAddDataLoaded = false;
     mbCommentLoaded = false;
     mbDrivesLoaded = false;
@@ -818,7 +848,9 @@ void frmMotorDataEntry::clearPageFlags() {
 }
 
 void frmMotorDataEntry::setWindowCaption() {
-    setWindowTitle(cboProductKey->currentText() + " - " + text(100));
+    // Without a motor shown the caption is the window's name alone.
+    const QString key = cboProductKey->currentText();
+    setWindowTitle(key.isEmpty() ? text(100) : key + " - " + text(100));
 }
 
 void frmMotorDataEntry::mSubSetNewButtons() {
@@ -868,26 +900,50 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     tMotorEdits edits;
     edits.Names = shownNames();
     edits.Standard = mtMotor;
-    // The comment is stored without blanks at its ends, and shown so.
-    const std::string comment = trimBlanks(ss(txtComment->toPlainText()));
+    // An edited comment is stored without blanks at its ends, and shown so.
+    const std::string comment = msFctCommentToStore(ss(txtComment->toPlainText()), commentRead_);
     if (qs(comment) != txtComment->toPlainText()) txtComment->setPlainText(qs(comment));
     edits.Standard.Comment = comment;
     edits.DrivesLoaded = mbDrivesLoaded;
     edits.Drives = maDrives;
+    edits.DrivesRead = drivesRead_;
     edits.RemovedDriveIDs = maRemovedDriveIDs;
     edits.NewStandardDriveRow = mnNewStandardDriveRow;
     edits.AddDataLoaded = mbAddDataLoaded;
     edits.AddData = maAddData;
+    edits.AddDataRead = addDataRead_;
     edits.PerformanceLoaded = mbPerformanceLoaded;
     edits.Points = maPerformance;
+    edits.PointsRead = pointsRead_;
     edits.PeakCurve = mbPeakCurve;
     edits.PerformanceDriveID = mnPerformanceDriveID;
+    const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
+    const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteMotorEdits(edits)) return false;
+    drivesOrCurveStored_ = drivesOrCurveStored_ || storesDrivesOrCurve;
     mtMotor.StandardDrive = edits.Standard.StandardDrive;
     mtMotor.Comment = comment;
+    commentRead_ = comment;
+    addDataRead_ = edits.AddDataRead;
+    pointsRead_ = edits.PointsRead;
     mnNewStandardDriveRow = edits.NewStandardDriveRow;
     // The drives just added now carry their stored IDs.
     if (mbDrivesLoaded) mSubLoadDrives(true);
+    return true;
+}
+
+bool frmMotorDataEntry::leaveMotor() {
+    if (!mSubWriteCurrentMotor()) return false;
+    // Only what stored drives or curves can have left a drive without its peak curve; a look at
+    // the motor stores nothing and says nothing.
+    if (!std::exchange(drivesOrCurveStored_, false)) return true;
+    const std::vector<std::string> passedOver = maFctDrivesWithoutPeakCurve(shownNames());
+    if (passedOver.empty()) return true;
+    std::string names;
+    for (const std::string& name : passedOver) names += (names.empty() ? "" : "\r\n") + name;
+    // The motor is stored all the same; the user learns why the search will not offer these.
+    showMessage(
+        {.level = platform::kLevelWarning, .textNumber = 39, .extraText = names, .code = 2015});
     return true;
 }
 
@@ -917,7 +973,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
 
 void frmMotorDataEntry::newEntry(int buttonIndex) {
     // A motor that cannot be written stays shown with its edits; nothing new is made.
-    if (!mSubWriteCurrentMotor()) {
+    if (!leaveMotor()) {
         mSubSetNewButtons();
         return;
     }
@@ -947,7 +1003,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
                 mbFctFillFamilies(name);
             }
         }
-    } else {
+    } else if (buttonIndex == 2 || mbFctCatalogOpened(database)) {
         gnNameEntryKind = buttonIndex == 0 ? 3 : 5;
         gsNameEntryText.clear();
         mSubShowNameEntryDialog();
@@ -974,7 +1030,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
 
 void frmMotorDataEntry::closeWithWrite() {
     // A motor that cannot be written keeps the window open with the user's edits.
-    if (mSubWriteCurrentMotor()) accept();
+    if (leaveMotor()) accept();
 }
 
 void frmMotorDataEntry::unitSetup() {
@@ -993,9 +1049,10 @@ void frmMotorDataEntry::unitSetup() {
 void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         const char* topics[] = {"EditingMotorStandardData", "EditingAdditionalMotorData",
-                                "EditingMotorComments", "EditingDriveSetup"};
+                                "EditingMotorComments", "EditingDriveSetup",
+                                "EditingMotorPerformance"};
         const int page = tabMotorData->currentIndex();
-        if (page >= 0 && page < 4) platform::openHelpTopic(gsAppPath, topics[page]);
+        if (page >= 0 && page < 5) showHelpPage(topics[page]);
         return;
     }
     // No other key closes or changes the window: Escape does not discard the edits.
@@ -1088,7 +1145,8 @@ void frmMotorDataEntry::mSubReadComment() {
     const bool found =
         mbFctReadMotorData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                            names.Family, names.ProductKey, motor);
-    txtComment->setPlainText(found ? qs(motor.Comment) : QString());
+    commentRead_ = found ? motor.Comment : std::string();
+    txtComment->setPlainText(qs(commentRead_));
 }
 
 void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
@@ -1114,6 +1172,7 @@ void frmMotorDataEntry::mSubReadAdditionalData() {
     const tMotorNames names = shownNames();
     mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                           names.Family, names.ProductKey, maAddData);
+    addDataRead_ = maAddData;
     mSubFillAddDataList();
     // Another motor's rows: no line is chosen, so Modify and Delete wait for a choice.
     setAddDataState(false, false);
@@ -1261,6 +1320,7 @@ void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
     const tMotorNames names = shownNames();
     mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
                          names.ProductKey, maDrives);
+    drivesRead_ = maDrives;
     mSubFillDrivesGrid();
     double voltage = 0;
     const std::string name =
@@ -1287,10 +1347,18 @@ void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltag
         lblStandardDrive->setText(qs(name));
 }
 
+std::vector<tDrive> frmMotorDataEntry::shownDrives() const {
+    std::vector<tDrive> shown = maDrives;
+    const int unit = selectedUnit(*cboTorqueUnit, maTorqueUnits);
+    if (unit > 0) mSubConvertDriveTorques(shown, unit);
+    return shown;
+}
+
 void frmMotorDataEntry::mSubFillDrivesGrid() {
+    const std::vector<tDrive> shown = shownDrives();
     for (int r = 0; r < kDriveRows; ++r) {
-        const bool listed = r < static_cast<int>(maDrives.size());
-        const tDrive* d = listed ? &maDrives[r] : nullptr;
+        const bool listed = r < static_cast<int>(shown.size());
+        const tDrive* d = listed ? &shown[r] : nullptr;
         setCell(*vsfDrives, r, 0, d ? qs(d->Name) : QString(), true);
         setCell(*vsfDrives, r, 1, d ? qs(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
         setCell(*vsfDrives, r, 2, d ? qs(msFctFormatValue(d->RatedTorque)) : QString(), true);
@@ -1298,21 +1366,25 @@ void frmMotorDataEntry::mSubFillDrivesGrid() {
     }
 }
 
-void frmMotorDataEntry::torqueUnitChosen() {
-    const int at = cboTorqueUnit->currentIndex();
-    if (maDrives.empty() || at < 0 || at >= static_cast<int>(maTorqueUnits.size())) return;
-    mSubConvertDriveTorques(maDrives, gaUnits[maTorqueUnits[at]].ID);
-    mSubFillDrivesGrid();
-}
+// The torques are shown in the unit chosen; each drive keeps the unit it is stored in.
+void frmMotorDataEntry::torqueUnitChosen() { mSubFillDrivesGrid(); }
 
 void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
     // The curve page is set up again from the catalog after a drive edit: its edits go there
-    // first.
-    if (mbPerformanceLoaded) writeHeldCurve();
+    // first. A curve that cannot be stored stays held, to be stored with the motor.
+    if (mbPerformanceLoaded && !writeHeldCurve()) return;
     mbPerformanceLoaded = false;
 }
 
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
+    if (column == 0 && mbFctDriveNameTaken(maDrives, row, ss(typed))) {
+        // The cell keeps the name it had.
+        showMessage({.level = platform::kLevelWarning,
+                     .textNumber = 38,
+                     .extraText = ss(typed),
+                     .code = 2014});
+        return;
+    }
     const bool renamingStandard =
         column == 0 && cell(*vsfDrives, row, 0) == lblStandardDrive->text();
     // Stored before a new supply voltage reaches the stored points, so that voltage stays.
@@ -1321,7 +1393,9 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
     if (column >= 1 && !typed.isEmpty()) {
         const double value = mnFctLocaleVal(ss(typed));
         shown = qs(msFctFormatValue(value));
-        if (column == 1 && row < static_cast<int>(maDrives.size())) {
+        // A supply voltage typed as it was leaves the points' bus voltage alone.
+        if (column == 1 && row < static_cast<int>(maDrives.size()) &&
+            shown != cell(*vsfDrives, row, 1)) {
             const tMotorNames names = shownNames();
             mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                                  names.Family, names.ProductKey, value, maDrives[row].ID);
@@ -1334,20 +1408,24 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
 
 void frmMotorDataEntry::mSubGetDrivesFromGrid() {
     const int held = static_cast<int>(maDrives.size());
+    const std::vector<tDrive> shown = shownDrives();
+    const int torqueUnit = std::max(0, selectedUnit(*cboTorqueUnit, maTorqueUnits));
     bool appended = false;
-    const int torqueAt = cboTorqueUnit->currentIndex();
-    const int torqueUnit = torqueAt >= 0 && torqueAt < static_cast<int>(maTorqueUnits.size())
-                               ? gaUnits[maTorqueUnits[torqueAt]].ID
-                               : 0;
     for (int r = 0; r < kDriveRows; ++r) {
-        tDrive taken;
+        // A listed drive keeps every value whose cell the user left as shown; a new one is held
+        // in the torque unit shown.
+        const bool listed = r < held;
+        tDrive taken = listed ? maDrives[r] : tDrive{};
+        const tDrive seen = listed ? shown[r] : tDrive{};
+        if (!listed) taken.TorqueUnitID = torqueUnit;
         taken.Name = ss(cell(*vsfDrives, r, 0));
-        taken.SupplyVoltage = cellNumber(*vsfDrives, r, 1);
-        taken.RatedTorque = cellNumber(*vsfDrives, r, 2);
-        taken.MaxTorque = cellNumber(*vsfDrives, r, 3);
-        if (r < held) {
-            taken.ID = maDrives[r].ID;
-            taken.TorqueUnitID = maDrives[r].TorqueUnitID;
+        mbFctTakeCellValue(taken.SupplyVoltage, 0, seen.SupplyVoltage, 0,
+                           ss(cell(*vsfDrives, r, 1)));
+        mbFctTakeCellValue(taken.RatedTorque, taken.TorqueUnitID, seen.RatedTorque, torqueUnit,
+                           ss(cell(*vsfDrives, r, 2)));
+        mbFctTakeCellValue(taken.MaxTorque, taken.TorqueUnitID, seen.MaxTorque, torqueUnit,
+                           ss(cell(*vsfDrives, r, 3)));
+        if (listed) {
             maDrives[r] = taken;
             continue;
         }
@@ -1356,7 +1434,6 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         if (!filled) continue;
         if (taken.Name.empty()) taken.Name = "???";
         taken.ID = -1;
-        taken.TorqueUnitID = torqueUnit;
         maDrives.push_back(taken);
         appended = true;
     }
@@ -1365,6 +1442,11 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         maDrives.back().ID =
             mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                           names.Family, names.ProductKey, maDrives.back());
+        // Stored as it stands: only later edits of it are still to be written.
+        if (maDrives.back().ID > 0) {
+            drivesRead_.push_back(maDrives.back());
+            drivesOrCurveStored_ = true;
+        }
     }
     mSubFillDrivesGrid();
     if (appended) moveToRowLater(*vsfDrives, std::min<int>(maDrives.size(), kDriveRows) - 1);
@@ -1463,6 +1545,7 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
     mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                               names.Family, names.ProductKey, maPerformance,
                               optPeak[1]->isChecked(), selectedDriveID());
+    pointsRead_ = maPerformance;
     const std::pair<QComboBox*, int> defaults[] = {
         {cboTorque, mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass())},
         {cboSpeed, mnFctFindUnit(5, mnFctSelectedUnit(5), "NA")}};
@@ -1472,8 +1555,6 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
             list->findText(qs(msFctGetUnitText(unit)), Qt::MatchExactly | Qt::MatchCaseSensitive);
         list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
     }
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
-                          selectedUnit(*cboTorque, maCurveTorqueUnits));
     mSubFillPerformanceGrid();
 }
 
@@ -1496,27 +1577,36 @@ double frmMotorDataEntry::selectedDriveVoltage() const {
     return 0;
 }
 
+std::vector<tMotorPerformance> frmMotorDataEntry::shownPoints() const {
+    std::vector<tMotorPerformance> shown = maPerformance;
+    mSubConvertPointUnits(shown, selectedUnit(*cboSpeed, maSpeedUnits),
+                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    return shown;
+}
+
 void frmMotorDataEntry::mSubFillPerformanceGrid() {
+    const std::vector<tMotorPerformance> shown = shownPoints();
     for (int r = 0; r < kPointRows; ++r) {
-        const bool held = r < static_cast<int>(maPerformance.size());
-        setCell(*vsfPerformance, r, 1, held ? qs(msFctFormatValue(maPerformance[r].Speed)) : "0",
-                true);
-        setCell(*vsfPerformance, r, 2, held ? qs(msFctFormatValue(maPerformance[r].Torque)) : "0",
-                true);
+        const bool held = r < static_cast<int>(shown.size());
+        setCell(*vsfPerformance, r, 1, held ? qs(msFctFormatValue(shown[r].Speed)) : "0", true);
+        setCell(*vsfPerformance, r, 2, held ? qs(msFctFormatValue(shown[r].Torque)) : "0", true);
     }
     mSubDrawPerformanceGraph();
 }
 
 void frmMotorDataEntry::mSubDrawPerformanceGraph() {
-    const tCurveGraph graph = mtFctCurveGraph(maPerformance);
+    const tCurveGraph graph = mtFctCurveGraph(shownPoints());
     const QStringList titles = gridTitles(126);
     grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
                             titles.value(2) + " [" + cboTorque->currentText() + "]");
     if (!graph.Drawn) {
+        grpGraph->setXRange(std::nullopt);
         grpGraph->setYRange(std::nullopt);
         grpGraph->setSets({});
         return;
     }
+    // The speed axis starts at 0 although the line starts at the first point.
+    grpGraph->setXRange(GraphRange{0, graph.SpeedMax});
     grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
     GraphSet set;
     set.legend = text(mbPeakCurve ? 171 : 172);
@@ -1528,6 +1618,7 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
 }
 
 void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& typed) {
+    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
     double value = mnFctLocaleVal(ss(typed));
     bool refused = false;
     if (column == 1) {
@@ -1550,49 +1641,63 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     const int held = static_cast<int>(maPerformance.size());
     const bool peak = optPeak[1]->isChecked();
     const double voltage = selectedDriveVoltage();
+    const int speedUnit = selectedUnit(*cboSpeed, maSpeedUnits);
+    const int torqueUnit = selectedUnit(*cboTorque, maCurveTorqueUnits);
+    const std::vector<tMotorPerformance> shown = shownPoints();
     bool appended = false;
+    // The list place of the point each grid row holds, for the cursor to follow it below.
+    std::vector<int> rowPoint(kPointRows, -1);
+    for (int r = 0; r < held && r < kPointRows; ++r) rowPoint[r] = r;
     for (int r = 0; r < kPointRows; ++r) {
-        const double speed = cellNumber(*vsfPerformance, r, 1);
-        const double torque = cellNumber(*vsfPerformance, r, 2);
-        if (r < held) {
-            tMotorPerformance& p = maPerformance[r];
-            p.PeakCurve = peak;
-            p.Speed = speed;
-            p.Torque = torque;
-            p.BusVoltage = voltage;
+        const bool listed = r < held;
+        if (!listed && cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0")
+            continue;
+        tMotorPerformance p =
+            listed ? maPerformance[r] : mtFctNewCurvePoint(maPerformance, speedUnit, torqueUnit);
+        const tMotorPerformance seen = listed ? shown[r] : tMotorPerformance{};
+        const bool speedChanged = mbFctTakeCellValue(p.Speed, p.SpeedUnitID, seen.Speed, speedUnit,
+                                                     ss(cell(*vsfPerformance, r, 1)));
+        const bool torqueChanged = mbFctTakeCellValue(p.Torque, p.TorqueUnitID, seen.Torque,
+                                                      torqueUnit, ss(cell(*vsfPerformance, r, 2)));
+        // A point the user did not change keeps all it was stored with.
+        if (listed && !speedChanged && !torqueChanged) continue;
+        p.PeakCurve = peak;
+        p.BusVoltage = voltage;
+        if (listed) {
+            maPerformance[r] = p;
             continue;
         }
-        if (cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0") continue;
-        tMotorPerformance p;
-        p.PeakCurve = peak;
-        p.Speed = speed;
-        p.Torque = torque;
-        p.SpeedUnitID = selectedUnit(*cboSpeed, maSpeedUnits);
-        p.TorqueUnitID = selectedUnit(*cboTorque, maCurveTorqueUnits);
-        p.BusVoltage = voltage;
+        rowPoint[r] = static_cast<int>(maPerformance.size());
         maPerformance.push_back(p);
         appended = true;
     }
+    // A point typed out of order takes its place at once, as the curve is read back.
+    const std::vector<int> place = maFctSortPointsBySpeed(maPerformance);
+    for (int r = 0; r < kPointRows; ++r)
+        pointRowAfterSort_[r] = rowPoint[r] >= 0 ? place[rowPoint[r]] : r;
     mSubFillPerformanceGrid();
-    if (appended) moveToRowLater(*vsfPerformance, static_cast<int>(maPerformance.size()) - 1);
+    if (appended) moveToRowLater(*vsfPerformance, place.back());
 }
 
-void frmMotorDataEntry::speedUnitChosen() {
-    if (maPerformance.empty()) return;
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits), -1);
-    mSubFillPerformanceGrid();
-}
+// The points are shown in the units chosen; each keeps the units it is stored in.
+void frmMotorDataEntry::speedUnitChosen() { mSubFillPerformanceGrid(); }
 
-void frmMotorDataEntry::curveTorqueUnitChosen() {
-    mSubConvertPointUnits(maPerformance, -1, selectedUnit(*cboTorque, maCurveTorqueUnits));
-    mSubFillPerformanceGrid();
-}
+void frmMotorDataEntry::curveTorqueUnitChosen() { mSubFillPerformanceGrid(); }
 
 bool frmMotorDataEntry::writeHeldCurve() {
-    const tMotorNames names = shownNames();
-    return mbFctWriteMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                      names.Family, names.ProductKey, maPerformance, mbPeakCurve,
-                                      mnPerformanceDriveID);
+    tMotorEdits curve;
+    curve.Names = shownNames();
+    curve.PerformanceLoaded = true;
+    curve.Points = maPerformance;
+    curve.PointsRead = pointsRead_;
+    curve.PeakCurve = mbPeakCurve;
+    curve.PerformanceDriveID = mnPerformanceDriveID;
+    const bool stores = mbFctStoresDrivesOrCurve(curve);
+    const catalog_rows::FailureNote editsKept(kEditsKeptText);
+    if (!mbFctWriteHeldCurve(curve)) return false;
+    drivesOrCurveStored_ = drivesOrCurveStored_ || stores;
+    pointsRead_ = curve.PointsRead;
+    return true;
 }
 
 void frmMotorDataEntry::curveChanged() {
@@ -1612,8 +1717,7 @@ void frmMotorDataEntry::curveChanged() {
     mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                               names.Family, names.ProductKey, maPerformance, mbPeakCurve,
                               mnPerformanceDriveID);
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
-                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    pointsRead_ = maPerformance;
     mSubFillPerformanceGrid();
 }
 
@@ -1651,8 +1755,6 @@ void frmMotorDataEntry::mSubCopyPerformanceProfile() {
     maPerformance = gaCopyPerformanceBuffer;
     const double voltage = selectedDriveVoltage();
     for (tMotorPerformance& p : maPerformance) p.BusVoltage = voltage;
-    // Copied points are shown, and stored, in the units the page shows.
-    mSubConvertPointUnits(maPerformance, selectedUnit(*cboSpeed, maSpeedUnits),
-                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    // Copied points keep the units they were stored in; the page shows them in its own.
     mSubFillPerformanceGrid();
 }

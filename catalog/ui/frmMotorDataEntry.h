@@ -3,7 +3,9 @@
 // The motor data entry window: four lists choose one motor of a user catalog (catalog,
 // manufacturer, family, product key) and five pages edit it: standard data, additional data,
 // comment, drives and the speed/torque curves of each drive. Leaving a motor writes it as one
-// change of its catalog; when that write fails the motor stays shown with the user's edits.
+// change of its catalog, and only what the user changed: drives and curve points are held in the
+// units they are stored in and only shown in the units chosen. When that write fails the motor
+// stays shown with the user's edits.
 
 #include <QDialog>
 #include <string>
@@ -70,6 +72,10 @@ class frmMotorDataEntry : public QDialog {
     void upperListChanged(int level);
     void productKeyChanged();
     void keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
+    // Writes the shown motor as the window leaves it; False when that failed. When drives or
+    // curves of the motor were stored while it was shown, it warns of the drives the sizing
+    // program's search passes over.
+    bool leaveMotor();
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -78,7 +84,8 @@ class frmMotorDataEntry : public QDialog {
     void closeWithWrite();
     void unitSetup();
     tMotorNames shownNames() const;
-    void selectTreeMotor();
+    // The names of the tree's selection as far as it goes: empty below the selected level.
+    tMotorNames treeSelection() const;
 
     // Standard Data and Comment pages.
     void mSubInitializeStandardDataGrid();
@@ -104,6 +111,7 @@ class frmMotorDataEntry : public QDialog {
     // Drive Setup page.
     void mSubInitDrivesGrid();
     void mSubLoadDrives(bool bLoaded);
+    std::vector<tDrive> shownDrives() const;
     void mSubFillDrivesGrid();
     void mSubGetDrivesFromGrid();
     void driveCellEdited(int row, int column, const QString& text);
@@ -117,6 +125,7 @@ class frmMotorDataEntry : public QDialog {
     void mSubInitPerformanceGrid();
     void mSubLoadPerformance(bool bLoaded);
     void fillDrivesList();
+    std::vector<tMotorPerformance> shownPoints() const;
     void mSubFillPerformanceGrid();
     void mSubGetPointsFromGrid();
     void mSubDrawPerformanceGraph();
@@ -154,21 +163,28 @@ class frmMotorDataEntry : public QDialog {
     std::vector<std::string> maProductKeyNames;
     std::vector<int> maProductKeyIDs;
 
-    tMotorData mtMotor;  // the shown motor's standard data as read, with the edits made
+    tMotorData mtMotor;        // the shown motor's standard data as read, with the edits made
+    std::string commentRead_;  // the shown motor's comment as read or last stored
     std::vector<tMotorAddData> maAddData;
+    std::vector<tMotorAddData> addDataRead_;
     int mnAddDataUnitType = 0;
     int mnAddDataUnit = -1;
     std::vector<int> maAddDataUnits;
-    std::vector<tDrive> maDrives;
+    std::vector<tDrive> maDrives;  // in their stored units, shown in the unit chosen
+    std::vector<tDrive> drivesRead_;
     std::vector<int> maRemovedDriveIDs;
     int mnNewStandardDriveRow = -1;
     std::vector<int> maTorqueUnits;
-    std::vector<tMotorPerformance> maPerformance;
+    std::vector<tMotorPerformance> maPerformance;  // in their stored units, shown in those chosen
+    std::vector<tMotorPerformance> pointsRead_;
+    bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
     bool mbPeakCurve = false;
     int mnPerformanceDriveID = 0;
     std::vector<int> maCurveTorqueUnits;
     std::vector<int> maSpeedUnits;
     std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
+    // Where the point of each grid row stands after the last edit put the curve in order.
+    std::vector<int> pointRowAfterSort_;
 
     // Controls.
     QTabWidget* tabMotorData;

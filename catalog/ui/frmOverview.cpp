@@ -1,6 +1,7 @@
 #include "catalog/ui/frmOverview.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -49,7 +50,6 @@ frmOverview::frmOverview(QWidget* parent) : SlotForm(parent) {
     vseControl_0 = new QFrame(this);
     vseControl_0->setObjectName("vseControl_0");
     vseControl_0->setFrameShape(QFrame::StyledPanel);
-    vseControl_0->setMinimumHeight(px(1335));
     lblMotorFamily_0 = new QLabel(QString::fromStdString(msFctResText(57)), vseControl_0);
     lblMotorFamily_0->setObjectName("lblMotorFamily_0");
     linLine = new QFrame(vseControl_0);
@@ -66,12 +66,16 @@ frmOverview::frmOverview(QWidget* parent) : SlotForm(parent) {
     lblMotorFamily_2 = new QLabel(vseControl_0);
     lblMotorFamily_2->setObjectName("lblMotorFamily_2");
     // A fixed-pitch font, so the values of the two range lines align.
-    QFont ranges(QStringLiteral("Courier New"));
-    ranges.setStyleHint(QFont::TypeWriter);
-    ranges.setFixedPitch(true);
+    QFont ranges = fixedPitchFont(QStringLiteral("Courier New"));
     ranges.setPointSizeF(9.75);
     lblMotorFamily_2->setFont(ranges);
-    auto* header = new QVBoxLayout(vseControl_0);
+    // The designed height of the panel is its least; the family's name and its two range lines
+    // take more where the desktop's fonts need it.
+    auto* panel = new QHBoxLayout(vseControl_0);
+    const QMargins margins = panel->contentsMargins();
+    panel->addStrut(px(1335) - margins.top() - margins.bottom());
+    auto* header = new QVBoxLayout;
+    panel->addLayout(header);
     header->addWidget(lblMotorFamily_0);
     header->addWidget(linLine);
     auto* named = new QVBoxLayout;
@@ -143,7 +147,11 @@ void frmOverview::firstActivation() {
 
 void frmOverview::releaseSlot() { mSubReleaseOverviewSlot(tag()); }
 
-void frmOverview::refreshFromCatalog() { mSubUpdateScreen(false); }
+void frmOverview::refreshFromCatalog() {
+    // The caption is the family's tree label, whose count follows the catalog.
+    if (!mbFirstActivation) setWindowTitle(QString::fromStdString(slotCaption()));
+    mSubUpdateScreen(false);
+}
 
 void frmOverview::followRename(const tCatalogRename& tRename) {
     std::string noKey;

@@ -1,20 +1,25 @@
 #include "common/ui/ChartGraph.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+
+#include "common/GraphScale.h"
 
 namespace {
 
@@ -33,7 +38,9 @@ class GraphView : public QChartView {
     ChartGraph* graph_;
 };
 
-GraphRange spanOf(const std::vector<GraphSet>& sets, bool alongX) {
+// The values the points span along one axis; empty when there is none. A single value is
+// given room around it by the scale.
+std::optional<GraphRange> spanOf(const std::vector<GraphSet>& sets, bool alongX) {
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     for (const GraphSet& set : sets) {
@@ -44,24 +51,69 @@ GraphRange spanOf(const std::vector<GraphSet>& sets, bool alongX) {
             high = std::max(high, value);
         }
     }
-    if (!std::isfinite(low)) return {};
-    if (low == high) {
-        // A flat line still needs room around it to be seen as a line.
-        const double margin = low == 0.0 ? 1.0 : std::abs(low) * 0.1;
-        return {low - margin, high + margin};
-    }
-    return {low, high};
+    if (!std::isfinite(low)) return std::nullopt;
+    return GraphRange{low, high};
 }
 
-void setAxis(QValueAxis& axis, const QString& title, std::optional<GraphRange> fixed,
-             GraphRange span) {
-    axis.setTitleText(title);
-    if (fixed) {
-        axis.setRange(fixed->minimum, fixed->maximum);
-    } else {
-        axis.setRange(span.minimum, span.maximum);
-        axis.applyNiceNumbers();
+// Room for one label along an axis, in pixels: x labels stand side by side, y labels above one
+// another. At most ten steps, at least two, whatever the room.
+int stepsFor(int pixels, int pixelsPerLabel) { return std::clamp(pixels / pixelsPerLabel, 2, 10); }
+constexpr int kPixelsPerXLabel = 70;
+constexpr int kPixelsPerYLabel = 40;
+// What the titles, axis labels and legend take from the widget before the plot.
+constexpr int kFurniturePixels = 80;
+
+// The steps along the x and the y axis a graph of that size has room for.
+std::pair<int, int> stepsAt(const QSize& size) {
+    return {stepsFor(size.width() - kFurniturePixels, kPixelsPerXLabel),
+            stepsFor(size.height() - kFurniturePixels, kPixelsPerYLabel)};
+}
+
+bool sameRange(const std::optional<GraphRange>& a, const std::optional<GraphRange>& b) {
+    if (!a || !b) return !a && !b;
+    return a->minimum == b->minimum && a->maximum == b->maximum;
+}
+
+// True when the axis shows exactly these labels at these values.
+bool sameTicks(QCategoryAxis& axis, const std::vector<GraphTick>& ticks) {
+    const QStringList labels = axis.categoriesLabels();
+    if (labels.size() != static_cast<qsizetype>(ticks.size())) return false;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const QString& label = labels[static_cast<qsizetype>(i)];
+        if (label != ticks[i].label || axis.endValue(label) != ticks[i].value) return false;
     }
+    return true;
+}
+
+// The axis with round ticks over the fixed range, else over the values; it reaches out to the
+// ticks next to them. The labels are the category ends, each at its value.
+void setAxis(QCategoryAxis& axis, const QString& title, std::optional<GraphRange> fixed,
+             std::optional<GraphRange> span, int steps, double leastStep) {
+    axis.setTitleText(title);
+    const GraphRange values = fixed ? *fixed : span.value_or(GraphRange{});
+    const GraphScale scale = mFctRoundScale(values.minimum, values.maximum, steps, leastStep);
+    std::vector<GraphTick> ticks;
+    for (double tick : scale.ticks)
+        ticks.push_back({tick, QString::fromStdString(msFctTickLabel(tick, scale.decimals))});
+    // An axis that already shows this scale stays as it is: rebuilt, it would lay itself out
+    // again for every label.
+    if (axis.labelsPosition() == QCategoryAxis::AxisLabelsPositionOnValue &&
+        axis.min() == scale.minimum && axis.max() == scale.maximum &&
+        axis.startValue() == scale.minimum && sameTicks(axis, ticks))
+        return;
+    for (const QString& label : axis.categoriesLabels()) axis.remove(label);
+    axis.setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis.setRange(scale.minimum, scale.maximum);
+    axis.setStartValue(scale.minimum);
+    for (const GraphTick& tick : ticks) axis.append(tick.label, tick.value);
+}
+
+std::vector<GraphTick> ticksOf(QCategoryAxis* axis) {
+    std::vector<GraphTick> ticks;
+    if (axis == nullptr) return ticks;
+    for (const QString& label : axis->categoriesLabels())
+        ticks.push_back({axis->endValue(label), label});
+    return ticks;
 }
 
 }  // namespace
@@ -94,22 +146,38 @@ void ChartGraph::setGraphTitle(const QString& title) {
 }
 
 void ChartGraph::setAxisTitles(const QString& bottom, const QString& left) {
+    if (bottom == bottomTitle_ && left == leftTitle_) return;
     bottomTitle_ = bottom;
     leftTitle_ = left;
     redraw();
 }
 
 void ChartGraph::setYRange(std::optional<GraphRange> range) {
+    if (sameRange(range, yRange_)) return;
     yRange_ = range;
     redraw();
 }
 
 void ChartGraph::setXRange(std::optional<GraphRange> range) {
+    if (sameRange(range, xRange_)) return;
     xRange_ = range;
     redraw();
 }
 
+void ChartGraph::setXLabelSpacing(int nEvery) {
+    if (nEvery == xLabelSpacing_) return;
+    xLabelSpacing_ = nEvery;
+    redraw();
+}
+
+void ChartGraph::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Only the number of ticks follows the size; the view scales the rest by itself.
+    if (stepsAt(event->size()) != stepsAt(event->oldSize())) redraw();
+}
+
 void ChartGraph::setThickLines(bool thick) {
+    if (thick == thickLines_) return;
     thickLines_ = thick;
     redraw();
 }
@@ -120,6 +188,7 @@ void ChartGraph::setLegendVisible(bool visible) {
 }
 
 void ChartGraph::setLegendBeside(bool beside) {
+    if (beside == legendBeside_) return;
     legendBeside_ = beside;
     redraw();
 }
@@ -144,32 +213,34 @@ QString legendLabel(const QString& legend) {
 
 }  // namespace
 
-void ChartGraph::redraw() { fill(*chart_); }
+void ChartGraph::redraw() { fill(*chart_, size()); }
 
 // Builds the whole drawing from the graph's state, so the window and an image file never
 // disagree about what the graph holds. Axes and lines are reused, not replaced: the chart
 // removes the drawing of a deleted line only later, and a picture taken before would show it.
-void ChartGraph::fill(QChart& chart) const {
+void ChartGraph::fill(QChart& chart, const QSize& size) const {
     chart.setTitle(title_);
     chart.legend()->setVisible(legendVisible_);
     chart.legend()->setAlignment(legendBeside_ ? Qt::AlignRight : Qt::AlignBottom);
 
-    QValueAxis* xAxis = nullptr;
-    QValueAxis* yAxis = nullptr;
+    QCategoryAxis* xAxis = nullptr;
+    QCategoryAxis* yAxis = nullptr;
     if (const auto axes = chart.axes(Qt::Horizontal); !axes.isEmpty())
-        xAxis = qobject_cast<QValueAxis*>(axes.front());
+        xAxis = qobject_cast<QCategoryAxis*>(axes.front());
     if (const auto axes = chart.axes(Qt::Vertical); !axes.isEmpty())
-        yAxis = qobject_cast<QValueAxis*>(axes.front());
+        yAxis = qobject_cast<QCategoryAxis*>(axes.front());
     if (!xAxis) {
-        xAxis = new QValueAxis;
+        xAxis = new QCategoryAxis;
         chart.addAxis(xAxis, Qt::AlignBottom);
     }
     if (!yAxis) {
-        yAxis = new QValueAxis;
+        yAxis = new QCategoryAxis;
         chart.addAxis(yAxis, Qt::AlignLeft);
     }
-    setAxis(*xAxis, bottomTitle_, xRange_, spanOf(sets_, true));
-    setAxis(*yAxis, leftTitle_, yRange_, spanOf(sets_, false));
+    const auto [xSteps, ySteps] = stepsAt(size);
+    setAxis(*xAxis, bottomTitle_, xRange_, spanOf(sets_, true), xSteps,
+            xLabelSpacing_ > 1 ? xLabelSpacing_ : 0.0);
+    setAxis(*yAxis, leftTitle_, yRange_, spanOf(sets_, false), ySteps, 0.0);
 
     QList<QAbstractSeries*> lines = chart.series();
     // Lines beyond the sets stay in the chart, empty and hidden, for a later set.
@@ -205,22 +276,35 @@ void ChartGraph::fill(QChart& chart) const {
     }
 }
 
-GraphRange ChartGraph::shownXRange() const {
-    const auto axes = chart_->axes(Qt::Horizontal);
-    const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+namespace {
+
+QCategoryAxis* shownAxis(const QChart& chart, Qt::Orientation orientation) {
+    const auto axes = chart.axes(orientation);
+    return axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.front());
+}
+
+GraphRange rangeOf(const QCategoryAxis* axis) {
     return axis ? GraphRange{axis->min(), axis->max()} : GraphRange{};
 }
 
-GraphRange ChartGraph::shownYRange() const {
-    const auto axes = chart_->axes(Qt::Vertical);
-    const auto* axis = axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
-    return axis ? GraphRange{axis->min(), axis->max()} : GraphRange{};
+}  // namespace
+
+GraphRange ChartGraph::shownXRange() const { return rangeOf(shownAxis(*chart_, Qt::Horizontal)); }
+
+GraphRange ChartGraph::shownYRange() const { return rangeOf(shownAxis(*chart_, Qt::Vertical)); }
+
+std::vector<GraphTick> ChartGraph::shownXTicks() const {
+    return ticksOf(shownAxis(*chart_, Qt::Horizontal));
+}
+
+std::vector<GraphTick> ChartGraph::shownYTicks() const {
+    return ticksOf(shownAxis(*chart_, Qt::Vertical));
 }
 
 QImage ChartGraph::toImage(const QSize& size) const {
     // A chart of its own in a view never shown: the window's graph keeps its size and state.
     auto* chart = new QChart;
-    fill(*chart);
+    fill(*chart, size);
     QChartView view(chart);
     view.setRenderHint(QPainter::Antialiasing);
     view.setFrameShape(QFrame::NoFrame);
@@ -231,8 +315,16 @@ QImage ChartGraph::toImage(const QSize& size) const {
 }
 
 bool ChartGraph::saveImage(const QString& path, const QSize& size) const {
-    const QImage image = toImage(size);
+    return writeImage(toImage(size), path);
+}
+
+bool ChartGraph::writeImage(const QImage& image, const QString& path) {
     if (image.isNull()) return false;
     QImageWriter writer(path);
+    // An opaque picture goes into a PNG file as three bytes a dot either way; handed over in
+    // that form, the file is the same and written in about two thirds of the time.
+    if (!image.hasAlphaChannel() &&
+        QFileInfo(path).suffix().compare("png", Qt::CaseInsensitive) == 0)
+        return writer.write(image.convertToFormat(QImage::Format_RGB888));
     return writer.write(image);
 }

@@ -16,6 +16,7 @@
 class QChart;
 class QChartView;
 class QImage;
+class QResizeEvent;
 class QSize;
 
 // One line of a graph, drawn through its points in their order (equal x positions give a
@@ -27,10 +28,17 @@ struct GraphSet {
     bool markers = false;  // a mark at every point, for sparse points a reader should see
 };
 
-// Bounds an axis keeps whatever the points are; without them it spans the points.
+// Values an axis spans whatever the points are; without them it spans the points. Either way
+// it reaches out to the round ticks next to the ends.
 struct GraphRange {
     double minimum = 0.0;
     double maximum = 1.0;
+};
+
+// A labelled tick of an axis as drawn.
+struct GraphTick {
+    double value = 0.0;
+    QString label;
 };
 
 // The sixteen colours the program's graph and grid colour numbers stand for: 0 black, 1 dark
@@ -49,6 +57,9 @@ class ChartGraph : public QWidget {
     void setAxisTitles(const QString& bottom, const QString& left);
     void setYRange(std::optional<GraphRange> range);
     void setXRange(std::optional<GraphRange> range);
+    // Labels along x no closer than nEvery units when nEvery is above 1: long axes are thinned
+    // to about ten labels. 1 or less leaves the spacing to the room the graph has.
+    void setXLabelSpacing(int nEvery);
     void setThickLines(bool thick);
     void setLegendVisible(bool visible);
     // The legend one entry per line beside the graph, for long legend texts; else in one row
@@ -71,19 +82,29 @@ class ChartGraph : public QWidget {
     QImage toImage(const QSize& size) const;
     // Writes that picture to the file; the format follows the file's extension (PNG, BMP, JPG).
     bool saveImage(const QString& path, const QSize& size) const;
+    // Writes a picture of a graph to the file as saveImage does.
+    static bool writeImage(const QImage& image, const QString& path);
 
     // The axes as they stand after the last redraw, for checks of what a reader sees.
     GraphRange shownXRange() const;
     GraphRange shownYRange() const;
+    // The labelled ticks of the axes, from the lowest, as drawn.
+    std::vector<GraphTick> shownXTicks() const;
+    std::vector<GraphTick> shownYTicks() const;
 
   signals:
     // The right mouse button over the graph, at that global position: windows open their
     // pop-up menu there.
     void contextMenuRequested(const QPoint& globalPosition);
 
+  protected:
+    // The ticks follow the room the graph has.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void redraw();
-    void fill(QChart& chart) const;
+    // The drawing at that size: the number of ticks depends on it.
+    void fill(QChart& chart, const QSize& size) const;
 
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
@@ -93,6 +114,7 @@ class ChartGraph : public QWidget {
     QString leftTitle_;
     std::optional<GraphRange> xRange_;
     std::optional<GraphRange> yRange_;
+    int xLabelSpacing_ = 0;
     bool thickLines_ = false;
     bool legendVisible_ = true;
     bool legendBeside_ = false;

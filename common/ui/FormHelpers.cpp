@@ -1,5 +1,6 @@
 #include "common/ui/FormHelpers.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,20 @@ QString uiText(const std::string& text) {
 }
 
 int px(int twips) { return static_cast<int>(platform::twipsToPixels(twips)); }
+
+QFont fixedPitchFont(const QString& family) {
+    QFont font;
+    // The named face (Courier New) is seldom installed outside Windows, and the face Qt finds for
+    // the style hint alone differs from machine to machine. The families named after it are
+    // fixed pitch, the first ones with Courier's character widths.
+    font.setFamilies({family, QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS"),
+                      QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Noto Mono"), QStringLiteral("FreeMono"),
+                      QStringLiteral("monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
 
 QLabel* wrappedLabel(const char* name, Qt::Alignment alignment, double fontScale) {
     auto* label = new QLabel;

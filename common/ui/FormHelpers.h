@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QHBoxLayout;
 class QLabel;
 class QListWidget;
@@ -22,6 +23,11 @@ QString uiText(const std::string& text);
 
 // Pixels of a length in twips.
 int px(int twips);
+
+// A font of the named family in which every character is as wide as the next, so texts padded
+// with blanks line up in columns. Where the family is not installed, a fixed-pitch family that is
+// stands in for it.
+QFont fixedPitchFont(const QString& family);
 
 // A word-wrapped label with that object name, for a layout to place; fontScale shrinks or
 // enlarges its font.

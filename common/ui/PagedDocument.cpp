@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "common/ui/FormHelpers.h"
 #include "platform/ui/QtPlatform.h"
 
 namespace {
@@ -85,6 +86,11 @@ void PagedDocument::ensurePage() {
 void PagedDocument::newPage() {
     pages_.emplace_back();
     y_ = setup_.top;
+}
+
+void PagedDocument::keepTogether(double height) {
+    ensurePage();
+    if (y_ + height > setup_.height - setup_.bottom && y_ > setup_.top) newPage();
 }
 
 void PagedDocument::writeParagraph(const QString& text, double lineAdvance) {
@@ -210,16 +216,12 @@ std::vector<PageItem> PagedDocument::runningItems(int page) const {
 }
 
 QFont PagedDocument::toQFont(const PageFont& font) {
-    QFont result(font.family);
+    QFont result = font.fixedPitch ? fixedPitchFont(font.family) : QFont(font.family);
     // One pixel is one twip where pages are drawn, so sizes stay exact at any zoom.
     result.setPixelSize(std::max(1, qRound(font.pointSize * kTwipsPerPoint)));
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
-    if (font.fixedPitch) {
-        result.setStyleHint(QFont::TypeWriter);
-        result.setFixedPitch(true);
-    }
     return result;
 }
 

@@ -98,6 +98,9 @@ class PagedDocument {
     void drawPicture(const QImage& picture, const QRectF& rectangle);
     // Starts a new page; the running position goes to its top margin.
     void newPage();
+    // Starts a new page unless the current one has that height left above its bottom margin,
+    // so what follows stands together; a page with nothing below its top margin stays.
+    void keepTogether(double height);
 
     // Running texts of every page, "left|centre|right" with "%d" standing for the page number;
     // they span the margins in force when they are set. Empty: none.

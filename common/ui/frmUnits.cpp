@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "common/HelpPage.h"
 #include "common/basEnvironment.h"
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
@@ -162,7 +163,7 @@ void frmUnits::showEvent(QShowEvent* event) {
 
 void frmUnits::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        platform::openHelpTopic(gsAppPath, "UnitsSetup");
+        showHelpPage("UnitsSetup");
         return;
     }
     QDialog::keyPressEvent(event);  // Escape rejects: the same as Cancel

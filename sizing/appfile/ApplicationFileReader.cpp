@@ -1,7 +1,6 @@
 #include "sizing/appfile/ApplicationFileReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "common/UnitCodes.h"
@@ -61,26 +60,6 @@ void readField(const dao::Recordset& rs, const char* column, std::string& target
     passOver([&] { target = rs.getText(column); });
 }
 
-// Beyond any entry of an axis in any unit (a length of a million km in mm, a weight of a million
-// tonnes in g): a value past it is damage, and would carry infinities into the calculations.
-constexpr double kLargestEntry = 1e12;
-// Unit factors lie well within this range; a factor outside it is damage too.
-constexpr double kLargestFactor = 1e15;
-
-void checkValue(double value, double limit, const char* what) {
-    if (!std::isfinite(value) || std::fabs(value) > limit)
-        fail(platform::err::kOverflow,
-             std::string("Overflow: ") + what + " " + std::to_string(value) + ".");
-}
-
-void checkParameter(const tParameter& parameter) {
-    checkValue(parameter.Data, kLargestEntry, "value");
-    checkValue(parameter.Factor, kLargestFactor, "unit factor");
-    if (parameter.Factor != 0 && std::fabs(parameter.Factor) < 1 / kLargestFactor)
-        checkValue(1 / parameter.Factor, kLargestFactor, "inverse unit factor");
-    checkValue(parameter.Data * parameter.Factor, kLargestEntry, "basic value");
-}
-
 // Rows belong to their axis by position only: a table that ends inside an axis means rows were
 // lost, and reading on would fill the axis with what is left of the previous one.
 void requireRow(const dao::Recordset& rs, const char* table) {
@@ -99,7 +78,7 @@ void readParameterRow(dao::Recordset& values, tParameter& parameter) {
     readField(values, kTextID, parameter.TextID);
     readField(values, kUnitText, parameter.UnitText);
     readField(values, kHelpID, parameter.HelpID);
-    checkParameter(parameter);
+    checkStoredParameter(parameter, "a value");
     values.moveNext();
 }
 
@@ -146,7 +125,7 @@ StoredListCounts readAxisRow(const dao::Recordset& rs, Version version, tAxis& a
     readField(rs, kBrakeAppliedAtZeroSpeed, axis.BrakeAppliedAtZeroSpeed);
     readField(rs, kJerkLimitationActive, axis.JerkLimitationActive);
     readField(rs, kJerkLimitation, axis.JerkLimitation);
-    checkValue(axis.JerkLimitation, kLargestEntry, "jerk limitation");
+    checkStoredValue(axis.JerkLimitation, "the jerk limitation");
     return lists;
 }
 

@@ -1,13 +1,25 @@
 #include "sizing/appfile/ApplicationFileSupport.h"
 
+#include <cmath>
+
 #include "common/ClsMessageSystem.h"
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/basVelocityProfile.h"
 
 namespace appfile {
 
 namespace {
+
+// Unit factors lie well within this range; a factor outside it is damage.
+constexpr double kLargestFactor = 1e15;
+
+void checkWithin(double value, double limit, const std::string& what) {
+    if (!std::isfinite(value) || std::fabs(value) > limit)
+        fail(platform::err::kOverflow, "Overflow: " + what + " is " + msFctReadableNumber(value) +
+                                           ", beyond what an application file holds.");
+}
 
 void checkCount(int count, int limit, const char* what) {
     if (count < 0 || count > limit)
@@ -48,6 +60,18 @@ void checkAxisCounts(const tAxis& axis, const StoredListCounts& lists) {
 
 void checkMechanismCount(const tMechanism& mechanism) {
     checkCount(mechanism.DataNumber, kMechanismDataSlots, "mechanism parameters");
+}
+
+void checkStoredParameter(const tParameter& parameter, const std::string& what) {
+    checkWithin(parameter.Data, kLargestEntry, what);
+    checkWithin(parameter.Factor, kLargestFactor, what + ", unit factor");
+    if (parameter.Factor != 0 && std::fabs(parameter.Factor) < 1 / kLargestFactor)
+        checkWithin(1 / parameter.Factor, kLargestFactor, what + ", inverse unit factor");
+    checkWithin(parameter.Data * parameter.Factor, kLargestEntry, what + " in its basic unit");
+}
+
+void checkStoredValue(double value, const std::string& what) {
+    checkWithin(value, kLargestEntry, what);
 }
 
 }  // namespace appfile

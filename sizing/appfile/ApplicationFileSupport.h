@@ -1,7 +1,8 @@
 #pragma once
 
 // What the application file writer and reader share: their one kind of failure, the message
-// that reports it, the count limits an axis must keep, and the order of a segment's values.
+// that reports it, the count and value limits an axis must keep, and the order of a segment's
+// values. The writer checks what the reader checks, so a saved file always opens.
 
 #include <array>
 #include <stdexcept>
@@ -41,6 +42,13 @@ struct StoredListCounts {
 void checkAxisCounts(const tAxis& axis, const StoredListCounts& lists);
 // Fails unless the mechanism's parameter count lies within its slots.
 void checkMechanismCount(const tMechanism& mechanism);
+
+// Fails (overflow, naming the parameter and its value readably) unless the parameter's value
+// keeps to the limit of values, as stored and in its basic unit, and its unit factor is one a
+// unit can have.
+void checkStoredParameter(const tParameter& parameter, const std::string& what);
+// Fails unless the value keeps to the limit of values.
+void checkStoredValue(double value, const std::string& what);
 
 // The seven values of a segment in their stored order.
 template <typename Segment>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/basResText.h"
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
 #include "sizing/appfile/ApplicationFileFormat.h"
@@ -78,7 +79,15 @@ struct Tables {
     Inserter mechanisms;
 };
 
-void appendParameter(Inserter& values, int owner, const tParameter& parameter) {
+// What a saved value is called in a refusal: "axis 2, load: Weight".
+std::string valueName(int number, const std::string& part, const tParameter& parameter) {
+    return "axis " + std::to_string(number) + ", " + part + ": " + msFctResText(parameter.TextID);
+}
+
+// A value the reader would refuse is refused here, before the file takes its place.
+void appendParameter(Inserter& values, int owner, const tParameter& parameter,
+                     const std::string& name) {
+    checkStoredParameter(parameter, name);
     values.insert({owner, parameter.Data, parameter.UnitType, parameter.UnitID, parameter.Factor,
                    parameter.Status, parameter.TextID, parameter.UnitText, parameter.HelpID});
 }
@@ -86,12 +95,15 @@ void appendParameter(Inserter& values, int owner, const tParameter& parameter) {
 // Slots 0 to count - 1; the counts were checked against the slots before.
 template <std::size_t N>
 void appendParameters(Inserter& values, int owner, const std::array<tParameter, N>& slots,
-                      int count) {
-    for (int k = 0; k < count; ++k)
-        appendParameter(values, owner, slots[static_cast<std::size_t>(k)]);
+                      int count, int number, const std::string& part) {
+    for (int k = 0; k < count; ++k) {
+        const tParameter& parameter = slots[static_cast<std::size_t>(k)];
+        appendParameter(values, owner, parameter, valueName(number, part, parameter));
+    }
 }
 
 void appendAxisRow(Inserter& axes, const tAxis& axis, int number) {
+    checkStoredValue(axis.JerkLimitation, "axis " + std::to_string(number) + ", jerk limitation");
     axes.insert({number,
                  axis.Description,
                  axis.ParentAxis,
@@ -116,25 +128,33 @@ void appendAxisRow(Inserter& axes, const tAxis& axis, int number) {
                  axis.JerkLimitation});
 }
 
-void appendMechanism(Tables& tables, const tMechanism& mechanism) {
+void appendMechanism(Tables& tables, const tMechanism& mechanism, int number, int position) {
     checkMechanismCount(mechanism);
     tables.mechanisms.insert({mechanism.Identifier, mechanism.TextID, mechanism.Manufacturer,
                               mechanism.ProductKey, mechanism.DataNumber});
-    appendParameters(tables.values, mechanism.Identifier, mechanism.MechanismData,
-                     mechanism.DataNumber);
+    appendParameters(
+        tables.values, mechanism.Identifier, mechanism.MechanismData, mechanism.DataNumber, number,
+        "mechanism " + std::to_string(position) + " " + msFctResText(mechanism.TextID));
 }
 
 void appendAxis(Tables& tables, const tAxis& axis, int number) {
     checkAxisCounts(axis, {countOf(axis.Mechanisms), countOf(axis.MotionSegments)});
     appendAxisRow(tables.axes, axis, number);
     appendParameters(tables.values, axis.MotorIdentifier, axis.MotorParameters,
-                     axis.MotorDataNumber);
-    for (const tMechanism& mechanism : axis.Mechanisms) appendMechanism(tables, mechanism);
-    appendParameters(tables.values, axis.LoadIdentifier, axis.LoadData, axis.LoadDataNumber);
-    for (const tSegment& segment : axis.MotionSegments)
-        for (const tParameter* value : segmentValues(segment))
-            appendParameter(tables.values, kSegmentOwner, *value);
-    appendParameters(tables.values, kQuickSetupOwner, axis.QuickSetupData, kStoredQuickSetupValues);
+                     axis.MotorDataNumber, number, "motor");
+    int position = 0;
+    for (const tMechanism& mechanism : axis.Mechanisms)
+        appendMechanism(tables, mechanism, number, ++position);
+    appendParameters(tables.values, axis.LoadIdentifier, axis.LoadData, axis.LoadDataNumber, number,
+                     "load");
+    int segment = 0;
+    for (const tSegment& each : axis.MotionSegments) {
+        const std::string part = "segment " + std::to_string(++segment);
+        for (const tParameter* value : segmentValues(each))
+            appendParameter(tables.values, kSegmentOwner, *value, valueName(number, part, *value));
+    }
+    appendParameters(tables.values, kQuickSetupOwner, axis.QuickSetupData, kStoredQuickSetupValues,
+                     number, "Quick Setup");
 }
 
 int axesInUse(const std::vector<tAxis>& axes) {

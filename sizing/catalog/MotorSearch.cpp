@@ -2,18 +2,12 @@
 
 #include "common/basCatalogLists.h"
 #include "sizing/catalog/AxisRequirements.h"
+#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/ProgressDisplay.h"
 
 namespace {
-
-// The record at a rating position; -1 when none holds it.
-int recordAtRatingPosition(const FoundMotorList& list, int position) {
-    for (int i = 0; i < foundMotorCount(list); ++i)
-        if (list[i].RatingPosition == position) return i;
-    return -1;
-}
 
 // Puts a progress display in place for its lifetime.
 class ProgressForRun {
@@ -71,29 +65,17 @@ void searchTriples(const MotorSearchRequest& request, MotorSearchResult& result)
             break;
         }
     }
+    // Finished or cancelled, the search is over: its Cancel must not stay on the screen.
+    progressDisplay().hide();
 }
 
 }  // namespace
 
 OptimumChoice chooseOptimumMotor(const FoundMotorList& list, int& index) {
-    index = -1;
-    const int count = foundMotorCount(list);
-    double best = 0;
-    for (int position = 0; position < count; ++position) {
-        const int i = recordAtRatingPosition(list, position);
-        if (i < 0) continue;
-        const tFoundMotor& r = list[i];
-        if (r.Rating > best && r.MeetsAll && r.InertiaOK) {
-            index = i;
-            best = r.Rating;
-        }
-    }
-    if (index >= 0) return OptimumChoice::Optimum;
-    if (count == 0) return OptimumChoice::None;
-    for (int i = 0; i < count; ++i)
-        if (list[i].TorqueInRange) return OptimumChoice::None;
-    index = recordAtRatingPosition(list, 0);
-    return index >= 0 ? OptimumChoice::Fallback : OptimumChoice::None;
+    const ListOptimum optimum = listOptimum(list, kSortByRating);
+    index = optimum.row < 1 ? -1 : mnFctRecordAtPosition(list, kSortByRating, optimum.row - 1);
+    if (index < 0) return OptimumChoice::None;
+    return optimum.fallback ? OptimumChoice::Fallback : OptimumChoice::Optimum;
 }
 
 MotorSearchResult runMotorSearch(const MotorSearchRequest& request) {

@@ -160,11 +160,11 @@ PerformanceGraph buildPerformanceGraph(int nAxisID, const std::vector<SearchTrip
     }
 
     const bool stepper = motor.MotorIdentifier == kStepperMotor;
-    auto add = [&](PerformanceLine line, int colour, int legendText, std::string detail,
+    auto add = [&](PerformanceLine line, int legendText, std::string detail,
                    const std::vector<SpeedTorque>& points) {
         PerformanceSet set;
         set.line = line;
-        set.colour = colour;
+        set.colour = kPerformanceLineColours[static_cast<std::size_t>(line)];
         set.legend = msFctResText(legendText);
         set.detail = std::move(detail);
         if (graph.hasData) {
@@ -181,16 +181,16 @@ PerformanceGraph buildPerformanceGraph(int nAxisID, const std::vector<SearchTrip
         graph.sets.push_back(std::move(set));
     };
     if (options.peakCurve && !stepper)
-        add(PerformanceLine::MotorPeak, 1, kPeakLegendText, "", motorCurveLine(peak, n));
+        add(PerformanceLine::MotorPeak, kPeakLegendText, "", motorCurveLine(peak, n));
     if (options.continuousCurve)
-        add(PerformanceLine::MotorContinuous, 2, stepper ? kStepperLegendText : kRatedLegendText,
-            "", motorCurveLine(continuous, n));
+        add(PerformanceLine::MotorContinuous, stepper ? kStepperLegendText : kRatedLegendText, "",
+            motorCurveLine(continuous, n));
     if (options.peakCurve)
-        add(PerformanceLine::PeakEnvelope, 9, kPeakEnvelopeText,
+        add(PerformanceLine::PeakEnvelope, kPeakEnvelopeText,
             valueText(peakTorque, torqueUnit, peakSpeed, speedUnit),
             envelopeLine(peakTorque, peakSpeed, n));
     if (options.continuousCurve)
-        add(PerformanceLine::RmsEnvelope, 10, kRmsEnvelopeText,
+        add(PerformanceLine::RmsEnvelope, kRmsEnvelopeText,
             valueText(rmsTorque, torqueUnit, maxSpeed, speedUnit),
             envelopeLine(rmsTorque, maxSpeed, n));
     return graph;

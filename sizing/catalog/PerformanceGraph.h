@@ -22,6 +22,11 @@ enum class PerformanceLine {
 };
 inline constexpr int kPerformanceLines = 4;
 
+// The graph palette numbers of the lines, in PerformanceLine order: dark blue, dark green, red,
+// green. The application's peak torque is red, not a lighter blue, so that it never reads as
+// the motor's peak curve.
+inline constexpr std::array<int, kPerformanceLines> kPerformanceLineColours{1, 2, 12, 10};
+
 struct PerformanceGraphOptions {
     bool safetyFactor = true;     // the envelopes' torques raised by the Min. Torque Factor
     bool torqueOverSpeed = true;  // torque on the vertical axis (else speed)

@@ -360,12 +360,25 @@ int recordPosition(const FoundMotorList& aList, int nSortView, int nRecord) {
     return positionIn(aList[static_cast<std::size_t>(nRecord)], nSortView);
 }
 
+std::vector<int> recordsInViewOrder(const FoundMotorList& aList, int nSortView) {
+    if (nSortView < 0 || nSortView > 2) return {};
+    const int n = foundMotorCount(aList);
+    std::vector<int> order(static_cast<std::size_t>(n), -1);
+    // Where two records claim one place, the first of them holds it, as a lookup finds it.
+    for (int i = n - 1; i >= 0; --i) {
+        const int place = positionIn(aList[static_cast<std::size_t>(i)], nSortView);
+        if (place >= 0 && place < n) order[static_cast<std::size_t>(place)] = i;
+    }
+    return order;
+}
+
 ListOptimum listOptimum(const FoundMotorList& aList, int nSortView) {
     ListOptimum result;
     const int n = foundMotorCount(aList);
+    const std::vector<int> order = recordsInViewOrder(aList, nSortView);
     double best = 0;
-    for (int row = 1; row <= n; ++row) {
-        const int k = mnFctRecordAtPosition(aList, nSortView, row - 1);
+    for (int row = 1; row <= n && !order.empty(); ++row) {
+        const int k = order[static_cast<std::size_t>(row - 1)];
         if (k < 0) continue;
         const tFoundMotor& r = aList[static_cast<std::size_t>(k)];
         if (r.Rating > best && r.MeetsAll && r.InertiaOK) {

@@ -101,6 +101,9 @@ std::string msFctFoundMotorResult(const tFoundMotor& tRecord);
 enum SortView : int { kSortByManufacturer = 0, kSortByRating = 1, kSortByTorque = 2 };
 // The record at a 0-based place of the view; -1 when none is there or the view is unknown.
 int mnFctRecordAtPosition(const FoundMotorList& aList, int nSortView, int nPosition);
+// The record at every 0-based place of the view, in one pass over the list; -1 where no record
+// holds a place. Empty for an unknown view.
+std::vector<int> recordsInViewOrder(const FoundMotorList& aList, int nSortView);
 // The place of a record in the view; -1 for an index outside the list or an unknown view.
 int recordPosition(const FoundMotorList& aList, int nSortView, int nRecord);
 

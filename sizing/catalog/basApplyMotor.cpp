@@ -39,31 +39,42 @@ std::string unitClass(bool systemIndependent) {
     return gnUnitSystem == 1 ? "M" : "EE";
 }
 
-// The parameter takes the unit chosen for its type and the catalog value expressed in it.
-void writeValue(tParameter& parameter, double basicValue, bool systemIndependent) {
-    parameter.UnitID = mnFctFindUnit(parameter.UnitType, mnFctSelectedUnit(parameter.UnitType),
-                                     unitClass(systemIndependent));
-    parameter.Factor = mnFctGetBasicUnitFactor(parameter.UnitType, parameter.UnitID);
-    // A unit without a factor would turn every value into infinity; the value stays basic then.
-    parameter.Data = parameter.Factor != 0 ? basicValue / parameter.Factor : basicValue;
-    parameter.UnitText = msFctGetUnitText(parameter.UnitID);
-}
-
 }  // namespace
 
-void mSubApplyMotorToAxis(int nAxisID, const tFoundMotor& tMotorRecord, bool bBrake) {
+void MotorApplier::apply(const tFoundMotor& tMotorRecord) {
     tMotor motor;
-    if (mnFctGetMotorData(nAxisID, motor) == 0) mSubInitMotorData(motor, kGenericMotor);
+    if (mnFctGetMotorData(axis_, motor) == 0) mSubInitMotorData(motor, kGenericMotor);
     motor.MotorManufacturer = tMotorRecord.Manufacturer;
     motor.MotorProductFamily = tMotorRecord.ProductFamily;
     motor.MotorProductKey = tMotorRecord.ProductKey;
     motor.Drive = tMotorRecord.Drive;
     motor.MotorIdentifier = tMotorRecord.MotorTypeID;
     for (const MotorValue& entry : kMotorValues) {
+        const auto slot = static_cast<std::size_t>(entry.slot);
+        tParameter& parameter = motor.MotorParameters[slot];
+        ParameterUnit& unit = units_[slot];
+        // The parameter takes the unit chosen for its type.
+        if (!unit.known || unit.unitType != parameter.UnitType) {
+            unit.known = true;
+            unit.unitType = parameter.UnitType;
+            unit.unitId = mnFctFindUnit(parameter.UnitType, mnFctSelectedUnit(parameter.UnitType),
+                                        unitClass(entry.systemIndependent));
+            unit.factor = mnFctGetBasicUnitFactor(parameter.UnitType, unit.unitId);
+            unit.text = msFctGetUnitText(unit.unitId);
+        }
+        parameter.UnitID = unit.unitId;
+        parameter.Factor = unit.factor;
+        parameter.UnitText = unit.text;
+        // A unit without a factor would turn every value into infinity; the value stays basic
+        // then.
+        const double basicValue = tMotorRecord.*entry.value;
+        parameter.Data = unit.factor != 0 ? basicValue / unit.factor : basicValue;
         const bool brakeValue = entry.slot == kBrakeInertiaSlot || entry.slot == kBrakeWeightSlot;
-        tParameter& parameter = motor.MotorParameters[static_cast<std::size_t>(entry.slot)];
-        writeValue(parameter, tMotorRecord.*entry.value, entry.systemIndependent);
-        if (brakeValue && !bBrake) parameter.Data = 0;
+        if (brakeValue && !brake_) parameter.Data = 0;
     }
-    mSubSetMotorData(nAxisID, motor, false);
+    mSubSetMotorData(axis_, motor, false);
+}
+
+void mSubApplyMotorToAxis(int nAxisID, const tFoundMotor& tMotorRecord, bool bBrake) {
+    MotorApplier(nAxisID, bBrake).apply(tMotorRecord);
 }

@@ -1,5 +1,6 @@
 #include "sizing/catalog/basCatalogSearch.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <span>
@@ -37,14 +38,17 @@ class RunningSearch {
     CatalogsInUse catalogs_;
 };
 
-using CurveKey = std::pair<int, int>;  // motor ID, drive ID
+bool byMotorAndDrive(const PerformanceRow& a, const PerformanceRow& b) {
+    return std::pair(a.MotorID, a.DriveID) < std::pair(b.MotorID, b.DriveID);
+}
 
 // Everything the search reads of one family, read in one query per table.
 struct FamilyRows {
     ReadStatus status = ReadStatus::Read;
     int motorTypeId = 0;
     std::vector<MotorRow> motors;
-    std::map<CurveKey, std::vector<PerformanceRow>> curves;
+    // Every curve row of the family, in the order of motor and drive.
+    std::vector<PerformanceRow> curves;
     std::vector<std::string> implausible;  // product keys of motors passed over
 };
 
@@ -56,6 +60,8 @@ struct SearchRun {
     double overallRatio = 0;
     // The requirements of the family's motors, one after another on the axis.
     std::unique_ptr<MotorRunRequirements> motors;
+    // Makes each candidate the axis motor.
+    std::unique_ptr<MotorApplier> applier;
 };
 
 constexpr const char* kFamilyMotors =
@@ -100,8 +106,11 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
             result.status = ReadStatus::Unreadable;
             return result;
         }
-        for (PerformanceRow& row : curves.rows)
-            result.curves[{row.MotorID, row.DriveID}].push_back(row);
+        result.curves = std::move(curves.rows);
+        // The query orders by motor and drive; the lookup relies on that order whatever the
+        // catalog holds.
+        if (!std::is_sorted(result.curves.begin(), result.curves.end(), byMotorAndDrive))
+            std::stable_sort(result.curves.begin(), result.curves.end(), byMotorAndDrive);
     } catch (const dao::DbError&) {
         // A family that cannot be read yields no motors, and the caller learns why.
         result.motors.clear();
@@ -110,16 +119,33 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
     return result;
 }
 
-// Names the motors whose catalog values no motor can have; the search went on without them.
-void reportImplausible(const std::string& database, const std::vector<std::string>& keys) {
+// The motors passed over since the list started afresh, because their catalog values are ones
+// no motor can have, by catalog in search order.
+std::vector<std::pair<std::string, std::vector<std::string>>> passedOver;
+
+void notePassedOver(const std::string& database, const std::vector<std::string>& keys) {
     if (keys.empty()) return;
-    std::string names;
-    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    if (passedOver.empty() || passedOver.back().first != database)
+        passedOver.emplace_back(database, std::vector<std::string>{});
+    std::vector<std::string>& listed = passedOver.back().second;
+    listed.insert(listed.end(), keys.begin(), keys.end());
+}
+
+// Names, in one warning for the whole search, every motor it passed over.
+void reportPassedOver() {
+    if (passedOver.empty()) return;
+    std::string text;
+    for (const auto& [database, keys] : passedOver) {
+        std::string names;
+        for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+        text += (text.empty() ? "" : "\n") + ("The catalog " + database +
+                                              " holds values no motor can have; these motors were "
+                                              "left out of the search: " +
+                                              names + ".");
+    }
+    passedOver.clear();
     goMessageSystem.nMessageLevel = platform::kLevelWarning;
-    goMessageSystem.sAdditionalMessage = "The catalog " + database +
-                                         " holds values no motor can have; these motors were "
-                                         "left out of the search: " +
-                                         names + ".";
+    goMessageSystem.sAdditionalMessage = text;
     goMessageSystem.nFctDisplay();
 }
 
@@ -175,11 +201,11 @@ bool meetsAll(tFoundMotor& c, bool curvesExist) {
     return c.InertiaRatioOK && c.BrakeOK && c.SpeedOK && peakSide && ratedSide;
 }
 
-// Judges one motor, drive and voltage combination whose requirements are known.
-tFoundMotor evaluate(const MotorRow& motor, const tFoundMotor& candidate, int motorType,
-                     std::span<const PerformanceRow> rows, double voltage, const SearchRun& run,
-                     MotorRequirements& requirements) {
-    tFoundMotor c = candidate;
+// Judges one motor, drive and voltage combination whose requirements are known; c holds the
+// candidate and takes the outcome.
+void evaluate(tFoundMotor& c, const MotorRow& motor, int motorType,
+              std::span<const PerformanceRow> rows, double voltage, const SearchRun& run,
+              MotorRequirements& requirements) {
     runCatalogTests(c, requirements.rms(), requirements.peak(), run.request.loadInertia,
                     run.request.speed, run.request.brake, motor.brakeOptional);
     testCurves(c, rows, voltage, motorType == kStepperMotor, run, requirements);
@@ -194,12 +220,22 @@ tFoundMotor evaluate(const MotorRow& motor, const tFoundMotor& candidate, int mo
     c.LengthOK = !(run.request.lengthLimit > 0 && length > run.request.lengthLimit);
     c.FlangeOK = !(run.request.flangeLimit > 0 && c.FlangeSize > run.request.flangeLimit);
     if (!c.LengthOK || !c.FlangeOK) c.MeetsAll = false;
-    return c;
 }
 
 bool listed(const tFoundMotor& c, const SearchRun& run) {
     return (!run.request.matchingOnly || c.MeetsAll) &&
            (!run.request.skipVoltageFailures || c.VoltageOK);
+}
+
+// The curve rows of one motor and drive of the family.
+std::span<const PerformanceRow> curveRows(const FamilyRows& family, const MotorRow& motor,
+                                          const DriveRow& drive) {
+    PerformanceRow key;
+    key.MotorID = motor.values.MotorID;
+    key.DriveID = drive.id;
+    const auto [first, last] =
+        std::equal_range(family.curves.begin(), family.curves.end(), key, byMotorAndDrive);
+    return {first, last};
 }
 
 // A motor without drive rows is tried once with its own torques under the drive "-".
@@ -221,17 +257,19 @@ void searchMotor(const MotorRow& motor, const FamilyRows& family, tFoundMotor ca
         candidate.RatedTorque = drive.ratedTorque;
         candidate.MaxTorque = drive.maxTorque;
         // The axis holds each candidate in turn and keeps the last one.
-        mSubApplyMotorToAxis(run.request.axis, candidate, run.request.brake);
+        run.applier->apply(candidate);
         if (!calculated) requirements.calculate();
         calculated = true;
-        auto found = family.curves.find({motor.values.MotorID, drive.id});
-        std::span<const PerformanceRow> rows;
-        if (found != family.curves.end()) rows = found->second;
+        const std::span<const PerformanceRow> rows = curveRows(family, motor, drive);
         for (double voltage : voltages) {
-            const tFoundMotor c =
-                evaluate(motor, candidate, family.motorTypeId, rows, voltage, run, requirements);
-            if (!listed(c, run)) continue;
-            appendFoundMotor(list) = c;
+            // Judged in its place at the end of the list, and taken out again when not listed.
+            tFoundMotor& c = appendFoundMotor(list);
+            c = candidate;
+            evaluate(c, motor, family.motorTypeId, rows, voltage, run, requirements);
+            if (!listed(c, run)) {
+                list.pop_back();
+                continue;
+            }
             lowerRatingReferences(c);
         }
     }
@@ -290,7 +328,8 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     RunningSearch running;
     result.final = request.final;
     continueFoundList(aList, request.append);
-    SearchRun run{request, {}, 0, nullptr};
+    SearchRun run{
+        request, {}, 0, nullptr, std::make_unique<MotorApplier>(request.axis, request.brake)};
     AxisRequirements& engine = axisRequirements();
     engine.segmentMaxVelocities(request.axis, run.segmentSpeeds);
     run.overallRatio = engine.overallRatio(request.axis);
@@ -306,12 +345,17 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     else
         family.status = ReadStatus::NotOpen;
     result.status = family.status;
-    reportImplausible(request.triple.database, family.implausible);
+    if (!request.append) passedOver.clear();
+    notePassedOver(request.triple.database, family.implausible);
     if (!family.motors.empty() && searchFamily(family, run, aList)) {
         result.cancelled = true;
         result.final = true;
     }
-    if (result.final) rateFoundMotors(aList, request.loadInertia, request.brake);
+    if (result.final) {
+        rateFoundMotors(aList, request.loadInertia, request.brake);
+        // One warning for the search, after its last call, however many families it read.
+        reportPassedOver();
+    }
     result.count = foundMotorCount(aList);
     return result;
 }

@@ -5,6 +5,7 @@
 // of every test, the rating and its places in the three result orders. A list of found motors
 // holds exactly its records.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct tFoundMotor {
     int ManufacturerPosition = 0;
 };
 
-using FoundMotorList = std::vector<tFoundMotor>;
+using FoundMotorList = std::deque<tFoundMotor>;
 
 // The number of records of a list.
 int foundMotorCount(const FoundMotorList& aList);

@@ -2,24 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <numeric>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Places every record by the given strict order, unless record 0 shows that the order was
-// computed for this list already; an empty list has nothing to place.
-template <typename Before>
-void placeRecords(FoundMotorList& list, int tFoundMotor::*position, Before before) {
+// Places every record by its key in the given strict order, ties in list order, unless record 0
+// shows that the order was computed for this list already; an empty list has nothing to place.
+// The keys are sorted beside their record numbers, so a long list is not visited at random.
+template <typename Key, typename Before>
+void placeRecords(FoundMotorList& list, int tFoundMotor::*position, Key key, Before before) {
     if (list.empty() || list.front().*position != -1) return;
-    const int count = foundMotorCount(list);
-    std::vector<int> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
+    using KeyType = std::decay_t<decltype(key(list.front()))>;
+    std::vector<std::pair<KeyType, int>> order;
+    order.reserve(list.size());
+    for (const tFoundMotor& record : list)
+        order.emplace_back(key(record), static_cast<int>(order.size()));
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return before(list[a], list[b]); });
-    for (int place = 0; place < count; ++place) {
-        tFoundMotor& record = list[order[place]];
+                     [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    for (int place = 0; place < static_cast<int>(order.size()); ++place) {
+        tFoundMotor& record =
+            list[static_cast<std::size_t>(order[static_cast<std::size_t>(place)].second)];
         record.*position = place;
         // The work mark ends as a completed selection leaves it: every record placed.
         record.SortMark = -1;
@@ -39,20 +46,17 @@ double torqueKey(const tFoundMotor& record) {
 }  // namespace
 
 void mSubOrderByRating(FoundMotorList& aList) {
-    placeRecords(
-        aList, &tFoundMotor::RatingPosition,
-        [](const tFoundMotor& a, const tFoundMotor& b) { return ratingKey(a) > ratingKey(b); });
+    placeRecords(aList, &tFoundMotor::RatingPosition, ratingKey, std::greater<double>());
 }
 
 void mSubOrderByTorque(FoundMotorList& aList) {
-    placeRecords(
-        aList, &tFoundMotor::TorquePosition,
-        [](const tFoundMotor& a, const tFoundMotor& b) { return torqueKey(a) < torqueKey(b); });
+    placeRecords(aList, &tFoundMotor::TorquePosition, torqueKey, std::less<double>());
 }
 
 void mSubOrderByManufacturer(FoundMotorList& aList) {
     // std::string compares by unsigned character codes, so "Beta" comes before "alpha".
     placeRecords(
         aList, &tFoundMotor::ManufacturerPosition,
-        [](const tFoundMotor& a, const tFoundMotor& b) { return a.Manufacturer < b.Manufacturer; });
+        [](const tFoundMotor& record) -> const std::string& { return record.Manufacturer; },
+        std::less<std::string>());
 }

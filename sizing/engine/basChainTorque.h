@@ -49,10 +49,12 @@ struct SegmentTorqueCase {
     bool brakeAppliedAtZeroSpeed = false;
 };
 
-// The torque a segment needs at the shaft, in the scale of its inputs; positive where the motor
-// drives along the motion, whichever its direction. In a horizontal application the static and
-// the signed acceleration torque add up, the thrust part turned against a backward move; with
-// gravity along the
-// motion the efficiency is undone and reapplied according to whether the motor drives or is
-// driven, and the acceleration torque acts by its magnitude in the direction the motion needs.
+// The torque a segment needs at the shaft, in the scale of its inputs. In a horizontal
+// application it is positive where the motor drives along the motion, whichever its direction:
+// the static and the signed acceleration torque add up, the thrust part turned against a
+// backward move. With gravity along the motion it is positive in the direction of positive
+// motion, whichever way the segment moves (lowering a load that a positive move lifts, a
+// positive torque holds it back): the efficiency is undone and reapplied according to whether
+// the motor drives or is driven, and the acceleration torque acts by its magnitude in the
+// direction the motion needs.
 double segmentTorque(const SegmentTorqueCase& segment);

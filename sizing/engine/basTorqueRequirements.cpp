@@ -368,12 +368,18 @@ void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUn
         mnFctGetConversionFactor(kUnitNewtonMetre, metric ? kUnitNewtonMetre : kUnitPoundInch);
     const double divisor = metric ? kMetricPowerDivisor : kEEPowerDivisor;
 
+    // On a horizontal axis a segment torque is positive where the motor drives the move,
+    // whichever its direction, so the power takes the speed's magnitude. With gravity along the
+    // motion it is positive in the direction of positive motion: moving the other way, a
+    // positive torque holds the load back, and the signed speed makes that power generated.
+    const bool horizontal = mnFctGetMountingAngle(nAxisID) == 0;
     aSpeeds.resize(segments, 0);
     aPower.assign(segments, 0);
     for (std::size_t i = 0; i < segments; ++i) {
         const double torque = i < torques.size() ? torques[i] * toPowerTorque : 0;
         aSpeeds[i] *= ratio;
-        aPower[i] = torque * aSpeeds[i] / divisor;
+        const double speed = horizontal ? std::fabs(aSpeeds[i]) : aSpeeds[i];
+        aPower[i] = torque * speed / divisor;
     }
 }
 

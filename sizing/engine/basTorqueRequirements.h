@@ -48,7 +48,9 @@ double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocitie
 // Motor speed over load speed; 0 for an absent axis or a profile that does not move.
 double mnFctGetOverallRatio(int nAxisID);
 // Power (kW in the Metric system, hp otherwise; the unit goes to nPowerUnitID) and motor speed
-// (rpm) of every segment, from the segment torques with the motor.
+// (rpm, with its sign) of every segment, from the segment torques with the motor: positive where
+// the motor drives the load (motoring), negative where the load drives the motor (generating),
+// in either direction of motion.
 void mSubGetSegmentPower(int nAxisID, std::vector<double>& aPower, int& nPowerUnitID,
                          std::vector<double>& aSpeeds);
 // Product of the efficiencies of every mechanism of the axis; 1 for an absent axis.

@@ -8,6 +8,7 @@ class NoProgress : public ProgressDisplay {
     void show(const std::string&) override {}
     void mSubInitializeProgressBar(int) override {}
     bool mbFctProgressBarTick(bool, int) override { return false; }
+    void hide() override {}
 };
 
 NoProgress noProgress;

@@ -17,6 +17,8 @@ class ProgressDisplay {
     // With bUpdate one step of the bar, the count shown and pending events run once; True once the
     // user has pressed Cancel.
     virtual bool mbFctProgressBarTick(bool bUpdate, int nMotorsFound) = 0;
+    // Takes the window off the screen once the search is over.
+    virtual void hide() = 0;
 };
 
 // The display in use.

@@ -1,12 +1,12 @@
 #include "sizing/foundation/basLookupTables.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "common/basEnvironment.h"
 #include "platform/Db.h"
 #include "platform/Environment.h"
+#include "platform/NumberText.h"
 #include "platform/Seams.h"
 
 namespace {
@@ -24,9 +24,7 @@ const LookupTable kEfficiencies{"Efficiency", "Mechanism", {"Mechanism", "Effici
 // A grid shows a number in its plain form with the user's decimal separator.
 std::string cellText(const dao::Value& value) {
     if (value.kind() != dao::Value::Kind::Double) return value.toText();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value.toDouble());
-    std::string text = buffer;
+    std::string text = platform::numberText(value.toDouble());
     const auto point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, platform::localeDecimalSeparator());
     return text;

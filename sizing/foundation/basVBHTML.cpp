@@ -2,8 +2,7 @@
 
 #include <strings.h>
 
-#include "common/basEnvironment.h"
-#include "platform/Seams.h"
+#include "common/HelpPage.h"
 
 void mSubShowHelpTopic(const std::string& sTopic) {
     // Topics carry the page extension of the help file; the pages of the help folder are .html.
@@ -12,5 +11,5 @@ void mSubShowHelpTopic(const std::string& sTopic) {
     if (page.size() > extension.size() &&
         strcasecmp(page.c_str() + page.size() - extension.size(), extension.c_str()) == 0)
         page.resize(page.size() - extension.size());
-    platform::openHelpTopic(gsAppPath, page);
+    showHelpPage(page);
 }

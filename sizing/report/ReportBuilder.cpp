@@ -185,6 +185,7 @@ void mSubWriteNonHorizontalNote(ReportLineWriter& writer, int nAxisID) {
     writeEmptyLine(writer);
     std::string text;
     writer.setLineBold(true);
+    writer.setLineKeepWithNext(true);
     writer.mSubWriteReportLine(kReportLabelColumn, text, 505, kReportLineOutput);
     text = msFctResText(506) + " " +
            msFctResText(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID) ? 507 : 508);
@@ -227,8 +228,7 @@ void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
         writer.mSubWriteReportLine(kReportRowColumn, label, kRatioText, kReportLineAdd);
         std::string value = ratioText(loadBase, m.rotor + m.brake);
         writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineAdd);
-        std::string unit = ": 1";
-        writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, kReportLineOutput);
+        writeUnitItem(writer, ": 1", kReportLineOutput);
     }
 
     writeEmptyLine(writer);
@@ -276,6 +276,8 @@ void mSubWriteDriveSection(ReportLineWriter& writer, int nAxisID, double dRmsTor
     mSubGetSegmentPower(nAxisID, power, powerUnit, speeds);
     const PowerExtremes extremes = powerExtremes(power);
     const std::string unitText = msFctGetUnitText(powerUnit);
+    // The generating line has no label of its own: it stays on the page of "Max. Power".
+    writer.setLineKeepWithNext(true);
     writePowerLine(writer, 291, extremes.motoring, unitText);
     writePowerLine(writer, 0, extremes.generating, unitText);
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kWordNotLoaded = 228;
 constexpr int kWordNotLoadedCode = 1009;
+constexpr int kSavedNotOpened = 594;
 constexpr int kReportNotBuilt = 240;
 constexpr int kReportNotBuiltCode = 2022;
 // The run-time error of a word processor that cannot be started.
@@ -125,7 +126,11 @@ bool exportReportDocument(const std::string& versionText,
                                       "No program of the desktop opens " + document);
             break;
     }
-    // The document is complete; it stays for the user to open by hand.
-    showWordNotLoaded();
+    // The document is complete; it stays for the user to open by hand, who is told where it is.
+    showMessage({.level = platform::kLevelWarning,
+                 .textNumber = kSavedNotOpened,
+                 .extraText = document,
+                 .code = kWordNotLoadedCode,
+                 .withErrorInfo = true});
     return false;
 }

@@ -88,11 +88,13 @@ void ReportLineWriter::outputLine(int nColumn) {
     style.italic = mbLineItalic;
     style.pointSize = gnReportFontSize;
     style.color = gnReportTextColor;
+    style.keepWithNext = keepWithNext_;
     // A line the page refused is not copied and keeps its attributes; the next call goes on.
     if (!target_.mbFctOutputPreviewLine(msReportLine, style)) return;
     if (nColumn != kReportPreviewOnly) msReportCopy += msReportLine + "\r\n";
     mbLineBold = false;
     mbLineItalic = false;
+    keepWithNext_ = false;
     msReportLine.clear();
 }
 

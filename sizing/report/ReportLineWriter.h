@@ -13,6 +13,9 @@ struct ReportLineStyle {
     bool italic = false;
     int pointSize = 10;
     long color = 0;  // RGB as the settings file holds it: red in the low byte
+    // The line stands on one page with the line after it: a heading with what it heads, a
+    // labelled line with the unlabelled one that continues it.
+    bool keepWithNext = false;
 };
 
 // Where printed lines go (the report window's paged document, or a test's list).
@@ -57,6 +60,7 @@ class ReportLineWriter {
     // Attributes of the next output line only.
     void setLineBold(bool bold) { mbLineBold = bold; }
     void setLineItalic(bool italic) { mbLineItalic = italic; }
+    void setLineKeepWithNext(bool keep) { keepWithNext_ = keep; }
     bool lineBold() const { return mbLineBold; }
     bool lineItalic() const { return mbLineItalic; }
     // The line being assembled.
@@ -73,6 +77,7 @@ class ReportLineWriter {
     std::string msReportLine;
     bool mbLineBold = false;
     bool mbLineItalic = false;
+    bool keepWithNext_ = false;
     std::string msReportCopy;
 };
 

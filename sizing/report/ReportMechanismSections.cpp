@@ -28,6 +28,7 @@ bool isServoReducer(int identifier) {
 
 void writeTitleLine(ReportLineWriter& writer, int mechanism, const tMechanism& record) {
     writer.setLineBold(true);
+    writer.setLineKeepWithNext(true);
     std::string text;
     writer.mSubWriteReportLine(kReportHeadingColumn, text, 167, kReportLineAdd);
     text = " " + std::to_string(mechanism + 1) + " : ";
@@ -53,6 +54,7 @@ void writeWarnings(ReportLineWriter& writer, int axis, int mechanism) {
 void writeSubHeading(ReportLineWriter& writer, int textID) {
     std::string text;
     writer.setLineBold(true);
+    writer.setLineKeepWithNext(true);
     writer.mSubWriteReportLine(kReportRowColumn, text, textID, kReportLineOutput);
 }
 

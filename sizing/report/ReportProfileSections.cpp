@@ -32,6 +32,7 @@ constexpr int kCurrentUnit = 66;
 void writeColonHeading(ReportLineWriter& writer, int textID) {
     std::string text;
     writer.setLineBold(true);
+    writer.setLineKeepWithNext(true);
     writer.mSubWriteReportLine(kReportHeadingColumn, text, textID, kReportLineAdd);
     text = " :";
     writer.mSubWriteReportLine(kReportHeadingColumn, text, 0, kReportLineOutput);
@@ -123,6 +124,7 @@ void writeSegmentBlock(ReportLineWriter& writer, int axis, int segment, const Se
     std::string text;
     writer.setLineBold(true);
     writer.setLineItalic(true);
+    writer.setLineKeepWithNext(true);
     writer.mSubWriteReportLine(kReportRowColumn, text, 194, kReportLineAdd);
     text = " " + std::to_string(segment + 1);
     writer.mSubWriteReportLine(kReportRowColumn, text, 0, kReportLineOutput);

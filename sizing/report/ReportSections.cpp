@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -57,6 +58,7 @@ void writeEmptyLine(ReportLineWriter& writer) {
 void writeHeading(ReportLineWriter& writer, int textID) {
     std::string text;
     writer.setLineBold(true);
+    writer.setLineKeepWithNext(true);
     writer.mSubWriteReportLine(kReportHeadingColumn, text, textID, kReportLineOutput);
 }
 
@@ -72,7 +74,13 @@ void writeValueRow(ReportLineWriter& writer, int labelID, std::string value, std
     std::string label;
     writer.mSubWriteReportLine(kReportRowColumn, label, labelID, kReportLineAdd);
     writer.mSubWriteReportLine(kReportValueColumn, value, 0, kReportLineAdd);
-    writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, kReportLineOutput);
+    writeUnitItem(writer, std::move(unit), kReportLineOutput);
+}
+
+void writeUnitItem(ReportLineWriter& writer, std::string unit, int mode) {
+    if (!unit.empty() && writer.pendingLine().size() >= static_cast<std::size_t>(kReportUnitColumn))
+        unit.insert(0, " ");
+    writer.mSubWriteReportLine(kReportUnitColumn, unit, 0, mode);
 }
 
 void writePowerLine(ReportLineWriter& writer, int labelID, double value, const std::string& unit) {
@@ -80,8 +88,7 @@ void writePowerLine(ReportLineWriter& writer, int labelID, double value, const s
     if (labelID != 0) writer.mSubWriteReportLine(kReportRowColumn, text, labelID, kReportLineAdd);
     text = msFctFormatValue(value);
     writer.mSubWriteReportLine(kReportValueColumn, text, 0, kReportLineAdd);
-    text = unit;
-    writer.mSubWriteReportLine(kReportUnitColumn, text, 0, kReportLineAdd);
+    writeUnitItem(writer, unit, kReportLineAdd);
     text.clear();
     // The unit column is reached already, so the note follows the unit text directly.
     if (value > 0)

@@ -26,6 +26,9 @@ void writeNameRow(ReportLineWriter& writer, int labelID, std::string value,
                   const std::string& emptyValue);
 // A label, a value and its unit text.
 void writeValueRow(ReportLineWriter& writer, int labelID, std::string value, std::string unit);
+// The unit text at the unit column with the mode; after a value that fills its field up to the
+// unit column it keeps one blank before it, so value and unit never run together.
+void writeUnitItem(ReportLineWriter& writer, std::string unit, int mode);
 
 // A power line: the label (none for 0), the value and its unit text, followed by " (Motoring)"
 // for a power above 0 or " (Generating)" below 0.

@@ -18,8 +18,9 @@ extern double gdActuatorLoad;
 // start from the choices made earlier for the axis. The selector always opens afresh.
 extern bool gbRestoreActuatorChoice;
 
-// What the selector's boxes hold when Okay is pressed, already checked: inertia kg·cm²,
-// stroke mm, thrust force kg, angle degrees.
+// What the selector's boxes hold when Okay is pressed, already checked: stroke mm, thrust force
+// kg, angle degrees; and the actuator's own inertia in kg·cm², without the applied load, which
+// the chain reflects through the lead as the axis load.
 struct ActuatorApplication {
     std::string sProductKey;
     double dInertia = 0;

@@ -1,11 +1,10 @@
 #include "sizing/vendor/FestoDgeCatalog.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 #include "common/basResText.h"
 #include "platform/Db.h"
+#include "platform/NumberText.h"
 #include "platform/Seams.h"
 
 std::vector<tActuatorData> gaActuatorData;
@@ -18,18 +17,8 @@ constexpr const char* kRangePrefix = "1...";
 
 bool isRange(const std::string& sText) { return sText.rfind(kRangePrefix, 0) == 0; }
 
-// The number a stored stroke text begins with, blanks skipped; 0 without one.
-double leadingNumber(const std::string& sText) {
-    std::size_t start = 0;
-    while (start < sText.size() && std::isspace(static_cast<unsigned char>(sText[start]))) ++start;
-    const char* begin = sText.c_str() + start;
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    return end == begin ? 0.0 : value;
-}
-
 double strokeSortValue(const std::string& sEntry) {
-    return leadingNumber(isRange(sEntry) ? sEntry.substr(4) : sEntry);
+    return platform::leadingNumber(isRange(sEntry) ? sEntry.substr(4) : sEntry);
 }
 
 const char* driveCode(ActuatorDrive drive) {
@@ -85,7 +74,7 @@ bool mbFctStrokeMatches(const std::string& sStroke, const std::string& sEntry) {
 
 long mnFctRangeEnd(const std::string& sStroke) {
     if (!isRange(sStroke)) return -1;
-    return static_cast<long>(leadingNumber(sStroke.substr(4)));
+    return static_cast<long>(platform::leadingNumber(sStroke.substr(4)));
 }
 
 void mSubSortStrokes(std::vector<std::string>& aStrokes) {

@@ -12,22 +12,31 @@ constexpr const char* kNoElement = "None";
 }  // namespace
 
 std::array<std::string, kOptionSlotCount> optionSlots(const ActuatorOptionChoices& choices) {
+    // One entry per group that offers options, in ordering-code order: its element, or empty.
     std::vector<std::string> elements;
     auto add = [&elements](bool bOffered, const std::string& sOption) {
-        if (bOffered && !sOption.empty() && sOption != kNoElement) elements.push_back(sOption);
+        if (!bOffered) return;
+        // Only the slide and the additional slide offer "None"; it stands for no element.
+        elements.push_back(sOption == kNoElement ? std::string() : sOption);
     };
-    // Only the slide and the additional slide offer "None"; in the other groups it never occurs.
     add(choices.bDriveHead, choices.sDriveHead);
     add(choices.bGuide, choices.sGuide);
     add(choices.bDriveShaftLeft, choices.sDriveShaftLeft);
     add(choices.bDriveShaftRight, choices.sDriveShaftRight);
     add(choices.bSlide, choices.sSlide);
-    add(choices.bAddDriveHead && choices.bAddDriveHeadTicked, "ZWK");
+    const std::size_t slide = elements.size() - (choices.bSlide ? 1 : 0);
+    add(choices.bAddDriveHead, choices.bAddDriveHeadTicked ? "ZWK" : "");
     add(choices.bAddSlide, choices.sAddSlide);
+    if (choices.bSlide && choices.bAddSlide && !choices.bAddDriveHead && elements[slide].empty()) {
+        // The additional slide moves into the empty slide's slot right before it.
+        elements[slide] = elements[slide + 1];
+        elements[slide + 1].clear();
+    }
 
     std::array<std::string, kOptionSlotCount> aSlots;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const std::size_t slot = std::min<std::size_t>(i, kOptionSlotCount - 1);
+        if (elements[i].empty()) continue;
         if (!aSlots[slot].empty()) aSlots[slot] += "-";
         aSlots[slot] += elements[i];
     }

@@ -33,10 +33,13 @@ struct ActuatorOptionChoices {
     std::string sAddSlide;
 };
 
-// The five option slots (boxes 4 to 8) for the choices: the elements in ordering-code order
-// (drive head, guide, the two drive shafts, slide, "ZWK", additional slide), each in the next
-// free slot, so a group without an element leaves no gap and the same choices always give the
-// same slots. Elements beyond the fifth share the last slot, joined by "-", so none is lost.
+// The five option slots (boxes 4 to 8) for the choices. Every group that offers options takes
+// the next slot in ordering-code order (drive head, guide, the two drive shafts, slide, "ZWK",
+// additional slide), and keeps it empty while its choice gives no element (slide or additional
+// slide "None", "ZWK" unticked), so the key shows the gap. A slide "None" directly before the
+// additional slide gives its slot to the additional slide; with "ZWK"'s slot between them the
+// additional slide keeps its own, never taking "ZWK"'s. Elements beyond the fifth slot share
+// the last one, joined by "-", so none is lost; the same choices always give the same slots.
 std::array<std::string, kOptionSlotCount> optionSlots(const ActuatorOptionChoices& choices);
 
 // "module design-size-stroke-function-slot4-...-slot8", trailing "-" cut; inner empty elements

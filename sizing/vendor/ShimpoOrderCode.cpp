@@ -1,6 +1,6 @@
 #include "sizing/vendor/ShimpoOrderCode.h"
 
-#include <cstdlib>
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ std::array<OrderCodeMenu, kOrderCodePositions> initialMenus() {
 
 }  // namespace
 
-double ratioCodeValue(const std::string& ratioCode) { return std::atof(ratioCode.c_str()); }
+double ratioCodeValue(const std::string& ratioCode) { return platform::leadingNumber(ratioCode); }
 
 ShimpoOrderCode::ShimpoOrderCode()
     : menus_(initialMenus()), codes_{"VR", "AF", "D", "05", "0", "145", "0000", "000"} {}

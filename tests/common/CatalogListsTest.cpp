@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
+#include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
@@ -51,6 +54,7 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     ASSERT_EQ(messages.codes(), std::vector<int>{1002});
     EXPECT_EQ(messages.shown()[0].textNumber, 42);
     EXPECT_EQ(messages.shown()[0].title, "Critical Message - 1002");
+    EXPECT_EQ(messages.shown()[0].additionalText, "Missing.UDB");  // the file is named
     EXPECT_TRUE(isOpen(gaUserDbs, 0));
     EXPECT_FALSE(isOpen(gaUserDbs, 1));
     EXPECT_TRUE(isOpen(gaUserDbs, 2));
@@ -60,12 +64,56 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     EXPECT_TRUE(isOpen(gaManufacturerDbs, 0));
 }
 
+// A listed file that still cannot be opened is not reported again at the next opening; a file
+// that opened in between is reported anew when it fails again.
+TEST_F(CatalogLists, AFailureIsReportedOnceWhileItLasts) {
+    selectProgram(Program::Catalog);
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    EXPECT_EQ(messages.codes(), std::vector<int>{1002});
+    std::filesystem::copy_file(folder.file("A.UDB"), folder.file("Missing.UDB"));
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));  // "../A.UDB" still fails, unreported
+    EXPECT_EQ(messages.codes(), std::vector<int>{1002});
+    std::filesystem::remove(folder.file("Missing.UDB"));
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    EXPECT_EQ(messages.codes(), (std::vector<int>{1002, 1002}));
+    EXPECT_EQ(messages.shown()[1].additionalText, "Missing.UDB");
+}
+
 TEST_F(CatalogLists, SizingProgramDropsNamesWhoseFileIsMissing) {
     EXPECT_TRUE(mbFctOpenCatalogDatabases(true));
     EXPECT_EQ(gaUserDbNames.size(), 2u);
     EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"A.UDB", "B.UDB"}));
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(isOpen(gaUserDbs, 1));
+}
+
+// The sizing program goes on without catalogs it cannot open: one message names each of them
+// and says that they are left out of the search and unregistered, which dropping them does.
+TEST_F(CatalogLists, SizingProgramNamesEveryCatalogItCouldNotOpenInOneMessage) {
+    testing_support::writeTextFile(folder.file("Broken.UDB"), "not a database");
+    testing_support::writeTextFile(folder.file("Empty.MFD"), "");
+    gaUserDbNames = {"Broken.UDB", "A.UDB"};
+    gaManufacturerDbNames = {"Empty.MFD", "Maker.MFD"};
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    ASSERT_EQ(messages.codes(), std::vector<int>{1013});
+    const platform::MessageRequest& shown = messages.shown()[0];
+    EXPECT_EQ(shown.level, platform::kLevelCritical);
+    EXPECT_EQ(shown.title, "Critical Message - 1013");
+    EXPECT_EQ(shown.textNumber, 593);
+    const std::string said = msFctResText(593);
+    EXPECT_NE(said.find("left out of the motor search"), std::string::npos);
+    EXPECT_NE(said.find("taken off the registered catalogs"), std::string::npos);
+    EXPECT_EQ(said.find("abort"), std::string::npos);
+    // The engine's reason for the first, then the text, then every catalog by name.
+    const std::string tail = "\r\n\r\n" + said + "\r\n\r\nEmpty.MFD\r\nBroken.UDB";
+    ASSERT_GE(shown.text.size(), tail.size());
+    EXPECT_EQ(shown.text.substr(shown.text.size() - tail.size()), tail);
+    // The reason is the first catalog's.
+    EXPECT_LT(shown.text.find("Empty.MFD"), shown.text.size() - tail.size());
+    mSubDropUnopenedCatalogs();
+    EXPECT_EQ(gaUserDbNames, std::vector<std::string>{"A.UDB"});
+    EXPECT_EQ(gaManufacturerDbNames, std::vector<std::string>{"Maker.MFD"});
 }
 
 TEST_F(CatalogLists, ClosingClosesEveryCatalogAndOnRequestTheSystemDatabase) {
@@ -178,7 +226,7 @@ TEST_P(UnreadableCatalog, IsRefusedWithTheOpenFailureMessage) {
     gaUserDbNames = {"Broken.UDB", "A.UDB"};
     EXPECT_FALSE(mbFctOpenCatalogDatabases(false));
     ASSERT_EQ(messages.codes(), std::vector<int>{1013});
-    EXPECT_EQ(messages.shown()[0].textNumber, 41);
+    EXPECT_EQ(messages.shown()[0].textNumber, 593);
     EXPECT_FALSE(isOpen(gaUserDbs, 0));
     EXPECT_TRUE(isOpen(gaUserDbs, 1));
 }

@@ -118,6 +118,38 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumericKeyTest,
                                            KeyCase{"3", ".", false}, KeyCase{"3", "7", true},
                                            KeyCase{"3", "a", false}));
 
+struct PlainCase {
+    const char* text;
+    const char* separator;
+    bool negativeAllowed;
+    bool plain;
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" with '" << c.separator << "'"
+        << (c.negativeAllowed ? ", minus" : "");
+}
+
+class PlainNumberTest : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainNumberTest, WholeTextAsTheNumericFieldsTakeIt) {
+    WithSeparator separator(GetParam().separator);
+    EXPECT_EQ(mbFctIsPlainNumber(GetParam().text, GetParam().negativeAllowed), GetParam().plain);
+}
+
+// What the key filter can leave (digits, one separator, a leading minus where allowed, or no
+// digit at all) is plain; an exponent, a letter, a second separator or a misplaced minus is not.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlainNumberTest,
+    ::testing::Values(PlainCase{"12", ".", false, true}, PlainCase{"12.5", ".", false, true},
+                      PlainCase{"12,5", ",", false, true}, PlainCase{"12.5", ",", false, false},
+                      PlainCase{"", ".", false, true}, PlainCase{".", ".", false, true},
+                      PlainCase{"-", ".", true, true}, PlainCase{"-3", ".", true, true},
+                      PlainCase{"-3", ".", false, false}, PlainCase{"3-", ".", true, false},
+                      PlainCase{" 7 ", ".", false, true}, PlainCase{"1 000", ".", false, false},
+                      PlainCase{"2.5e-3", ".", false, false}, PlainCase{"1.2.3", ".", false, false},
+                      PlainCase{"+4", ".", false, false}, PlainCase{"4a", ".", false, false}));
+
 TEST(IntegerHelpers, QuotientAndModulo) {
     EXPECT_EQ(mnFctModulo(-1, 7), 6);
     EXPECT_EQ(mnFctModulo(14, 7), 0);

@@ -159,11 +159,11 @@ TEST(MessageSystem, CatalogProgramTitlesAndButtonsFromItsOwnTexts) {
         std::vector<std::pair<int, std::string>> slots;
     };
     const Case cases[] = {
-        {32, 4, "Warning Query", {{1, "Yes"}, {2, "No"}}},
+        {32, 4, "Warning Query", {{1, "&Yes"}, {2, "&No"}}},
         {16, 0, "Critical Message", {{2, "Okay"}}},
         {48, 1, "Warning Message", {{1, "Okay"}, {2, "Cancel"}}},
         {64, 2, "Information Message", {{0, "Abort"}, {1, "Retry"}, {2, "Ignore"}}},
-        {0, 3, "Information Message", {{0, "Yes"}, {1, "No"}, {2, "Cancel"}}},
+        {0, 3, "Information Message", {{0, "&Yes"}, {1, "&No"}, {2, "Cancel"}}},
     };
     for (const Case& c : cases) {
         goMessageSystem.nMessageLevel = c.level;

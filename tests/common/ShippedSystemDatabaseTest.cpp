@@ -342,8 +342,9 @@ TEST_F(ShippedSystemDatabase, LabelsAndHelpTopicsExist) {
     }
 }
 
-TEST_F(ShippedSystemDatabase, EveryFeatureIsSwitchedOn) {
-    EXPECT_TRUE(gbCustomization);
+// The general edition: every catalog and manufacturer is searched, with every feature on.
+TEST_F(ShippedSystemDatabase, GeneralEditionWithEveryFeatureSwitchedOn) {
+    EXPECT_FALSE(gbCustomization);
     EXPECT_TRUE(gbJerkLimitation);
     EXPECT_TRUE(gbHoldingBrake);
     EXPECT_TRUE(gbComponentDB);

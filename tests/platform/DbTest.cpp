@@ -5,6 +5,7 @@
 
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
+#include "tests/support/NumericLocale.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -112,6 +113,21 @@ TEST_F(DbTest, FindFirstMovesToMatchOrReportsNoMatch) {
     EXPECT_FALSE(rs->findFirst("ID", Value(99)));
     EXPECT_TRUE(rs->noMatch());
     EXPECT_EQ(rs->getLong("ID"), 3);
+}
+
+// The windowed programs run with the C library in the user's locale; a German decimal comma must
+// not reach the text of a stored number, nor stop the reading of a number stored as text.
+TEST_F(DbTest, NumbersAndTheirTextsKeepThePointInAGermanLocale) {
+    testing_support::NumericLocale german(testing_support::kGermanLocale);
+    SKIP_WITHOUT_LOCALE(german);
+    auto rs = db->openDynaset("Motors", "Name = ?", {Value("Zeta")});
+    EXPECT_EQ(rs->getText("Torque"), "1.5");
+    EXPECT_EQ(Value(7.25).toText(), "7.25");
+    EXPECT_EQ(Value("2.5 mm").toDouble(), 2.5);
+    // A text compared with a stored number: 7.25 is O'Brien's torque.
+    auto table = db->openTable("Motors");
+    EXPECT_TRUE(table->findFirst("Torque", Value("7.25")));
+    EXPECT_EQ(table->getText("Name"), "O'Brien \"X\"");
 }
 
 TEST_F(DbTest, NullIsDetectedByTypedReads) {

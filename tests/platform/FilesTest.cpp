@@ -91,6 +91,10 @@ struct CauseCase {
     int number;
 };
 
+void PrintTo(const CauseCase& c, std::ostream* os) {
+    *os << "cause " << c.cause << ", number " << c.number;
+}
+
 class CopyFailureCause : public ::testing::TestWithParam<CauseCase> {};
 
 TEST_P(CopyFailureCause, KeepsItsOwnNumber) {

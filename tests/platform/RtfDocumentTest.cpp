@@ -37,6 +37,8 @@ struct EscapeCase {
     const char* why;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.why; }
+
 class RtfEscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(RtfEscapeTest, WritesTheCharactersAsRtf) {
@@ -205,6 +207,8 @@ struct RefusedCase {
     const char* content;
     const char* why;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.why; }
 
 class RtfRefusedTest : public RtfDocumentTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -100,7 +100,11 @@ TEST_F(OpenerTest, HelpTopicIsAPageOfTheHelpFolder) {
     EXPECT_EQ(openHelpTopic(folder.path(), "overview"), OpenResult::Opened);
     EXPECT_EQ(openHelpTopic(folder.path(), "Missing"), OpenResult::Failed);
     EXPECT_EQ(openHelpTopic(folder.path(), "../Overview"), OpenResult::Refused);
-    EXPECT_EQ(opened.size(), 1u);
+    // The program folder ends in "/": the page's path has no doubled separator.
+    EXPECT_EQ(opened, (std::vector<std::string>{"file://" + folder.file("help/Overview.html")}));
+    EXPECT_EQ(helpTopicPage(folder.path(), "OVERVIEW"), folder.file("help/Overview.html"));
+    EXPECT_EQ(helpTopicPage(folder.path(), "Missing"), "");
+    EXPECT_EQ(helpTopicPage(folder.path(), "../help/Overview"), "");
 }
 
 TEST(Seams, MousePointerIsRecordedAndForwarded) {

@@ -1,3 +1,4 @@
--- Feature switches: every feature of the sizing program is available.
+-- Feature switches: the general edition (no customised vendor scope) with every feature of the
+-- sizing program available.
 INSERT INTO FunctionalitySettings ("Customization", "JerkLimitation", "HoldingBrake", "ComponentDB")
-VALUES (-1, -1, -1, -1);
+VALUES (0, -1, -1, -1);

@@ -17,9 +17,7 @@ int treeOffset(AxisWindowKind kind) { return static_cast<int>(kind) + 2; }
 }  // namespace
 
 AxisWindow::AxisWindow(AxisWindowKind kind, int nNameText, QWidget* parent)
-    : QWidget(parent), kind_(kind), nameText_(nNameText) {
-    setMinimumSize(320, 200);
-}
+    : QWidget(parent), kind_(kind), nameText_(nNameText) {}
 
 AxisWindow::~AxisWindow() { mSubMarkAxisWindowClosed(kind_, slot()); }
 

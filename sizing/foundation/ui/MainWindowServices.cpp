@@ -1,11 +1,18 @@
 #include "sizing/foundation/ui/MainWindowServices.h"
 
+#include <QApplication>
 #include <utility>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basCatalogLists.h"
+#include "common/basResText.h"
 
 namespace {
+
+constexpr int kRefusedKeyText = 617;
+
+// True while the status label says that a key was refused.
+bool refusalShown = false;
 
 StatusTextSink& statusSink() {
     static StatusTextSink sink;
@@ -29,7 +36,18 @@ StatusTextSink setStatusTextSink(StatusTextSink sink) {
 }
 
 void mSubSetStatusText(const std::string& sText) {
+    refusalShown = false;
     if (statusSink()) statusSink()(sText);
+}
+
+void mSubSignalRefusedKey() {
+    QApplication::beep();
+    mSubSetStatusText(msFctResText(kRefusedKeyText));
+    refusalShown = true;
+}
+
+void mSubEndRefusedKeySignal() {
+    if (refusalShown) mSubSetStatusText(std::string());
 }
 
 OptionsDialogRunner setOptionsDialogRunner(OptionsDialogRunner runner) {

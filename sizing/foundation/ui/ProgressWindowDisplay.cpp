@@ -23,6 +23,7 @@ class ProgressWindowDisplay : public ProgressDisplay {
     bool mbFctProgressBarTick(bool bUpdate, int nMotorsFound) override {
         return progressWindow().mbFctProgressBarTick(bUpdate, nMotorsFound);
     }
+    void hide() override { hideProgressWindow(); }
 };
 
 }  // namespace

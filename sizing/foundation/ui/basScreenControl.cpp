@@ -1,13 +1,18 @@
 #include "sizing/foundation/ui/basScreenControl.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "common/ui/UpdatesHeld.h"
 #include "platform/Seams.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -61,6 +66,28 @@ bool slotFree(int slot) {
 QWidget* frameOf(AxisWindow* window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return frame;
     return window;
+}
+
+// A new window opens as an icon, as designed. Whenever it is shown as a window again, its frame
+// keeps room for what the window inside needs, whoever sizes it (the user or an arrangement).
+void openAsIcon(AxisWindow* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!frame) {
+        window->showMinimized();
+        return;
+    }
+    // Taken while the window inside is still laid out: an icon's frame holds only its title.
+    const QSize least = frame->minimumSizeHint();
+    // Queued: the frame sets its own remembered geometry after it has announced the new state.
+    QObject::connect(
+        frame, &QMdiSubWindow::windowStateChanged, frame,
+        [frame, least] {
+            if (frame->isMinimized() || frame->isMaximized()) return;
+            frame->setMinimumSize(least);
+            frame->resize(frame->size().expandedTo(least));
+        },
+        Qt::QueuedConnection);
+    frame->showMinimized();
 }
 
 std::string treeFileName() {
@@ -140,14 +167,20 @@ int mnFctCreateAxisWindows() {
     const int slot = mnFctFindFreeAxisSlot(true);
     platform::setMousePointer(platform::kPointerHourglass);
     gbRedrawGraphsOnActivate = false;
+    // The windows inside the main window are drawn once, when the set is complete, not at
+    // every yield while each of them is built and filled.
+    std::optional<UpdatesHeld> drawing;
     for (AxisWindowKind kind : kCreationOrder) {
         auto& windows = axisWindows(kind);
         AxisWindow* window = windows[static_cast<std::size_t>(slot)].data();
         if (!window && windowFactory) window = windowFactory(kind);
         if (window) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+                !drawing && frame && frame->mdiArea())
+                drawing.emplace(*frame->mdiArea());
             windows[static_cast<std::size_t>(slot)] = window;
             window->setTag(QString::number(slot));
-            frameOf(window)->show();
+            openAsIcon(window);
             window->Form_Activate();
         }
         platform::doEvents();
@@ -237,4 +270,26 @@ ProjectTree* setProjectTree(ProjectTree* tree) { return std::exchange(projectTre
 
 AxisWindowFactory setAxisWindowFactory(AxisWindowFactory factory) {
     return std::exchange(windowFactory, std::move(factory));
+}
+
+namespace {
+
+// A grid without a scroll bar is given this many rows with its header, all it could ever show.
+constexpr int kFullGridRows = 50;
+
+}  // namespace
+
+void mSubSizeGridRows(QTableWidget& grid, int nRows) {
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    if (rowHeight <= 0) return;
+    const int header = grid.horizontalHeader()->isVisible() ? grid.horizontalHeader()->height() : 0;
+    const int room = grid.height() - header - 2 * grid.frameWidth();
+    const auto fit = static_cast<int>(std::lround(static_cast<double>(room) / rowHeight));
+    const bool scrolls = fit > 0 && fit < nRows;
+    grid.setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int rows = scrolls ? nRows : kFullGridRows - 1;
+    const int before = grid.rowCount();
+    grid.setRowCount(rows);
+    for (int r = before; r < rows; ++r)
+        for (int c = 0; c < grid.columnCount(); ++c) grid.setItem(r, c, new QTableWidgetItem());
 }

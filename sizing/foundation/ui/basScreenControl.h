@@ -11,6 +11,8 @@
 
 #include "sizing/foundation/ui/AxisWindow.h"
 
+class QTableWidget;
+
 // The windows of each kind by slot, and their closed flags (true: closed or never opened). All
 // ten arrays always have the same size.
 extern std::vector<QPointer<AxisWindow>> gaAxisDesignForms;
@@ -42,7 +44,7 @@ void mSubResetAxisSlots();
 // when asked. -1 when five axis design windows are open.
 int mnFctFindFreeAxisSlot(bool bReserve);
 // Reserves the next free slot, creates its graphs, report, selection, profile and axis design
-// windows in that order, tags and activates each, and returns the slot.
+// windows in that order, each opening as an icon, tags and activates each, and returns the slot.
 int mnFctCreateAxisWindows();
 // Gives the focus to the axis design window of the first open slot, maximised when asked.
 void mSubActivateFirstAxis(bool bMaximize);
@@ -57,6 +59,11 @@ void mSubMarkAxisWindowClosed(AxisWindowKind kind, int nSlot);
 void mSubBuildProjectTree();
 // Moves the tree mark from the entry marked before to the active window's entry.
 void mSubMarkTreeNode();
+
+// Rows of a parameter grid for n data rows: when fewer than n but at least one row fit under its
+// header, the grid gets exactly n rows and a vertical scroll bar; otherwise 49 rows below the
+// header and no scroll bar, so empty rows fill its visible area. Rows it adds hold empty cells.
+void mSubSizeGridRows(QTableWidget& grid, int nRows);
 
 // Converts every axis to the units of the current unit system and redraws every open axis
 // window, kind by kind.

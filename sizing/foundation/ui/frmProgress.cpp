@@ -137,6 +137,10 @@ frmProgress& progressWindow() {
     return *instance();
 }
 
+void hideProgressWindow() {
+    if (instance()) instance()->hide();
+}
+
 void unloadProgressWindow() {
     delete instance();
     instance() = nullptr;

@@ -39,5 +39,7 @@ class frmProgress : public QWidget {
 
 // The program's progress window, created (not shown) on first use and reused for every search.
 frmProgress& progressWindow();
+// Hides the progress window, if there is one, without creating it.
+void hideProgressWindow();
 // Closes and deletes the progress window.
 void unloadProgressWindow();

@@ -26,9 +26,8 @@ constexpr double kPerformanceTop = 400.0;
 constexpr const char* kGraphFileNames[kReportGraphPictures] = {
     "VelocityGraph.png", "TorqueGraph.png", "PerformanceGraph.png"};
 
-// Reads a picture back; the place of one that cannot be read stays empty.
-bool placePicture(PagedDocument& document, int nGraphKind, const QRectF& rectangle) {
-    const QImage picture(QString::fromStdString(msFctReportGraphFile(nGraphKind)));
+// The place of a picture that is missing stays empty.
+bool placePicture(PagedDocument& document, const QImage& picture, const QRectF& rectangle) {
     if (picture.isNull()) return false;
     document.drawPicture(picture, rectangle);
     return true;
@@ -83,6 +82,15 @@ PageSetup reportPageSetup() {
 }
 
 bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft) {
+    ReportGraphPictures pictures;
+    for (int kind = 0; kind < kReportGraphPictures; ++kind)
+        pictures[static_cast<std::size_t>(kind)] =
+            QImage(QString::fromStdString(msFctReportGraphFile(kind)));
+    return mbFctPlaceGraphPages(document, writer, nPictureLeft, pictures);
+}
+
+bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft,
+                          const ReportGraphPictures& pictures) {
     bool placed = true;
     const double top = document.setup().top;
     document.newPage();
@@ -91,19 +99,19 @@ bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, dou
     writeCaption(writer, gsVelocityCaption);
     // The picture stands below its caption even when a large font pushes the caption down.
     double pictureTop = std::max(top + kPictureGap, document.y());
-    placed &= placePicture(document, kVelocityGraphPicture,
+    placed &= placePicture(document, pictures[kVelocityGraphPicture],
                            QRectF(nPictureLeft, pictureTop, kReportGraphWidth, kReportGraphHeight));
 
     const double captionTop = pictureTop + kReportGraphHeight + kPictureGap;
     document.setY(captionTop);
     writeCaption(writer, gsTorqueCaption);
     pictureTop = std::max(captionTop + kPictureGap, document.y());
-    placed &= placePicture(document, kTorqueGraphPicture,
+    placed &= placePicture(document, pictures[kTorqueGraphPicture],
                            QRectF(nPictureLeft, pictureTop, kReportGraphWidth, kReportGraphHeight));
 
     document.newPage();
     placed &= placePicture(
-        document, kPerformanceGraphPicture,
+        document, pictures[kPerformanceGraphPicture],
         QRectF(nPictureLeft, top + kPerformanceTop, kReportGraphWidth, kReportGraphHeight));
     return placed;
 }

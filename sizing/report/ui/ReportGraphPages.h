@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,16 @@ void mSubSetGraphCaptions(int nAxisID);
 // characters at 10 points on the right (a fixed-pitch character is 0.6 of its size wide).
 PageSetup reportPageSetup();
 
+// The three pictures of a report build, by ReportGraphKind; an empty one could not be written.
+using ReportGraphPictures = std::array<QImage, kReportGraphPictures>;
+
 // Adds the two graph pages after the report text: a new page, one empty line (it reaches the
 // plain-text copy too), the bold velocity caption and its picture, the bold torque caption and
 // its picture; then a new page with the torque/speed picture. The pictures are read back from
 // their files and placed at the header picture's left edge. False when a picture file cannot be
 // read back; its place on the page stays empty.
 bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft);
+// The same with the pictures as they were just written to their files, which the build need
+// not read back; an empty picture leaves its place empty and makes the result False.
+bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft,
+                          const ReportGraphPictures& pictures);

@@ -26,7 +26,10 @@ PageFont reportPageFont(const ReportLineStyle& style) {
 
 bool ReportPageTarget::mbFctOutputPreviewLine(const std::string& sLine,
                                               const ReportLineStyle& style) {
-    document_.setFont(reportPageFont(style));
+    const PageFont font = reportPageFont(style);
+    document_.setFont(font);
+    // The line and the first line after it, which is written in the same size.
+    if (style.keepWithNext) document_.keepTogether(2 * PagedDocument::lineSpacing(font));
     document_.writeParagraph(QString::fromStdString(sLine));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QRect>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basParameterRecords.h"
+#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignTableRules.h"
 #include "sizing/ui/design/LookupPanel.h"
 #include "sizing/ui/design/ParameterGrid.h"
@@ -75,21 +77,21 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     vseListBox_ = new LookupPanel(this);
     connect(vseListBox_, &LookupPanel::valueTaken, this, &DesignParameterPanel::takeLookupValue);
 
-    auto* left = new QVBoxLayout;
-    // The load has at most a few rows: the motor and mechanism tables take the room left.
-    left->addWidget(upperPages_, 1);
-    left->addWidget(buildLoadBox());
-    auto* right = new QVBoxLayout;
-    right->addWidget(vseListBox_);
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
+    // The load has at most a few rows: the motor and mechanism tables take the room left. The
+    // look-up panel stands in no layout: it opens over the window where its row asks for it.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(left, 1);
-    layout->addLayout(right);
+    layout->addWidget(upperPages_, 1);
+    layout->addWidget(buildLoadBox());
 
     connectMotorGrids();
     connectMechanismGrids();
     connectLoadGrid();
+    // A table whose height changes decides again between a scroll bar over its used rows and a
+    // full grid of empty rows.
+    vsfMotor_->resized = [this] { mSubSizeGridRows(*vsfMotor_, motorRows_); };
+    vsfMechanism_->resized = [this] { mSubSizeGridRows(*vsfMechanism_, mechanismRows_); };
+    vsfLoad_->resized = [this] { mSubSizeGridRows(*vsfLoad_, loadRows_); };
 }
 
 QWidget* DesignParameterPanel::buildMotorPage() {
@@ -340,7 +342,11 @@ void DesignParameterPanel::connectMechanismGrids() {
         return filterDataKey(text.toStdString(), key.toStdString(), mechanismFirstKey_, minus);
     };
     grid->afterEdit = [this](int, int col, const QString& text) {
-        if (col == 2) mechanismAfterEdit(editMechanismRow_, text);
+        double value = 0;
+        // A refused entry leaves the cell as it was: the editor never writes it.
+        if (col == 2 && takeDataEntry(axis_, ParameterTable::Mechanism, editMechanismPosition_,
+                                      editMechanismRow_, text.toStdString(), value))
+            mechanismAfterEdit(editMechanismRow_, value);
     };
     grid->unitChosen = [this](int, int, int, const QString& unit) {
         const int row = editMechanismRow_;
@@ -411,7 +417,10 @@ void DesignParameterPanel::connectLoadGrid() {
         return filterDataKey(text.toStdString(), key.toStdString(), loadFirstKey_, false);
     };
     grid->afterEdit = [this](int row, int col, const QString& text) {
-        if (col == 2) loadAfterEdit(row, text);
+        double value = 0;
+        if (col == 2 &&
+            takeDataEntry(axis_, ParameterTable::Load, -1, row, text.toStdString(), value))
+            loadAfterEdit(row, value);
     };
     grid->unitChosen = [this](int row, int, int, const QString& unit) {
         std::vector<int> indexes;
@@ -475,7 +484,10 @@ void DesignParameterPanel::connectMotorGrids() {
         return filterDataKey(text.toStdString(), key.toStdString(), motorFirstKey_, false);
     };
     grid->afterEdit = [this](int, int col, const QString& text) {
-        if (col == 1) motorAfterEdit(editMotorRow_, text);
+        double value = 0;
+        if (col == 1 && takeDataEntry(axis_, ParameterTable::Motor, -1, editMotorRow_,
+                                      text.toStdString(), value))
+            motorAfterEdit(editMotorRow_, value, text);
     };
     grid->unitChosen = [this](int, int, int, const QString& unit) {
         const int row = editMotorRow_;
@@ -548,25 +560,22 @@ void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
     };
 }
 
-void DesignParameterPanel::mechanismAfterEdit(int nRow, const QString& sText) {
+void DesignParameterPanel::mechanismAfterEdit(int nRow, double dValue) {
     const int position = editMechanismPosition_;
-    const double value = mnFctLocaleVal(sText.toStdString());
-    mSubSetMechanismParameterValue(axis_, position, nRow - 1, value);
-    vsfMechanism_->setText(nRow, 2, qs(msFctFormatValue(value)));
+    mSubSetMechanismParameterValue(axis_, position, nRow - 1, dValue);
+    vsfMechanism_->setText(nRow, 2, qs(msFctFormatValue(dValue)));
     mSubShowMechanismInertia(position);
     emit dataEntryChanged(position);
 }
 
-void DesignParameterPanel::loadAfterEdit(int nRow, const QString& sText) {
-    const double value = mnFctLocaleVal(sText.toStdString());
-    mSubSetLoadParameterValue(axis_, nRow - 1, value);
-    vsfLoad_->setText(nRow, 2, qs(msFctFormatValue(value)));
+void DesignParameterPanel::loadAfterEdit(int nRow, double dValue) {
+    mSubSetLoadParameterValue(axis_, nRow - 1, dValue);
+    vsfLoad_->setText(nRow, 2, qs(msFctFormatValue(dValue)));
 }
 
-void DesignParameterPanel::motorAfterEdit(int nRow, const QString& sText) {
-    const double value = mnFctLocaleVal(sText.toStdString());
-    if (mbFctSetMotorParameterValue(axis_, nRow - 1, value)) {
-        vsfMotor_->setText(nRow, 1, qs(msFctFormatValue(value)));
+void DesignParameterPanel::motorAfterEdit(int nRow, double dValue, const QString& sText) {
+    if (mbFctSetMotorParameterValue(axis_, nRow - 1, dValue)) {
+        vsfMotor_->setText(nRow, 1, qs(msFctFormatValue(dValue)));
         if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, true);
     } else {
         vsfMotor_->setText(nRow, 1, sText);
@@ -606,6 +615,45 @@ void DesignParameterPanel::takeActuatorLoad(double dLoad) {
 
 // ---- Look-up lists ----
 
+void DesignParameterPanel::setLookupHost(QWidget* host) {
+    vseListBox_->closePanel();
+    vseListBox_->setParent(host != nullptr ? host : this);
+    vseListBox_->hide();
+}
+
+int DesignParameterPanel::rowUnit(bool bForMechanism, int nRow) const {
+    tParameter parameter;
+    if (!bForMechanism)
+        return mbFctGetLoadParameter(axis_, nRow - 1, parameter) ? parameter.UnitID : 0;
+    tMechanism mechanism;
+    const auto slot = static_cast<std::size_t>(nRow - 1);
+    if (position_ < 0 || mnFctGetMechanism(axis_, position_, mechanism) == 0 ||
+        slot >= mechanism.MechanismData.size())
+        return 0;
+    return mechanism.MechanismData[slot].UnitID;
+}
+
+QRect DesignParameterPanel::lookupPlace(bool bForMechanism, int nRow) const {
+    QWidget* host = vseListBox_->parentWidget();
+    ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
+    const int width = vseListBox_->minimumWidth();
+    const QPoint tableTop = grid->mapTo(host, QPoint(0, 0));
+    QPoint at;
+    if (bForMechanism) {
+        // The line just under the row that asked, over the table from its left edge.
+        const QRect row = grid->visualRect(grid->model()->index(nRow - 1, 0));
+        at = QPoint(tableTop.x(), grid->viewport()->mapTo(host, row.bottomLeft()).y() + 1);
+    } else {
+        // Beside the load table, left of it, level with its top, whatever the row.
+        at = QPoint(std::max(0, tableTop.x() - width), tableTop.y());
+    }
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const LookupPlacement placement =
+        lookupPlacement(at.y() * platform::kTwipsPerPixel, rowHeight * platform::kTwipsPerPixel,
+                        host->height() * platform::kTwipsPerPixel, gbLargeScreen);
+    return {at.x(), at.y(), width, placement.height / platform::kTwipsPerPixel};
+}
+
 int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bShow) {
     lookupForMechanism_ = bForMechanism;
     lookupRow_ = nRow;
@@ -619,13 +667,10 @@ int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bSho
         return 0;
     }
     if (!bShow) return kind;
-    ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
-    const int visibleRow = bForMechanism ? nRow - grid->firstVisibleRow() + 1 : nRow;
-    const int tableTop = grid->mapTo(window(), QPoint(0, 0)).y() * platform::kTwipsPerPixel;
-    const LookupPlacement placement =
-        lookupPlacement(bForMechanism, visibleRow, 270, tableTop,
-                        window()->height() * platform::kTwipsPerPixel, gbLargeScreen);
-    return vseListBox_->showKind(kind, placement.height) ? kind : 0;
+    return vseListBox_->showKind(kind, lookupPlace(bForMechanism, nRow),
+                                 lookupUnitSystem(rowUnit(bForMechanism, nRow)))
+               ? kind
+               : 0;
 }
 
 void DesignParameterPanel::hideLookupList() { vseListBox_->closePanel(); }
@@ -635,11 +680,11 @@ void DesignParameterPanel::takeLookupValue(int, const QString& sValue) {
         editMechanismPosition_ = position_;
         editMechanismRow_ = lookupRow_;
         vsfMechanism_->setText(lookupRow_, 2, sValue);
-        mechanismAfterEdit(lookupRow_, sValue);
+        mechanismAfterEdit(lookupRow_, mnFctLocaleVal(sValue.toStdString()));
         return;
     }
     vsfLoad_->setText(lookupRow_, 2, sValue);
-    loadAfterEdit(lookupRow_, sValue);
+    loadAfterEdit(lookupRow_, mnFctLocaleVal(sValue.toStdString()));
 }
 
 // ---- Motor commands ----

@@ -12,6 +12,7 @@
 #include <string>
 
 class QAction;
+class QRect;
 class QComboBox;
 class QGroupBox;
 class QStackedWidget;
@@ -58,6 +59,8 @@ class DesignParameterPanel : public QWidget {
     void showMotorTables(bool bShow);
     // Takes the current row away from the load table.
     void clearLoadRow();
+    // The widget the look-up panel opens over (the design window); without one, this panel.
+    void setLookupHost(QWidget* host);
 
     // Empty tables prepared for n parameter rows (the motor's and the mechanism's with their
     // info grids and header bar tools).
@@ -110,11 +113,17 @@ class DesignParameterPanel : public QWidget {
                          int nDataCol);
     void takeLookupValue(int nKind, const QString& sValue);
     int showLookupList(bool bForMechanism, int nRow, bool bShow);
+    // Where the look-up panel of the table row stands, in its host's pixels.
+    QRect lookupPlace(bool bForMechanism, int nRow) const;
+    // The unit of a parameter row of the mechanism or load table (row from 1); 0 when none.
+    int rowUnit(bool bForMechanism, int nRow) const;
     void hideLookupList();
 
-    void mechanismAfterEdit(int nRow, const QString& sText);
-    void loadAfterEdit(int nRow, const QString& sText);
-    void motorAfterEdit(int nRow, const QString& sText);
+    // Stores a value taken into the Data cell of a row and shows it formatted.
+    void mechanismAfterEdit(int nRow, double dValue);
+    void loadAfterEdit(int nRow, double dValue);
+    // An unchanged motor value leaves the cell showing the text as entered.
+    void motorAfterEdit(int nRow, double dValue, const QString& sText);
     void loadTypeChosen(int nItem);
     // Shows the axis's stored load type in the load combo without changing the load.
     void showStoredLoadType();

@@ -10,9 +10,12 @@
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"
@@ -169,11 +172,20 @@ std::string lookupValueText(int nKind, const std::string& sColumn1, const std::s
     }
 }
 
-LookupPlacement lookupPlacement(bool bForMechanism, int nVisibleRow, int nRowHeight, int nTableTop,
-                                int nWindowHeight, bool bLargeScreen) {
+int lookupUnitSystem(int nRowUnitID) {
+    for (const tUnit& unit : gaUnits) {
+        if (unit.ID != nRowUnitID) continue;
+        if (unit.Class == "M") return 1;
+        if (unit.Class == "EE") return 2;
+        break;
+    }
+    return gnUnitSystem;
+}
+
+LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, bool bLargeScreen) {
     const int room = nWindowHeight - 420;
     LookupPlacement placement;
-    placement.top = bForMechanism ? nTableTop + nRowHeight * (nVisibleRow + 1) : nTableTop;
+    placement.top = nTop;
     placement.height = nRowHeight * (bLargeScreen ? 7 : 5) + 130;
     if (placement.top + placement.height > room)
         placement.height = std::max(room - placement.top, 800);
@@ -200,6 +212,14 @@ KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool
 bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot) {
     return table == ParameterTable::Mechanism &&
            mbFctParameterAllowsNegative(nMechanismType, nSlot);
+}
+
+bool takeDataEntry(int nAxisID, ParameterTable table, int nPosition, int nRow,
+                   const std::string& sText, double& dValue) {
+    tParameter parameter;
+    if (!parameterOf(nAxisID, table, nPosition, nRow - 1, parameter)) return false;
+    const bool negative = minusAdmitted(table, mnFctGetMechanismType(nAxisID, nPosition), nRow - 1);
+    return mbFctTakeEntry(sText, negative, parameter.Factor, dValue);
 }
 
 int unitListOfType(int nUnitType, std::vector<int>& aIndexes, std::string& sText) {

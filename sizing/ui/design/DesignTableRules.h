@@ -29,17 +29,21 @@ int loadLookupKind(int nLoadItem, int nSlot);
 // Metric (unit system 1) and the lb/in³ column otherwise.
 std::string lookupValueText(int nKind, const std::string& sColumn1, const std::string& sColumn2,
                             int nUnitSystem);
+// The unit system whose density column a row takes: that of the unit the row shows (1 Metric, 2
+// English), so the figure always stands in the row's own unit; the program's system for a unit
+// of neither.
+int lookupUnitSystem(int nRowUnitID);
 
 // Where the look-up panel stands and how tall it is, in twips.
 struct LookupPlacement {
     int top = 0;
     int height = 0;
 };
-// The panel just under the row that asked (mechanism table) or level with the load table's top,
-// 7 rows tall on a large screen and 5 otherwise plus 130, shrunk to end 420 above the window's
-// bottom edge but never below 800.
-LookupPlacement lookupPlacement(bool bForMechanism, int nVisibleRow, int nRowHeight, int nTableTop,
-                                int nWindowHeight, bool bLargeScreen);
+// The panel's top is nTop as the window measures it: the line just under the row that asked
+// (mechanism table) or the load table's top. It is 7 rows of nRowHeight tall on a large screen
+// and 5 otherwise, plus 130, shrunk to end 420 above the window's bottom edge but never below
+// 800.
+LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, bool bLargeScreen);
 
 // What happens to one key typed into a Data cell.
 struct KeyVerdict {
@@ -54,6 +58,12 @@ KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool
 // True when the parameter of the table (the mechanism's type for the mechanism table) admits a
 // negative value.
 bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot);
+// The value of a text that entered the Data cell of a parameter row (row = parameter index + 1;
+// the chain position is read only for the mechanism table) by any way: typed, pasted or dropped.
+// Only a plain number of the row's kind within the limit of values is taken; any other text is
+// refused whole with a warning (mbFctTakeEntry) and gives False.
+bool takeDataEntry(int nAxisID, ParameterTable table, int nPosition, int nRow,
+                   const std::string& sText, double& dValue);
 
 // The units a unit type may be shown in: their positions in the unit list and their display
 // texts joined by "|" (no separator at either end). Returns the number of units.

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
@@ -49,7 +50,11 @@ QTableWidget* makeListGrid(const ListKind& kind, QWidget* parent) {
     const QStringList headers = QString::fromStdString(msFctResText(kind.headerText)).split('|');
     grid->setColumnCount(static_cast<int>(headers.size()));
     QStringList labels;
-    for (const QString& header : headers) labels << QString(header).remove(0, 1).trimmed();
+    // The designed header keeps room with underscores for a close button drawn over its first
+    // cell; here the button has a row of its own, so the header reads without them.
+    static const QRegularExpression placeholder(QStringLiteral("^_+"));
+    for (const QString& header : headers)
+        labels << QString(header).remove(0, 1).remove(placeholder).trimmed();
     grid->setHorizontalHeaderLabels(labels);
     grid->verticalHeader()->setVisible(false);
     grid->verticalHeader()->setDefaultSectionSize(px(270) + 4);
@@ -88,8 +93,9 @@ LookupPanel::LookupPanel(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-bool LookupPanel::showKind(int nKind, int nHeightTwips) {
+bool LookupPanel::showKind(int nKind, const QRect& place, int nUnitSystem) {
     if (nKind < 1 || nKind > 3) return false;
+    unitSystem_ = nUnitSystem;
     ReadState& state = states_[static_cast<std::size_t>(nKind - 1)];
     if (state == ReadState::Failed) return false;
     QTableWidget* list = grid(nKind);
@@ -100,8 +106,8 @@ bool LookupPanel::showKind(int nKind, int nHeightTwips) {
         if (!read) return false;
     }
     for (QTableWidget* other : grids_) other->hide();
-    // The list takes the placement's height; the close button's row comes on top.
-    list->setFixedHeight(px(nHeightTwips - (nKind == kLookupCoefficient ? 135 : 120)));
+    // The list takes what the close button's row leaves of the place.
+    setGeometry(place);
     list->scrollToTop();
     list->show();
     // The columns share the list's designed width, less its scroll bar.
@@ -112,6 +118,7 @@ bool LookupPanel::showKind(int nKind, int nHeightTwips) {
         list->setColumnWidth(static_cast<int>(c), static_cast<int>(width * widths[c]));
     shown_ = nKind;
     show();
+    raise();
     vseClose_->raise();
     list->setFocus();
     return true;
@@ -131,7 +138,7 @@ void LookupPanel::takeCurrentRow(int nKind) {
         const QTableWidgetItem* item = list->item(row, col);
         return item == nullptr ? std::string() : item->text().toStdString();
     };
-    const std::string value = lookupValueText(nKind, cell(1), cell(2), gnUnitSystem);
+    const std::string value = lookupValueText(nKind, cell(1), cell(2), unitSystem_);
     emit valueTaken(nKind, QString::fromStdString(value));
     closePanel();
 }

@@ -5,6 +5,7 @@
 // window lives. A double click hands the row's value to the table that opened the panel.
 
 #include <QFrame>
+#include <QRect>
 #include <array>
 #include <string>
 
@@ -16,10 +17,12 @@ class LookupPanel : public QFrame {
   public:
     explicit LookupPanel(QWidget* parent = nullptr);
 
-    // Shows the list of the kind (1 coefficient, 2 density, 3 efficiency) nHeight twips tall,
-    // reading it first when it has not been read. False, showing nothing, when the list cannot
-    // be read or is empty; such a list is never tried again.
-    bool showKind(int nKind, int nHeightTwips);
+    // Shows the list of the kind (1 coefficient, 2 density, 3 efficiency) at the place, in its
+    // parent's pixels, over whatever stands there, reading it first when it has not been read.
+    // False, showing nothing, when the list cannot be read or is empty; such a list is never
+    // tried again.
+    // A density is taken from the column of the unit system given (1 Metric, 2 English).
+    bool showKind(int nKind, const QRect& place, int nUnitSystem);
     // Hides the panel and its lists.
     void closePanel();
     // The kind shown; 0 none.
@@ -35,6 +38,7 @@ class LookupPanel : public QFrame {
   private:
     enum class ReadState { NotRead, Read, Failed };
     void takeCurrentRow(int nKind);
+    int unitSystem_ = 1;
     QTableWidget* grid(int nKind) const { return grids_[static_cast<std::size_t>(nKind - 1)]; }
     void setFocusColours(int nKind, bool bFocused);
 

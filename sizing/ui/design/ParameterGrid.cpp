@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "common/ui/FormHelpers.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/foundation/ui/basScreenControl.h"
 
 namespace {
 
@@ -64,12 +66,22 @@ class ParameterGridDelegate : public QStyledItemDelegate {
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
+        // A message shown while the entry is stored takes the focus from the editor, and the
+        // editor losing it commits again: the entry is stored once.
+        if (committing_) return;
+        committing_ = true;
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             if (grid_->afterEdit) grid_->afterEdit(row_, col_, line->text());
         } else if (auto* units = qobject_cast<QComboBox*>(editor)) {
             if (grid_->unitChosen)
                 grid_->unitChosen(row_, col_, units->currentIndex(), units->currentText());
         }
+        committing_ = false;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        mSubEndRefusedKeySignal();
+        QStyledItemDelegate::destroyEditor(editor, index);
     }
 
   protected:
@@ -87,6 +99,10 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             if (grid_->enterPressed) grid_->enterPressed(row, col, true);
             return true;
         }
+        // A shortcut (paste, copy, undo) is a command to the editor, not a typed character; what
+        // it leaves in the editor is judged whole when the entry ends.
+        if (key->modifiers() & Qt::ControlModifier)
+            return QStyledItemDelegate::eventFilter(object, event);
         QString typed = key->text();
         if (key->key() == Qt::Key_Backspace) {
             typed = QStringLiteral("\b");
@@ -97,7 +113,10 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             (typed.at(0).category() == QChar::Other_Control && typed != QStringLiteral("\b")))
             return QStyledItemDelegate::eventFilter(object, event);
         const KeyVerdict verdict = grid_->keyPress(row_, col_, line->text(), typed);
-        if (!verdict.accepted) return true;
+        if (!verdict.accepted) {
+            mSubSignalRefusedKey();
+            return true;
+        }
         if (verdict.clearText) line->clear();
         return false;
     }
@@ -106,6 +125,7 @@ class ParameterGridDelegate : public QStyledItemDelegate {
     ParameterGrid* grid_;
     mutable int row_ = -1;
     mutable int col_ = -1;
+    mutable bool committing_ = false;
 };
 
 ParameterGrid::ParameterGrid(const QString& sName, const QString& sHeader,
@@ -151,9 +171,14 @@ ParameterGrid::ParameterGrid(const QString& sName, const QString& sHeader,
 
 void ParameterGrid::prepare(int nRows) {
     clearContents();
-    setRowCount(std::max(nRows, 0));
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem());
+    setRowCount(0);
+    if (headerRows_ == 0) {
+        setRowCount(std::max(nRows, 0));
+        for (int r = 0; r < rowCount(); ++r)
+            for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem());
+    } else {
+        mSubSizeGridRows(*this, std::max(nRows, 0));
+    }
     applyWidths();
 }
 
@@ -243,6 +268,7 @@ void ParameterGrid::focusOutEvent(QFocusEvent* event) {
 void ParameterGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     applyWidths();
+    if (resized) resized();
 }
 
 void ParameterGrid::applyWidths() {

@@ -37,8 +37,12 @@ class ParameterGrid : public QTableWidget {
     std::function<void(int row, int col)> clicked;
     std::function<void()> focusGained;
     std::function<void()> focusLost;
+    // The grid took a new size.
+    std::function<void()> resized;
 
-    // Clears every cell and prepares nRows rows below the header.
+    // Clears every cell and prepares rows for nRows parameters: a grid with a header gets as
+    // many rows as its height calls for (exactly nRows with a scroll bar, or a full grid of
+    // empty rows), one without exactly nRows.
     void prepare(int nRows);
     void setText(int nRow, int nCol, const QString& sText);
     QString text(int nRow, int nCol) const;

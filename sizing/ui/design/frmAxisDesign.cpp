@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QScrollArea>
 #include <QShortcut>
@@ -70,8 +71,16 @@ const char* mechanismToolPicture(const std::string& key) {
     return nullptr;
 }
 
+// The picture of a file of the pictures folder. Every axis's design window shows the same
+// pictures: each file is read once, and the windows share its drawing.
+QIcon folderPicture(const QString& file) {
+    static QHash<QString, QIcon> read;
+    if (const auto found = read.constFind(file); found != read.cend()) return *found;
+    return *read.insert(file, QIcon(file));
+}
+
 QIcon programPicture(const QString& name) {
-    return QIcon(QString::fromStdString(gsImagesPath) + name + ".svg");
+    return folderPicture(QString::fromStdString(gsImagesPath) + name + ".svg");
 }
 
 }  // namespace
@@ -89,13 +98,16 @@ frmAxisDesign::frmAxisDesign(QWidget* parent) : AxisWindow(AxisWindowKind::Desig
 
     parameterArea_ = new QWidget;
     parameterArea_->setObjectName("parameterArea");
-    parameterArea_->setMinimumWidth(px(kMechanismPanelWidth));
     parameterPanel_ = new DesignParameterPanel(parameterArea_);
     auto* areaLayout = new QVBoxLayout(parameterArea_);
     areaLayout->setContentsMargins(0, 0, 0, 0);
+    // The designed width is the least; the tables and their frames may need more.
+    areaLayout->addStrut(px(kMechanismPanelWidth));
     areaLayout->addWidget(parameterPanel_);
     parameterPanel_->setHeaderBarTools(
         {tool("Mechanism"), tool("Inertia"), tool("True"), tool("False"), tool("Help")});
+    // The look-up panel opens over the whole window, under the row that asks for it.
+    parameterPanel_->setLookupHost(this);
     connect(this, &frmAxisDesign::motorPanelShown, parameterPanel_,
             &DesignParameterPanel::showMotorTables);
     connect(this, &frmAxisDesign::loadRowCleared, parameterPanel_,
@@ -182,11 +194,12 @@ void frmAxisDesign::buildTopTools() {
 void frmAxisDesign::buildMechanismTools() {
     picActiveBar2 = new QWidget;
     picActiveBar2->setObjectName("picActiveBar2");
-    picActiveBar2->setMinimumWidth(px(kMechanismToolsWidth));
     ActiveBar2 = new QWidget(picActiveBar2);
     ActiveBar2->setObjectName("ActiveBar2");
     auto* hostLayout = new QVBoxLayout(picActiveBar2);
     hostLayout->setContentsMargins(0, 0, 0, 0);
+    // The designed width is the least; the category buttons' captions may need more.
+    hostLayout->addStrut(px(kMechanismToolsWidth));
     hostLayout->addWidget(ActiveBar2);
 
     auto* layout = new QVBoxLayout(ActiveBar2);
@@ -219,7 +232,7 @@ void frmAxisDesign::buildMechanismTools() {
         const std::string ownPicture = kind ? msFctMechanismPictureFile(kind->code, true) : "";
         QAction* action = addTool(ActiveBar2, keyText.c_str(), picture);
         if (!picture && !ownPicture.empty())
-            action->setIcon(QIcon(QString::fromStdString(gsImagesPath + ownPicture)));
+            action->setIcon(folderPicture(QString::fromStdString(gsImagesPath + ownPicture)));
         action->setCheckable(true);
         action->setVisible(false);
         auto* button = new QToolButton(ActiveBar2);

@@ -51,10 +51,6 @@ constexpr ToolText kMenuItems[] = {
     {"TorqueOverSpeed", 454}, {"SpeedOverTorque", 455}, {"Velocity", 456},   {"Torque", 457},
     {"JerkLimitation", 461},  {"ContTorque", 458},      {"PeakTorque", 459}, {"SafetyFactor", 460}};
 
-// The graph palette numbers of the four legend rows: motor peak, motor continuous, peak
-// envelope, RMS envelope.
-constexpr std::array<int, 4> kLegendColours{1, 2, 9, 10};
-
 constexpr int kTorqueGraphText = 249;
 constexpr int kVelocityGraphText = 250;
 constexpr int kUntitledAxisText = 204;
@@ -140,7 +136,7 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     legendLayout->addWidget(lblMoreOptions, 0, 1);
     legendLayout->setRowMinimumHeight(1, px(300));
     for (std::size_t i = 0; i < 4; ++i) {
-        LineLegend[i] = pictureLabel(legendLine(graphPaletteColour(kLegendColours[i])),
+        LineLegend[i] = pictureLabel(legendLine(graphPaletteColour(kPerformanceLineColours[i])),
                                      qPrintable(QString("LineLegend_%1").arg(i)));
         lblLegend[i] =
             wrappedLabel(qPrintable(QString("lblLegend_%1").arg(i)), Qt::AlignLeft, 9.75 / 8.25);
@@ -168,9 +164,10 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     layout->setSpacing(0);
     layout->addWidget(vseTools);
     layout->addWidget(graphArea, 1);
-    setMinimumSize(px(4410) + px(3000), px(2040) + vseTools->sizeHint().height());
     resize(px(10605), px(8175));
 
+    // Every new graphs window starts the shared orientation upright again.
+    gbTorqueOverSpeed = true;
     mbFctToggleGraphTool("");
 }
 
@@ -339,6 +336,7 @@ void frmGraphs::mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMod
                            QString::fromStdString(graph.leftTitle));
     ctlGraph.setYRange(graph.hasData ? std::optional<GraphRange>({graph.yMinimum, graph.yMaximum})
                                      : std::nullopt);
+    ctlGraph.setXLabelSpacing(graph.labelEvery);
     ctlGraph.setLegendVisible(bIncludeLegend);
     if (nGraphicMode == 0 || nGraphicMode == 2) ctlGraph.setThickLines(true);
     if (nGraphicMode == 1) ctlGraph.setThickLines(false);
@@ -358,4 +356,10 @@ void frmGraphs::showLegendRows(const std::array<bool, 4>& shown,
         lblLegend[i]->setVisible(shown[i]);
         if (shown[i]) lblLegend[i]->setText(texts[i]);
     }
+    // Layouts take no heed of the height wrapped lines need: the legend keeps room for all of
+    // them at its fixed width, so the window cannot be made too short to show them.
+    QLayout* rows = vseLegend->layout();
+    rows->invalidate();
+    rows->activate();
+    vseLegend->setMinimumHeight(rows->totalHeightForWidth(vseLegend->width()));
 }

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 #include <QStatusBar>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUserCatalogLists.h"
+#include "common/ui/ChildWindows.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -100,6 +102,22 @@ void showMessage(int level, int textNumber, int code, int buttons = 0) {
     goMessageSystem.nButtonCode = buttons;
     goMessageSystem.bShowVBErrorInfo = false;
 }
+
+// Keeps the frame area from drawing while axis windows are created and arranged, so that no window
+// shows in a passing state; the area draws once, as arranged, when the work is done.
+class FrameAreaHeld {
+  public:
+    explicit FrameAreaHeld(QWidget& area) : area_(area), held_(area.updatesEnabled()) {
+        area_.setUpdatesEnabled(false);
+    }
+    ~FrameAreaHeld() { area_.setUpdatesEnabled(held_); }
+    FrameAreaHeld(const FrameAreaHeld&) = delete;
+    FrameAreaHeld& operator=(const FrameAreaHeld&) = delete;
+
+  private:
+    QWidget& area_;
+    bool held_;
+};
 
 // Ends the program at once when a database reader failed (it has shown why).
 bool endsProgram(bool bRead) {
@@ -239,6 +257,10 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName("mdiArea");
+    // Windows reaching beyond the frame area, which never shrink below what they need, stay
+    // within reach.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     buildCommands();
     buildControlBar();
@@ -362,7 +384,8 @@ void MDIMain::buildCommands() {
     connect(units, &QMenu::aboutToShow, this, [this] { mnuUnits_Click(); });
     windowListMenu_ = menu("mnuWindowList");
     windowListMenu_->addSeparator()->setObjectName("mnuWindowListSeparator");
-    connect(windowListMenu_, &QMenu::aboutToShow, this, [this] { fillWindowList(); });
+    connect(windowListMenu_, &QMenu::aboutToShow, this,
+            [this] { listChildWindows(*windowListMenu_, *mdiArea_, windowListActions_); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
         // A window set being created activates its windows itself, one after another.
         if (!frame || gbBuildingAxisWindows) return;
@@ -647,7 +670,9 @@ void MDIMain::openApplication() {
     mSubOpenApplicationFile(dialog.FileName);
 }
 
-void MDIMain::mSubOpenApplicationFile(const std::string& sFile) {
+// The name is taken by value: a caller may pass an entry of the recent list, which the open
+// reorders.
+void MDIMain::mSubOpenApplicationFile(std::string sFile) {
     if (sFile == kCancelledName || sFile.empty()) return;
     gsLastUsedPath = msFctFolderOfPath(sFile);
     // The reader replaces the axes only once it has read the whole file. A missing, damaged or
@@ -657,12 +682,13 @@ void MDIMain::mSubOpenApplicationFile(const std::string& sFile) {
         mSubBuildProjectTree();
         return;
     }
+    const FrameAreaHeld held(*mdiArea_);
     mSubUnloadAllAxisWindows();
     gsAppFile = sFile;
     mSubAddRecentFile(sFile);
     mSubUpdateRecentFileMenu(kRecentSeparator);
     int length = kOpenLabelLength;
-    lblFilename_->setText(QString::fromStdString(msFctShortenPath(sFile, length)));
+    showFileName(msFctShortenPath(sFile, length));
     mSubEnableMainMenus(false);
     mSubOpenAllAxes();
     // The axis windows complete on opening what a file leaves open (a Quick Setup it holds
@@ -696,7 +722,7 @@ bool MDIMain::saveApplicationAs() {
     if (!mbFctWriteApplicationFile(dialog.FileName)) return false;
     gsAppFile = dialog.FileName;
     int length = kSaveAsLabelLength;
-    lblFilename_->setText(QString::fromStdString(msFctShortenPath(gsAppFile, length)));
+    showFileName(msFctShortenPath(gsAppFile, length));
     mSubBuildProjectTree();
     gsLastUsedPath = msFctFolderOfPath(gsAppFile);
     mSubAddRecentFile(gsAppFile);
@@ -723,9 +749,19 @@ int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {
     return result;
 }
 
+void MDIMain::showFileName(const std::string& sName) {
+    lblFilename_->setText(QString::fromStdString(sName));
+    // The main window takes its least width from the status bar's own least width only, so
+    // that is kept wide enough for the message panel and the name beside it.
+    QLayout* panels = statusBar()->layout();
+    panels->invalidate();
+    panels->activate();
+    statusBar()->setMinimumWidth(panels->minimumSize().width());
+}
+
 void MDIMain::mSubClearApplication() {
     gsAppFile.clear();
-    lblFilename_->clear();
+    showFileName("");
     mSubClearAllAxes();
     mSubUnloadAllAxisWindows();
 }
@@ -776,6 +812,7 @@ void MDIMain::newAxis() {
         showMessage(platform::kLevelWarning, 100, 2001);
         goMessageSystem.nFctDisplay();
     } else {
+        const FrameAreaHeld held(*mdiArea_);
         mSubAddAxis(slot);
         mnFctOpenAxis();
         mSubBuildProjectTree();
@@ -801,10 +838,17 @@ void MDIMain::mnuAxisSub_Click(int index) {
     constexpr std::array kCaptions{0, 101, 102, 103, 0, 104};
     if (index < 1 || index > 5 || index == 4) return;
     if (index == frmAxisControl::kDeleteAxis && refusedWhileSearching()) return;
+    QPointer<QMdiSubWindow> front = mdiArea_->activeSubWindow();
+    const bool frontMaximised = front && front->isMaximized();
+    const bool hadFront = front;
     frmAxisControl dialog(this);
     dialog.setWindowTitle(text(kCaptions[static_cast<std::size_t>(index)]));
     dialog.setTag(QString::number(index));
     platform::runModalDialog(dialog);
+    // A deleted axis may take the window in front with it: the windows are then arranged as
+    // after opening an application, the first axis's design window in front, maximised when the
+    // window in front was.
+    if (hadFront && !front) mSubActivateFirstAxis(frontMaximised);
 }
 
 void MDIMain::enableAxisItems() {
@@ -836,72 +880,16 @@ void MDIMain::mnuWindowsFunction_Click(int index) {
             mdiArea_->cascadeSubWindows();
             return;
         case 1:
-            tileSubWindows(true);
+            tileChildWindows(*mdiArea_, true);
             return;
         case 2:
-            tileSubWindows(false);
+            tileChildWindows(*mdiArea_, false);
             return;
         case 3:
-            arrangeIcons();
+            arrangeChildIcons(*mdiArea_);
             return;
         default:
             return;
-    }
-}
-
-// Tiles the windows that are not minimised in bands across the frame: horizontally one above
-// the other, vertically side by side.
-void MDIMain::tileSubWindows(bool bHorizontally) {
-    std::vector<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList())
-        if (frame->isVisible() && !frame->isMinimized()) shown.push_back(frame);
-    if (shown.empty()) return;
-    const QRect area = mdiArea_->viewport()->rect();
-    const int count = static_cast<int>(shown.size());
-    for (int i = 0; i < count; ++i) {
-        QMdiSubWindow* frame = shown[static_cast<std::size_t>(i)];
-        if (frame->isMaximized()) frame->showNormal();
-        if (bHorizontally) {
-            const int height = area.height() / count;
-            frame->setGeometry(0, i * height, area.width(), height);
-        } else {
-            const int width = area.width() / count;
-            frame->setGeometry(i * width, 0, width, area.height());
-        }
-    }
-}
-
-// Lines the minimised windows up along the bottom of the frame.
-void MDIMain::arrangeIcons() {
-    const QRect area = mdiArea_->viewport()->rect();
-    int left = 0;
-    int bottom = area.height();
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
-        if (!frame->isMinimized()) continue;
-        const QSize size = frame->size();
-        if (left > 0 && left + size.width() > area.width()) {
-            left = 0;
-            bottom -= size.height();
-        }
-        frame->move(left, bottom - size.height());
-        left += size.width();
-    }
-}
-
-void MDIMain::fillWindowList() {
-    for (QAction* listed : windowListActions_) delete listed;
-    windowListActions_.clear();
-    int number = 1;
-    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
-        auto* listed = windowListMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(number++).arg(frame->windowTitle()));
-        listed->setCheckable(true);
-        listed->setChecked(frame == mdiArea_->activeSubWindow());
-        connect(listed, &QAction::triggered, this, [this, frame] {
-            if (frame->isMinimized()) frame->showNormal();
-            mdiArea_->setActiveSubWindow(frame);
-        });
-        windowListActions_.push_back(listed);
     }
 }
 

@@ -44,7 +44,7 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     // happen). Callers that would drop the application go on only when it is not 2.
     int mnFctUpdateDataToFile(bool bCancelButton);
     // Opens an application file and one window set per axis.
-    void mSubOpenApplicationFile(const std::string& sFile);
+    void mSubOpenApplicationFile(std::string sFile);
     // Forgets the application: no file, no axes, no axis windows.
     void mSubClearApplication();
     // Creates the window set of the next free slot and returns the slot.
@@ -88,12 +88,13 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void buildCommands();
     void buildControlBar();
     void buildStatusBar();
+    // Shows the file's name in the status bar.
+    void showFileName(const std::string& sName);
     void mSubSetColorScheme();
     void mSubSetCaptions();
     void restorePlacement();
     WindowPlacement placement() const;
     void mnuUnits_Click();
-    void fillWindowList();
     void newAxis();
     // Each is true when the application was written.
     bool saveApplication();
@@ -107,8 +108,6 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void enableAxisItems();
     void mSubEnableMainMenus(bool bEnabled);
     void mSubEnableSaveCommands();
-    void tileSubWindows(bool bHorizontally);
-    void arrangeIcons();
     void MDIForm_Unload();
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;

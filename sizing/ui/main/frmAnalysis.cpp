@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFont>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,8 +44,7 @@ frmAnalysis::frmAnalysis(QWidget* parent)
     txtAnalysis_->setObjectName("txtAnalysis");
     txtAnalysis_->setReadOnly(true);
     txtAnalysis_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies({QStringLiteral("Courier New"), font.family()});
+    QFont font = fixedPitchFont(QStringLiteral("Courier New"));
     font.setPointSizeF(kReportFontSize);
     txtAnalysis_->setFont(font);
     txtAnalysis_->setMinimumSize(px(7200), px(5400));

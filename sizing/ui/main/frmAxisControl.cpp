@@ -149,7 +149,11 @@ frmAxisControl::frmAxisControl(QWidget* parent)
     applyGreyScheme(*this, {cmdCommand_[0], cmdCommand_[1], cmdCommand_[2]}, {lstAxes_});
 
     connect(lstAxes_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) lstAxes_Click();
+        if (row < 0) return;
+        // The list draws its current line as the picked one (also the line it makes current when
+        // it takes the focus): that line is the one the commands take.
+        lstAxes_->item(row)->setSelected(true);
+        lstAxes_Click();
     });
     connect(lstAxes_, &QListWidget::itemClicked, this, [this] { lstAxes_Click(); });
     connect(lstAxes_, &QListWidget::itemDoubleClicked, this, [this] { runMainCommand(); });

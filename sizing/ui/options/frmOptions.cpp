@@ -25,6 +25,7 @@
 #include "common/ui/ProgramPictures.h"
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/WindowPlacement.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basOptions.h"
 #include "sizing/foundation/basVBHTML.h"
@@ -118,6 +119,8 @@ frmOptions::frmOptions(std::function<void()> refitMainWindow, QWidget* parent)
         for (QCheckBox* each : chkOptions_) paintBackground(*each, kGreyButton);
     }
     Form_Load();
+    // Centred at the size its layout gives it, not at the size it had before.
+    adjustSize();
     platform::centreOnScreen(*this);
 }
 
@@ -178,9 +181,7 @@ QWidget* frmOptions::buildReportPage() {
     txtSample_->setObjectName("txtSample");
     txtSample_->setReadOnly(true);
     txtSample_->setMinimumSize(px(3200), px(2000));
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    txtSample_->setFont(courier);
+    txtSample_->setFont(fixedPitchFont(QStringLiteral("Courier New")));
     cmdReport_[0] = button(page, "cmdReport_0", 322);
     cmdReport_[1] = button(page, "cmdReport_1", 323);
     cmdReport_[2] = button(page, "cmdReport_2", 311);
@@ -210,9 +211,11 @@ void frmOptions::Form_Load() {
     cboFontSize_->setCurrentIndex(gnReportFontSize == 8 ? 0 : 1);
     const std::array<bool*, 5> switches = switchOptions();
     for (std::size_t i = 0; i < chkOptions_.size(); ++i) chkOptions_[i]->setChecked(*switches[i]);
-    for (int i = 0; i < kSafetyFactorCount; ++i)
+    for (int i = 0; i < kSafetyFactorCount; ++i) {
         txtData_[static_cast<std::size_t>(i)]->setText(
             QString::fromStdString(msFctFormatValue(factorOption(i))));
+        takenText_[static_cast<std::size_t>(i)] = txtData_[static_cast<std::size_t>(i)]->text();
+    }
     setSampleColors(colorOfValue(gnReportBackColor), colorOfValue(gnReportTextColor));
     // A size the list does not offer (from a hand-edited settings file) is kept as it stands.
     setSampleFontSize(gnReportFontSize);
@@ -239,6 +242,12 @@ bool frmOptions::mbFctValidateSafetyFactors(bool bStrict) {
 
 void frmOptions::okay() {
     if (!mbFctValidateSafetyFactors(true)) return;
+    for (int box = 0; box < kSafetyFactorCount; ++box) {
+        if (takeFactorText(box)) continue;
+        tabMain_->setCurrentIndex(kSafetyFactorsTab);
+        txtData_[static_cast<std::size_t>(box)]->setFocus();
+        return;
+    }
     const std::array<bool*, 5> switches = switchOptions();
     for (std::size_t i = 0; i < chkOptions_.size(); ++i) *switches[i] = chkOptions_[i]->isChecked();
     mbFctValidateSafetyFactors(false);
@@ -254,9 +263,11 @@ void frmOptions::okay() {
 }
 
 void frmOptions::setFactorDefaults() {
-    for (int i = 0; i < kSafetyFactorCount; ++i)
+    for (int i = 0; i < kSafetyFactorCount; ++i) {
         txtData_[static_cast<std::size_t>(i)]->setText(
             QString::fromStdString(msFctFormatValue(mdFctFactorDefault(i))));
+        takenText_[static_cast<std::size_t>(i)] = txtData_[static_cast<std::size_t>(i)]->text();
+    }
 }
 
 void frmOptions::setReportDefaults() {
@@ -302,6 +313,16 @@ void frmOptions::moveToFactorBox(int nBox, int nStep) {
     mbFctValidateSafetyFactors(true);
 }
 
+bool frmOptions::takeFactorText(int nBox) {
+    QLineEdit* box = txtData_[static_cast<std::size_t>(nBox)];
+    double value = 0;
+    if (mbFctTakeEntry(box->text().toStdString(), factorRule(nBox) == FactorRule::Any, 1, value))
+        return true;
+    box->setText(takenText_[static_cast<std::size_t>(nBox)]);
+    box->selectAll();
+    return false;
+}
+
 void frmOptions::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         const int tab = tabMain_->currentIndex();
@@ -319,6 +340,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
     QLineEdit* box = *found;
     const int index = static_cast<int>(found - txtData_.begin());
     if (event->type() == QEvent::FocusIn) {
+        takenText_[static_cast<std::size_t>(index)] = box->text();
         // After the focus event, so a mouse click placing the cursor does not undo it.
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
@@ -333,8 +355,11 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            // A text that is no plain number is never rewritten into another number.
+            if (!takeFactorText(index)) return true;
             box->setText(QString::fromStdString(
                 msFctFormatValue(mnFctLocaleVal(box->text().toStdString()))));
+            takenText_[static_cast<std::size_t>(index)] = box->text();
             moveToFactorBox(index, 1);
             return true;
         default:

@@ -50,11 +50,17 @@ class frmOptions : public QDialog {
     void setSampleColors(const QColor& back, const QColor& text);
     // Moves the focus from factor box nBox by nStep boxes (wrapping round) and checks strictly.
     void moveToFactorBox(int nBox, int nStep);
+    // True when the text of factor box nBox is a plain number (a minus only where any value is
+    // allowed). Otherwise it is refused whole: a warning names it and the box shows again what it
+    // held when it took the focus.
+    bool takeFactorText(int nBox);
 
     std::function<void()> refitMainWindow_;
     QTabWidget* tabMain_;
     std::array<QCheckBox*, 5> chkOptions_{};
     std::array<QLineEdit*, 7> txtData_{};
+    // What each factor box held when it last took the focus or took an entry.
+    std::array<QString, 7> takenText_{};
     std::array<QPushButton*, 3> cmdCommand_{};
     std::array<QPushButton*, 3> cmdReport_{};
     QComboBox* cboFontSize_;

@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include "sizing/foundation/ui/MainWindowServices.h"
 
 namespace {
 
@@ -79,6 +82,10 @@ void EntryGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 
 void EntryGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const {
+    // A message shown while the entry is stored takes the focus from the editor, and the editor
+    // losing it commits again: the entry is stored once.
+    if (committing_) return;
+    const QScopedValueRollback<bool> committing(committing_, true);
     const EntryGrid::Hooks& hooks = grid_.hooks();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         model->setData(index, line->text());
@@ -104,7 +111,10 @@ bool EntryGridDelegate::eventFilter(QObject* object, QEvent* event) {
         if (hooks.enterInEditor) hooks.enterInEditor(row);
         return true;
     }
-    if (!hooks.keyFilter) return QStyledItemDelegate::eventFilter(object, event);
+    // A shortcut (paste, copy, undo) is a command to the editor, not a typed character; what it
+    // leaves in the editor is judged whole when the entry ends.
+    if (!hooks.keyFilter || (key->modifiers() & Qt::ControlModifier))
+        return QStyledItemDelegate::eventFilter(object, event);
     if (key->key() == Qt::Key_Backspace) {
         return !hooks.keyFilter(row, QString(), kBackspaceCode, *line);
     }
@@ -112,5 +122,12 @@ bool EntryGridDelegate::eventFilter(QObject* object, QEvent* event) {
     if (text.isEmpty() || !text.at(0).isPrint()) {
         return QStyledItemDelegate::eventFilter(object, event);
     }
-    return !hooks.keyFilter(row, text, text.at(0).unicode(), *line);
+    if (hooks.keyFilter(row, text, text.at(0).unicode(), *line)) return false;
+    mSubSignalRefusedKey();
+    return true;
+}
+
+void EntryGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    mSubEndRefusedKeySignal();
+    QStyledItemDelegate::destroyEditor(editor, index);
 }

@@ -61,10 +61,13 @@ class EntryGridDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
   protected:
+    // A key the grid's filter refuses beeps and says what the cell takes, at once.
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:
     EntryGrid& grid_;
+    mutable bool committing_ = false;
 };

@@ -96,7 +96,6 @@ frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36
     vseJerkLimitation->setVisible(jerkTools);
     vseJerkInputTool->setVisible(jerkTools);
     vsePercentageTool->setVisible(jerkTools);
-    setMinimumSize(px(8000), px(4800));
 
     // F1 reaches the window from whichever of its controls has the focus.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -492,7 +491,12 @@ void frmProfile::jerkInputLeft() {
         guardingJerkText_ = false;
     }
     msJerkLimitation = vseJerkInput->text();
-    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(msJerkLimitation.toStdString()), true);
+    const double percent = mnFctLocaleVal(msJerkLimitation.toStdString());
+    // The focus also passes through the box while windows open: when the axis already holds
+    // this S-curve, the graphs already show it.
+    bool active = false;
+    if (mnFctGetJerkLimitation(axis(), active) == percent && active) return;
+    mSubStoreJerkLimitation(axis(), percent, true);
     redrawGraphs();
 }
 
@@ -528,6 +532,7 @@ void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, b
     } else {
         ctlGraph.setYRange(std::nullopt);
     }
+    ctlGraph.setXLabelSpacing(data.labelEvery);
     GraphSet set;
     set.colour = graphPaletteColour(&ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
     for (const GraphPoint& point : data.points) set.points.emplace_back(point.x, point.y);
@@ -692,7 +697,9 @@ void frmProfile::mSubInitProfileScreen() {
     const int nAxis = axis();
     if (mnFctGetNumberOfMotionSegments(nAxis) == 0) mSubInitVelocityProfile(nAxis);
     mSubSetVelProfileTable(false);
-    mSubRefreshCalculatedSegments();
+    // Both graphs are drawn by the steps of every activation, which follow the first fill at
+    // once and calculate the axis first; drawn here too, they would be drawn twice.
+    if (mnFctGetNumberOfMotionSegments(nAxis) > 0) mSubWriteCalculatedSegments();
     if (!mbFctGetQuickSetupDefined(nAxis)) {
         mSubInitQuickSetup(nAxis, true);
         // A new Quick Setup comes in rotary units; on a linear axis it takes linear ones, or

@@ -113,7 +113,6 @@ class frmProfile : public AxisWindow {
     void mSubSetVelProfileTable(bool bWithCalculated);
     void mSubFormatVelProfileTable(int nRows);
     void mSubWriteCalculatedSegments();
-    void mSubRefreshCalculatedSegments();
     bool segmentCanEdit(int row, int column) const;
     bool segmentKey(int row, const QString& key, int keyCode, QLineEdit& editor);
     void segmentAfterEdit(int row, int column);

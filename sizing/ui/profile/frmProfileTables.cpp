@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitSystem.h"
 #include "common/ui/FormHelpers.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/QuickSetupUnits.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
@@ -166,6 +168,14 @@ bool frmProfile::mbFctCalculateQuickSetup(bool bShowMessages) {
     const bool solved = mbFctSolveQuickSetup(axis(), mode, madQuickSetupResult, bShowMessages);
     const int solvedRows = mode == kTrapezoidal ? 5 : 3;
     for (int row = 0; row < solvedRows && row < mnQuickSetupRows; ++row) {
+        if (!solved) {
+            // Entries that cannot be solved give no move: the column keeps what was entered and
+            // claims no calculated value, so it never reads as a move of zeros.
+            const QString entry = cellText(*vsfQuickSetup, row, kQuickEntry);
+            setCell(*vsfQuickSetup, row, kQuickCalculated,
+                    localeValue(entry) == 0 ? QString() : entry);
+            continue;
+        }
         const double value =
             row < static_cast<int>(madQuickSetupResult.size()) ? madQuickSetupResult[row] : 0;
         setCell(*vsfQuickSetup, row, kQuickCalculated, formatted(value));
@@ -232,7 +242,15 @@ bool frmProfile::quickSetupKey(int row, const QString& key, int keyCode, QLineEd
 void frmProfile::quickSetupAfterEdit(int row, int column) {
     if (column != kQuickEntry || filling_) return;
     const int nAxis = axis();
-    const double value = localeValue(cellText(*vsfQuickSetup, row, kQuickEntry));
+    tParameter record;
+    mSubGetQuickSetupParameter(nAxis, row, record);
+    double value = 0;
+    // Only the velocity may be negative; a refused entry leaves the value as it was.
+    if (!mbFctTakeEntry(cellText(*vsfQuickSetup, row, kQuickEntry).toStdString(), row == 0,
+                        record.Factor, value)) {
+        setCell(*vsfQuickSetup, row, kQuickEntry, formatted(record.Data));
+        return;
+    }
     mSubSetQuickSetupValue(nAxis, row, value);
     setCell(*vsfQuickSetup, row, kQuickEntry, formatted(value));
     // A ramp time entered while the other ramp is still 0 sets both: a symmetric move is the
@@ -376,12 +394,6 @@ void frmProfile::mSubWriteCalculatedSegments() {
     }
 }
 
-void frmProfile::mSubRefreshCalculatedSegments() {
-    if (mnFctGetNumberOfMotionSegments(axis()) == 0) return;
-    mSubWriteCalculatedSegments();
-    redrawGraphs();
-}
-
 bool frmProfile::segmentCanEdit(int row, int column) const {
     return row < mnVelProfileRows && column == kSegmentEntry && !isFlagRow(row);
 }
@@ -418,8 +430,18 @@ void frmProfile::segmentAfterEdit(int row, int column) {
     const int segment = segmentOf(row);
     const int k = columnOf(row);
     const bool lastSegment = segment >= mnFctGetNumberOfMotionSegments(nAxis) - 1;
-    double value = localeValue(cellText(*vsfVelProfile, row, kSegmentEntry));
-    filling_ = true;
+    tParameter entered;
+    mSubGetSegmentParameter(nAxis, segment, k, entered);
+    tParameter nextInitial;
+    mSubGetSegmentParameter(nAxis, segment + 1, kColumnInitialVelocity, nextInitial);
+    double value = 0;
+    const QScopedValueRollback<bool> filling(filling_, true);
+    // A duration is never negative; a refused entry leaves the value as it was.
+    if (!mbFctTakeEntry(cellText(*vsfVelProfile, row, kSegmentEntry).toStdString(),
+                        k != kColumnDuration, entered.Factor, value)) {
+        setCell(*vsfVelProfile, row, kSegmentEntry, formatted(entered.Data));
+        return;
+    }
     if (k == kColumnFinalVelocity) {
         const double initial = localeValue(cellText(*vsfVelProfile, row - 1, kSegmentEntry));
         if ((initial < 0 && value > 0) || (initial > 0 && value < 0)) {
@@ -431,27 +453,33 @@ void frmProfile::segmentAfterEdit(int row, int column) {
             value = 0;
         }
     }
+    const int nextRow = kSegmentColumns * (segment + 1);
+    const auto setNextInitial = [&](double velocity) {
+        setCell(*vsfVelProfile, nextRow, kSegmentEntry, formatted(velocity));
+        mSubSetSegmentValue(nAxis, segment + 1, kColumnInitialVelocity, velocity);
+    };
     setCell(*vsfVelProfile, row, kSegmentEntry, formatted(value));
-    const int nextInitial = kSegmentColumns * (segment + 1);
-    if (k == kColumnFinalVelocity && !lastSegment) {
-        setCell(*vsfVelProfile, nextInitial, kSegmentEntry, formatted(value));
-        mSubSetSegmentValue(nAxis, segment + 1, kColumnInitialVelocity, value);
-    }
+    if (k == kColumnFinalVelocity && !lastSegment) setNextInitial(value);
     mSubSetSegmentValue(nAxis, segment, k, value);
     std::vector<double> solved;
     mSubGetSolvedSegments(nAxis, segment, solved, false, false);
     solved.resize(kSolvedValues, 0.0);
-    if (solved[kColumnFinalVelocity] != 0 && !lastSegment) {
-        const QString carried = formatted(solved[kColumnFinalVelocity]);
-        setCell(*vsfVelProfile, nextInitial, kSegmentEntry, carried);
-        setCell(*vsfVelProfile, nextInitial, kSegmentCalculated, carried);
-        mSubSetSegmentValue(nAxis, segment + 1, kColumnInitialVelocity,
-                            solved[kColumnFinalVelocity]);
+    const double carried = solved[kColumnFinalVelocity];
+    if (carried != 0 && !lastSegment) {
+        // The carried velocity is stored as the next segment's entry: it keeps to the limit of
+        // values as a typed one does, or the edit is taken back.
+        if (!mbFctWithinEntryLimit(carried, nextInitial.Factor)) {
+            mSubSetSegmentValue(nAxis, segment, k, entered.Data);
+            setCell(*vsfVelProfile, row, kSegmentEntry, formatted(entered.Data));
+            setNextInitial(nextInitial.Data);
+            mSubWarnValueTooLarge(carried);
+            return;
+        }
+        setNextInitial(carried);
     }
-    for (int j = 0; j < kSolvedValues; ++j) {
-        setCell(*vsfVelProfile, kSegmentColumns * segment + j, kSegmentCalculated,
-                formatted(solved[static_cast<std::size_t>(j)]));
-    }
+    // The edit may change the segments after this one (their initial velocity), so every
+    // segment's calculated values are written anew, as the graphs and the report show them.
+    mSubWriteCalculatedSegments();
     filling_ = false;
     redrawGraphs();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -10,9 +11,13 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <future>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basPageLabel.h"
 #include "common/basResText.h"
 #include "common/ui/ChartGraph.h"
@@ -53,6 +58,8 @@ constexpr int kOptionsReportTab = 2;
 constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
 constexpr int kZoomMinimum = 5;
+constexpr int kUntitledApplicationText = 203;
+constexpr int kCreatingReportText = 229;
 
 // Navigation actions of the bottom tools.
 enum NavigateAction {
@@ -70,6 +77,12 @@ constexpr int kVelocityColour = 9;  // blue
 constexpr int kTorqueColour = 2;    // dark green
 
 QString text(int number) { return uiText(msFctResText(number)); }
+
+// The application's name without its extension; text 203 while no file is open.
+QString applicationName() {
+    if (gsAppFile.empty()) return text(kUntitledApplicationText);
+    return QFileInfo(QString::fromStdString(gsAppFile)).completeBaseName();
+}
 
 // Takes the first set of a time graph in the report's colour.
 void colourFirstSet(ChartGraph& graph, int nColour) {
@@ -101,6 +114,10 @@ frmReport::frmReport(QWidget* parent)
     vseToolWordDoc = addTool(vseTopReportTools, "vseToolWordDoc");
     vseToolOptions = addTool(vseTopReportTools, "vseToolOptions");
     vseToolHelp = addTool(vseTopReportTools, "vseToolHelp");
+    // The page counter stands at the bar's far end, apart from the commands.
+    auto* gap = new QWidget(this);
+    gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    vseTopReportTools->addWidget(gap);
     vsePage = new QLabel(this);
     vsePage->setObjectName("vsePage");
     vsePageTool = vseTopReportTools->addWidget(vsePage);
@@ -120,10 +137,7 @@ frmReport::frmReport(QWidget* parent)
     txtReport->setReadOnly(true);
     // The check text shows in a fixed-pitch face, any one standing in for the named one; its
     // long sentences wrap at the window's width.
-    QFont face(QStringLiteral("Courier New"));
-    face.setStyleHint(QFont::TypeWriter);
-    face.setFixedPitch(true);
-    txtReport->setFont(face);
+    txtReport->setFont(fixedPitchFont(QStringLiteral("Courier New")));
     vsPrinter = new PagePreview(this);
     vsPrinter->setObjectName("vsPrinter");
     vsPrinter->setVisible(false);
@@ -274,6 +288,9 @@ void frmReport::mSubShowReport() {
 
 bool frmReport::buildReport(PagedDocument& document) {
     const int axis = slot();
+    // The status bar tells what the wait is for while the report is built.
+    mSubSetStatusText(msFctResText(kCreatingReportText));
+    platform::doEvents();
     document = PagedDocument(reportPageSetup());
     mSubSetReportPageTexts(document);
     mSubPlaceHeaderPicture(document, imgReportHeader);
@@ -294,15 +311,28 @@ bool frmReport::buildReport(PagedDocument& document) {
     mSubBuildReport(writer, request);
 
     mSubSetGraphCaptions(axis);
-    bool written = true;
+    // The pictures are drawn one after the other; their files are written side by side, and
+    // all of them before the pages take the pictures.
+    std::array<std::future<bool>, kReportGraphPictures> writing;
     for (int kind = 0; kind < kReportGraphPictures; ++kind)
-        written &= mSubSaveGraphBitmap(kind, msFctReportGraphFile(kind));
+        writing[static_cast<std::size_t>(kind)] =
+            mSubSaveGraphBitmap(kind, msFctReportGraphFile(kind));
+    bool written = true;
+    for (int kind = 0; kind < kReportGraphPictures; ++kind) {
+        if (writing[static_cast<std::size_t>(kind)].get()) continue;
+        // No older picture may stand in for this axis's one.
+        pictures_[static_cast<std::size_t>(kind)] = QImage();
+        QFile::remove(QString::fromStdString(msFctReportGraphFile(kind)));
+        written = false;
+    }
     const PageSetup& setup = document.setup();
     const QSizeF header = reportPictureSize(imgReportHeader);
     const ReportHeaderLayout layout = mFctReportHeaderLayout(setup.width, setup.right, setup.top,
                                                              header.width(), header.height());
-    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft);
+    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft, pictures_);
     msReportCopy = writer.reportCopy();
+    platform::doEvents();
+    mSubSetStatusText("");
     return written && placed;
 }
 
@@ -329,7 +359,7 @@ int frmReport::mnFctFindProfileWindow() const {
     return upperBound + 1;
 }
 
-bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
+std::future<bool> frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
     const int index = mnFctFindProfileWindow();
     frmProfile* profile = nullptr;
     frmGraphs* graphs = nullptr;
@@ -348,6 +378,7 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
     graph.setAxisTitles(QString(), QString());
     graph.setXRange(std::nullopt);
     graph.setYRange(std::nullopt);
+    graph.setXLabelSpacing(0);
     graph.setLegendVisible(true);
     graph.setLegendBeside(false);
     if (nGraphKind == kVelocityGraphPicture && profile) {
@@ -363,10 +394,12 @@ bool frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFil
         graph.setLegendBeside(true);
     }
     graph.setThickLines(true);
-    if (graph.saveImage(QString::fromStdString(sGraphFile), reportGraphPictureDots())) return true;
-    // No older picture may stand in for this axis's one.
-    QFile::remove(QString::fromStdString(sGraphFile));
-    return false;
+    const QImage picture = graph.toImage(reportGraphPictureDots());
+    pictures_[static_cast<std::size_t>(std::clamp(nGraphKind, 0, kReportGraphPictures - 1))] =
+        picture;
+    return std::async(std::launch::async, [picture, file = QString::fromStdString(sGraphFile)] {
+        return ChartGraph::writeImage(picture, file);
+    });
 }
 
 void frmReport::mSubPrintReport() {
@@ -380,6 +413,11 @@ void frmReport::mSubPrintReport() {
     target.setPageOrientation(setup.width > setup.height ? QPageLayout::Landscape
                                                          : QPageLayout::Portrait);
     target.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    // A report written to a file is proposed under the application's name, beside its file.
+    target.setDocName(applicationName());
+    if (target.outputFormat() == QPrinter::PdfFormat && !gsAppFile.empty())
+        target.setOutputFileName(QString::fromStdString(msFctFolderOfPath(gsAppFile)) +
+                                 applicationName() + ".pdf");
     QPrintDialog dialog(&target, this);
     dialog.setObjectName("dlgPrint");
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

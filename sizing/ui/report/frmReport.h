@@ -6,12 +6,14 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "common/ui/PagedDocument.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/report/ui/ReportGraphPages.h"
 
 class ChartGraph;
 class PagePreview;
@@ -61,7 +63,7 @@ class frmReport : public AxisWindow {
     void mSubShowReport();
     // Builds the whole report of the axis into the document: the header picture, the text and
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
-    // False when a graph picture could not be written or read back.
+    // False when a graph picture could not be written.
     bool buildReport(PagedDocument& document);
     // The catalogs the axis motor is rated in for the report: those its selection window
     // offers, else the registered defaults.
@@ -75,9 +77,9 @@ class frmReport : public AxisWindow {
     void mSubSetPageLabel(bool bHide);
     void mSubShowReportOptions();
     void mSubShowHelp();
-    // Fills a hidden graph through the profile or graphs window and writes its picture; False
-    // when the file could not be written (no older file is left in its place).
-    bool mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
+    // Fills a hidden graph through the profile or graphs window, keeps its picture for the pages
+    // and starts writing it to the file; the result tells whether the file was written.
+    std::future<bool> mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile);
     void mSubInitReportWindow();
     void mSubSetReportColors();
     int defaultZoom() const;
@@ -105,6 +107,7 @@ class frmReport : public AxisWindow {
     QImage imgReportHeader;
 
     PagedDocument document_;
+    ReportGraphPictures pictures_;
     std::string msReportCopy;
     bool mbReportShown = false;
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -276,7 +277,6 @@ void frmSelect::buildSelectionPage(QWidget* page) {
     vsfMotorList_->setSelectionMode(QAbstractItemView::SingleSelection);
     vsfMotorList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vsfMotorList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    vsfMotorList_->horizontalHeader()->setStretchLastSection(true);
     vsfMotorList_->setMinimumHeight(px(2880));
     vsfMotorList_->setWordWrap(false);
     vsfMotorList_->verticalHeader()->setDefaultSectionSize(px(270));
@@ -948,13 +948,25 @@ void frmSelect::mSubInitMotorList() {
     vsfMotorList_->clearContents();
     vsfMotorList_->setRowCount(kMinimumListRows);
     vsfMotorList_->setHorizontalHeaderLabels(headerCaptions(351));
-    const int w = std::max(0, vsfMotorList_->viewport()->width());
-    const double shares[5] = {0.07, 0.12, 0.30, 0.20, 0.20};
-    if (w > 0)
-        for (int c = 0; c < 5; ++c)
-            vsfMotorList_->setColumnWidth(c, static_cast<int>(w * shares[c] + 0.5));
+    sizeMotorListColumns();
     vsfMotorList_->setCurrentCell(-1, -1);
     listClearing_ = false;
+}
+
+void frmSelect::sizeMotorListColumns() {
+    // The columns share the list's width less the room of a vertical scroll bar, whether the
+    // list shows one or not; the Rating column takes what is left, so nothing scrolls sideways.
+    const int room = vsfMotorList_->width() - 2 * vsfMotorList_->frameWidth() -
+                     vsfMotorList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (room <= 0) return;
+    const double shares[5] = {0.07, 0.12, 0.30, 0.20, 0.20};
+    int used = 0;
+    for (int c = 0; c < 5; ++c) {
+        const int width = static_cast<int>(room * shares[c] + 0.5);
+        vsfMotorList_->setColumnWidth(c, width);
+        used += width;
+    }
+    vsfMotorList_->setColumnWidth(5, room - used);
 }
 
 int frmSelect::mnFctFillMotorList(bool bQuiet) {
@@ -963,8 +975,9 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
     listClearing_ = true;
     vseTable2_->setTitle(QString("%1 ").arg(n) + text(365) + "   ");
     vsfMotorList_->setRowCount(std::max(n, kMinimumListRows));
-    for (int row = 1; row <= n; ++row) {
-        const int k = mnFctRecordAtPosition(maFoundMotors, mnSortView, row - 1);
+    const std::vector<int> order = recordsInViewOrder(maFoundMotors, mnSortView);
+    for (int row = 1; row <= n && !order.empty(); ++row) {
+        const int k = order[static_cast<std::size_t>(row - 1)];
         if (k < 0) continue;
         const tFoundMotor& r = maFoundMotors[static_cast<std::size_t>(k)];
         const std::string cells[6] = {std::to_string(row),
@@ -999,6 +1012,7 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
 }
 
 bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == vsfMotorList_ && event->type() == QEvent::Resize) sizeMotorListColumns();
     if (watched == vsfMotorList_ && event->type() == QEvent::FocusIn)
         setHighlightColour(kFocusedRow);
     if (watched == vsfMotorList_ && event->type() == QEvent::FocusOut) {
@@ -1114,6 +1128,12 @@ void frmSelect::mSubFillMotorTypeGrid() {
     }
     vsfMotorTypes_->setItem(4, 1, textItem(""));
     vsfMotorTypes_->setCurrentCell(-1, -1);
+    // The two columns share the grid's width equally: it is made wide enough for the longest
+    // motor type name with its tick box in either.
+    const QAbstractItemView& view = *vsfMotorTypes_;
+    const int widest = std::max(view.sizeHintForColumn(0), view.sizeHintForColumn(1));
+    vsfMotorTypes_->setMinimumWidth(
+        std::max(px(4620), 2 * widest + 2 * vsfMotorTypes_->frameWidth()));
     gridFilling_ = false;
 }
 

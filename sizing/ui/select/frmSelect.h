@@ -97,6 +97,8 @@ class frmSelect : public AxisWindow {
 
     // Motor list.
     void mSubInitMotorList();
+    // Column widths of the motor list from its width.
+    void sizeMotorListColumns();
     int mnFctFillMotorList(bool bQuiet);
     void mSubHighlightMotorRows();
     void colourRow(int nRow, const QColor& colour);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QToolButton>
@@ -28,6 +29,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
 
@@ -35,6 +37,8 @@ namespace {
 
 constexpr int kSampleFiguresText = 606;
 constexpr int kNoCatalogAddressText = 608;
+// The property of an entry box that holds the text it took last.
+constexpr const char* kTakenText = "takenText";
 
 // Selected cells of the choices grid with and without the focus: light blue and light yellow.
 const QColor kFocusedSelection(192, 192, 255);
@@ -299,6 +303,12 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     connect(txtAngle, &QLineEdit::editingFinished, this, [this] { commitNumber(txtAngle, true); });
     for (QLineEdit* box : {txtStrokeInput, txtLoadInput, txtThrustForce, txtAngle}) {
         box->installEventFilter(this);
+        box->setProperty(kTakenText, box->text());
+        // Enter leaves the checked value wholly selected, ready to be typed over; leaving the
+        // box selects nothing.
+        connect(box, &QLineEdit::editingFinished, this, [box] {
+            if (box->hasFocus()) box->selectAll();
+        });
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -459,36 +469,55 @@ void frmFESTO_DGE::showOptionSlots() {
 void frmFESTO_DGE::recalculateInertia() {
     const tActuatorData* actuator = chosenActuator();
     if (!actuator) return;
+    const double dLoad = mnFctLocaleVal(txtLoadInput->text().toStdString());
+    txtInertia->setText(qs(msFctFormatValue(actuatorInertia(*actuator, dLoad))));
+}
+
+double frmFESTO_DGE::actuatorInertia(const tActuatorData& actuator, double dLoadKg) {
     const QString strokeText =
         cboStrokeInput->isVisibleTo(this) ? cboStrokeInput->currentText() : txtStrokeInput->text();
     const double dStroke = mnFctLocaleVal(strokeText.toStdString()) / 1000;
-    const double dLoad = mnFctLocaleVal(txtLoadInput->text().toStdString());
-    const tActuatorInertia coefficients = database_.mSubReadInertiaCoefficients(*actuator);
-    txtInertia->setText(qs(msFctFormatValue(mdFctActuatorInertia(
-        actuator->sGroup, coefficients, cboSlide->currentText().toStdString(),
-        cboAddSlide->currentText().toStdString(), chkAddDriveHead->isChecked(), dStroke, dLoad))));
+    const tActuatorInertia coefficients = database_.mSubReadInertiaCoefficients(actuator);
+    return mdFctActuatorInertia(
+        actuator.sGroup, coefficients, cboSlide->currentText().toStdString(),
+        cboAddSlide->currentText().toStdString(), chkAddDriveHead->isChecked(), dStroke, dLoadKg);
 }
 
-void frmFESTO_DGE::commitStroke() {
+bool frmFESTO_DGE::takeBoxText(QLineEdit* box) {
+    if (judging_) return false;
+    const QScopedValueRollback<bool> judging(judging_, true);
+    double value = 0;
+    if (mbFctTakeEntry(box->text().toStdString(), false, 1, value)) return true;
+    box->setText(box->property(kTakenText).toString());
+    return false;
+}
+
+bool frmFESTO_DGE::commitStroke() {
     const tActuatorData* actuator = chosenActuator();
-    if (!actuator || !txtStrokeInput->isVisibleTo(this)) return;
+    if (!actuator || !txtStrokeInput->isVisibleTo(this)) return true;
+    if (!takeBoxText(txtStrokeInput)) return false;
     txtStrokeInput->setText(
         QString::number(mnFctLimitStroke(txtStrokeInput->text().toStdString(), actuator->sStroke)));
+    txtStrokeInput->setProperty(kTakenText, txtStrokeInput->text());
+    return true;
 }
 
-void frmFESTO_DGE::commitNumber(QLineEdit* box, bool angle) {
+bool frmFESTO_DGE::commitNumber(QLineEdit* box, bool angle) {
+    if (!takeBoxText(box)) return false;
     const double dValue = mnFctLocaleVal(box->text().toStdString());
     box->setText(qs(msFctFormatValue(angle ? mdFctCheckAngle(dValue) : mdFctCheckLoad(dValue))));
+    box->setProperty(kTakenText, box->text());
+    return true;
 }
 
 void frmFESTO_DGE::transferActuator() {
     const tActuatorData* actuator = chosenActuator();
     if (actuator) {
-        // What is being typed counts as entered: limited and checked before it is handed on.
-        commitStroke();
-        commitNumber(txtLoadInput, false);
-        commitNumber(txtThrustForce, false);
-        commitNumber(txtAngle, true);
+        // What is being typed counts as entered: limited and checked before it is handed on; a
+        // refused entry keeps the dialog open on what the boxes show again.
+        if (!commitStroke() || !commitNumber(txtLoadInput, false) ||
+            !commitNumber(txtThrustForce, false) || !commitNumber(txtAngle, true))
+            return;
         recalculateInertia();
         std::array<std::string, kOptionSlotCount> aSlots;
         for (int i = 0; i < kOptionSlotCount; ++i) {
@@ -500,7 +529,9 @@ void frmFESTO_DGE::transferActuator() {
             actuatorProductKey(lblData[0]->text().toStdString(), lblData[1]->text().toStdString(),
                                lblData[2]->text().toStdString(), txtStroke->text().toStdString(),
                                driveFunction_, aSlots);
-        application.dInertia = mnFctLocaleVal(txtInertia->text().toStdString());
+        // The box shows the inertia with the applied load; the load goes to the axis, and the
+        // chain reflects it through the lead, so the record holds the actuator's own inertia.
+        application.dInertia = actuatorInertia(*actuator, 0);
         application.dStroke = mnFctLocaleVal(txtStroke->text().toStdString());
         application.dThrustForce = mnFctLocaleVal(txtThrustForce->text().toStdString());
         application.dAngle = mnFctLocaleVal(txtAngle->text().toStdString());

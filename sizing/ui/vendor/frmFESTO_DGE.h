@@ -41,8 +41,13 @@ class frmFESTO_DGE : public QDialog {
     void showChosenActuator();
     void showOptionSlots();
     void recalculateInertia();
-    void commitStroke();
-    void commitNumber(QLineEdit* box, bool angle);
+    // The chosen actuator's inertia in kg·cm² for the entered stroke, carrying the given load.
+    double actuatorInertia(const tActuatorData& actuator, double dLoadKg);
+    // Each commit takes the box's text only as a plain number (no minus), else refuses it whole
+    // with a warning, shows the box's last value again and gives False.
+    bool takeBoxText(QLineEdit* box);
+    bool commitStroke();
+    bool commitNumber(QLineEdit* box, bool angle);
     void transferActuator();
     void openOnlineCatalog();
     // The selected row shows one colour while the grid has the focus and another without it.
@@ -54,6 +59,9 @@ class frmFESTO_DGE : public QDialog {
     ActuatorFilters filters_;
     std::string driveFunction_;
     bool refilling_ = false;
+    // True while a box's text is judged: the warning of a refusal takes the focus, which would
+    // commit the box again.
+    bool judging_ = false;
 
     QLabel* lblCatalog = nullptr;
     QFrame* ActiveBar1 = nullptr;

@@ -142,4 +142,48 @@ TEST_F(Deletion, ListedNameWithAFolderPartNeverDeletesOutsideTheProgramFolder) {
     EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB"}));
 }
 
+// What the deletion question counts below each item. Every motor has two drives with a peak
+// curve each; A1's drive D1 also gets a continuous curve here, a third curve of A1.
+TEST_F(Deletion, ContentsCountWhatGoesWithEachItem) {
+    testing_support::createDatabase(
+        path(file),
+        "INSERT INTO MotorPerformance (MotorID, DriveID, PeakCurve, Speed) SELECT MotorID, ID, 0, "
+        "s.Speed FROM Drives, (SELECT 0 AS Speed UNION ALL SELECT 2000) s WHERE Name = 'D1' AND "
+        "MotorID = (SELECT ID FROM MotorData WHERE ProductKey = 'A1');");
+    reopen();
+    struct Case {
+        const char* item;
+        int level;
+        const char* manufacturer;
+        const char* family;
+        tDeletionContents expected;
+    };
+    const Case cases[] = {
+        // A1: its 2 drives and 2 peak curves plus the continuous one.
+        {"A1", 4, "Acme", "Servo", {0, 0, 0, 2, 3}},
+        // Acme's Servo: A1 and A2, 2 drives each, 3 + 2 curves.
+        {"Servo", 3, "Acme", "", {0, 0, 2, 4, 5}},
+        // Acme: Servo and Step, motors A1, A2, S1.
+        {"Acme", 2, "", "", {0, 2, 3, 6, 7}},
+        // The whole catalog: 2 makers, 3 families, 4 motors with 8 drives and 9 curves.
+        {"", 1, "", "", {2, 3, 4, 8, 9}},
+        // A family that is not there holds nothing.
+        {"Gone", 3, "Acme", "", {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const tDeletionContents got = mtFctDeletionContents(c.level == 1 ? file : c.item, c.level,
+                                                            file, c.manufacturer, c.family);
+        EXPECT_EQ(got.Manufacturers, c.expected.Manufacturers) << c.item;
+        EXPECT_EQ(got.Families, c.expected.Families) << c.item;
+        EXPECT_EQ(got.Motors, c.expected.Motors) << c.item;
+        EXPECT_EQ(got.Drives, c.expected.Drives) << c.item;
+        EXPECT_EQ(got.Curves, c.expected.Curves) << c.item;
+    }
+    EXPECT_EQ(msFctDeletionContentsText({0, 0, 2, 4, 5}, 3),
+              "Deleted with it:\r\nMotors: 2\r\nDrives: 4\r\nPerformance curves: 5");
+    EXPECT_EQ(msFctDeletionContentsText({0, 0, 0, 2, 3}, 4),
+              "Deleted with it:\r\nDrives: 2\r\nPerformance curves: 3");
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 }  // namespace

@@ -7,10 +7,12 @@
 #include "catalog/data/MotorEntry.h"
 #include "catalog/data/basDriveWriters.h"
 #include "catalog/data/basMotorItemReaders.h"
+#include "catalog/data/basMotorWriters.h"
 #include "catalog/data/basNameEntries.h"
 #include "common/basEnvironment.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
 #include "tests/catalog/data/CatalogFixture.h"
 #include "tests/support/SqlFixture.h"
 
@@ -96,21 +98,87 @@ TEST_F(MotorEntryUnits, EachPointIsConvertedFromItsOwnUnits) {
     EXPECT_NEAR(points[0].Torque, 100, 1e-9);
 }
 
+constexpr int kPoundInch = 56;
+constexpr double kNewtonMetrePerPoundInch = 0.1129848290276167;
+
+// A cell taken back from a grid: the held value, its unit, the unit the grid shows, the cell's
+// text, and the value then held.
+struct CellCase {
+    const char* why;
+    double held;
+    int heldUnit;
+    int shownUnit;
+    const char* cell;
+    double expected;
+    bool changed;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.why; }
+
+class TakeCellValue : public MotorEntryUnits, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(TakeCellValue, KeepsWhatIsLeftAsShownAndHoldsWhatIsTyped) {
+    const CellCase& c = GetParam();
+    double held = c.held;
+    double shown = c.held;
+    if (c.heldUnit > 0 && c.shownUnit > 0)
+        shown *= mnFctGetConversionFactor(c.heldUnit, c.shownUnit);
+    EXPECT_EQ(mbFctTakeCellValue(held, c.heldUnit, shown, c.shownUnit, c.cell), c.changed);
+    if (c.changed) {
+        EXPECT_NEAR(held, c.expected, 1e-12);
+    } else {
+        EXPECT_EQ(held, c.held);  // to the last bit
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorEntry, TakeCellValue,
+    ::testing::Values(
+        // 3 N·m shows as 3 / 0.1129848290276167 = 26.552 lb·in (three decimals).
+        CellCase{"left as shown, rounded", 3, kNewtonMetre, kPoundInch, "26.552", 3, false},
+        CellCase{"typed in the unit shown", 3, kNewtonMetre, kPoundInch, "26.55",
+                 26.55 * kNewtonMetrePerPoundInch, true},
+        CellCase{"emptied", 3, kNewtonMetre, kNewtonMetre, "", 0, true},
+        CellCase{"typed as shown of a value shown rounded", 1.0 / 3, kNewtonMetre, kNewtonMetre,
+                 "0.33", 0.33, true},
+        CellCase{"the same number written otherwise", 2, kNewtonMetre, kNewtonMetre, "2.0", 2,
+                 false},
+        CellCase{"a value without unit", 230, 0, 0, "400", 400, true}));
+
+TEST(NewCurvePoint, TakesTheUnitsOfTheCurvesFirstPoint) {
+    const tMotorPerformance first{0, 0, 0, false, 50, kRevPerSecond, 80, kNewtonCentimetre};
+    const tMotorPerformance added = mtFctNewCurvePoint({first}, kRpm, kNewtonMetre);
+    EXPECT_EQ(added.SpeedUnitID, kRevPerSecond);
+    EXPECT_EQ(added.TorqueUnitID, kNewtonCentimetre);
+    EXPECT_EQ(added.Speed, 0);
+    const tMotorPerformance firstOfAll = mtFctNewCurvePoint({}, kRpm, kNewtonMetre);
+    EXPECT_EQ(firstOfAll.SpeedUnitID, kRpm);
+    EXPECT_EQ(firstOfAll.TorqueUnitID, kNewtonMetre);
+}
+
+TEST(CommentToStore, OnlyAnEditedCommentLosesItsOuterBlanks) {
+    EXPECT_EQ(msFctCommentToStore("  as read  ", "  as read  "), "  as read  ");
+    EXPECT_EQ(msFctCommentToStore("  edited  ", "  as read  "), "edited");
+}
+
 }  // namespace
 
-// The graph: the origin first, then the points in list order; nothing when there is nothing to
-// show.
+// The graph: the points in list order, the origin only where it is a point; nothing when there
+// is nothing to show. The speed axis reaches the highest speed.
 struct GraphCase {
     const char* why;
     std::vector<std::pair<double, double>> points;  // speed, torque
     bool drawn;
     double max;
     double min;
+    double speedMax;
 };
+
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.why; }
 
 class CurveGraph : public ::testing::TestWithParam<GraphCase> {};
 
-TEST_P(CurveGraph, StartsAtTheOriginAndKeepsListOrder) {
+TEST_P(CurveGraph, DrawsThePointsInListOrderWithoutALineFromTheOrigin) {
     const GraphCase& c = GetParam();
     std::vector<tMotorPerformance> points;
     for (auto [speed, torque] : c.points) {
@@ -127,25 +195,40 @@ TEST_P(CurveGraph, StartsAtTheOriginAndKeepsListOrder) {
         EXPECT_TRUE(graph.Speeds.empty());
         return;
     }
-    ASSERT_EQ(graph.Speeds.size(), c.points.size() + 1);
-    EXPECT_EQ(graph.Speeds[0], 0);
-    EXPECT_EQ(graph.Torques[0], 0);
+    EXPECT_EQ(graph.SpeedMax, c.speedMax) << c.why;
+    ASSERT_EQ(graph.Speeds.size(), c.points.size());
+    ASSERT_EQ(graph.Torques.size(), c.points.size());
     for (size_t i = 0; i < c.points.size(); ++i) {
-        EXPECT_EQ(graph.Speeds[i + 1], c.points[i].first);
-        EXPECT_EQ(graph.Torques[i + 1], c.points[i].second);
+        EXPECT_EQ(graph.Speeds[i], c.points[i].first);
+        EXPECT_EQ(graph.Torques[i], c.points[i].second);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MotorEntry, CurveGraph,
     ::testing::Values(
-        GraphCase{"no point", {}, false, 0, 0},
-        GraphCase{"speeds summing to 0", {{0, 5}}, false, 0, 0},
-        GraphCase{"all torques 0", {{1000, 0}, {2000, 0}}, false, 0, 0},
-        GraphCase{
-            "falling curve, list order kept", {{3000, 2.5}, {1000, 3}, {5000, 1}}, true, 3, 0},
-        GraphCase{
-            "a stored negative torque lowers the axis", {{1000, 2}, {2000, -1.5}}, true, 2, -1.5}));
+        GraphCase{"no point", {}, false, 0, 0, 0},
+        GraphCase{"speeds summing to 0", {{0, 5}}, false, 0, 0, 0},
+        GraphCase{"all torques 0", {{1000, 0}, {2000, 0}}, false, 0, 0, 0},
+        GraphCase{"falling curve, list order kept",
+                  {{3000, 2.5}, {1000, 3}, {5000, 1}},
+                  true,
+                  3,
+                  0,
+                  5000},
+        GraphCase{"a curve from standstill starts at its own torque",
+                  {{0, 4}, {2000, 4}, {3000, 2}},
+                  true,
+                  4,
+                  0,
+                  3000},
+        GraphCase{"the origin is drawn where it is a point", {{0, 0}, {1000, 3}}, true, 3, 0, 1000},
+        GraphCase{"a stored negative torque lowers the axis",
+                  {{1000, 2}, {2000, -1.5}},
+                  true,
+                  2,
+                  -1.5,
+                  2000}));
 
 // The duplicate speed rule compares the texts the grid shows, over the rows that hold a point.
 struct SpeedCase {
@@ -154,6 +237,8 @@ struct SpeedCase {
     const char* typed;
     bool refused;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.why; }
 
 class SpeedTaken : public ::testing::TestWithParam<SpeedCase> {};
 
@@ -173,6 +258,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"0 into an empty row stays empty", 2, "0", false},
                       SpeedCase{"0 into a row with a torque, 0 being taken", 1, "0", true},
                       SpeedCase{"a new speed", 3, "2000", false}));
+
+// A curve typed out of order is put in order of speed; points of one speed keep their order,
+// and each point's new place is handed back.
+TEST(PointOrder, SpeedsAscendAndPointsOfOneSpeedKeepTheirOrder) {
+    std::vector<tMotorPerformance> points;
+    for (auto [speed, torque] :
+         std::vector<std::pair<double, double>>{{300, 1}, {0, 2}, {150, 3}, {300, 4}, {600, 5}}) {
+        tMotorPerformance p;
+        p.Speed = speed;
+        p.Torque = torque;
+        points.push_back(p);
+    }
+    EXPECT_EQ(maFctSortPointsBySpeed(points), (std::vector<int>{2, 0, 1, 3, 4}));
+    std::vector<double> torques;
+    for (const tMotorPerformance& p : points) torques.push_back(p.Torque);
+    EXPECT_EQ(torques, (std::vector<double>{2, 3, 1, 4, 5}));
+    std::vector<tMotorPerformance> none;
+    EXPECT_TRUE(maFctSortPointsBySpeed(none).empty());
+}
+
+// A drive name is taken when another drive of the motor bears it in any letter case.
+TEST(DriveNames, AnotherDrivesNameIsTakenLetterCaseAside) {
+    std::vector<tDrive> drives(2);
+    drives[0].Name = "AXD 115V";
+    drives[1].Name = "AXD 230V";
+    EXPECT_TRUE(mbFctDriveNameTaken(drives, 0, "axd 230v"));   // the other drive's
+    EXPECT_TRUE(mbFctDriveNameTaken(drives, 4, "AXD 115V"));   // a new row's
+    EXPECT_FALSE(mbFctDriveNameTaken(drives, 1, "AXD 230V"));  // its own
+    EXPECT_FALSE(mbFctDriveNameTaken(drives, 4, "AXD 400V"));
+    EXPECT_FALSE(mbFctDriveNameTaken(drives, 4, ""));
+}
 
 // List lines: value at column 28, unit at column 37, nothing cut; ampersands collapse on the
 // line only.
@@ -311,4 +427,85 @@ TEST_F(MotorWrite, ThePendingStandardDriveIsResolvedOnceAndCleared) {
     edits.Standard.StandardDrive = 0;
     ASSERT_TRUE(mbFctWriteMotorEdits(edits));
     EXPECT_EQ(value("SELECT StandardDrive FROM MotorData"), "0");
+}
+
+// The sizing program's search passes over a drive with a continuous curve and no peak curve,
+// unless the motor is a stepper: those drives are named.
+TEST_F(MotorWrite, DrivesWithAContinuousCurveAloneAreNamed) {
+    auto store = [&](const tDrive& drive, bool peak) {
+        std::vector<tMotorPerformance> curve{point(0, 2), point(3000, 1.5)};
+        for (tMotorPerformance& p : curve) p.PeakCurve = peak;
+        ASSERT_TRUE(mbFctWriteMotorPerformance(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1",
+                                               curve, peak, drive.ID));
+    };
+    EXPECT_TRUE(maFctDrivesWithoutPeakCurve(edits.Names).empty());  // no curve at all yet
+    store(edits.Drives[0], false);
+    store(edits.Drives[1], false);
+    store(edits.Drives[1], true);
+    EXPECT_EQ(maFctDrivesWithoutPeakCurve(edits.Names), std::vector<std::string>{"D1"});
+    // A stepper motor's drives are searched with the continuous curve.
+    sql("UPDATE MotorFamilies SET MotorTypeID = 15");
+    EXPECT_TRUE(maFctDrivesWithoutPeakCurve(edits.Names).empty());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MotorWrite, PagesLeftAsReadAreNotWrittenAgain) {
+    edits.DrivesRead = edits.Drives;
+    edits.AddDataLoaded = true;
+    edits.AddData = edits.AddDataRead = {{"Flange", "60", "mm", -1, -1}};
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = edits.PointsRead = {point(0, 2), point(1000, 1.5)};
+    // The catalog refuses any change of drives, lines and points from now on.
+    for (const char* table : {"Drives", "MotorAddData", "MotorPerformance"})
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            sql(std::string("CREATE TRIGGER refuse") + change + table + " BEFORE " + change +
+                " ON " + table + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_TRUE(mbFctWriteHeldCurve(edits));
+    EXPECT_TRUE(messages.shown().empty());
+    // One changed point makes the curve's write, which the catalog now refuses.
+    edits.Points[1].Torque = 1.25;
+    EXPECT_FALSE(mbFctWriteHeldCurve(edits));
+    expectMessage(140, 1012);
+}
+
+// Whether a write stores drives or the held curve follows what the user changed of them; the
+// standard data and the additional lines do not count.
+TEST_F(MotorWrite, StoresDrivesOrCurveOnlyWhereTheyChanged) {
+    edits.DrivesRead = edits.Drives;
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = edits.PointsRead = {point(0, 2), point(1000, 1.5)};
+    edits.Standard.MaxSpeed = 4000;
+    edits.AddDataLoaded = true;
+    edits.AddData = {{"Flange", "60", "mm", -1, -1}};
+    EXPECT_FALSE(mbFctStoresDrivesOrCurve(edits));
+    // A curve put in order of speed differs from the one read in the order of its points.
+    tMotorEdits reordered = edits;
+    std::swap(reordered.Points[0], reordered.Points[1]);
+    EXPECT_TRUE(mbFctStoresDrivesOrCurve(reordered));
+    tMotorEdits renamed = edits;
+    renamed.Drives[1].Name = "D3";
+    EXPECT_TRUE(mbFctStoresDrivesOrCurve(renamed));
+    tMotorEdits removedDrive = edits;
+    removedDrive.RemovedDriveIDs = {edits.Drives[1].ID};
+    EXPECT_TRUE(mbFctStoresDrivesOrCurve(removedDrive));
+    // The held curve of a drive removed goes with the drive, unwritten.
+    tMotorEdits curveOfRemoved = edits;
+    curveOfRemoved.DrivesLoaded = false;
+    curveOfRemoved.RemovedDriveIDs = {edits.PerformanceDriveID};
+    curveOfRemoved.Points[1].Torque = 1.25;
+    EXPECT_FALSE(mbFctStoresDrivesOrCurve(curveOfRemoved));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MotorWrite, WhatWasWrittenCountsAsRead) {
+    edits.PerformanceLoaded = true;
+    edits.PerformanceDriveID = edits.Drives[0].ID;
+    edits.Points = {point(0, 2)};
+    ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_EQ(edits.PointsRead, edits.Points);
+    EXPECT_EQ(edits.DrivesRead, edits.Drives);
+    EXPECT_EQ(value("SELECT count(*) FROM MotorPerformance"), "1");
 }

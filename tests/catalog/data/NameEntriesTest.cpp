@@ -84,11 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"KeyUnderAMissingFamily",
                   [](NameEntries& t) { return t.addKey("Acme", "Gone", "K-9"); }, false, 96, 1008,
                   "K-9"},
+        // A catalog that is not open is named as one that cannot be opened, never as one that
+        // holds the name already.
         EntryCase{"CatalogNotListed",
                   [](NameEntries&) {
                       return mbFctAddManufacturer("Other.UDB", gaUserDbNames, gaUserDbs, "New");
                   },
-                  false, 91, 2004, "New"},
+                  false, 44, 2013, "Other.UDB"},
+        EntryCase{"RenameInACatalogNotListed",
+                  [](NameEntries&) {
+                      return mbFctRenameManufacturer("Other.UDB", gaUserDbNames, gaUserDbs, "Acme",
+                                                     "Acme 2");
+                  },
+                  false, 44, 2013, "Other.UDB"},
         EntryCase{"RenameMakerToAnotherMakersName",
                   [](NameEntries& t) {
                       return mbFctRenameManufacturer(t.file, gaUserDbNames, gaUserDbs, "Brio",

@@ -67,6 +67,23 @@ TEST_F(WindowSlots, ActivatingRestoresAMinimisedWindowMaximised) {
     EXPECT_FALSE(mbFctActivateOverview(8));
 }
 
+// After the tree is rebuilt each window follows its item to the item's new index; the window of
+// an item that is gone is closed and its slot freed.
+TEST_F(WindowSlots, ARebuiltTreeMovesTheWindowsAndClosesThoseOfItemsGone) {
+    mnFctOpenOverview(10);
+    mnFctOpenDatasheet(11);
+    mnFctOpenDatasheet(12);
+    mSubFollowTreeRebuild([](int node) { return node == 11 ? -1 : node + 3; });
+    EXPECT_FALSE(made[0]->unloaded);
+    EXPECT_TRUE(made[1]->unloaded);
+    EXPECT_FALSE(made[2]->unloaded);
+    EXPECT_EQ(mnFctCountOverviews(), 1);
+    EXPECT_EQ(mnFctCountDatasheets(), 1);
+    EXPECT_TRUE(mbFctActivateOverview(13));
+    EXPECT_TRUE(mbFctActivateDatasheet(15));
+    EXPECT_FALSE(mbFctActivateDatasheet(12));
+}
+
 TEST_F(WindowSlots, CloseAllUnloadsEveryWindowAndFreesEverySlot) {
     mnFctOpenOverview(1);
     mnFctOpenOverview(2);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <QToolBar>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basIniFile.h"
@@ -77,12 +80,71 @@ std::vector<std::string> CatalogWindowTest::labels() const {
     return result;
 }
 
+void CatalogWindowTest::clickTool(const char* name) {
+    auto* band = testing_support::child<QToolBar>(*window, "vseTopToolbar");
+    QWidget* button = band->widgetForAction(&action(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+namespace {
+
+// The middle of a tree item's row, scrolled into view; the item's text stands there.
+QPoint treeItemCentre(OutlineTree& tree, int position) {
+    QTreeWidgetItem* item = tree.itemAt(position);
+    if (!item) return {-1, -1};
+    tree.scrollToItem(item);
+    return tree.visualItemRect(item).center();
+}
+
+}  // namespace
+
+void CatalogWindowTest::clickTreeItem(int position) {
+    const QPoint at = treeItemCentre(tree(), position);
+    ASSERT_GE(at.y(), 0) << position;
+    QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, at);
+}
+
+void CatalogWindowTest::doubleClickTreeItem(int position) {
+    const QPoint at = treeItemCentre(tree(), position);
+    ASSERT_GE(at.y(), 0) << position;
+    // A double click as the mouse gives it: a click, then the second press and its release.
+    QTest::mouseClick(tree().viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree().viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(tree().viewport(), Qt::LeftButton, {}, at);
+}
+
+QMenu& CatalogWindowTest::openMenu(const char* menu) {
+    auto* found = testing_support::child<QMenu>(*window, menu);
+    QMenuBar* bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(found->menuAction()).center());
+    QApplication::processEvents();
+    return *found;
+}
+
+void CatalogWindowTest::clickMenuItem(QMenu& menu, const char* item) {
+    QAction& chosen = action(item);
+    ASSERT_TRUE(menu.isVisible()) << item;
+    ASSERT_TRUE(chosen.isEnabled()) << item;
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&chosen).center());
+    QApplication::processEvents();
+}
+
 std::string CatalogWindowTest::query(const std::string& file, const std::string& sql) const {
     return testing_support::queryText(folder.file(file), sql);
 }
 
 int CatalogWindowTest::count(const std::string& file, const std::string& sql) const {
     return std::stoi("0" + query(file, sql));
+}
+
+double CatalogWindowTest::number(const std::string& file, const std::string& sql) const {
+    // QString reads a point whatever the locale; std::stod follows the program's C locale.
+    bool read = false;
+    const double value = QString::fromStdString(query(file, sql)).toDouble(&read);
+    EXPECT_TRUE(read) << sql;
+    return value;
 }
 
 int CatalogWindowTest::orphanRows(const std::string& file) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <memory>
 #include <string>
 
@@ -36,9 +37,22 @@ class CatalogWindowTest : public ::testing::Test {
     // The labels of the tree, trimmed, from position 1 on.
     std::vector<std::string> labels() const;
 
+    // A click on the tool bar's button of the tool.
+    void clickTool(const char* name);
+    // A click and a double click with the mouse on the tree item at the position (scrolled
+    // into view).
+    void clickTreeItem(int position);
+    void doubleClickTreeItem(int position);
+    // Opens the menu of the menu bar as a click on its title does and leaves it open.
+    QMenu& openMenu(const char* menu);
+    // Clicks the item in the menu opened before.
+    void clickMenuItem(QMenu& menu, const char* item);
+
     // The first column of the first row of a query on a file of the program folder.
     std::string query(const std::string& file, const std::string& sql) const;
     int count(const std::string& file, const std::string& sql) const;
+    // The same as a number, read with the file's decimal point whatever the locale.
+    double number(const std::string& file, const std::string& sql) const;
     // Rows that refer to a row that does not exist.
     int orphanRows(const std::string& file) const;
 

@@ -21,6 +21,7 @@
 #include "common/basEnvironment.h"
 #include "common/basUnitChoices.h"
 #include "platform/Files.h"
+#include "platform/Seams.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -95,6 +96,27 @@ TEST_F(SampleStart, CommandsFollowTheSelectedLevel) {
     EXPECT_TRUE(action("vseToolViewData").isEnabled());
     EXPECT_TRUE(action("vseToolDelete").isEnabled());
     EXPECT_TRUE(action("vseToolModifyData").isEnabled());
+}
+
+// Without a browser on the desktop, Help from the menu and from the tool each say once that the
+// page could not be shown, and where it is.
+TEST_F(SampleStart, HelpWithoutABrowserSaysOnceWhereThePageIs) {
+    std::vector<std::string> opened;
+    const platform::UrlOpener previous = platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return false;
+    });
+    action("mnuHelpFunction_0").trigger();
+    action("vseToolHelp").trigger();
+    platform::setUrlOpener(previous);
+    const std::string page = gsAppPath + "help/Welcome.html";
+    EXPECT_EQ(opened, (std::vector<std::string>(2, "file://" + page)));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    for (const platform::MessageRequest& shown : messages.shown()) {
+        EXPECT_EQ(shown.level, platform::kLevelWarning);
+        EXPECT_EQ(shown.textNumber, 129);
+        EXPECT_EQ(shown.additionalText, page);
+    }
 }
 
 TEST_F(SampleStart, DoubleClickOpensAFamilyWithTheOpenPicture) {
@@ -297,9 +319,10 @@ TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
     });
     action("vseToolModifyData").trigger();
     agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K1"});
+    // A product key is renamed through Data, Modify...; its box comes before the motor's data.
     select(position("K1"));
     dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "K2"); });
-    action("vseToolModifyData").trigger();
+    action("mnuDataFunction_3").trigger();
     agree({"Servo (1)", "Acme Corp (1)", "F2 (1)", "K2"});
     EXPECT_TRUE(messages.shown().empty());
 
@@ -312,7 +335,9 @@ TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
     action("vseToolDelete").trigger();
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].code, 4000);
-    EXPECT_EQ(messages.shown()[1].additionalText, "K2");
+    // The question names the key and what goes with it: a new key holds no drive or curve.
+    EXPECT_EQ(messages.shown()[1].additionalText,
+              "K2\r\n\r\nDeleted with it:\r\nDrives: 0\r\nPerformance curves: 0");
     agree({"Servo (1)", "Acme Corp (1)", "F2 (0)"});
     select(position("F2 (0)"));
     messages.queueAnswer(platform::kAnswerYes);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/ui/frmMotorDataEntry.h"
@@ -27,6 +29,7 @@
 #include "platform/Db.h"
 #include "platform/Seams.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/support/ui/LocaleNumbers.h"
 #include "tests/support/ui/Screenshots.h"
 
 using catalog_ui_testing::CatalogWindowTest;
@@ -61,6 +64,10 @@ std::string cellText(QTableWidget& grid, int row, int column) {
     const QTableWidgetItem* item = grid.item(row, column);
     return item ? item->text().toStdString() : std::string();
 }
+
+// A number as the user types it and the window shows it, in the locale the test runs in.
+QString typed(const char* number) { return testing_support::localNumbers(number); }
+std::string shown(const char* number) { return testing_support::localNumbers(std::string(number)); }
 
 // The text of the unit of revolutions per second, as the speed lists show it.
 QString revPerSecond() { return QString::fromStdString(msFctGetUnitText(10)); }
@@ -166,7 +173,14 @@ TEST_F(MotorDataEntry, OpensOnTheFirstMotorOfTheFirstCatalogWithEveryPage) {
         EXPECT_NE(cellText(get<QTableWidget>(w, "vsfPerformance"), 1, 1), "0");
         const auto& sets = get<ChartGraph>(w, "grpGraph").sets();
         ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].points.front(), QPointF(0, 0));  // the graph starts at the origin
+        // The line starts at the curve's first point, at standstill with its torque, not at the
+        // origin.
+        auto& points = get<QTableWidget>(w, "vsfPerformance");
+        EXPECT_EQ(sets[0].points.front().x(), QLocale().toDouble(points.item(0, 1)->text()));
+        // The grid shows the torque rounded to three decimals (between 10 and 100).
+        EXPECT_NEAR(sets[0].points.front().y(), QLocale().toDouble(points.item(0, 2)->text()),
+                    0.0005);
+        EXPECT_GT(sets[0].points.front().y(), 0);
         // The graph's scene drops the items of its replaced axes, as the event loop would.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
@@ -179,22 +193,45 @@ TEST_F(MotorDataEntry, OpensOnTheFirstMotorOfTheFirstCatalogWithEveryPage) {
     EXPECT_EQ(sample(row), before);
 }
 
+// The locale a test of number entry runs in: the machine's, whatever it is, and German with its
+// decimal comma on every machine.
+enum class EntryLocale { Machine, German };
+
+void PrintTo(EntryLocale locale, std::ostream* os) {
+    *os << (locale == EntryLocale::German ? "German" : "the machine's locale");
+}
+
+std::string localeName(const ::testing::TestParamInfo<EntryLocale>& info) {
+    return info.param == EntryLocale::German ? "German" : "MachineLocale";
+}
+
+class MotorEntryInLocale : public MotorDataEntry,
+                           public ::testing::WithParamInterface<EntryLocale> {
+  protected:
+    MotorEntryInLocale() {
+        if (GetParam() == EntryLocale::German) german_.emplace();
+    }
+
+  private:
+    std::optional<testing_support::GermanLocale> german_;
+};
+
 // Enters a motor with two drives, both curves of each drive, additional data and a comment,
-// leaves it, and finds every value again: in the window, in the catalog and through the sizing
-// program's curve reader.
-TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
+// leaves it, and finds every value again: in the window, in the catalog (always with a decimal
+// point) and through the sizing program's curve reader.
+TEST_P(MotorEntryInLocale, ANewMotorReadsBackExactlyEverywhere) {
     gnUnitSystem = 1;  // Metric: torques in N·m, weights in kg, speeds in rpm
     openEditor([this](frmMotorDataEntry& w) {
         dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "AD-999"); });
         click(w, "vseNew_2");
         ASSERT_EQ(get<QComboBox>(w, "cboProductKey").currentText(), "AD-999");
         auto& grid = get<QTableWidget>(w, "vsfMotor");
-        editCell(grid, 0, 1, "3000");   // rated speed, rpm
-        editCell(grid, 1, 1, "5.25");   // rated torque, N·m
-        editCell(grid, 2, 1, "15.5");   // peak torque, N·m
-        editCell(grid, 5, 1, "4.3");    // weight, kg
-        editCell(grid, 2, 1, "15.5x");  // a letter is refused key by key: 15.5 stays
-        EXPECT_EQ(cellText(grid, 2, 1), "15.5");
+        editCell(grid, 0, 1, "3000");          // rated speed, rpm
+        editCell(grid, 1, 1, typed("5.25"));   // rated torque, N·m
+        editCell(grid, 2, 1, typed("15.5"));   // peak torque, N·m
+        editCell(grid, 5, 1, typed("4.3"));    // weight, kg
+        editCell(grid, 2, 1, typed("15.5x"));  // a letter is refused key by key: 15.5 stays
+        EXPECT_EQ(cellText(grid, 2, 1), shown("15.5"));
 
         page(w, 1);
         get<QLineEdit>(w, "txtDescription_0").setText("Flange");
@@ -216,7 +253,7 @@ TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
         const char* rows[2][4] = {{"DRV-A 230V", "230", "5", "15"},
                                   {"DRV-B 400V", "400", "5.5", "16"}};
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c) editCell(drives, r, c, rows[r][c]);
+            for (int c = 0; c < 4; ++c) editCell(drives, r, c, typed(rows[r][c]));
         drives.setCurrentCell(0, 0);
         click(w, "vseSetStandard");
         EXPECT_EQ(get<QLabel>(w, "lblLabel_8").text(), "DRV-A 230V - 230V");
@@ -228,8 +265,8 @@ TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
         EXPECT_EQ(driveList.itemText(0), "DRV-A 230V - 230 V");
         auto enterCurve = [&](std::vector<std::pair<const char*, const char*>> curve) {
             for (int r = 0; r < static_cast<int>(curve.size()); ++r) {
-                editCell(points, r, 1, curve[r].first);
-                editCell(points, r, 2, curve[r].second);
+                editCell(points, r, 1, typed(curve[r].first));
+                editCell(points, r, 2, typed(curve[r].second));
             }
         };
         enterCurve({{"0", "5"}, {"3000", "4.5"}});
@@ -250,7 +287,7 @@ TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
     EXPECT_EQ(sample("SELECT MaxSpeed" + where), "50.0");
     EXPECT_EQ(sample("SELECT NominalTorque" + where), "5.25");
     EXPECT_EQ(sample("SELECT MaxTorque" + where), "15.5");
-    EXPECT_NEAR(std::stod(sample("SELECT Weight" + where)), 4.3 * 9.80665, 1e-9);
+    EXPECT_NEAR(number(kSample, "SELECT Weight" + where), 4.3 * 9.80665, 1e-9);
     EXPECT_EQ(sample("SELECT Comment" + where), "Invented test motor");
     EXPECT_EQ(sample("SELECT StandardDrive" + where),
               sample("SELECT ID FROM Drives WHERE Name = 'DRV-A 230V'"));
@@ -292,9 +329,9 @@ TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
         choose(w, "cboProductKey", "AD-999");
         auto& grid = get<QTableWidget>(w, "vsfMotor");
         EXPECT_EQ(cellText(grid, 0, 1), "3000");
-        EXPECT_EQ(cellText(grid, 1, 1), "5.25");
-        EXPECT_EQ(cellText(grid, 2, 1), "15.5");
-        EXPECT_EQ(cellText(grid, 5, 1), "4.3");
+        EXPECT_EQ(cellText(grid, 1, 1), shown("5.25"));
+        EXPECT_EQ(cellText(grid, 2, 1), shown("15.5"));
+        EXPECT_EQ(cellText(grid, 5, 1), shown("4.3"));
         page(w, 1);
         auto& lines = get<QListWidget>(w, "lstData");
         ASSERT_EQ(lines.count(), 2);
@@ -306,12 +343,12 @@ TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
         page(w, 3);
         auto& drives = get<QTableWidget>(w, "vsfDrives");
         EXPECT_EQ(cellText(drives, 1, 0), "DRV-B 400V");
-        EXPECT_EQ(cellText(drives, 1, 2), "5.5");
+        EXPECT_EQ(cellText(drives, 1, 2), shown("5.5"));
         EXPECT_EQ(get<QLabel>(w, "lblLabel_8").text(), "DRV-A 230V - 230V");
         page(w, 4);
         auto& points = get<QTableWidget>(w, "vsfPerformance");
         EXPECT_EQ(cellText(points, 1, 1), "3000");
-        EXPECT_EQ(cellText(points, 1, 2), "4.5");
+        EXPECT_EQ(cellText(points, 1, 2), shown("4.5"));
         get<QComboBox>(w, "cboDrives").setCurrentIndex(1);
         get<QRadioButton>(w, "optPeak_1").click();
         EXPECT_EQ(cellText(points, 1, 1), "2500");
@@ -321,6 +358,9 @@ TEST_F(MotorDataEntry, ANewMotorReadsBackExactlyEverywhere) {
     });
     EXPECT_TRUE(messages.shown().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, MotorEntryInLocale,
+                         ::testing::Values(EntryLocale::Machine, EntryLocale::German), localeName);
 
 // The motor AS-17S of the sample has two drives, sorted by name: "ASD-17S 24V" (ID 58) and its
 // standard drive "ASD-17S 48V" (ID 9), each with a continuous and a peak curve of six points in
@@ -389,7 +429,7 @@ TEST_F(StepMotorEntry, TheHeldCurveOfADeletedDriveIsDroppedAndTheDriveListRebuil
     openStepMotor([](frmMotorDataEntry& w) {
         page(w, 4);
         ASSERT_EQ(get<QComboBox>(w, "cboDrives").currentText(), "ASD-17S 24V - 24 V");
-        editCell(get<QTableWidget>(w, "vsfPerformance"), 1, 2, "0.5");
+        editCell(get<QTableWidget>(w, "vsfPerformance"), 1, 2, typed("0.5"));
         page(w, 3);
         focusGrid(w, "vsfDrives");
         get<QTableWidget>(w, "vsfDrives").setCurrentCell(0, 0);
@@ -408,13 +448,13 @@ TEST_F(StepMotorEntry, TheHeldCurveOfADeletedDriveIsDroppedAndTheDriveListRebuil
 TEST_F(StepMotorEntry, ADriveEditFirstStoresTheCurveBeingEdited) {
     openStepMotor([](frmMotorDataEntry& w) {
         page(w, 4);
-        editCell(get<QTableWidget>(w, "vsfPerformance"), 1, 2, "0.31");
+        editCell(get<QTableWidget>(w, "vsfPerformance"), 1, 2, typed("0.31"));
         page(w, 3);
         // A new supply voltage of the drive whose curve is held.
         editCell(get<QTableWidget>(w, "vsfDrives"), 0, 1, "60");
         page(w, 4);
         // Set up again from the catalog, the page shows the edit made before.
-        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfPerformance"), 1, 2), "0.31");
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfPerformance"), 1, 2), shown("0.31"));
         w.reject();
     });
     EXPECT_EQ(curve(58, 0),
@@ -461,8 +501,8 @@ TEST_F(StepMotorEntry, DrivesAndPointsStoredInOtherUnitsShowTheirOwnValues) {
         auto& drives = get<QTableWidget>(w, "vsfDrives");
         // 32 N·cm = 0.32 N·m, 40 N·cm = 0.4 N·m, like the 24 V drive stored in N·m.
         for (int r = 0; r < 2; ++r) {
-            EXPECT_EQ(cellText(drives, r, 2), "0.32") << r;
-            EXPECT_EQ(cellText(drives, r, 3), "0.4") << r;
+            EXPECT_EQ(cellText(drives, r, 2), shown("0.32")) << r;
+            EXPECT_EQ(cellText(drives, r, 3), shown("0.4")) << r;
         }
         page(w, 4);
         // 2.5 rev/s x 60 = 150 rpm between its neighbours in rpm.
@@ -471,36 +511,55 @@ TEST_F(StepMotorEntry, DrivesAndPointsStoredInOtherUnitsShowTheirOwnValues) {
         EXPECT_EQ(cellText(points, 2, 1), "375");
         // Another speed unit converts every point, each from its own unit.
         choose(w, "cboSpeed", revPerSecond());
-        EXPECT_EQ(cellText(points, 1, 1), "2.5");
-        EXPECT_EQ(cellText(points, 2, 1), "6.25");  // 375 rpm / 60
+        EXPECT_EQ(cellText(points, 1, 1), shown("2.5"));
+        EXPECT_EQ(cellText(points, 2, 1), shown("6.25"));  // 375 rpm / 60
         click(w, "vseCommand_0");
     });
+    // Shown in other units and left unedited, every drive and point keeps its value and unit.
     EXPECT_EQ(sample("SELECT RatedTorque || ':' || TorqueUnitID FROM Drives WHERE ID = 9"),
-              "0.32:55");
-    EXPECT_EQ(sample("SELECT group_concat(DISTINCT SpeedUnitID) FROM MotorPerformance WHERE "
-                     "DriveID = 58 AND PeakCurve = 0"),
-              "10");
-    EXPECT_NEAR(std::stod(sample("SELECT Speed FROM MotorPerformance WHERE DriveID = 58 AND "
-                                 "PeakCurve = 0 AND Torque = 0.256")),
-                6.25, 1e-12);
+              "32.0:58");
+    EXPECT_EQ(sample("SELECT group_concat(Speed || ':' || SpeedUnitID, ';') FROM (SELECT * FROM "
+                     "MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 ORDER BY rowid "
+                     "LIMIT 3)"),
+              "0.0:11;2.5:10;375.0:11");
 }
 
-TEST_F(StepMotorEntry, ASpeedAlreadyInTheCurveIsRefused) {
+class StepMotorEntryInLocale : public StepMotorEntry,
+                               public ::testing::WithParamInterface<EntryLocale> {
+  protected:
+    StepMotorEntryInLocale() {
+        if (GetParam() == EntryLocale::German) german_.emplace();
+    }
+
+  private:
+    std::optional<testing_support::GermanLocale> german_;
+};
+
+TEST_P(StepMotorEntryInLocale, ASpeedAlreadyInTheCurveIsRefused) {
     openStepMotor([this](frmMotorDataEntry& w) {
         page(w, 4);
         auto& points = get<QTableWidget>(w, "vsfPerformance");
-        editCell(points, 6, 2, "0.05");
-        editCell(points, 6, 1, "375");
+        // A torque alone makes a point at speed 0; the curve kept in order of speed puts it
+        // right after the stored point at speed 0, in row 1.
+        editCell(points, 6, 2, typed("0.05"));
+        ASSERT_EQ(cellText(points, 1, 2), shown("0.05"));
+        editCell(points, 1, 1, "375");
         ASSERT_EQ(messages.codes(), std::vector<int>{2012});
         EXPECT_EQ(messages.shown()[0].textNumber, 174);
-        EXPECT_EQ(cellText(points, 6, 1), "0");
-        // The same speed written differently is no duplicate.
-        editCell(points, 6, 1, "375.0");
+        EXPECT_EQ(cellText(points, 1, 1), "0");
+        // The same speed written differently is no duplicate; the point moves to its speed's
+        // place, after 150 and before the stored point at 375.
+        editCell(points, 1, 1, typed("375.0"));
         EXPECT_EQ(messages.codes(), std::vector<int>{2012});
-        EXPECT_EQ(cellText(points, 6, 1), "375");
+        EXPECT_EQ(cellText(points, 2, 1), "375");
+        EXPECT_EQ(cellText(points, 2, 2), shown("0.05"));
+        EXPECT_EQ(cellText(points, 3, 1), "375");
         w.reject();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, StepMotorEntryInLocale,
+                         ::testing::Values(EntryLocale::Machine, EntryLocale::German), localeName);
 
 TEST_F(StepMotorEntry, AFailedWriteKeepsTheMotorShownWithItsEdits) {
     openStepMotor([this](frmMotorDataEntry& w) {
@@ -530,7 +589,7 @@ TEST_F(StepMotorEntry, AFailedWriteKeepsTheMotorShownWithItsEdits) {
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(sample("SELECT Name FROM Drives WHERE ID = 58"), "Kept Edit");
-    EXPECT_NEAR(std::stod(sample("SELECT MaxSpeed FROM MotorData WHERE ProductKey = 'AS-17S'")),
+    EXPECT_NEAR(number(kSample, "SELECT MaxSpeed FROM MotorData WHERE ProductKey = 'AS-17S'"),
                 1234.0 / 60, 1e-12);
 }
 
@@ -551,9 +610,9 @@ TEST_F(StepMotorEntry, CopiesTheCurveOfAnotherMotorInThePagesUnits) {
         click(w, "vseCopyPerformance");
         auto& points = get<QTableWidget>(w, "vsfPerformance");
         // 150 rpm / 60 = 2.5 rev/s; 1500 rpm = 25 rev/s; six points, the seventh row empty.
-        EXPECT_EQ(cellText(points, 1, 1), "2.5");
+        EXPECT_EQ(cellText(points, 1, 1), shown("2.5"));
         EXPECT_EQ(cellText(points, 5, 1), "25");
-        EXPECT_EQ(cellText(points, 5, 2), "0.08");
+        EXPECT_EQ(cellText(points, 5, 2), shown("0.08"));
         EXPECT_EQ(cellText(points, 6, 1), "0");
         click(w, "vseCommand_0");
     });
@@ -662,7 +721,7 @@ TEST_F(StepMotorEntry, DeleteButtonsFollowTheirGridsAndClearEmptiesTheCurve) {
     EXPECT_EQ(curve(58, -1), "0.0:0.4;150.0:0.4;375.0:0.34;750.0:0.24;1125.0:0.168;1500.0:0.12");
 }
 
-TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
+TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShown) {
     std::vector<std::string> opened;
     auto previous = platform::setUrlOpener([&opened](const std::string& url) {
         opened.push_back(url.substr(url.find_last_of('/') + 1));
@@ -678,7 +737,8 @@ TEST_F(MotorDataEntry, F1OpensTheHelpOfThePageShownExceptOnThePerformancePage) {
     platform::setUrlOpener(previous);
     EXPECT_EQ(opened, (std::vector<std::string>{
                           "EditingMotorStandardData.html", "EditingAdditionalMotorData.html",
-                          "EditingMotorComments.html", "EditingDriveSetup.html"}));
+                          "EditingMotorComments.html", "EditingDriveSetup.html",
+                          "EditingMotorPerformance.html"}));
 }
 
 TEST_F(MotorDataEntry, ANewManufacturerLeavesTheListsBelowEmpty) {
@@ -690,7 +750,7 @@ TEST_F(MotorDataEntry, ANewManufacturerLeavesTheListsBelowEmpty) {
         EXPECT_EQ(get<QComboBox>(w, "cboProductKey").count(), 0);
         EXPECT_TRUE(get<QPushButton>(w, "vseNew_1").isEnabled());
         EXPECT_FALSE(get<QPushButton>(w, "vseNew_2").isEnabled());
-        EXPECT_EQ(w.windowTitle(), " - Motor Data Entry");
+        EXPECT_EQ(w.windowTitle(), "Motor Data Entry");  // no product key, no dash before
         EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfMotor"), 0, 1), "0");
         click(w, "vseCommand_0");  // no motor shown: nothing to write
     });
@@ -708,7 +768,7 @@ TEST_F(CatalogWindowTest, WithoutAUserCatalogOnlyANewCatalogCanBeMade) {
         EXPECT_TRUE(child<QPushButton>(dialog, "vseNew_3")->isEnabled());
         for (const char* button : {"vseNew_0", "vseNew_1", "vseNew_2"})
             EXPECT_FALSE(child<QPushButton>(dialog, button)->isEnabled()) << button;
-        EXPECT_EQ(dialog.windowTitle(), " - Motor Data Entry");
+        EXPECT_EQ(dialog.windowTitle(), "Motor Data Entry");
         child<QPushButton>(dialog, "vseCommand_0")->click();
     });
     action("mnuDataFunction_0").trigger();

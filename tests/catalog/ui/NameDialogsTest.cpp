@@ -195,8 +195,8 @@ TEST_F(NameDialogs, MessageStartupAndAboutWindowsShowTheCatalogProgramsTexts) {
     {
         frmMessageDisplay message(goMessageSystem.buildRequest());
         EXPECT_EQ(message.windowTitle(), "Warning Query - 4000");
-        EXPECT_EQ(child<QPushButton>(message, "cmdCommand_1")->text(), "Yes");
-        EXPECT_EQ(child<QPushButton>(message, "cmdCommand_2")->text(), "No");
+        EXPECT_EQ(child<QPushButton>(message, "cmdCommand_1")->text(), "&Yes");
+        EXPECT_EQ(child<QPushButton>(message, "cmdCommand_2")->text(), "&No");
         testing_support::saveScreenshot(message, "Motalog-frmMessageDisplay-delete-query");
     }
     goMessageSystem = ClsMessageSystem{};

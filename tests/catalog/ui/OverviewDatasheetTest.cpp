@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
@@ -27,12 +28,14 @@
 #include "common/ui/PagePreview.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/SqlFixture.h"
+#include "tests/support/ui/LocaleNumbers.h"
 #include "tests/support/ui/Screenshots.h"
 #include "tests/support/ui/WindowLayout.h"
 
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::typeAndOkay;
 using testing_support::child;
+using testing_support::localNumbers;
 
 namespace {
 
@@ -51,12 +54,12 @@ QStringList split(const std::string& joined) {
     return QString::fromStdString(joined).split('|', Qt::SkipEmptyParts);
 }
 
-// Printed figures are rounded to at least four significant digits.
+// Printed figures are rounded to at least four significant digits, written with the decimal
+// separator of the locale the test runs in.
 void expectPrinted(const QString& shown, double expected, const std::string& where) {
-    bool number = false;
-    const double value = shown.toDouble(&number);
-    ASSERT_TRUE(number) << where << ": " << shown.toStdString();
-    EXPECT_NEAR(value, expected, 1e-3 * std::max(1e-6, std::fabs(expected))) << where;
+    const std::optional<double> value = testing_support::shownNumber(shown);
+    ASSERT_TRUE(value) << where << ": " << shown.toStdString();
+    EXPECT_NEAR(*value, expected, 1e-3 * std::max(1e-6, std::fabs(expected))) << where;
 }
 
 // The page objects of a PDF file ("/Type /Page", not the page tree's "/Type /Pages").
@@ -127,10 +130,12 @@ class CatalogViews : public CatalogWindowTest {
         return result;
     }
 
+    // The text line as the sheet shows it, its numbers in the locale the test runs in.
     static const PageItem* line(const frmDatasheet& sheet, const QString& text) {
+        const QString shown = localNumbers(text);
         for (int page = 0; page < sheet.document().pageCount(); ++page)
             for (const PageItem& item : sheet.document().items(page))
-                if (item.kind == PageItem::Kind::Text && item.text == text) return &item;
+                if (item.kind == PageItem::Kind::Text && item.text == shown) return &item;
         return nullptr;
     }
 
@@ -142,7 +147,7 @@ class CatalogViews : public CatalogWindowTest {
     }
 
     static bool contains(const std::vector<QString>& lines, const QString& text) {
-        return std::find(lines.begin(), lines.end(), text) != lines.end();
+        return std::find(lines.begin(), lines.end(), localNumbers(text)) != lines.end();
     }
 
     // The main window at a desktop size, for pictures of what a user sees.
@@ -191,9 +196,9 @@ TEST_F(CatalogViews, OverviewOfEverySampleFamilyShowsTheCatalogsRows) {
                 "d.MotorFamily WHERE f.Name = '" +
                 std::string(family) + "'";
             const double low =
-                std::stod(query(kSample, "SELECT min(" + std::string(columns[k][0]) + ")" + where));
+                number(kSample, "SELECT min(" + std::string(columns[k][0]) + ")" + where);
             const double high =
-                std::stod(query(kSample, "SELECT max(" + std::string(columns[k][0]) + ")" + where));
+                number(kSample, "SELECT max(" + std::string(columns[k][0]) + ")" + where);
             expectPrinted(match.captured(2), low / kNewtonMetrePerPoundInch, caption);
             expectPrinted(match.captured(3), high / kNewtonMetrePerPoundInch, caption);
         }
@@ -238,9 +243,9 @@ TEST_F(CatalogViews, UnitSwitchRedrawsOverviewAndDataSheetKeepingCaptions) {
     EXPECT_EQ(grid(*overview).horizontalHeaderItem(2)->text(), "Torque [N\u00b7m]");
     EXPECT_EQ(grid(*overview).horizontalHeaderItem(6)->text(), "Weight [kg]");
     // BL-060-04 is rated 1.3 N·m; the family spans 1.3 to 35.8 N·m.
-    EXPECT_EQ(grid(*overview).item(0, 2)->text(), "1.3");
+    EXPECT_EQ(grid(*overview).item(0, 2)->text(), localNumbers("1.3"));
     EXPECT_TRUE(label(*overview, "lblMotorFamily_2")
-                    .startsWith("Rated Torque:            1.3...35.8 N\u00b7m"));
+                    .startsWith(localNumbers("Rated Torque:            1.3...35.8 N\u00b7m")));
     EXPECT_EQ(datasheet->windowTitle(), "BL-080-08");
     // 2.4 N·m rated: 11 + 16 blanks, the value, blanks to column 36, the unit.
     EXPECT_NE(line(*datasheet, "Rated Torque               2.4      N\u00b7m"), nullptr);
@@ -267,7 +272,8 @@ TEST_F(CatalogViews, DataSheetOfAMotorWithBrakeAdditionalDataAndComment) {
         "Sample data, invented for demonstration: not a real product.", ""};
     std::vector<QString> shown = texts(*datasheet);
     ASSERT_GT(shown.size(), expected.size());
-    EXPECT_EQ(std::vector<QString>(shown.begin(), shown.begin() + expected.size()), expected);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(shown[i].toStdString(), localNumbers(expected[i]).toStdString()) << "line " << i;
     // The disclaimer follows, wrapped within the margins.
     QStringList rest;
     for (size_t i = expected.size(); i < shown.size(); ++i) rest << shown[i];
@@ -362,7 +368,7 @@ TEST_F(BareMotor, WithoutDriveAdditionalDataOrCommentTheDisclaimerFollowsOneEmpt
     ASSERT_NE(comment, shown.end());
     // The last standard row, an empty line, "Comment", one empty line, the disclaimer.
     // 0.28 kg x 9.80665 / 4.4482216 = 0.617294 lb.
-    EXPECT_EQ(*(comment - 2), "Weight                     0.617294 lb");
+    EXPECT_EQ(*(comment - 2), localNumbers("Weight                     0.617294 lb"));
     EXPECT_EQ(*(comment - 1), "");
     EXPECT_EQ(*(comment + 1), "");
     EXPECT_TRUE((comment + 2)->startsWith("Veltrane Technologies"));
@@ -469,9 +475,9 @@ TEST_F(CatalogViews, DoubleClickInTheOverviewOpensOrActivatesTheMotorsDataSheet)
         ->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(overview->parentWidget()));
     EXPECT_TRUE(testing_support::saveScreenshot(*window, "Motalog-frmOverview-BL-Servo"));
     EXPECT_EQ(testing_support::layoutFaults(*overview), std::vector<std::string>{});
-    // Print with the overview active does nothing.
-    ASSERT_TRUE(action("vseToolPrint").isEnabled());
-    action("vseToolPrint").trigger();
+    // With the overview active Print is not offered, and the command run anyway does nothing.
+    EXPECT_FALSE(action("vseToolPrint").isEnabled());
+    window->mnuFileFunction_Click(2);
     EXPECT_TRUE(dialogs.seen().empty());
     // Dragging the tree panel's border lays the columns out again and keeps the rows.
     child<QSplitter>(*window, "splitter")->setSizes({400, 1200});
@@ -507,8 +513,8 @@ TEST_F(CatalogViews, OpenWindowsFollowRenamesOfKeyFamilyAndManufacturer) {
     action("mnuDataFunction_3").trigger();
     EXPECT_EQ(overview->windowTitle(), "AX Prime (8)");
     EXPECT_EQ(label(*overview, "lblMotorFamily_1"), "AX Prime");
-    EXPECT_TRUE(
-        label(*overview, "lblMotorFamily_2").startsWith("Rated Torque:            1.4161..."));
+    EXPECT_TRUE(label(*overview, "lblMotorFamily_2")
+                    .startsWith(localNumbers("Rated Torque:            1.4161...")));
     EXPECT_EQ(grid(*overview).item(7, 0)->text(), "AX-200");
     EXPECT_TRUE(contains(texts(*datasheet), "AX Prime"));
     EXPECT_FALSE(contains(texts(*datasheet), "No motor data available!"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -7,8 +8,12 @@
 #include <QLineSeries>
 #include <QTemporaryDir>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "common/basEnvironment.h"
 #include "common/ui/ChartGraph.h"
+#include "platform/Environment.h"
 #include "tests/support/ui/Screenshots.h"
 
 namespace {
@@ -70,6 +75,95 @@ TEST(ChartGraph, AFlatLineGetsRoomAroundIt) {
     graph.setSets({{"Rated", graphPaletteColour(4), {{0, 7}, {3000, 7}}}});
     EXPECT_LT(graph.shownYRange().minimum, 7.0);
     EXPECT_GT(graph.shownYRange().maximum, 7.0);
+}
+
+// Steps between the ticks, each of the form 1, 2, 2.5 or 5 times a power of ten.
+void expectRoundEvenTicks(const std::vector<GraphTick>& ticks, double step) {
+    ASSERT_GE(ticks.size(), 2u);
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_NEAR(ticks[i].value - ticks[i - 1].value, step, 1e-9 * step) << "tick " << i;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                std::abs(mantissa - 2.5) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+        << "step " << step;
+}
+
+class ChartGraphTicks : public ::testing::Test {
+  protected:
+    ChartGraphTicks() : separator_(gsDecimalSeparator) { gsDecimalSeparator = "."; }
+    ~ChartGraphTicks() override {
+        platform::setDecimalSeparatorOverride(std::nullopt);
+        gsDecimalSeparator = separator_;
+    }
+
+  private:
+    std::string separator_;
+};
+
+TEST_F(ChartGraphTicks, RoundTicksWithZeroWheneverTheAxisSpansIt) {
+    ChartGraph graph;
+    graph.resize(640, 480);
+    // Torques from -0.7 to 2.3 over 2 s.
+    graph.setSets({{"", graphPaletteColour(2), {{0, -0.7}, {0.5, 2.3}, {2, 0}}}});
+    // 480 px leave room for 10 labels above one another: 3.0 / 10 = 0.3 rounds up to 0.5;
+    // the axis reaches -1.0 and 2.5, the ticks next to the values.
+    const std::vector<GraphTick> y = graph.shownYTicks();
+    expectRoundEvenTicks(y, 0.5);
+    EXPECT_DOUBLE_EQ(y.front().value, -1.0);
+    EXPECT_DOUBLE_EQ(y.back().value, 2.5);
+    EXPECT_EQ(graph.shownYRange().minimum, -1.0);
+    EXPECT_EQ(graph.shownYRange().maximum, 2.5);
+    EXPECT_EQ(y[2].value, 0.0);
+    EXPECT_EQ(y[2].label, "0.0");
+    EXPECT_EQ(y[1].label, "-0.5");
+    // 640 px: (640 - 80) / 70 = 8 labels side by side, 2 / 8 = 0.25.
+    const std::vector<GraphTick> x = graph.shownXTicks();
+    expectRoundEvenTicks(x, 0.25);
+    EXPECT_EQ(x.front().value, 0.0);
+    EXPECT_EQ(x.front().label, "0.00");
+    EXPECT_EQ(x.back().label, "2.00");
+
+    // A fixed range gets round ticks all the same: 0 .. 3.8 in ten steps of at least 0.38, so
+    // 0.5 apart, the axis reaching to the tick 4.0 above it.
+    graph.setYRange(GraphRange{0, 3.8});
+    const std::vector<GraphTick> fixed = graph.shownYTicks();
+    expectRoundEvenTicks(fixed, 0.5);
+    EXPECT_EQ(fixed.front().value, 0.0);
+    EXPECT_DOUBLE_EQ(fixed.back().value, 4.0);
+    EXPECT_EQ(graph.shownYRange().minimum, 0.0);
+    EXPECT_DOUBLE_EQ(graph.shownYRange().maximum, 4.0);
+}
+
+TEST_F(ChartGraphTicks, TheLabelSpacingThinsALongAxis) {
+    ChartGraph graph;
+    graph.resize(1600, 400);
+    graph.setSets({{"", graphPaletteColour(2), {{0, 1}, {100, 2}}}});
+    // The room allows ten steps of 10; labels at least 12 apart round up to 20.
+    graph.setXLabelSpacing(12);
+    expectRoundEvenTicks(graph.shownXTicks(), 20);
+    // A spacing of 1 leaves the steps to the room: a short axis keeps its fine ticks.
+    graph.setXLabelSpacing(1);
+    graph.setSets({{"", graphPaletteColour(2), {{0, 1}, {0.5, 2}}}});
+    expectRoundEvenTicks(graph.shownXTicks(), 0.05);
+}
+
+TEST_F(ChartGraphTicks, LabelsFollowTheLocalesDecimalSeparator) {
+    platform::setDecimalSeparatorOverride(",");
+    gsDecimalSeparator = msFctGetDecimalSeparator();  // as the main windows read it
+    ChartGraph graph;
+    graph.resize(640, 480);
+    graph.setSets({{"", graphPaletteColour(2), {{0, 0}, {2, 2.3}}}});
+    const std::vector<GraphTick> y = graph.shownYTicks();
+    expectRoundEvenTicks(y, 0.25);
+    EXPECT_EQ(y[1].label, "0,25");
+    EXPECT_EQ(graph.shownXTicks()[1].label, "0,25");
+    // The labels are the axis' own: what the chart draws.
+    auto* view = graph.findChild<QChartView*>("chartView");
+    const auto axes = view->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    auto* axis = qobject_cast<QCategoryAxis*>(axes.front());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_TRUE(axis->categoriesLabels().contains("0,25"));
 }
 
 TEST(ChartGraph, PaletteNumbersAreTheSixteenColours) {

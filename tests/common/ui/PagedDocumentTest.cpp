@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -83,6 +84,40 @@ TEST(PagedDocument, AParagraphLineSitsAtTheRunningPositionAndMovesItDown) {
     EXPECT_DOUBLE_EQ(document.y(), 1245);
 }
 
+struct FaceCase {
+    const char* family;
+    bool bold;
+    const char* why;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* out) { *out << c.why; }
+
+class FixedPitch : public ::testing::TestWithParam<FaceCase> {};
+
+// Fixed pitch is what the reader sees, not a flag of the face: narrow, wide, digit, blank and
+// punctuation characters take the same room in the face really used, so texts padded with
+// blanks line up, whether the named face is installed or another stands in for it.
+TEST_P(FixedPitch, EveryCharacterTakesTheSameRoom) {
+    PageFont font;
+    font.family = QString::fromLatin1(GetParam().family);
+    font.bold = GetParam().bold;
+    font.fixedPitch = true;
+    const double narrow = PagedDocument::textWidth(QStringLiteral("iiii"), font);
+    ASSERT_GT(narrow, 0);
+    for (const char* text : {"MMMM", "WWWW", "0000", "1111", "    ", "....", "Ab9 "})
+        EXPECT_DOUBLE_EQ(PagedDocument::textWidth(QString::fromLatin1(text), font), narrow)
+            << '"' << text << "\" in "
+            << QFontInfo(PagedDocument::toQFont(font)).family().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FixedPitch,
+                         ::testing::Values(FaceCase{"Courier New", false, "CourierNew"},
+                                           FaceCase{"Courier New", true, "CourierNewBold"},
+                                           FaceCase{"No Such Face Anywhere", false, "MissingFace"}),
+                         [](const ::testing::TestParamInfo<FaceCase>& info) {
+                             return std::string(info.param.why);
+                         });
+
 struct WrapCase {
     const char* text;
     std::vector<QString> lines;
@@ -120,6 +155,30 @@ TEST(PagedDocument, ALineThatWouldReachTheBottomMarginStartsANewPage) {
     EXPECT_DOUBLE_EQ(document.items(1)[1].box.top(), 1300);
     EXPECT_DOUBLE_EQ(document.y(), 1600);
     EXPECT_EQ(document.currentPage(), 1);
+}
+
+TEST(PagedDocument, LinesKeptTogetherStartANewPageWhenTheRestIsTooShort) {
+    PagedDocument document = narrowDocument();
+    document.keepTogether(600);  // nothing written yet: the first page takes anything
+    EXPECT_EQ(document.pageCount(), 1);
+    EXPECT_DOUBLE_EQ(document.y(), 1000);
+    document.writeParagraph("0", 300);
+    // 1300 + 600 = 1900: two more lines still fit on the page.
+    document.keepTogether(600);
+    EXPECT_EQ(document.pageCount(), 1);
+    document.writeParagraph("1", 300);
+    // 1600 + 600 = 2200 reaches into the bottom margin at 1900: a new page.
+    document.keepTogether(600);
+    document.writeParagraph("2", 300);
+    document.writeParagraph("3", 300);
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(texts(document, 0), (std::vector<QString>{"0", "1"}));
+    EXPECT_EQ(texts(document, 1), (std::vector<QString>{"2", "3"}));
+    // A height taller than a whole page stays on a page that is still empty.
+    PagedDocument tall = narrowDocument();
+    tall.newPage();
+    tall.keepTogether(5000);
+    EXPECT_EQ(tall.pageCount(), 1);
 }
 
 TEST(PagedDocument, PlacedItemsGoOnTheCurrentPageAndLeaveTheRunningPosition) {

@@ -265,4 +265,16 @@ TEST_F(Refusal, TheDamageIsNamedInTheMessage) {
         << messages.shown()[0].text;
 }
 
+// A value beyond the limit is named in a form one reads at a glance, not in 309 digits.
+TEST_F(Refusal, AValueBeyondTheLimitIsNamedReadably) {
+    EXPECT_FALSE(mbFctReadApplicationFile(
+        changed(sound,
+                "UPDATE DataType SET Data = 1.797e308 WHERE rowid = (SELECT min(rowid) FROM "
+                "DataType)")));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string& text = messages.shown()[0].text;
+    EXPECT_NE(text.find("1.797e+308"), std::string::npos) << text;
+    EXPECT_LT(text.size(), 400u) << text;
+}
+
 }  // namespace

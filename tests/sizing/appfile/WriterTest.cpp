@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "common/basEnvironment.h"
+#include "common/basResText.h"
 #include "platform/Seams.h"
 #include "sizing/appfile/StagedSave.h"
 #include "sizing/appfile/basDatabaseAccess.h"
@@ -235,6 +236,65 @@ TEST_F(Writer, AMissingTemplateIsReportedAndTheFileKept) {
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"16/297/1010"}));
     EXPECT_NE(messages.shown()[0].text.find("53"), std::string::npos);
     expectPreviousFilesUntouched(target);
+}
+
+// The writer refuses what the reader refuses: a value beyond 1e12, as stored or in its basic
+// unit. A saved file therefore always opens, and a refused save leaves the file it would replace.
+struct LimitCase {
+    const char* name;
+    double data;
+    double factor;  // to the basic unit
+    bool saved;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class WriterLimit : public Writer, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(WriterLimit, ASavedFileAlwaysOpens) {
+    const LimitCase& c = GetParam();
+    tAxis axis = enteredAxis(1, {});
+    axis.LoadData[0] = parameter(c.data, 11, 51, c.factor);
+    addAxis(axis);
+    const std::string target = file("Press.dat");
+    placePreviousFiles(target);
+    EXPECT_EQ(mbFctWriteApplicationFile(target), c.saved);
+    if (!c.saved) {
+        EXPECT_EQ(shownMessages(), kSaveFailed);
+        expectPreviousFilesUntouched(target);
+        return;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(mbFctReadApplicationFile(target));
+    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(gaAxes.size(), 1u);
+    EXPECT_EQ(gaAxes[0].LoadData[0].Data, c.data);
+}
+
+// A weight in kg has the factor 9.80665 to its basic unit, the newton; rpm has 1/60 to rev/s.
+INSTANTIATE_TEST_SUITE_P(Cases, WriterLimit,
+                         ::testing::Values(LimitCase{"AtTheLimit", 1e12, 1, true},
+                                           LimitCase{"ThirteenDigits", 1000001000000, 1, false},
+                                           LimitCase{"NegativeBeyond", -1000001000000, 1, false},
+                                           LimitCase{"WithinInNewtons", 1e11, 9.80665, true},
+                                           LimitCase{"BeyondInNewtons", 2e11, 9.80665, false},
+                                           LimitCase{"WithinInRevPerSecondButBeyondAsStored", 6e12,
+                                                     1.0 / 60, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Writer, ARefusedValueIsNamedReadably) {
+    tAxis axis = enteredAxis(1, {});
+    axis.LoadData[0] = parameter(2e11, 11, 51, 9.80665);
+    addAxis(axis);
+    EXPECT_FALSE(mbFctWriteApplicationFile(file("Press.dat")));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string& text = messages.shown()[0].text;
+    // 2e11 kg x 9.80665 N/kg = 1.96133e12 N.
+    EXPECT_NE(
+        text.find("axis 1, load: " + msFctResText(300) + " in its basic unit is 1961330000000"),
+        std::string::npos)
+        << text;
+    EXPECT_FALSE(fs::exists(file("Press.dat")));
 }
 
 // Files a save that was cut short (the program killed, the disk full) may leave beside its

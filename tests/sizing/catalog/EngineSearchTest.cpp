@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/catalog/basCompareMotor.h"
@@ -19,7 +20,6 @@
 namespace {
 
 using catalog_testing::CatalogTest;
-using catalog_testing::CompareRequest;
 
 constexpr int kRotary = rotary_axis::kAxis;
 constexpr double kTwoPi = 6.28318530717958;
@@ -42,20 +42,20 @@ class EngineSearch : public CatalogTest {
         mSubCalculateTorqueRequirements(kRotary, false);
         std::vector<double> requirements(4);
         EXPECT_TRUE(mbFctGetRequirements(kRotary, requirements, false));
-        compare.loadInertia = requirements[1];
-        compare.speed = requirements[0];
-        compare.triples = {{"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"}};
+        loadInertia = requirements[1];
+        speed = requirements[0];
         request.axis = kRotary;
-        request.triples = compare.triples;
+        request.triples = {{"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo"}};
     }
 
     MotorSearchRequest request;
-    CompareRequest compare;
+    double loadInertia = 0;  // kg m2 at the motor, without the motor
+    double speed = 0;        // rev/s at the motor
 };
 
 TEST_F(EngineSearch, RequirementsOfTheAxis) {
-    EXPECT_NEAR(compare.loadInertia, kLoadAtMotor, 1e-12);
-    EXPECT_NEAR(compare.speed, 50, 1e-9);  // 3000 rpm in rev/s
+    EXPECT_NEAR(loadInertia, kLoadAtMotor, 1e-12);
+    EXPECT_NEAR(speed, 50, 1e-9);  // 3000 rpm in rev/s
 }
 
 TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
@@ -93,7 +93,9 @@ TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
 
 TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
     catalog_testing::autoSelect(request);
-    catalog_testing::compareSelectedMotor(kRotary, compare);
+    const MotorComparison c = compareSelectedMotor(kRotary, request.triples, false);
+    EXPECT_TRUE(c.evaluated);
+    EXPECT_EQ(c.drive, "AXD-100 230V");
     ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
     const tFoundMotor& r = gaCompareMotor[0];
     EXPECT_EQ(r.DatabaseFile, "SampleMotors.UDB");
@@ -101,6 +103,54 @@ TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
     EXPECT_TRUE(r.MeetsAll && r.HasPeakCurve && r.PeakCurveOK && r.HasRatedCurve);
     // Rated against its own requirements: 90 x 0.28150 / 3.18 + 10 x 0.48758 / 9.55.
     EXPECT_NEAR(r.Rating, 90 * rmsWith(1.51e-4) / 3.18 + 10 * peakWith(1.51e-4) / 9.55, 1e-9);
+}
+
+// Three motors of 2 kg cm² (ratio 6.25 / 2 = 3.125) for the axis's 3000 rpm: with it the motor
+// needs (6.25e-4 + 2e-4) x 100 x 2 pi = 0.518363 N m peak and 0.299277 N m RMS. Two have no
+// curves, so their top speed decides: 2500 rpm is too slow, 3500 rpm fast enough. The third
+// holds the peak curve (6 N m up to 4000 rpm), but its rated curve, 0.5 N m at rest, 0.4 at
+// 2000 rpm and 0.1 at 4000 rpm, gives 0.25 N m at 3000 rpm: less than the RMS torque.
+constexpr const char* kSpeedRows = R"sql(
+INSERT INTO ManufacturerInfo (ID, Name) VALUES (1, 'Speed Test Motion');
+INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID) VALUES (1, 'Servo', 1, 18);
+INSERT INTO MotorData (ID, Manufacturer, MotorFamily, ProductKey, MaxSpeed, NominalTorque,
+                       MaxTorque, Inertia, BrakeInertia, Voltage) VALUES
+  (1, 1, 1, 'S-2500', 2500 / 60.0, 2, 6, 2e-4, 0, 0),
+  (2, 1, 1, 'S-3500', 3500 / 60.0, 2, 6, 2e-4, 0, 0),
+  (3, 1, 1, 'S-RATED', 4000 / 60.0, 2, 6, 2e-4, 0, 0);
+INSERT INTO Drives (ID, Name, MotorID, RatedTorque, MaxTorque, TorqueUnitID) VALUES
+  (1, 'D-RATED', 3, 0.5, 6, 55);
+INSERT INTO MotorPerformance (MotorID, DriveID, BusVoltage, PeakCurve, Speed, SpeedUnitID,
+                              Torque, TorqueUnitID) VALUES
+  (3, 1, 230, 0, 0, 11, 0.5, 55), (3, 1, 230, 0, 2000, 11, 0.4, 55),
+  (3, 1, 230, 0, 4000, 11, 0.1, 55), (3, 1, 230, -1, 0, 11, 6, 55),
+  (3, 1, 230, -1, 4000, 11, 6, 55);
+)sql";
+
+TEST_F(EngineSearch, TheAxisSpeedDecidesTheSpeedAndTheRatedCurveTests) {
+    makeCatalog("Speed.UDB", kSpeedRows);
+    openCatalogs({"Speed.UDB"});
+    request.triples = {{"Speed.UDB", "Speed Test Motion", "Servo"}};
+    request.matchingOnly = false;
+    const MotorSearchResult run = runMotorSearch(request);
+    // The search takes the axis's requirements: 3000 rpm = 50 rev/s and 6.25e-4 kg m².
+    EXPECT_NEAR(run.speed, 50, 1e-9);
+    EXPECT_NEAR(run.loadInertia, kLoadAtMotor, 1e-12);
+    ASSERT_EQ(keysOf(run.found),
+              (std::vector<std::string>{"S-2500/-", "S-3500/-", "S-RATED/D-RATED"}));
+
+    const tFoundMotor& slow = recordOf(run.found, "S-2500", "-");
+    EXPECT_FALSE(slow.SpeedOK);
+    EXPECT_FALSE(slow.MeetsAll);
+    const tFoundMotor& fast = recordOf(run.found, "S-3500", "-");
+    EXPECT_TRUE(fast.SpeedOK);
+    EXPECT_TRUE(fast.MeetsAll);
+    const tFoundMotor& rated = recordOf(run.found, "S-RATED", "D-RATED");
+    EXPECT_NEAR(rated.ReqRmsTorque, rmsWith(2e-4), 1e-9);
+    EXPECT_TRUE(rated.HasPeakCurve && rated.PeakCurveOK);
+    EXPECT_TRUE(rated.HasRatedCurve);
+    EXPECT_FALSE(rated.RatedCurveOK);
+    EXPECT_FALSE(rated.MeetsAll);
 }
 
 // The same axis with S-curve ramps, the jerk phases taking half of each ramp, and a holding brake

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/basCatalogLists.h"
+#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/catalog/basCompareMotor.h"
 #include "sizing/catalog/basMotorRating.h"
@@ -14,11 +15,11 @@
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/support/SqlFixture.h"
 
 namespace {
 
-using catalog_testing::CompareRequest;
 using catalog_testing::SearchTest;
 
 // Values in basic units. The axis (below) needs 2 N m RMS and 6 N m peak at 3000 rpm (50 rev/s)
@@ -278,10 +279,18 @@ INSTANTIATE_TEST_SUITE_P(
                          false}),
     [](const ::testing::TestParamInfo<RatingStatusCase>& info) { return info.param.name; });
 
-// The axis holds a motor typed in by hand: 3000 rpm, 2 and 6 N m, 0.5 kg cm2, no brake.
+// The axis holds a motor typed in by hand: 3000 rpm, 2 and 6 N m, 0.5 kg cm2, no brake. The
+// selection window's own comparison judges it. The axis runs its load up to 750 rpm behind a 4:1
+// gearbox, so the motor must turn 3000 rpm = 50 rev/s; the load of 16 kg cm2 is 16 / 4² = 1 kg cm2
+// = 1e-4 kg m2 at the motor. The torques it needs are the fake calculator's: 2 N m RMS, 6 N m
+// peak.
 class EnteredMotor : public MotorRating {
   protected:
+    static constexpr int kEntered = rotary_axis::kAxis;
+
     EnteredMotor() {
+        rotary_axis::buildRotaryAxis({{0, 750, 0.5}, {750, 750, 1}, {750, 0, 0.5}, {0, 0, 1}});
+        setLoadAtMotor(1e-4);
         tMotor motor;
         mSubInitMotorData(motor, 18);
         motor.MotorManufacturer = "Typed In";
@@ -292,10 +301,7 @@ class EnteredMotor : public MotorRating {
         setValue(motor, 1, 2);
         setValue(motor, 2, 6);
         setValue(motor, 3, 5e-5);
-        mSubSetMotorData(kAxis, motor, true);
-        request.triples = {{"Rating.UDB", "Rate \"Q\" Motors", "Servo"}};
-        request.loadInertia = 1e-4;
-        request.speed = 50;
+        mSubSetMotorData(kEntered, motor, true);
     }
 
     // A value in basic units, written in the parameter's basic unit.
@@ -305,25 +311,35 @@ class EnteredMotor : public MotorRating {
     }
     void setAxisValue(int slot, double data, double factor) {
         tParameter p;
-        mbFctGetMotorParameter(kAxis, slot, p);
+        mbFctGetMotorParameter(kEntered, slot, p);
         p.Data = data;
         p.Factor = factor;
-        mSubSetMotorParameter(kAxis, slot, p);
+        mSubSetMotorParameter(kEntered, slot, p);
+    }
+    // The load inertia the motor sees, kg m2: entered in kg cm2 (x 1e4) behind the 4:1 gearbox
+    // (x 4²).
+    static void setLoadAtMotor(double kilogramSquareMetres) {
+        mSubSetLoadParameterValue(kEntered, 0, kilogramSquareMetres * 1e4 * 16);
+    }
+    MotorComparison compare(bool brake = false) const {
+        return compareSelectedMotor(kEntered, triples, brake);
     }
 
-    CompareRequest request;
+    const std::vector<SearchTriple> triples = {{"Rating.UDB", "Rate \"Q\" Motors", "Servo"}};
 };
 
 TEST_F(EnteredMotor, JudgedFromTheAxisValues) {
     gdMinReqRmsTorque = 1.5;  // what a search left
     gdMinReqPeakTorque = 5;
-    catalog_testing::compareSelectedMotor(kAxis, request);
+    const MotorComparison c = compare();
+    EXPECT_TRUE(c.evaluated);
+    EXPECT_EQ(c.productKey, "T-1");
     ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
     const tFoundMotor& r = gaCompareMotor[0];
     EXPECT_EQ(r.ProductKey, "T-1");
     EXPECT_EQ(r.DatabaseFile, "");
     EXPECT_EQ(r.MotorTypeID, 18);
-    // Rated torque exactly 1 x 2 N m and speed exactly 50 rev/s pass.
+    // Rated torque exactly 1 x 2 N m and speed 50 rev/s pass.
     EXPECT_TRUE(r.RmsTorqueOK && r.PeakTorqueOK && r.SpeedOK && r.BrakeOK && r.InertiaRatioOK);
     EXPECT_TRUE(r.MeetsAll && r.TorqueInRange && r.InertiaOK);
     EXPECT_FALSE(r.HasPeakCurve || r.HasRatedCurve);
@@ -333,14 +349,14 @@ TEST_F(EnteredMotor, JudgedFromTheAxisValues) {
     // 90 x 1.5 / 2 + 10 x 5 / 6, against the references of the last search.
     EXPECT_NEAR(r.Rating, 67.5 + 50.0 / 6, 1e-9);
     // The axis keeps its motor; its requirements were computed with it.
-    EXPECT_EQ(msFctGetMotorProductKey(kAxis), "T-1");
+    EXPECT_EQ(msFctGetMotorProductKey(kEntered), "T-1");
     EXPECT_EQ(engine.calculations, 1);
 }
 
 TEST_F(EnteredMotor, ValuesInOtherUnitsAreJudgedAlike) {
     setAxisValue(1, 2000, 0.001);  // 2000 mN m
     setAxisValue(3, 0.5, 1e-4);    // 0.5 kg cm2
-    catalog_testing::compareSelectedMotor(kAxis, request);
+    compare();
     EXPECT_DOUBLE_EQ(gaCompareMotor[0].RatedTorque, 2);
     EXPECT_DOUBLE_EQ(gaCompareMotor[0].Inertia, 5e-5);
     EXPECT_TRUE(gaCompareMotor[0].MeetsAll);
@@ -349,31 +365,29 @@ TEST_F(EnteredMotor, ValuesInOtherUnitsAreJudgedAlike) {
 TEST_F(EnteredMotor, FailingCodes) {
     gdMinReqRmsTorque = 0;  // no search yet: no reference, no rating
     gdMinReqPeakTorque = 0;
-    request.brake = true;  // and this motor has no brake
-    catalog_testing::compareSelectedMotor(kAxis, request);
+    compare(true);  // a brake is wanted, and this motor has none
     EXPECT_FALSE(gaCompareMotor[0].BrakeOK);
     EXPECT_FALSE(gaCompareMotor[0].MeetsAll);
     EXPECT_FALSE(gaCompareMotor[0].TorqueInRange);
     EXPECT_EQ(gaCompareMotor[0].Rating, 0);
-    request.brake = false;
     // Rated torque above 20 x 2 N m: meets every requirement, outside the torque window.
     setAxisValue(1, 41, 1);
-    catalog_testing::compareSelectedMotor(kAxis, request);
+    compare();
     EXPECT_TRUE(gaCompareMotor[0].MeetsAll);
     EXPECT_FALSE(gaCompareMotor[0].TorqueInRange);
     EXPECT_FALSE(gaCompareMotor[0].InertiaOK);
     // A ratio below the minimum is no failure here: 1e-7 / 5e-5.
     setAxisValue(1, 2, 1);
-    request.loadInertia = 1e-7;
-    catalog_testing::compareSelectedMotor(kAxis, request);
+    setLoadAtMotor(1e-7);
+    compare();
     EXPECT_TRUE(gaCompareMotor[0].InertiaRatioOK);
     // A direct drive passes any ratio, but earns no inertia exemption in the window check.
     tMotor motor;
-    mnFctGetMotorData(kAxis, motor);
+    mnFctGetMotorData(kEntered, motor);
     motor.MotorIdentifier = 17;
-    mSubSetMotorData(kAxis, motor, false);
-    request.loadInertia = 1e-2;  // ratio 200
-    catalog_testing::compareSelectedMotor(kAxis, request);
+    mSubSetMotorData(kEntered, motor, false);
+    setLoadAtMotor(1e-2);  // ratio 200
+    compare();
     EXPECT_TRUE(gaCompareMotor[0].InertiaRatioOK);
     EXPECT_TRUE(gaCompareMotor[0].TorqueInRange);
     EXPECT_FALSE(gaCompareMotor[0].InertiaOK);
@@ -381,22 +395,23 @@ TEST_F(EnteredMotor, FailingCodes) {
 
 TEST_F(EnteredMotor, AMotorOfTheCatalogIsRatedFromIt) {
     tMotor motor;
-    mnFctGetMotorData(kAxis, motor);
+    mnFctGetMotorData(kEntered, motor);
     motor.MotorManufacturer = "Rate \"Q\" Motors";
     motor.MotorProductFamily = "Servo";
     motor.MotorProductKey = "R-DRIVE";
     motor.Drive = "D-LBIN";
-    mSubSetMotorData(kAxis, motor, false);
-    catalog_testing::compareSelectedMotor(kAxis, request);
+    mSubSetMotorData(kEntered, motor, false);
+    const MotorComparison c = compare();
+    EXPECT_TRUE(c.evaluated);
     ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
     EXPECT_EQ(gaCompareMotor[0].DatabaseFile, "Rating.UDB");
     EXPECT_NEAR(gaCompareMotor[0].RatedTorque, 3, 3e-9);  // the drive's, not the axis value
     // The rating's own references: 90 x 2 / 3 + 10 x 6 / 9.
     EXPECT_NEAR(gaCompareMotor[0].Rating, 60 + 60.0 / 9, 1e-6);
     // The axis motor came back after the rating, its typed rated torque with it.
-    EXPECT_EQ(msFctGetMotorProductKey(kAxis), "R-DRIVE");
+    EXPECT_EQ(msFctGetMotorProductKey(kEntered), "R-DRIVE");
     tParameter rated;
-    ASSERT_TRUE(mbFctGetMotorParameter(kAxis, 1, rated));
+    ASSERT_TRUE(mbFctGetMotorParameter(kEntered, 1, rated));
     EXPECT_DOUBLE_EQ(rated.Data, 2);
 }
 

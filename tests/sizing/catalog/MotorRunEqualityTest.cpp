@@ -1,7 +1,8 @@
-// The search computes each motor's requirements from one walk of the chain; the results must be
-// those of the full calculation run with every motor, for every motor of the sample catalog and
-// of a generated one with gears, brakes and motors without drives, on horizontal and vertical
-// axes, with and without jerk limitation, with and without a brake wanted.
+// The search computes each motor's requirements from one walk of the chain; the results, and the
+// figures the search is given, must be those of the engine's full calculation run with every
+// motor, for every motor of the sample catalog and of a generated one with gears, brakes and
+// motors without drives, on horizontal and vertical axes, with and without jerk limitation, with
+// and without a brake wanted.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "common/basCatalogLists.h"
+#include "common/basUnitSystem.h"
 #include "sizing/catalog/AxisRequirements.h"
 #include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/basCatalogSearch.h"
@@ -28,8 +30,10 @@ namespace {
 
 using catalog_testing::CatalogTest;
 
-// The engine's calculations, but every motor of a run through the full calculation, as the search
-// ran them before it walked the chain once per run.
+// The engine's own routines, called directly, with every motor of a run through the full
+// calculation, as the search ran them before it walked the chain once per run; and the motor
+// speed and load inertia the search is given taken from the axis results of a chain walk. Every
+// figure the search reads comes from here, none through the search's own calculator.
 class FullRunRequirements : public AxisRequirements {
   public:
     FullRunRequirements() : previous_(setAxisRequirements(this)) {}
@@ -38,22 +42,32 @@ class FullRunRequirements : public AxisRequirements {
     FullRunRequirements& operator=(const FullRunRequirements&) = delete;
 
     bool requirementsWithoutMotor(int nAxisID, double& dLoadInertia, double& dSpeed) override {
-        return engineRequirements().requirementsWithoutMotor(nAxisID, dLoadInertia, dSpeed);
+        std::string report;
+        if (!mbFctCheckAxis(nAxisID, report)) return false;
+        mSubCalculateAxis(nAxisID);
+        int unit = 0;
+        dSpeed = mnFctGetAxisResult(nAxisID, 0, unit) * mnFctGetBasicUnitFactor(-1, unit);
+        dLoadInertia = mnFctGetAxisResult(nAxisID, 1, unit) * mnFctGetBasicUnitFactor(-1, unit);
+        return true;
     }
     void calculateWithMotor(int nAxisID) override {
         ++calculations;
-        engineRequirements().calculateWithMotor(nAxisID);
+        mSubCalculateTorqueRequirements(nAxisID, true);
     }
     double motorTorqueResult(int nAxisID, int nWhich, int& nUnitID) override {
-        return engineRequirements().motorTorqueResult(nAxisID, nWhich, nUnitID);
+        return mnFctGetMotorTorqueResult(nAxisID, nWhich, nUnitID);
     }
     double segmentMaxVelocities(int nAxisID, std::vector<double>& aSpeeds) override {
-        return engineRequirements().segmentMaxVelocities(nAxisID, aSpeeds);
+        return mnFctGetSegmentMaxVelocities(nAxisID, aSpeeds);
     }
-    double overallRatio(int nAxisID) override { return engineRequirements().overallRatio(nAxisID); }
+    double overallRatio(int nAxisID) override { return mnFctGetOverallRatio(nAxisID); }
     void motorTorqueProfile(int nAxisID, std::vector<double>& aTorques) override {
         ++profiles;
-        engineRequirements().motorTorqueProfile(nAxisID, aTorques);
+        bool jerk = false;
+        mnFctGetJerkLimitation(nAxisID, jerk);
+        int unit = 0;
+        double speed = 0;
+        mnFctGetMotorTorqueProfile(nAxisID, aTorques, unit, speed, true, jerk, true);
     }
 
     int calculations = 0;
@@ -109,6 +123,12 @@ struct Case {
     bool brake;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    const char* names[] = {"RotaryHorizontal", "ScrewHorizontalJerk", "ScrewVerticalJerk",
+                           "WithoutMechanisms"};
+    *os << names[static_cast<int>(c.axis)] << (c.brake ? " with brake" : "");
+}
+
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     const char* names[] = {"RotaryHorizontal", "ScrewHorizontalJerk", "ScrewVerticalJerk",
                            "WithoutMechanisms"};
@@ -152,20 +172,26 @@ void buildScrewAxis(int axis, double mountingAngle) {
     mSubSetBrakeAppliedAtZeroSpeed(axis, false);
 }
 
-// What a search of every triple left.
+// What a search of every triple left, and the requirements it was given.
 struct SearchOutcome {
     FoundMotorList found;
     int optimum = -1;
+    double loadInertia = 0;
+    double speed = 0;
 };
 
-// The calls the search driver makes, one per triple with the axis motor backed up meanwhile, the
-// list then ordered by rating and its optimum chosen; made here directly so that an axis the
-// driver would refuse is searched too.
+// The calls the search driver makes: the requirements without a motor from the calculator in
+// use, then one call per triple with the axis motor backed up meanwhile, the list then ordered by
+// rating and its optimum chosen; made here directly so that an axis the driver would refuse is
+// searched too, with the request's figures.
 SearchOutcome searchEveryTriple(const CatalogSearchRequest& request,
                                 const std::vector<SearchTriple>& triples) {
     SearchOutcome outcome;
-    mSubSaveMotorData(request.axis);
     CatalogSearchRequest call = request;
+    axisRequirements().requirementsWithoutMotor(request.axis, call.loadInertia, call.speed);
+    outcome.loadInertia = call.loadInertia;
+    outcome.speed = call.speed;
+    mSubSaveMotorData(request.axis);
     for (size_t i = 0; i < triples.size(); ++i) {
         call.triple = triples[i];
         call.append = i > 0;
@@ -306,6 +332,8 @@ TEST_P(MotorRunEquality, EveryMotorAsWithTheFullCalculation) {
     const double fullRms = gdMinReqRmsTorque;
     const double fullPeak = gdMinReqPeakTorque;
     const SearchOutcome reduced = searchEveryTriple(request, triples);
+    EXPECT_TRUE(closeRelative("speed", full.speed, reduced.speed));
+    EXPECT_TRUE(closeRelative("load inertia", full.loadInertia, reduced.loadInertia));
 
     // 49 sample motors and 120 generated ones, each calculated once whatever its drives.
     EXPECT_EQ(fullCalculations, 49 + 120);

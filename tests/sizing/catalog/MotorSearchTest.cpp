@@ -75,6 +75,26 @@ TEST_F(MotorSearch, ACancelledRunKeepsWhatItFoundAndChoosesAmongIt) {
     EXPECT_NE(&progressDisplay(), static_cast<ProgressDisplay*>(&progress));
 }
 
+// Whether the run ends by itself or by Cancel, the progress window goes once the last family
+// searched has been shown, so no Cancel stays on the screen after the search.
+class HiddenAfterTheRun : public MotorSearch, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HiddenAfterTheRun, OnceAfterTheLastFamilyShown) {
+    ScriptedProgress progress;
+    progress.cancelAtTick = GetParam();
+    runMotorSearch(request);
+    // Two families searched, or the first alone when Cancel came at its second motor.
+    EXPECT_EQ(progress.captions.size(), GetParam() == 2 ? 1u : 2u);
+    EXPECT_EQ(progress.hidden, 1);
+    EXPECT_EQ(progress.shownWhenHidden, progress.captions.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndsOfARun, HiddenAfterTheRun, ::testing::Values(0, 2),
+                         [](const auto& info) {
+                             return info.param == 0 ? std::string("Complete")
+                                                    : std::string("Cancelled");
+                         });
+
 TEST_F(MotorSearch, CatalogsThatCannotBeReadAreToldApartFromEmptyFamilies) {
     makeCatalog("Broken.UDB", kBrokenRows);
     openCatalogs({"SampleMotors.UDB", "Broken.UDB"});

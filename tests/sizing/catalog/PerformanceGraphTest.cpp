@@ -96,7 +96,8 @@ TEST_F(PerformanceGraphTest, CatalogCurvesAndEnginesEnvelopesOfTheTableAxis) {
                                  {need.maxSpeed, 0},
                                  {need.maxSpeed, 0}});
 
-    const std::array<int, 4> colours{1, 2, 9, 10};
+    // Dark blue, dark green, red (the application's peak, apart from the motor's), green.
+    const std::array<int, 4> colours{1, 2, 12, 10};
     const std::array<int, 4> legends{414, 415, 416, 417};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(graph.sets[i].colour, colours[i]);
@@ -162,6 +163,8 @@ struct CurveChoice {
     int points;
 };
 
+void PrintTo(const CurveChoice& c, std::ostream* os) { *os << c.name; }
+
 class CurveChoices : public PerformanceGraphTest,
                      public ::testing::WithParamInterface<CurveChoice> {};
 
@@ -221,7 +224,7 @@ TEST_F(PerformanceGraphTest, StepperDrawsOneMotorCurve) {
     EXPECT_EQ(graph.sets[0].line, PerformanceLine::MotorContinuous);
     EXPECT_EQ(graph.sets[0].colour, 2);
     EXPECT_EQ(graph.sets[0].legend, msFctResText(620));
-    EXPECT_EQ(graph.sets[1].colour, 9);
+    EXPECT_EQ(graph.sets[1].colour, 12);  // red: the application's peak torque
     EXPECT_EQ(graph.sets[2].colour, 10);
     EXPECT_FALSE(graph.legendShown[0]);
 }

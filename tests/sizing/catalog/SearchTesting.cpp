@@ -9,8 +9,6 @@
 #include "sizing/catalog/AccessMethods.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
-#include "sizing/catalog/basCompareMotor.h"
-#include "sizing/catalog/basMotorRating.h"
 #include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -36,26 +34,6 @@ MotorSearchResult autoSelect(const MotorSearchRequest& request) {
     return result;
 }
 
-void compareSelectedMotor(int axis, const CompareRequest& request) {
-    tMotor motor;
-    mnFctGetMotorData(axis, motor);
-    mSubSaveMotorData(axis);
-    int found = 0;
-    for (const SearchTriple& t : request.triples) {
-        if (t.manufacturer != motor.MotorManufacturer || t.family != motor.MotorProductFamily)
-            continue;
-        found = mnFctRateMotor(t.database, gaUserDbNames, gaUserDbs, motor.MotorManufacturer,
-                               motor.MotorProductFamily, motor.MotorProductKey, motor.Drive,
-                               request.loadInertia, request.speed, gaCompareMotor, false, axis,
-                               true, request.brake);
-        if (found > 0) break;
-    }
-    if (found == 0)
-        mnFctCompareMotorData(request.loadInertia, request.speed, gaCompareMotor, axis,
-                              request.brake);
-    mSubRestoreMotorData(axis);
-}
-
 MotorSearchRequest sampleServoSearch(FakeRequirements& engine, int axis) {
     engine.rmsWithoutMotor = 1.5;
     engine.peakWithoutMotor = 3;
@@ -76,6 +54,11 @@ ScriptedProgress::ScriptedProgress() : previous_(setProgressDisplay(this)) {}
 ScriptedProgress::~ScriptedProgress() { setProgressDisplay(previous_); }
 
 void ScriptedProgress::show(const std::string& sCaption) { captions.push_back(sCaption); }
+
+void ScriptedProgress::hide() {
+    ++hidden;
+    shownWhenHidden = captions.size();
+}
 
 void ScriptedProgress::mSubInitializeProgressBar(int nMaxRecords) {
     initialized.push_back(nMaxRecords);

@@ -25,19 +25,6 @@ std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufact
 // taken into the axis.
 MotorSearchResult autoSelect(const MotorSearchRequest& request);
 
-// What the comparison of the axis motor is given.
-struct CompareRequest {
-    std::vector<SearchTriple> triples;
-    double loadInertia = 0;  // kg m2, the requirement without the motor
-    double speed = 0;        // rev/s, the requirement without the motor
-    bool brake = false;
-};
-
-// Plays the selection window's comparison of the axis motor: the rating of the axis motor in the
-// first matching triple's catalog, else its judgement from the axis values; the axis motor is
-// restored afterwards.
-void compareSelectedMotor(int axis, const CompareRequest& request);
-
 // A progress display that records what the search shows and answers Cancel from a given tick of
 // the bar on; a test may run something at each tick, as a window event would.
 class ScriptedProgress : public ProgressDisplay {
@@ -50,13 +37,16 @@ class ScriptedProgress : public ProgressDisplay {
     void show(const std::string& sCaption) override;
     void mSubInitializeProgressBar(int nMaxRecords) override;
     bool mbFctProgressBarTick(bool bUpdate, int nMotorsFound) override;
+    void hide() override;
 
     int cancelAtTick = 0;  // 0: never
     std::function<void()> onTick;
     std::vector<std::string> captions;
     std::vector<int> initialized;
-    std::vector<int> foundAtTicks;  // the counts shown, one per tick of the bar
-    int questions = 0;              // cancel flag asked without a tick
+    std::vector<int> foundAtTicks;    // the counts shown, one per tick of the bar
+    int questions = 0;                // cancel flag asked without a tick
+    int hidden = 0;                   // times the window was hidden
+    std::size_t shownWhenHidden = 0;  // captions shown when it was last hidden
 
   private:
     ProgressDisplay* previous_;

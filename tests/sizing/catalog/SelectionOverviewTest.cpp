@@ -130,6 +130,8 @@ struct ColourCase {
     LimitColour expected;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 class ColourRule : public ::testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourRule, GivesTheColourOfTheFigure) {
@@ -222,6 +224,21 @@ TEST(RecordPositions, EachViewReadsItsOwnPositionField) {
     EXPECT_EQ(recordPosition(list, kSortByRating, -1), -1);
 }
 
+// The whole view in one pass gives what a lookup of each place gives, also for a list whose
+// places are not all held (records still unplaced, -1) and for two records claiming one place.
+TEST(RecordPositions, TheWholeViewAgreesWithEveryLookup) {
+    FoundMotorList list;
+    const int ratingPlaces[] = {3, -1, 0, 3, 1};
+    for (int place : ratingPlaces) appendFoundMotor(list).RatingPosition = place;
+    const std::vector<int> order = recordsInViewOrder(list, kSortByRating);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, -1, 0, -1}));
+    for (int place = 0; place < 5; ++place)
+        EXPECT_EQ(order[static_cast<std::size_t>(place)],
+                  mnFctRecordAtPosition(list, kSortByRating, place))
+            << "place " << place;
+    EXPECT_TRUE(recordsInViewOrder(list, 3).empty());
+}
+
 class DemoOverview : public CatalogTest {
   protected:
     static constexpr int kDemoAxis = 1;
@@ -257,6 +274,13 @@ TEST_F(DemoOverview, FoundMotorFiguresComeFromTheRecordAndTheAxis) {
     mSubCalculateAxis(kDemoAxis);
     const double load = basic(1, 13);
     EXPECT_NEAR(o.requiredSpeed, speed, 1e-9 * speed);
+    // By hand: 0.5 m/s on the 10 mm lead is 50 rev/s; the load, 1.7173 kg·cm² as the sample's
+    // report prints it, and the optimum CS-60-04 with its 0.29 kg·cm² rotor and 1.27 N·m.
+    EXPECT_NEAR(o.requiredSpeed, 50, 1e-9);
+    EXPECT_NEAR(o.loadInertia, 1.7173e-4, 5e-9);
+    EXPECT_EQ(r.ProductKey, "CS-60-04");
+    EXPECT_NEAR(o.ratio, 1.7173 / 0.29, 0.00005 / 0.29);  // the load printed to 0.00005
+    EXPECT_NEAR(o.ratedTorquePercent, 100 * 1.27 / 0.38669, 0.01);
     EXPECT_NEAR(o.requiredRmsTorque, r.ReqRmsTorque, 1e-12);  // Min. Torque Factor 1
     EXPECT_NEAR(o.requiredPeakTorque, r.ReqPeakTorque, 1e-12);
     // The sample motors have no gear: the load inertia is the axis result.

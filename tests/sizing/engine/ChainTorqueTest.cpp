@@ -119,6 +119,17 @@ TEST_F(ChainTorque, RmsAndPeakOverTheProfile) {
     EXPECT_NEAR(axis.Mechanisms[0].Results[3].Value, 4, 1e-9);
 }
 
+TEST_F(ChainTorque, SegmentTorquesReturnTheBrakingPeakWhereBrakingDominates) {
+    // +3 rev/s² then -4 rev/s² on 1 / (2π) kg m²: 3 and -4 N m; the peak is the braking 4.
+    tAxis& axis = calculatedAxis({mechanism(kGearbox, {{2, 1}})},
+                                 {segment(0, 3, 1), segment(4, 0, 1)}, unitTorqueLoad);
+    std::vector<double> torques;
+    EXPECT_NEAR(mnFctGetSegmentTorques(axis, -1, axis.MaxLoadVelocity.Value, torques, false), 4,
+                1e-9);
+    ASSERT_EQ(torques.size(), 2u);
+    EXPECT_NEAR(torques[1], -4, 1e-9);
+}
+
 TEST_F(ChainTorque, ADwellCountsWithItsDurationAndNoTorque) {
     // 3 N m for 1 s, then 3 s at rest: RMS = √(9 / 4) = 1.5.
     tAxis& axis = calculatedAxis({mechanism(kGearbox, {{2, 1}})},
@@ -129,6 +140,31 @@ TEST_F(ChainTorque, ADwellCountsWithItsDurationAndNoTorque) {
     mnFctGetSegmentTorques(axis, -1, axis.MaxLoadVelocity.Value, torques, false);
     ASSERT_EQ(torques.size(), 2u);
     EXPECT_EQ(torques[1], 0);
+}
+
+TEST_F(ChainTorque, AProfileOfNoDurationHasNoRmsTorque) {
+    // One segment at 5 rev/s for 0 s: no time to take the mean over, so RMS 0 and peak 0.
+    tAxis& axis =
+        calculatedAxis({mechanism(kGearbox, {{2, 1}})}, {segment(5, 5, 0)}, unitTorqueLoad);
+    double peak = 7;
+    EXPECT_EQ(mnFctGetRmsTorque(axis, -1, axis.MaxLoadVelocity.Value, peak), 0);
+    EXPECT_EQ(peak, 0);
+}
+
+TEST_F(ChainTorque, AnAxisWithoutSegmentsGivesEmptyChainArrays) {
+    tAxis& axis = calculatedAxis({mechanism(kGearbox, {{2, 1}})}, {}, unitTorqueLoad);
+    std::vector<double> inertias = {1};
+    std::vector<double> torques = {1};
+    std::vector<double> thrust = {1};
+    mSubGetSegmentChainValues(axis, -1, inertias, torques, &thrust);
+    EXPECT_TRUE(inertias.empty());
+    EXPECT_TRUE(torques.empty());
+    EXPECT_TRUE(thrust.empty());
+    inertias = torques = thrust = {1};
+    mSubGetMotorSegmentChainValues(axis.AxisID, inertias, torques, &thrust);
+    EXPECT_TRUE(inertias.empty());
+    EXPECT_TRUE(torques.empty());
+    EXPECT_TRUE(thrust.empty());
 }
 
 TEST_F(ChainTorque, TheSpeedAtTheShaftScalesTheAcceleration) {
@@ -249,6 +285,43 @@ TEST_F(ChainTorque, ThrustActsOnlyInTheSegmentsThatApplyIt) {
     EXPECT_NEAR(torques[0], 0.1 / (0.1 * 2 * kPi), 1e-12);
     EXPECT_EQ(torques[1], 0);
 }
+
+// A linear actuator warns when the peak at its input exceeds its maximum input torque (slot 9),
+// not its terminal velocity (slot 8). Its only torque is a 100 N thrust on a 10 mm lead at 100 %:
+// 100 N x 0.01 m / 2π = 0.159155 N m in every segment, between 0.1 and 0.2.
+struct InputTorqueCase {
+    std::string name;
+    int type;
+    double terminalVelocity;  // slot 8, rev/s, above the profile's 0.05
+    double maximumTorque;     // slot 9, N m
+    bool warns;
+};
+
+void PrintTo(const InputTorqueCase& c, std::ostream* os) { *os << c.name; }
+
+class InputTorqueLimit : public ChainTorque,
+                         public ::testing::WithParamInterface<InputTorqueCase> {};
+
+TEST_P(InputTorqueLimit, WarnsWhenThePeakExceedsTheMaximumInputTorque) {
+    const InputTorqueCase& c = GetParam();
+    tMechanism actuator = mechanism(c.type, {{1, 1000}, {7, 100}, {9, c.maximumTorque}});
+    actuator.MechanismData[2] = pitch(10, 41, -1);
+    actuator.MechanismData[8] = entry(c.terminalVelocity, 5, 10, 1);
+    const tAxis& axis = calculatedAxis({actuator}, {segment(0.05, 0.05, 1)});
+    EXPECT_NEAR(axis.Mechanisms[0].Results[3].Value, 0.1 / (0.1 * 2 * kPi), 1e-12);
+    bool warned = false;
+    for (const tAxisWarning& w : axis.Warnings) warned = warned || w.MessageNumber == 634;
+    EXPECT_EQ(warned, c.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputTorqueLimit,
+    ::testing::Values(
+        InputTorqueCase{"LinearActuatorAboveItsMaximum", kLinearActuator, 20, 0.1, true},
+        InputTorqueCase{"LinearActuatorBelowItsMaximum", kLinearActuator, 0.1, 0.2, false},
+        InputTorqueCase{"DgeActuatorAboveItsMaximum", kFestoDgeLinearActuator, 20, 0.1, true},
+        InputTorqueCase{"DgeActuatorBelowItsMaximum", kFestoDgeLinearActuator, 0.1, 0.2, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(EfficiencyProduct, MultipliesTheEfficienciesBetweenThePositionAndTheLoad) {
     // Gearbox 80 %, right-angle gearbox 50 % and generic 50 % (neither counted), rotary table

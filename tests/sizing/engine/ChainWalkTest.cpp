@@ -146,6 +146,10 @@ struct ReducerRatingCase {
     std::vector<int> warnings;
 };
 
+void PrintTo(const ReducerRatingCase& c, std::ostream* os) {
+    *os << "nominal " << c.nominal << " N m, maximum " << c.maximum << " N m";
+}
+
 class ServoReducerOutput : public ChainWalk,
                            public ::testing::WithParamInterface<ReducerRatingCase> {};
 
@@ -233,6 +237,19 @@ TEST_F(ChainWalk, ProfileMaximaTakeTheLargestMagnitudes) {
     EXPECT_NEAR(acceleration, 12, 1e-12);  // 6 rev/s stopped in 0.5 s
 }
 
+TEST_F(ChainWalk, AProfileStartingAtSpeedBackwardsPeaksAtItsStart) {
+    // -6 rev/s slowing to -2 in 1 s, then to rest in 1 s: the largest speed is |v0| = 6, the
+    // largest acceleration 4 rev/s².
+    tAxis axis = chainRecord({}, 0, 3);
+    axis.MotionSegments = {segment(-6, -2, 1), segment(-2, 0, 1)};
+    const int id = addAxis(axis);
+    double velocity = 0;
+    double acceleration = 0;
+    mSubGetProfileMaxima(id, velocity, acceleration);
+    EXPECT_NEAR(velocity, 6, 1e-12);
+    EXPECT_NEAR(acceleration, 4, 1e-12);
+}
+
 TEST_F(ChainWalk, TravelRangeSpansTheFarthestPositionsReached) {
     // 100 forward then 30 back, and 30 back then 100 forward: both span 100 revolutions.
     for (const auto& profile : {std::vector<tSegment>{segment(0, 100, 2), segment(0, -30, 2)},
@@ -263,6 +280,10 @@ struct TravelCase {
     double option;
     std::vector<int> warnings;
 };
+
+void PrintTo(const TravelCase& c, std::ostream* os) {
+    *os << "screw " << c.screwLength << ", option " << c.option;
+}
 
 class TravelRangeWarning : public ChainWalk, public ::testing::WithParamInterface<TravelCase> {};
 

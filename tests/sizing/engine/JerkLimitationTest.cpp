@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Classification,
     ::testing::Values(ClassCase{0, 0, kSegmentConstant}, ClassCase{10, 10, kSegmentConstant},
                       ClassCase{10, 10.00005, kSegmentConstant},  // within 1e-5 relative
+                      // v0 above v1, within v1 x 1.00001 = 10.0001, or beyond it.
+                      ClassCase{10.00005, 10, kSegmentConstant},
+                      ClassCase{10.0002, 10, kSegmentFalling},
+                      // The same backwards, either end the larger in magnitude.
+                      ClassCase{-10.00005, -10, kSegmentConstant},
+                      ClassCase{-10, -10.00005, kSegmentConstant},
+                      ClassCase{-10.0002, -10, kSegmentFalling},
                       ClassCase{10, 10.001, kSegmentRising}, ClassCase{0, 10, kSegmentRising},
                       ClassCase{10, 0, kSegmentFalling}, ClassCase{-10, -10, kSegmentConstant},
                       ClassCase{0, -10, kSegmentRising}, ClassCase{-10, 0, kSegmentFalling},

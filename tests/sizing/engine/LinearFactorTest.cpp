@@ -29,6 +29,8 @@ struct FactorCase {
     double basicFactor;  // in rev/mm, the basic pitch unit
 };
 
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.name; }
+
 class RevolutionsPerLength
     : public ::testing::TestWithParam<std::tuple<SystemData::Source, FactorCase>> {
   protected:

@@ -155,6 +155,16 @@ TEST_F(LoadData, InertiaFromTheStoredWeight) {
     EXPECT_EQ(mnFctGetLoadInertiaFromWeight(99), 0);
 }
 
+TEST_F(LoadData, ALoadWithoutAnInertiaFormulaGivesNoInertiaFromItsWeight) {
+    // A weight alone has no shape to turn about, and a type 25 is no load type at all: whatever
+    // weight is stored, their inertia is 0.
+    for (const int type : {static_cast<int>(kWeightOnlyLoad), 25}) {
+        tAxis& axis = axisWithLoad(type, {50});
+        axis.LoadWeight.Value = 50;
+        EXPECT_EQ(mnFctGetLoadInertiaFromWeight(axis.AxisID), 0) << "type " << type;
+    }
+}
+
 struct CompleteCase {
     std::string name;
     int type;
@@ -188,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
             "HollowWithoutWeightOrBore", kHollowCylinderLoad, {10, 0, 100, 7.85, 0}, false},
         CompleteCase{"BlockComplete", kSolidRectangularLoad, {1, 2, 3, 4}, true},
         CompleteCase{"BlockWithoutDensity", kSolidRectangularLoad, {1, 2, 3, 0}, false},
+        // Length, side 2 and density give no volume without side 1.
+        CompleteCase{"BlockWithoutSide1", kSolidRectangularLoad, {1, 0, 3, 4}, false},
         CompleteCase{"InertiaGiven", kEnteredInertiaLoad, {0.1}, true},
         CompleteCase{"UnknownType", 25, {1}, false}),
     [](const auto& info) { return info.param.name; });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/basResText.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basMechanismKinds.h"
 #include "sizing/engine/basParameterRecords.h"
@@ -119,6 +120,46 @@ TEST(MechanismKinds, CategoriesListTheirTools) {
         EXPECT_NE(std::find(tools.begin(), tools.end(), kind.toolKey), tools.end()) << kind.toolKey;
     }
 }
+
+// The caption of every mechanism tool and category, as the design window's tool bar shows it
+// (two-line captions break with a line feed and a carriage return).
+struct CaptionCase {
+    const char* key;
+    const char* caption;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.key; }
+
+class Captions : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(Captions, OfEveryToolAndCategory) {
+    const CaptionCase& c = GetParam();
+    int text = 0;
+    for (const MechanismCategory& category : mechanismCategories())
+        if (c.key == std::string(category.key)) text = category.captionText;
+    if (const MechanismKind* kind = findMechanismTool(c.key)) text = kind->captionText;
+    ASSERT_NE(text, 0) << c.key;
+    EXPECT_EQ(msFctResText(text), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Captions,
+    ::testing::Values(
+        CaptionCase{"Loads", "Loads"}, CaptionCase{"Reduction", "Reduction"},
+        CaptionCase{"Misc", "Misc."}, CaptionCase{"Special", "Special"},
+        CaptionCase{"BeltPulley", "Belt-Pulley"}, CaptionCase{"Conveyor", "Conveyor"},
+        CaptionCase{"Coupling", "Coupling"}, CaptionCase{"Disk", "Disk"},
+        CaptionCase{"Gearbox", "Gearbox"}, CaptionCase{"Leadscrew", "Leadscrew"},
+        CaptionCase{"RackPinion", "Rack-Pinion"}, CaptionCase{"RotaryTable", "Rotary Table"},
+        CaptionCase{"NipRoll", "Nip Roll"}, CaptionCase{"Winder1", "Center Driven\n\rWinder"},
+        CaptionCase{"Winder2", "Surface Driven\n\rWinder"}, CaptionCase{"Generic", "Generic"},
+        CaptionCase{"RightAngleGearbox", "Right-Angle\n\rGearbox"},
+        CaptionCase{"Turntable", "Rotary Table\n\rw/ Gear"}, CaptionCase{"Gears", "Gears"},
+        CaptionCase{"ServoReducer", "Servo\n\rReducer"},
+        CaptionCase{"RAServoReducer", "Right-Angle\n\rServo Reducer"},
+        CaptionCase{"LinearActuator", "Linear\n\rActuator"}, CaptionCase{"Brake", "Brake"},
+        CaptionCase{"FESTO", "FESTO DGE\n\rActuator"}),
+    [](const auto& info) { return std::string(info.param.key); });
 
 // Pictures by kind and direction: a chain position's picture follows the reversals before it.
 struct PictureCase {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "common/basUnitSystem.h"
@@ -70,6 +73,10 @@ struct SpacingCase {
     double totalTime;
     int labelEvery;
 };
+
+void PrintTo(const SpacingCase& c, std::ostream* os) {
+    *os << c.totalTime << " s, a label every " << c.labelEvery;
+}
 class LabelSpacing : public ::testing::TestWithParam<SpacingCase> {};
 
 TEST_P(LabelSpacing, ATenthOfTheTotalTimeAboveTwenty) {
@@ -176,6 +183,52 @@ TEST_F(AxisProfileGraphs, VelocityAtTheMotorShaftInTheQuickSetupUnits) {
     EXPECT_NEAR(solvedSegment(shown, 0).v1, 60 * solvedSegment(basic, 0).v1, 1e-9);
     EXPECT_NEAR(solvedSegment(shown, 0).duration, solvedSegment(basic, 0).duration, 1e-12);
 }
+
+// A profile that starts at speed: 600 -> 1200 rpm at the load in 0.5 s and back, with S-curves
+// of 50 %. Through the 4:1 gearbox the motor turns 2400 -> 4800 rpm and back. Every graph starts
+// at the profile's first speed and ends at its last, in rpm at the load or at the motor (the
+// S-curve pieces at the motor come in rev/s: 40 and 80 rev/s are 2400 and 4800 rpm).
+struct StartAtSpeedCase {
+    const char* name;
+    bool jerk;
+    bool atMotor;
+    double first;    // rpm, the first piece's initial velocity
+    double largest;  // rpm
+};
+
+void PrintTo(const StartAtSpeedCase& c, std::ostream* os) { *os << c.name; }
+
+class VelocityGraphFromSpeed : public AxisProfileGraphs,
+                               public ::testing::WithParamInterface<StartAtSpeedCase> {};
+
+TEST_P(VelocityGraphFromSpeed, StartsAndEndsAtTheProfilesSpeedInRpm) {
+    const StartAtSpeedCase& c = GetParam();
+    buildRotaryAxis({{600, 1200, 0.5}, {1200, 600, 0.5}});
+    mSubInitQuickSetup(kAxis, true);
+    mSubStoreJerkLimitation(kAxis, 50, true);
+    mSubCalculateAxis(kAxis);
+    std::vector<double> profile;
+    velocityGraphProfile(kAxis, c.jerk, c.atMotor, profile);
+    // The solved segments run on with the profile's empty ones; the move ends with the last
+    // piece that takes time.
+    int pieces = solvedSegmentCount(profile);
+    while (pieces > 0 && solvedSegment(profile, pieces - 1).duration == 0) --pieces;
+    ASSERT_GE(pieces, 2);
+    EXPECT_NEAR(solvedSegment(profile, 0).v0, c.first, 1e-9 * c.first);
+    EXPECT_NEAR(solvedSegment(profile, pieces - 1).v1, c.first, 1e-9 * c.first);
+    double largest = 0;
+    for (int k = 0; k < pieces; ++k)
+        largest = std::max({largest, solvedSegment(profile, k).v0, solvedSegment(profile, k).v1});
+    EXPECT_NEAR(largest, c.largest, 1e-9 * c.largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, VelocityGraphFromSpeed,
+    ::testing::Values(StartAtSpeedCase{"AtTheLoad", false, false, 600, 1200},
+                      StartAtSpeedCase{"SCurveAtTheLoad", true, false, 600, 1200},
+                      StartAtSpeedCase{"AtTheMotor", false, true, 2400, 4800},
+                      StartAtSpeedCase{"SCurveAtTheMotor", true, true, 2400, 4800}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AxisProfileGraphs, JerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
     buildRotaryAxis({{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "common/basUnitChoices.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -23,7 +23,7 @@ struct Entry {
 
 // Motor -> gearbox 4:1 -> a load of 0.01 kg m² entered as its inertia, no friction. The motor
 // sees 0.01 / 4² = 6.25e-4 kg m².
-inline void buildRotaryAxis(std::initializer_list<Entry> segments) {
+inline void buildRotaryAxis(const std::vector<Entry>& segments) {
     gnUnitSystem = 1;
     mSubAddAxis(kAxis);
     mSubAppendMechanism(kAxis, kGearbox);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "sizing/engine/basAxisCalculations.h"
@@ -283,6 +284,55 @@ TEST_F(TorqueRequirements, SegmentPowerInHorsepowerInTheInchPoundSystem) {
     EXPECT_EQ(power[3], 0);
 }
 
+// Power is the segment torque, positive where the motor drives the move, times the speed's
+// magnitude: a move and its mirror image give the same powers. 0 -> 600 rpm at the load in 0.5 s
+// is 40 rev/s at the motor reached at 80 rev/s²: 2 pi x 6.25e-4 kg m² x 80 = 0.314159 N m,
+// 0.314159 x 2400 rpm / 9550 = 0.0789510 kW motoring; back to rest in 1 s at 40 rev/s²:
+// -0.157080 N m, -0.0394755 kW generating. The motor speeds keep the direction's sign.
+TEST_F(TorqueRequirements, MirroredMovesGiveTheSamePower) {
+    const double accelerating = 2 * hand::kPi * 6.25e-4 * 80 * 2400 / 9550;
+    const double braking = -accelerating / 2;
+    for (const double direction : {1.0, -1.0}) {
+        rotary_axis::buildRotaryAxis({{0, 600 * direction, 0.5}, {600 * direction, 0, 1}});
+        std::vector<double> power;
+        std::vector<double> motorSpeeds;
+        int unit = -1;
+        mSubGetSegmentPower(kAxis, power, unit, motorSpeeds);
+        EXPECT_EQ(unit, 72);
+        ASSERT_GE(power.size(), 2u);
+        EXPECT_NEAR(power[0], accelerating, near(accelerating)) << "direction " << direction;
+        EXPECT_NEAR(power[1], braking, near(braking)) << "direction " << direction;
+        EXPECT_NEAR(motorSpeeds[0], 2400 * direction, near(2400)) << "direction " << direction;
+        EXPECT_NEAR(motorSpeeds[1], 2400 * direction, near(2400)) << "direction " << direction;
+        mSubClearAllAxes();
+    }
+}
+
+// Against gravity the torque is positive in the lifting direction. Lifting 50 kg at 250 mm/s
+// takes m g v / 0.95 = 490.3325 N x 0.25 m/s / 0.95 = 129.0 W at the motor: the run's
+// 0.0821461 N m x 15000 rpm / 9550 = 0.129025 kW, motoring. Lowering at that speed the motor holds
+// the load back with T0 x 0.95 = 0.0741369 N m while it turns at -15000 rpm: -0.116445 kW
+// (m g v x 0.95 = 116.5 W), generating.
+TEST_F(TorqueRequirements, VerticalAxisGeneratesWhileLowering) {
+    const double lifting = hand::kGravityAtMotor * 15000 / 9550;
+    const double lowering = -hand::kGravityAtMotor * 0.95 * 0.95 * 15000 / 9550;
+    for (const double distance : {200.0, -200.0}) {
+        axis::build(kAxis, 90);
+        mSubSetQuickSetupValue(kAxis, 2, distance);
+        std::vector<double> solved;
+        ASSERT_TRUE(mbFctSolveQuickSetup(kAxis, kTrapezoidal, solved, false));
+        mSubTransferQuickSetup(kAxis, solved);
+        std::vector<double> power;
+        std::vector<double> motorSpeeds;
+        int unit = -1;
+        mSubGetSegmentPower(kAxis, power, unit, motorSpeeds);
+        ASSERT_GE(power.size(), 2u);
+        const double expected = distance > 0 ? lifting : lowering;
+        EXPECT_NEAR(power[1], expected, near(expected)) << "distance " << distance;
+        mSubClearAllAxes();
+    }
+}
+
 TEST_F(TorqueRequirements, ChainEfficiencyAndMountingAngle) {
     axis::build(kAxis, 30);
     // Gearbox 95 %, leadscrew entered as 0, which counts as 100 %.
@@ -324,6 +374,60 @@ TEST_F(TorqueRequirements, SpeedAtThePeak) {
     EXPECT_EQ(stored.speed, 0);
 }
 
+// Which speed goes with the peak, where the driving and the braking peak come close. T is the
+// 0 -> 600 rpm ramp of 0.5 s above, 0.314159 N m at 40 rev/s; a ramp of 0.498 s needs
+// 0.5 / 0.498 = 1.004016 T, less than 1 % more.
+struct PeakSpeedCase {
+    const char* name;
+    std::vector<rotary_axis::Entry> profile;
+    double peakInT;  // the peak in units of T
+    double speed;    // rev/s at the motor
+};
+
+void PrintTo(const PeakSpeedCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedAtThePeakOfTwo : public engine_testing::ShippedAxisTest,
+                            public ::testing::WithParamInterface<PeakSpeedCase> {};
+
+TEST_P(SpeedAtThePeakOfTwo, ReportsTheSpeedThatGoesWithThePeak) {
+    const PeakSpeedCase& c = GetParam();
+    rotary_axis::buildRotaryAxis(c.profile);
+    mSubCalculateTorqueRequirements(kAxis, false);
+    const tAxis& a = *findAxis(kAxis);
+    const double t = 2 * hand::kPi * 0.01 / 16 * 80;
+    EXPECT_NEAR(a.Results[4].Value, c.peakInT * t, near(c.peakInT * t));
+    EXPECT_NEAR(a.Results[5].Value, c.speed, near(c.speed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpeedAtThePeakOfTwo,
+    ::testing::Values(
+        // Braking ahead by 0.4 %: -1.004016 T at rest, T at 40 rev/s; within 1 %, so 40.
+        PeakSpeedCase{
+            "BrakingAheadByLessThanOnePercent", {{0, 600, 0.5}, {600, 0, 0.498}}, 0.5 / 0.498, 40},
+        // Driving ahead by 0.4 %: 1.004016 T ending at 40 rev/s; the braking peak -T comes from
+        // 1800 to 1200 rpm in 0.5 s (20 rev/s² at the load, 80 at the motor) and ends at
+        // 1200 rpm x 4 = 80 rev/s. The ramps of 2 s between need T / 2 each. Within 1 %: 80.
+        PeakSpeedCase{"DrivingAheadByLessThanOnePercent",
+                      {{0, 600, 0.498}, {600, 1800, 2}, {1800, 1200, 0.5}, {1200, 0, 2}},
+                      0.5 / 0.498,
+                      80},
+        // Braking twice as hard, -2 T, clearly ahead: its own speed, 0 at the end of the ramp.
+        PeakSpeedCase{"BrakingPeakAtRest", {{0, 600, 0.5}, {600, 0, 0.25}}, 2, 0},
+        // The same driving peak T three times, ending at 40, 80 and again 40 rev/s (braking in
+        // between needs only T / 2 and T / 4): a peak's speed only grows, 80.
+        PeakSpeedCase{"RepeatedPeakKeepsItsHighestSpeed",
+                      {{0, 600, 0.5}, {600, 1200, 0.5}, {1200, 0, 2}, {0, 600, 0.5}, {600, 0, 2}},
+                      1,
+                      80},
+        // The same braking peak -T twice, ending at 40 and at 0 rev/s, ahead of the driving
+        // T / 2: 40.
+        PeakSpeedCase{"RepeatedBrakingPeakKeepsItsHighestSpeed",
+                      {{0, 1200, 2}, {1200, 600, 0.5}, {600, 0, 0.5}},
+                      1,
+                      40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A move and its mirror image need the same torques, with jerk limitation too: at the motor and
 // at the gearbox's input shaft alike.
 TEST_F(TorqueRequirements, MirroredMoveNeedsTheSameTorques) {
@@ -356,6 +460,56 @@ TEST_F(TorqueRequirements, TorquesAreStoredInTheDisplayUnit) {
     const double peak = (hand::kFrictionAtMotor + hand::kAccelerationTorque) / 0.1129848290276167;
     EXPECT_NEAR(stored.peak, peak, near(peak));
     EXPECT_EQ(findAxis(kAxis)->Results[4].UnitID, 56);
+}
+
+// The search stores each motor's figures from the basis in the display unit as the full
+// calculation does: in the EE system lb in. With the 0.05 kg cm² rotor the ramp up needs
+// 0.00821461 + 0.0308661 + 0.0392699 = 0.0783506 N m = 0.693461 lb in.
+TEST_F(TorqueRequirements, FiguresFromTheBasisAreStoredInTheDisplayUnit) {
+    axis::build(kAxis);
+    axis::addMotor(kAxis, 0.05);
+    gnUnitSystem = 0;
+    MotorTorqueBasis basis;
+    ASSERT_TRUE(prepareMotorTorqueBasis(kAxis, basis));
+    std::vector<double> torques;
+    mSubCalculateTorqueRequirementsOnBasis(kAxis, basis, torques);
+    const tAxis& a = *findAxis(kAxis);
+    const double rotor = 2 * hand::kPi * 5e-6 * hand::kMotorAcceleration;
+    const double up = hand::kFrictionAtMotor + hand::kAccelerationTorque + rotor;
+    const double down = hand::kFrictionAtMotor - hand::kAccelerationTorque - rotor;
+    const double poundInch = 0.1129848290276167;
+    EXPECT_EQ(a.PeakTorqueWithMotor.UnitID, 56);
+    EXPECT_NEAR(a.PeakTorqueWithMotor.Value, up / poundInch, near(up / poundInch));
+    const double rms = hand::rms(up, hand::kFrictionAtMotor, down, 0) / poundInch;
+    EXPECT_EQ(a.RmsTorqueWithMotor.UnitID, 56);
+    EXPECT_NEAR(a.RmsTorqueWithMotor.Value, rms, near(rms));
+    EXPECT_NEAR(a.VelocityWithMotor.Value, hand::kMotorSpeed, near(hand::kMotorSpeed));
+}
+
+// On a move in the negative direction the speeds keep their sign, while the largest speed and
+// the ratio are magnitudes: -600 rpm at the load, 2400 rpm at the motor behind the 4:1 gearbox.
+TEST_F(TorqueRequirements, NegativeMoveGivesTheLargestSpeedAndTheRatioAsMagnitudes) {
+    rotary_axis::buildRotaryAxis({{0, -600, 0.5}, {-600, 0, 0.5}});
+    mSubCalculateAxis(kAxis);
+    std::vector<double> speeds;
+    EXPECT_NEAR(mnFctGetSegmentMaxVelocities(kAxis, speeds), 600, near(600));
+    ASSERT_GE(speeds.size(), 2u);
+    EXPECT_NEAR(speeds[0], -600, near(600));
+    EXPECT_NEAR(speeds[1], -600, near(600));
+    EXPECT_NEAR(mnFctGetOverallRatio(kAxis), 4, near(4));
+}
+
+// A profile of no duration, one segment held at 600 rpm for 0 s, has no RMS torque: 0, not
+// 0 / 0.
+TEST_F(TorqueRequirements, AProfileOfNoDurationHasNoRmsTorque) {
+    rotary_axis::buildRotaryAxis({{600, 600, 0}});
+    const Stored stored = withoutMotor();
+    EXPECT_EQ(stored.rms, 0);
+    EXPECT_EQ(stored.peak, 0);
+}
+
+TEST_F(TorqueRequirements, AnAbsentAxisHasNoOverallRatio) {
+    EXPECT_EQ(mnFctGetOverallRatio(kAbsent), 0);
 }
 
 TEST_F(TorqueRequirements, MotorResultsByChoice) {

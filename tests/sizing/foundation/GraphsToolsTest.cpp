@@ -17,6 +17,8 @@ struct Toggling {
     std::vector<bool> state;
 };
 
+void PrintTo(const Toggling& c, std::ostream* os) { *os << c.name; }
+
 class GraphsToggling : public ::testing::TestWithParam<Toggling> {};
 
 TEST_P(GraphsToggling, KeepsTheChoiceConsistent) {
@@ -68,6 +70,8 @@ struct Enabling {
     bool withTimeGraph;
     bool withCurves;
 };
+
+void PrintTo(const Enabling& c, std::ostream* os) { *os << c.key; }
 
 class GraphsEnabling : public ::testing::TestWithParam<Enabling> {};
 

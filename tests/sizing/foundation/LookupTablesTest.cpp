@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Seams.h"
 #include "sizing/foundation/basLookupTables.h"
+#include "tests/support/NumericLocale.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
@@ -174,6 +175,23 @@ TEST_F(LookupFixture, NullCellKeepsItsTextAndTheFillSucceeds) {
     EXPECT_EQ(grid.cell(1, 0), "Steel");
     EXPECT_EQ(grid.cell(1, 1), "7,85");
     EXPECT_EQ(grid.cell(1, 2), "old");
+}
+
+// The separator of a grid number is the user's alone: the C library's German number format, which
+// the windowed program runs with, adds no comma of its own.
+TEST_F(LookupFixture, OnlyTheUsersSeparatorStandsInTheNumbers) {
+    createAppData(R"(CREATE TABLE Density ("Material" TEXT, "MetricNumber" REAL, "EENumber" REAL);
+                     INSERT INTO Density VALUES ('Steel', 7.85, 0.2836);)");
+    testing_support::NumericLocale german(testing_support::kGermanLocale);
+    SKIP_WITHOUT_LOCALE(german);
+    for (const char* separator : {".", ","}) {
+        platform::setDecimalSeparatorOverride(separator);
+        FakeGrid grid;
+        EXPECT_TRUE(mbFctFillDensityTable(grid));
+        platform::setDecimalSeparatorOverride(std::nullopt);
+        EXPECT_EQ(grid.cell(1, 1), std::string("7") + separator + "85");
+        EXPECT_EQ(grid.cell(1, 2), std::string("0") + separator + "2836");
+    }
 }
 
 TEST_F(LookupFixture, EmptyTableGivesFalseAndLeavesTheRows) {

@@ -25,6 +25,8 @@ struct FactorCase {
     const char* why;
 };
 
+void PrintTo(const FactorCase& c, std::ostream* os) { *os << c.why; }
+
 class FactorBoxInput : public OptionsTest, public ::testing::WithParamInterface<FactorCase> {};
 
 TEST_P(FactorBoxInput, IsAcceptedOrRefused) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/basEnvironment.h"
+#include "common/basResText.h"
 #include "platform/Seams.h"
 #include "sizing/foundation/CommonDialog.h"
 #include "sizing/foundation/basIniFile.h"
@@ -185,6 +186,8 @@ struct VersionCase {
     int gapLines;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << "version " << c.version; }
+
 class WordVersionTest : public ReportDocumentExportTest,
                         public ::testing::WithParamInterface<VersionCase> {};
 
@@ -286,13 +289,19 @@ TEST_F(ReportDocumentExportTest, MissingPictureLeavesOnlyItsPlaceEmpty) {
     expectPicture(rtf.page(3).at(0), kPictures[2]);
 }
 
+// The complete document stays where it was saved, and the message says so: saved, where, and
+// that no program could open it; it is no failure to load a word processor.
 TEST_F(ReportDocumentExportTest, DocumentNoProgramOpensIsReportedAndKept) {
     desktopOpens = false;
     choose(document);
     EXPECT_FALSE(exportWith(true));
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].textNumber, 228);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].textNumber, 594);
     EXPECT_EQ(messages.shown()[0].code, 1009);
+    EXPECT_EQ(messages.shown()[0].additionalText, document);
+    EXPECT_NE(msFctResText(594).find("has been saved"), std::string::npos);
+    EXPECT_NE(msFctResText(594).find("no program could open it"), std::string::npos);
     EXPECT_NE(messages.shown()[0].text.find("No program of the desktop opens " + document),
               std::string::npos);
     EXPECT_EQ(written().count(RtfItem::Picture), 3);  // complete, for the user to open

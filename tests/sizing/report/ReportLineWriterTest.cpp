@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct ColumnCase {
     std::vector<ColumnItem> items;  // the last one completes the line
     std::string expected;
 };
+
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
 class ReportColumnTest : public ReportLineWriterTest,
                          public ::testing::WithParamInterface<ColumnCase> {};
@@ -194,6 +197,8 @@ struct WrapCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(ReportWrapTest, BreaksAtTheLastBlankBeforeTheWidth) {
@@ -227,7 +232,19 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LongWordAfterABreak",
                  words({10, 100}),
                  80,
-                 {std::string(10, 'a'), std::string(79, 'b'), std::string(21, 'b')}}),
+                 {std::string(10, 'a'), std::string(79, 'b'), std::string(21, 'b')}},
+        // A run of blanks: "abc", four blanks, "defghijk" is 15 characters for a width of 10.
+        // The last blank before position 10 stands at 7, so the line is the first 6 characters,
+        // "abc   ", written without its trailing blanks; the rest " defghijk" without its
+        // leading one.
+        WrapCase{"RunOfBlanksLeavesNoTrailingBlanks", "abc    defghijk", 10, {"abc", "defghijk"}},
+        // A one-letter first word breaks at its blank (position 2): "a"; the rest, a blank and
+        // 15 b's, has no blank after its first character, so it is cut at the width: 9 b's
+        // (the leading blank dropped), then the 6 b's left.
+        WrapCase{"OneLetterThenAWordLongerThanTheLine",
+                 words({1, 15}),
+                 10,
+                 {"a", std::string(9, 'b'), std::string(6, 'b')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportWrapWidth, EightyCharactersUpToTenPointsSixtyFiveAbove) {

@@ -10,6 +10,8 @@ struct HeaderCase {
     double left, right, bottom, ruleRight;
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
 class ReportHeaderLayoutTest : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(ReportHeaderLayoutTest, PictureCentredBetweenTheMarginsWithTheRuleBelow) {

@@ -148,6 +148,8 @@ struct NotesCase {
     bool red;
 };
 
+void PrintTo(const NotesCase& c, std::ostream* os) { *os << c.name; }
+
 class PerformanceNotes : public ReportSectionRules,
                          public ::testing::WithParamInterface<NotesCase> {};
 
@@ -273,6 +275,44 @@ TEST_F(ReportSectionRules, DriveAndPowerSupplyDataWorkedByHand) {
         padded(57, padded(46, "", "-0.521077"), "kW") + " (Generating)"};
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - tail.size(), lines.end()), tail);
+    // The heading stays with its first row, "Max. Power" with the unlabelled line under it.
+    const std::size_t heading = lines.size() - tail.size() + 1;
+    EXPECT_TRUE(target.lines[heading].style.keepWithNext);
+    EXPECT_FALSE(target.lines[heading + 1].style.keepWithNext);
+    EXPECT_TRUE(target.lines[lines.size() - 2].style.keepWithNext);
+    EXPECT_FALSE(target.lines[lines.size() - 1].style.keepWithNext);
+}
+
+// Braking in 0.2 s instead of 0.1 s: 200 rev/s² at the motor, 8.25e-4 kg m² x 200 x 2 pi =
+// 1.03673 N m, -1.03673 x 2400 / 9550 = -0.260538 kW. The mirrored move, 0 -> -600 rpm and back,
+// needs the same torques, positive where the motor drives, so its power lines are the same:
+// motoring while speeding up, generating while braking, and the regenerative peak is the braking.
+TEST_F(ReportSectionRules, AMirroredMoveGivesTheSamePowerLines) {
+    for (const double direction : {1.0, -1.0}) {
+        mSubClearAllAxes();
+        target.lines.clear();
+        rotary_axis::buildRotaryAxis({{0, 600 * direction, 0.1},
+                                      {600 * direction, 600 * direction, 0.3},
+                                      {600 * direction, 0, 0.2}});
+        giveMotor({});
+        mSubWriteMotorLoadSection(writer, kAxis);
+        const std::vector<std::string> lines = texts();
+        const std::vector<std::string> power = {
+            row("Max. Power", "0.521077", "kW") + " (Motoring)",
+            padded(57, padded(46, "", "-0.260538"), "kW") + " (Generating)"};
+        ASSERT_GE(lines.size(), power.size());
+        EXPECT_EQ(std::vector<std::string>(lines.end() - power.size(), lines.end()), power)
+            << "direction " << direction;
+
+        target.lines.clear();
+        mSubWriteSegmentSection(writer, kAxis);
+        const std::vector<std::string> blocks = texts();
+        ASSERT_EQ(blocks.size(), 1u + 3 * 14);
+        EXPECT_EQ(blocks[1 + 12], row("System Power", "0.521077", "kW") + " (Motoring)")
+            << "direction " << direction;
+        EXPECT_EQ(blocks[1 + 2 * 14 + 12], row("System Power", "-0.260538", "kW") + " (Generating)")
+            << "direction " << direction;
+    }
 }
 
 TEST_F(ReportSectionRules, WithoutKtOnlyThePowerLinesFollow) {
@@ -355,6 +395,11 @@ struct PowerCase {
     double generating;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) {
+    for (double p : c.power) *os << p << " ";
+    *os << "kW";
+}
+
 class PowerLines : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerLines, LargestMotoringAndGenerating) {
@@ -378,6 +423,10 @@ struct NoteCase {
     bool brakeAtStandstill;
     int expectedText;  // 0: no note
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.angle << " degrees" << (c.brakeAtStandstill ? ", brake at standstill" : "");
+}
 
 class NonHorizontalNote : public ReportSectionRules,
                           public ::testing::WithParamInterface<NoteCase> {};
@@ -654,6 +703,10 @@ struct SCurveCase {
     bool active;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SCurveCase& c, std::ostream* os) {
+    *os << (c.feature ? "offered" : "not offered") << (c.active ? ", active" : ", inactive");
+}
 
 class SCurveSection : public ReportSectionRules,
                       public ::testing::WithParamInterface<SCurveCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,51 @@ TEST_F(ReportSectionsTest, MotorNamesAndParametersInTheMotorsOwnUnits) {
     };
     EXPECT_EQ(texts(), expected);
     EXPECT_EQ(writer.reportCopy().substr(0, 2), "\r\n");
+}
+
+struct UnitSpacingCase {
+    std::string value;
+    std::string line;
+};
+void PrintTo(const UnitSpacingCase& c, std::ostream* os) { *os << c.value; }
+
+class ReportUnitSpacing : public ReportSectionsTest,
+                          public ::testing::WithParamInterface<UnitSpacingCase> {};
+
+// Values stand at column 46 in a field of 11 characters up to the unit column 57.
+TEST_P(ReportUnitSpacing, AFullValueKeepsOneBlankBeforeItsUnit) {
+    writeValueRow(writer, 188, GetParam().value, "N·m");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], at(46, at(6, "", "Peak Torque"), GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReportUnitSpacing,
+    ::testing::Values(
+        // 10 characters: the unit stands at its column, one blank after the value.
+        UnitSpacingCase{"-0.0057948", "-0.0057948 N·m"},
+        // 11 characters fill the field up to the unit column: one blank all the same.
+        UnitSpacingCase{"-0.00579484", "-0.00579484 N·m"},
+        // A longer value still keeps the unit apart.
+        UnitSpacingCase{"123456789.012", "123456789.012 N·m"}));
+
+TEST_F(ReportSectionsTest, AFullPowerValueKeepsItsUnitAndNoteApart) {
+    gsDecimalSeparator = ".";
+    // -0.00242716 is written with 8 decimals: 11 characters.
+    writePowerLine(writer, 0, -0.00242716, "kW");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], at(46, "", "-0.00242716 kW") + msFctResText(288));
+    EXPECT_EQ(msFctResText(288), " (Generating)");
+}
+
+TEST_F(ReportSectionsTest, AHeadingStaysWithTheLineAfterIt) {
+    writeHeading(writer, 273);
+    writeValueRow(writer, 188, "1", "N·m");
+    ASSERT_EQ(target.lines.size(), 2u);
+    EXPECT_TRUE(target.lines[0].style.keepWithNext);
+    EXPECT_TRUE(target.lines[0].style.bold);
+    // The mark is the heading's only: it is cleared with the line.
+    EXPECT_FALSE(target.lines[1].style.keepWithNext);
 }
 
 TEST_F(ReportSectionsTest, DisclaimerIsRedAfterAnEmptyLine) {

@@ -51,14 +51,41 @@ TEST(ActuatorOptionSlotsTest, AdditionalSlideNeverTakesTheAdditionalDriveHeadsSl
     choices.bAddDriveHeadTicked = true;
     choices.bAddSlide = true;
     choices.sAddSlide = "KL";
-    EXPECT_EQ(optionSlots(choices), (Slots{"A", "ZWK", "KL", "", ""}));
-    // Unticking the additional drive head keeps the additional slide.
+    // The slide's slot stays empty in its place; the additional slide keeps its own.
+    EXPECT_EQ(optionSlots(choices), (Slots{"A", "", "ZWK", "KL", ""}));
+    EXPECT_EQ(actuatorProductKey("903240", "DGE", "40", "600", "SP", optionSlots(choices)),
+              "903240 DGE-40-600-SP-A--ZWK-KL");
+    // Unticking the additional drive head empties its slot and moves nothing.
     choices.bAddDriveHeadTicked = false;
-    EXPECT_EQ(optionSlots(choices), (Slots{"A", "KL", "", "", ""}));
-    // Choosing a slide again puts it before them.
+    EXPECT_EQ(optionSlots(choices), (Slots{"A", "", "", "KL", ""}));
+    // Choosing a slide again fills its own slot.
     choices.sSlide = "GV";
     choices.bAddDriveHeadTicked = true;
     EXPECT_EQ(optionSlots(choices), (Slots{"A", "GV", "ZWK", "KL", ""}));
+}
+
+TEST(ActuatorOptionSlotsTest, AnEmptySlotKeepsItsPlaceBeforeTheAdditionalDriveHead) {
+    ActuatorOptionChoices choices;
+    choices.bDriveHead = true;
+    choices.sDriveHead = "A";
+    choices.bSlide = true;
+    choices.sSlide = "None";
+    choices.bAddDriveHead = true;
+    choices.bAddDriveHeadTicked = true;
+    EXPECT_EQ(optionSlots(choices), (Slots{"A", "", "ZWK", "", ""}));
+    EXPECT_EQ(actuatorProductKey("193742", "DGE", "25", "500", "ZR", optionSlots(choices)),
+              "193742 DGE-25-500-ZR-A--ZWK");
+}
+
+TEST(ActuatorOptionSlotsTest, AnEmptySlideRightBeforeTheAdditionalSlideGivesItsSlot) {
+    ActuatorOptionChoices choices;
+    choices.bDriveHead = true;
+    choices.sDriveHead = "A";
+    choices.bSlide = true;
+    choices.sSlide = "None";
+    choices.bAddSlide = true;
+    choices.sAddSlide = "KL";
+    EXPECT_EQ(optionSlots(choices), (Slots{"A", "KL", "", "", ""}));
 }
 
 TEST(ActuatorOptionSlotsTest, SlideNoneAndAdditionalSlideNoneGiveNoElement) {

@@ -90,6 +90,8 @@ struct ModelSwitch {
     int markedBack;   // ratio tool marked after going back to VR
 };
 
+void PrintTo(const ModelSwitch& c, std::ostream* os) { *os << c.name; }
+
 class ShimpoModelSwitch : public ::testing::TestWithParam<ModelSwitch> {};
 
 TEST_P(ShimpoModelSwitch, RatioFollowsThePartnerOrFallsBackToFive) {
@@ -127,6 +129,8 @@ struct ModificationCase {
     const char* code;
     OrderCodeChoice lastChoice;
 };
+
+void PrintTo(const ModificationCase& c, std::ostream* os) { *os << c.name; }
 
 class ShimpoModifications : public ::testing::TestWithParam<ModificationCase> {};
 

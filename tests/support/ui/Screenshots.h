@@ -11,4 +11,7 @@ namespace testing_support {
 // be written.
 bool saveScreenshot(QWidget& window, const std::string& name);
 
+// The same with a pop-up (an open menu) drawn over the window where it stands on the screen.
+bool saveScreenshotWithPopup(QWidget& window, QWidget& popup, const std::string& name);
+
 }  // namespace testing_support

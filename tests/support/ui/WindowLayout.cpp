@@ -1,8 +1,11 @@
 #include "tests/support/ui/WindowLayout.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include "tests/support/ui/Screenshots.h"
@@ -40,15 +43,33 @@ void checkText(const QWidget& control, std::vector<std::string>& faults) {
                          std::to_string(needed.height()));
 }
 
+// The viewport of a scroll area shows part of what it holds, a page larger than itself.
+bool isScrolledView(const QWidget& widget) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return area && area->viewport() == &widget;
+}
+
 void checkChildren(const QWidget& parent, std::vector<std::string>& faults) {
+    // The windows of an MDI area are stacked and moved by the user, and checked on their own.
+    if (isScrolledView(parent) && qobject_cast<const QMdiArea*>(parent.parentWidget())) return;
+    const bool scrolled = isScrolledView(parent);
     std::vector<const QWidget*> shown;
     for (const QObject* object : parent.children()) {
         const auto* child = qobject_cast<const QWidget*>(object);
         if (!child || child->isWindow() || !child->isVisible()) continue;
+        // A widget of no size takes no room (an empty title bar put in place of a dock's).
+        if (child->geometry().isEmpty()) {
+            checkText(*child, faults);
+            continue;
+        }
         shown.push_back(child);
     }
     for (size_t i = 0; i < shown.size(); ++i) {
         const QWidget& child = *shown[i];
+        if (scrolled) {
+            checkChildren(child, faults);
+            continue;
+        }
         if (!parent.rect().contains(child.geometry()))
             faults.push_back(nameOf(child) + " " + describe(child.geometry()) +
                              " reaches outside " + nameOf(parent) + " " + describe(parent.rect()));
@@ -65,9 +86,33 @@ void checkChildren(const QWidget& parent, std::vector<std::string>& faults) {
 
 std::vector<std::string> layoutFaults(QWidget& window) {
     if (!window.isVisible()) window.show();
-    QApplication::processEvents();
+    // A layout that grows asks its parent's layout to follow in an event of its own, one level
+    // of nesting per pass, as the running event loop does before the user sees the window.
+    for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
     std::vector<std::string> faults;
     checkChildren(window, faults);
+    return faults;
+}
+
+std::vector<std::string> layoutFaultsOpenedAndSmallest(QWidget& window, const std::string& name) {
+    std::vector<std::string> faults;
+    const auto check = [&](const std::string& state, const std::string& picture) {
+        for (const std::string& fault : layoutFaults(window))
+            faults.push_back(state + ": " + fault);
+        if (!saveScreenshot(window, name + "-" + picture))
+            faults.push_back(state + ": no picture of " + name);
+    };
+    check("opened", "opened");
+    const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        if (frame->isMaximized()) frame->showNormal();
+        frame->resize(frame->size() - window.size() + smallest);
+    } else {
+        if (window.isMaximized()) window.showNormal();
+        window.resize(smallest);
+    }
+    QApplication::processEvents();
+    check("smallest", "min");
     return faults;
 }
 

@@ -99,9 +99,11 @@ TEST_F(ReportGraphPagesTest, TwoPagesWithTheCaptionedTimeGraphsThenTheTorqueSpee
     EXPECT_EQ(times[1].text, QStringLiteral("Lift - Velocity Graph"));
     EXPECT_TRUE(times[1].font.bold);
     // The velocity picture 450 below the top margin, 1440 + 450 = 1890, or right below its
-    // caption where the empty line and the caption (two lines of the font) reach further.
+    // caption where the empty line and the caption reach further: a line of each one's font,
+    // which differ where the face's bold cut is taller than its regular one.
     const double line = PagedDocument::lineSpacing(times[1].font);
-    const double velocityTop = std::max(1890.0, 1440.0 + 2 * line);
+    const double velocityTop =
+        std::max(1890.0, 1440.0 + PagedDocument::lineSpacing(times[0].font) + line);
     EXPECT_EQ(times[2].kind, PageItem::Kind::Picture);
     EXPECT_EQ(times[2].box, QRectF(kPictureLeft, velocityTop, 9000.0, 4995.0));
     EXPECT_EQ(times[2].picture.pixelColor(0, 0).rgb(), QColor::fromHsv(0, 200, 200).rgb());

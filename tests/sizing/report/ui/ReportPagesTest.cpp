@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <string>
@@ -10,6 +9,7 @@
 #include "common/ui/PagedDocument.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportLineWriter.h"
+#include "sizing/report/ReportSections.h"
 #include "sizing/report/ui/ReportPages.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -111,12 +111,47 @@ TEST_F(ReportPagesTest, LinesAreFixedPitchParagraphsInTheirOwnLook) {
     EXPECT_EQ(motor.font.family, QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(motor.font.pointSize, 8.0);
     EXPECT_EQ(motor.font.colour, QColor(0, 0, 128));
-    EXPECT_TRUE(QFontInfo(PagedDocument::toQFont(motor.font)).fixedPitch());
+    // In the face really drawn, whatever faces the machine has, narrow, wide, digit and blank
+    // characters take the same room, so the columns padded with blanks line up.
+    const double narrow = PagedDocument::textWidth(QStringLiteral("iiii"), motor.font);
+    EXPECT_GT(narrow, 0);
+    for (const char* text : {"MMMM", "0000", "    ", "...."})
+        EXPECT_DOUBLE_EQ(PagedDocument::textWidth(QString::fromLatin1(text), motor.font), narrow)
+            << '"' << text << '"';
 
     const PageItem& note = first.back();
     EXPECT_EQ(note.text, QStringLiteral("The motor runs hot."));
     EXPECT_FALSE(note.font.bold);
     EXPECT_EQ(note.font.colour, QColor(255, 0, 0));
+}
+
+TEST_F(ReportPagesTest, AHeadingWithRoomForItselfAloneStartsTheNextPage) {
+    const double line = PagedDocument::lineSpacing(reportPageFont(ReportLineStyle{}));
+    const double bottom = document.setup().height - document.setup().bottom;
+    // Lines until the page has room for one more line but not for two.
+    int written = 0;
+    while (document.y() + 2 * line <= bottom)
+        write(6, "Row " + std::to_string(++written), kReportLineOutput);
+    ASSERT_EQ(document.pageCount(), 1);
+    ASSERT_LE(document.y() + line, bottom);
+    writeHeading(writer, 273);
+    writeValueRow(writer, 188, "1", "N·m");
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(document.items(0).back().text.trimmed().toStdString(),
+              "Row " + std::to_string(written));
+    ASSERT_EQ(document.items(1).size(), 2u);
+    EXPECT_EQ(document.items(1)[0].text.toStdString(), "  " + msFctResText(273));
+    EXPECT_DOUBLE_EQ(document.items(1)[0].box.top(), document.setup().top);
+    EXPECT_TRUE(document.items(1)[1].text.trimmed().startsWith("Peak Torque"));
+}
+
+TEST_F(ReportPagesTest, AnOrdinaryLineFillsThePageToItsLastLine) {
+    const double line = PagedDocument::lineSpacing(reportPageFont(ReportLineStyle{}));
+    const double bottom = document.setup().height - document.setup().bottom;
+    while (document.y() + 2 * line <= bottom) write(6, "Row", kReportLineOutput);
+    writeValueRow(writer, 188, "1", "N·m");
+    EXPECT_EQ(document.pageCount(), 1);
+    EXPECT_TRUE(document.items(0).back().text.trimmed().startsWith("Peak Torque"));
 }
 
 TEST_F(ReportPagesTest, EveryPageCarriesThePageNumberAndTheVersion) {

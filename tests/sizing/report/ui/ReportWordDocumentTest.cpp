@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "common/basResText.h"
 #include "platform/Seams.h"
 #include "sizing/foundation/CommonDialog.h"
 #include "sizing/foundation/basIniFile.h"
@@ -45,7 +46,7 @@ class CreateWordDocumentTest : public ::testing::Test {
         });
         previousOpener_ = platform::setUrlOpener([this](const std::string& url) {
             opened.push_back(url);
-            return true;
+            return desktopOpens;
         });
         for (const char* name : {"VelocityGraph.Bmp", "TorqueGraph.Bmp", "PerformanceGraph.Bmp"}) {
             ASSERT_TRUE(graphPicture().save(QString::fromStdString(program.file(name)), "BMP"));
@@ -69,6 +70,7 @@ class CreateWordDocumentTest : public ::testing::Test {
     ReportDocumentContent content;
     const std::string document = documents.file("Axis 1.Doc");
     std::vector<std::string> opened;
+    bool desktopOpens = true;  // false: the desktop has no program for the document
     QWidget window;
 
   private:
@@ -96,6 +98,26 @@ TEST_F(CreateWordDocumentTest, WritesAndOpensTheDocument) {
         std::filesystem::path(QUANTELLO_SCREENSHOT_DIR) / "report-word-document.doc";
     std::filesystem::create_directories(sample.parent_path());
     std::filesystem::copy_file(document, sample, std::filesystem::copy_options::overwrite_existing);
+}
+
+// Without a word processor on the desktop the complete document is kept, and one warning says
+// that it was saved, where, and that no program could open it.
+TEST_F(CreateWordDocumentTest, WithoutAWordProcessorSaysWhereTheSavedDocumentIs) {
+    desktopOpens = false;
+    mSubCreateWordDocument(&window, [this](ReportDocumentContent& built) {
+        built = content;
+        return true;
+    });
+    EXPECT_EQ(opened, (std::vector<std::string>{"file://" + document}));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const platform::MessageRequest& shown = messages.shown()[0];
+    EXPECT_EQ(shown.level, platform::kLevelWarning);
+    EXPECT_EQ(shown.textNumber, 594);
+    EXPECT_EQ(shown.text.find("Word for Windows"), std::string::npos);
+    const std::string tail = msFctResText(594) + "\r\n\r\n" + document;
+    ASSERT_GE(shown.text.size(), tail.size());
+    EXPECT_EQ(shown.text.substr(shown.text.size() - tail.size()), tail);
+    EXPECT_EQ(readRtf(readTextFile(document)).count(RtfItem::Picture), 3);
 }
 
 TEST_F(CreateWordDocumentTest, FailedRebuildLeavesNoDocument) {

@@ -3,6 +3,7 @@
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basUnitChoices.h"
+#include "platform/Environment.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisCalculations.h"
 
@@ -10,6 +11,7 @@ namespace design_testing {
 
 DemoAxisTest::DemoAxisTest() : separator_(gsDecimalSeparator) {
     gsDecimalSeparator = std::string(1, '.');
+    platform::setDecimalSeparatorOverride(gsDecimalSeparator);
     gnUnitSystem = 1;  // the sample is a Metric application
     mSubClearAllAxes();
     EXPECT_TRUE(mbFctReadApplicationFile(gsAppPath + "Demo.Dat"));
@@ -22,6 +24,7 @@ DemoAxisTest::~DemoAxisTest() {
     gaUserDbNames = {};
     mSubClearAllAxes();
     gsDecimalSeparator = separator_;
+    platform::setDecimalSeparatorOverride(std::nullopt);
 }
 
 }  // namespace design_testing

@@ -11,8 +11,10 @@ namespace design_testing {
 
 // The sample application "Demo.Dat" read into the axis model in Metric units, with the shipped
 // system data of a temporary program folder, the sample user catalog open and every message
-// answered by the test; numbers are typed with a decimal point. Axis 2 is the vertical lift: a
-// brake at the motor, then a leadscrew of 4 mm/rev lifting a 40 kg load (Weight Only).
+// answered by the test; numbers are typed and shown with a decimal point, whatever the machine's
+// locale (the windows' separator and the one the look-up lists take from the system). Axis 2 is the
+// vertical lift: a brake at the motor, then a leadscrew of 4 mm/rev lifting a 40 kg load (Weight
+// Only).
 class DemoAxisTest : public ::testing::Test {
   public:
     static constexpr int kLift = 2;

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,10 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 #include <string>
 #include <vector>
 
+#include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
@@ -29,6 +32,7 @@
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
 #include "sizing/ui/main/frmAnalysis.h"
+#include "tests/sizing/ui/NumberEntry.h"
 #include "tests/sizing/ui/design/DemoAxisFixture.h"
 #include "tests/sizing/ui/design/GridDriving.h"
 #include "tests/support/ui/DialogScript.h"
@@ -38,6 +42,9 @@ namespace {
 
 using design_testing::DemoAxisTest;
 using testing_support::child;
+using testing_support::localeSeparator;
+using testing_support::StatusLabel;
+using testing_support::withLocaleSeparator;
 using namespace design_testing;
 
 class PanelTest : public DemoAxisTest {
@@ -116,12 +123,16 @@ struct TypingCase {
     int row;
     std::vector<std::string> keys;
     double expected;
+    std::string separator = ".";  // the decimal separator of the user's locale
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 class PanelTyping : public PanelTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(PanelTyping, StoresWhatTheKeysLeave) {
     const TypingCase& c = GetParam();
+    gsDecimalSeparator = c.separator;
     tParameter stored;
     switch (c.table) {
         case Table::Mechanism:
@@ -169,7 +180,130 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"MotorValid", Table::Motor, 2, {"1", ".", "5"}, 1.5},
         TypingCase{"MotorSecondSeparator", Table::Motor, 2, {"1", ".", ".", "5"}, 1.5},
         TypingCase{"MotorMinusRefused", Table::Motor, 2, {"-", "2"}, 2},
-        TypingCase{"MotorEmpty", Table::Motor, 2, {"\b", "\b", "\b", "\b"}, 0}),
+        TypingCase{"MotorEmpty", Table::Motor, 2, {"\b", "\b", "\b", "\b"}, 0},
+        // A German user types the decimal comma; the point is no key of a number there.
+        TypingCase{"MotorValidGerman", Table::Motor, 2, {"1", ",", "5"}, 1.5, ","},
+        TypingCase{"MotorPointRefusedGerman", Table::Motor, 2, {"1", ".", "5"}, 15, ","},
+        TypingCase{
+            "MechanismSecondSeparatorGerman", Table::Mechanism, 2, {"2", ",", ",", "5"}, 2.5, ","}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- What enters a Data cell besides the keys the filter takes ----
+
+TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceWhileTheFilterStays) {
+    const QString separator = localeSeparator();
+    StatusLabel status;
+    QTableWidget* load = grid("vsfLoad");
+    clickCell(load, 0, 2);
+    QWidget* editor = openEditor(load);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "2" + separator + "5");
+    EXPECT_TRUE(status.texts.empty());
+    // "2.5e-3" meant: the "e" is refused and said at once, while the user still types.
+    QTest::keyClicks(editor, "e");
+    EXPECT_EQ(status.shown(), msFctResText(617));
+    status.texts.clear();
+    QTest::keyClicks(editor, "-");  // no minus in the load table: said again
+    EXPECT_EQ(status.shown(), msFctResText(617));
+    QTest::keyClicks(editor, "3");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The keys let in stand, as the user saw them go in: 2.53 kg. The ended entry clears the
+    // status label.
+    tParameter weight;
+    ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
+    EXPECT_DOUBLE_EQ(weight.Data, 2.53);
+    EXPECT_EQ(status.shown(), "");
+    EXPECT_TRUE(messages.shown().empty());
+
+    // A key that opens the editor goes through the same filter.
+    load->setFocus();
+    load->setCurrentCell(0, 2);
+    status.texts.clear();
+    QTest::keyClicks(load, "x");
+    EXPECT_EQ(status.shown(), msFctResText(617));
+    QWidget* opened = openEditor(load);
+    ASSERT_NE(opened, nullptr);
+    QTest::keyClicks(opened, "7");
+    QTest::keyClick(opened, Qt::Key_Return);
+    ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
+    EXPECT_DOUBLE_EQ(weight.Data, 7);
+}
+
+struct PasteCase {
+    const char* name;
+    Table table;
+    int row;
+    QString pasted;  // "#" stands for the decimal separator of the locale
+    int code;        // of the refusal; 0 when the text is taken
+    double stored;   // the row's value afterwards
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelPaste : public PanelTest, public ::testing::WithParamInterface<PasteCase> {
+  protected:
+    double storedValue(Table table, int row) {
+        tParameter parameter;
+        switch (table) {
+            case Table::Mechanism:
+                return mechanismValue(row - 1);
+            case Table::Load:
+                mbFctGetLoadParameter(kLift, row - 1, parameter);
+                return parameter.Data;
+            case Table::Motor:
+                mbFctGetMotorParameter(kLift, row - 1, parameter);
+                return parameter.Data;
+        }
+        return 0;
+    }
+};
+
+TEST_P(PanelPaste, TakesOnlyAPlainNumberOfTheRowsKindWithinTheLimit) {
+    const PasteCase& c = GetParam();
+    const QString pasted = withLocaleSeparator(c.pasted);
+    if (c.table == Table::Motor) selectMotor();
+    const char* gridName = c.table == Table::Mechanism ? "vsfMechanism"
+                           : c.table == Table::Load    ? "vsfLoad"
+                                                       : "vsfMotor";
+    const int dataCol = c.table == Table::Motor ? 1 : 2;
+    QTableWidget* table = grid(gridName);
+    const QString before = table->item(c.row - 1, dataCol)->text();
+    QApplication::clipboard()->setText(pasted);
+    clickCell(table, c.row - 1, dataCol);
+    QWidget* editor = openEditor(table);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    EXPECT_DOUBLE_EQ(storedValue(c.table, c.row), c.stored);
+    if (c.code == 0) {
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(table->item(c.row - 1, dataCol)->text().toStdString(),
+                  msFctFormatValue(c.stored));
+        return;
+    }
+    // Refused whole: one warning naming the entry, the cell as it was.
+    ASSERT_EQ(messages.codes(), std::vector<int>{c.code});
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_LT(messages.shown()[0].additionalText.size(), 50u);  // readable, not 310 digits
+    EXPECT_EQ(table->item(c.row - 1, dataCol)->text(), before);
+}
+
+// The lift: leadscrew row 8 thrust force (may be negative), row 9 table weight 8 kg; load row 1
+// weight 40 kg; motor row 2 rated torque 1.27 N m. A weight's basic unit is the newton
+// (9.80665 N/kg), so 2e11 kg is 1.96e12 N, beyond the limit of 1e12 though it has 12 digits.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelPaste,
+    ::testing::Values(
+        PasteCase{"MechanismPlain", Table::Mechanism, 9, "12#5", 0, 12.5},
+        PasteCase{"MechanismNegativeWhereAllowed", Table::Mechanism, 8, "-20", 0, -20},
+        PasteCase{"MechanismExponent", Table::Mechanism, 9, "2#5e-3", 3003, 8},
+        PasteCase{"LoadNegative", Table::Load, 1, "-7", 3003, 40},
+        PasteCase{"LoadThirteenDigits", Table::Load, 1, "1000000000001", 3004, 40},
+        PasteCase{"LoadBeyondInNewtons", Table::Load, 1, "200000000000", 3004, 40},
+        PasteCase{"LoadBeyondTheLargestDouble", Table::Load, 1, "1" + QString(309, '0'), 3004, 40},
+        PasteCase{"MotorTrailingLetters", Table::Motor, 2, "12abc", 3003, 1.27},
+        PasteCase{"MotorPlain", Table::Motor, 2, "2#5", 0, 2.5}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PanelTest, EnterMovesToTheNextRowAndFromTheLastBackToTheFirst) {
@@ -336,6 +470,46 @@ TEST_F(PanelTest, LookupPickWritesTheValueAndRecalculates) {
                   msFctGetUnitText(unit));
     EXPECT_NE(tool("Inertia")->text(), before);
 }
+
+// A density is taken in the unit its row shows, whatever the application's unit system: the list
+// gives Aluminium as 2.70 g/cm³ and 0.0975 lb/in³, so a row in g/cm³ of a US application gets
+// 2.7, not the 0.0975 that would make the screw 28 times too light.
+struct DensityPickCase {
+    const char* name;
+    int unitSystem;
+    const char* rowUnit;
+    double taken;
+};
+
+void PrintTo(const DensityPickCase& c, std::ostream* os) { *os << c.name; }
+
+class DensityPick : public PanelTest, public ::testing::WithParamInterface<DensityPickCase> {
+  protected:
+    ~DensityPick() override { gnUnitSystem = 1; }
+};
+
+TEST_P(DensityPick, TakesTheFigureOfTheRowsUnit) {
+    const DensityPickCase& c = GetParam();
+    chooseUnit("vsfMechanism", 3, 3, QString::fromUtf8(c.rowUnit));
+    gnUnitSystem = c.unitSystem;
+    clickCell(grid("vsfMechanism"), 2, 0);  // "?" of the screw density
+    QTableWidget* densities = grid("vsfDensity");
+    ASSERT_TRUE(densities->isVisible());
+    int aluminium = -1;
+    for (int r = 0; r < densities->rowCount(); ++r)
+        if (densities->item(r, 0)->text() == QStringLiteral("Aluminium")) aluminium = r;
+    ASSERT_GE(aluminium, 0);
+    doubleClickCell(densities, aluminium, 0);
+    EXPECT_DOUBLE_EQ(mechanismValue(2), c.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, DensityPick,
+    ::testing::Values(DensityPickCase{"MetricRowOfAMetricApplication", 1, "g/cm³", 2.7},
+                      DensityPickCase{"MetricRowOfAUsApplication", 2, "g/cm³", 2.7},
+                      DensityPickCase{"UsRowOfAMetricApplication", 1, "lb/in³", 0.0975},
+                      DensityPickCase{"UsRowOfAUsApplication", 2, "lb/in³", 0.0975}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, EscapeInAListClosesItWithoutChangingAValue) {
     clickCell(grid("vsfMechanism"), 4, 0);  // "?" of the efficiency

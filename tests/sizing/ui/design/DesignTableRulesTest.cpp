@@ -27,6 +27,10 @@ struct LookupCase {
     int kind;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << "type " << c.type << " slot " << c.slot;
+}
+
 class MechanismLookup : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(MechanismLookup, RowOwnsItsList) {
@@ -81,22 +85,26 @@ TEST(LookupValue, TakesTheNumberOutOfTheCell) {
     EXPECT_EQ(lookupValueText(kLookupCoefficient, "", "", 1), "");
 }
 
+// The panel's height from the top the window measures (under the asking row, or the load
+// table's top); where it stands is checked in the window itself.
 struct PlacementCase {
-    bool mechanism;
-    int visibleRow;
-    int tableTop;
+    int top;
+    int rowHeight;
     int windowHeight;
     bool large;
-    int top;
     int height;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << "top " << c.top << ", rows of " << c.rowHeight << " in " << c.windowHeight
+        << (c.large ? ", large screen" : "");
+}
+
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
-TEST_P(Placement, UnderTheRowWithinTheWindow) {
+TEST_P(Placement, SevenOrFiveRowsWithinTheWindow) {
     const PlacementCase& c = GetParam();
-    const LookupPlacement placed =
-        lookupPlacement(c.mechanism, c.visibleRow, 270, c.tableTop, c.windowHeight, c.large);
+    const LookupPlacement placed = lookupPlacement(c.top, c.rowHeight, c.windowHeight, c.large);
     EXPECT_EQ(placed.top, c.top);
     EXPECT_EQ(placed.height, c.height);
 }
@@ -104,17 +112,16 @@ TEST_P(Placement, UnderTheRowWithinTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Placement,
     ::testing::Values(
-        // 900 + 270 x (3 + 1) = 1980; 7 rows: 270 x 7 + 130 = 2020, room 9000 - 420 = 8580.
-        PlacementCase{true, 3, 900, 9000, true, 1980, 2020},
+        // 7 rows: 270 x 7 + 130 = 2020, room 9000 - 420 = 8580.
+        PlacementCase{1980, 270, 9000, true, 2020},
         // Small screen: 270 x 5 + 130 = 1480.
-        PlacementCase{true, 3, 900, 9000, false, 1980, 1480},
+        PlacementCase{1980, 270, 9000, false, 1480},
+        // The rows the window really draws: 26 pixels are 390 twips, 390 x 7 + 130 = 2860.
+        PlacementCase{1980, 390, 9000, true, 2860},
         // Room 4000 - 420 = 3580: 1980 + 2020 > 3580, so 3580 - 1980 = 1600.
-        PlacementCase{true, 3, 900, 4000, true, 1980, 1600},
+        PlacementCase{1980, 270, 4000, true, 1600},
         // Room 2580 leaves 600, raised to the floor of 800.
-        PlacementCase{true, 3, 900, 3000, true, 1980, 800},
-        // The load table's list stands level with the table whatever the row.
-        PlacementCase{false, 4, 5000, 9000, true, 5000, 2020},
-        PlacementCase{false, 1, 5000, 9000, true, 5000, 2020}));
+        PlacementCase{1980, 270, 3000, true, 800}));
 
 // ---- Keys typed into a Data cell ----
 
@@ -125,6 +132,8 @@ struct TypingCase {
     bool minus;
     std::string result;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 // Types the keys as the cell editor does: an accepted key goes to the end of the text, after
 // the old text was removed when the verdict says so.

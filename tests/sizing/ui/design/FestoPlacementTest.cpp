@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
@@ -15,9 +16,11 @@
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
+#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/ui/vendor/frmFESTO_DGE.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
 #include "tests/support/ScriptedMessages.h"
@@ -33,6 +36,7 @@ using testing_support::DesignWindowTest;
 // Unit list IDs of the window's entries: millimetre and kilogram.
 constexpr int kMillimetre = 7;
 constexpr int kKilogram = 49;
+constexpr int kKilogramCm2 = 94;
 
 std::vector<int> axisChain(int axis) {
     std::vector<int> types;
@@ -115,11 +119,12 @@ TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
     EXPECT_EQ(stroke.UnitText, "in");
     EXPECT_NEAR(stroke.Data, 500 / 25.4, 1e-9);
     EXPECT_NEAR(stroke.Data, 500 * mnFctGetConversionFactor(kMillimetre, stroke.UnitID), 1e-9);
-    // Inertia: standard 0.13 + 0.045 x 0.5 m + 0.025 x 10 kg = 0.4025 kg cm²; with
-    // 1 lb in² = 0.45359237 kg x 6.4516 cm² = 2.9263966 kg cm² that is 0.137541 lb in².
+    // The actuator's own inertia, without the load: standard 0.13 + 0.045 x 0.5 m = 0.1525
+    // kg cm²; with 1 lb in² = 0.45359237 kg x 6.4516 cm² = 2.9263966 kg cm² that is
+    // 0.0521119 lb in².
     const tParameter& inertia = placed.MechanismData[0];
     EXPECT_EQ(inertia.UnitText, "lb·in²");
-    EXPECT_NEAR(inertia.Data, 0.4025 / (0.45359237 * 6.4516), 1e-6);
+    EXPECT_NEAR(inertia.Data, 0.1525 / (0.45359237 * 6.4516), 1e-6);
     // The selected mechanism is the actuator; the clipboard keeps it for the other windows.
     EXPECT_EQ(window.selectedPosition(), 0);
     EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
@@ -141,6 +146,45 @@ TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
     EXPECT_EQ(loadCombo(window)->currentIndex(), 1);
     EXPECT_FALSE(loadCombo(window)->isEnabled());
     testing_support::saveScreenshot(window, "frmAxisDesign-festo-placed");
+}
+
+// Row 6 of the unfiltered choices, the size 18 ball screw 901118 (group 3.1, lead 8 mm/rev, 80 %,
+// inertia 0.028 kg cm² + 0.011 kg cm² per metre of stroke + 0.016 kg cm² per kg of load), with a
+// stroke of 300 mm and a load of 20 kg. The selector shows the inertia with the load,
+// 0.028 + 0.011 x 0.3 + 0.016 x 20 = 0.3513 kg cm²; the actuator itself has 0.0313 kg cm².
+// The load becomes the axis load, which the actuator reflects through its lead at 80 %:
+// 20 kg x (8 mm / 2π)² / 0.8 = 20 x 1.6211389e-6 / 0.8 = 4.0528473e-5 kg m² = 0.40528473 kg cm².
+// At the actuator's input 0.0313 + 0.40528473 = 0.43658473 kg cm², with 1 lb in² = 2.9263965
+// kg cm² that is 0.14918856 lb in² (the load counted twice would give 0.258537 lb in²).
+TEST_F(FestoPlacement, TheLoadCountsOnceAtTheActuatorInput) {
+    frmAxisDesign& window = openWindow(1);
+    double shown = 0;
+    dialogs.queue([&shown](QDialog& dialog) {
+        child<QTableWidget>(dialog, "vsfChoices")->setCurrentCell(5, 0);
+        auto* stroke = child<QComboBox>(dialog, "cboStrokeInput");
+        stroke->setCurrentIndex(stroke->findText("300"));
+        emit stroke->activated(stroke->currentIndex());
+        child<QLineEdit>(dialog, "txtLoadInput")->setText("20");
+        child<QAction>(dialog, "Okay")->trigger();
+        shown = mnFctLocaleVal(child<QLineEdit>(dialog, "txtInertia")->text().toStdString());
+    });
+    arm(window, "Special", "FESTO");
+
+    tMechanism placed;
+    mnFctGetMechanism(1, 0, placed);
+    EXPECT_EQ(placed.ProductKey, "901118 DGE-18-300-SP-A-L");
+    EXPECT_NEAR(shown, 0.3513, 1e-12);
+    const tParameter& own = placed.MechanismData[0];
+    EXPECT_NEAR(own.Data * mnFctGetConversionFactor(own.UnitID, kKilogramCm2), 0.0313, 1e-12);
+
+    // A one-second dwell with the load applied is profile enough for the chain to carry it.
+    if (findAxis(1)->MotionSegments.empty()) mSubInitVelocityProfile(1);
+    mSubSetSegmentValue(1, 0, kColumnDuration, 1);
+    mSubCalculateAxis(1);
+    int unit = -1;
+    const double atInput = mnFctGetMechanismResult(1, 0, 1, unit);
+    // The engine's g of 9806.7 mm/s² against 9.80665 N per kg shifts the sixth digit.
+    EXPECT_NEAR(atInput * mnFctGetConversionFactor(unit, own.UnitID), 0.14918856, 2e-6);
 }
 
 TEST_F(FestoPlacement, ALeadscrewAtTheEndIsReplacedWithoutTheQuestion) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -15,12 +16,16 @@
 
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
+#include "common/ui/FormHelpers.h"
 #include "sizing/appfile/basDatabaseAccess.h"
+#include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basLoadData.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
 #include "sizing/ui/main/DesignWindowLinks.h"
@@ -104,14 +109,77 @@ TEST_F(DemoDesignWindow, MotorAndLeadscrewTablesOfTheLift) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(DemoDesignWindow, LookupListOpensUnderTheLeadscrewTable) {
+TEST_F(DemoDesignWindow, ParameterRowsFollowTheWindowsHeight) {
     frmAxisDesign& window = openLift();
     clickPosition(window, kLeadscrewPosition);
-    design_testing::clickCell(grid(window, "vsfMechanism"), 4, 0);  // "?" of the efficiency
-    ASSERT_TRUE(child<QWidget>(window, "vseListBox")->isVisible());
+    tMechanism leadscrew;
+    const int used = mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+    ASSERT_EQ(used, 12);  // diameter, length, density, lead, ..., terminal velocity
+    QTableWidget* table = grid(window, "vsfMechanism");
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    // Too low for the 12 rows: exactly 12 rows and a scroll bar to reach them.
+    frame->resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), used);
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    testing_support::saveScreenshot(window, "frmAxisDesign-leadscrew-rows-scroll");
+    // Tall enough: the rows below the leadscrew's stay empty and fill the table; no scroll bar.
+    frame->resize(1100, 1400);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), 49);
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(table->item(used - 1, 1)->text().toStdString(),
+              msFctResText(leadscrew.MechanismData[static_cast<std::size_t>(used - 1)].TextID));
+    EXPECT_TRUE(table->item(used, 1)->text().isEmpty());
+    testing_support::saveScreenshot(window, "frmAxisDesign-leadscrew-rows-full");
+    // And back.
+    frame->resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table->rowCount(), used);
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+// Where a widget stands in the design window, in pixels.
+QRect placeIn(const QWidget& window, const QWidget& widget) {
+    return {widget.mapTo(&window, QPoint(0, 0)), widget.size()};
+}
+
+// The line just under a table row (the row as the table's model counts it), in the window.
+int lineUnderRow(const QWidget& window, QTableWidget* table, int modelRow) {
+    const QRect row = table->visualRect(table->model()->index(modelRow, 0));
+    return table->viewport()->mapTo(&window, row.bottomLeft()).y() + 1;
+}
+
+// The panel stands within the window's room down to 420 twips above its bottom edge, unless
+// that would leave it below its least height of 800 twips.
+void expectWithinTheRoom(const QWidget& window, const QRect& panel) {
+    const int room = window.height() - px(420);
+    EXPECT_TRUE(panel.y() + panel.height() <= room || panel.height() == px(800))
+        << panel.y() << " + " << panel.height() << " against " << room;
+    EXPECT_GE(panel.height(), px(800));
+}
+
+TEST_F(DemoDesignWindow, LookupListOpensUnderTheRowThatAskedForIt) {
+    frmAxisDesign& window = openLift();
+    clickPosition(window, kLeadscrewPosition);
+    QTableWidget* table = grid(window, "vsfMechanism");
+    design_testing::clickCell(table, 4, 0);  // "?" of the efficiency
+    auto* box = child<QWidget>(window, "vseListBox");
+    ASSERT_TRUE(box->isVisible());
     QTableWidget* efficiencies = grid(window, "vsfEfficiency");
     ASSERT_TRUE(efficiencies->isVisible());
     testing_support::saveScreenshot(window, "frmAxisDesign-lookup-open");
+    const QRect panel = placeIn(window, *box);
+    // Over the table from its left edge, its top on the line just under the efficiency row.
+    EXPECT_EQ(panel.y(), lineUnderRow(window, table, 4));
+    EXPECT_EQ(panel.x(), placeIn(window, *table).x());
+    expectWithinTheRoom(window, panel);
+    // The row that asked stays in sight above the panel; the rows before it too.
+    EXPECT_LE(lineUnderRow(window, table, 4), panel.y());
+    // The header names the list's columns as they are.
+    EXPECT_EQ(efficiencies->horizontalHeaderItem(0)->text(), QStringLiteral("Mechanism"));
+    EXPECT_EQ(efficiencies->horizontalHeaderItem(1)->text(), QStringLiteral("Efficiency"));
+
     int ballScrew = -1;
     for (int r = 0; r < efficiencies->rowCount(); ++r)
         if (efficiencies->item(r, 0)->text() == QStringLiteral("Ball screw")) ballScrew = r;
@@ -122,6 +190,67 @@ TEST_F(DemoDesignWindow, LookupListOpensUnderTheLeadscrewTable) {
     tMechanism leadscrew;
     mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
     EXPECT_EQ(leadscrew.MechanismData[4].Data, 90);
+    EXPECT_FALSE(box->isVisible());
+}
+
+// A rotary table with gear has 18 parameters: its last one, the density of the gear (row 18),
+// is reached by scrolling the table.
+TEST_F(DemoDesignWindow, LookupListOpensUnderAScrolledRow) {
+    constexpr int kTurntable = 4;
+    frmAxisDesign& window = openWindow(kTurntable, {kRotaryTableWithGear});
+    qobject_cast<QMdiSubWindow*>(window.parentWidget())->resize(1100, 760);
+    QCoreApplication::processEvents();
+    clickPosition(window, 0);
+    QTableWidget* table = grid(window, "vsfMechanism");
+    ASSERT_GE(table->rowCount(), 18);
+    ASSERT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    table->scrollToBottom();
+    QCoreApplication::processEvents();
+    ASSERT_GT(table->rowAt(0), 0);  // scrolled: the first rows are out of sight
+    ASSERT_EQ(table->item(17, 0)->text(), QStringLiteral("?"));
+    design_testing::clickCell(table, 17, 0);
+    auto* box = child<QWidget>(window, "vseListBox");
+    ASSERT_TRUE(box->isVisible());
+    QTableWidget* densities = grid(window, "vsfDensity");
+    ASSERT_TRUE(densities->isVisible());
+    testing_support::saveScreenshot(window, "frmAxisDesign-lookup-under-scrolled-row");
+    const QRect panel = placeIn(window, *box);
+    EXPECT_EQ(panel.y(), lineUnderRow(window, table, 17));
+    EXPECT_EQ(panel.x(), placeIn(window, *table).x());
+    expectWithinTheRoom(window, panel);
+    EXPECT_EQ(densities->horizontalHeaderItem(0)->text(), QStringLiteral("Material"));
+
+    int steel = -1;
+    for (int r = 0; r < densities->rowCount(); ++r)
+        if (densities->item(r, 0)->text().startsWith(QStringLiteral("Steel"))) steel = r;
+    ASSERT_GE(steel, 0);
+    const double metric = mnFctLocaleVal(densities->item(steel, 1)->text().toStdString());
+    design_testing::doubleClickCell(densities, steel, 0);
+    tMechanism turntable;
+    mnFctGetMechanism(kTurntable, 0, turntable);
+    // The value goes into row 18 (parameter 17), the row that asked, in g/cm³.
+    EXPECT_DOUBLE_EQ(turntable.MechanismData[17].Data, metric);
+    EXPECT_EQ(table->item(17, 2)->text().toStdString(), msFctFormatValue(metric));
+}
+
+TEST_F(DemoDesignWindow, LoadLookupListStandsBesideTheLoadTableLevelWithItsTop) {
+    frmAxisDesign& window = openLift();
+    auto* load = child<QComboBox>(window, "cboLoad");
+    const int cylinder = 2;  // Solid Cylinder: its density in row 3
+    load->setCurrentIndex(cylinder);
+    emit load->activated(cylinder);
+    ASSERT_EQ(mnFctGetLoadIdentifier(kLift), kSolidCylinderLoad);
+    QTableWidget* table = grid(window, "vsfLoad");
+    design_testing::clickCell(table, 2, 0);
+    auto* box = child<QWidget>(window, "vseListBox");
+    ASSERT_TRUE(box->isVisible());
+    testing_support::saveScreenshot(window, "frmAxisDesign-load-lookup-open");
+    const QRect panel = placeIn(window, *box);
+    const QRect rows = placeIn(window, *table);
+    EXPECT_EQ(panel.y(), rows.y());
+    // Beside the table, not over it: every row of the load stays in sight.
+    EXPECT_LE(panel.right(), rows.left());
+    expectWithinTheRoom(window, panel);
 }
 
 TEST_F(DemoDesignWindow, PickingAMotorWhileAMechanismIsSelectedShowsTheMotor) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -6,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "sizing/engine/basAxisAccessors.h"
@@ -286,6 +288,55 @@ TEST_F(AxisControlTest, AnUntitledAxisEndsItsLineAndOpensAnEmptyTitleBox) {
     });
     trigger("mnuAxisSub_5");
     EXPECT_EQ(msFctGetAxisDescription(3), "");
+}
+
+// The dialog as it opens on the desktop: active, the list holding the focus, and so a line
+// drawn as the current one before any click.
+void openAsOnTheDesktop(QDialog& dialog) {
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* list = child<QListWidget>(dialog, "lstAxes");
+    ASSERT_TRUE(list->hasFocus());
+    ASSERT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(AxisControlTest, TheLineDrawnAsCurrentIsTheOneModifyTakes) {
+    startWithDemo();
+    mSubSetAxisDescription(1, "Feed");
+    bool drawnSelected = false;
+    dialogs.queue([&](QDialog& dialog) {
+        openAsOnTheDesktop(dialog);
+        auto* list = child<QListWidget>(dialog, "lstAxes");
+        drawnSelected = list->item(0)->isSelected();
+        testing_support::saveScreenshot(dialog, "frmAxisControl-title-as-opened");
+        // Modify on the line that looks picked, the new title typed at once, then Done.
+        QTest::mouseClick(mainButton(dialog), Qt::LeftButton);
+        auto* title = child<QLineEdit>(dialog, "txtTitle");
+        EXPECT_EQ(title->text().toStdString(), "Feed");
+        QTest::keyClicks(title, "Feeder X");  // the box's text is selected: it is replaced
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdCommand_2"), Qt::LeftButton);
+    });
+    trigger("mnuAxisSub_5");
+    EXPECT_TRUE(drawnSelected);
+    EXPECT_EQ(msFctGetAxisDescription(1), "Feeder X");
+    EXPECT_EQ(frameOf(AxisWindowKind::Design, 1)->windowTitle().toStdString(),
+              "Axis Design - Feeder X");
+}
+
+TEST_F(AxisControlTest, DeleteOnTheLineDrawnAsCurrentNamesAndDeletesThatAxis) {
+    startWithDemo();
+    mSubSetAxisDescription(1, "Feed");
+    dialogs.queue([](QDialog& dialog) {
+        openAsOnTheDesktop(dialog);
+        QTest::mouseClick(mainButton(dialog), Qt::LeftButton);
+    });
+    messages.queueAnswer(platform::kAnswerYes);
+    trigger("mnuAxisSub_3");
+    ASSERT_EQ(messages.codes(), (std::vector<int>{4002}));
+    EXPECT_EQ(messages.shown()[0].additionalText, " 1 - Feed");
+    EXPECT_FALSE(mbFctAxisExists(1));
+    EXPECT_EQ(mnFctGetAxisCount(), 2);
+    EXPECT_EQ(axisWindow(AxisWindowKind::Design, 1), nullptr);
 }
 
 }  // namespace

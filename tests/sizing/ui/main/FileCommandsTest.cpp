@@ -313,6 +313,24 @@ TEST_F(FileCommands, RecentListKeepsTheNewestFirstOnceEachAndTenAtMost) {
     EXPECT_EQ(gaRecentFiles[0], expected[2]);
 }
 
+// The second recent file moves to the front as it opens; the status bar and the tree name it,
+// not the file that took its place in the list.
+TEST_F(FileCommands, ALaterRecentFileShowsItsOwnName) {
+    const std::string other = folder.file("Other.Dat");
+    fs::copy_file(demo(), other);
+    queueOpenFirstRecentFile();
+    start();
+    fileDialogAnswers = {other};
+    trigger("mnuFileFunction_1");
+    ASSERT_EQ(recent(), (std::vector<std::string>{other, demo()}));
+    trigger("mnuFileFunction_13");
+    EXPECT_EQ(gsAppFile, demo());
+    EXPECT_EQ(recent(), (std::vector<std::string>{demo(), other}));
+    int length = 60;
+    EXPECT_EQ(label(), msFctShortenPath(demo(), length));
+    EXPECT_EQ(find<QTreeWidget>("outTree")->topLevelItem(0)->text(0), "Demo.Dat");
+}
+
 TEST_F(FileCommands, OptionsOpenOnTheirFirstTabAndOkayHidesTheToolBarAtOnce) {
     queueNewApplication();
     start();

@@ -13,12 +13,15 @@
 #include <cmath>
 
 #include "common/UnitCodes.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "common/ui/ChartGraph.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
@@ -33,6 +36,9 @@ using testing_support::MainWindowTest;
 namespace {
 
 using Points = std::vector<QPointF>;
+
+// One pound-inch in newton metres: 4.4482216152605 N x 0.0254 m.
+constexpr double kNewtonMetresPerPoundInch = 0.112984829027617;
 
 // The X table axis of the sample in Metric units: torques in N m, speeds in rpm.
 class GraphsWindowTest : public MainWindowTest {
@@ -128,6 +134,51 @@ TEST_F(GraphsWindowTest, TableAxisShowsTheCatalogCurvesAndTheRequirement) {
     show(900, 560, "frmGraphs-torque-over-speed");
 }
 
+// The motor's peak curve and the application's peak torque are told apart by colour alone, in
+// the graph and in the legend beside it.
+TEST_F(GraphsWindowTest, MotorPeakAndApplicationPeakHaveClearlyDifferentColours) {
+    const std::vector<GraphSet>& sets = graph(0).sets();
+    ASSERT_EQ(sets.size(), 4u);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+    };
+    // Dark blue against blue lies 127 apart on the 0 to 255 scale of each channel, too close
+    // for a thin line; a clear difference is most of a full channel.
+    EXPECT_GE(distance(sets[0].colour, sets[2].colour), 200);
+    // Each legend sample is drawn in its line's colour (the middle of the sample's stroke).
+    for (std::size_t row : {0u, 2u}) {
+        const QImage sample = child<QLabel>(*graphs, qPrintable(QString("LineLegend_%1").arg(row)))
+                                  ->pixmap()
+                                  .toImage();
+        const QColor middle = sample.pixelColor(sample.width() / 2, sample.height() / 2);
+        EXPECT_LE(distance(middle, sets[row].colour), 8) << "legend row " << row;
+    }
+}
+
+// The speed axis runs to the catalog curves' 4000 rpm: the label spacing int(4000 / 10) = 400
+// rounds up to ticks 500 rpm apart from 0; the torques get round ticks written with the
+// decimal separator of the locale the program runs in.
+TEST_F(GraphsWindowTest, AxesTickAtRoundValuesInTheLocalesNumbers) {
+    show(900, 560, "frmGraphs-round-ticks");
+    const std::vector<GraphTick> speeds = graph(0).shownXTicks();
+    ASSERT_GE(speeds.size(), 2u);
+    EXPECT_EQ(speeds.front().value, 0.0);
+    EXPECT_EQ(speeds.front().label, "0");
+    for (std::size_t i = 1; i < speeds.size(); ++i)
+        EXPECT_NEAR(speeds[i].value - speeds[i - 1].value, 500, 1e-9) << "tick " << i;
+    EXPECT_GE(speeds.back().value, 4000);
+    const std::vector<GraphTick> torques = graph(0).shownYTicks();
+    ASSERT_GE(torques.size(), 3u);
+    EXPECT_EQ(torques.front().value, 0.0);
+    // Torques up to 3.8 N m: steps below 1, written with a separator.
+    const double step = torques[1].value - torques[0].value;
+    EXPECT_LT(step, 1.0);
+    EXPECT_TRUE(torques[1].label.contains(QString::fromStdString(gsDecimalSeparator)))
+        << torques[1].label.toStdString();
+    // Read back as a user's entry is, the label is the tick's value.
+    EXPECT_NEAR(mnFctLocaleVal(torques[1].label.toStdString()), torques[1].value, 1e-12);
+}
+
 TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     const std::vector<GraphSet> upright = graph(0).sets();
     child<QAction>(*graphs, "SpeedOverTorque")->trigger();
@@ -144,12 +195,38 @@ TEST_F(GraphsWindowTest, SpeedOverTorqueSwapsThePointsAndStays) {
     EXPECT_FALSE(child<QAction>(*graphs, "TorqueOverSpeed")->isChecked());
     show(900, 560, "frmGraphs-speed-over-torque");
 
-    // A unit change redraws in the chosen orientation.
+    // A unit change redraws in the chosen orientation: torques along the x axis, now in the
+    // English units' lb·in, speeds up the y axis. The peak curve starts at 3.8 N m at standstill,
+    // 3.8 / 0.112984829 = 33.6328 lb·in, and holds it to 1600 rpm.
     trigger("mnuUnitsFunction_0");
-    EXPECT_EQ(graph(0).sets()[0].points[0].x(), graph(0).sets()[0].points[0].x());
+    ASSERT_EQ(displayTorqueUnit(), kUnitPoundInch);
+    const std::vector<GraphSet>& english = graph(0).sets();
+    ASSERT_FALSE(english.empty());
+    ASSERT_GE(english[0].points.size(), 2u);
+    EXPECT_NEAR(english[0].points[0].x(), 3.8 / kNewtonMetresPerPoundInch, 1e-6);
+    EXPECT_NEAR(english[0].points[0].y(), 0, 1e-9);
+    EXPECT_NEAR(english[0].points[1].x(), 3.8 / kNewtonMetresPerPoundInch, 1e-6);
+    EXPECT_NEAR(english[0].points[1].y(), 1600, 1e-9);
     EXPECT_EQ(graph(0).leftTitle().toStdString(),
               msFctGetUnitText(mnFctFindUnit(kUnitTypeRotaryVelocity,
                                              mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")));
+}
+
+TEST_F(GraphsWindowTest, ANewAxisStartsItsGraphsWithTorqueOverSpeed) {
+    child<QAction>(*graphs, "SpeedOverTorque")->trigger();
+    ASSERT_FALSE(gbTorqueOverSpeed);
+    std::vector<int> before;
+    mnFctGetAxisIDs(before);
+    trigger("mnuAxisSub_0");  // Axis > New
+    std::vector<int> after;
+    mnFctGetAxisIDs(after);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    auto* added = qobject_cast<frmGraphs*>(axisWindow(AxisWindowKind::Graphs, after.back()));
+    ASSERT_NE(added, nullptr);
+    // Every torque/speed graph is drawn upright again, and the new window's menu says so.
+    EXPECT_TRUE(gbTorqueOverSpeed);
+    EXPECT_TRUE(child<QAction>(*added, "TorqueOverSpeed")->isChecked());
+    EXPECT_FALSE(child<QAction>(*added, "SpeedOverTorque")->isChecked());
 }
 
 TEST_F(GraphsWindowTest, SafetyFactorToolRaisesTheEnvelopesOnly) {

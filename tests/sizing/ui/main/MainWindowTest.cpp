@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -223,7 +225,12 @@ TEST_F(MainWindowTest, DamagedCatalogIsReportedSkippedAndUnregistered) {
     queueNewApplication();
     start();
     EXPECT_FALSE(endedWith.has_value());
-    EXPECT_EQ(messages.codes(), (std::vector<int>{1013}));
+    ASSERT_EQ(messages.codes(), (std::vector<int>{1013}));
+    // The message names the catalog and says what becomes of it, not that the program ends.
+    EXPECT_EQ(messages.shown()[0].textNumber, 593);
+    const std::string text = messages.shown()[0].text;
+    EXPECT_EQ(text.substr(text.size() - std::string("\r\nBroken.UDB").size()), "\r\nBroken.UDB");
+    EXPECT_NE(text.find(msFctResText(593)), std::string::npos);
     ASSERT_EQ(gaUserDbNames.size(), 1u);
     EXPECT_EQ(gaUserDbNames[0], "SampleMotors.UDB");
     ASSERT_NE(gaUserDbs[0], nullptr);
@@ -231,6 +238,35 @@ TEST_F(MainWindowTest, DamagedCatalogIsReportedSkippedAndUnregistered) {
     closeWindow();
     // The next start does not meet the damaged file any more.
     EXPECT_EQ(readTextFile(folder.file("Quantello.Ini")).find("Broken.UDB"), std::string::npos);
+}
+
+// Without a browser on the desktop, the Help menu and F1 in an axis window each say once that
+// their page could not be shown, and where it is.
+TEST_F(MainWindowTest, HelpWithoutABrowserSaysOnceWhereThePageIs) {
+    queueOpenFirstRecentFile();
+    start();
+    std::vector<std::string> opened;
+    const platform::UrlOpener previous = platform::setUrlOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return false;
+    });
+    trigger("mnuHelpFunction_0");
+    auto* table = testing_support::child<QTableWidget>(*axisWindow(AxisWindowKind::Design, 1),
+                                                       "vsfMotorInfo");
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_F1);
+    platform::setUrlOpener(previous);
+    const std::vector<std::string> pages{folder.file("help/Welcome.html"),
+                                         folder.file("help/AxisDesign.html")};
+    ASSERT_EQ(messages.shown().size(), pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(opened[i], "file://" + pages[i]);
+        EXPECT_EQ(messages.shown()[i].level, platform::kLevelWarning);
+        EXPECT_EQ(messages.shown()[i].textNumber, 129);
+        EXPECT_EQ(messages.shown()[i].additionalText, pages[i]);
+    }
 }
 
 TEST_F(MainWindowTest, NoSplashScreenShowsTheWindowWithoutWaiting) {

@@ -4,13 +4,16 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <cmath>
 
 #include "common/basEnvironment.h"
@@ -19,6 +22,7 @@
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/options/frmOptions.h"
 #include "sizing/ui/select/frmSelect.h"
+#include "tests/sizing/ui/NumberEntry.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/ui/DialogScript.h"
@@ -99,6 +103,17 @@ TEST_F(OptionsDialogTest, ShowsTheOptionsOnThreeTabs) {
     testing_support::saveScreenshot(*dialog, "frmOptions-report");
 }
 
+TEST_F(OptionsDialogTest, OpensCentredOnTheScreenAtItsLaidOutSize) {
+    open();
+    // Centred as laid out, not at the size the dialog had before its tabs were placed; the
+    // placement counts the inner size, so the frame's border may shift it that much.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = dialog->frameGeometry();
+    const int border = (frame.width() - dialog->width()) / 2 + 1;
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), border);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), border);
+}
+
 TEST_F(OptionsDialogTest, OkayStoresEveryOptionRefitsTheMainWindowAndRedrawsTheOverviews) {
     // One open motor selection window, in slot 1.
     mSubResetAxisSlots();
@@ -140,6 +155,11 @@ struct Refusal {
     std::array<const char*, 7> typed;
     int focused;  // the last refused box
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) {
+    for (const char* text : c.typed) *os << '"' << text << "\" ";
+    *os << "last refused " << c.focused;
+}
 
 class RefusedFactors : public OptionsDialogTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -207,6 +227,48 @@ TEST_F(OptionsDialogTest, EnterRewritesTheBoxAndMovesOnUpAndDownWrapRound) {
     press(box(6), Qt::Key_Enter);
     EXPECT_EQ(dialog->focusWidget(), box(0));
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// A factor box takes only a plain number: Enter and Okay refuse any other text whole, with a
+// warning, and the box shows again what it held; nothing is read out of such a text.
+TEST_F(OptionsDialogTest, EnterRefusesAFactorTextThatIsNoNumber) {
+    const QString separator = testing_support::localeSeparator();
+    open();
+    find<QTabWidget>("tabMain")->setCurrentIndex(frmOptions::kSafetyFactorsTab);
+    QTest::mouseClick(box(5), Qt::LeftButton);
+    QTest::keyClick(box(5), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box(5), "9x5");
+    QTest::keyClick(box(5), Qt::Key_Return);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"9x5\"");
+    EXPECT_EQ(box(5)->text(), "95");
+    EXPECT_EQ(dialog->focusWidget(), box(5));
+
+    // A plain number in the locale's separator is taken and rewritten.
+    QTest::mouseClick(box(1), Qt::LeftButton);
+    QTest::keyClick(box(1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box(1), "2" + separator + "50");
+    QTest::keyClick(box(1), Qt::Key_Return);
+    EXPECT_EQ(box(1)->text(), "2" + separator + "5");
+    EXPECT_EQ(dialog->focusWidget(), box(2));
+    EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+TEST_F(OptionsDialogTest, OkayRefusesAFactorTextThatIsNoNumber) {
+    open();
+    find<QTabWidget>("tabMain")->setCurrentIndex(frmOptions::kSafetyFactorsTab);
+    QTest::mouseClick(box(6), Qt::LeftButton);
+    QTest::keyClick(box(6), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box(6), "5e1");  // would read as 50
+    QTest::mouseClick(find<QPushButton>("cmdCommand_0"), Qt::LeftButton);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(box(6)->text(), "98");
+    EXPECT_EQ(dialog->focusWidget(), box(6));
+    EXPECT_DOUBLE_EQ(gdTerminalVelocityWarning, 98);
+    EXPECT_EQ(refits, 0);
 }
 
 TEST_F(OptionsDialogTest, MovingOnFromARefusedBoxTakesTheFocusBackToIt) {

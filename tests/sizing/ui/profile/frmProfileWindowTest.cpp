@@ -1,7 +1,9 @@
 // The velocity profile window driven as a user drives it: keys into the tables, the tools, the
 // S-curve box; what it shows is read from its cells and from its graphs' points.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -29,6 +31,7 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/select/frmSelect.h"
+#include "tests/sizing/ui/NumberEntry.h"
 #include "tests/sizing/ui/profile/ProfileWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -403,6 +406,179 @@ TEST_F(ProfileWindowTest, TheLiftOfTheSampleApplicationWithItsSCurve) {
     EXPECT_TRUE(testing_support::saveScreenshot(*window, "frmProfile-lift-s-curve"));
 }
 
+// ---- What the tables take and show ----
+
+TEST_F(ProfileWindowTest, EveryCalculatedValueAnEditChangesIsShownAnew) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = testing_support::localeSeparator();
+    // Segment 1: 0 -> 100 rpm in 0.5 s; segment 2 brakes from the carried 100 rpm to 0 in 1 s.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "100"));
+    ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "0" + sep + "5"));
+    ASSERT_TRUE(enter("vsfVelProfile", 8, 2, "0"));
+    ASSERT_TRUE(enter("vsfVelProfile", 9, 2, "1"));
+    // Segment 2 by hand: a = -100 rpm / 1 s, d = (100 / 60 rev/s) / 2 x 1 s = 0.833333 rev.
+    EXPECT_NEAR(number(cell("vsfVelProfile", 10, 3)), -100, 1e-9);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 11, 3)), 100.0 / 60 / 2, 1e-6);
+
+    // Segment 1 now ends at 50 rpm: segment 2 starts there, a = -50 rpm/s, d = 0.416667 rev.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "50"));
+    EXPECT_NEAR(number(cell("vsfVelProfile", 7, 3)), 50, 1e-9);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 10, 3)), -50, 1e-9);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 11, 3)), 50.0 / 60 / 2, 1e-6);
+
+    // Back to 0: segment 2 stands still for its second, nothing of the old move stays.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "0"));
+    for (int row = 7; row <= 11; ++row) {
+        if (row == 9) continue;  // the entered duration
+        EXPECT_EQ(number(cell("vsfVelProfile", row, 3)), 0) << "row " << row;
+    }
+    EXPECT_EQ(number(cell("vsfVelProfile", 9, 3)), 1);
+    // The table says what the graph draws: the velocity ends of the solved profile.
+    std::vector<double> solved;
+    mSubGetSolvedSegments(1, -1, solved, false, false);
+    for (int segment = 0; segment < 3; ++segment)
+        for (int j = 0; j < kSolvedValues; ++j)
+            EXPECT_NEAR(number(cell("vsfVelProfile", 7 * segment + j, 3)),
+                        solved[static_cast<std::size_t>(kSolvedValues * segment + j)], 1e-6)
+                << "segment " << segment + 1 << " value " << j;
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ProfileWindowTest, ARefusedKeyInEitherTableIsSignalledAtOnce) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = testing_support::localeSeparator();
+    testing_support::StatusLabel status;
+    // "2.5e-3" meant as a duration: the "e" and the "-" are refused, each said at once.
+    QLineEdit* editor = clickCell("vsfVelProfile", 2, 2);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "2" + sep + "5");
+    EXPECT_TRUE(status.texts.empty());
+    QTest::keyClicks(editor, "e");
+    EXPECT_EQ(status.shown(), msFctResText(617));
+    QTest::keyClicks(editor, "-3");
+    EXPECT_EQ(status.texts.size(), 2u);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(number(cell("vsfVelProfile", 2, 2)), 2.53);
+    EXPECT_EQ(status.shown(), "");  // the entry ended
+
+    status.texts.clear();
+    editor = clickCell("vsfQuickSetup", 1, 1);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "-");  // a minus only for the velocity
+    EXPECT_EQ(status.shown(), msFctResText(617));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(status.shown(), "");
+}
+
+struct ProfilePasteCase {
+    const char* name;
+    const char* grid;
+    int row;
+    QString pasted;  // "#" stands for the locale's decimal separator
+    int code;        // of the refusal; 0 when taken
+    double shown;    // in the entry cell afterwards
+};
+
+void PrintTo(const ProfilePasteCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfilePaste : public ProfileWindowTest,
+                     public ::testing::WithParamInterface<ProfilePasteCase> {};
+
+TEST_P(ProfilePaste, TakesOnlyAPlainNumberOfTheCellsKindWithinTheLimit) {
+    const ProfilePasteCase& c = GetParam();
+    buildRotaryAxis(1);
+    open(1);
+    QApplication::clipboard()->setText(testing_support::withLocaleSeparator(c.pasted));
+    QLineEdit* editor = clickCell(c.grid, c.row, c.grid == std::string("vsfQuickSetup") ? 1 : 2);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const int column = c.grid == std::string("vsfQuickSetup") ? 1 : 2;
+    EXPECT_NEAR(number(cell(c.grid, c.row, column)), c.shown, 1e-12);
+    tParameter stored;
+    if (c.grid == std::string("vsfQuickSetup"))
+        mSubGetQuickSetupParameter(1, c.row, stored);
+    else
+        mSubGetSegmentParameter(1, c.row / 7, c.row % 7, stored);
+    EXPECT_NEAR(stored.Data, c.shown, 1e-12);
+    EXPECT_EQ(messages.codes(), c.code == 0 ? std::vector<int>{} : std::vector<int>{c.code});
+}
+
+// A new axis holds 0 everywhere. Segment rows: 1 final velocity (rpm), 2 duration (s),
+// 3 acceleration (rpm/s). Quick Setup rows: 0 velocity (rpm), 1 total time (s).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfilePaste,
+    ::testing::Values(
+        ProfilePasteCase{"SegmentPlain", "vsfVelProfile", 1, "12#5", 0, 12.5},
+        ProfilePasteCase{"SegmentNegativeVelocity", "vsfVelProfile", 1, "-30", 0, -30},
+        ProfilePasteCase{"SegmentNegativeDuration", "vsfVelProfile", 2, "-1", 3003, 0},
+        ProfilePasteCase{"SegmentExponent", "vsfVelProfile", 3, "1e3", 3003, 0},
+        ProfilePasteCase{"SegmentThirteenDigits", "vsfVelProfile", 2, "1000000000001", 3004, 0},
+        ProfilePasteCase{"QuickSetupPlain", "vsfQuickSetup", 1, "0#25", 0, 0.25},
+        ProfilePasteCase{"QuickSetupNegativeVelocity", "vsfQuickSetup", 0, "-600", 0, -600},
+        ProfilePasteCase{"QuickSetupNegativeTime", "vsfQuickSetup", 1, "-2", 3003, 0},
+        ProfilePasteCase{"QuickSetupLetters", "vsfQuickSetup", 0, "600rpm", 3003, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileWindowTest, AnEditWhoseCarriedVelocityIsBeyondTheLimitIsTakenBack) {
+    buildRotaryAxis(1);
+    open(1);
+    // 1e6 s at 1e9 rpm/s would end segment 1 at 1e15 rpm, the next segment's initial velocity:
+    // far beyond 1e12.
+    ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "1000000"));
+    ASSERT_TRUE(enter("vsfVelProfile", 3, 2, "1000000000"));
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].additionalText, "1e+15");
+    EXPECT_EQ(number(cell("vsfVelProfile", 3, 2)), 0);
+    EXPECT_EQ(number(cell("vsfVelProfile", 7, 2)), 0);
+    tParameter acceleration;
+    mSubGetSegmentParameter(1, 0, kColumnAcceleration, acceleration);
+    EXPECT_EQ(acceleration.Data, 0);
+    tParameter initial;
+    mSubGetSegmentParameter(1, 1, kColumnInitialVelocity, initial);
+    EXPECT_EQ(initial.Data, 0);
+}
+
+TEST_F(ProfileWindowTest, AQuickSetupThatCannotBeSolvedClaimsNoMoveOfZeros) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = testing_support::localeSeparator();
+    chooseProfileMode(*find<QComboBox>("cboProfileMode"), 1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "600"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 1, 1, "1"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 3, 1, "0" + sep + "2"));
+    // 600 rpm for 1 s with 0.2 s ramps: (1 - 0.2) s x 10 rev/s = 8 rev.
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 2, 2)), 8, 1e-9);
+    find<QPushButton>("vseTransfer")->click();
+    const std::vector<double> before = [] {
+        std::vector<double> solved;
+        mSubGetSolvedSegments(1, -1, solved, false, false);
+        return solved;
+    }();
+
+    // Without the velocity the time and the ramps alone give no move.
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "0"));
+    const std::vector<QString> shown{"", "1", "", "0" + sep + "2", "0" + sep + "2"};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(cell("vsfQuickSetup", row, 2), shown[static_cast<std::size_t>(row)])
+            << "row " << row;
+    EXPECT_TRUE(messages.shown().empty());
+    find<QPushButton>("vseTransfer")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown().size(), 1u);  // the solver's warning
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(cell("vsfQuickSetup", row, 2), shown[static_cast<std::size_t>(row)])
+            << "row " << row;
+    // Nothing was applied: the profile and its table are as the first Submit left them.
+    std::vector<double> after;
+    mSubGetSolvedSegments(1, -1, after, false, false);
+    EXPECT_EQ(after, before);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 1, 3)), 600, 1e-9);
+}
+
 TEST_F(ProfileWindowTest, ATriangularQuickSetup) {
     buildRotaryAxis(1);
     open(1);
@@ -545,6 +721,8 @@ struct RampCase {
     const char* typed;
     const char* otherAfter;
 };
+
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
 
 class RampCopy : public ProfileWindowTest, public ::testing::WithParamInterface<RampCase> {};
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/PrinterSetup.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/report/ReportBuilder.h"
@@ -205,6 +208,41 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
 
 // The plain-text copy is the report text of the axis as the builder writes it for the window's
 // tag and today's date, and the graph pages add exactly one empty line to it.
+TEST_F(ReportWindowTest, TheStatusBarSaysCreatingReportWhileTheReportIsBuilt) {
+    auto* status = find<QLabel>("lblMessage");
+    std::vector<std::string> shown;
+    int pagesWhenShown = -1;
+    StatusTextSink mainWindow;
+    mainWindow = setStatusTextSink([&](const std::string& text) {
+        mainWindow(text);
+        shown.push_back(status->text().toStdString());
+        if (shown.size() == 1) pagesWhenShown = report->document().pageCount();
+    });
+    click("vseToolShow");
+    setStatusTextSink(mainWindow);
+    // Shown in the main window's status bar before the pages exist, emptied once they do.
+    EXPECT_EQ(shown, (std::vector<std::string>{msFctResText(229), ""}));
+    EXPECT_EQ(msFctResText(229), "Creating Report...");
+    EXPECT_EQ(pagesWhenShown, 0);
+    EXPECT_GE(report->document().pageCount(), 3);
+    EXPECT_TRUE(status->text().isEmpty());
+}
+
+TEST_F(ReportWindowTest, ThePageCounterStandsApartFromHelp) {
+    click("vseToolShow");
+    QCoreApplication::processEvents();  // the bar lays out the counter it was given
+    auto* bar = child<QToolBar>(*report, "vseTopReportTools");
+    const QWidget* help = bar->widgetForAction(tool("vseToolHelp"));
+    const auto* counter = child<QLabel>(*report, "vsePage");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(counter->isVisible());
+    const QRect helpBox(help->mapTo(bar, QPoint(0, 0)), help->size());
+    const QRect counterBox(counter->mapTo(bar, QPoint(0, 0)), counter->size());
+    // At the bar's far end, at least the width of the Help button away from it.
+    EXPECT_GE(counterBox.left() - helpBox.right(), helpBox.width());
+    EXPECT_LE(bar->width() - counterBox.right(), helpBox.width());
+}
+
 TEST_F(ReportWindowTest, TheCopyIsTheAxissReportTextAndOneEmptyLine) {
     click("vseToolShow");
     RecordingReportTarget lines;
@@ -274,6 +312,57 @@ TEST_P(ReportLinesFit, NoReportLineIsCutOrWrappedOnThePage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleAxes, ReportLinesFit,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(8, 10)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return "Axis" + std::to_string(std::get<0>(info.param)) + "At" +
+                                    std::to_string(std::get<1>(info.param)) + "Points";
+                         });
+
+// Each axis of the sample at both font sizes: a page break never parts a heading from what it
+// heads, nor the second power line (a value under "Max. Power" without a label of its own)
+// from the first.
+class ReportPageBreaks : public ReportLinesFit {};
+
+TEST_P(ReportPageBreaks, NoHeadingEndsAPageAndNoUnlabelledLineStartsOne) {
+    const auto [slot, fontSize] = GetParam();
+    const int previousSize = gnReportFontSize;
+    gnReportFontSize = fontSize;
+    auto* window = qobject_cast<frmReport*>(axisWindow(AxisWindowKind::Report, slot));
+    ASSERT_NE(window, nullptr);
+    child<QAction>(*window, "vseToolShow")->trigger();
+    gnReportFontSize = previousSize;
+    ASSERT_TRUE(window->mbFctReportShown());
+    const PagedDocument& document = window->document();
+    // A value without a label stands at the value column, column 46, after blanks alone.
+    const QString unlabelled(kReportValueColumn, ' ');
+    for (int page = 0; page + 1 < document.pageCount(); ++page) {
+        const std::vector<PageItem>& items = document.items(page);
+        ASSERT_FALSE(items.empty());
+        const PageItem& last = items.back();
+        // Headings are the bold lines; the last page's picture captions stand above pictures.
+        EXPECT_FALSE(last.kind == PageItem::Kind::Text && last.font.bold &&
+                     !last.text.trimmed().isEmpty())
+            << "page " << page + 1 << " ends with " << last.text.toStdString();
+        for (const PageItem& item : document.items(page + 1)) {
+            if (item.kind != PageItem::Kind::Text || item.text.trimmed().isEmpty()) continue;
+            EXPECT_FALSE(item.text.startsWith(unlabelled))
+                << "page " << page + 2 << " starts with " << item.text.toStdString();
+            break;
+        }
+    }
+    // The first page of axis 2 at 10 points used to end with the heading of the drive data.
+    if (slot == 2 && fontSize == 10) {
+        window->parentWidget()->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing_support::saveScreenshot(*window->parentWidget(),
+                                                    "frmReport-axis-2-page-1-heading-moved-on"));
+        child<QAction>(*window, "vseToolNextPage")->trigger();
+        EXPECT_TRUE(testing_support::saveScreenshot(*window->parentWidget(),
+                                                    "frmReport-axis-2-page-2-heading-on-top"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleAxes, ReportPageBreaks,
                          ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(8, 10)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return "Axis" + std::to_string(std::get<0>(info.param)) + "At" +
@@ -386,12 +475,24 @@ TEST_F(ReportWindowTest, PrintWritesThePreviewsPagesThroughThePrintDialog) {
     const QString pdf = folder + "/report-demo-axis-1.pdf";
     QFile::remove(pdf);
     report->printer().setOutputFormat(QPrinter::PdfFormat);
-    report->printer().setOutputFileName(pdf);
+    report->printer().setOutputFileName(folder + "/print.pdf");
+    // The dialog proposes the application's name in the application's folder.
+    const QString proposed = QString::fromStdString(this->folder.path()) + "Demo.pdf";
+    QString shown;
     // Cancelled: nothing is printed.
-    dialogs.queue([](QDialog& dialog) { dialog.reject(); });
+    dialogs.queue([&shown](QDialog& dialog) {
+        shown = child<QLineEdit>(dialog, "filename")->text();
+        dialog.reject();
+    });
     click("vseToolPrint");
+    EXPECT_EQ(QDir::cleanPath(shown).toStdString(), QDir::cleanPath(proposed).toStdString());
     EXPECT_FALSE(QFile::exists(pdf));
-    dialogs.queue([](QDialog& dialog) { dialog.accept(); });
+    EXPECT_FALSE(QFile::exists(proposed));
+    // The user names another file in the dialog.
+    dialogs.queue([&pdf](QDialog& dialog) {
+        child<QLineEdit>(dialog, "filename")->setText(pdf);
+        dialog.accept();
+    });
     click("vseToolPrint");
     EXPECT_EQ(dialogs.seen(),
               (std::vector<std::string>{"frmOpenFileList", "dlgPrint", "dlgPrint"}));

@@ -6,15 +6,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +30,6 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUserCatalogLists.h"
 #include "sizing/catalog/MotorSearch.h"
-#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basCompareMotor.h"
 #include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -32,11 +37,14 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/foundation/ui/ProgressWindowDisplay.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/foundation/ui/frmProgress.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/SqlFixture.h"
+#include "tests/support/ui/LocaleNumbers.h"
 #include "tests/support/ui/Screenshots.h"
 #include "tests/support/ui/WindowLayout.h"
 
@@ -55,6 +63,7 @@ class CancellingProgress : public ProgressDisplay {
 
     void show(const std::string&) override {}
     void mSubInitializeProgressBar(int) override { cancelled_ = false; }
+    void hide() override {}
     bool mbFctProgressBarTick(bool bUpdate, int) override {
         if (!bUpdate) return cancelled_;
         ++ticks;
@@ -111,6 +120,62 @@ class SelectWindowTest : public testing_support::MainWindowTest {
     }
 };
 
+// A figure of the requirement overview: the number, written with the locale's decimal
+// separator, and the unit text after it. The window rounds to at least five significant digits and
+// the expected figures carry five or six, so they agree to 1e-4 of their size.
+void expectFigure(QWidget& window, int cell, double expected, const std::string& unit) {
+    const QString text = child<QLabel>(window, ("lblData_" + std::to_string(cell)).c_str())->text();
+    const qsizetype blank = text.indexOf(' ');
+    ASSERT_GT(blank, 0) << "cell " << cell << ": " << text.toStdString();
+    const std::optional<double> value = testing_support::shownNumber(text.left(blank));
+    ASSERT_TRUE(value) << "cell " << cell << ": " << text.toStdString();
+    EXPECT_NEAR(*value, expected, 1e-4 * std::fabs(expected)) << "cell " << cell;
+    EXPECT_EQ(text.mid(blank + 1).toStdString(), unit) << "cell " << cell;
+}
+
+// The overview of a sample axis against the motor it ships with, its optimum, here in the sample's
+// Metric units (rpm, N·m, kg·cm²). The axis figures are those of the sample's report, which the
+// report tests check against the engine and partly work by hand (3000 rpm of the X table from
+// 0.5 m/s on a 10 mm lead, 1500 rpm of the lift from 0.1 m/s on 4 mm, 954.93 rpm of the conveyor
+// behind its 10:1 gearbox; the X table's 1.7173 kg·cm² load): the speed, and the RMS and peak
+// torque the axis needs with the motor's own inertia. The motor figures are the catalog's.
+struct OverviewFigures {
+    double speed, rms, peak;          // the axis needs
+    double maxSpeed, rated, maximum;  // the motor gives
+    double rotor, load;               // inertias; the rotor's with its brake where one is wanted
+};
+
+const OverviewFigures kDemoOverview[] = {
+    {3000, 0.38669, 0.687538, 4000, 1.27, 3.8, 0.29, 1.7173},  // X table, CS-60-04
+    // The lift wants its holding brake: 0.26 + 0.006 kg·cm² of the brake.
+    {1500, 0.509015, 0.955975, 6000, 1.27, 3.06, 0.266, 1.1692},   // lift, AX-040
+    {954.93, 0.448208, 0.850831, 5000, 3.18, 7.64, 1.51, 6.8652},  // conveyor, AX-100
+};
+
+// The program starts in English Engineering units: torques in lb·in (one is 4.4482216152605 N x
+// 0.0254 m = 0.112984829 N·m) and inertias in lb·in² (one is 0.45359237 kg x 2.54² cm² =
+// 2.92639653 kg·cm²); speeds stay in rpm.
+constexpr double kNewtonMetresPerPoundInch = 4.4482216152605 * 0.0254;
+constexpr double kKilogramSquareCentimetresPerPoundSquareInch = 0.45359237 * 2.54 * 2.54;
+
+void expectOverview(QWidget& window, const OverviewFigures& f) {
+    const double torque = 1 / kNewtonMetresPerPoundInch;
+    const double inertia = 1 / kKilogramSquareCentimetresPerPoundSquareInch;
+    expectFigure(window, 0, f.speed, "rpm");
+    expectFigure(window, 1, f.rms * torque, "lb\u00b7in");
+    expectFigure(window, 2, f.peak * torque, "lb\u00b7in");
+    expectFigure(window, 3, f.maxSpeed, "rpm");
+    expectFigure(window, 4, f.rated * torque, "lb\u00b7in");
+    expectFigure(window, 5, f.maximum * torque, "lb\u00b7in");
+    // What the motor gives over what the axis needs, in percent.
+    expectFigure(window, 6, 100 * f.maxSpeed / f.speed, "%");
+    expectFigure(window, 7, 100 * f.rated / f.rms, "%");
+    expectFigure(window, 8, 100 * f.maximum / f.peak, "%");
+    expectFigure(window, 9, f.rotor * inertia, "lb\u00b7in\u00b2");
+    expectFigure(window, 10, f.load * inertia, "lb\u00b7in\u00b2");
+    expectFigure(window, 11, f.load / f.rotor, ": 1");
+}
+
 class AutoSelectEachAxis : public SelectWindowTest, public ::testing::WithParamInterface<int> {};
 
 // Each axis of the sample carries the optimum of the sample catalog; an emptied axis gets it
@@ -153,15 +218,8 @@ TEST_P(AutoSelectEachAxis, TakesTheOptimumIntoTheAxis) {
     EXPECT_TRUE(child<QAction>(*window, "vseToolSelect")->isEnabled());
     EXPECT_TRUE(child<QAction>(*window, "vseSelectedMotor")->isEnabled());
 
-    // The overview shows the optimum's row: its figures against the engine's requirements.
-    const bool brake = child<QCheckBox>(*window, "chkBrake_0")->isChecked();
-    const RequirementOverview o = requirementOverview(slot, &optimum, brake, false);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11})
-        EXPECT_EQ(
-            child<QLabel>(*window, ("lblData_" + std::to_string(i)).c_str())->text().toStdString(),
-            o.texts[static_cast<std::size_t>(i)])
-            << "cell " << i;
-    EXPECT_NEAR(o.speedPercent, optimum.MaxSpeed / o.requiredSpeed * 100, 1e-9);
+    // The overview shows the optimum's row against what the axis needs.
+    expectOverview(*window, kDemoOverview[slot - 1]);
     EXPECT_EQ(child<QLabel>(*window, "lblData_6")->palette().color(QPalette::WindowText),
               QColor(0, 128, 0));
     EXPECT_EQ(child<QLabel>(*window, "lblData_11")->palette().color(QPalette::WindowText),
@@ -199,6 +257,49 @@ INSTANTIATE_TEST_SUITE_P(DemoAxes, AutoSelectEachAxis, ::testing::Values(1, 2, 3
 // Cancel part way through a Calculate: the list holds what was found and rated, the axis keeps
 // its motor, and nothing started meanwhile (another search, another window's judgement of its
 // motor) can overwrite the motor the search put aside.
+// Every column of the motor list within the list's width, the Rating column with its header
+// and figures whole, at any size of the window; every motor type name whole on the Access
+// Methods tab.
+TEST_F(SelectWindowTest, ListColumnsShowTheirTextsWholeWithoutSidewaysScrolling) {
+    frmSelect* window = selection(1);
+    ASSERT_NE(window, nullptr);
+    QWidget* frame = window->parentWidget();
+    frame->showNormal();
+    frame->resize(800, 620);
+    QCoreApplication::processEvents();
+    autoSelect(window);
+    QTableWidget* motors = list(window);
+    ASSERT_GT(motors->rowCount(), 0);
+    const auto expectFits = [motors](const char* size) {
+        QCoreApplication::processEvents();
+        int total = 0;
+        for (int c = 0; c < motors->columnCount(); ++c) total += motors->columnWidth(c);
+        EXPECT_LE(total, motors->viewport()->width()) << size;
+        EXPECT_FALSE(motors->horizontalScrollBar()->isVisible()) << size;
+        EXPECT_LE(motors->horizontalHeader()->sectionSizeHint(5), motors->columnWidth(5)) << size;
+        EXPECT_LE(static_cast<QAbstractItemView*>(motors)->sizeHintForColumn(5),
+                  motors->columnWidth(5))
+            << size;
+        // Manufacturer and product key keep their shares, 30 % against 20 %.
+        EXPECT_NEAR(motors->columnWidth(2), 1.5 * motors->columnWidth(3), 2) << size;
+    };
+    expectFits("800 x 620");
+    testing_support::saveScreenshot(*window, "frmSelect-motor-list-columns");
+    frame->resize(1100, 700);
+    expectFits("1100 x 700");
+    frame->resize(800, 620);
+    expectFits("back at 800 x 620");
+
+    child<QTabWidget>(*window, "tabMain")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QTableWidget* types = child<QTableWidget>(*window, "vsfMotorTypes");
+    for (int c = 0; c < types->columnCount(); ++c)
+        EXPECT_LE(static_cast<QAbstractItemView*>(types)->sizeHintForColumn(c),
+                  types->columnWidth(c))
+            << "column " << c;
+    testing_support::saveScreenshot(*window, "frmSelect-access-methods-motor-types");
+}
+
 TEST_F(SelectWindowTest, CancelMidSearchLeavesTheAxisMotor) {
     frmSelect* window = selection(1);
     frmSelect* other = selection(2);
@@ -284,15 +385,15 @@ TEST_F(SelectWindowTest, CalculateJudgesAMotorEnteredByHand) {
 
     EXPECT_EQ(gaCompareMotor.front().ProductKey, "W-1");
     EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "");
-    const MotorComparison c = compareSelectedMotor(1, {}, false);
-    const RequirementOverview o = selectedMotorOverview(1, c, false);
-    EXPECT_NEAR(o.ratedTorque, motor.MotorParameters[1].Data * motor.MotorParameters[1].Factor,
-                1e-12);
-    EXPECT_EQ(child<QLabel>(*window, "lblData_4")->text().toStdString(), o.texts[4]);
-    EXPECT_EQ(child<QLabel>(*window, "lblData_7")->text().toStdString(),
-              msFctFormatValue(c.percent[1]) + " %");
+    // The X table's CS-60-04 with 2 x 1.27 = 2.54 N·m rated: the same inertia, so the same
+    // requirements; 2.54 / 0.38669 = 656.86 % of the RMS torque needed.
+    OverviewFigures entered = kDemoOverview[0];
+    entered.rated = 2.54;
+    expectOverview(*window, entered);
     EXPECT_EQ(cell(window, 1, 3), "W-1");
-    EXPECT_EQ(cell(window, 1, 1), c.resultText);
+    // Within every limit: 6.57 times the torque needed is below the Max. Torque Factor of 20, and
+    // the inertia ratio 5.92 below the warning limit 6.
+    EXPECT_EQ(cell(window, 1, 1), msFctResText(383));
     // No curve: both curve boxes are empty.
     EXPECT_TRUE(child<QLabel>(*window, "imgResult_0")->pixmap().isNull());
     testing_support::saveScreenshot(*window, "frmSelect-selected-motor-entered");
@@ -528,12 +629,70 @@ TEST_F(SelectWindowTest, HelpFollowsTheTab) {
     EXPECT_NE(opened[1].find("Selection Methods"), std::string::npos);
 }
 
-// The shipped system database runs a customised installation: no tab captions, the motor
-// technology filter instead of the show modes, and each registered catalog searched with the
-// families of its first manufacturer.
+// The program as shipped, with its own progress window.
+class ShippedSelectWindowTest : public testing_support::MainWindowTest {
+  protected:
+    ShippedSelectWindowTest() {
+        installProgressWindow();
+        queueOpenFirstRecentFile();
+        start();
+    }
+    ~ShippedSelectWindowTest() override {
+        unloadProgressWindow();
+        setProgressDisplay(nullptr);
+    }
+    std::vector<QWidget*> visibleTopLevelWindows() const {
+        std::vector<QWidget*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible()) shown.push_back(widget);
+        return shown;
+    }
+};
+
+// Every manufacturer of every registered catalog is searched: the sample axis 1 keeps the
+// Corvid motor it was sized with, and the list holds the motors of all three sample makers.
+TEST_F(ShippedSelectWindowTest, AutoSelectSearchesEveryManufacturer) {
+    auto* window = qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, 1));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+    // The user chooses catalogs and access methods.
+    EXPECT_TRUE(find<QAction>("mnuFileFunction_8")->isVisible());
+    EXPECT_TRUE(child<QTabWidget>(*window, "tabMain")->tabBar()->isVisibleTo(window));
+
+    child<QAction>(*window, "vseAccessCatalog")->trigger();
+    child<QAction>(*window, "vseToolAutoSelect")->trigger();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+    auto* motors = child<QTableWidget>(*window, "vsfMotorList");
+    std::set<std::string> makers;
+    for (int r = 0; r < motors->rowCount() && motors->item(r, 2); ++r)
+        makers.insert(motors->item(r, 2)->text().toStdString());
+    EXPECT_EQ(makers, (std::set<std::string>{"Sample Arcturus Motion", "Sample Borealis Drives",
+                                             "Sample Corvid Electric"}));
+    testing_support::saveScreenshot(*window, "frmSelect-demo-axis-1-after-auto-select-shipped");
+}
+
+// The progress window goes when its search ends: afterwards the main window is the only window
+// on the screen, after Auto Select as after Calculate.
+TEST_F(ShippedSelectWindowTest, NoProgressWindowStaysAfterASearch) {
+    auto* window = qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, 1));
+    ASSERT_NE(window, nullptr);
+    child<QAction>(*window, "vseAccessCatalog")->trigger();
+    for (const char* command : {"vseToolAutoSelect", "vseToolCalculate"}) {
+        child<QAction>(*window, command)->trigger();
+        EXPECT_EQ(visibleTopLevelWindows(), (std::vector<QWidget*>{this->window.get()})) << command;
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A customised installation (its system database switches the mode on): no tab captions, the
+// motor technology filter instead of the show modes, and each registered catalog searched with
+// the families of its first manufacturer.
 class CustomisedSelectWindowTest : public testing_support::MainWindowTest {
   protected:
     CustomisedSelectWindowTest() {
+        testing_support::createDatabase(folder.file("Quantello.Mdb"),
+                                        "UPDATE FunctionalitySettings SET Customization = -1;");
         queueOpenFirstRecentFile();
         start();
     }

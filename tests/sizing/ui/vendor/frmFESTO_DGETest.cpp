@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -13,8 +15,10 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "platform/Seams.h"
@@ -23,7 +27,9 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/ui/vendor/frmFESTO_DGE.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
+#include "tests/sizing/ui/NumberEntry.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/Screenshots.h"
@@ -129,11 +135,106 @@ TEST_F(FestoDgeWindow, OkayChecksWhatIsBeingTypedAndHandsTheActuatorOver) {
     EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
     EXPECT_EQ(gtMechanismClipboard.Manufacturer, "FESTO");
     EXPECT_EQ(gtMechanismClipboard.ProductKey, "902225 DGE-25-2000-SP-A-KF-L-R");
-    // Inertia: standard 0.13 + 0.045 x 2.0 m + 0.025 x 5 kg = 0.345 kg cm².
-    EXPECT_NEAR(gtMechanismClipboard.MechanismData[0].Data, 0.345, 1e-9);
+    // The box shows standard 0.13 + 0.045 x 2.0 m + 0.025 x 5 kg = 0.345 kg cm²; the actuator
+    // itself, handed over without the load that the axis takes, has 0.13 + 0.09 = 0.22 kg cm².
+    EXPECT_NEAR(mnFctLocaleVal(child<QLineEdit>(window, "txtInertia")->text().toStdString()), 0.345,
+                1e-9);
+    EXPECT_NEAR(gtMechanismClipboard.MechanismData[0].Data, 0.22, 1e-9);
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[1].Data, 2000, 1e-9);
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[10].Data, 360, 1e-9);
     EXPECT_NEAR(gdActuatorLoad, 5, 1e-12);  // metric weight unit kg
+}
+
+// A box takes only a plain number: "1x" as the load is refused whole, on leaving the box and
+// on Okay, which then keeps the dialog open; nothing is read out of such a text.
+TEST_F(FestoDgeWindow, ABoxTextThatIsNoNumberIsRefusedWhole) {
+    frmFESTO_DGE window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    child<QRadioButton>(window, "optDrive_1")->click();
+    choose(window, "cboSize", "25");
+    auto* load = child<QLineEdit>(window, "txtLoadInput");
+    QTest::mouseClick(load, Qt::LeftButton);
+    QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(load, "1x");
+    QTest::keyClick(load, Qt::Key_Return);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"1x\"");
+    EXPECT_EQ(load->text(), "0");
+
+    QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(load, "7" + testing_support::localeSeparator() + "5");
+    QTest::keyClick(load, Qt::Key_Return);
+    EXPECT_EQ(load->text().toStdString(), msFctFormatValue(7.5));
+
+    QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(load, "2e1");  // would read as 20
+    window.findChild<QAction*>("Okay")->trigger();
+    EXPECT_EQ(messages.codes(), (std::vector<int>{3003, 3003}));
+    EXPECT_EQ(gnActuatorResult, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(load->text().toStdString(), msFctFormatValue(7.5));
+}
+
+// Enter in an entry box checks what was typed, writes it back and selects it all, so the next
+// value is typed over it: the stroke limited to the actuator's range of 1 to 2000 mm, a negative
+// load raised to 0, an angle beyond a turn brought to 360 degrees.
+TEST_F(FestoDgeWindow, EnterChecksTheEntryAndSelectsItAgain) {
+    frmFESTO_DGE window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    child<QRadioButton>(window, "optDrive_1")->click();
+    choose(window, "cboSize", "25");
+    child<QTableWidget>(window, "vsfChoices")->setCurrentCell(1, 0);  // range up to 2000 mm
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"txtStrokeInput", "5000", "2000"},
+                 {"txtLoadInput", "-3", "0"},
+                 {"txtThrustForce", "12", "12"},
+                 {"txtAngle", "400", "360"}};
+    for (const auto& c : cases) {
+        auto* box = child<QLineEdit>(window, c.box);
+        box->setFocus();
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.box;
+        EXPECT_EQ(box->selectedText().toStdString(), c.shown) << c.box;
+        EXPECT_TRUE(box->hasFocus()) << c.box;
+    }
+    // The stroke reaches the ordering code.
+    EXPECT_EQ(child<QLineEdit>(window, "txtStroke")->text(), "2000");
+}
+
+// An actuator whose slide list offers "None" ahead of the additional drive head: the empty
+// slide keeps its slot, so the key reads "--ZWK" and ZWK never moves into the slide's place.
+TEST_F(FestoDgeWindow, AnEmptySlideKeepsItsPlaceInTheOrderingCode) {
+    testing_support::createDatabase(
+        folder.file("FESTO_DGE.mdb"),
+        "CREATE TEMP TABLE Added AS SELECT * FROM MandatoryData WHERE \"Index\" = 2;"
+        "UPDATE Added SET \"Index\" = 12, \"Size\" = '40', ModuleNo = '900140', Guide = 0,"
+        " DriveShaftOnLeft = 0, DriveShaftOnRight = 0, AddDriveHead = 8, Stroke = '1...3000';"
+        "INSERT INTO MandatoryData SELECT * FROM Added;");
+    frmFESTO_DGE window;
+    window.show();
+    child<QRadioButton>(window, "optDrive_0")->click();
+    choose(window, "cboSize", "40");
+    auto* grid = child<QTableWidget>(window, "vsfChoices");
+    int added = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 2) && grid->item(r, 2)->text() == "900140") added = r;
+    ASSERT_GE(added, 0);
+    grid->setCurrentCell(added, 0);
+    // Drive head A in slot 4, the slide (first option GK) in 5, the additional drive head in 6.
+    EXPECT_EQ(code(window).toStdString(), "900140|DGE|40|3000|ZR|A|GK|||");
+    choose(window, "cboSlide", "None");
+    child<QCheckBox>(window, "chkAddDriveHead")->click();
+    EXPECT_EQ(code(window).toStdString(), "900140|DGE|40|3000|ZR|A||ZWK||");
+    EXPECT_FALSE(child<QLabel>(window, "lblData_5")->isVisible());
+    EXPECT_TRUE(child<QLabel>(window, "lblData_6")->isVisible());
+    window.findChild<QAction*>("Okay")->trigger();
+    EXPECT_EQ(gtMechanismClipboard.ProductKey, "900140 DGE-40-3000-ZR-A--ZWK");
 }
 
 TEST_F(FestoDgeWindow, CancelChangesNothing) {

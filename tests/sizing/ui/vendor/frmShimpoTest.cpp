@@ -65,6 +65,11 @@ struct Permission {
     bool insert, append, replace;
 };
 
+void PrintTo(const Permission& c, std::ostream* os) {
+    *os << (c.insert ? "insert " : "") << (c.append ? "append " : "")
+        << (c.replace ? "replace" : "");
+}
+
 class ShimpoPermissions : public ShimpoWindow, public ::testing::WithParamInterface<Permission> {};
 
 TEST_P(ShimpoPermissions, EnableOnlyTheAllowedPlacings) {
@@ -112,6 +117,8 @@ struct HandOff {
     const char* tool;
     int result;
 };
+
+void PrintTo(const HandOff& c, std::ostream* os) { *os << c.tool; }
 
 class ShimpoHandOffs : public ShimpoWindow, public ::testing::WithParamInterface<HandOff> {};
 

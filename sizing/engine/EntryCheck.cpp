@@ -1,0 +1,145 @@
+#include "sizing/engine/EntryCheck.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "common/ClsMessageSystem.h"
+#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
+
+namespace {
+
+constexpr int kNotANumberText = 618;
+constexpr int kTooLargeText = 619;
+constexpr int kNotANumberCode = 3003;
+constexpr int kTooLargeCode = 3004;
+// A refused entry is quoted in its message at most this long.
+constexpr std::size_t kQuotedLength = 40;
+// Significant digits of a readable number: enough to tell a 13-digit value from the limit.
+constexpr int kReadableDigits = 13;
+
+std::string separator() { return gsDecimalSeparator.empty() ? "." : gsDecimalSeparator; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A plain number as the C++ reader takes it: without blanks, with "." as the separator.
+std::string pointForm(const std::string& text) {
+    std::string result;
+    const std::string sep = separator();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, sep.size(), sep) == 0) {
+            result += '.';
+            i += sep.size() - 1;
+        } else if (!isBlank(text[i])) {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::string withSeparator(std::string text) {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, separator());
+    return text;
+}
+
+// The readable form of a plain number too large for a double ("1e+309"): its first significant
+// digits and the power of ten of the first.
+std::string readableDigits(const std::string& number) {
+    const bool negative = !number.empty() && number[0] == '-';
+    const std::string digits = number.substr(negative ? 1 : 0);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::string whole = digits.substr(first, point - first);
+    std::string mantissa = (whole + digits.substr(std::min(point + 1, digits.size())))
+                               .substr(0, static_cast<std::size_t>(kReadableDigits));
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    std::string text = negative ? "-" : "";
+    text += mantissa.substr(0, 1);
+    if (mantissa.size() > 1) text += separator() + mantissa.substr(1);
+    return text + "e+" + std::to_string(whole.size() - 1);
+}
+
+std::string quoted(const std::string& text) {
+    if (text.size() <= kQuotedLength) return "\"" + text + "\"";
+    return "\"" + text.substr(0, kQuotedLength) + "...\"";
+}
+
+void warn(int textNumber, int code, const std::string& extraText) {
+    showMessage({.level = platform::kLevelWarning,
+                 .buttons = platform::kButtonsOk,
+                 .textNumber = textNumber,
+                 .extraText = extraText,
+                 .code = code});
+}
+
+EntryVerdict judge(const std::string& sText, bool bNegativeAllowed, double dFactor, double& dValue,
+                   std::string& readable) {
+    if (!mbFctIsPlainNumber(sText, bNegativeAllowed)) return EntryVerdict::NotANumber;
+    const std::string number = pointForm(sText);
+    if (number.find_first_of("0123456789") == std::string::npos) {
+        dValue = 0;
+        return EntryVerdict::Taken;
+    }
+    double value = 0;
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Out of range is either beyond the largest double or below the smallest: the
+        // digits before the separator tell which.
+        const std::size_t point = std::min(number.find('.'), number.size());
+        if (number.find_first_of("123456789") < point) {
+            readable = readableDigits(number);
+            return EntryVerdict::TooLarge;
+        }
+        value = 0;
+    }
+    if (!mbFctWithinEntryLimit(value, dFactor)) {
+        readable = msFctReadableNumber(value);
+        return EntryVerdict::TooLarge;
+    }
+    dValue = value;
+    return EntryVerdict::Taken;
+}
+
+}  // namespace
+
+bool mbFctWithinEntryLimit(double dValue, double dFactor) {
+    const double basic = dValue * dFactor;
+    return std::isfinite(dValue) && std::fabs(dValue) <= kLargestEntry && std::isfinite(basic) &&
+           std::fabs(basic) <= kLargestEntry;
+}
+
+std::string msFctReadableNumber(double dValue) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, dValue,
+                                   std::chars_format::general, kReadableDigits)
+                         .ptr;
+    return withSeparator(std::string(buffer, end));
+}
+
+EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
+                        double& dValue) {
+    std::string readable;
+    return judge(sText, bNegativeAllowed, dFactor, dValue, readable);
+}
+
+bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
+                    double& dValue) {
+    std::string readable;
+    switch (judge(sText, bNegativeAllowed, dFactor, dValue, readable)) {
+        case EntryVerdict::Taken:
+            return true;
+        case EntryVerdict::NotANumber:
+            warn(kNotANumberText, kNotANumberCode, quoted(sText));
+            return false;
+        case EntryVerdict::TooLarge:
+            warn(kTooLargeText, kTooLargeCode, readable);
+            return false;
+    }
+    return false;
+}
+
+void mSubWarnValueTooLarge(double dValue) {
+    warn(kTooLargeText, kTooLargeCode, msFctReadableNumber(dValue));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// What a numeric value of an axis may be: one limit shared by every entry of the windows and by
+// the application file, so that a value the tables take is one a saved file gives back.
+
+#include <string>
+
+// The largest magnitude of a value, in its own unit and in the basic unit of its type: beyond any
+// real entry (a length of a million km in mm, a weight of a million tonnes in g), and small
+// enough that no calculation with it runs into infinities.
+inline constexpr double kLargestEntry = 1e12;
+
+// True when the value is finite and within the limit, and so is the value times its unit factor.
+bool mbFctWithinEntryLimit(double dValue, double dFactor);
+
+// The number in a short form a reader takes in at a glance: at most 13 significant digits, with
+// an exponent for large and small magnitudes ("1e+13", "2.5e-07"), the locale's separator.
+std::string msFctReadableNumber(double dValue);
+
+// What an entry text gives.
+enum class EntryVerdict {
+    Taken,       // a plain number within the limit; the value is set
+    NotANumber,  // not a plain number of the field's kind
+    TooLarge,    // a plain number beyond the limit
+};
+
+// Judges a text that entered a numeric field of a parameter with the unit factor: it is taken
+// only as a plain number (mbFctIsPlainNumber, a minus only with bNegativeAllowed) within the
+// limit. A text without digits gives 0.
+EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
+                        double& dValue);
+
+// Judges the entry text; a refused one is named in a warning (text 618 for no plain number, 619
+// for a value beyond the limit, shown readably) and gives False, the value left as it was.
+bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
+                    double& dValue);
+
+// Says that a value an entry would set is beyond the limit (text 619, the value shown readably).
+void mSubWarnValueTooLarge(double dValue);

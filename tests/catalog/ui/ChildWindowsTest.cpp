@@ -1,0 +1,232 @@
+// The overview and data sheet windows inside the catalog program's main window, worked with the
+// mouse: the Window menu that lists them and arranges them in four different ways, the Print
+// command that follows the active window, and the windows that stay open when the catalog
+// changes elsewhere.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/data/basWindowSlots.h"
+#include "catalog/ui/frmDatasheet.h"
+#include "catalog/ui/frmOverview.h"
+#include "platform/Files.h"
+#include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/support/ui/Screenshots.h"
+
+using catalog_ui_testing::CatalogWindowTest;
+using catalog_ui_testing::typeAndOkay;
+using testing_support::child;
+
+namespace {
+
+constexpr const char* kSample = "SampleMotors.UDB";
+
+class ChildWindows : public CatalogWindowTest {
+  protected:
+    void SetUp() override {
+        mSubRegisterDatabaseFile(kSample);
+        startMainWindow();
+        ASSERT_TRUE(messages.shown().empty());
+        // A desktop-sized frame, every tree item in reach.
+        window->showNormal();
+        window->resize(1280, 800);
+        clickTool("vseToolExpandTree");
+        QApplication::processEvents();
+    }
+
+    QMdiArea& area() const { return *child<QMdiArea>(*window, "mdiArea"); }
+
+    // Opens the window of a tree item with a double click (a family with View Data, as a
+    // double click on a family opens it in the tree) and lets it fill itself.
+    void open(const std::string& label) {
+        const int at = position(label);
+        ASSERT_GT(at, 0) << label;
+        if (label.find('(') == std::string::npos) {
+            doubleClickTreeItem(at);
+        } else {
+            clickTreeItem(at);
+            clickTool("vseToolViewData");
+        }
+        QApplication::processEvents();
+    }
+
+    // The child windows' captions, in the order they were opened.
+    std::vector<std::string> captions() const {
+        std::vector<std::string> result;
+        for (QMdiSubWindow* frame : area().subWindowList())
+            result.push_back(frame->windowTitle().toStdString());
+        return result;
+    }
+
+    QMdiSubWindow* frame(const std::string& caption) const {
+        for (QMdiSubWindow* found : area().subWindowList())
+            if (found->windowTitle().toStdString() == caption) return found;
+        return nullptr;
+    }
+
+    // Opens two family overviews and a data sheet.
+    void openThree() {
+        open("AD Torque (4)");
+        open("AS Step (6)");
+        open("AX-040");
+        ASSERT_EQ(captions(), (std::vector<std::string>{"AD Torque (4)", "AS Step (6)", "AX-040"}));
+    }
+
+    // Runs an item of the Window menu with the mouse.
+    void windowCommand(const char* item) { clickMenuItem(openMenu("mnuWindow"), item); }
+
+    std::vector<QRect> geometries() const {
+        std::vector<QRect> result;
+        for (QMdiSubWindow* found : area().subWindowList()) result.push_back(found->geometry());
+        return result;
+    }
+};
+
+TEST_F(ChildWindows, WindowMenuListsTheOpenWindowsAndBringsTheChosenOneBack) {
+    openThree();
+    frame("AD Torque (4)")->showMinimized();
+    area().setActiveSubWindow(frame("AX-040"));
+    QMenu& menu = openMenu("mnuWindow");
+    ASSERT_TRUE(menu.isVisible());
+    testing_support::saveScreenshotWithPopup(*window, menu, "Motalog-MDIMain-window-menu");
+    const char* listed[] = {"childWindow_1", "childWindow_2", "childWindow_3"};
+    const char* texts[] = {"&1 AD Torque (4)", "&2 AS Step (6)", "&3 AX-040"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(action(listed[i]).text().toStdString(), texts[i]);
+        // The active window is the checked one.
+        EXPECT_EQ(action(listed[i]).isChecked(), i == 2) << texts[i];
+    }
+    // The minimised overview comes back as the active window.
+    clickMenuItem(menu, "childWindow_1");
+    EXPECT_EQ(area().currentSubWindow(), frame("AD Torque (4)"));
+    EXPECT_FALSE(frame("AD Torque (4)")->isMinimized());
+    // Opened again the menu lists each window once.
+    QMenu& again = openMenu("mnuWindow");
+    EXPECT_TRUE(action("childWindow_1").isChecked());
+    EXPECT_EQ(again.findChildren<QAction*>(QRegularExpression("^childWindow_")).size(), 3);
+    again.close();
+}
+
+TEST_F(ChildWindows, TheFourArrangementsEachDoTheirOwn) {
+    openThree();
+    const QRect space = area().viewport()->rect();
+
+    // Each band takes its share of the area, but never less than its window needs; the bands
+    // follow one another, beyond the area where they must.
+    std::vector<QSize> least;
+    for (QMdiSubWindow* found : area().subWindowList())
+        least.push_back(found->minimumSize().expandedTo(found->minimumSizeHint()));
+
+    windowCommand("mnuWindowFunction_1");  // Tile Horizontally: one band above the other
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-tile-horizontally");
+    const std::vector<QRect> horizontal = geometries();
+    int top = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(horizontal[i].left(), 0) << i;
+        EXPECT_EQ(horizontal[i].width(), std::max(space.width(), least[i].width())) << i;
+        EXPECT_EQ(horizontal[i].height(), std::max(space.height() / 3, least[i].height())) << i;
+        EXPECT_EQ(horizontal[i].top(), top) << i;
+        top += horizontal[i].height();
+    }
+
+    windowCommand("mnuWindowFunction_2");  // Tile Vertically: side by side
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-tile-vertically");
+    const std::vector<QRect> vertical = geometries();
+    int left = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(vertical[i].top(), 0) << i;
+        EXPECT_EQ(vertical[i].height(), std::max(space.height(), least[i].height())) << i;
+        EXPECT_EQ(vertical[i].width(), std::max(space.width() / 3, least[i].width())) << i;
+        EXPECT_EQ(vertical[i].left(), left) << i;
+        left += vertical[i].width();
+    }
+
+    windowCommand("mnuWindowFunction_0");  // Cascade: each a step below and right of the last
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-cascade");
+    const std::vector<QRect> cascade = geometries();
+    EXPECT_LT(cascade[0].top(), cascade[1].top());
+    EXPECT_LT(cascade[1].left(), cascade[2].left());
+
+    // Arrange Icons lines the minimised windows up along the bottom, left to right, and
+    // leaves the others where they are.
+    frame("AD Torque (4)")->showMinimized();
+    frame("AX-040")->showMinimized();
+    const QRect kept = frame("AS Step (6)")->geometry();
+    windowCommand("mnuWindowFunction_3");
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-arrange-icons");
+    const QRect first = frame("AD Torque (4)")->geometry();
+    const QRect second = frame("AX-040")->geometry();
+    EXPECT_EQ(first.left(), 0);
+    EXPECT_EQ(second.left(), first.right() + 1);
+    EXPECT_EQ(first.bottom(), space.bottom());
+    EXPECT_EQ(second.bottom(), space.bottom());
+    EXPECT_EQ(frame("AS Step (6)")->geometry(), kept);
+}
+
+TEST_F(ChildWindows, PrintFollowsTheActiveWindow) {
+    QMenu& file = openMenu("mnuFile");
+    EXPECT_FALSE(action("mnuFileFunction_2").isEnabled());
+    file.close();
+    open("AX-040");
+    EXPECT_TRUE(action("vseToolPrint").isEnabled());
+    open("AS Step (6)");
+    // An overview cannot print: neither the tool nor the menu item offers it.
+    EXPECT_FALSE(action("vseToolPrint").isEnabled());
+    QMenu& again = openMenu("mnuFile");
+    EXPECT_FALSE(action("mnuFileFunction_2").isEnabled());
+    again.close();
+    clickMenuItem(openMenu("mnuWindow"), "childWindow_1");  // the data sheet again
+    EXPECT_TRUE(action("vseToolPrint").isEnabled());
+    EXPECT_TRUE(action("mnuFileFunction_2").isEnabled());
+    frame("AX-040")->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(action("vseToolPrint").isEnabled());
+}
+
+// A new catalog and a deletion close only the windows of what is gone; the others stay and
+// show what is left of their items.
+TEST_F(ChildWindows, ACatalogChangeClosesOnlyTheWindowsOfWhatIsGone) {
+    openThree();
+    open("AD-130");
+    ASSERT_EQ(captions().size(), 4u);
+
+    select(0);
+    dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "Spare"); });
+    clickTool("vseToolNewEntry");
+    ASSERT_TRUE(platform::fileExists(folder.file("Spare.UDB")));
+    EXPECT_EQ(captions(),
+              (std::vector<std::string>{"AD Torque (4)", "AS Step (6)", "AX-040", "AD-130"}));
+
+    // Deleting a motor closes its data sheet; its family's overview counts one motor less.
+    select(position("AD-130"));
+    messages.queueAnswer(platform::kAnswerYes);
+    clickTool("vseToolDelete");
+    EXPECT_EQ(captions(), (std::vector<std::string>{"AD Torque (3)", "AS Step (6)", "AX-040"}));
+    auto* overview = qobject_cast<frmOverview*>(frame("AD Torque (3)")->widget());
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(child<QTableWidget>(*overview, "vsfMotor")->item(0, 0)->text(), "AD-175");
+
+    // Deleting a family closes its overview and nothing else.
+    select(position("AS Step (6)"));
+    messages.queueAnswer(platform::kAnswerYes);
+    clickTool("vseToolDelete");
+    EXPECT_EQ(captions(), (std::vector<std::string>{"AD Torque (3)", "AX-040"}));
+    EXPECT_EQ(mnFctCountOverviews(), 1);
+    EXPECT_EQ(mnFctCountDatasheets(), 1);
+
+    // The windows kept still answer for their tree items: a double click on the motor
+    // brings its open data sheet back instead of opening a second one.
+    open("AX-040");
+    EXPECT_EQ(mnFctCountDatasheets(), 1);
+    EXPECT_EQ(area().currentSubWindow(), frame("AX-040"));
+}
+
+}  // namespace

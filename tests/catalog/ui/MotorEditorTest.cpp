@@ -1,0 +1,277 @@
+// The motor data entry window reached from the main window and worked with the mouse and the
+// keyboard, as a user does: it opens on the motor selected in the tree, the Modify Data tool
+// goes straight to a product key's data, curve points keep the order of their speeds while they
+// are typed, a drive name is not given twice, a drive left without a peak curve is named, and
+// the tree panel shows its names whole.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+
+#include "catalog/data/basCatalogFiles.h"
+#include "catalog/ui/frmMotorDataEntry.h"
+#include "common/ui/ChartGraph.h"
+#include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/catalog/ui/PersonTyping.h"
+#include "tests/support/ui/Screenshots.h"
+
+using catalog_ui_testing::CatalogWindowTest;
+using testing_support::child;
+
+namespace {
+
+constexpr const char* kSample = "SampleMotors.UDB";
+
+using catalog_ui_testing::cellText;
+using catalog_ui_testing::typed;
+using catalog_ui_testing::typeKeys;
+
+// Clicks a cell of a grid and types into it at once, ending with Enter: the click has opened the
+// cell's editor.
+void typeIntoCell(QTableWidget& grid, int row, int column, const QString& keys) {
+    catalog_ui_testing::clickCell(grid, row, column);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "no editor at " << row << "," << column;
+    typeKeys(keys);
+    catalog_ui_testing::pressEnter();
+}
+
+class MotorEditor : public CatalogWindowTest {
+  protected:
+    void SetUp() override {
+        mSubRegisterDatabaseFile(kSample);
+        startMainWindow();
+        ASSERT_TRUE(messages.shown().empty());
+        clickTool("vseToolExpandTree");
+    }
+
+    // Runs the tool with the step playing the user in the motor data entry window.
+    void inEditor(const char* tool, std::function<void(frmMotorDataEntry&)> step) {
+        dialogs.queue([step](QDialog& dialog) {
+            // The window has the keyboard, as a modal window has.
+            dialog.activateWindow();
+            QApplication::setActiveWindow(&dialog);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            step(static_cast<frmMotorDataEntry&>(dialog));
+            // A step that failed leaves the window open; it closes without writing.
+            if (dialog.isVisible()) dialog.reject();
+        });
+        clickTool(tool);
+    }
+
+    static void page(QWidget& w, int index) {
+        auto* tabs = child<QTabWidget>(w, "tabMotorData");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(index).center());
+    }
+    static void chooseDrive(QWidget& w, int entry) {
+        child<QComboBox>(w, "cboDrives")->setCurrentIndex(entry);
+    }
+    static QString listText(QWidget& w, const char* list) {
+        return child<QComboBox>(w, list)->currentText();
+    }
+    static void close(QWidget& w) {
+        QTest::mouseClick(child<QPushButton>(w, "vseCommand_0"), Qt::LeftButton);
+    }
+
+    // Adds the drive "Spare drive" to the shown motor (listed last by name of the sample's drives)
+    // with one point of its continuous curve: 3 N·m at standstill.
+    static void addSpareDriveWithAContinuousPoint(frmMotorDataEntry& w) {
+        page(w, 3);
+        typeIntoCell(*child<QTableWidget>(w, "vsfDrives"), 2, 0, "Spare drive");
+        page(w, 4);
+        chooseDrive(w, 2);
+        ASSERT_EQ(listText(w, "cboDrives").left(11), "Spare drive");
+        // One point, a torque at standstill, typed into the row below the cursor's.
+        typeIntoCell(*child<QTableWidget>(w, "vsfPerformance"), 1, 2, "3");
+    }
+
+    int sampleCount(const std::string& sql) const { return count(kSample, sql); }
+    std::string motorId(const std::string& key) const {
+        return query(kSample, "SELECT ID FROM MotorData WHERE ProductKey = '" + key + "'");
+    }
+};
+
+TEST_F(MotorEditor, TheDatabaseToolOpensOnWhatTheTreeShowsSelected) {
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolDatabase", [](frmMotorDataEntry& w) {
+        EXPECT_EQ(listText(w, "cboProductFamily"), "AX Servo");
+        EXPECT_EQ(listText(w, "cboProductKey"), "AX-040");
+        EXPECT_EQ(w.windowTitle(), "AX-040 - Motor Data Entry");
+        // Nothing is fixed: another motor can be chosen.
+        EXPECT_TRUE(child<QComboBox>(w, "cboProductKey")->isEnabled());
+        EXPECT_TRUE(child<QComboBox>(w, "cboManufacturer")->isEnabled());
+    });
+    // A family selected: the window opens on its first motor.
+    clickTreeItem(position("AS Step (6)"));
+    inEditor("vseToolDatabase", [](frmMotorDataEntry& w) {
+        EXPECT_EQ(listText(w, "cboProductFamily"), "AS Step");
+        EXPECT_EQ(listText(w, "cboProductKey"), "AS-17L");
+    });
+    EXPECT_EQ(dialogs.seen(), (std::vector<std::string>{"frmMotorDataEntry", "frmMotorDataEntry"}));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MotorEditor, ModifyDataOnAProductKeyShowsItsDataAtOnce) {
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+        EXPECT_EQ(listText(w, "cboProductKey"), "AX-040");
+        EXPECT_FALSE(child<QComboBox>(w, "cboProductKey")->isEnabled());
+    });
+    // No name box came first.
+    EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmMotorDataEntry"});
+}
+
+// Points typed out of speed order take their place at once; the cursor goes with the point, so
+// its torque lands on it. AD-130's continuous curve on its drive: 0, 300, 480 and 600 rpm.
+TEST_F(MotorEditor, CurvePointsKeepTheOrderOfTheirSpeedsWhileTyped) {
+    clickTreeItem(position("AD-130"));
+    inEditor("vseToolModifyData", [this](frmMotorDataEntry& w) {
+        page(w, 4);
+        auto& points = *child<QTableWidget>(w, "vsfPerformance");
+        ASSERT_EQ(cellText(points, 3, 1), "600");
+        typeIntoCell(points, 4, 1, "150");
+        // The new point stands second, and Enter took the cursor to its torque.
+        EXPECT_EQ(cellText(points, 1, 1), "150");
+        EXPECT_EQ(points.currentRow(), 1);
+        EXPECT_EQ(points.currentColumn(), 2);
+        typeKeys(typed("50.5"));
+        catalog_ui_testing::pressEnter();
+        EXPECT_EQ(cellText(points, 1, 2), typed("50.5").toStdString());
+        EXPECT_EQ(cellText(points, 2, 1), "300");
+        EXPECT_EQ(messages.shown().size(), 0u);
+        // The line runs from left to right, without a zig-zag.
+        const auto& sets = child<ChartGraph>(w, "grpGraph")->sets();
+        ASSERT_EQ(sets.size(), 1u);
+        ASSERT_EQ(sets[0].points.size(), 5u);
+        for (size_t i = 1; i < sets[0].points.size(); ++i)
+            EXPECT_LT(sets[0].points[i - 1].x(), sets[0].points[i].x()) << i;
+        testing_support::saveScreenshot(w, "Motalog-frmMotorDataEntry-curve-in-order");
+        close(w);
+    });
+    // Stored with the curve: five points, the new one at 150 rpm.
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance WHERE PeakCurve = 0 AND "
+                          "MotorID = " +
+                          motorId("AD-130")),
+              5);
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance WHERE Speed = 150 AND MotorID = " +
+                          motorId("AD-130")),
+              1);
+}
+
+// AX-040 has the drives "AXD-040 115V" and "AXD-040 230V".
+TEST_F(MotorEditor, ADriveNameTheMotorHasAlreadyIsRefused) {
+    const std::string drives = "SELECT count(*) FROM Drives WHERE MotorID = " + motorId("AX-040");
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolModifyData", [this](frmMotorDataEntry& w) {
+        page(w, 3);
+        auto& grid = *child<QTableWidget>(w, "vsfDrives");
+        ASSERT_EQ(cellText(grid, 0, 0), "AXD-040 115V");
+        // A new row named like a listed drive is not added.
+        typeIntoCell(grid, 2, 0, "AXD-040 230V");
+        ASSERT_EQ(messages.codes(), std::vector<int>{2014});
+        EXPECT_EQ(messages.shown()[0].textNumber, 38);
+        EXPECT_EQ(messages.shown()[0].additionalText, "AXD-040 230V");
+        EXPECT_EQ(cellText(grid, 2, 0), "");
+        // A listed drive renamed like the other, letter case aside, keeps its name.
+        typeIntoCell(grid, 0, 0, "axd-040 230v");
+        EXPECT_EQ(messages.codes(), (std::vector<int>{2014, 2014}));
+        EXPECT_EQ(cellText(grid, 0, 0), "AXD-040 115V");
+        close(w);
+    });
+    EXPECT_EQ(sampleCount(drives), 2);
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM Drives WHERE Name = 'AXD-040 115V'"), 1);
+}
+
+// A drive given a continuous curve and no peak curve is stored, and the user learns that the
+// sizing program's search passes it over. A stepper motor's drives are searched with their
+// continuous curve: no warning there.
+TEST_F(MotorEditor, ADriveWithoutPeakCurveIsNamedWhenStored) {
+    struct Case {
+        const char* key;
+        bool warned;
+    };
+    for (const Case& c : {Case{"AX-040", true}, Case{"AS-17S", false}}) {
+        messages.clear();
+        clickTreeItem(position(c.key));
+        inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+            addSpareDriveWithAContinuousPoint(w);
+            close(w);
+        });
+        if (c.warned) {
+            ASSERT_EQ(messages.codes(), std::vector<int>{2015}) << c.key;
+            EXPECT_EQ(messages.shown()[0].textNumber, 39);
+            EXPECT_EQ(messages.shown()[0].additionalText, "Spare drive");
+        } else {
+            EXPECT_TRUE(messages.shown().empty()) << c.key;
+        }
+        // The save stands: the drive and its continuous point are in the catalog.
+        EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance p JOIN Drives d ON d.ID = "
+                              "p.DriveID WHERE d.Name = 'Spare drive' AND p.PeakCurve = 0 AND "
+                              "p.Speed = 0 AND p.Torque = 3 AND p.MotorID = " +
+                              motorId(c.key)),
+                  1)
+            << c.key;
+    }
+}
+
+// The warning comes with what stores drives or curves: a later look at the motor stores nothing and
+// says nothing, an edit of the drive's curve is stored and warned of again.
+TEST_F(MotorEditor, ADriveWithoutPeakCurveIsNamedOnlyWhenSomethingOfItIsStored) {
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+        addSpareDriveWithAContinuousPoint(w);
+        close(w);
+    });
+    ASSERT_EQ(messages.codes(), std::vector<int>{2015});
+    messages.clear();
+    const std::string motor = motorId("AX-040");
+    const auto stored = [this, &motor] {
+        return query(kSample,
+                     "SELECT group_concat(r, ';') FROM (SELECT printf('%d:%s:%!.25e:%!.25e:%d', "
+                     "ID, Name, RatedTorque, MaxTorque, TorqueUnitID) AS r FROM Drives WHERE "
+                     "MotorID = " +
+                         motor +
+                         " UNION ALL SELECT printf('%d:%d:%d:%!.25e:%d:%!.25e:%d', rowid, DriveID, "
+                         "PeakCurve, Speed, SpeedUnitID, Torque, TorqueUnitID) FROM "
+                         "MotorPerformance WHERE MotorID = " +
+                         motor + ")");
+    };
+    const std::string before = stored();
+    inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+        page(w, 3);
+        page(w, 4);
+        chooseDrive(w, 2);
+        close(w);
+    });
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(stored(), before);
+    inEditor("vseToolModifyData", [](frmMotorDataEntry& w) {
+        page(w, 4);
+        chooseDrive(w, 2);
+        typeIntoCell(*child<QTableWidget>(w, "vsfPerformance"), 0, 2, "4");
+        close(w);
+    });
+    ASSERT_EQ(messages.codes(), std::vector<int>{2015});
+    EXPECT_EQ(messages.shown()[0].additionalText, "Spare drive");
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorPerformance p JOIN Drives d ON d.ID = "
+                          "p.DriveID WHERE d.Name = 'Spare drive' AND p.Torque = 4"),
+              1);
+}
+
+// The tree panel opens wide enough for every name: nothing has to scroll sideways.
+TEST_F(MotorEditor, TheTreePanelShowsEveryNameWhole) {
+    QApplication::processEvents();
+    EXPECT_EQ(tree().horizontalScrollBar()->maximum(), 0);
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-tree-names-whole");
+}
+
+}  // namespace

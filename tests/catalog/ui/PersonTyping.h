@@ -1,0 +1,63 @@
+#pragma once
+
+// Driving the catalog program's windows as a person does on a real display: clicks where a
+// control is, keys to whatever has the focus right after, numbers in the locale's separator.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTest>
+#include <string>
+
+#include "tests/support/ui/LocaleNumbers.h"
+
+namespace catalog_ui_testing {
+
+// A number as a person types it where the test runs: the locale's decimal separator.
+inline QString typed(const char* number) { return testing_support::localNumbers(number); }
+
+// Makes a window the active one, as it is for a person who types into it.
+inline void activate(QWidget& window) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+}
+
+// Clicks a cell: a press and a release on the cell's place in the grid.
+inline void clickCell(QTableWidget& grid, int row, int column) {
+    QTableWidgetItem* item = grid.item(row, column);
+    ASSERT_NE(item, nullptr);
+    grid.scrollToItem(item);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(item).center());
+}
+
+// Types keys as a keyboard does: each to the widget that has the focus when it is pressed.
+inline void typeKeys(const QString& keys) {
+    for (const QChar key : keys) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClicks(target, QString(key));
+    }
+}
+
+inline void pressEnter() {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, Qt::Key_Return);
+}
+
+// Clicks a cell, types into it and ends the edit with Enter.
+inline void typeIntoCell(QTableWidget& grid, int row, int column, const QString& keys) {
+    clickCell(grid, row, column);
+    typeKeys(keys);
+    pressEnter();
+}
+
+inline std::string cellText(const QTableWidget& grid, int row, int column) {
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text().toStdString() : std::string();
+}
+
+}  // namespace catalog_ui_testing

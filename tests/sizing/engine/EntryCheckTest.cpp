@@ -1,0 +1,131 @@
+// The one limit of the values of an axis and the judgement of an entry text: a plain number of
+// the field's kind within the limit is taken, anything else is refused whole and said readably.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/basEnvironment.h"
+#include "sizing/engine/EntryCheck.h"
+#include "tests/support/ScriptedMessages.h"
+
+namespace {
+
+class WithSeparator {
+  public:
+    explicit WithSeparator(const char* separator) : saved_(gsDecimalSeparator) {
+        gsDecimalSeparator = separator;
+    }
+    ~WithSeparator() { gsDecimalSeparator = saved_; }
+    WithSeparator(const WithSeparator&) = delete;
+    WithSeparator& operator=(const WithSeparator&) = delete;
+
+  private:
+    std::string saved_;
+};
+
+// "1" followed by 309 zeros: a plain number, but beyond the largest double.
+const std::string kTenTo309 = "1" + std::string(309, '0');
+// A plain number below the smallest double: it reads as 0.
+const std::string kTiny = "0." + std::string(400, '0') + "1";
+
+struct EntryCase {
+    const char* name;
+    std::string text;
+    const char* separator;
+    bool negativeAllowed;
+    double factor;
+    EntryVerdict verdict;
+    double value;  // when taken
+};
+
+class Judgement : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(Judgement, TakesPlainNumbersWithinTheLimitOnly) {
+    const EntryCase& c = GetParam();
+    WithSeparator separator(c.separator);
+    double value = -123;
+    EXPECT_EQ(judgeEntry(c.text, c.negativeAllowed, c.factor, value), c.verdict);
+    EXPECT_DOUBLE_EQ(value, c.verdict == EntryVerdict::Taken ? c.value : -123);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Judgement,
+    ::testing::Values(
+        EntryCase{"Decimal", "12.5", ".", false, 1, EntryVerdict::Taken, 12.5},
+        EntryCase{"LocaleComma", "12,5", ",", false, 1, EntryVerdict::Taken, 12.5},
+        EntryCase{"PointUnderComma", "12.5", ",", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"LeadingSeparator", ".25", ".", false, 1, EntryVerdict::Taken, 0.25},
+        EntryCase{"TrailingSeparator", "5.", ".", false, 1, EntryVerdict::Taken, 5},
+        EntryCase{"BlanksAround", " 42\n", ".", false, 1, EntryVerdict::Taken, 42},
+        // Texts the keys leave without a digit read as 0.
+        EntryCase{"Empty", "", ".", false, 1, EntryVerdict::Taken, 0},
+        EntryCase{"LoneSeparator", ",", ",", false, 1, EntryVerdict::Taken, 0},
+        EntryCase{"MinusWhereAllowed", "-7", ".", true, 1, EntryVerdict::Taken, -7},
+        EntryCase{"MinusElsewhere", "-7", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"Exponent", "2.5e-3", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"ExponentOverflow", "1e309", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"TrailingLetters", "12abc", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"ThousandsSeparator", "1,234.5", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"SecondSeparator", "1.2.3", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"MinusInside", "3-5", ".", true, 1, EntryVerdict::NotANumber, 0},
+        // The limit 1e12 holds for the value and for the value in its basic unit.
+        EntryCase{"AtTheLimit", "1000000000000", ".", false, 1, EntryVerdict::Taken, 1e12},
+        EntryCase{"ThirteenDigits", "1000000000001", ".", false, 1, EntryVerdict::TooLarge, 0},
+        EntryCase{"NegativeBeyond", "-1000000000001", ".", true, 1, EntryVerdict::TooLarge, 0},
+        // 13333313333 m/s is 1.33e13 mm/s, the basic velocity: too large though 11 digits.
+        EntryCase{"BeyondInTheBasicUnit", "13333313333", ".", false, 1000, EntryVerdict::TooLarge,
+                  0},
+        // 6e12 rpm are 1e11 rev/s: still beyond as entered.
+        EntryCase{"BeyondAsEntered", "6000000000000", ".", false, 1.0 / 60, EntryVerdict::TooLarge,
+                  0},
+        EntryCase{"BeyondTheLargestDouble", kTenTo309, ".", false, 1, EntryVerdict::TooLarge, 0},
+        EntryCase{"BelowTheSmallestDouble", kTiny, ".", false, 1, EntryVerdict::Taken, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadableNumber, ThirteenDigitsAndAnExponentWhereNeeded) {
+    WithSeparator point(".");
+    EXPECT_EQ(msFctReadableNumber(1e13), "1e+13");
+    EXPECT_EQ(msFctReadableNumber(1000000000001.0), "1000000000001");  // told from the limit
+    EXPECT_EQ(msFctReadableNumber(-13333313333000.0), "-1.3333313333e+13");
+    EXPECT_EQ(msFctReadableNumber(1.797e308), "1.797e+308");
+    EXPECT_EQ(msFctReadableNumber(42.5), "42.5");
+    EXPECT_EQ(msFctReadableNumber(2.5e-7), "2.5e-07");
+    WithSeparator comma(",");
+    EXPECT_EQ(msFctReadableNumber(1.25e15), "1,25e+15");
+}
+
+TEST(LimitOfAValue, BothAsEnteredAndInTheBasicUnit) {
+    EXPECT_TRUE(mbFctWithinEntryLimit(1e12, 1));
+    EXPECT_TRUE(mbFctWithinEntryLimit(-1e12, 1));
+    EXPECT_FALSE(mbFctWithinEntryLimit(1e12, 1.001));
+    EXPECT_FALSE(mbFctWithinEntryLimit(2e12, 0.1));
+    EXPECT_TRUE(mbFctWithinEntryLimit(1e9, 1000));  // 1e12 in the basic unit
+    EXPECT_FALSE(mbFctWithinEntryLimit(std::numeric_limits<double>::infinity(), 1));
+    EXPECT_FALSE(mbFctWithinEntryLimit(std::nan(""), 1));
+}
+
+TEST(TakingAnEntry, RefusalsAreNamedInAWarning) {
+    WithSeparator point(".");
+    testing_support::ScriptedMessages messages;
+    double value = 5;
+    EXPECT_FALSE(mbFctTakeEntry("2.5e-3", false, 1, value));
+    EXPECT_FALSE(mbFctTakeEntry(kTenTo309, false, 1, value));
+    EXPECT_FALSE(mbFctTakeEntry(std::string(50, '7') + "x", false, 1, value));
+    EXPECT_EQ(value, 5);
+    EXPECT_TRUE(mbFctTakeEntry("0.125", false, 1, value));
+    EXPECT_EQ(value, 0.125);
+
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3003, 3004, 3003}));
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"2.5e-3\"");
+    EXPECT_EQ(messages.shown()[1].textNumber, 619);
+    EXPECT_EQ(messages.shown()[1].additionalText, "1e+309");  // not 310 digits
+    // A long text is quoted in part.
+    EXPECT_EQ(messages.shown()[2].additionalText, "\"" + std::string(40, '7') + "...\"");
+}
+
+}  // namespace
