@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "common/basUnitSystem.h"
+#include "sizing/engine/AxisSizing.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basQuickSetup.h"
@@ -127,7 +129,10 @@ ProfileGraphData jerkLimitedTorqueGraphData(const std::vector<double>& pTorque,
 }
 
 void mSubGetMotorShaftProfile(int nAxisID, std::vector<double>& adProfile) {
-    mSubGetSolvedSegments(nAxisID, -1, adProfile, true, true);
+    adProfile.clear();
+    if (findAxis(nAxisID) == nullptr) return;
+    // At the motor with the ratio of the axis's sizing, never with what a walk left on the axis.
+    solvedSegmentsOfRecord(nAxisID, axisSizing(nAxisID)->axis, -1, adProfile, true, true);
     tParameter velocity;
     tParameter time;
     tParameter distance;

@@ -108,7 +108,9 @@ void mSubGetVelocityGraphData(int nAxisID, std::vector<double>& aPoints, bool bB
     aPoints.clear();
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
-    aPoints = buildPoints(nAxisID, *axis, bBasicUnits && bMotorSide).points;
+    const bool atMotor = bBasicUnits && bMotorSide;
+    // At the motor with the ratio of the axis's sizing; the sizing holds the axis's own profile.
+    aPoints = buildPoints(nAxisID, atMotor ? axisSizing(nAxisID)->axis : *axis, atMotor).points;
     if (!bBasicUnits && !axis->MotionSegments.empty())
         toDisplayUnits(aPoints, axis->MotionSegments.front(), linearFactor(nAxisID, *axis));
 }

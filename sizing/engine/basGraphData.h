@@ -12,7 +12,7 @@
 
 // The points of the whole profile. Without the basic-units flag in the display units of the
 // profile at the load; with it in basic units, and with the motor-side flag too at the motor
-// shaft. An absent axis gives no record.
+// shaft with the motor-to-load ratio of the axis's sizing. An absent axis gives no record.
 void mSubGetVelocityGraphData(int nAxisID, std::vector<double>& aPoints, bool bBasicUnits,
                               bool bMotorSide);
 // The torque at the motor (display torque unit, given in nUnitID) and the duration (s) of every

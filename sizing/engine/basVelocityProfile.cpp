@@ -114,21 +114,27 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
     adSolved.clear();
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
+    solvedSegmentsOfRecord(nAxisID, *axis, nSegment, adSolved, bBasicUnits, bAtMotor);
+}
+
+void solvedSegmentsOfRecord(int nAxisID, const tAxis& tAxisRecord, int nSegment,
+                            std::vector<double>& adSolved, bool bBasicUnits, bool bAtMotor) {
     const bool all = nSegment == -1;
-    const int count = all ? countOf(axis->MotionSegments) : 1;
+    const int count = all ? countOf(tAxisRecord.MotionSegments) : 1;
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count), 0.0);
     // A linear axis always scales by the factor; without a positive one it moves nothing, the
     // same rule as the chain walk's (the axis check refuses such an axis).
     double linearFactor = 1;
-    if (axis->MotionMode == kLinearMotion) {
+    if (tAxisRecord.MotionMode == kLinearMotion) {
         int unit = -1;
         mbFctGetLinearFactor(nAxisID, linearFactor, unit, true);
         linearFactor = std::max(linearFactor, 0.0);
     }
-    const double maxLoadVelocity = axis->MaxLoadVelocity.Value;
-    const double motorRatio = maxLoadVelocity > 0 ? axis->Results[0].Value / maxLoadVelocity : 1;
+    const double maxLoadVelocity = tAxisRecord.MaxLoadVelocity.Value;
+    const double motorRatio =
+        maxLoadVelocity > 0 ? tAxisRecord.Results[0].Value / maxLoadVelocity : 1;
     const double scale = linearFactor * (bAtMotor ? motorRatio : 1);
-    writeSolvedSegments(*axis, all ? 0 : nSegment, count, scale, bBasicUnits, adSolved);
+    writeSolvedSegments(tAxisRecord, all ? 0 : nSegment, count, scale, bBasicUnits, adSolved);
 }
 
 void mSubGetSolvedProfile(const tAxis& tAxisRecord, std::vector<double>& adSolved) {

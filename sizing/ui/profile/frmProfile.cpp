@@ -28,7 +28,6 @@
 #include "platform/Seams.h"
 #include "sizing/engine/ProfileGraphData.h"
 #include "sizing/engine/basAxisAccessors.h"
-#include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basLinearFactor.h"
@@ -341,7 +340,7 @@ void frmProfile::everyActivation() {
     }
     mSubCheckMotionMode();
     vseBrakeOption->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(nAxis));
-    mSubCalculateAxis(nAxis);
+    // The graphs read the axis's sizing, which follows the axis by itself.
     redrawGraphs();
     platform::setMousePointer(platform::kPointerDefault);
 }

@@ -8,6 +8,7 @@
 
 #include "common/basUnitSystem.h"
 #include "sizing/engine/ProfileGraphData.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basMotionMode.h"
@@ -182,6 +183,27 @@ TEST_F(AxisProfileGraphs, VelocityAtTheMotorShaftInTheQuickSetupUnits) {
     ASSERT_EQ(shown.size(), basic.size());
     EXPECT_NEAR(solvedSegment(shown, 0).v1, 60 * solvedSegment(basic, 0).v1, 1e-9);
     EXPECT_NEAR(solvedSegment(shown, 0).duration, solvedSegment(basic, 0).duration, 1e-12);
+}
+
+// The motor-shaft velocities take the motor-to-load ratio from the axis's sizing, not from the
+// results a walk left on the axis: with those cleared (read from them the ratio would be 1), the
+// motor still turns four times as fast as the load, and the axis keeps its cleared results.
+TEST_F(AxisProfileGraphs, VelocityAtTheMotorShaftNeedsNoWalkBeforeIt) {
+    buildRotaryAxis({{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}});
+    mSubInitQuickSetup(kAxis, true);
+    mSubClearAxisResults(*findAxis(kAxis));
+    std::vector<double> shaft;
+    velocityGraphProfile(kAxis, false, true, shaft);
+    ASSERT_GE(solvedSegmentCount(shaft), 1);
+    // 600 rpm at the load is 2400 rpm at the motor through the 4:1 gearbox.
+    EXPECT_NEAR(solvedSegment(shaft, 0).v1, 2400, 1e-9);
+    // The same ramp as a graph record in basic units: 10 rev/s at the load, 40 at the motor.
+    std::vector<double> basic;
+    mSubGetVelocityGraphData(kAxis, basic, true, true);
+    ASSERT_GE(solvedSegmentCount(basic), 1);
+    EXPECT_NEAR(solvedSegment(basic, 0).v1, 40, 1e-12);
+    EXPECT_EQ(findAxis(kAxis)->MaxLoadVelocity.Value, 0);
+    EXPECT_EQ(findAxis(kAxis)->Results[0].Value, 0);
 }
 
 // A profile that starts at speed: 600 -> 1200 rpm at the load in 0.5 s and back, with S-curves
