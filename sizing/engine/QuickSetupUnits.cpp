@@ -1,5 +1,6 @@
 #include "sizing/engine/QuickSetupUnits.h"
 
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -12,16 +13,6 @@
 
 namespace {
 
-// General unit types of the Quick Setup's entries and their rotary and linear kinds.
-constexpr int kLengthType = 1;
-constexpr int kRotaryLengthType = 2;
-constexpr int kLinearLengthType = 3;
-constexpr int kVelocityType = 4;
-constexpr int kRotaryVelocityType = 5;
-constexpr int kLinearVelocityType = 6;
-constexpr int kAccelerationType = 7;
-constexpr int kRotaryAccelerationType = 8;
-constexpr int kLinearAccelerationType = 9;
 constexpr int kPitchText = 141;
 constexpr int kPulleyText = 142;
 
@@ -54,26 +45,28 @@ QuickSetupUnitChange changeQuickSetupUnit(int nAxisID, int nRow, int nNewUnit) {
     if (entry.UnitType == -1) return {};
     const int type = entry.UnitType;
     const int mechanism = mnFctGetLastMechanismType(nAxisID);
-    if (mbFctIsLinearMechanism(mechanism) && (type == kVelocityType || type == kAccelerationType) &&
+    if (mbFctIsLinearMechanism(mechanism) &&
+        (type == kUnitTypeGeneralVelocity || type == kUnitTypeGeneralAcceleration) &&
         !sameKind(entry.UnitID, nNewUnit)) {
         double factor = 0;
         int factorUnit = 0;
         mbFctGetLinearFactor(nAxisID, factor, factorUnit, false);
         if (factor <= 0) return {false, missingFactorText(mechanism)};
-        const bool velocity = type == kVelocityType;
+        const bool velocity = type == kUnitTypeGeneralVelocity;
         // The converters read the kind from the entry's type, so it is given for the duration.
         if (mbFctIsRotaryUnit(entry.UnitID)) {
-            entry.UnitType = velocity ? kRotaryVelocityType : kRotaryAccelerationType;
+            entry.UnitType = velocity ? kUnitTypeRotaryVelocity : kUnitTypeRotaryAcceleration;
             mSubConvertParameterToLinear(entry, nNewUnit, factor, factorUnit);
         } else {
-            entry.UnitType = velocity ? kLinearVelocityType : kLinearAccelerationType;
+            entry.UnitType = velocity ? kUnitTypeLinearVelocity : kUnitTypeLinearAcceleration;
             mSubConvertParameterToRotary(entry, nNewUnit, factor, factorUnit);
         }
     } else {
         const bool linear = mnFctGetMotionMode(nAxisID) == kLinearMotion;
-        if (type == kVelocityType)
-            entry.UnitType = linear ? kLinearVelocityType : kRotaryVelocityType;
-        if (type == kLengthType) entry.UnitType = linear ? kLinearLengthType : kRotaryLengthType;
+        if (type == kUnitTypeGeneralVelocity)
+            entry.UnitType = linear ? kUnitTypeLinearVelocity : kUnitTypeRotaryVelocity;
+        if (type == kUnitTypeGeneralLength)
+            entry.UnitType = linear ? kUnitTypeLinearLength : kUnitTypeRotaryLength;
         mSubConvertParameterUnit(entry, nNewUnit);
     }
     entry.UnitType = type;

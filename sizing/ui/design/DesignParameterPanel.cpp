@@ -39,8 +39,6 @@ constexpr int kMechanismRowsPrepared = 19;
 constexpr int kLoadRowsPrepared = 5;
 // The motor's brake inertia row (parameter 6).
 constexpr int kBrakeInertiaRow = 7;
-// The unit the engine holds inertias in.
-constexpr int kEngineInertiaUnit = 59;
 
 DesignWindowLinks& links() {
     static DesignWindowLinks installed;
@@ -286,7 +284,8 @@ void DesignParameterPanel::mSubShowMechanismInertia(int nPosition) {
     }
     const int unit = mnFctFindUnit(kUnitTypeInertia, mnFctSelectedUnit(kUnitTypeInertia),
                                    gnUnitSystem == 1 ? "M" : "EE");
-    const double shown = inertia * mnFctGetConversionFactor(kEngineInertiaUnit, unit);
+    // The engine holds inertias in the basic unit.
+    const double shown = inertia * mnFctGetConversionFactor(kUnitKilogramMetreSq, unit);
     setToolText(header_.inertia, qs(msFctFormatValue(shown) + " " + msFctGetUnitText(unit)));
 }
 
