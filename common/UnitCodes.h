@@ -54,3 +54,19 @@ enum UnitId : int {
     kUnitHorsepower = 73,            // hp
     kUnitKilogramCentimetreSq = 94,  // kg·cm²
 };
+
+// The rotary or the linear type of a general length, velocity or acceleration. A value of a
+// general type is entered in units of either kind; converting or listing its units needs the one
+// it is in. Every other type has one kind only and comes back as it is.
+constexpr int unitTypeOfKind(int unitType, bool linear) {
+    switch (unitType) {
+        case kUnitTypeGeneralLength:
+            return linear ? kUnitTypeLinearLength : kUnitTypeRotaryLength;
+        case kUnitTypeGeneralVelocity:
+            return linear ? kUnitTypeLinearVelocity : kUnitTypeRotaryVelocity;
+        case kUnitTypeGeneralAcceleration:
+            return linear ? kUnitTypeLinearAcceleration : kUnitTypeRotaryAcceleration;
+        default:
+            return unitType;
+    }
+}

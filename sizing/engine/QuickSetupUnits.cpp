@@ -16,11 +16,6 @@ namespace {
 constexpr int kPitchText = 141;
 constexpr int kPulleyText = 142;
 
-bool sameKind(int unitA, int unitB) {
-    return (mbFctIsLinearUnit(unitA) && mbFctIsLinearUnit(unitB)) ||
-           (mbFctIsRotaryUnit(unitA) && mbFctIsRotaryUnit(unitB));
-}
-
 // What the user must enter for the load-side mechanism to give a factor.
 int missingFactorText(int mechanismType) {
     switch (mechanismType) {
@@ -47,29 +42,18 @@ QuickSetupUnitChange changeQuickSetupUnit(int nAxisID, int nRow, int nNewUnit) {
     const int mechanism = mnFctGetLastMechanismType(nAxisID);
     if (mbFctIsLinearMechanism(mechanism) &&
         (type == kUnitTypeGeneralVelocity || type == kUnitTypeGeneralAcceleration) &&
-        !sameKind(entry.UnitID, nNewUnit)) {
+        !sameUnitKind(entry.UnitID, nNewUnit)) {
         double factor = 0;
         int factorUnit = 0;
         mbFctGetLinearFactor(nAxisID, factor, factorUnit, false);
         if (factor <= 0) return {false, missingFactorText(mechanism)};
-        const bool velocity = type == kUnitTypeGeneralVelocity;
-        // The converters read the kind from the entry's type, so it is given for the duration.
-        if (mbFctIsRotaryUnit(entry.UnitID)) {
-            entry.UnitType = velocity ? kUnitTypeRotaryVelocity : kUnitTypeRotaryAcceleration;
-            mSubConvertParameterToLinear(entry, nNewUnit, factor, factorUnit);
-        } else {
-            entry.UnitType = velocity ? kUnitTypeLinearVelocity : kUnitTypeLinearAcceleration;
-            mSubConvertParameterToRotary(entry, nNewUnit, factor, factorUnit);
-        }
+        convertBetweenKinds(entry, nNewUnit, factor, factorUnit);
     } else {
-        const bool linear = mnFctGetMotionMode(nAxisID) == kLinearMotion;
-        if (type == kUnitTypeGeneralVelocity)
-            entry.UnitType = linear ? kUnitTypeLinearVelocity : kUnitTypeRotaryVelocity;
-        if (type == kUnitTypeGeneralLength)
-            entry.UnitType = linear ? kUnitTypeLinearLength : kUnitTypeRotaryLength;
+        // The converter reads the kind from the entry's type, so it is given for the duration.
+        entry.UnitType = unitTypeOfKind(type, mnFctGetMotionMode(nAxisID) == kLinearMotion);
         mSubConvertParameterUnit(entry, nNewUnit);
+        entry.UnitType = type;
     }
-    entry.UnitType = type;
     mSubSetQuickSetupParameter(nAxisID, nRow, entry);
     return {true, 0};
 }

@@ -203,10 +203,7 @@ int frmProfile::mnFctGetQuickSetupUnitList(std::vector<int>& unitIndexes) const 
     tParameter record;
     mSubGetQuickSetupParameter(axis(), vsfQuickSetup->currentRow(), record);
     const bool linear = mnFctGetMotionMode(axis()) == kLinearMotion;
-    int type = record.UnitType;
-    if (type == kUnitTypeGeneralVelocity) type = linear ? 6 : 5;
-    if (type == kUnitTypeGeneralLength) type = linear ? 3 : 2;
-    return mnFctGetUnitsOfType(type, unitIndexes);
+    return mnFctGetUnitsOfType(unitTypeOfKind(record.UnitType, linear), unitIndexes);
 }
 
 QStringList frmProfile::quickSetupUnitList(int row) const {
