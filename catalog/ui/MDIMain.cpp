@@ -642,17 +642,16 @@ void MDIMain::deleteEntry(int level) {
         default:
             return;  // nothing of a catalog is selected: nothing to delete
     }
-    goMessageSystem.nMessageLevel = 32;
-    goMessageSystem.nButtonCode = 4;
-    goMessageSystem.nMsgTextResource = 165;
     // The question says what goes with the item, so no motor is lost unawares.
-    goMessageSystem.sAdditionalMessage =
-        item + "\r\n\r\n" +
-        msFctDeletionContentsText(
-            mtFctDeletionContents(item, kind, msFctUserCatalogFile(database), manufacturer, family),
-            kind);
-    goMessageSystem.nErrorCode = 4000;
-    if (goMessageSystem.nFctDisplay() != platform::kAnswerYes) return;
+    const std::string contents = msFctDeletionContentsText(
+        mtFctDeletionContents(item, kind, msFctUserCatalogFile(database), manufacturer, family),
+        kind);
+    if (showMessage({.level = platform::kLevelQuery,
+                     .buttons = platform::kButtonsYesNo,
+                     .textNumber = 165,
+                     .extraText = item + "\r\n\r\n" + contents,
+                     .code = 4000}) != platform::kAnswerYes)
+        return;
     mSubSaveTreeExpansion();
     mSubDeleteCatalogItem(item, kind, msFctUserCatalogFile(database), manufacturer, family);
     mSubRefreshTree(" ", after);
@@ -722,11 +721,10 @@ void MDIMain::modifyEntry(int level) {
             if (!sameIgnoringCase(newKey, key) &&
                 mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, manufacturer, family, newKey,
                                    existing)) {
-                goMessageSystem.nMessageLevel = 48;
-                goMessageSystem.nMsgTextResource = 95;
-                goMessageSystem.sAdditionalMessage = newKey;
-                goMessageSystem.nErrorCode = 2011;
-                goMessageSystem.nFctDisplay();
+                showMessage({.level = platform::kLevelWarning,
+                             .textNumber = 95,
+                             .extraText = newKey,
+                             .code = 2011});
                 gbNameEntryOkay = true;
                 return;
             }
