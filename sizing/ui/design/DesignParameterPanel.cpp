@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "common/UnitCodes.h"
@@ -699,14 +700,10 @@ void DesignParameterPanel::mSubClearMotor() {
 }
 
 void DesignParameterPanel::pickMotorFromCatalog() {
-    gsPickedProductKey.clear();
-    frmPickMotor dialog(this);
-    platform::runModalDialog(dialog);
-    if (gsPickedProductKey.empty()) return;
-    const PickedMotor picked{gsPickedDatabase, gsPickedManufacturer, gsPickedProductFamily,
-                             gsPickedProductKey, gnPickedMotorTypeID};
+    const std::optional<PickedMotor> picked = frmPickMotor::pick(this);
+    if (!picked) return;
     bool hasBrake = false;
-    if (!takePickedMotor(axis_, picked, hasBrake)) return;
+    if (!takePickedMotor(axis_, *picked, hasBrake)) return;
     if (motorSelected_ || position_ < 0)
         mSubWriteMotorDataToTable(false, false, false);
     else
