@@ -14,7 +14,6 @@
 bool gbAllowInsert = false;
 bool gbAllowAppend = false;
 bool gbAllowReplace = false;
-int gnConfiguratorResult = kConfiguratorCancelled;
 
 namespace {
 
