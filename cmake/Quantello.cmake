@@ -45,7 +45,13 @@ endfunction()
 # Test code is compiled without optimisation whatever the build type: a test is read in a
 # debugger far more often than it is timed, and it compiles in half the time it takes at -O2.
 # The libraries under test keep the build type's options.
-set(QUANTELLO_TEST_OPTIONS -O0)
+# The test sources of a folder are compiled several to a unit: most of a test source's compile
+# time is the shared headers' code, which each unit then makes once for all its sources. So a
+# test source's file-local helpers can meet another source's: where two would share a name, one
+# source keeps its own in a namespace named after the file. The fixtures of such a source live in
+# an unnamed namespace inside it, which gcc warns about only because the source is included.
+set(QUANTELLO_TEST_OPTIONS -O0 -Wno-subobject-linkage)
+set(QUANTELLO_TEST_BATCH 8 CACHE STRING "Test sources compiled together in one unit")
 
 # The headers nearly every test source includes, precompiled once in the object library `name`
 # with the include paths and definitions its LIBS give; test executables of that kind reuse it.
@@ -71,7 +77,8 @@ function(quantello_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-                                                AUTOMOC ${ARG_MOC})
+                                                AUTOMOC ${ARG_MOC} UNITY_BUILD ON
+                                                UNITY_BUILD_BATCH_SIZE ${QUANTELLO_TEST_BATCH})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS})
   target_compile_options(test_${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
   if("test_support_ui" IN_LIST ARG_LIBS)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/UnitCodes.h"
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr int kSpeedType = 5;
-constexpr int kTorqueType = 12;
-constexpr int kInertiaType = 13;
 constexpr int kDirectDrive = 17;
 
 // Motor parameter slots the overview reads.
@@ -71,22 +69,22 @@ double percentOf(double value, double reference) {
 // Writes the texts of the figures the overview holds.
 void writeTexts(RequirementOverview& o) {
     const std::string cls = massClass();
-    o.texts[0] = valueText(o.requiredSpeed, kSpeedType, "NA");
-    o.texts[1] = valueText(o.requiredRmsTorque, kTorqueType, cls);
-    o.texts[2] = valueText(o.requiredPeakTorque, kTorqueType, cls);
-    o.texts[10] = valueText(o.loadInertia, kInertiaType, cls);
+    o.texts[0] = valueText(o.requiredSpeed, kUnitTypeRotaryVelocity, "NA");
+    o.texts[1] = valueText(o.requiredRmsTorque, kUnitTypeTorque, cls);
+    o.texts[2] = valueText(o.requiredPeakTorque, kUnitTypeTorque, cls);
+    o.texts[10] = valueText(o.loadInertia, kUnitTypeInertia, cls);
     if (!o.motorShown) {
         for (int i : {3, 4, 5, 9}) o.texts[static_cast<std::size_t>(i)] = "-";
         for (int i : {6, 7, 8, 11}) o.texts[static_cast<std::size_t>(i)].clear();
         return;
     }
-    o.texts[3] = valueText(o.maxSpeed, kSpeedType, "NA");
-    o.texts[4] = valueText(o.ratedTorque, kTorqueType, cls);
-    o.texts[5] = valueText(o.maxTorque, kTorqueType, cls);
+    o.texts[3] = valueText(o.maxSpeed, kUnitTypeRotaryVelocity, "NA");
+    o.texts[4] = valueText(o.ratedTorque, kUnitTypeTorque, cls);
+    o.texts[5] = valueText(o.maxTorque, kUnitTypeTorque, cls);
     o.texts[6] = msFctFormatValue(o.speedPercent) + " %";
     o.texts[7] = msFctFormatValue(o.ratedTorquePercent) + " %";
     o.texts[8] = msFctFormatValue(o.accelerationTorquePercent) + " %";
-    o.texts[9] = valueText(o.rotorInertia, kInertiaType, cls);
+    o.texts[9] = valueText(o.rotorInertia, kUnitTypeInertia, cls);
     o.texts[11] = msFctFormatValue(o.ratio) + " : 1";
 }
 
@@ -94,10 +92,10 @@ void writeTexts(RequirementOverview& o) {
 RequirementOverview requirementsWithoutMotor(const AxisSizing& sizing) {
     RequirementOverview o;
     const auto& results = sizing.axis.Results;
-    o.requiredSpeed = sizedValue(results[0], kSpeedType);
-    o.requiredRmsTorque = sizedValue(results[3], kTorqueType) * gdMinTorqueFactor;
-    o.requiredPeakTorque = sizedValue(results[4], kTorqueType) * gdMinTorqueFactor;
-    o.loadInertia = sizedValue(results[1], kInertiaType);
+    o.requiredSpeed = sizedValue(results[0], kUnitTypeRotaryVelocity);
+    o.requiredRmsTorque = sizedValue(results[3], kUnitTypeTorque) * gdMinTorqueFactor;
+    o.requiredPeakTorque = sizedValue(results[4], kUnitTypeTorque) * gdMinTorqueFactor;
+    o.loadInertia = sizedValue(results[1], kUnitTypeInertia);
     return o;
 }
 
@@ -189,9 +187,9 @@ RequirementOverview selectedMotorOverview(int nAxisID, const MotorComparison& co
     o.motorShown = true;
     // With the motor's own inertia: what this motor must deliver.
     o.requiredRmsTorque =
-        sizedValue(sizing->axis.RmsTorqueWithMotor, kTorqueType) * gdMinTorqueFactor;
+        sizedValue(sizing->axis.RmsTorqueWithMotor, kUnitTypeTorque) * gdMinTorqueFactor;
     o.requiredPeakTorque =
-        sizedValue(sizing->axis.PeakTorqueWithMotor, kTorqueType) * gdMinTorqueFactor;
+        sizedValue(sizing->axis.PeakTorqueWithMotor, kUnitTypeTorque) * gdMinTorqueFactor;
     o.maxSpeed = motorParameter(nAxisID, kMaxSpeedSlot);
     o.ratedTorque = motorParameter(nAxisID, kRatedTorqueSlot);
     o.maxTorque = motorParameter(nAxisID, kMaxTorqueSlot);

@@ -144,9 +144,7 @@ void reportPassedOver() {
                                               names + ".");
     }
     passedOver.clear();
-    goMessageSystem.nMessageLevel = platform::kLevelWarning;
-    goMessageSystem.sAdditionalMessage = text;
-    goMessageSystem.nFctDisplay();
+    showMessage({.level = platform::kLevelWarning, .extraText = text});
 }
 
 // The requirements with one motor, computed once for all its drives and voltages: the drive

@@ -24,6 +24,8 @@
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
+namespace axis_sizing_test {
+
 namespace {
 
 namespace axis = leadscrew_axis;
@@ -229,3 +231,5 @@ TEST_F(AxisSizingKept, AnAxisThatFailsItsCheckHasNoTorques) {
 }
 
 }  // namespace
+
+}  // namespace axis_sizing_test

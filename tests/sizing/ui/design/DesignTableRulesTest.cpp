@@ -15,6 +15,8 @@
 #include "sizing/ui/design/DesignTableRules.h"
 #include "tests/sizing/ui/design/DemoAxisFixture.h"
 
+namespace design_table_rules_test {
+
 namespace {
 
 using design_testing::DemoAxisTest;
@@ -374,3 +376,5 @@ TEST_F(DemoAxisTest, UnreadablePickKeepsTheAxisMotorAndSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace design_table_rules_test
