@@ -186,23 +186,34 @@ bool axisJerkActive(int axisID) {
     return jerk;
 }
 
-}  // namespace
-
-MotorTorqueProfile torqueProfileOnBasis(const MotorTorqueBasis& basis, double motorInertia,
-                                        const std::vector<double>& accelerations, double scale) {
-    MotorTorqueProfile profile;
-    profile.calculated = true;
+// The segment torques of a basis into `torques`, whose storage is reused, so that a search that
+// judges one motor after another on one basis allocates nothing per motor; times the scale.
+// Returns the peak and gives the motor speed at it.
+double fillTorquesOnBasis(const MotorTorqueBasis& basis, double motorInertia,
+                          const std::vector<double>& accelerations, double scale,
+                          std::vector<double>& torques, double& peakSpeed) {
     MotorShaftValues values = basis.values;
     values.motorInertia = motorInertia;
+    torques.clear();
     PeakTracker tracker;
     for (std::size_t i = 0; i < basis.segments.size(); ++i) {
         const SolvedSegment& s = basis.segments[i];
         const double torque =
             motorShaftTorque(values, static_cast<int>(i), s.v0, s.v1, accelerations[i]);
         tracker.add(torque, basis.speeds[i]);
-        profile.torques.push_back(torque * scale);
+        torques.push_back(torque * scale);
     }
-    profile.peak = tracker.peak(profile.peakSpeed) * scale;
+    return tracker.peak(peakSpeed) * scale;
+}
+
+}  // namespace
+
+MotorTorqueProfile torqueProfileOnBasis(const MotorTorqueBasis& basis, double motorInertia,
+                                        const std::vector<double>& accelerations, double scale) {
+    MotorTorqueProfile profile;
+    profile.calculated = true;
+    profile.peak = fillTorquesOnBasis(basis, motorInertia, accelerations, scale, profile.torques,
+                                      profile.peakSpeed);
     return profile;
 }
 
@@ -276,11 +287,8 @@ double axisMotorInertia(int axisID) {
 
 double motorTorquesOnBasis(const MotorTorqueBasis& basis, double motorInertia,
                            std::vector<double>& torques, double& speed) {
-    MotorTorqueProfile profile =
-        torqueProfileOnBasis(basis, motorInertia, basis.accelerations, 1.0 / kChainScale);
-    torques = std::move(profile.torques);
-    speed = profile.peakSpeed;
-    return profile.peak;
+    return fillTorquesOnBasis(basis, motorInertia, basis.accelerations, 1.0 / kChainScale, torques,
+                              speed);
 }
 
 void mSubCalculateTorqueRequirementsOnBasis(int axisID, const MotorTorqueBasis& basis,
