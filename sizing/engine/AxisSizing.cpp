@@ -82,16 +82,21 @@ bool sameSegment(const tSegment& a, const tSegment& b) {
            sameParameter(a.ThrustForcesApplied, b.ThrustForcesApplied);
 }
 
-// Every field the user enters or the program sets on an axis; the results and the remembered
-// dialog state are what a sizing produces or never reads. A field added to tAxis that a
-// calculation reads belongs here.
-bool sameInputs(const tAxis& a, const tAxis& b) {
-    return a.AxisID == b.AxisID && a.Description == b.Description && a.ParentAxis == b.ParentAxis &&
-           a.ChildAxis == b.ChildAxis && a.MotorDefined == b.MotorDefined &&
-           a.MotorIdentifier == b.MotorIdentifier && a.MotorManufacturer == b.MotorManufacturer &&
+// The motor of an axis: every field of its motor block.
+bool sameMotor(const tMotorBlock& a, const tMotorBlock& b) {
+    return a.MotorDefined == b.MotorDefined && a.MotorIdentifier == b.MotorIdentifier &&
+           a.MotorManufacturer == b.MotorManufacturer &&
            a.MotorProductFamily == b.MotorProductFamily && a.MotorProductKey == b.MotorProductKey &&
            a.Drive == b.Drive && a.MotorDataNumber == b.MotorDataNumber &&
-           sameParameters(a.MotorParameters, b.MotorParameters) &&
+           sameParameters(a.MotorParameters, b.MotorParameters);
+}
+
+// Every field besides the motor that the user enters or the program sets on an axis; the results
+// and the remembered dialog state are what a sizing produces or never reads. A field added to
+// tAxis that a calculation reads belongs here.
+bool sameChainInputs(const tAxis& a, const tAxis& b) {
+    return a.AxisID == b.AxisID && a.Description == b.Description && a.ParentAxis == b.ParentAxis &&
+           a.ChildAxis == b.ChildAxis &&
            std::ranges::equal(a.Mechanisms, b.Mechanisms, sameMechanism) &&
            a.LoadDefined == b.LoadDefined && a.LoadIdentifier == b.LoadIdentifier &&
            a.LoadDataNumber == b.LoadDataNumber && sameParameters(a.LoadData, b.LoadData) &&
@@ -187,6 +192,21 @@ class HeldResults {
     std::vector<tAxisWarning> warnings_;
 };
 
+// The sizing of the axis from one of the same axis with another motor. Neither the axis check
+// nor the walks of the chain read anything of the motor, which enters the torques only through
+// its inertia at the shaft: the chain's results and the torques' basis stay, and only the motor's
+// inertias and the requirements with them are taken anew, as a sizing of the axis would take
+// them.
+AxisSizing withMotorOf(const AxisSizing& other, const tAxis& axis) {
+    AxisSizing sizing = other;
+    static_cast<tMotorBlock&>(sizing.axis) = static_cast<const tMotorBlock&>(axis);
+    sizing.axis.DgeSettings = axis.DgeSettings;
+    sizing.motorInertia = countedMotorInertia(axis, true);
+    sizing.heldMotorInertia = countedMotorInertia(axis, axis.MotorDefined);
+    if (!sizing.basis.segments.empty()) storeRequirements(sizing);
+    return sizing;
+}
+
 struct KeptSizing {
     SizingSettings settings;
     std::shared_ptr<const AxisSizing> sizing;
@@ -226,16 +246,25 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
     }
     const SizingSettings settings = currentSettings();
     KeptPair& kept = keptSizings()[nAxisID];
+    const KeptSizing* otherMotor = nullptr;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const KeptSizing& entry = kept[i];
         if (!entry.sizing || !sameSettings(entry.settings, settings) ||
-            !sameInputs(entry.sizing->axis, *axis))
+            !sameChainInputs(entry.sizing->axis, *axis))
             continue;
+        if (!sameMotor(entry.sizing->axis, *axis)) {
+            if (otherMotor == nullptr) otherMotor = &entry;
+            continue;
+        }
         if (i > 0) std::swap(kept[0], kept[i]);
         return kept[0].sizing;
     }
+    // A motor tried on the axis after another one, as the catalog search and the motor
+    // comparison do, needs no walk of the chain.
+    auto sizing = std::make_shared<const AxisSizing>(
+        otherMotor != nullptr ? withMotorOf(*otherMotor->sizing, *axis) : sizeAxis(nAxisID));
     kept[1] = std::move(kept[0]);
-    kept[0] = {settings, std::make_shared<const AxisSizing>(sizeAxis(nAxisID))};
+    kept[0] = {settings, std::move(sizing)};
     return kept[0].sizing;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/AxisSizing.h"
+#include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basGraphData.h"
@@ -206,6 +208,71 @@ TEST_F(AxisSizingKept, AMotorTriedAndTakenOffAgainFindsTheSizingOfTheAxissOwn) {
     mSubRestoreMotorData(kAxis);
     EXPECT_EQ(axisSizing(kAxis), own);
 }
+
+// Another motor on the same axis, as the catalog search and the motor comparison put one after
+// another, takes the chain and the torques' basis from the sizing before it: neither the check
+// nor the walks read the motor. Its sizing is, to the bit, the one a walk of the chain gives.
+struct OtherMotorCase {
+    const char* name;
+    void (*change)(int axis);
+};
+
+void PrintTo(const OtherMotorCase& c, std::ostream* os) { *os << c.name; }
+
+class AxisSizingOtherMotor : public AxisSizingKept,
+                             public ::testing::WithParamInterface<OtherMotorCase> {};
+
+void expectSameSizing(const AxisSizing& taken, const AxisSizing& walked) {
+    EXPECT_EQ(taken.exists, walked.exists);
+    EXPECT_EQ(taken.shaftValuesReady, walked.shaftValuesReady);
+    for (std::size_t i = 0; i < kAxisResultSlots; ++i)
+        expectSameQuantity(taken.axis.Results[i], walked.axis.Results[i], "result");
+    expectSameQuantity(taken.axis.RmsTorqueWithMotor, walked.axis.RmsTorqueWithMotor,
+                       "RMS with motor");
+    expectSameQuantity(taken.axis.PeakTorqueWithMotor, walked.axis.PeakTorqueWithMotor,
+                       "peak with motor");
+    expectSameQuantity(taken.axis.VelocityWithMotor, walked.axis.VelocityWithMotor,
+                       "speed with motor");
+    EXPECT_EQ(taken.motorInertia, walked.motorInertia);
+    EXPECT_EQ(taken.heldMotorInertia, walked.heldMotorInertia);
+    EXPECT_EQ(taken.basis.accelerations, walked.basis.accelerations);
+    EXPECT_EQ(taken.sCurveAccelerations, walked.sCurveAccelerations);
+    EXPECT_EQ(taken.basis.speeds, walked.basis.speeds);
+    for (bool withMotor : {false, true}) {
+        const MotorTorqueProfile a = motorTorqueProfile(taken, {true, true, withMotor});
+        const MotorTorqueProfile b = motorTorqueProfile(walked, {true, true, withMotor});
+        EXPECT_EQ(a.torques, b.torques) << withMotor;
+        EXPECT_EQ(a.peakSpeed, b.peakSpeed) << withMotor;
+    }
+    EXPECT_EQ(taken.axis.MotorParameters[3].Data, walked.axis.MotorParameters[3].Data);
+    EXPECT_EQ(taken.axis.MotorDefined, walked.axis.MotorDefined);
+}
+
+TEST_P(AxisSizingOtherMotor, IsTheSizingAWalkOfTheChainGives) {
+    const std::shared_ptr<const AxisSizing> own = axisSizing(kAxis);
+    GetParam().change(kAxis);
+    const std::shared_ptr<const AxisSizing> other = axisSizing(kAxis);
+    ASSERT_NE(other, own);
+    expectSameSizing(*other, sizeAxis(kAxis));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Motors, AxisSizingOtherMotor,
+    ::testing::Values(
+        // Ten times the rotor: the requirements with the motor grow.
+        OtherMotorCase{"LargerRotor", [](int axisID) { axis::addMotor(axisID, 0.5); }},
+        // No motor: the requirements with the motor are those without it.
+        OtherMotorCase{"NoMotor", [](int axisID) { mSubClearMotorData(axisID); }},
+        // An axis that fails its check keeps its chain's results and has no torques.
+        OtherMotorCase{"FailedCheck",
+                       [](int axisID) {
+                           axis::setMechanism(axisID, axis::kLeadscrewIndex, axis::kScrewLead, 0);
+                           axisSizing(axisID);
+                           axis::addMotor(axisID, 0.5);
+                       }}),
+    [](const ::testing::TestParamInfo<OtherMotorCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(AxisSizingKept, AnAbsentAxisHasAnEmptySizing) {
     const std::shared_ptr<const AxisSizing> absent = axisSizing(kAbsent);
