@@ -12,10 +12,11 @@
 
 namespace {
 
-// The engine's requirements of one motor after another. The chain is walked once, with the first
-// motor; every motor then takes the segment torques of that walk with its own inertia, the only
-// value of a motor the torques depend on. An axis the walk cannot serve (it fails its check or
-// has no segments) takes the full calculation with every motor, which keeps its results.
+// The engine's requirements of one motor after another. The segment torques' basis comes from
+// the axis's sizing, taken with the first motor; every motor then takes the torques of that basis
+// with its own inertia, the only value of a motor the torques depend on. An axis without torques
+// (it fails its check or has no segments) takes the full calculation with every motor, which
+// keeps its results.
 class EngineMotorRun : public MotorRunRequirements {
   public:
     explicit EngineMotorRun(int axis) : axis_(axis) {}
@@ -45,10 +46,10 @@ class EngineMotorRun : public MotorRunRequirements {
     }
 
   private:
-    // The walk waits for the first motor, so that a run without motors leaves the axis alone.
+    // The basis waits for the first motor, so that a run without motors sizes nothing.
     bool prepared() {
-        if (!walked_) usable_ = prepareMotorTorqueBasis(axis_, basis_);
-        walked_ = true;
+        if (!basisTaken_) usable_ = sizedMotorTorqueBasis(*axisSizing(axis_), basis_);
+        basisTaken_ = true;
         return usable_;
     }
 
@@ -59,7 +60,7 @@ class EngineMotorRun : public MotorRunRequirements {
     }
 
     int axis_;
-    bool walked_ = false;
+    bool basisTaken_ = false;
     bool usable_ = false;
     MotorTorqueBasis basis_;
 };

@@ -297,6 +297,14 @@ MotorTorqueProfile motorTorqueProfile(const AxisSizing& sizing,
     return profile;
 }
 
+bool sizedMotorTorqueBasis(const AxisSizing& sizing, MotorTorqueBasis& basis) {
+    basis = MotorTorqueBasis{};
+    if (!sizing.shaftValuesReady || sizing.basis.segments.empty()) return false;
+    basis = sizing.basis;
+    if (sizing.axis.JerkLimitationActive) basis.accelerations = sizing.sCurveAccelerations;
+    return true;
+}
+
 MotorShaftValues motorShaftValues(const AxisSizing& sizing, bool withMotor) {
     MotorShaftValues values = sizing.basis.values;
     values.motorInertia = withMotor ? sizing.heldMotorInertia : 0;

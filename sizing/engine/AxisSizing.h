@@ -48,6 +48,10 @@ void storeSizedRequirements(int nAxisID, bool bWithMotor);
 // counts the motor as the axis holds it.
 MotorTorqueProfile motorTorqueProfile(const AxisSizing& sizing,
                                       const MotorTorqueProfileOptions& options);
+// The torques' basis of the sizing as prepareMotorTorqueBasis prepares it for the axis as it
+// stands: the accelerations at the S-curve's peak where the axis limits its jerk. False for an
+// axis without torques (one that fails its check or has no segments).
+bool sizedMotorTorqueBasis(const AxisSizing& sizing, MotorTorqueBasis& basis);
 // The values the torques at the motor shaft are made of, with or without the motor's inertia as
 // the axis holds its motor.
 MotorShaftValues motorShaftValues(const AxisSizing& sizing, bool withMotor);

@@ -117,6 +117,31 @@ TEST_P(AxisSizingTest, GivesTheSegmentTorquesTheSearchComputes) {
     }
 }
 
+// The catalog search takes the torques' basis of its motors from the sizing: it is, to the bit,
+// the basis the search would prepare from its own walk of the chain.
+TEST_P(AxisSizingTest, GivesTheBasisTheSearchWouldPrepare) {
+    MotorTorqueBasis sized;
+    ASSERT_TRUE(sizedMotorTorqueBasis(*axisSizing(kAxis), sized));
+    MotorTorqueBasis walked;
+    ASSERT_TRUE(prepareMotorTorqueBasis(kAxis, walked));
+    EXPECT_EQ(sized.accelerations, walked.accelerations);
+    EXPECT_EQ(sized.speeds, walked.speeds);
+    EXPECT_EQ(sized.values.inertias, walked.values.inertias);
+    EXPECT_EQ(sized.values.staticTorques, walked.values.staticTorques);
+    EXPECT_EQ(sized.values.thrustTorques, walked.values.thrustTorques);
+    EXPECT_EQ(sized.values.efficiency, walked.values.efficiency);
+    EXPECT_EQ(sized.values.motorInertia, walked.values.motorInertia);
+    ASSERT_EQ(sized.segments.size(), walked.segments.size());
+    for (std::size_t i = 0; i < walked.segments.size(); ++i) {
+        EXPECT_EQ(sized.segments[i].v1, walked.segments[i].v1);
+        EXPECT_EQ(sized.segments[i].duration, walked.segments[i].duration);
+    }
+
+    // An axis without torques has no basis: the search then calculates each motor in full.
+    axis::setMechanism(kAxis, axis::kLeadscrewIndex, axis::kScrewLead, 0);
+    EXPECT_FALSE(sizedMotorTorqueBasis(*axisSizing(kAxis), sized));
+}
+
 // The figures are those of the axis alone: a sizing leaves the results on the axis as the
 // calculations before it left them, and no calculation afterwards changes the sizing.
 TEST_P(AxisSizingTest, NeitherDisturbsNorDependsOnTheResultsOnTheAxis) {
