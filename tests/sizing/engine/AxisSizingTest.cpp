@@ -31,7 +31,6 @@ namespace axis_sizing_test {
 namespace {
 
 namespace axis = leadscrew_axis;
-namespace hand = leadscrew_axis::hand;
 
 constexpr int kAxis = 4;
 constexpr int kAbsent = 9;
@@ -83,8 +82,8 @@ TEST_P(AxisSizingTest, HoldsWhatEachCalculationStores) {
     EXPECT_EQ(sized.Warnings.size(), live.Warnings.size());
 
     // By hand: 250 rev/s at the motor, 3.929988e-6 kg m² reflected to it.
-    EXPECT_NEAR(sized.Results[0].Value, hand::kMotorSpeed, near(hand::kMotorSpeed));
-    EXPECT_NEAR(sized.Results[1].Value, hand::kAtMotor, near(hand::kAtMotor));
+    EXPECT_NEAR(sized.Results[0].Value, axis::hand::kMotorSpeed, near(axis::hand::kMotorSpeed));
+    EXPECT_NEAR(sized.Results[1].Value, axis::hand::kAtMotor, near(axis::hand::kAtMotor));
 }
 
 // The segment torques read from the sizing are those the catalog search computes for the
