@@ -3,9 +3,9 @@
 // load.
 
 #include <QAction>
+#include <optional>
 
 #include "platform/Seams.h"
-#include "platform/ui/QtPlatform.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basMechanismClipboard.h"
@@ -71,13 +71,9 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
 }
 
 void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
-    gnActuatorResult = 0;
     gbRestoreActuatorChoice = bRestore;
-    {
-        frmFESTO_DGE dialog(this);
-        platform::runModalDialog(dialog);
-    }
-    if (gnActuatorResult == 0) return;
+    const std::optional<double> load = frmFESTO_DGE::select(this);
+    if (!load) return;
 
     // The actuator waits in the clipboard, in this and every other design window, also when it
     // cannot be placed now.
@@ -118,7 +114,7 @@ void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
     // chain does not end in a linear device.
     if (!tooMany) {
         syncParameterSelection();
-        parameterPanel_->takeActuatorLoad(gdActuatorLoad);
+        parameterPanel_->takeActuatorLoad(*load);
         emit redrawn();
     }
     mSubEnableLoadType();
