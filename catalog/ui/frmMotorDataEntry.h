@@ -204,7 +204,7 @@ class frmMotorDataEntry : public QDialog {
     QPushButton* vseDelete;
     QListWidget* lstData;
     QPlainTextEdit* txtComment;
-    QLabel* lblLabel_8;
+    QLabel* lblLabel_8;  // the standard drive's name and voltage
     QGroupBox* vseDrives;
     QComboBox* cboTorqueUnit;
     QTableWidget* vsfDrives;
