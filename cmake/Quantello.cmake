@@ -1,14 +1,40 @@
+# The Qt Widgets headers nearly every window source includes, precompiled once in the object
+# library window_headers for all window libraries (see quantello_library).
+function(quantello_window_headers)
+  set(source ${CMAKE_BINARY_DIR}/window_headers.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to carry the precompiled window headers.\n")
+  add_library(window_headers OBJECT ${source})
+  set_target_properties(window_headers PROPERTIES AUTOMOC OFF)
+  target_link_libraries(window_headers PRIVATE Qt6::Widgets)
+  target_precompile_headers(window_headers PRIVATE ${ARGN})
+endfunction()
+
 # One static library per source folder: every .cpp of the folder belongs to it. A folder
-# without sources yet is an interface library, so dependents can name it already.
+# without sources yet is an interface library, so dependents can name it already. A library
+# that links Qt Widgets or another window library is a window library and compiles on the
+# precompiled window headers.
 function(quantello_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(APPEND sources ${ARG_SOURCES})
+  get_property(window_libraries GLOBAL PROPERTY QUANTELLO_WINDOW_LIBRARIES)
+  set(shows_windows OFF)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(dep STREQUAL "Qt6::Widgets" OR dep IN_LIST window_libraries)
+      set(shows_windows ON)
+    endif()
+  endforeach()
+  if(shows_windows)
+    set_property(GLOBAL APPEND PROPERTY QUANTELLO_WINDOW_LIBRARIES ${name})
+  endif()
   if(sources)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(shows_windows AND TARGET window_headers)
+      target_precompile_headers(${name} REUSE_FROM window_headers)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -16,18 +42,62 @@ function(quantello_library name)
   endif()
 endfunction()
 
+# Test code is compiled without optimisation whatever the build type: a test is read in a
+# debugger far more often than it is timed, and it compiles in half the time it takes at -O2.
+# The libraries under test keep the build type's options.
+# The test sources of a folder are compiled several to a unit: most of a test source's compile
+# time is the shared headers' code, which each unit then makes once for all its sources. So a
+# test source's file-local helpers can meet another source's: where two would share a name, one
+# source keeps its own in a namespace named after the file. The fixtures of such a source live in
+# an unnamed namespace inside it, which gcc warns about only because the source is included.
+set(QUANTELLO_TEST_OPTIONS -O0 -Wno-subobject-linkage)
+set(QUANTELLO_TEST_BATCH 8 CACHE STRING "Test sources compiled together in one unit")
+
+# The headers nearly every test source includes, precompiled once in the object library `name`
+# with the include paths and definitions its LIBS give; test executables of that kind reuse it.
+function(quantello_test_headers name)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to carry the precompiled test headers.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
 # One test executable per library folder under tests/, discovered by ctest. Every test runs
-# headless and finds the built program folder through QUANTELLO_BIN_DIR.
+# headless and finds the built program folder through QUANTELLO_BIN_DIR. Window tests (those
+# linking test_support_ui) share the window test headers and run one process per test; the
+# logic tests share the logic test headers, and their program runs once per ctest run for all
+# its tests (tests/support/batch), each test still run, named and reported by ctest.
+# MOC: the folder declares a QObject class of its own (moc runs only where it is needed).
 function(quantello_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "MOC" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
-  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                                AUTOMOC ${ARG_MOC} UNITY_BUILD ON
+                                                UNITY_BUILD_BATCH_SIZE ${QUANTELLO_TEST_BATCH})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS})
+  target_compile_options(test_${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
+  if("test_support_ui" IN_LIST ARG_LIBS)
+    target_precompile_headers(test_${name} REUSE_FROM test_headers_ui)
+  else()
+    target_precompile_headers(test_${name} REUSE_FROM test_headers)
+    target_link_libraries(test_${name} PRIVATE test_main)
+    # ctest's tests run through the batch runner (the executor gtest_discover_tests puts before
+    # each test's command).
+    set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "$<TARGET_FILE:run_test_batch>;--results=${CMAKE_CURRENT_BINARY_DIR}/results")
+    add_dependencies(test_${name} run_test_batch)
+  endif()
   add_dependencies(test_${name} program_data)
+  # Each test carries its program's name as a label: `ctest -L test_sizing_engine` runs them all.
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTELLO_BIN_DIR=${QUANTELLO_BIN_DIR}")
+    PROPERTIES LABELS test_${name}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTELLO_BIN_DIR=${QUANTELLO_BIN_DIR}")
 endfunction()
 
 # Turns a text file into a C++ source defining `std::string_view <symbol>` with its bytes, so

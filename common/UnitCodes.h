@@ -32,14 +32,41 @@ enum UnitType : int {
 
 // Unit IDs the calculations use by name.
 enum UnitId : int {
-    kUnitRevolution = 1,        // n, the basic rotary length
-    kUnitRevPerSecond = 10,     // n/s, the basic rotary velocity
-    kUnitRevPerMinute = 11,     // n/min
-    kUnitRevPerSecondSq = 26,   // n/s², the basic rotary acceleration
-    kUnitNewton = 51,           // N, the basic weight (force)
-    kUnitNewtonMetre = 55,      // N·m, the basic torque
-    kUnitPoundInch = 56,        // lb·in
-    kUnitKilogramMetreSq = 59,  // kg·m², the basic inertia
-    kUnitKilowatt = 72,         // kW
-    kUnitHorsepower = 73,       // hp
+    kUnitRevolution = 1,             // n, the basic rotary length
+    kUnitMillimetre = 7,             // mm
+    kUnitRevPerSecond = 10,          // n/s, the basic rotary velocity
+    kUnitRevPerMinute = 11,          // n/min
+    kUnitRadianPerSecond = 14,       // rad/s, the speed a torque constant in N·m/A refers to
+    kUnitMetrePerSecond = 18,        // m/s
+    kUnitRevPerSecondSq = 26,        // n/s², the basic rotary acceleration
+    kUnitMillimetrePerRev = 41,      // mm/n
+    kUnitRevPerMillimetre = 43,      // n/mm, the basic pitch
+    kUnitKilogram = 49,              // kg
+    kUnitNewton = 51,                // N, the basic weight (force)
+    kUnitPound = 52,                 // lb
+    kUnitNewtonMetre = 55,           // N·m, the basic torque
+    kUnitPoundInch = 56,             // lb·in
+    kUnitKilogramMetreSq = 59,       // kg·m², the basic inertia
+    kUnitPoundInchSq = 60,           // lb·in²
+    kUnitVolt = 64,                  // V
+    kUnitAmpere = 66,                // A
+    kUnitKilowatt = 72,              // kW
+    kUnitHorsepower = 73,            // hp
+    kUnitKilogramCentimetreSq = 94,  // kg·cm²
 };
+
+// The rotary or the linear type of a general length, velocity or acceleration. A value of a
+// general type is entered in units of either kind; converting or listing its units needs the one
+// it is in. Every other type has one kind only and comes back as it is.
+constexpr int unitTypeOfKind(int unitType, bool linear) {
+    switch (unitType) {
+        case kUnitTypeGeneralLength:
+            return linear ? kUnitTypeLinearLength : kUnitTypeRotaryLength;
+        case kUnitTypeGeneralVelocity:
+            return linear ? kUnitTypeLinearVelocity : kUnitTypeRotaryVelocity;
+        case kUnitTypeGeneralAcceleration:
+            return linear ? kUnitTypeLinearAcceleration : kUnitTypeRotaryAcceleration;
+        default:
+            return unitType;
+    }
+}

@@ -204,6 +204,11 @@ bool mbFctIsRotaryUnit(int nUnit) {
                            kUnitTypeRotaryAcceleration);
 }
 
+bool sameUnitKind(int unitA, int unitB) {
+    return (mbFctIsLinearUnit(unitA) && mbFctIsLinearUnit(unitB)) ||
+           (mbFctIsRotaryUnit(unitA) && mbFctIsRotaryUnit(unitB));
+}
+
 bool mbFctIsRevPerLengthUnit(int nUnit) {
     return nUnit == 43 || nUnit == 44 || nUnit == 47 || nUnit == 48;
 }

@@ -43,6 +43,8 @@ int mnFctGetReciprocalUnit(int nUnit);
 bool mbFctIsLinearUnit(int nUnit);
 // The unit is a rotary length, velocity or acceleration.
 bool mbFctIsRotaryUnit(int nUnit);
+// Both units are linear, or both rotary, lengths, velocities or accelerations.
+bool sameUnitKind(int unitA, int unitB);
 // The unit gives a pitch as revolutions per length.
 bool mbFctIsRevPerLengthUnit(int nUnit);
 // The unit setting chosen for a type in the current unit system; 0 for types without one.

@@ -2,17 +2,13 @@
 
 #include <cmath>
 
+#include "common/UnitCodes.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basUnitFormat.h"
 #include "common/basUnitSystem.h"
 
 namespace {
-
-// Unit of the bus voltage row: volts in the unit list.
-constexpr int kVoltUnit = 64;
-constexpr int kTorqueType = 12;
-constexpr int kTorqueStored = 55;
 
 // One standard data row: its label text, how its value reads and when it shows.
 struct StandardRow {
@@ -31,7 +27,7 @@ constexpr StandardRow kStandardRows[] = {
     {63, &tMotorData::MaxTorque, 12, 55, true, true, StandardRow::Always},
     {65, &tMotorData::Inertia, 13, 59, true, false, StandardRow::Always},
     {66, &tMotorData::Kt, 17, 68, true, true, StandardRow::Always},
-    {175, &tMotorData::BusVoltage, 0, kVoltUnit, false, false, StandardRow::Positive},
+    {175, &tMotorData::BusVoltage, 0, kUnitVolt, false, false, StandardRow::Positive},
     {67, &tMotorData::Weight, 11, 51, true, true, StandardRow::Positive},
     {161, &tMotorData::BrakeInertia, 13, 59, true, false, StandardRow::Positive},
     {167, &tMotorData::BrakeWeight, 11, 51, true, false, StandardRow::Positive},
@@ -82,8 +78,8 @@ size_t characterCount(const std::string& text) {
 
 std::string rangeLine(int text, double low, double high, int unitSystem) {
     std::string unit;
-    const std::string from = inUnit(low, kTorqueType, kTorqueStored, true, unitSystem, unit);
-    const std::string to = inUnit(high, kTorqueType, kTorqueStored, true, unitSystem, unit);
+    const std::string from = inUnit(low, kUnitTypeTorque, kUnitNewtonMetre, true, unitSystem, unit);
+    const std::string to = inUnit(high, kUnitTypeTorque, kUnitNewtonMetre, true, unitSystem, unit);
     return msFctPadToColumn(msFctResText(text) + ":", 25) + from + "..." + to + " " + unit;
 }
 
@@ -100,7 +96,7 @@ std::vector<SheetRow> datasheetStandardRows(const tMotorData& motor, int nUnitSy
         const double value = motor.*spec.field;
         if (spec.unitType == 0) {
             row.value = msFctFormatValue(value);
-            row.unit = spec.storedUnit == kVoltUnit ? msFctGetUnitText(kVoltUnit) : "\u00b0C";
+            row.unit = spec.storedUnit == kUnitVolt ? msFctGetUnitText(kUnitVolt) : "\u00b0C";
         } else {
             row.value = inUnit(value, spec.unitType, spec.storedUnit, spec.unitSystemClass,
                                nUnitSystem, row.unit);

@@ -10,6 +10,7 @@
 #include "catalog/data/basDriveWriters.h"
 #include "catalog/data/basMotorWriters.h"
 #include "common/CatalogAccess.h"
+#include "common/UnitCodes.h"
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basUnitChoices.h"
@@ -18,13 +19,6 @@
 
 namespace {
 
-constexpr int kRotaryVelocity = 5;
-constexpr int kWeight = 11;
-constexpr int kTorque = 12;
-constexpr int kInertia = 13;
-constexpr int kTorqueConstant = 17;
-constexpr int kRatio = 20;
-
 // The motor type of a stepper motor family.
 constexpr int kStepperMotorType = 15;
 
@@ -32,16 +26,16 @@ constexpr int kValueColumn = 28;
 constexpr int kUnitColumn = 37;
 
 const std::array<tStandardDataRow, 10> kStandardDataRows = {{
-    {61, &tMotorData::MaxSpeed, kRotaryVelocity, false, 10},
-    {62, &tMotorData::NominalTorque, kTorque, true, 55},
-    {63, &tMotorData::MaxTorque, kTorque, true, 55},
-    {65, &tMotorData::Inertia, kInertia, true, 59},
-    {66, &tMotorData::Kt, kTorqueConstant, true, 68},
-    {67, &tMotorData::Weight, kWeight, true, 51},
-    {161, &tMotorData::BrakeInertia, kInertia, true, 59},
-    {167, &tMotorData::BrakeWeight, kWeight, true, 51},
-    {162, &tMotorData::GearRatio, kRatio, false, 20},
-    {163, &tMotorData::GearInertia, kInertia, true, 59},
+    {61, &tMotorData::MaxSpeed, kUnitTypeRotaryVelocity, false, 10},
+    {62, &tMotorData::NominalTorque, kUnitTypeTorque, true, 55},
+    {63, &tMotorData::MaxTorque, kUnitTypeTorque, true, 55},
+    {65, &tMotorData::Inertia, kUnitTypeInertia, true, 59},
+    {66, &tMotorData::Kt, kUnitTypeTorqueConstant, true, 68},
+    {67, &tMotorData::Weight, kUnitTypeWeight, true, 51},
+    {161, &tMotorData::BrakeInertia, kUnitTypeInertia, true, 59},
+    {167, &tMotorData::BrakeWeight, kUnitTypeWeight, true, 51},
+    {162, &tMotorData::GearRatio, kUnitTypeRatio, false, 20},
+    {163, &tMotorData::GearInertia, kUnitTypeInertia, true, 59},
 }};
 
 std::string unitClass(bool systemClass) {

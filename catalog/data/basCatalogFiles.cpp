@@ -11,13 +11,8 @@
 #include "platform/RunTimeError.h"
 #include "platform/Seams.h"
 
-int gnNameEntryKind = 0;
-std::string gsNameEntryText;
-bool gbNameEntryOkay = true;
-
 namespace {
 
-constexpr int kNewDatabaseEntry = 2;
 constexpr const char* kUserTemplate = "Template.Udb";
 const char* const kTemplates[] = {"Template.Udb", "Template.Ddb", "Template.Mfd"};
 
@@ -84,17 +79,16 @@ NameEntryDialog setNameEntryDialog(NameEntryDialog dialog) {
     return previous;
 }
 
-bool mbFctCreateDatabase() {
-    gnNameEntryKind = kNewDatabaseEntry;
-    gsNameEntryText.clear();
-    if (nameEntryDialog()) nameEntryDialog()();
-    bool created = false;
-    if (gbNameEntryOkay && !gsNameEntryText.empty()) {
-        if (!hasExtension(gsNameEntryText, "UDB")) gsNameEntryText += ".UDB";
-        created = createNamedCatalog(gsNameEntryText);
-    }
-    gbNameEntryOkay = true;
-    return created;
+bool mbFctCreateDatabase(std::string& sFileName) {
+    // Without a dialog nothing is typed: the empty name shown comes back.
+    const NameEntry entry =
+        nameEntryDialog() ? nameEntryDialog()(kNameOfCatalog, std::string()) : NameEntry{};
+    if (!entry.okay || entry.name.empty()) return false;
+    std::string name = entry.name;
+    if (!hasExtension(name, "UDB")) name += ".UDB";
+    if (!createNamedCatalog(name)) return false;
+    sFileName = name;
+    return true;
 }
 
 namespace {

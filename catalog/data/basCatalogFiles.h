@@ -8,24 +8,33 @@
 
 #include "common/basCatalogLists.h"
 
-// The one-line name entry dialog's globals: what it asks for (2: the name of a new catalog),
-// the name typed (without blanks at its ends), and whether it was left with Okay. The dialog
-// sets the last two; gbNameEntryOkay rests at True between uses.
-extern int gnNameEntryKind;
-extern std::string gsNameEntryText;
-extern bool gbNameEntryOkay;
+// What the one-line name entry dialog asks for.
+enum NameEntryKind : int {
+    kNameOfCatalog = 2,
+    kNameOfManufacturer = 3,
+    kNameOfFamily = 4,
+    kNameOfProductKey = 5,
+};
 
-// Shows the name entry dialog modally. The window layer installs the real dialog; tests install
-// a stand-in that answers through the globals. Returns the one it replaces.
-using NameEntryDialog = std::function<void()>;
+// How the name entry dialog was left: with Okay or not (Cancel, Escape), and the name it hands
+// back: the one typed, without blanks at its ends, or the one it showed when Okay found the box
+// empty or it was left another way. Its close box counts as Okay with the name it showed.
+struct NameEntry {
+    bool okay = true;
+    std::string name;
+};
+
+// Shows the name entry dialog modally, asking for a kind of name with a name shown in its box.
+// The window layer installs the real dialog; tests install a stand-in. Returns the one it
+// replaces.
+using NameEntryDialog = std::function<NameEntry(int kind, const std::string& shown)>;
 NameEntryDialog setNameEntryDialog(NameEntryDialog dialog);
 
 // Asks for a name and makes a new user catalog of it: a copy of "Template.Udb" in the program
 // folder, named with the extension ".UDB" added unless it was typed, and registered in the user
 // catalog list. A name with a folder part, a template's name or an existing file's name is
-// refused with a message. True when the catalog was made; gsNameEntryText then holds its file
-// name.
-bool mbFctCreateDatabase();
+// refused with a message. True when the catalog was made; sFileName then holds its file name.
+bool mbFctCreateDatabase(std::string& sFileName);
 
 // True when the listed user catalog is open. Otherwise shows that the file cannot be opened as a
 // motor catalog (warning, text 44, the file name, code 2013) and returns False: a command on a

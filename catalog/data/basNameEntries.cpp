@@ -13,7 +13,6 @@ using catalog_access::WaitCursor;
 using catalog_rows::showFailure;
 
 bool gbNewEntryMode = false;
-int gnMotorTypeID = 10;
 int gnDataEntryLockLevel = 0;
 
 namespace {

@@ -14,8 +14,6 @@
 
 // The name dialogs' captions: those of a new entry (True) or of adding or changing one (False).
 extern bool gbNewEntryMode;
-// The motor type in and out of the motor family dialog (10, a generic motor, for a new family).
-extern int gnMotorTypeID;
 // How many of catalog, manufacturer, family and product key the motor data entry window fixes
 // when it opens (0 to 4).
 extern int gnDataEntryLockLevel;

@@ -74,10 +74,9 @@ int findFreeSlot(SlotTable table) {
 int openWindow(SlotTable table, int node) {
     const int slot = findFreeSlot(table);
     if (slot < 0) {
-        goMessageSystem.nMessageLevel = 48;
-        goMessageSystem.nMsgTextResource = table.fullText;
-        goMessageSystem.nErrorCode = table.fullCode;
-        goMessageSystem.nFctDisplay();
+        showMessage({.level = platform::kLevelWarning,
+                     .textNumber = table.fullText,
+                     .code = table.fullCode});
         return -1;
     }
     table.slots[slot].Node = node;

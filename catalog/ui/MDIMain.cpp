@@ -560,43 +560,34 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
 void MDIMain::newEntry(int level) {
     std::string database, manufacturer, family, key;
     if (level == kRoot) {
-        if (!mbFctCreateDatabase()) return;
-        const std::string file = gsNameEntryText;
+        std::string file;
+        if (!mbFctCreateDatabase(file)) return;
         mSubSaveTreeExpansion();
         mSubRefreshTree(file.substr(0, file.size() - 4), 0);
     } else if (level == kCatalog) {
         mSubGetTreeSelection(1, database, manufacturer, family, key);
         if (!mbFctCatalogOpened(msFctUserCatalogFile(database))) return;
-        gnNameEntryKind = 3;
-        gsNameEntryText.clear();
-        mSubShowNameEntryDialog();
-        if (gbNameEntryOkay && !gsNameEntryText.empty()) {
-            const std::string name = gsNameEntryText;
+        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "");
+        if (entry.okay && !entry.name.empty()) {
+            const std::string& name = entry.name;
             mSubSaveTreeExpansion();
             if (mbFctAddManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                      name))
                 mSubRefreshTree(name, 0);
         }
-        gbNameEntryOkay = true;
     } else if (level == kManufacturer) {
-        gnNameEntryKind = 4;
-        gsNameEntryText.clear();
-        gnMotorTypeID = 10;
-        frmMotorFamily dialog(this);
-        platform::runModalDialog(dialog);
-        if (gsNameEntryText.empty()) return;
-        const std::string name = gsNameEntryText;
+        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, this);
+        if (entry.name.empty()) return;
+        const std::string& name = entry.name;
         mSubSaveTreeExpansion();
         mSubGetTreeSelection(2, database, manufacturer, family, key);
         if (mbFctAddMotorFamily(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
-                                manufacturer, name, gnMotorTypeID))
+                                manufacturer, name, entry.motorType))
             mSubRefreshTree(name, 0);
     } else if (level == kFamily) {
-        gnNameEntryKind = 5;
-        gsNameEntryText.clear();
-        mSubShowNameEntryDialog();
-        if (gbNameEntryOkay && !gsNameEntryText.empty()) {
-            const std::string name = gsNameEntryText;
+        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "");
+        if (entry.okay && !entry.name.empty()) {
+            const std::string& name = entry.name;
             mSubSaveTreeExpansion();
             mSubGetTreeSelection(3, database, manufacturer, family, key);
             if (mbFctAddProductKey(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
@@ -607,7 +598,6 @@ void MDIMain::newEntry(int level) {
                 openMotorDataEntry();
             }
         }
-        gbNameEntryOkay = true;
     }
 }
 
@@ -642,17 +632,16 @@ void MDIMain::deleteEntry(int level) {
         default:
             return;  // nothing of a catalog is selected: nothing to delete
     }
-    goMessageSystem.nMessageLevel = 32;
-    goMessageSystem.nButtonCode = 4;
-    goMessageSystem.nMsgTextResource = 165;
     // The question says what goes with the item, so no motor is lost unawares.
-    goMessageSystem.sAdditionalMessage =
-        item + "\r\n\r\n" +
-        msFctDeletionContentsText(
-            mtFctDeletionContents(item, kind, msFctUserCatalogFile(database), manufacturer, family),
-            kind);
-    goMessageSystem.nErrorCode = 4000;
-    if (goMessageSystem.nFctDisplay() != platform::kAnswerYes) return;
+    const std::string contents = msFctDeletionContentsText(
+        mtFctDeletionContents(item, kind, msFctUserCatalogFile(database), manufacturer, family),
+        kind);
+    if (showMessage({.level = platform::kLevelQuery,
+                     .buttons = platform::kButtonsYesNo,
+                     .textNumber = 165,
+                     .extraText = item + "\r\n\r\n" + contents,
+                     .code = 4000}) != platform::kAnswerYes)
+        return;
     mSubSaveTreeExpansion();
     mSubDeleteCatalogItem(item, kind, msFctUserCatalogFile(database), manufacturer, family);
     mSubRefreshTree(" ", after);
@@ -670,64 +659,50 @@ void MDIMain::modifyEntry(int level) {
     };
     if (level == kManufacturer) {
         mSubGetTreeSelection(2, database, manufacturer, family, key);
-        gnNameEntryKind = 3;
-        gsNameEntryText = manufacturer;
-        mSubShowNameEntryDialog();
-        if (gbNameEntryOkay && !blankNameRefused(gsNameEntryText) &&
-            gsNameEntryText != manufacturer &&
+        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, manufacturer);
+        const std::string& name = entry.name;
+        if (entry.okay && !blankNameRefused(name) && name != manufacturer &&
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
-                                    manufacturer, gsNameEntryText)) {
+                                    manufacturer, name)) {
             // The label keeps its family count: the families did not change.
             const std::string label = trimmed(gaTreeItems[position - 1].Text);
             const size_t count = label.rfind(" (");
-            relabel(" " + gsNameEntryText +
-                    (count == std::string::npos ? "" : label.substr(count)));
+            relabel(" " + name + (count == std::string::npos ? "" : label.substr(count)));
             mSubFollowRenameInAllWindows(
-                {msFctUserCatalogFile(database), manufacturer, "", "", 2, gsNameEntryText});
+                {msFctUserCatalogFile(database), manufacturer, "", "", 2, name});
         }
-        gbNameEntryOkay = true;
     } else if (level == kFamily) {
         mSubGetTreeSelection(3, database, manufacturer, family, key);
         const std::string file = msFctUserCatalogFile(database);
-        gnNameEntryKind = 4;
-        gsNameEntryText = family;
         const int oldType =
             mnFctGetFamilyMotorType(file, gaUserDbNames, gaUserDbs, manufacturer, family);
-        gnMotorTypeID = oldType;
-        frmMotorFamily dialog(this);
-        platform::runModalDialog(dialog);
-        if (gsNameEntryText == family && gnMotorTypeID == oldType) return;
-        if (blankNameRefused(gsNameEntryText)) return;
-        if (mbFctModifyMotorFamily(file, gaUserDbNames, gaUserDbs, manufacturer, family,
-                                   gsNameEntryText, gnMotorTypeID)) {
-            const int count = mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, manufacturer,
-                                                     gsNameEntryText);
-            relabel(" " + gsNameEntryText + " (" + std::to_string(count) + ")");
-            mSubFollowRenameInAllWindows({file, manufacturer, family, "", 3, gsNameEntryText});
+        const FamilyEntry entry = frmMotorFamily::ask({family, oldType}, this);
+        const std::string& name = entry.name;
+        if (name == family && entry.motorType == oldType) return;
+        if (blankNameRefused(name)) return;
+        if (mbFctModifyMotorFamily(file, gaUserDbNames, gaUserDbs, manufacturer, family, name,
+                                   entry.motorType)) {
+            const int count =
+                mnFctCountFamilyMotors(file, gaUserDbNames, gaUserDbs, manufacturer, name);
+            relabel(" " + name + " (" + std::to_string(count) + ")");
+            mSubFollowRenameInAllWindows({file, manufacturer, family, "", 3, name});
         }
     } else if (level == kProductKey) {
         mSubGetTreeSelection(0, database, manufacturer, family, key);
         const std::string file = msFctUserCatalogFile(database);
-        gnNameEntryKind = 5;
-        gsNameEntryText = key;
-        mSubShowNameEntryDialog();
-        if (!gbNameEntryOkay) {
-            gbNameEntryOkay = true;
-            return;
-        }
-        const std::string newKey = gsNameEntryText;
+        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, key);
+        if (!entry.okay) return;
+        const std::string& newKey = entry.name;
         if (!blankNameRefused(newKey) && newKey != key) {
             // A change of letter case alone finds the motor itself, which is no duplicate.
             tMotorData existing;
             if (!sameIgnoringCase(newKey, key) &&
                 mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, manufacturer, family, newKey,
                                    existing)) {
-                goMessageSystem.nMessageLevel = 48;
-                goMessageSystem.nMsgTextResource = 95;
-                goMessageSystem.sAdditionalMessage = newKey;
-                goMessageSystem.nErrorCode = 2011;
-                goMessageSystem.nFctDisplay();
-                gbNameEntryOkay = true;
+                showMessage({.level = platform::kLevelWarning,
+                             .textNumber = 95,
+                             .extraText = newKey,
+                             .code = 2011});
                 return;
             }
             if (mbFctRenameProductKey(file, gaUserDbNames, gaUserDbs, manufacturer, family, key,
@@ -738,7 +713,6 @@ void MDIMain::modifyEntry(int level) {
         }
         gnDataEntryLockLevel = 4;
         openMotorDataEntry();
-        gbNameEntryOkay = true;
     } else {
         return;
     }
@@ -813,7 +787,7 @@ void MDIMain::mnuHelpFunction_Click(int nIndex) {
 }
 
 void installCatalogWindows() {
-    setNameEntryDialog(mSubShowNameEntryDialog);
+    setNameEntryDialog(frmNewDatabase::ask);
     setSlotWindowFactories(
         [] { return liveMainWindow ? liveMainWindow->newOverviewWindow() : nullptr; },
         [] { return liveMainWindow ? liveMainWindow->newDatasheetWindow() : nullptr; });

@@ -5,23 +5,13 @@
 #include <QKeyEvent>
 #include <QStyle>
 
-namespace {
-
-QIcon pictureIcon(int picture) {
-    QStyle* style = QApplication::style();
-    switch (picture) {
-        case kPictureOpen:
-            return style->standardIcon(QStyle::SP_DirOpenIcon);
-        case kPictureLeaf:
-            return style->standardIcon(QStyle::SP_FileIcon);
-        default:
-            return style->standardIcon(QStyle::SP_DirClosedIcon);
-    }
-}
-
-}  // namespace
-
 OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
+    // The style reads its pictures from image files each time it is asked; a tree shows
+    // hundreds of entries with three pictures, so it asks once.
+    QStyle* style = QApplication::style();
+    openPicture_ = style->standardIcon(QStyle::SP_DirOpenIcon);
+    leafPicture_ = style->standardIcon(QStyle::SP_FileIcon);
+    closedPicture_ = style->standardIcon(QStyle::SP_DirClosedIcon);
     setObjectName("outTree");
     setHeaderHidden(true);
     setColumnCount(1);
@@ -140,7 +130,19 @@ void OutlineTree::setPicture(int position, int picture) {
 }
 
 void OutlineTree::showPicture(int position) {
-    if (QTreeWidgetItem* item = itemAt(position)) item->setIcon(0, pictureIcon(picture(position)));
+    QTreeWidgetItem* item = itemAt(position);
+    if (!item) return;
+    switch (picture(position)) {
+        case kPictureOpen:
+            item->setIcon(0, openPicture_);
+            break;
+        case kPictureLeaf:
+            item->setIcon(0, leafPicture_);
+            break;
+        default:
+            item->setIcon(0, closedPicture_);
+            break;
+    }
 }
 
 void OutlineTree::rememberExpansion(QTreeWidgetItem* item, bool expanded) {

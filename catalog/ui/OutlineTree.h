@@ -3,6 +3,7 @@
 // The catalog tree control: a tree widget addressed the way the catalog tree's list works with
 // it, by flat positions (0 the root) with an indent, an expanded state and a picture each.
 
+#include <QIcon>
 #include <QTreeWidget>
 #include <vector>
 
@@ -52,4 +53,7 @@ class OutlineTree : public QTreeWidget, public OutlineControl {
         int picture = -1;  // -1: by expansion and children
     };
     std::vector<Entry> entries_;
+    QIcon openPicture_;
+    QIcon leafPicture_;
+    QIcon closedPicture_;
 };

@@ -982,33 +982,28 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
     const std::string manufacturer = ss(cboManufacturer->currentText());
     const std::string family = ss(cboProductFamily->currentText());
     if (buttonIndex == 3) {
-        if (mbFctCreateDatabase()) {
-            const std::string file = gsNameEntryText;
+        std::string file;
+        if (mbFctCreateDatabase(file)) {
             mSubSaveTreeExpansion();
             mSubFillDatabases(file);
             mSubRefreshTree(file, 0);
         }
     } else if (buttonIndex == 1) {
-        gnNameEntryKind = 4;
-        gnMotorTypeID = 10;
-        gsNameEntryText.clear();
-        frmMotorFamily dialog(this);
-        platform::runModalDialog(dialog);
-        const std::string name = gsNameEntryText;
+        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, this);
+        const std::string& name = entry.name;
         if (!name.empty()) {
             mSubSaveTreeExpansion();
             if (mbFctAddMotorFamily(database, gaUserDbNames, gaUserDbs, manufacturer, name,
-                                    gnMotorTypeID)) {
+                                    entry.motorType)) {
                 mSubRefreshTree(name, 0);
                 mbFctFillFamilies(name);
             }
         }
     } else if (buttonIndex == 2 || mbFctCatalogOpened(database)) {
-        gnNameEntryKind = buttonIndex == 0 ? 3 : 5;
-        gsNameEntryText.clear();
-        mSubShowNameEntryDialog();
-        const std::string name = gsNameEntryText;
-        if (gbNameEntryOkay && !name.empty()) {
+        const NameEntry entry =
+            frmNewDatabase::ask(buttonIndex == 0 ? kNameOfManufacturer : kNameOfProductKey, "");
+        const std::string& name = entry.name;
+        if (entry.okay && !name.empty()) {
             mSubSaveTreeExpansion();
             const bool added = buttonIndex == 0
                                    ? mbFctAddManufacturer(database, gaUserDbNames, gaUserDbs, name)
@@ -1022,7 +1017,6 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
                     mbFctFillProductKeys(name);
             }
         }
-        gbNameEntryOkay = true;
     }
     newCommandRefill_ = false;
     mSubSetNewButtons();

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basNameEntries.h"
 #include "catalog/ui/NameDialogParts.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
+#include "platform/ui/QtPlatform.h"
 #include "platform/ui/WindowPlacement.h"
 
 const std::array<int, 9> kMotorFamilyTypes = {10, 11, 18, 13, 12, 14, 15, 16, 17};
@@ -31,7 +31,8 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-frmMotorFamily::frmMotorFamily(QWidget* parent) : QDialog(parent) {
+frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
+    : QDialog(parent), entry_(shown) {
     using namespace catalog_ui;
     setObjectName("frmMotorFamily");
     makeFixedDialog(*this);
@@ -67,17 +68,17 @@ frmMotorFamily::frmMotorFamily(QWidget* parent) : QDialog(parent) {
         for (QRadioButton* option : optMotorType) paintBackground(*option, kGreyWindow);
     }
     setWindowTitle(resText(gbNewEntryMode ? 89 : 154));
-    mnChosenMotorType = gnMotorTypeID;
+    mnChosenMotorType = shown.motorType;
     for (size_t i = 0; i < optMotorType.size(); ++i)
         connect(optMotorType[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optMotorType_Click(static_cast<int>(i));
         });
     // Selecting the option runs its choice, so a family of the older type comes out as 17; a
     // type without an option leaves option 0 marked and is handed back unchanged.
-    const int shownType = gnMotorTypeID == kOldDirectDrive ? 17 : gnMotorTypeID;
+    const int shownType = shown.motorType == kOldDirectDrive ? 17 : shown.motorType;
     for (size_t i = 0; i < kMotorFamilyTypes.size(); ++i)
         if (kMotorFamilyTypes[i] == shownType) optMotorType[i]->setChecked(true);
-    if (!gsNameEntryText.empty()) txtDatabase->setText(QString::fromStdString(gsNameEntryText));
+    if (!shown.name.empty()) txtDatabase->setText(QString::fromStdString(shown.name));
 
     connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorFamily::cmdOkay_Click);
     connect(vseCommand_1, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,10 +109,16 @@ void frmMotorFamily::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+FamilyEntry frmMotorFamily::ask(const FamilyEntry& shown, QWidget* parent) {
+    frmMotorFamily dialog(shown, parent);
+    platform::runModalDialog(dialog);
+    return dialog.entry();
+}
+
 void frmMotorFamily::cmdOkay_Click() {
     if (!txtDatabase->text().isEmpty()) {
-        gsNameEntryText = trimmed(txtDatabase->text().toStdString());
-        gnMotorTypeID = mnChosenMotorType;
+        entry_.name = trimmed(txtDatabase->text().toStdString());
+        entry_.motorType = mnChosenMotorType;
     }
     accept();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-// The motor family dialog: a family's name and its motor type. It reads gsNameEntryText,
-// gnMotorTypeID and gbNewEntryMode when it opens; Okay with a name hands back the name (without
-// blanks at its ends) and the chosen type; Cancel, Escape and the close box change nothing.
+// The motor family dialog: a family's name and its motor type. It shows the name and type it is
+// given, its caption following gbNewEntryMode; Okay with a name hands back the name (without
+// blanks at its ends) and the chosen type; Cancel, Escape, the close box and Okay with an empty
+// box hand back what it was given.
 
 #include <QDialog>
 #include <array>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -13,10 +15,22 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// A family's name and motor type, as given to the motor family dialog and handed back by it.
+struct FamilyEntry {
+    std::string name;
+    int motorType = 10;
+};
+
 class frmMotorFamily : public QDialog {
     Q_OBJECT
   public:
-    explicit frmMotorFamily(QWidget* parent = nullptr);
+    // The dialog showing a family's name and motor type (10, a generic motor, for a new family).
+    frmMotorFamily(const FamilyEntry& shown, QWidget* parent = nullptr);
+
+    // Shows the dialog modally and gives the name and type it hands back.
+    static FamilyEntry ask(const FamilyEntry& shown, QWidget* parent);
+    // What the dialog hands back so far: what it was given until Okay takes a typed name.
+    const FamilyEntry& entry() const { return entry_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,6 +47,7 @@ class frmMotorFamily : public QDialog {
     QPushButton* vseCommand_0;
     QPushButton* vseCommand_1;
     int mnChosenMotorType = 10;
+    FamilyEntry entry_;
 };
 
 // The motor type of each option, top to bottom.

@@ -24,11 +24,11 @@ struct NameKindTexts {
 
 NameKindTexts textsOf(int kind, bool newEntry) {
     switch (kind) {
-        case 2:
+        case kNameOfCatalog:
             return {21, 22};
-        case 3:
+        case kNameOfManufacturer:
             return {newEntry ? 87 : 153, 88};
-        case 5:
+        case kNameOfProductKey:
             return {newEntry ? 102 : 158, 103};
         default:
             return {0, 0};
@@ -43,7 +43,8 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-frmNewDatabase::frmNewDatabase(QWidget* parent) : QDialog(parent) {
+frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* parent)
+    : QDialog(parent), entry_{true, shown} {
     using namespace catalog_ui;
     setObjectName("frmNewDatabase");
     makeFixedDialog(*this);
@@ -68,10 +69,10 @@ frmNewDatabase::frmNewDatabase(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     applyGreyScheme(*this, {vseCommand_0, vseCommand_1}, {});
-    const NameKindTexts texts = textsOf(gnNameEntryKind, gbNewEntryMode);
+    const NameKindTexts texts = textsOf(kind, gbNewEntryMode);
     if (texts.caption) setWindowTitle(resText(texts.caption));
     if (texts.prompt) lblDatabase->setText(resText(texts.prompt));
-    if (!gsNameEntryText.empty()) txtDatabase->setText(QString::fromStdString(gsNameEntryText));
+    if (!shown.empty()) txtDatabase->setText(QString::fromStdString(shown));
 
     connect(vseCommand_0, &QPushButton::clicked, this, &frmNewDatabase::cmdOkay_Click);
     connect(vseCommand_1, &QPushButton::clicked, this, &frmNewDatabase::cmdCancel_Click);
@@ -98,19 +99,19 @@ void frmNewDatabase::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+NameEntry frmNewDatabase::ask(int kind, const std::string& shown) {
+    frmNewDatabase dialog(kind, shown);
+    platform::runModalDialog(dialog);
+    return dialog.entry();
+}
+
 void frmNewDatabase::cmdOkay_Click() {
-    gbNameEntryOkay = true;
-    if (!txtDatabase->text().isEmpty())
-        gsNameEntryText = trimmed(txtDatabase->text().toStdString());
+    entry_.okay = true;
+    if (!txtDatabase->text().isEmpty()) entry_.name = trimmed(txtDatabase->text().toStdString());
     accept();
 }
 
 void frmNewDatabase::cmdCancel_Click() {
-    gbNameEntryOkay = false;
+    entry_.okay = false;
     reject();
-}
-
-void mSubShowNameEntryDialog() {
-    frmNewDatabase dialog;
-    platform::runModalDialog(dialog);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 // The one-line name entry dialog: the name of a new catalog, or of a manufacturer or product key
-// to add or change. It talks with its caller through gnNameEntryKind, gbNewEntryMode,
-// gsNameEntryText and gbNameEntryOkay: Okay (or Enter) reports Okay and hands back the typed
-// name without blanks at its ends, Cancel (or Escape) reports Cancel, the close box neither.
+// to add or change. Its captions follow the kind of name asked for and gbNewEntryMode. Okay (or
+// Enter) reports Okay and hands back the typed name without blanks at its ends, Cancel (or Escape)
+// reports Cancel, the close box neither.
 
 #include <QDialog>
+#include <string>
+
+#include "catalog/data/basCatalogFiles.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +17,13 @@ class QPushButton;
 class frmNewDatabase : public QDialog {
     Q_OBJECT
   public:
-    explicit frmNewDatabase(QWidget* parent = nullptr);
+    // The dialog asking for a kind of name (a NameEntryKind), its box showing a name.
+    frmNewDatabase(int kind, const std::string& shown, QWidget* parent = nullptr);
+
+    // Shows the dialog modally and gives how it was left.
+    static NameEntry ask(int kind, const std::string& shown);
+    // How the dialog was left so far: Okay with the name shown until the user decides.
+    const NameEntry& entry() const { return entry_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,7 +37,5 @@ class frmNewDatabase : public QDialog {
     QLineEdit* txtDatabase;
     QPushButton* vseCommand_0;
     QPushButton* vseCommand_1;
+    NameEntry entry_;
 };
-
-// Shows the name entry dialog modally (the catalog program's name entry for its data routines).
-void mSubShowNameEntryDialog();

@@ -97,7 +97,8 @@ void frmSelDatabases::mSubRemoveSelectedDatabases() {
 }
 
 void frmSelDatabases::cmdNew_Click() {
-    if (mbFctCreateDatabase()) mSubFillDatabaseLists();
+    std::string file;
+    if (mbFctCreateDatabase(file)) mSubFillDatabaseLists();
 }
 
 void frmSelDatabases::cmdDone_Click() {

@@ -49,14 +49,15 @@ appfile::StagedSave::Lapse saveApplication(const std::string& sPath) {
 void reportLapse(appfile::StagedSave::Lapse lapse) {
     using Lapse = appfile::StagedSave::Lapse;
     if (lapse == Lapse::None) return;
-    goMessageSystem.nMessageLevel = platform::kLevelWarning;
-    goMessageSystem.bShowVBErrorInfo = true;
-    goMessageSystem.sAdditionalMessage =
-        lapse == Lapse::NoBackup
-            ? "The application was saved, but the previous file could not be kept as its backup."
-            : "The application was saved, but the system did not confirm that it reached the "
-              "disk.";
-    goMessageSystem.nFctDisplay();
+    showMessage(
+        {.level = platform::kLevelWarning,
+         .extraText =
+             lapse == Lapse::NoBackup
+                 ? "The application was saved, but the previous file could not be kept as its "
+                   "backup."
+                 : "The application was saved, but the system did not confirm that it reached "
+                   "the disk.",
+         .withErrorInfo = true});
 }
 
 void reportSaveFailure() {

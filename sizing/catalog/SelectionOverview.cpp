@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/UnitCodes.h"
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int kSpeedType = 5;
-constexpr int kTorqueType = 12;
-constexpr int kInertiaType = 13;
 constexpr int kDirectDrive = 17;
 
 // Motor parameter slots the overview reads.
@@ -72,22 +70,22 @@ double percentOf(double value, double reference) {
 // Writes the texts of the figures the overview holds.
 void writeTexts(RequirementOverview& o) {
     const std::string cls = massClass();
-    o.texts[0] = valueText(o.requiredSpeed, kSpeedType, "NA");
-    o.texts[1] = valueText(o.requiredRmsTorque, kTorqueType, cls);
-    o.texts[2] = valueText(o.requiredPeakTorque, kTorqueType, cls);
-    o.texts[10] = valueText(o.loadInertia, kInertiaType, cls);
+    o.texts[0] = valueText(o.requiredSpeed, kUnitTypeRotaryVelocity, "NA");
+    o.texts[1] = valueText(o.requiredRmsTorque, kUnitTypeTorque, cls);
+    o.texts[2] = valueText(o.requiredPeakTorque, kUnitTypeTorque, cls);
+    o.texts[10] = valueText(o.loadInertia, kUnitTypeInertia, cls);
     if (!o.motorShown) {
         for (int i : {3, 4, 5, 9}) o.texts[static_cast<std::size_t>(i)] = "-";
         for (int i : {6, 7, 8, 11}) o.texts[static_cast<std::size_t>(i)].clear();
         return;
     }
-    o.texts[3] = valueText(o.maxSpeed, kSpeedType, "NA");
-    o.texts[4] = valueText(o.ratedTorque, kTorqueType, cls);
-    o.texts[5] = valueText(o.maxTorque, kTorqueType, cls);
+    o.texts[3] = valueText(o.maxSpeed, kUnitTypeRotaryVelocity, "NA");
+    o.texts[4] = valueText(o.ratedTorque, kUnitTypeTorque, cls);
+    o.texts[5] = valueText(o.maxTorque, kUnitTypeTorque, cls);
     o.texts[6] = msFctFormatValue(o.speedPercent) + " %";
     o.texts[7] = msFctFormatValue(o.ratedTorquePercent) + " %";
     o.texts[8] = msFctFormatValue(o.accelerationTorquePercent) + " %";
-    o.texts[9] = valueText(o.rotorInertia, kInertiaType, cls);
+    o.texts[9] = valueText(o.rotorInertia, kUnitTypeInertia, cls);
     o.texts[11] = msFctFormatValue(o.ratio) + " : 1";
 }
 
@@ -95,11 +93,11 @@ void writeTexts(RequirementOverview& o) {
 RequirementOverview requirementsWithoutMotor(int axis) {
     RequirementOverview o;
     mSubCalculateTorqueRequirements(axis, false);
-    o.requiredSpeed = axisResult(axis, 0, kSpeedType);
-    o.requiredRmsTorque = axisResult(axis, 3, kTorqueType) * gdMinTorqueFactor;
-    o.requiredPeakTorque = axisResult(axis, 4, kTorqueType) * gdMinTorqueFactor;
+    o.requiredSpeed = axisResult(axis, 0, kUnitTypeRotaryVelocity);
+    o.requiredRmsTorque = axisResult(axis, 3, kUnitTypeTorque) * gdMinTorqueFactor;
+    o.requiredPeakTorque = axisResult(axis, 4, kUnitTypeTorque) * gdMinTorqueFactor;
     mSubCalculateAxis(axis);
-    o.loadInertia = axisResult(axis, 1, kInertiaType);
+    o.loadInertia = axisResult(axis, 1, kUnitTypeInertia);
     return o;
 }
 
@@ -192,10 +190,10 @@ RequirementOverview selectedMotorOverview(int nAxisID, const MotorComparison& co
     // With the motor's own inertia: what this motor must deliver.
     int unit = -1;
     double rms = mnFctGetMotorTorqueResult(nAxisID, 0, unit);
-    o.requiredRmsTorque = toBasic(rms, kTorqueType, unit) * gdMinTorqueFactor;
+    o.requiredRmsTorque = toBasic(rms, kUnitTypeTorque, unit) * gdMinTorqueFactor;
     unit = -1;
     double peak = mnFctGetMotorTorqueResult(nAxisID, 1, unit);
-    o.requiredPeakTorque = toBasic(peak, kTorqueType, unit) * gdMinTorqueFactor;
+    o.requiredPeakTorque = toBasic(peak, kUnitTypeTorque, unit) * gdMinTorqueFactor;
     o.maxSpeed = motorParameter(nAxisID, kMaxSpeedSlot);
     o.ratedTorque = motorParameter(nAxisID, kRatedTorqueSlot);
     o.maxTorque = motorParameter(nAxisID, kMaxTorqueSlot);

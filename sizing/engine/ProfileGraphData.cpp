@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basJerkLimitation.h"
@@ -16,8 +17,6 @@ namespace {
 // A final velocity this close to standstill is drawn as standstill, so rounding in the solver
 // does not show as a dent at the end of a move.
 constexpr double kStandstill = 0.000025;
-// Unit type of rotary accelerations.
-constexpr int kRotaryAccelerationType = 8;
 // Seconds per minute: the S-curve pieces come in revolutions per second, the graph shows rpm.
 constexpr double kSecondsPerMinute = 60.0;
 
@@ -134,8 +133,8 @@ void mSubGetMotorShaftProfile(int nAxisID, std::vector<double>& adProfile) {
     mSubGetQuickSetupParameter(nAxisID, kQuickVelocity, velocity);
     mSubGetQuickSetupParameter(nAxisID, kQuickTotalTime, time);
     mSubGetQuickSetupParameter(nAxisID, kQuickDistance, distance);
-    const double acceleration =
-        mnFctGetBasicUnitFactor(kRotaryAccelerationType, mnFctGetAccelerationUnit(velocity.UnitID));
+    const double acceleration = mnFctGetBasicUnitFactor(kUnitTypeRotaryAcceleration,
+                                                        mnFctGetAccelerationUnit(velocity.UnitID));
     const double factors[kSolvedValues] = {velocity.Factor, velocity.Factor, time.Factor,
                                            acceleration, distance.Factor};
     divideGroups(adProfile, factors);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/ClsMessageSystem.h"
+#include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -189,10 +190,10 @@ void emptyIntoBasicUnits(tAxis& axis) {
     for (tSegment& segment : axis.MotionSegments) {
         for (int column = 0; column < kKinematicColumns; ++column)
             segmentColumn(segment, column)->Data = 0;
-        segment.InitialVelocity.UnitType = linear ? 6 : 5;
-        segment.FinalVelocity.UnitType = linear ? 6 : 5;
-        segment.Acceleration.UnitType = linear ? 9 : 8;
-        segment.Distance.UnitType = linear ? 3 : 2;
+        segment.InitialVelocity.UnitType = unitTypeOfKind(kUnitTypeGeneralVelocity, linear);
+        segment.FinalVelocity.UnitType = unitTypeOfKind(kUnitTypeGeneralVelocity, linear);
+        segment.Acceleration.UnitType = unitTypeOfKind(kUnitTypeGeneralAcceleration, linear);
+        segment.Distance.UnitType = unitTypeOfKind(kUnitTypeGeneralLength, linear);
         for (int column = 0; column < kKinematicColumns; ++column) {
             tParameter& entry = *segmentColumn(segment, column);
             convertToKnownUnit(entry, mnFctGetBasicUnit(entry.UnitType));

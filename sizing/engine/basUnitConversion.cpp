@@ -158,6 +158,19 @@ void mSubConvertParameterToLinear(tParameter& tParameterRecord, int nTargetUnit,
     convertThroughPitch(tParameterRecord, nTargetUnit, nPitch, nPitchUnit, Direction::ToLinear);
 }
 
+void convertBetweenKinds(tParameter& parameter, int targetUnit, double factor, int factorUnit) {
+    const int general = parameter.UnitType;
+    const bool rotary = mbFctIsRotaryUnit(parameter.UnitID);
+    // The converters read the kind from the record's type: it is given the kind it is in now for
+    // the conversion, and its general type back afterwards.
+    parameter.UnitType = unitTypeOfKind(general, !rotary);
+    if (rotary)
+        mSubConvertParameterToLinear(parameter, targetUnit, factor, factorUnit);
+    else
+        mSubConvertParameterToRotary(parameter, targetUnit, factor, factorUnit);
+    parameter.UnitType = general;
+}
+
 void mSubConvertAxesToUnitSystem() {
     const int system = gnUnitSystem;
     for (tAxis& axis : gaAxes) convertAxis(axis, system);

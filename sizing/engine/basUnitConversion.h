@@ -22,6 +22,10 @@ void mSubConvertParameterToRotary(tParameter& tParameterRecord, int nTargetUnit,
 // A rotary value becomes a linear value in the target unit through the pitch.
 void mSubConvertParameterToLinear(tParameter& tParameterRecord, int nTargetUnit, double nPitch,
                                   int nPitchUnit);
+// A value of a general velocity or acceleration type in a rotary unit becomes a value in the
+// linear target unit, one in a linear unit a value in the rotary target unit, through the
+// revolutions-per-length factor; the record keeps its general type.
+void convertBetweenKinds(tParameter& parameter, int targetUnit, double factor, int factorUnit);
 // Converts every axis to the current unit system.
 void mSubConvertAxesToUnitSystem();
 // From 1 upwards, a value within 0.000025 of a whole number becomes that number.

@@ -33,10 +33,6 @@ constexpr int kRotorInertiaRow = 3;
 constexpr int kBrakeInertiaRow = 6;
 constexpr int kGearRatioRow = 7;
 constexpr int kGearInertiaRow = 8;
-// Units the report converts from by number.
-constexpr int kKtSpeedUnit = 14;  // rad/s, the speed a Kt in N m/A refers to
-constexpr int kVoltageUnit = 64;
-constexpr int kCurrentUnit = 66;
 
 // A motor parameter in its base unit (Data x Factor); 0 when the motor has no such row.
 double baseValue(int axis, int row) {
@@ -262,12 +258,13 @@ void mSubWriteDriveSection(ReportLineWriter& writer, int nAxisID, double dRmsTor
     } else {
         int speedUnit = -1;
         const double speed = mnFctGetAxisResult(nAxisID, 0, speedUnit);
-        const double backEmf = kt * (speed * mnFctGetConversionFactor(speedUnit, kKtSpeedUnit));
-        writeFormattedRow(writer, 550, backEmf, kUnitTypeVoltage, kVoltageUnit, "NA");
+        const double backEmf =
+            kt * (speed * mnFctGetConversionFactor(speedUnit, kUnitRadianPerSecond));
+        writeFormattedRow(writer, 550, backEmf, kUnitTypeVoltage, kUnitVolt, "NA");
         const double rms = dRmsTorque * mnFctGetBasicUnitFactor(kUnitTypeTorque, nRmsUnit) / kt;
-        writeFormattedRow(writer, 282, rms, kUnitTypeCurrent, kCurrentUnit, "NA");
+        writeFormattedRow(writer, 282, rms, kUnitTypeCurrent, kUnitAmpere, "NA");
         const double peak = dPeakTorque * mnFctGetBasicUnitFactor(kUnitTypeTorque, nPeakUnit) / kt;
-        writeFormattedRow(writer, 283, peak, kUnitTypeCurrent, kCurrentUnit, "NA");
+        writeFormattedRow(writer, 283, peak, kUnitTypeCurrent, kUnitAmpere, "NA");
     }
 
     std::vector<double> power;

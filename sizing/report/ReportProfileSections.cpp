@@ -26,7 +26,6 @@ constexpr int kNotAvailableText = 263;
 constexpr int kWarningText = 215;
 constexpr int kInsufficientLoadText = 410;
 constexpr int kKtRow = 4;
-constexpr int kCurrentUnit = 66;
 
 // A heading followed by its own " :".
 void writeColonHeading(ReportLineWriter& writer, int textID) {
@@ -106,7 +105,7 @@ SegmentFigures segmentFigures(int axis) {
     f.toChosenTorque = mnFctGetConversionFactor(torqueUnit, chosen);
     f.chosenToBase = mnFctGetBasicUnitFactor(kUnitTypeTorque, chosen);
     f.torqueUnitText = msFctGetUnitText(chosen);
-    f.currentUnitText = msFctGetUnitText(kCurrentUnit);
+    f.currentUnitText = msFctGetUnitText(kUnitAmpere);
     int powerUnit = -1;
     mSubGetSegmentPower(axis, f.power, powerUnit, f.motorSpeeds);
     f.powerUnitText = msFctGetUnitText(powerUnit);

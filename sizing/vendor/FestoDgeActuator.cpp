@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitFormat.h"
 #include "common/basUnitSystem.h"
@@ -15,16 +16,7 @@ bool gbRestoreActuatorChoice = false;
 
 namespace {
 
-// The units the selector shows and the vendor data are stored in (unit list IDs).
-constexpr int kMillimetre = 7;
-constexpr int kRevPerMinute = 11;
-constexpr int kMetrePerSecond = 18;
-constexpr int kMillimetrePerRev = 41;
-constexpr int kRevPerMillimetre = 43;
-constexpr int kKilogram = 49;
-constexpr int kNewtonMetre = 55;
-constexpr int kKilogramCm2 = 94;
-constexpr int kWeightUnitType = 11;
+// The weight's place among the unit settings of a unit system.
 constexpr int kWeightSetting = 4;
 
 double converted(double dValue, int nFrom, int nTo) {
@@ -44,15 +36,15 @@ tMechanism actuatorMechanism(const tActuatorData& actuator, const ActuatorApplic
     auto& data = mechanism.MechanismData;
     auto set = [&data](int index, double dValue) { data[index].Data = finiteOrZero(dValue); };
 
-    set(0, converted(app.dInertia, kKilogramCm2, data[0].UnitID));
-    set(1, converted(app.dStroke, kMillimetre, data[1].UnitID));
+    set(0, converted(app.dInertia, kUnitKilogramCentimetreSq, data[0].UnitID));
+    set(1, converted(app.dStroke, kUnitMillimetre, data[1].UnitID));
 
     // Pitch/lead: positive values are a length per revolution, negative ones revolutions per
     // length. Without a pitch there is nothing to divide by: pitch and revolutions stay 0.
     const double p = actuator.dPitchLead;
     double r = 0;  // revolutions per millimetre
     if (p != 0) {
-        const int nFrom = p >= 0 ? kMillimetrePerRev : kRevPerMillimetre;
+        const int nFrom = p >= 0 ? kUnitMillimetrePerRev : kUnitRevPerMillimetre;
         const double f = mnFctGetConversionFactor(nFrom, data[2].UnitID);
         if (f == 0) {
             set(2, mnFctConvertReciprocalUnit(nFrom, data[2].UnitID, p));
@@ -66,19 +58,19 @@ tMechanism actuatorMechanism(const tActuatorData& actuator, const ActuatorApplic
 
     set(3, actuator.dEfficiency);
     set(4, actuator.dFrictionCoefficient);
-    set(5, converted(actuator.dTableWeight, kKilogram, data[5].UnitID));
-    set(6, converted(actuator.dNoLoadRunningTorque, kNewtonMetre, data[6].UnitID));
-    set(7, converted(app.dThrustForce, kKilogram, data[7].UnitID));
+    set(5, converted(actuator.dTableWeight, kUnitKilogram, data[5].UnitID));
+    set(6, converted(actuator.dNoLoadRunningTorque, kUnitNewtonMetre, data[6].UnitID));
+    set(7, converted(app.dThrustForce, kUnitKilogram, data[7].UnitID));
 
     // Terminal velocity in m/s: as a linear speed, or as the input shaft's speed in rpm.
     const double v = actuator.dTerminalVelocity;
     if (mbFctIsLinearUnit(data[8].UnitID)) {
-        set(8, converted(v, kMetrePerSecond, data[8].UnitID));
+        set(8, converted(v, kUnitMetrePerSecond, data[8].UnitID));
     } else {
-        set(8, converted(v * 1000 * r * 60, kRevPerMinute, data[8].UnitID));
+        set(8, converted(v * 1000 * r * 60, kUnitRevPerMinute, data[8].UnitID));
     }
 
-    set(9, converted(actuator.dMaxInputTorque, kNewtonMetre, data[9].UnitID));
+    set(9, converted(actuator.dMaxInputTorque, kUnitNewtonMetre, data[9].UnitID));
     set(10, app.dAngle);
     return mechanism;
 }
@@ -86,9 +78,9 @@ tMechanism actuatorMechanism(const tActuatorData& actuator, const ActuatorApplic
 double actuatorLoad(double dLoadKg) {
     const bool bMetric = gnUnitSystem == 1;
     const int nWeightUnit = mnFctFindUnit(
-        kWeightUnitType, bMetric ? gaMetricUnits[kWeightSetting] : gaEEUnits[kWeightSetting],
+        kUnitTypeWeight, bMetric ? gaMetricUnits[kWeightSetting] : gaEEUnits[kWeightSetting],
         bMetric ? "M" : "EE");
-    return finiteOrZero(converted(dLoadKg, kKilogram, nWeightUnit));
+    return finiteOrZero(converted(dLoadKg, kUnitKilogram, nWeightUnit));
 }
 
 void mSubTransferActuator(const tActuatorData& actuator, const ActuatorApplication& app,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/UnitCodes.h"
 #include "common/basResText.h"
 #include "common/basUnitSystem.h"
 #include "platform/Db.h"
@@ -13,18 +14,11 @@
 bool gbAllowInsert = false;
 bool gbAllowAppend = false;
 bool gbAllowReplace = false;
-int gnConfiguratorResult = kConfiguratorCancelled;
 
 namespace {
 
 constexpr int kOpenFailureCode = 1016;
 constexpr int kOpenFailureText = 41;
-
-// The units the reducer data are stored in (unit list IDs).
-constexpr int kInertiaUnit = 60;  // lb·in²
-constexpr int kTorqueUnit = 56;   // lb·in
-constexpr int kWeightUnit = 52;   // lb
-constexpr int kSpeedUnit = 11;    // rpm
 
 }  // namespace
 
@@ -108,13 +102,13 @@ tMechanism reducerMechanism(const std::string& sModel, const std::string& sOrder
         int storedUnit;  // 0: taken as it stands
     };
     const Value values[] = {{data.Ratio, 0},
-                            {data.Inertia, kInertiaUnit},
-                            {data.Losses, kTorqueUnit},
+                            {data.Inertia, kUnitPoundInchSq},
+                            {data.Losses, kUnitPoundInch},
                             {data.Efficiency, 0},
-                            {data.Weight, kWeightUnit},
-                            {data.NominalTorque, kTorqueUnit},
-                            {data.MaxTorque, kTorqueUnit},
-                            {data.MaxSpeed, kSpeedUnit}};
+                            {data.Weight, kUnitPound},
+                            {data.NominalTorque, kUnitPoundInch},
+                            {data.MaxTorque, kUnitPoundInch},
+                            {data.MaxSpeed, kUnitRevPerMinute}};
     for (std::size_t i = 0; i < std::size(values); ++i) {
         tParameter& parameter = reducer.MechanismData[i];
         parameter.Data =

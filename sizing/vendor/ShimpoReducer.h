@@ -37,11 +37,10 @@ enum ConfiguratorResult : int {
 };
 
 // Set by the axis design window before it opens the configurator: which of Insert, Append and
-// Replace the chain allows; the configurator's answer (a ConfiguratorResult).
+// Replace the chain allows.
 extern bool gbAllowInsert;
 extern bool gbAllowAppend;
 extern bool gbAllowReplace;
-extern int gnConfiguratorResult;
 
 class ShimpoDatabase {
   public:

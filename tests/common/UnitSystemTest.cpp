@@ -142,6 +142,24 @@ TEST_F(UnitSystem, LinearAndRotaryUnits) {
     EXPECT_FALSE(mbFctIsLinearUnit(1234));
 }
 
+// Two units are of one kind when both are linear or both rotary; a pitch or an unknown unit is of
+// neither kind, not even with itself.
+TEST_F(UnitSystem, UnitsOfTheSameKind) {
+    const struct {
+        int a, b;
+        bool same;
+    } cases[] = {
+        {7, 13, true},    // mm and mm/s: both linear
+        {1, 11, true},    // n and rpm: both rotary
+        {11, 26, true},   // rpm and n/s²
+        {13, 11, false},  // mm/s against rpm
+        {1, 8, false},    // n against in
+        {41, 41, false},  // a pitch is neither
+        {1234, 1234, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sameUnitKind(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST_F(UnitSystem, SettingIndexAndSelectedUnit) {
     gaRotaryUnits = {1, 2, 3, 0};
     gaEEUnits = {10, 11, 12, 13, 14, 15, 16, 17};

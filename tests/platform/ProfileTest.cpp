@@ -5,6 +5,8 @@
 #include "platform/Profile.h"
 #include "tests/support/TempProgramFolder.h"
 
+namespace profile_test {
+
 using namespace platform;
 using testing_support::readTextFile;
 using testing_support::TempFolder;
@@ -137,3 +139,5 @@ TEST_F(ProfileTest, AFileInMemoryReachesTheDiskOnlyWhenSaved) {
 }
 
 }  // namespace
+
+}  // namespace profile_test

@@ -92,7 +92,11 @@ void openAsIcon(AxisWindow* window) {
 
 std::string treeFileName() {
     std::string name = msFctFileOfPath(gsAppFile);
-    if (name.size() > kMaxFileNameShown) name = name.substr(0, kFileNameKept) + "...";
+    // Cut in place: GCC 12 reports a false out-of-bounds copy for substr(...) + "..." here.
+    if (name.size() > kMaxFileNameShown) {
+        name.resize(kFileNameKept);
+        name += "...";
+    }
     return name;
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "common/UnitCodes.h"
@@ -21,13 +22,13 @@
 #include "common/ui/FormHelpers.h"
 #include "platform/Environment.h"
 #include "platform/ui/QtPlatform.h"
+#include "sizing/design/DesignTableRules.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/foundation/ui/basScreenControl.h"
-#include "sizing/ui/design/DesignTableRules.h"
 #include "sizing/ui/design/LookupPanel.h"
 #include "sizing/ui/design/ParameterGrid.h"
 #include "sizing/ui/design/frmPickMotor.h"
@@ -39,8 +40,6 @@ constexpr int kMechanismRowsPrepared = 19;
 constexpr int kLoadRowsPrepared = 5;
 // The motor's brake inertia row (parameter 6).
 constexpr int kBrakeInertiaRow = 7;
-// The unit the engine holds inertias in.
-constexpr int kEngineInertiaUnit = 59;
 
 DesignWindowLinks& links() {
     static DesignWindowLinks installed;
@@ -286,7 +285,8 @@ void DesignParameterPanel::mSubShowMechanismInertia(int nPosition) {
     }
     const int unit = mnFctFindUnit(kUnitTypeInertia, mnFctSelectedUnit(kUnitTypeInertia),
                                    gnUnitSystem == 1 ? "M" : "EE");
-    const double shown = inertia * mnFctGetConversionFactor(kEngineInertiaUnit, unit);
+    // The engine holds inertias in the basic unit.
+    const double shown = inertia * mnFctGetConversionFactor(kUnitKilogramMetreSq, unit);
     setToolText(header_.inertia, qs(msFctFormatValue(shown) + " " + msFctGetUnitText(unit)));
 }
 
@@ -700,14 +700,10 @@ void DesignParameterPanel::mSubClearMotor() {
 }
 
 void DesignParameterPanel::pickMotorFromCatalog() {
-    gsPickedProductKey.clear();
-    frmPickMotor dialog(this);
-    platform::runModalDialog(dialog);
-    if (gsPickedProductKey.empty()) return;
-    const PickedMotor picked{gsPickedDatabase, gsPickedManufacturer, gsPickedProductFamily,
-                             gsPickedProductKey, gnPickedMotorTypeID};
+    const std::optional<PickedMotor> picked = frmPickMotor::pick(this);
+    if (!picked) return;
     bool hasBrake = false;
-    if (!takePickedMotor(axis_, picked, hasBrake)) return;
+    if (!takePickedMotor(axis_, *picked, hasBrake)) return;
     if (motorSelected_ || position_ < 0)
         mSubWriteMotorDataToTable(false, false, false);
     else

@@ -25,12 +25,8 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
                     mbFctCheckMechanismPlacement(kServoReducer, position, true, false);
     gbAllowReplace =
         position != -1 && mbFctCheckMechanismPlacement(kServoReducer, position, false, false);
-    gnConfiguratorResult = kConfiguratorCancelled;
-    {
-        frmShimpo dialog(this);
-        platform::runModalDialog(dialog);
-    }
-    if (gnConfiguratorResult == kConfiguratorCancelled) return;
+    const ConfiguratorResult result = frmShimpo::configure(this);
+    if (result == kConfiguratorCancelled) return;
 
     // The reducer waits in the clipboard, in this and every other design window, also when it
     // cannot be placed now.
@@ -39,7 +35,7 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
     mSubAssignBufferIcon(gtMechanismClipboard.Identifier);
     mSubAssignBufferIconToAllAxes(slot(), gtMechanismClipboard.Identifier);
 
-    switch (gnConfiguratorResult) {
+    switch (result) {
         case kAttachToMotor:
             if (count >= kMaxMechanisms) {
                 platform::MessageRequest box;

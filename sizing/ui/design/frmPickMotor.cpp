@@ -17,12 +17,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
-
-std::string gsPickedDatabase;
-std::string gsPickedManufacturer;
-std::string gsPickedProductFamily;
-std::string gsPickedProductKey;
-int gnPickedMotorTypeID = -1;
+#include "platform/ui/QtPlatform.h"
 
 namespace {
 
@@ -174,13 +169,24 @@ void frmPickMotor::fillMotors() {
     if (lstMotors_->count() > 0) lstMotors_->setCurrentRow(0);
 }
 
+std::optional<PickedMotor> frmPickMotor::pick(QWidget* parent) {
+    frmPickMotor dialog(parent);
+    platform::runModalDialog(dialog);
+    return dialog.picked();
+}
+
 void frmPickMotor::pickAndClose() {
-    gsPickedDatabase = chosen(*cboDatabase_);
-    gsPickedManufacturer = chosen(*cboManufacturer_);
-    gsPickedProductFamily = chosen(*cboProductFamily_);
     const QListWidgetItem* motor = lstMotors_->currentItem();
-    gsPickedProductKey = motor == nullptr ? std::string() : motor->text().toStdString();
-    gnPickedMotorTypeID = mnFctGetFamilyMotorType(gsPickedDatabase, gaUserDbNames, gaUserDbs,
-                                                  gsPickedManufacturer, gsPickedProductFamily);
+    // OK without a motor in the list closes the dialog as Cancel would.
+    if (motor != nullptr && !motor->text().isEmpty()) {
+        PickedMotor picked;
+        picked.database = chosen(*cboDatabase_);
+        picked.manufacturer = chosen(*cboManufacturer_);
+        picked.family = chosen(*cboProductFamily_);
+        picked.productKey = motor->text().toStdString();
+        picked.motorTypeID = mnFctGetFamilyMotorType(picked.database, gaUserDbNames, gaUserDbs,
+                                                     picked.manufacturer, picked.family);
+        picked_ = picked;
+    }
     accept();
 }

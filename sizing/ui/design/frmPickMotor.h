@@ -1,30 +1,29 @@
 #pragma once
 
 // The pick-motor dialog: one motor of the user catalogs, chosen by walking down catalog,
-// manufacturer, motor family and product key. OK hands the choice over in the globals below;
-// Cancel, Escape and the close box leave them as they were.
+// manufacturer, motor family and product key. OK hands the choice back to the caller; Cancel,
+// Escape and the close box hand back nothing.
 
 #include <QDialog>
-#include <string>
+#include <optional>
 #include <vector>
+
+#include "sizing/design/DesignTableRules.h"
 
 class QComboBox;
 class QListWidget;
 class QPushButton;
 
-// The motor chosen in the dialog; the caller empties the product key before it opens the dialog
-// and takes an empty product key afterwards as nothing picked.
-extern std::string gsPickedDatabase;
-extern std::string gsPickedManufacturer;
-extern std::string gsPickedProductFamily;
-extern std::string gsPickedProductKey;
-// The motor type of the chosen family; -1 when it cannot be read.
-extern int gnPickedMotorTypeID;
-
 class frmPickMotor : public QDialog {
     Q_OBJECT
   public:
     explicit frmPickMotor(QWidget* parent = nullptr);
+
+    // Shows the dialog modally and gives the motor chosen with OK; nothing when it was left
+    // another way or OK found no motor in the list.
+    static std::optional<PickedMotor> pick(QWidget* parent);
+    // The motor chosen with OK; nothing until then.
+    const std::optional<PickedMotor>& picked() const { return picked_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -37,6 +36,7 @@ class frmPickMotor : public QDialog {
     void pickAndClose();
 
     bool firstActivation_ = true;
+    std::optional<PickedMotor> picked_;
     // The IDs behind the manufacturer and family lists, in list order.
     std::vector<int> manufacturerIDs_;
     std::vector<int> familyIDs_;

@@ -95,14 +95,6 @@ QIcon plainEntryPicture() {
     return QIcon(pixmap);
 }
 
-void showMessage(int level, int textNumber, int code, int buttons = 0) {
-    goMessageSystem.nMessageLevel = level;
-    goMessageSystem.nMsgTextResource = textNumber;
-    goMessageSystem.nErrorCode = code;
-    goMessageSystem.nButtonCode = buttons;
-    goMessageSystem.bShowVBErrorInfo = false;
-}
-
 // Keeps the frame area from drawing while axis windows are created and arranged, so that no window
 // shows in a passing state; the area draws once, as arranged, when the work is done.
 class FrameAreaHeld {
@@ -741,9 +733,11 @@ void MDIMain::exitProgram() {
 int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {
     gbFileError = false;
     if (mnFctAxesModified() == 0) return platform::kAnswerNo;
-    showMessage(platform::kLevelQuery, 96, 4001,
-                bCancelButton ? platform::kButtonsYesNoCancel : platform::kButtonsYesNo);
-    int result = goMessageSystem.nFctDisplay();
+    int result = showMessage(
+        {.level = platform::kLevelQuery,
+         .buttons = bCancelButton ? platform::kButtonsYesNoCancel : platform::kButtonsYesNo,
+         .textNumber = 96,
+         .code = 4001});
     // A save that wrote nothing (failed, or its dialog cancelled) cancels the caller's command.
     if (result == platform::kAnswerYes && !saveApplication()) result = platform::kAnswerCancel;
     return result;
@@ -809,8 +803,7 @@ void MDIMain::newAxis() {
     mSubEnableMainMenus(false);
     const int slot = mnFctFindFreeAxisSlot(false);
     if (slot == -1) {
-        showMessage(platform::kLevelWarning, 100, 2001);
-        goMessageSystem.nFctDisplay();
+        showMessage({.level = platform::kLevelWarning, .textNumber = 100, .code = 2001});
     } else {
         const FrameAreaHeld held(*mdiArea_);
         mSubAddAxis(slot);

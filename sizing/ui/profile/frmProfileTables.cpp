@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ClsMessageSystem.h"
+#include "common/UnitCodes.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
@@ -38,10 +39,6 @@ constexpr int kSegmentCalculated = 3;
 constexpr int kSegmentUnit = 4;
 constexpr int kSegmentRows = kProfileSegments * kSegmentColumns;
 constexpr int kRowTwips = 270;
-// Unit types of the general quantities and of their rotary and linear kinds.
-constexpr int kLengthType = 1;
-constexpr int kVelocityType = 4;
-constexpr int kAccelerationType = 7;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 QString resText(int number) { return text(msFctResText(number)); }
@@ -206,10 +203,7 @@ int frmProfile::mnFctGetQuickSetupUnitList(std::vector<int>& unitIndexes) const 
     tParameter record;
     mSubGetQuickSetupParameter(axis(), vsfQuickSetup->currentRow(), record);
     const bool linear = mnFctGetMotionMode(axis()) == kLinearMotion;
-    int type = record.UnitType;
-    if (type == kVelocityType) type = linear ? 6 : 5;
-    if (type == kLengthType) type = linear ? 3 : 2;
-    return mnFctGetUnitsOfType(type, unitIndexes);
+    return mnFctGetUnitsOfType(unitTypeOfKind(record.UnitType, linear), unitIndexes);
 }
 
 QStringList frmProfile::quickSetupUnitList(int row) const {

@@ -229,12 +229,10 @@ void frmReport::runTool(const QString& key) {
 
 bool frmReport::mbFctPrinterInstalled(int nCode) {
     if (!msFctPrinterDeviceName().empty()) return true;
-    goMessageSystem.nMessageLevel = platform::kLevelWarning;
-    goMessageSystem.nButtonCode = platform::kButtonsOk;
-    goMessageSystem.nMsgTextResource = kNoPrinterText;
-    goMessageSystem.nErrorCode = nCode;
-    goMessageSystem.nFctDisplay();
-    goMessageSystem.nMsgTextResource = 0;
+    showMessage({.level = platform::kLevelWarning,
+                 .buttons = platform::kButtonsOk,
+                 .textNumber = kNoPrinterText,
+                 .code = nCode});
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/Seams.h"
+#include "platform/ui/QtPlatform.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
@@ -69,7 +70,7 @@ frmShimpo::frmShimpo(QWidget* parent) : QDialog(parent) {
     const struct {
         const char* key;
         const char* caption;
-        int result;
+        ConfiguratorResult result;
         bool allowed;
     } handOffTools[] = {{"Okay", "Attach to Motor", kAttachToMotor, true},
                         {"Cancel", "Cancel", kConfiguratorCancelled, true},
@@ -81,7 +82,7 @@ frmShimpo::frmShimpo(QWidget* parent) : QDialog(parent) {
         action->setObjectName(tool.key);
         addTool(action);
         action->setEnabled(tool.allowed);
-        const int result = tool.result;
+        const ConfiguratorResult result = tool.result;
         connect(action, &QAction::triggered, this, [this, result] {
             if (result == kConfiguratorCancelled)
                 cancel();
@@ -224,7 +225,13 @@ void frmShimpo::showOrderCode() {
     }
 }
 
-void frmShimpo::handOver(int result) {
+ConfiguratorResult frmShimpo::configure(QWidget* parent) {
+    frmShimpo dialog(parent);
+    platform::runModalDialog(dialog);
+    return dialog.configuratorResult();
+}
+
+void frmShimpo::handOver(ConfiguratorResult result) {
     const auto data = database_.read(code_.code(kFramePosition), code_.code(kRatioPosition));
     if (!data) {
         // Nothing is handed over: the window stays for another choice.
@@ -233,12 +240,12 @@ void frmShimpo::handOver(int result) {
     }
     mSubStoreClipboardMechanism(
         reducerMechanism(code_.code(kModelPosition), code_.orderCode(), *data));
-    gnConfiguratorResult = result;
+    result_ = result;
     accept();
 }
 
 void frmShimpo::cancel() {
-    gnConfiguratorResult = kConfiguratorCancelled;
+    result_ = kConfiguratorCancelled;
     reject();
 }
 

@@ -3,8 +3,8 @@
 // The servo reducer configurator: the reducer's order code composed from eight menus, checked
 // against the reducer data, and the reducer handed to the axis design window through the
 // mechanism clipboard, attached to the motor or inserted, appended or put in place of the
-// selected mechanism. The design window sets gbAllowInsert, gbAllowAppend, gbAllowReplace and
-// gnConfiguratorResult (1) before it opens the dialog, and reads gnConfiguratorResult after.
+// selected mechanism. The design window sets gbAllowInsert, gbAllowAppend and gbAllowReplace
+// before it opens the dialog; the dialog returns where the reducer goes.
 
 #include <QDialog>
 #include <array>
@@ -22,20 +22,27 @@ class frmShimpo : public QDialog {
     explicit frmShimpo(QWidget* parent = nullptr);
     ~frmShimpo() override;
 
+    // Shows the configurator modally and gives where its reducer goes; kConfiguratorCancelled
+    // when it handed none over.
+    static ConfiguratorResult configure(QWidget* parent);
+
     const ShimpoOrderCode& orderCode() const { return code_; }
+    // Where the reducer handed over goes; kConfiguratorCancelled until one is.
+    ConfiguratorResult configuratorResult() const { return result_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void chooseTool(int position, int tool);
-    void handOver(int result);
+    void handOver(ConfiguratorResult result);
     void cancel();
     void openOnlineCatalog();
     void showOrderCode();
     void refuseFrameRatio();
 
     ShimpoOrderCode code_;
+    ConfiguratorResult result_ = kConfiguratorCancelled;
     ShimpoDatabase database_;
     QFrame* ActiveBar1 = nullptr;
     std::array<QMenu*, kOrderCodePositions> menus_{};

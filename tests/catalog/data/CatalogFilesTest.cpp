@@ -21,15 +21,16 @@ struct Typed {
 
 class CatalogFiles : public CatalogTest {
   protected:
-    // Runs the creation with the dialog answered as typed.
+    // Runs the creation with the dialog answered as typed; the file made goes into `made`.
     bool create(const Typed& typed) {
-        setNameEntryDialog([typed] {
-            EXPECT_EQ(gnNameEntryKind, 2);
-            gbNameEntryOkay = typed.okay;
-            if (typed.okay) gsNameEntryText = typed.text;
+        setNameEntryDialog([typed](int kind, const std::string& shown) {
+            EXPECT_EQ(kind, 2);
+            EXPECT_EQ(shown, "");
+            return typed.okay ? NameEntry{true, typed.text} : NameEntry{false, shown};
         });
-        return mbFctCreateDatabase();
+        return mbFctCreateDatabase(made);
     }
+    std::string made;
 };
 
 struct CreateCase {
@@ -48,12 +49,12 @@ class CreateCases : public CatalogFiles, public ::testing::WithParamInterface<Cr
 TEST_P(CreateCases, CompleteCheckAndRegisterTheName) {
     const CreateCase& c = GetParam();
     EXPECT_EQ(create(c.typed), c.created);
-    EXPECT_TRUE(gbNameEntryOkay);
     if (c.created) {
-        EXPECT_EQ(gsNameEntryText, c.fileName);
+        EXPECT_EQ(made, c.fileName);
         EXPECT_TRUE(platform::fileExists(path(c.fileName)));
         EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{c.fileName}));
     } else {
+        EXPECT_EQ(made, "");  // no file name is handed back
         EXPECT_EQ(gaUserDbNames.size(), 0u);
     }
     expectMessage(c.text, c.code);

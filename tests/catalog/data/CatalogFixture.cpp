@@ -23,15 +23,15 @@ CatalogTest::~CatalogTest() {
 }
 
 std::string CatalogTest::createCatalog(const std::string& typedName) {
-    auto previous = setNameEntryDialog([typedName] {
-        gsNameEntryText = typedName;
-        gbNameEntryOkay = true;
+    auto previous = setNameEntryDialog([typedName](int, const std::string&) {
+        return NameEntry{true, typedName};
     });
-    const bool created = mbFctCreateDatabase();
+    std::string file;
+    const bool created = mbFctCreateDatabase(file);
     setNameEntryDialog(previous);
     EXPECT_TRUE(created) << typedName;
     reopen();
-    return gsNameEntryText;
+    return file;
 }
 
 void CatalogTest::reopen() { reopenCatalogs(); }

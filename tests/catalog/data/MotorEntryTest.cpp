@@ -16,6 +16,8 @@
 #include "tests/catalog/data/CatalogFixture.h"
 #include "tests/support/SqlFixture.h"
 
+namespace motor_entry_test {
+
 using catalog_testing::CatalogTest;
 
 namespace {
@@ -509,3 +511,5 @@ TEST_F(MotorWrite, WhatWasWrittenCountsAsRead) {
     EXPECT_EQ(edits.DrivesRead, edits.Drives);
     EXPECT_EQ(value("SELECT count(*) FROM MotorPerformance"), "1");
 }
+
+}  // namespace motor_entry_test

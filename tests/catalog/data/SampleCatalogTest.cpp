@@ -15,6 +15,8 @@
 #include "common/basCatalogLookups.h"
 #include "tests/catalog/data/CatalogFixture.h"
 
+namespace sample_catalog_test {
+
 using catalog_testing::CatalogTest;
 
 namespace {
@@ -211,3 +213,5 @@ TEST_F(SampleCatalog, CurvesAndTorqueConstantsFitTheDrive) {
 }
 
 }  // namespace
+
+}  // namespace sample_catalog_test

@@ -24,7 +24,6 @@ CatalogWindowTest::CatalogWindowTest() {
     gbIniFileRead = true;
     gsSystemDatabase = gsAppPath + "Quantello.Mdb";
     gbNewEntryMode = false;
-    gbNameEntryOkay = true;
     gnDisplayColors = 1L << 24;
     installCatalogWindows();
     previousTimer_ = setSystemTimer({[](int) { gbTimerElapsed = true; }, [] {}});

@@ -21,6 +21,8 @@
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace child_windows_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::typeAndOkay;
 using testing_support::child;
@@ -230,3 +232,5 @@ TEST_F(ChildWindows, ACatalogChangeClosesOnlyTheWindowsOfWhatIsGone) {
 }
 
 }  // namespace
+
+}  // namespace child_windows_test

@@ -25,6 +25,8 @@
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace main_window_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::typeAndOkay;
 using testing_support::child;
@@ -377,3 +379,5 @@ TEST_F(SampleStart, UnitsMenuSwitchesTheSystemAndOffersTheOther) {
 }
 
 }  // namespace
+
+}  // namespace main_window_test

@@ -32,6 +32,8 @@
 #include "tests/support/ui/LocaleNumbers.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace motor_data_entry_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::typeAndOkay;
 using testing_support::child;
@@ -865,3 +867,5 @@ TEST_F(MotorDataEntry, CloseStoresTheValuesReadExactlyAndKeepsColumnsWithoutRows
 }
 
 }  // namespace
+
+}  // namespace motor_data_entry_test

@@ -23,6 +23,8 @@
 #include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace motor_editor_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using testing_support::child;
 
@@ -275,3 +277,5 @@ TEST_F(MotorEditor, TheTreePanelShowsEveryNameWhole) {
 }
 
 }  // namespace
+
+}  // namespace motor_editor_test

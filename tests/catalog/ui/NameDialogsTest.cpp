@@ -32,13 +32,9 @@ class NameDialogs : public ::testing::Test {
     NameDialogs() {
         selectProgram(Program::Catalog);
         gnDisplayColors = 1L << 24;
-        gbNameEntryOkay = true;
-        gsNameEntryText.clear();
     }
     ~NameDialogs() override {
         gbNewEntryMode = false;
-        gbNameEntryOkay = true;
-        gsNameEntryText.clear();
         selectProgram(Program::Sizing);
     }
     testing_support::DialogScript dialogs;
@@ -65,9 +61,8 @@ TEST_F(NameDialogs, CaptionsByKindAndMode) {
         {7, true, "", ""},
     };
     for (const Case& c : cases) {
-        gnNameEntryKind = c.kind;
         gbNewEntryMode = c.newEntry;
-        frmNewDatabase dialog;
+        frmNewDatabase dialog(c.kind, "");
         EXPECT_EQ(dialog.windowTitle(), c.caption) << c.kind;
         EXPECT_EQ(child<QLabel>(dialog, "lblDatabase")->text(), c.prompt) << c.kind;
         EXPECT_EQ(child<QLineEdit>(dialog, "txtDatabase")->maxLength(), 35);
@@ -87,22 +82,18 @@ TEST_F(NameDialogs, OkayHandsBackTheNameWithoutOuterBlanks) {
         {"Kept", "", "Kept"},                     // empty box: the preset stays
     };
     for (const Case& c : cases) {
-        gnNameEntryKind = 3;
-        gsNameEntryText = c.preset;
-        gbNameEntryOkay = false;
         dialogs.queue([&c](QDialog& dialog) {
             auto* box = child<QLineEdit>(dialog, "txtDatabase");
             box->setText(QString::fromStdString(c.typed));
             child<QPushButton>(dialog, "vseCommand_0")->click();
         });
-        mSubShowNameEntryDialog();
-        EXPECT_TRUE(gbNameEntryOkay);
-        EXPECT_EQ(gsNameEntryText, c.expected) << "'" << c.typed << "'";
+        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, c.preset);
+        EXPECT_TRUE(entry.okay);
+        EXPECT_EQ(entry.name, c.expected) << "'" << c.typed << "'";
     }
 }
 
 TEST_F(NameDialogs, EnterIsOkayEscapeIsCancelAndTheCloseBoxChangesNothing) {
-    gnNameEntryKind = 5;
     gbNewEntryMode = true;
     dialogs.queue([](QDialog& dialog) {
         auto* box = child<QLineEdit>(dialog, "txtDatabase");
@@ -112,26 +103,26 @@ TEST_F(NameDialogs, EnterIsOkayEscapeIsCancelAndTheCloseBoxChangesNothing) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(box->text(), "K1");
     });
-    mSubShowNameEntryDialog();
-    EXPECT_EQ(gsNameEntryText, "K1");
-    EXPECT_TRUE(gbNameEntryOkay);
+    NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "");
+    EXPECT_EQ(entry.name, "K1");
+    EXPECT_TRUE(entry.okay);
 
+    // Shown K1, typed K2, left with Escape: Cancel, and the name shown comes back.
     dialogs.queue([](QDialog& dialog) {
         child<QLineEdit>(dialog, "txtDatabase")->setText("K2");
         press(dialog, Qt::Key_Escape);
     });
-    mSubShowNameEntryDialog();
-    EXPECT_FALSE(gbNameEntryOkay);
-    EXPECT_EQ(gsNameEntryText, "K1");
+    entry = frmNewDatabase::ask(kNameOfProductKey, "K1");
+    EXPECT_FALSE(entry.okay);
+    EXPECT_EQ(entry.name, "K1");
 
-    gbNameEntryOkay = true;
     dialogs.queue([](QDialog& dialog) {
         child<QLineEdit>(dialog, "txtDatabase")->setText("K3");
         dialog.close();
     });
-    mSubShowNameEntryDialog();
-    EXPECT_TRUE(gbNameEntryOkay);
-    EXPECT_EQ(gsNameEntryText, "K1");
+    entry = frmNewDatabase::ask(kNameOfProductKey, "K1");
+    EXPECT_TRUE(entry.okay);
+    EXPECT_EQ(entry.name, "K1");
 }
 
 TEST_F(NameDialogs, MotorFamilyShowsAndReturnsTheType) {
@@ -144,25 +135,22 @@ TEST_F(NameDialogs, MotorFamilyShowsAndReturnsTheType) {
         {10, 0, 10}, {18, 2, 18}, {12, 4, 12}, {200, 8, 17}, {99, 0, 99},
     };
     for (const Case& c : cases) {
-        gnMotorTypeID = c.typeIn;
-        gsNameEntryText = "Family";
-        frmMotorFamily dialog;
+        frmMotorFamily dialog({"Family", c.typeIn});
         EXPECT_TRUE(
             child<QRadioButton>(dialog, ("optMotorType_" + std::to_string(c.option)).c_str())
                 ->isChecked())
             << c.typeIn;
         EXPECT_EQ(child<QLineEdit>(dialog, "txtDatabase")->text(), "Family");
         child<QPushButton>(dialog, "vseCommand_0")->click();
-        EXPECT_EQ(gnMotorTypeID, c.typeOut) << c.typeIn;
+        EXPECT_EQ(dialog.entry().motorType, c.typeOut) << c.typeIn;
     }
 }
 
 TEST_F(NameDialogs, MotorFamilyCancelAndEmptyNameChangeNothing) {
     gbNewEntryMode = false;
-    gnMotorTypeID = 10;
-    gsNameEntryText.clear();
+    FamilyEntry entry;
     {
-        frmMotorFamily dialog;
+        frmMotorFamily dialog({"", 10});
         EXPECT_EQ(dialog.windowTitle(), "Add/Modify Motor Family");
         EXPECT_EQ(child<QWidget>(dialog, "fraFrame")->property("title").toString(),
                   "Select Motor Type");
@@ -170,15 +158,17 @@ TEST_F(NameDialogs, MotorFamilyCancelAndEmptyNameChangeNothing) {
         child<QRadioButton>(dialog, "optMotorType_6")->click();
         testing_support::saveScreenshot(dialog, "Motalog-frmMotorFamily-modify");
         child<QPushButton>(dialog, "vseCommand_1")->click();
+        entry = dialog.entry();
     }
-    EXPECT_EQ(gsNameEntryText, "");
-    EXPECT_EQ(gnMotorTypeID, 10);
+    EXPECT_EQ(entry.name, "");
+    EXPECT_EQ(entry.motorType, 10);
     {
-        frmMotorFamily dialog;
+        frmMotorFamily dialog({"", 10});
         child<QRadioButton>(dialog, "optMotorType_6")->click();
         child<QPushButton>(dialog, "vseCommand_0")->click();
+        entry = dialog.entry();
     }
-    EXPECT_EQ(gnMotorTypeID, 10);
+    EXPECT_EQ(entry.motorType, 10);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "tests/support/ui/Screenshots.h"
 #include "tests/support/ui/WindowLayout.h"
 
+namespace overview_datasheet_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::typeAndOkay;
 using testing_support::child;
@@ -619,3 +621,5 @@ TEST_F(CatalogViews, AWindowShowsWhatWasSelectedWhenItOpened) {
 }
 
 }  // namespace
+
+}  // namespace overview_datasheet_test

@@ -23,6 +23,8 @@
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/catalog/ui/PersonTyping.h"
 
+namespace typed_entry_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::cellText;
 using catalog_ui_testing::clickCell;
@@ -516,3 +518,5 @@ TEST_F(TypedEntry, AFailedSaveSaysTheEditsAreStillInTheWindow) {
         w.reject();
     });
 }
+
+}  // namespace typed_entry_test

@@ -18,6 +18,8 @@
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/support/ui/WindowLayout.h"
 
+namespace window_layout_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using testing_support::child;
 
@@ -129,3 +131,5 @@ INSTANTIATE_TEST_SUITE_P(Windows, CatalogWindowLayout, ::testing::ValuesIn(kWind
                          });
 
 }  // namespace
+
+}  // namespace window_layout_test

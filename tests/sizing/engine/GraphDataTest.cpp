@@ -14,6 +14,8 @@
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
+namespace graph_data_test {
+
 namespace {
 
 using rotary_axis::buildRotaryAxis;
@@ -199,3 +201,5 @@ TEST_F(GraphData, AxisThatFailsItsCheckHasNoPoints) {
 }
 
 }  // namespace
+
+}  // namespace graph_data_test

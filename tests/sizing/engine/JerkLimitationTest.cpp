@@ -8,6 +8,8 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/engine/ProfileForTests.h"
 
+namespace jerk_limitation_test {
+
 namespace {
 
 using engine_testing::addAxis;
@@ -187,3 +189,5 @@ TEST_F(SegmentJerks, AbsentAxis) {
 }
 
 }  // namespace
+
+}  // namespace jerk_limitation_test

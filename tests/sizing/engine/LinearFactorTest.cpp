@@ -11,6 +11,8 @@
 #include "sizing/engine/basUnitConversion.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
+namespace linear_factor_test {
+
 namespace {
 
 using engine_testing::SystemData;
@@ -166,3 +168,5 @@ TEST_F(LinearFactor, LoadSideMechanismDecides) {
 }
 
 }  // namespace
+
+}  // namespace linear_factor_test

@@ -11,6 +11,8 @@
 #include "tests/sizing/engine/ProfileForTests.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
+namespace motion_mode_switch_test {
+
 namespace {
 
 using engine_testing::SystemData;
@@ -172,3 +174,5 @@ TEST(MotionModeAbsent, ConversionsOfAnAbsentAxisDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace motion_mode_switch_test

@@ -13,6 +13,8 @@
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
+namespace motor_comparison_test {
+
 namespace {
 
 namespace axis = leadscrew_axis;
@@ -346,3 +348,5 @@ TEST_F(MotorComparison, AnalysisOfSeveralWarnings) {
 }
 
 }  // namespace
+
+}  // namespace motor_comparison_test

@@ -4,6 +4,8 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/engine/ProfileForTests.h"
 
+namespace profile_accessors_test {
+
 namespace {
 
 using engine_testing::addAxis;
@@ -107,3 +109,5 @@ TEST_F(ProfileAccessors, FlagIsSetOnlyByExactlyOne) {
 }
 
 }  // namespace
+
+}  // namespace profile_accessors_test

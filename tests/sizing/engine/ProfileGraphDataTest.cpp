@@ -16,6 +16,8 @@
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
+namespace profile_graph_data_test {
+
 namespace {
 
 using rotary_axis::buildRotaryAxis;
@@ -257,3 +259,5 @@ TEST_F(AxisProfileGraphs, JerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
 }
 
 }  // namespace
+
+}  // namespace profile_graph_data_test

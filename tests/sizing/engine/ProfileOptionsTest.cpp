@@ -5,6 +5,8 @@
 #include "sizing/engine/basMotionMode.h"
 #include "tests/sizing/engine/ProfileForTests.h"
 
+namespace profile_options_test {
+
 namespace {
 
 using engine_testing::addAxis;
@@ -66,3 +68,5 @@ INSTANTIATE_TEST_SUITE_P(Table, JerkStore,
                                            JerkCase{-10, 0}));
 
 }  // namespace
+
+}  // namespace profile_options_test

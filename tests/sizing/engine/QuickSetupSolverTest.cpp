@@ -9,6 +9,8 @@
 #include "tests/sizing/engine/ProfileForTests.h"
 #include "tests/support/ScriptedMessages.h"
 
+namespace quick_setup_solver_test {
+
 namespace {
 
 using engine_testing::addAxis;
@@ -267,3 +269,5 @@ TEST_F(QuickSetupTest, UndefinedQuickSetupIsEmpty) {
 }
 
 }  // namespace
+
+}  // namespace quick_setup_solver_test

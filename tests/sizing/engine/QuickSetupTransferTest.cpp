@@ -11,6 +11,8 @@
 #include "tests/sizing/engine/ProfileForTests.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
+namespace quick_setup_transfer_test {
+
 namespace {
 
 using engine_testing::addAxis;
@@ -344,3 +346,5 @@ TEST_F(QuickSetupTransferProfile, LinearModeUsesLinearUnits) {
 }
 
 }  // namespace
+
+}  // namespace quick_setup_transfer_test

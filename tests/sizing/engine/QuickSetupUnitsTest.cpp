@@ -13,6 +13,8 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
+namespace quick_setup_units_test {
+
 namespace {
 
 constexpr int kAxis = 7;
@@ -185,3 +187,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace quick_setup_units_test

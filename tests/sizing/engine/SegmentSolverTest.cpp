@@ -6,6 +6,8 @@
 
 #include "sizing/engine/basVelocityProfile.h"
 
+namespace segment_solver_test {
+
 namespace {
 
 // Velocities, durations and accelerations here are exact binary fractions or small integers;
@@ -156,3 +158,5 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"r9 only velocities", {100, 100, 0, 0, 0}, false, {100, 100, 0, 0, 0}}));
 
 }  // namespace
+
+}  // namespace segment_solver_test

@@ -10,6 +10,8 @@
 #include "tests/sizing/engine/ProfileForTests.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
+namespace solved_profile_test {
+
 namespace {
 
 using engine_testing::addAxis;
@@ -170,3 +172,5 @@ TEST_F(ProfileInit, LinearProfileSolvesInRevolutions) {
 }
 
 }  // namespace
+
+}  // namespace solved_profile_test

@@ -9,6 +9,8 @@
 #include "tests/sizing/engine/ChainTestSupport.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
+namespace stage_rules_test {
+
 // The rules the stages share and their checks, each on one stage run on its own. Units as in
 // the hand-calculated cases: mm, N, g/cm³, chain scale (N mm, 1000 x kg m²), rev/s.
 
@@ -401,3 +403,5 @@ TEST_F(StageRules, NoStageRunsOutsideTheChain) {
 }
 
 }  // namespace
+
+}  // namespace stage_rules_test

@@ -13,6 +13,8 @@
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
+namespace torque_requirements_test {
+
 namespace {
 
 namespace axis = leadscrew_axis;
@@ -528,3 +530,5 @@ TEST_F(TorqueRequirements, MotorResultsByChoice) {
 }
 
 }  // namespace
+
+}  // namespace torque_requirements_test

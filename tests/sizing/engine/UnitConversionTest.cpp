@@ -342,6 +342,22 @@ TEST_F(UnitConversion, RotaryAndLinearThroughThePitch) {
     }
 }
 
+// A general velocity changes kind by the unit it is in and keeps its general type: 1200 rpm at
+// 0.2 rev/mm is 20 rev/s / 0.2 rev/mm = 100 mm/s (unit 12), and back to rpm (unit 11).
+TEST_F(UnitConversion, GeneralValueChangesKindByItsUnitAndKeepsItsType) {
+    const struct {
+        int unit;
+        double data;
+    } steps[] = {{12, 100}, {11, 1200}};
+    tParameter velocity = valueIn(4, 11, 1200);
+    for (const auto& step : steps) {
+        convertBetweenKinds(velocity, step.unit, 0.2, 43);
+        EXPECT_EQ(velocity.UnitType, 4) << step.unit;
+        EXPECT_EQ(velocity.UnitID, step.unit);
+        EXPECT_DOUBLE_EQ(velocity.Data, step.data);
+    }
+}
+
 TEST_F(UnitConversion, ZeroPitchGivesZero) {
     tParameter velocity = valueIn(5, 11, 1200);
     mSubConvertParameterToLinear(velocity, 12, 0, 43);

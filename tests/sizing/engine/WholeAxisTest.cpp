@@ -21,6 +21,8 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
+namespace whole_axis_test {
+
 namespace {
 
 constexpr int kAxis = 3;
@@ -492,3 +494,5 @@ TEST_F(WholeAxis, CouplingAndGearsGivenByWeight) {
 }
 
 }  // namespace
+
+}  // namespace whole_axis_test

@@ -14,6 +14,8 @@
 #include "sizing/report/ReportSections.h"
 #include "tests/sizing/report/RecordingReportTarget.h"
 
+namespace report_sections_test {
+
 namespace {
 
 constexpr int kAxis = 2;
@@ -222,3 +224,5 @@ TEST_F(ReportSectionsTest, DisclaimerIsRedAfterAnEmptyLine) {
 }
 
 }  // namespace
+
+}  // namespace report_sections_test

@@ -27,6 +27,8 @@
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace festo_placement_test {
+
 using testing_support::child;
 
 namespace {
@@ -311,3 +313,5 @@ TEST_F(FestoPlacement, ARefusedPlacementLeavesARefusedLoadAsEntered) {
 }
 
 }  // namespace
+
+}  // namespace festo_placement_test

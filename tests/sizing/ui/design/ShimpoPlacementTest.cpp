@@ -13,6 +13,8 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/DialogScript.h"
 
+namespace shimpo_placement_test {
+
 using testing_support::child;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(ShimpoPlacement, SevenMechanismsKeepTheReducerInTheClipboard) {
 }
 
 }  // namespace
+
+}  // namespace shimpo_placement_test

@@ -247,6 +247,19 @@ TEST_F(FileCommands, SaveAsThenSaveRoundTripWithABackupOnTheSecondSave) {
     EXPECT_EQ(savedTitle(mine), "Second save");
 }
 
+// The tree shows a file name of up to 25 characters whole, a longer one as its first 22 and "...".
+TEST_F(FileCommands, TheTreeCutsAFileNameLongerThan25Characters) {
+    queueNewApplication();
+    start();
+    fileDialogAnswers = {folder.file("Axes of the long line.Dat"),  // 25 characters
+                         folder.file("Axes of the longer line.Dat")};
+    trigger("mnuFileFunction_3");
+    EXPECT_EQ(find<QTreeWidget>("outTree")->topLevelItem(0)->text(0), "Axes of the long line.Dat");
+    trigger("mnuFileFunction_3");
+    // "Axes of the longer lin" is the first 22 of the 27 characters.
+    EXPECT_EQ(find<QTreeWidget>("outTree")->topLevelItem(0)->text(0), "Axes of the longer lin...");
+}
+
 TEST_F(FileCommands, AFailedSaveAsLeavesNameLabelTreeAndRecentListAsTheyWere) {
     startChanged();
     const std::string labelBefore = label();

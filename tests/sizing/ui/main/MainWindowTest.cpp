@@ -34,6 +34,8 @@
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace main_window_test {
+
 using testing_support::MainWindowTest;
 using testing_support::readTextFile;
 using testing_support::writeTextFile;
@@ -492,3 +494,5 @@ TEST_F(MainWindowTest, RecentFileToolOpensItsEntry) {
 }
 
 }  // namespace
+
+}  // namespace main_window_test

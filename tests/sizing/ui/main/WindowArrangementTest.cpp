@@ -24,6 +24,8 @@
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace window_arrangement_test {
+
 using testing_support::child;
 using testing_support::MainWindowTest;
 
@@ -225,3 +227,5 @@ TEST_F(WindowArrangement, MetricLeavesNothingOfTheWindowsBehindOverTheOneInFront
 }
 
 }  // namespace
+
+}  // namespace window_arrangement_test

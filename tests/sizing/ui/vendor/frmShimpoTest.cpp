@@ -36,7 +36,6 @@ class ShimpoWindow : public ::testing::Test {
     ShimpoWindow() {
         gnUnitSystem = 0;
         gbAllowInsert = gbAllowAppend = gbAllowReplace = true;
-        gnConfiguratorResult = kConfiguratorCancelled;
         mSubInitMechanismClipboard();
     }
 
@@ -95,7 +94,7 @@ TEST_F(ShimpoWindow, AttachToMotorHandsTheInitialReducerOver) {
     EXPECT_EQ(codeShown(*window), "VRAFD0501450000000");
     testing_support::saveScreenshot(*window, "frmShimpo-initial");
     child<QAction>(*window, "Okay")->trigger();
-    EXPECT_EQ(gnConfiguratorResult, kAttachToMotor);
+    EXPECT_EQ(window->configuratorResult(), kAttachToMotor);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(gtMechanismClipboard.Identifier, kServoReducer);
     EXPECT_EQ(gtMechanismClipboard.ProductKey, "VRAFD0501450000000");
@@ -127,7 +126,7 @@ TEST_P(ShimpoHandOffs, EndWithTheirResult) {
     pick(*window, "MnuModel", 1);   // NEV
     pick(*window, "MnuRatio", 11);  // NEV 09 - Double Reduction 9:1
     child<QAction>(*window, GetParam().tool)->trigger();
-    EXPECT_EQ(gnConfiguratorResult, GetParam().result);
+    EXPECT_EQ(window->configuratorResult(), GetParam().result);
     EXPECT_EQ(gtMechanismClipboard.Identifier, kRightAngleServoReducer);
     EXPECT_EQ(gtMechanismClipboard.ProductKey, "NEVAFD0901450000000");
     EXPECT_DOUBLE_EQ(gtMechanismClipboard.MechanismData[0].Data, 9);
@@ -142,12 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Tools, ShimpoHandOffs,
 TEST_F(ShimpoWindow, CancelAndTheCloseBoxHandNothingOver) {
     auto window = open();
     child<QAction>(*window, "Cancel")->trigger();
-    EXPECT_EQ(gnConfiguratorResult, kConfiguratorCancelled);
+    EXPECT_EQ(window->configuratorResult(), kConfiguratorCancelled);
     EXPECT_EQ(gtMechanismClipboard.Identifier, -1);
     window = open();
-    gnConfiguratorResult = kConfiguratorCancelled;
     window->close();
-    EXPECT_EQ(gnConfiguratorResult, kConfiguratorCancelled);
+    EXPECT_EQ(window->configuratorResult(), kConfiguratorCancelled);
     EXPECT_EQ(gtMechanismClipboard.Identifier, -1);
 }
 
@@ -173,7 +171,7 @@ TEST_F(ShimpoWindow, HandOffWithoutARowIsRefusedAndTheWindowStays) {
     child<QAction>(*window, "Okay")->trigger();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, kFrameRatioRefusal);
-    EXPECT_EQ(gnConfiguratorResult, kConfiguratorCancelled);
+    EXPECT_EQ(window->configuratorResult(), kConfiguratorCancelled);
     EXPECT_EQ(gtMechanismClipboard.Identifier, -1);
     EXPECT_TRUE(window->isVisible());
 }
@@ -189,7 +187,7 @@ TEST_F(ShimpoWindow, WithoutTheDataFileOnlyCancelEndsIt) {
     EXPECT_EQ(messages.shown()[2].text, kFrameRatioRefusal);
     EXPECT_TRUE(window->isVisible());
     child<QAction>(*window, "Cancel")->trigger();
-    EXPECT_EQ(gnConfiguratorResult, kConfiguratorCancelled);
+    EXPECT_EQ(window->configuratorResult(), kConfiguratorCancelled);
 }
 
 TEST_F(ShimpoWindow, ModificationLettersAndTheirWarnings) {

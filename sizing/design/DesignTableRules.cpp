@@ -1,4 +1,4 @@
-#include "sizing/ui/design/DesignTableRules.h"
+#include "sizing/design/DesignTableRules.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -122,23 +122,8 @@ bool convertThroughFactor(const tMechanism& mechanism, tParameter& parameter, in
                      .code = 2002});
         return false;
     }
-    const int general = parameter.UnitType;
-    const bool velocity = general == kUnitTypeGeneralVelocity;
-    // The record is marked with the kind it is in now; the conversion gives it the other kind.
-    if (mbFctIsRotaryUnit(parameter.UnitID)) {
-        parameter.UnitType = velocity ? kUnitTypeRotaryVelocity : kUnitTypeRotaryAcceleration;
-        mSubConvertParameterToLinear(parameter, unit, factor, factorUnit);
-    } else {
-        parameter.UnitType = velocity ? kUnitTypeLinearVelocity : kUnitTypeLinearAcceleration;
-        mSubConvertParameterToRotary(parameter, unit, factor, factorUnit);
-    }
-    parameter.UnitType = general;
+    convertBetweenKinds(parameter, unit, factor, factorUnit);
     return true;
-}
-
-bool sameKind(int from, int to) {
-    return (mbFctIsLinearUnit(from) && mbFctIsLinearUnit(to)) ||
-           (mbFctIsRotaryUnit(from) && mbFctIsRotaryUnit(to));
 }
 
 }  // namespace
@@ -285,7 +270,7 @@ bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int n
     const bool generalKind = parameter.UnitType == kUnitTypeGeneralVelocity ||
                              parameter.UnitType == kUnitTypeGeneralAcceleration;
     if (mbFctIsLinearMechanism(mechanism.Identifier) && generalKind &&
-        !sameKind(parameter.UnitID, unit)) {
+        !sameUnitKind(parameter.UnitID, unit)) {
         if (!convertThroughFactor(mechanism, parameter, unit)) return false;
     } else {
         mSubConvertParameterUnit(parameter, unit);
