@@ -20,6 +20,8 @@
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace menu_keys_test {
+
 using testing_support::child;
 using testing_support::MainWindowTest;
 
@@ -115,3 +117,5 @@ INSTANTIATE_TEST_SUITE_P(UnitsAndAxis, MenuKeys,
                          ::testing::Values(MenuKey{Qt::Key_U, "mnuUnits"},
                                            MenuKey{Qt::Key_A, "mnuAxis"}),
                          [](const auto& info) { return std::string(info.param.menu); });
+
+}  // namespace menu_keys_test
