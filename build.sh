@@ -73,7 +73,7 @@ case "$mode" in
         echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
       $sudo locale-gen >/dev/null
     fi
-    suites=(platform common sizing_foundation sizing_appfile sizing_vendor catalog_data
+    suites=(platform common sizing_foundation sizing_appfile sizing_vendor sizing_design catalog_data
             sizing_report sizing_report_ui catalog_ui sizing_ui_design sizing_ui_profile
             sizing_ui_options)
     mkdir -p build/test-de

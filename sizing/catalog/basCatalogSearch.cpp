@@ -81,9 +81,16 @@ std::map<int, std::vector<DriveRow>> readDrives(dao::Database& db, int manufactu
     return drives;
 }
 
+// The storage of the last family's curve rows, taken up by the next family read: a family's
+// curve rows run to thousands, and memory mapped and touched afresh for every family of a
+// catalog costs more than reading them.
+std::vector<PerformanceRow> spareCurveRows;
+
 FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
                       const std::string& family) {
     FamilyRows result;
+    result.curves = std::move(spareCurveRows);
+    result.curves.clear();
     try {
         const catalog_access::FamilyRow ids =
             catalog_access::resolveFamily(db, manufacturer, family);
@@ -98,15 +105,13 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
             result.implausible.push_back(motor.values.ProductKey);
             return true;
         });
-        PerformanceRows curves =
-            readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id});
         // Curves that cannot be read would pass the family's motors untested.
-        if (curves.status == ReadStatus::Unreadable) {
+        if (readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id}, result.curves) ==
+            ReadStatus::Unreadable) {
             result.motors.clear();
             result.status = ReadStatus::Unreadable;
             return result;
         }
-        result.curves = std::move(curves.rows);
         // The query orders by motor and drive; the lookup relies on that order whatever the
         // catalog holds.
         if (!std::is_sorted(result.curves.begin(), result.curves.end(), byMotorAndDrive))
@@ -349,6 +354,7 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
         result.cancelled = true;
         result.final = true;
     }
+    spareCurveRows = std::move(family.curves);
     if (result.final) {
         rateFoundMotors(aList, request.loadInertia, request.brake);
         // One warning for the search, after its last call, however many families it read.

@@ -120,16 +120,24 @@ int curvePointCount(const PerformanceCurve& aCurve) { return static_cast<int>(aC
 PerformanceRows readPerformanceRows(dao::Database& db, const std::string& sql,
                                     const std::vector<dao::Value>& params) {
     PerformanceRows result;
-    try {
-        auto rows = db.prepare(sql);
-        rows->start(params);
-        const PointColumns columns(*rows);
-        while (rows->next()) result.rows.push_back(readRow(*rows, columns));
-    } catch (const dao::DbError&) {
-        result.rows.clear();
-        if (!curvesPredateCatalog(db)) result.status = ReadStatus::Unreadable;
-    }
+    result.status = readPerformanceRows(db, sql, params, result.rows);
     return result;
+}
+
+ReadStatus readPerformanceRows(dao::Database& db, const std::string& sql,
+                               const std::vector<dao::Value>& params,
+                               std::vector<PerformanceRow>& rows) {
+    rows.clear();
+    try {
+        auto query = db.prepare(sql);
+        query->start(params);
+        const PointColumns columns(*query);
+        while (query->next()) rows.push_back(readRow(*query, columns));
+    } catch (const dao::DbError&) {
+        rows.clear();
+        if (!curvesPredateCatalog(db)) return ReadStatus::Unreadable;
+    }
+    return ReadStatus::Read;
 }
 
 PerformanceRows readMotorDriveCurveRows(dao::Database& db, int nMotorID, int nDriveID) {

@@ -49,6 +49,10 @@ struct PerformanceRows {
 // The rows a performance query returns, in its order.
 PerformanceRows readPerformanceRows(dao::Database& db, const std::string& sql,
                                     const std::vector<dao::Value>& params);
+// The same into `rows`, whose storage is reused; returns whether the query could run.
+ReadStatus readPerformanceRows(dao::Database& db, const std::string& sql,
+                               const std::vector<dao::Value>& params,
+                               std::vector<PerformanceRow>& rows);
 
 // Every curve row of one motor and drive, in ascending speed.
 PerformanceRows readMotorDriveCurveRows(dao::Database& db, int nMotorID, int nDriveID);

@@ -12,8 +12,8 @@
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "common/ui/FormHelpers.h"
+#include "sizing/design/DesignTableRules.h"
 #include "sizing/foundation/basLookupTables.h"
-#include "sizing/ui/design/DesignTableRules.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/ui/design/DesignTableRules.h"
+#include "sizing/design/DesignTableRules.h"
 
 class ParameterGrid : public QTableWidget {
     Q_OBJECT

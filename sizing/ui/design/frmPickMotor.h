@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "sizing/ui/design/DesignTableRules.h"
+#include "sizing/design/DesignTableRules.h"
 
 class QComboBox;
 class QListWidget;

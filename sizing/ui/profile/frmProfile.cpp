@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cctype>
@@ -497,7 +498,11 @@ void frmProfile::jerkInputLeft() {
     bool active = false;
     if (mnFctGetJerkLimitation(axis(), active) == percent && active) return;
     mSubStoreJerkLimitation(axis(), percent, true);
-    redrawGraphs();
+    // The box is left while Qt moves the focus, for instance into a menu it is opening from its
+    // Alt key. Drawing yields to pending events, and a key among them can close that menu before
+    // Qt has finished opening it, which Qt does not survive: the graphs are drawn once the focus
+    // has moved.
+    QTimer::singleShot(0, this, &frmProfile::redrawGraphs);
 }
 
 void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {

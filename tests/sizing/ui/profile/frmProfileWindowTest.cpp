@@ -284,6 +284,8 @@ TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt)
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &leave);
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 50);
+    // The graphs follow once the focus has moved, in the next round of events.
+    QCoreApplication::processEvents();
     const double half = largestValue(points("grpTorque"));
     EXPECT_NEAR(half, engineLargest(), 1e-9);
     // Half the ramp in S-curves: the peak is 1 / (1 - 0.25) = 4/3 of the plain ramp.

@@ -8,12 +8,12 @@
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
+#include "sizing/design/DesignTableRules.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basParameterRecords.h"
-#include "sizing/ui/design/DesignTableRules.h"
-#include "tests/sizing/ui/design/DemoAxisFixture.h"
+#include "tests/sizing/design/DemoAxisFixture.h"
 
 namespace design_table_rules_test {
 

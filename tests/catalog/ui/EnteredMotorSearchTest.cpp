@@ -25,6 +25,8 @@
 #include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/ui/Screenshots.h"
 
+namespace entered_motor_search_test {
+
 using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::typed;
 using catalog_ui_testing::typeIntoCell;
@@ -193,3 +195,5 @@ TEST_F(CatalogWindowTest, AMotorEnteredThroughTheWindowsIsFoundByTheSearchWithIt
 }
 
 }  // namespace
+
+}  // namespace entered_motor_search_test

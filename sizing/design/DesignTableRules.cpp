@@ -1,4 +1,4 @@
-#include "sizing/ui/design/DesignTableRules.h"
+#include "sizing/design/DesignTableRules.h"
 
 #include <algorithm>
 #include <cstddef>

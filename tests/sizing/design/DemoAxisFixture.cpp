@@ -1,4 +1,4 @@
-#include "tests/sizing/ui/design/DemoAxisFixture.h"
+#include "tests/sizing/design/DemoAxisFixture.h"
 
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
