@@ -343,7 +343,7 @@ void MDIMain::relayoutOverviews() {
 }
 
 void MDIMain::Form_Load() {
-    mbFirstActivation = true;
+    firstActivation_ = true;
     mSubWait(kStartupWait);
     gnDisplayColors =
         mnFctGetNumberOfColors(startupWindowShown() ? static_cast<QWidget&>(startupWindow())
@@ -383,8 +383,8 @@ void MDIMain::Form_Load() {
     });
     unloadStartupWindow();
     QTimer::singleShot(0, this, [this] {
-        if (!Form_Activate() && !mbEnded) {
-            mbEnded = true;
+        if (!Form_Activate() && !ended_) {
+            ended_ = true;
             QCoreApplication::exit(1);
         }
     });
@@ -393,7 +393,7 @@ void MDIMain::Form_Load() {
 bool MDIMain::Form_Activate() {
     // An activation raised while the first one lets events run is part of it: the catalogs
     // open once.
-    if (!mbFirstActivation || activating_) return true;
+    if (!firstActivation_ || activating_) return true;
     activating_ = true;
     const bool activated = firstActivation();
     activating_ = false;
@@ -414,7 +414,7 @@ bool MDIMain::firstActivation() {
         platform::doEvents();
     }
     setStatusText(QString());
-    mbFirstActivation = false;
+    firstActivation_ = false;
     fitTreePanel();
     applyEnablingRules();
     if (gaUserDbNames.empty()) mnuFileFunction_Click(0);
@@ -434,8 +434,8 @@ void MDIMain::fitTreePanel() {
 }
 
 void MDIMain::closeEvent(QCloseEvent* event) {
-    if (!mbEnded) {
-        mbEnded = true;
+    if (!ended_) {
+        ended_ = true;
         mSubWriteIniFile(gsAppPath + "Motalog.Ini");
         mSubCloseAllWindows();
         mSubCloseCatalogDatabases(true);

@@ -99,9 +99,9 @@ class MDIMain : public QMainWindow {
     std::vector<QAction*> tools_;
     QAction* windowListSeparator_ = nullptr;
     std::vector<QAction*> listedWindows_;
-    bool mbFirstActivation = true;
+    bool firstActivation_ = true;
     bool activating_ = false;
-    bool mbEnded = false;
+    bool ended_ = false;
 };
 
 // Makes the catalog program's windows serve its data routines: the name entry dialog and the

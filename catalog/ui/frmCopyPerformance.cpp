@@ -59,13 +59,13 @@ frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* paren
     connect(cmdOkay, &QPushButton::clicked, this, &frmCopyPerformance::okay);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    msSourceDatabase = editor_.msFctGetCurrentDatabaseFilename();
-    mnSourceManufacturerID = editor_.mnFctGetCurrentManufacturerInfo(msSourceManufacturer);
+    sourceDatabase_ = editor_.msFctGetCurrentDatabaseFilename();
+    sourceManufacturerID_ = editor_.mnFctGetCurrentManufacturerInfo(sourceManufacturer_);
     int position = -1;
-    editor_.mnFctGetProductFamilies(maSourceFamilyNames, maSourceFamilyIDs, position);
+    editor_.mnFctGetProductFamilies(sourceFamilyNames_, sourceFamilyIDs_, position);
     {
         QSignalBlocker block(cboProductFamily);
-        for (const std::string& family : maSourceFamilyNames) cboProductFamily->addItem(qs(family));
+        for (const std::string& family : sourceFamilyNames_) cboProductFamily->addItem(qs(family));
         cboProductFamily->setCurrentIndex(-1);
     }
     cboProductFamily->setCurrentIndex(position);
@@ -83,15 +83,15 @@ bool frmCopyPerformance::mbFctFillSourceProductKeys() {
         cboProductKey->clear();
     }
     const int family = cboProductFamily->currentIndex();
-    if (family < 0 || family >= static_cast<int>(maSourceFamilyIDs.size())) return false;
-    mnFctReadMotors(msSourceDatabase, gaUserDbNames, gaUserDbs, mnSourceManufacturerID,
-                    maSourceFamilyIDs[family], maSourceProductKeys, maSourceProductKeyIDs);
+    if (family < 0 || family >= static_cast<int>(sourceFamilyIDs_.size())) return false;
+    mnFctReadMotors(sourceDatabase_, gaUserDbNames, gaUserDbs, sourceManufacturerID_,
+                    sourceFamilyIDs_[family], sourceProductKeys_, sourceProductKeyIDs_);
     {
         QSignalBlocker block(cboProductKey);
-        for (const std::string& key : maSourceProductKeys) cboProductKey->addItem(qs(key));
+        for (const std::string& key : sourceProductKeys_) cboProductKey->addItem(qs(key));
         cboProductKey->setCurrentIndex(-1);
     }
-    if (maSourceProductKeys.empty()) return false;
+    if (sourceProductKeys_.empty()) return false;
     cboProductKey->setCurrentIndex(0);
     return true;
 }
@@ -99,29 +99,29 @@ bool frmCopyPerformance::mbFctFillSourceProductKeys() {
 void frmCopyPerformance::productKeyChosen() {
     const std::string family = cboProductFamily->currentText().toStdString();
     const std::string key = cboProductKey->currentText().toStdString();
-    mnFctReadMotorDrives(msSourceDatabase, gaUserDbNames, gaUserDbs, msSourceManufacturer, family,
-                         key, maSourceDrives);
+    mnFctReadMotorDrives(sourceDatabase_, gaUserDbNames, gaUserDbs, sourceManufacturer_, family,
+                         key, sourceDrives_);
     {
         QSignalBlocker block(cboDrives);
         cboDrives->clear();
-        for (const tDrive& d : maSourceDrives)
+        for (const tDrive& d : sourceDrives_)
             cboDrives->addItem(qs(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
         if (cboDrives->count() > 0) cboDrives->setCurrentIndex(0);
     }
-    const bool drives = !maSourceDrives.empty();
+    const bool drives = !sourceDrives_.empty();
     cboDrives->setEnabled(drives);
     lblMotor[2]->setEnabled(drives);
-    readCurve(drives ? maSourceDrives[0].ID : 0);
+    readCurve(drives ? sourceDrives_[0].ID : 0);
 }
 
 void frmCopyPerformance::driveChosen() {
     // The curve offered is the one of the drive the list shows.
     const int at = cboDrives->currentIndex();
-    if (at >= 0 && at < static_cast<int>(maSourceDrives.size())) readCurve(maSourceDrives[at].ID);
+    if (at >= 0 && at < static_cast<int>(sourceDrives_.size())) readCurve(sourceDrives_[at].ID);
 }
 
 void frmCopyPerformance::readCurve(int driveId) {
-    mnFctReadMotorPerformance(msSourceDatabase, gaUserDbNames, gaUserDbs, msSourceManufacturer,
+    mnFctReadMotorPerformance(sourceDatabase_, gaUserDbNames, gaUserDbs, sourceManufacturer_,
                               cboProductFamily->currentText().toStdString(),
                               cboProductKey->currentText().toStdString(), gaCopyPerformanceBuffer,
                               editor_.mbGetPeakPerformanceFlag(), driveId);

@@ -32,14 +32,14 @@ class frmCopyPerformance : public QDialog {
     void okay();
 
     frmMotorDataEntry& editor_;
-    std::string msSourceDatabase;
-    std::string msSourceManufacturer;
-    int mnSourceManufacturerID = 0;
-    std::vector<std::string> maSourceFamilyNames;
-    std::vector<int> maSourceFamilyIDs;
-    std::vector<std::string> maSourceProductKeys;
-    std::vector<int> maSourceProductKeyIDs;
-    std::vector<tDrive> maSourceDrives;
+    std::string sourceDatabase_;
+    std::string sourceManufacturer_;
+    int sourceManufacturerID_ = 0;
+    std::vector<std::string> sourceFamilyNames_;
+    std::vector<int> sourceFamilyIDs_;
+    std::vector<std::string> sourceProductKeys_;
+    std::vector<int> sourceProductKeyIDs_;
+    std::vector<tDrive> sourceDrives_;
 
     QComboBox* cboProductFamily;
     QComboBox* cboProductKey;

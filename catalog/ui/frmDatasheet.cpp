@@ -81,7 +81,7 @@ frmDatasheet::frmDatasheet(MDIMain& main, QWidget* parent)
     vsPrinter = new PagePreview(this);
     vsPrinter->setObjectName("vsPrinter");
     vsPrinter->setZoomPercent(defaultZoom());
-    imgReportHeader = reportHeaderPicture();
+    reportHeaderPicture_ = reportHeaderPicture();
 
     auto* top = new QHBoxLayout;
     top->addWidget(vseControl, 1);
@@ -100,22 +100,22 @@ int frmDatasheet::defaultZoom() const { return gbLargeScreen ? 85 : 60; }
 void frmDatasheet::determineMotor() {
     if (gbDatasheetRequest) {
         gbDatasheetRequest = false;
-        msDatabaseFile = gsDatasheetDatabase;
-        msManufacturer = gsDatasheetManufacturer;
-        msMotorFamily = gsDatasheetFamily;
-        msProductKey = gsDatasheetProductKey;
+        databaseFile_ = gsDatasheetDatabase;
+        manufacturer_ = gsDatasheetManufacturer;
+        motorFamily_ = gsDatasheetFamily;
+        productKey_ = gsDatasheetProductKey;
         return;
     }
     std::string database;
-    mSubGetTreeSelection(0, database, msManufacturer, msMotorFamily, msProductKey);
-    msDatabaseFile = msFctUserCatalogFile(database);
+    mSubGetTreeSelection(0, database, manufacturer_, motorFamily_, productKey_);
+    databaseFile_ = msFctUserCatalogFile(database);
 }
 
 // The request of an overview belongs to the window opened right after it.
 void frmDatasheet::takeShownItem() { determineMotor(); }
 
 void frmDatasheet::firstActivation() {
-    if (!mbFirstActivation) return;
+    if (!firstActivation_) return;
     platform::doEvents();
     if (tag() >= 1 && tag() < static_cast<int>(gaDatasheetSlots.size())) {
         const int node = gaDatasheetSlots[tag()].Node;
@@ -125,7 +125,7 @@ void frmDatasheet::firstActivation() {
     // The motor was determined when the window opened.
     mSubCreateDatasheet(true);
     main_.mSubCheckPrintButton();
-    mbFirstActivation = false;
+    firstActivation_ = false;
 }
 
 void frmDatasheet::releaseSlot() {
@@ -136,10 +136,10 @@ void frmDatasheet::releaseSlot() {
 void frmDatasheet::refreshFromCatalog() { mSubCreateDatasheet(true); }
 
 void frmDatasheet::followRename(const tCatalogRename& tRename) {
-    if (!mbFctFollowRename(tRename, msDatabaseFile, msManufacturer, msMotorFamily, msProductKey))
+    if (!mbFctFollowRename(tRename, databaseFile_, manufacturer_, motorFamily_, productKey_))
         return;
     // The caption is the product key's tree label, which the rename changed too.
-    if (tRename.Level == 4) setWindowTitle(QString::fromStdString(msProductKey));
+    if (tRename.Level == 4) setWindowTitle(QString::fromStdString(productKey_));
 }
 
 void frmDatasheet::mSubCreateDatasheet(bool bRefresh) {
@@ -240,7 +240,7 @@ void frmDatasheet::mSubWriteSheetHeader() {
     const PageSetup& setup = document_.setup();
     const double left = setup.left + document_.printableWidth() / 2 - kPictureWidth / 2;
     const QRectF picture(left, setup.top, kPictureWidth, kPictureHeight);
-    document_.drawPicture(imgReportHeader, picture);
+    document_.drawPicture(reportHeaderPicture_, picture);
     document_.setLeftMargin(kBodyLeftMargin);
     const double ruleY = picture.bottom() + 100;
     document_.drawRule(QPointF(kBodyLeftMargin - kRuleOverhang, ruleY),
@@ -252,20 +252,20 @@ void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
     mSubResetSheetFont();
     if (!bRefresh) determineMotor();
     mSubWriteSheetLine(msFctResText(54));
-    mSubWriteSheetTitle(msManufacturer);
+    mSubWriteSheetTitle(manufacturer_);
     mSubWriteSheetLine("");
     mSubWriteSheetLine(msFctResText(57));
-    mSubWriteSheetTitle(msMotorFamily);
+    mSubWriteSheetTitle(motorFamily_);
     mSubWriteSheetLine("");
     mSubWriteSheetLine(msFctResText(55));
-    mSubWriteSheetTitle(msProductKey);
+    mSubWriteSheetTitle(productKey_);
     mSubDrawSheetRule(150);
     mSubWriteSheetLine("");
     mSubWriteSheetLine(msFctResText(56));
 
     tMotorData motor;
-    if (!mbFctReadMotorData(msDatabaseFile, gaUserDbNames, gaUserDbs, msManufacturer, msMotorFamily,
-                            msProductKey, motor)) {
+    if (!mbFctReadMotorData(databaseFile_, gaUserDbNames, gaUserDbs, manufacturer_, motorFamily_,
+                            productKey_, motor)) {
         mSubWriteSheetTitle(msFctResText(68));
         return;
     }
@@ -279,8 +279,8 @@ void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
         mSubWriteSheetLine(sheetTableLine(row));
 
     std::vector<tMotorAddData> lines;
-    mnFctReadMotorAddData(msDatabaseFile, gaUserDbNames, gaUserDbs, msManufacturer, msMotorFamily,
-                          msProductKey, lines);
+    mnFctReadMotorAddData(databaseFile_, gaUserDbNames, gaUserDbs, manufacturer_, motorFamily_,
+                          productKey_, lines);
     if (!lines.empty()) {
         mSubDrawSheetRule(100);
         mSubWriteSheetLine("");

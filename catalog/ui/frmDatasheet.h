@@ -67,13 +67,13 @@ class frmDatasheet : public SlotForm {
     QAction* vseToolPrevPage;
     QAction* vseToolNextPage;
     PagePreview* vsPrinter;
-    QImage imgReportHeader;
+    QImage reportHeaderPicture_;
     std::unique_ptr<QPrinter> printer_;
     PagedDocument document_;
 
-    bool mbFirstActivation = true;
-    std::string msDatabaseFile;
-    std::string msManufacturer;
-    std::string msMotorFamily;
-    std::string msProductKey;
+    bool firstActivation_ = true;
+    std::string databaseFile_;
+    std::string manufacturer_;
+    std::string motorFamily_;
+    std::string productKey_;
 };

@@ -315,7 +315,7 @@ frmMotorDataEntry::frmMotorDataEntry(QWidget* parent)
     applyGreyScheme(*this,
                     {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseSubmit, vseModify[0],
                      vseModify[1], vseDelete, vseSetStandard, vseDeleteDrive, vseCopyPerformance,
-                     vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand0},
+                     vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
                     {});
     openAtMinimumSize(*this, 8100, 6585);
 }
@@ -340,9 +340,9 @@ void frmMotorDataEntry::buildWindow() {
     labels_.back()->setWordWrap(true);
     side->addWidget(labels_.back());
     vseUnitSetup = button("vseUnitSetup");
-    vseCommand0 = button("vseCommand_0");
+    vseCommand_0 = button("vseCommand_0");
     side->addWidget(vseUnitSetup);
-    side->addWidget(vseCommand0);
+    side->addWidget(vseCommand_0);
 
     auto* main = new QHBoxLayout(this);
     main->addWidget(tabMotorData, 1);
@@ -469,14 +469,14 @@ QWidget* frmMotorDataEntry::buildDrivesPage() {
     layout->addWidget(labels_.back());
     labels_.push_back(label("lblLabel_7"));
     layout->addWidget(labels_.back());
-    lblStandardDrive = label("lblLabel_8");
-    QFont big = lblStandardDrive->font();
+    lblLabel_8 = label("lblLabel_8");
+    QFont big = lblLabel_8->font();
     big.setPointSize(12);
     big.setBold(true);
-    lblStandardDrive->setFont(big);
-    lblStandardDrive->setStyleSheet("color: rgb(0, 0, 128);");
-    lblStandardDrive->setMinimumHeight(px(345));
-    layout->addWidget(lblStandardDrive);
+    lblLabel_8->setFont(big);
+    lblLabel_8->setStyleSheet("color: rgb(0, 0, 128);");
+    lblLabel_8->setMinimumHeight(px(345));
+    layout->addWidget(lblLabel_8);
     vseDrives = new QGroupBox;
     vseDrives->setObjectName("vseDrives");
     auto* drives = new QVBoxLayout(vseDrives);
@@ -604,7 +604,7 @@ void frmMotorDataEntry::setCaptions() {
         }
     vseMotor->setTitle(text(101));
     vseDrives->setTitle(text(123));
-    vseCommand0->setText(text(105));
+    vseCommand_0->setText(text(105));
     for (QPushButton* b : vseNew) b->setText(text(20));
     vseUnitSetup->setText(text(109));
     vseSubmit->setText(text(115));
@@ -637,7 +637,7 @@ void frmMotorDataEntry::connectControls() {
     for (int i = 0; i < 4; ++i)
         connect(vseNew[i], &QPushButton::clicked, this, [this, i] { newEntry(i); });
     connect(tabMotorData, &QTabWidget::currentChanged, this, &frmMotorDataEntry::tabSwitched);
-    connect(vseCommand0, &QPushButton::clicked, this, &frmMotorDataEntry::closeWithWrite);
+    connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorDataEntry::closeWithWrite);
     connect(vseUnitSetup, &QPushButton::clicked, this, &frmMotorDataEntry::unitSetup);
 
     connect(cboUnitSetup[0], &QComboBox::currentIndexChanged, this,
@@ -672,7 +672,7 @@ void frmMotorDataEntry::connectControls() {
 
 void frmMotorDataEntry::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (mbFirstActivation) firstActivation();
+    if (firstActivation_) firstActivation();
 }
 
 void frmMotorDataEntry::firstActivation() {
@@ -687,10 +687,10 @@ void frmMotorDataEntry::firstActivation() {
     mbFctFillManufacturers(selected.Manufacturer);
     mbFctFillFamilies(selected.Family);
     mbFctFillProductKeys(selected.ProductKey);
-    mnShownDatabase = std::max(0, cboDatabase->currentIndex());
-    mnShownManufacturer = std::max(0, cboManufacturer->currentIndex());
-    mnShownFamily = std::max(0, cboProductFamily->currentIndex());
-    mnShownProductKey = std::max(0, cboProductKey->currentIndex());
+    shownDatabase_ = std::max(0, cboDatabase->currentIndex());
+    shownManufacturer_ = std::max(0, cboManufacturer->currentIndex());
+    shownFamily_ = std::max(0, cboProductFamily->currentIndex());
+    shownProductKey_ = std::max(0, cboProductKey->currentIndex());
     mSubReadStandardData();
     mSubReadComment();
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
@@ -709,7 +709,7 @@ void frmMotorDataEntry::firstActivation() {
     unitTypeChosen(0);
     setWindowCaption();
     mSubSetNewButtons();
-    mbFirstActivation = false;
+    firstActivation_ = false;
 }
 
 tMotorNames frmMotorDataEntry::treeSelection() const {
@@ -749,43 +749,43 @@ void frmMotorDataEntry::mSubFillDatabases(const std::string& sName) {
 
 bool frmMotorDataEntry::mbFctFillManufacturers(const std::string& sName) {
     int count = 0;
-    maManufacturerNames.clear();
-    maManufacturerIDs.clear();
+    manufacturerNames_.clear();
+    manufacturerIDs_.clear();
     if (cboDatabase->currentIndex() >= 0) {
         count = mnFctReadManufacturers(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
-                                       maManufacturerNames, maManufacturerIDs);
+                                       manufacturerNames_, manufacturerIDs_);
     }
-    fillList(*cboManufacturer, maManufacturerNames, count, sName);
+    fillList(*cboManufacturer, manufacturerNames_, count, sName);
     return count > 0;
 }
 
 bool frmMotorDataEntry::mbFctFillFamilies(const std::string& sName) {
     int count = 0;
-    maFamilyNames.clear();
-    maFamilyIDs.clear();
+    familyNames_.clear();
+    familyIDs_.clear();
     const int manufacturer = cboManufacturer->currentIndex();
-    if (manufacturer >= 0 && manufacturer < static_cast<int>(maManufacturerIDs.size())) {
+    if (manufacturer >= 0 && manufacturer < static_cast<int>(manufacturerIDs_.size())) {
         count = mnFctReadFamilies(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
-                                  maManufacturerIDs[manufacturer], maFamilyNames, maFamilyIDs);
+                                  manufacturerIDs_[manufacturer], familyNames_, familyIDs_);
     }
-    fillList(*cboProductFamily, maFamilyNames, count, sName);
+    fillList(*cboProductFamily, familyNames_, count, sName);
     return count > 0;
 }
 
 bool frmMotorDataEntry::mbFctFillProductKeys(const std::string& sName) {
     int count = 0;
-    maProductKeyNames.clear();
-    maProductKeyIDs.clear();
+    productKeyNames_.clear();
+    productKeyIDs_.clear();
     const int manufacturer = cboManufacturer->currentIndex();
     const int family = cboProductFamily->currentIndex();
     if (manufacturer >= 0 && family >= 0 &&
-        manufacturer < static_cast<int>(maManufacturerIDs.size()) &&
-        family < static_cast<int>(maFamilyIDs.size())) {
+        manufacturer < static_cast<int>(manufacturerIDs_.size()) &&
+        family < static_cast<int>(familyIDs_.size())) {
         count = mnFctReadMotors(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
-                                maManufacturerIDs[manufacturer], maFamilyIDs[family],
-                                maProductKeyNames, maProductKeyIDs);
+                                manufacturerIDs_[manufacturer], familyIDs_[family],
+                                productKeyNames_, productKeyIDs_);
     }
-    fillList(*cboProductKey, maProductKeyNames, count, sName);
+    fillList(*cboProductKey, productKeyNames_, count, sName);
     return count > 0;
 }
 
@@ -796,15 +796,15 @@ void frmMotorDataEntry::keepShownMotorAfterFailure(QComboBox& list, int shownPos
 }
 
 void frmMotorDataEntry::upperListChanged(int level) {
-    if (mbFirstActivation) return;
+    if (firstActivation_) return;
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
-    int* shown[] = {&mnShownDatabase, &mnShownManufacturer, &mnShownFamily};
-    if (!mbMotorWritten && !newCommandRefill_) {
+    int* shown[] = {&shownDatabase_, &shownManufacturer_, &shownFamily_};
+    if (!motorWritten_ && !newCommandRefill_) {
         if (!leaveMotor()) {
             keepShownMotorAfterFailure(*lists[level], *shown[level]);
             return;
         }
-        mbMotorWritten = true;
+        motorWritten_ = true;
     }
     if (level == 0) {
         mbFctFillManufacturers("");
@@ -817,22 +817,22 @@ void frmMotorDataEntry::upperListChanged(int level) {
         if (cboProductKey->count() == 0) productKeyChanged();
     }
     clearPageFlags();
-    mbMotorWritten = false;
+    motorWritten_ = false;
     *shown[level] = lists[level]->currentIndex();
 }
 
 void frmMotorDataEntry::productKeyChanged() {
-    if (mbFirstActivation) return;
-    if (!mbMotorWritten && !newCommandRefill_ && !leaveMotor()) {
-        keepShownMotorAfterFailure(*cboProductKey, mnShownProductKey);
+    if (firstActivation_) return;
+    if (!motorWritten_ && !newCommandRefill_ && !leaveMotor()) {
+        keepShownMotorAfterFailure(*cboProductKey, shownProductKey_);
         return;
     }
-    mnShownDatabase = cboDatabase->currentIndex();
-    mnShownManufacturer = cboManufacturer->currentIndex();
-    mnShownFamily = cboProductFamily->currentIndex();
-    mnShownProductKey = cboProductKey->currentIndex();
+    shownDatabase_ = cboDatabase->currentIndex();
+    shownManufacturer_ = cboManufacturer->currentIndex();
+    shownFamily_ = cboProductFamily->currentIndex();
+    shownProductKey_ = cboProductKey->currentIndex();
     // A standard drive chosen for the motor left never serves another motor.
-    mnNewStandardDriveRow = -1;
+    newStandardDriveRow_ = -1;
     mSubReadStandardData();
     mSubReadComment();
     clearPageFlags();
@@ -841,10 +841,10 @@ void frmMotorDataEntry::productKeyChanged() {
 
 void frmMotorDataEntry::clearPageFlags() {
     drivesOrCurveStored_ = false;
-    mbAddDataLoaded = false;
-    mbCommentLoaded = false;
-    mbDrivesLoaded = false;
-    mbPerformanceLoaded = false;
+    addDataLoaded_ = false;
+    commentLoaded_ = false;
+    drivesLoaded_ = false;
+    performanceLoaded_ = false;
 }
 
 void frmMotorDataEntry::setWindowCaption() {
@@ -865,10 +865,10 @@ void frmMotorDataEntry::mSubSetNewButtons() {
 }
 
 tMotorNames frmMotorDataEntry::shownNames() const {
-    return {ss(cboDatabase->itemText(mnShownDatabase)),
-            ss(cboManufacturer->itemText(mnShownManufacturer)),
-            ss(cboProductFamily->itemText(mnShownFamily)),
-            ss(cboProductKey->itemText(mnShownProductKey))};
+    return {ss(cboDatabase->itemText(shownDatabase_)),
+            ss(cboManufacturer->itemText(shownManufacturer_)),
+            ss(cboProductFamily->itemText(shownFamily_)),
+            ss(cboProductKey->itemText(shownProductKey_))};
 }
 
 std::string frmMotorDataEntry::msFctGetCurrentDatabaseFilename() const {
@@ -877,18 +877,18 @@ std::string frmMotorDataEntry::msFctGetCurrentDatabaseFilename() const {
 
 int frmMotorDataEntry::mnFctGetCurrentManufacturerInfo(std::string& sManufacturer) const {
     const int at = cboManufacturer->currentIndex();
-    if (at < 0 || at >= static_cast<int>(maManufacturerIDs.size())) return 0;
-    sManufacturer = maManufacturerNames[at];
-    return maManufacturerIDs[at];
+    if (at < 0 || at >= static_cast<int>(manufacturerIDs_.size())) return 0;
+    sManufacturer = manufacturerNames_[at];
+    return manufacturerIDs_[at];
 }
 
 int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
                                                std::vector<int>& aIDs, int& nCurrentIndex) const {
     const int count = cboProductFamily->count();
-    aNames.assign(maFamilyNames.begin(),
-                  maFamilyNames.begin() + std::min<size_t>(count, maFamilyNames.size()));
-    aIDs.assign(maFamilyIDs.begin(),
-                maFamilyIDs.begin() + std::min<size_t>(count, maFamilyIDs.size()));
+    aNames.assign(familyNames_.begin(),
+                  familyNames_.begin() + std::min<size_t>(count, familyNames_.size()));
+    aIDs.assign(familyIDs_.begin(),
+                familyIDs_.begin() + std::min<size_t>(count, familyIDs_.size()));
     nCurrentIndex = cboProductFamily->currentIndex();
     return static_cast<int>(aNames.size());
 }
@@ -899,36 +899,36 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
         if (list->currentText().isEmpty()) return true;
     tMotorEdits edits;
     edits.Names = shownNames();
-    edits.Standard = mtMotor;
+    edits.Standard = motor_;
     // An edited comment is stored without blanks at its ends, and shown so.
     const std::string comment = msFctCommentToStore(ss(txtComment->toPlainText()), commentRead_);
     if (qs(comment) != txtComment->toPlainText()) txtComment->setPlainText(qs(comment));
     edits.Standard.Comment = comment;
-    edits.DrivesLoaded = mbDrivesLoaded;
-    edits.Drives = maDrives;
+    edits.DrivesLoaded = drivesLoaded_;
+    edits.Drives = drives_;
     edits.DrivesRead = drivesRead_;
-    edits.RemovedDriveIDs = maRemovedDriveIDs;
-    edits.NewStandardDriveRow = mnNewStandardDriveRow;
-    edits.AddDataLoaded = mbAddDataLoaded;
-    edits.AddData = maAddData;
+    edits.RemovedDriveIDs = removedDriveIDs_;
+    edits.NewStandardDriveRow = newStandardDriveRow_;
+    edits.AddDataLoaded = addDataLoaded_;
+    edits.AddData = addData_;
     edits.AddDataRead = addDataRead_;
-    edits.PerformanceLoaded = mbPerformanceLoaded;
-    edits.Points = maPerformance;
+    edits.PerformanceLoaded = performanceLoaded_;
+    edits.Points = performance_;
     edits.PointsRead = pointsRead_;
-    edits.PeakCurve = mbPeakCurve;
-    edits.PerformanceDriveID = mnPerformanceDriveID;
+    edits.PeakCurve = peakCurve_;
+    edits.PerformanceDriveID = performanceDriveID_;
     const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
     const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteMotorEdits(edits)) return false;
     drivesOrCurveStored_ = drivesOrCurveStored_ || storesDrivesOrCurve;
-    mtMotor.StandardDrive = edits.Standard.StandardDrive;
-    mtMotor.Comment = comment;
+    motor_.StandardDrive = edits.Standard.StandardDrive;
+    motor_.Comment = comment;
     commentRead_ = comment;
     addDataRead_ = edits.AddDataRead;
     pointsRead_ = edits.PointsRead;
-    mnNewStandardDriveRow = edits.NewStandardDriveRow;
+    newStandardDriveRow_ = edits.NewStandardDriveRow;
     // The drives just added now carry their stored IDs.
-    if (mbDrivesLoaded) mSubLoadDrives(true);
+    if (drivesLoaded_) mSubLoadDrives(true);
     return true;
 }
 
@@ -948,26 +948,25 @@ bool frmMotorDataEntry::leaveMotor() {
 }
 
 void frmMotorDataEntry::tabSwitched(int page) {
-    if (mbFirstActivation) return;
-    if (page == kPageAddData && !mbAddDataLoaded) {
+    if (firstActivation_) return;
+    if (page == kPageAddData && !addDataLoaded_) {
         mSubReadAdditionalData();
-        mbAddDataLoaded = true;
+        addDataLoaded_ = true;
     }
-    if (page == kPageComment && !mbCommentLoaded) {
+    if (page == kPageComment && !commentLoaded_) {
         mSubReadComment();
-        mbCommentLoaded = true;
+        commentLoaded_ = true;
     }
-    if ((page == kPageDrives || page == kPagePerformance) && !mbDrivesLoaded) {
+    if ((page == kPageDrives || page == kPagePerformance) && !drivesLoaded_) {
         mSubLoadDrives(false);
-        mbDrivesLoaded = true;
+        drivesLoaded_ = true;
     }
     if (page == kPagePerformance) {
-        if (!mbPerformanceLoaded) {
+        if (!performanceLoaded_) {
             mSubLoadPerformance(false);
-            mbPerformanceLoaded = true;
+            performanceLoaded_ = true;
         }
-        if (mnPerformanceDriveID <= 0 && !maDrives.empty())
-            mnPerformanceDriveID = selectedDriveID();
+        if (performanceDriveID_ <= 0 && !drives_.empty()) performanceDriveID_ = selectedDriveID();
     }
 }
 
@@ -1034,10 +1033,10 @@ void frmMotorDataEntry::unitSetup() {
     platform::runModalDialog(units);
     mSubRefreshAllWindows();
     mSubReadStandardData();
-    mSubLoadDrives(mbDrivesLoaded);
-    mbDrivesLoaded = true;
-    mSubLoadPerformance(mbPerformanceLoaded);
-    mbPerformanceLoaded = true;
+    mSubLoadDrives(drivesLoaded_);
+    drivesLoaded_ = true;
+    mSubLoadPerformance(performanceLoaded_);
+    performanceLoaded_ = true;
 }
 
 void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
@@ -1117,15 +1116,15 @@ void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
 void frmMotorDataEntry::mSubReadStandardData() {
     const auto& rows = standardDataRows();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) setCell(*vsfMotor, r, 1, "0", true);
-    mtMotor = tMotorData{};
+    motor_ = tMotorData{};
     const bool found =
         mbFctReadMotorData(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
                            ss(cboManufacturer->currentText()), ss(cboProductFamily->currentText()),
-                           ss(cboProductKey->currentText()), mtMotor);
-    if (!found) mtMotor = tMotorData{};
+                           ss(cboProductKey->currentText()), motor_);
+    if (!found) motor_ = tMotorData{};
     if (found) {
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            setCell(*vsfMotor, r, 1, qs(msFctFormatValue(mnFctStandardDataValue(mtMotor, rows[r]))),
+            setCell(*vsfMotor, r, 1, qs(msFctFormatValue(mnFctStandardDataValue(motor_, rows[r]))),
                     true);
             setCell(*vsfMotor, r, 2, qs(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
         }
@@ -1148,7 +1147,7 @@ void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
     if (row < 0 || row >= static_cast<int>(rows.size())) return;
     // A value left as shown keeps its exact stored value; only a changed one is taken.
     if (typed != cell(*vsfMotor, row, 1)) {
-        const std::string shown = msFctTakeStandardDataEntry(mtMotor, rows[row], ss(typed));
+        const std::string shown = msFctTakeStandardDataEntry(motor_, rows[row], ss(typed));
         setCell(*vsfMotor, row, 1, qs(shown), true);
     }
     mSubWriteCurrentMotor();
@@ -1165,8 +1164,8 @@ void frmMotorDataEntry::mSubReadAdditionalData() {
     unitTypeChosen(0);
     const tMotorNames names = shownNames();
     mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                          names.Family, names.ProductKey, maAddData);
-    addDataRead_ = maAddData;
+                          names.Family, names.ProductKey, addData_);
+    addDataRead_ = addData_;
     mSubFillAddDataList();
     // Another motor's rows: no line is chosen, so Modify and Delete wait for a choice.
     setAddDataState(false, false);
@@ -1174,20 +1173,20 @@ void frmMotorDataEntry::mSubReadAdditionalData() {
 
 void frmMotorDataEntry::mSubFillAddDataList() {
     lstData->clear();
-    for (const tMotorAddData& row : maAddData)
+    for (const tMotorAddData& row : addData_)
         lstData->addItem(qs(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
 }
 
 void frmMotorDataEntry::unitTypeChosen(int entry) {
     if (entry < 0 || entry >= static_cast<int>(std::size(kAddDataUnitTypes))) return;
-    mnAddDataUnitType = kAddDataUnitTypes[entry].type;
-    mnAddDataUnit = defaultAddDataUnit(kAddDataUnitTypes[entry]);
+    addDataUnitType_ = kAddDataUnitTypes[entry].type;
+    addDataUnit_ = defaultAddDataUnit(kAddDataUnitTypes[entry]);
     mSubFillAddDataUnitCombo();
 }
 
 void frmMotorDataEntry::mSubFillAddDataUnitCombo() {
-    fillUnitList(*cboUnitSetup[1], mnAddDataUnitType, maAddDataUnits);
-    const int at = cboUnitSetup[1]->findText(qs(msFctGetUnitText(mnAddDataUnit)),
+    fillUnitList(*cboUnitSetup[1], addDataUnitType_, addDataUnits_);
+    const int at = cboUnitSetup[1]->findText(qs(msFctGetUnitText(addDataUnit_)),
                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0)
         cboUnitSetup[1]->setCurrentIndex(at);
@@ -1206,8 +1205,8 @@ void frmMotorDataEntry::mSubShowAddDataUnit(int nUnitType, int nUnitID) {
         break;
     }
     platform::doEvents();
-    for (int i = 0; i < static_cast<int>(maAddDataUnits.size()); ++i)
-        if (gaUnits[maAddDataUnits[i]].ID == nUnitID) cboUnitSetup[1]->setCurrentIndex(i);
+    for (int i = 0; i < static_cast<int>(addDataUnits_.size()); ++i)
+        if (gaUnits[addDataUnits_[i]].ID == nUnitID) cboUnitSetup[1]->setCurrentIndex(i);
 }
 
 void frmMotorDataEntry::unitOptionChosen(int option) {
@@ -1238,9 +1237,9 @@ bool frmMotorDataEntry::entryChecked(tMotorAddData& row) {
     const int unit = cboUnitSetup[1]->currentIndex();
     if (option == 0) row.UnitText = ss(txtDescription[2]->text());
     // A unit list showing no entry of its list gives the row no unit.
-    if (option == 1 && unit >= 0 && unit < static_cast<int>(maAddDataUnits.size())) {
-        row.UnitTypeID = mnAddDataUnitType;
-        row.UnitID = gaUnits[maAddDataUnits[unit]].ID;
+    if (option == 1 && unit >= 0 && unit < static_cast<int>(addDataUnits_.size())) {
+        row.UnitTypeID = addDataUnitType_;
+        row.UnitID = gaUnits[addDataUnits_[unit]].ID;
     }
     return true;
 }
@@ -1248,26 +1247,26 @@ bool frmMotorDataEntry::entryChecked(tMotorAddData& row) {
 void frmMotorDataEntry::submitAddData() {
     tMotorAddData row;
     if (!entryChecked(row)) return;
-    maAddData.push_back(row);
+    addData_.push_back(row);
     lstData->addItem(qs(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
 }
 
 void frmMotorDataEntry::modifyAddData() {
     const int at = lstData->currentRow();
-    if (at < 0 || at >= static_cast<int>(maAddData.size()) || !lstData->currentItem() ||
+    if (at < 0 || at >= static_cast<int>(addData_.size()) || !lstData->currentItem() ||
         !lstData->currentItem()->isSelected())
         return;
     if (vseModify[1]->isEnabled()) {
         tMotorAddData row;
         if (!entryChecked(row)) return;
-        maAddData[at] = row;
+        addData_[at] = row;
         mSubFillAddDataList();
         setAddDataState(false, true);
         lstData->setCurrentRow(at);
         return;
     }
     setAddDataState(true, true);
-    const tMotorAddData& row = maAddData[at];
+    const tMotorAddData& row = addData_[at];
     txtDescription[0]->setText(qs(row.Data));
     txtDescription[1]->setText(qs(row.Value));
     txtDescription[2]->setText(qs(row.UnitText));
@@ -1285,8 +1284,8 @@ void frmMotorDataEntry::cancelAddData() { setAddDataState(false, true); }
 
 void frmMotorDataEntry::deleteAddData() {
     const int at = lstData->currentRow();
-    if (at < 0 || at >= static_cast<int>(maAddData.size())) return;
-    maAddData.erase(maAddData.begin() + at);
+    if (at < 0 || at >= static_cast<int>(addData_.size())) return;
+    addData_.erase(addData_.begin() + at);
     mSubFillAddDataList();
     setAddDataState(false, false);
 }
@@ -1310,15 +1309,15 @@ void frmMotorDataEntry::mSubInitDrivesGrid() {
 }
 
 void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
-    if (!bLoaded) fillUnitList(*cboTorqueUnit, 12, maTorqueUnits);
+    if (!bLoaded) fillUnitList(*cboTorqueUnit, 12, torqueUnits_);
     const tMotorNames names = shownNames();
     mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
-                         names.ProductKey, maDrives);
-    drivesRead_ = maDrives;
+                         names.ProductKey, drives_);
+    drivesRead_ = drives_;
     mSubFillDrivesGrid();
     double voltage = 0;
     const std::string name =
-        msFctGetDriveName(names.Database, gaUserDbNames, gaUserDbs, mtMotor.StandardDrive, voltage);
+        msFctGetDriveName(names.Database, gaUserDbNames, gaUserDbs, motor_.StandardDrive, voltage);
     showStandardDrive(name, voltage, false);
     const int unit = mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass());
     {
@@ -1328,22 +1327,22 @@ void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
         cboTorqueUnit->setCurrentIndex(at >= 0 ? at : (cboTorqueUnit->count() > 0 ? 0 : -1));
     }
     torqueUnitChosen();
-    maRemovedDriveIDs.clear();
+    removedDriveIDs_.clear();
 }
 
 void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltage,
                                           bool withZeroVoltage) {
     if (name.empty())
-        lblStandardDrive->setText("-");
+        lblLabel_8->setText("-");
     else if (voltage > 0 || withZeroVoltage)
-        lblStandardDrive->setText(qs(name + " - " + msFctFormatValue(voltage) + "V"));
+        lblLabel_8->setText(qs(name + " - " + msFctFormatValue(voltage) + "V"));
     else
-        lblStandardDrive->setText(qs(name));
+        lblLabel_8->setText(qs(name));
 }
 
 std::vector<tDrive> frmMotorDataEntry::shownDrives() const {
-    std::vector<tDrive> shown = maDrives;
-    const int unit = selectedUnit(*cboTorqueUnit, maTorqueUnits);
+    std::vector<tDrive> shown = drives_;
+    const int unit = selectedUnit(*cboTorqueUnit, torqueUnits_);
     if (unit > 0) mSubConvertDriveTorques(shown, unit);
     return shown;
 }
@@ -1366,12 +1365,12 @@ void frmMotorDataEntry::torqueUnitChosen() { mSubFillDrivesGrid(); }
 void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
     // The curve page is set up again from the catalog after a drive edit: its edits go there
     // first. A curve that cannot be stored stays held, to be stored with the motor.
-    if (mbPerformanceLoaded && !writeHeldCurve()) return;
-    mbPerformanceLoaded = false;
+    if (performanceLoaded_ && !writeHeldCurve()) return;
+    performanceLoaded_ = false;
 }
 
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
-    if (column == 0 && mbFctDriveNameTaken(maDrives, row, ss(typed))) {
+    if (column == 0 && mbFctDriveNameTaken(drives_, row, ss(typed))) {
         // The cell keeps the name it had.
         showMessage({.level = platform::kLevelWarning,
                      .textNumber = 38,
@@ -1379,8 +1378,7 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
                      .code = 2014});
         return;
     }
-    const bool renamingStandard =
-        column == 0 && cell(*vsfDrives, row, 0) == lblStandardDrive->text();
+    const bool renamingStandard = column == 0 && cell(*vsfDrives, row, 0) == lblLabel_8->text();
     // Stored before a new supply voltage reaches the stored points, so that voltage stays.
     keepHeldCurveBeforeDriveEdit();
     QString shown = typed;
@@ -1388,28 +1386,28 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
         const double value = mnFctLocaleVal(ss(typed));
         shown = qs(msFctFormatValue(value));
         // A supply voltage typed as it was leaves the points' bus voltage alone.
-        if (column == 1 && row < static_cast<int>(maDrives.size()) &&
+        if (column == 1 && row < static_cast<int>(drives_.size()) &&
             shown != cell(*vsfDrives, row, 1)) {
             const tMotorNames names = shownNames();
             mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                 names.Family, names.ProductKey, value, maDrives[row].ID);
+                                 names.Family, names.ProductKey, value, drives_[row].ID);
         }
     }
     setCell(*vsfDrives, row, column, shown, true);
-    if (renamingStandard) lblStandardDrive->setText(typed);
+    if (renamingStandard) lblLabel_8->setText(typed);
     mSubGetDrivesFromGrid();
 }
 
 void frmMotorDataEntry::mSubGetDrivesFromGrid() {
-    const int held = static_cast<int>(maDrives.size());
+    const int held = static_cast<int>(drives_.size());
     const std::vector<tDrive> shown = shownDrives();
-    const int torqueUnit = std::max(0, selectedUnit(*cboTorqueUnit, maTorqueUnits));
+    const int torqueUnit = std::max(0, selectedUnit(*cboTorqueUnit, torqueUnits_));
     bool appended = false;
     for (int r = 0; r < kDriveRows; ++r) {
         // A listed drive keeps every value whose cell the user left as shown; a new one is held
         // in the torque unit shown.
         const bool listed = r < held;
-        tDrive taken = listed ? maDrives[r] : tDrive{};
+        tDrive taken = listed ? drives_[r] : tDrive{};
         const tDrive seen = listed ? shown[r] : tDrive{};
         if (!listed) taken.TorqueUnitID = torqueUnit;
         taken.Name = ss(cell(*vsfDrives, r, 0));
@@ -1420,7 +1418,7 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         mbFctTakeCellValue(taken.MaxTorque, taken.TorqueUnitID, seen.MaxTorque, torqueUnit,
                            ss(cell(*vsfDrives, r, 3)));
         if (listed) {
-            maDrives[r] = taken;
+            drives_[r] = taken;
             continue;
         }
         bool filled = false;
@@ -1428,58 +1426,58 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         if (!filled) continue;
         if (taken.Name.empty()) taken.Name = "???";
         taken.ID = -1;
-        maDrives.push_back(taken);
+        drives_.push_back(taken);
         appended = true;
     }
     if (appended) {
         const tMotorNames names = shownNames();
-        maDrives.back().ID =
+        drives_.back().ID =
             mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                          names.Family, names.ProductKey, maDrives.back());
+                          names.Family, names.ProductKey, drives_.back());
         // Stored as it stands: only later edits of it are still to be written.
-        if (maDrives.back().ID > 0) {
-            drivesRead_.push_back(maDrives.back());
+        if (drives_.back().ID > 0) {
+            drivesRead_.push_back(drives_.back());
             drivesOrCurveStored_ = true;
         }
     }
     mSubFillDrivesGrid();
-    if (appended) moveToRowLater(*vsfDrives, std::min<int>(maDrives.size(), kDriveRows) - 1);
+    if (appended) moveToRowLater(*vsfDrives, std::min<int>(drives_.size(), kDriveRows) - 1);
 }
 
 void frmMotorDataEntry::deleteDrive() {
     const int row = vsfDrives->currentRow();
-    if (row < 0 || row >= static_cast<int>(maDrives.size())) return;
-    const tDrive gone = maDrives[row];
+    if (row < 0 || row >= static_cast<int>(drives_.size())) return;
+    const tDrive gone = drives_[row];
     if (gone.ID >= 1) {
-        maRemovedDriveIDs.push_back(gone.ID);
+        removedDriveIDs_.push_back(gone.ID);
         // The motor no longer names a drive it does not have.
-        if (gone.ID == mtMotor.StandardDrive) {
-            lblStandardDrive->setText("-");
-            mtMotor.StandardDrive = 0;
+        if (gone.ID == motor_.StandardDrive) {
+            lblLabel_8->setText("-");
+            motor_.StandardDrive = 0;
         }
         // The curve held for the drive goes with it.
-        if (gone.ID == mnPerformanceDriveID) mbPerformanceLoaded = false;
+        if (gone.ID == performanceDriveID_) performanceLoaded_ = false;
     }
-    maDrives.erase(maDrives.begin() + row);
+    drives_.erase(drives_.begin() + row);
     mSubFillDrivesGrid();
-    if (mbPerformanceLoaded) fillDrivesList();
+    if (performanceLoaded_) fillDrivesList();
 }
 
 void frmMotorDataEntry::setAsStandard() {
     const int row = vsfDrives->currentRow();
-    if (row < 0 || row >= static_cast<int>(maDrives.size())) {
+    if (row < 0 || row >= static_cast<int>(drives_.size())) {
         QApplication::beep();
         return;
     }
-    mtMotor.StandardDrive = 0;
-    mnNewStandardDriveRow = row;
+    motor_.StandardDrive = 0;
+    newStandardDriveRow_ = row;
     mSubWriteCurrentMotor();
-    for (const tDrive& d : maDrives) {
-        if (d.ID != mtMotor.StandardDrive || d.ID == 0) continue;
+    for (const tDrive& d : drives_) {
+        if (d.ID != motor_.StandardDrive || d.ID == 0) continue;
         showStandardDrive(d.Name, d.SupplyVoltage, true);
         return;
     }
-    lblStandardDrive->setText("???");
+    lblLabel_8->setText("???");
 }
 
 // ---- Performance --------------------------------------------------------------------------------
@@ -1499,7 +1497,7 @@ void frmMotorDataEntry::fillDrivesList() {
     QSignalBlocker block(cboDrives);
     cboDrives->clear();
     driveListIDs_.clear();
-    for (const tDrive& d : maDrives) {
+    for (const tDrive& d : drives_) {
         cboDrives->addItem(qs(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
         driveListIDs_.push_back(d.ID);
     }
@@ -1516,15 +1514,15 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
             QSignalBlocker block(optPeak[1]);
             optPeak[0]->setChecked(true);
         }
-        mbPeakCurve = false;
-        fillUnitList(*cboTorque, 12, maCurveTorqueUnits);
-        fillUnitList(*cboSpeed, 5, maSpeedUnits);
+        peakCurve_ = false;
+        fillUnitList(*cboTorque, 12, curveTorqueUnits_);
+        fillUnitList(*cboSpeed, 5, speedUnits_);
         mSubInitPerformanceGrid();
-        if (maDrives.empty()) {
+        if (drives_.empty()) {
             mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                 names.Family, names.ProductKey, maDrives);
+                                 names.Family, names.ProductKey, drives_);
         }
-        mnPerformanceDriveID = maDrives.empty() ? 0 : maDrives[0].ID;
+        performanceDriveID_ = drives_.empty() ? 0 : drives_[0].ID;
         {
             QSignalBlocker block(cboDrives);
             cboDrives->clear();
@@ -1537,9 +1535,9 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
         }
     }
     mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                              names.Family, names.ProductKey, maPerformance,
-                              optPeak[1]->isChecked(), selectedDriveID());
-    pointsRead_ = maPerformance;
+                              names.Family, names.ProductKey, performance_, optPeak[1]->isChecked(),
+                              selectedDriveID());
+    pointsRead_ = performance_;
     const std::pair<QComboBox*, int> defaults[] = {
         {cboTorque, mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass())},
         {cboSpeed, mnFctFindUnit(5, mnFctSelectedUnit(5), "NA")}};
@@ -1566,15 +1564,15 @@ int frmMotorDataEntry::selectedDriveID() const {
 
 double frmMotorDataEntry::selectedDriveVoltage() const {
     const int id = selectedDriveID();
-    for (const tDrive& d : maDrives)
+    for (const tDrive& d : drives_)
         if (d.ID == id) return d.SupplyVoltage;
     return 0;
 }
 
 std::vector<tMotorPerformance> frmMotorDataEntry::shownPoints() const {
-    std::vector<tMotorPerformance> shown = maPerformance;
-    mSubConvertPointUnits(shown, selectedUnit(*cboSpeed, maSpeedUnits),
-                          selectedUnit(*cboTorque, maCurveTorqueUnits));
+    std::vector<tMotorPerformance> shown = performance_;
+    mSubConvertPointUnits(shown, selectedUnit(*cboSpeed, speedUnits_),
+                          selectedUnit(*cboTorque, curveTorqueUnits_));
     return shown;
 }
 
@@ -1603,7 +1601,7 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
     grpGraph->setXRange(GraphRange{0, graph.SpeedMax});
     grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
     GraphSet set;
-    set.legend = text(mbPeakCurve ? 171 : 172);
+    set.legend = text(peakCurve_ ? 171 : 172);
     set.colour = graphPaletteColour(1);
     set.markers = true;
     for (size_t i = 0; i < graph.Speeds.size(); ++i)
@@ -1632,11 +1630,11 @@ void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& type
 }
 
 void frmMotorDataEntry::mSubGetPointsFromGrid() {
-    const int held = static_cast<int>(maPerformance.size());
+    const int held = static_cast<int>(performance_.size());
     const bool peak = optPeak[1]->isChecked();
     const double voltage = selectedDriveVoltage();
-    const int speedUnit = selectedUnit(*cboSpeed, maSpeedUnits);
-    const int torqueUnit = selectedUnit(*cboTorque, maCurveTorqueUnits);
+    const int speedUnit = selectedUnit(*cboSpeed, speedUnits_);
+    const int torqueUnit = selectedUnit(*cboTorque, curveTorqueUnits_);
     const std::vector<tMotorPerformance> shown = shownPoints();
     bool appended = false;
     // The list place of the point each grid row holds, for the cursor to follow it below.
@@ -1647,7 +1645,7 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
         if (!listed && cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0")
             continue;
         tMotorPerformance p =
-            listed ? maPerformance[r] : mtFctNewCurvePoint(maPerformance, speedUnit, torqueUnit);
+            listed ? performance_[r] : mtFctNewCurvePoint(performance_, speedUnit, torqueUnit);
         const tMotorPerformance seen = listed ? shown[r] : tMotorPerformance{};
         const bool speedChanged = mbFctTakeCellValue(p.Speed, p.SpeedUnitID, seen.Speed, speedUnit,
                                                      ss(cell(*vsfPerformance, r, 1)));
@@ -1658,15 +1656,15 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
         p.PeakCurve = peak;
         p.BusVoltage = voltage;
         if (listed) {
-            maPerformance[r] = p;
+            performance_[r] = p;
             continue;
         }
-        rowPoint[r] = static_cast<int>(maPerformance.size());
-        maPerformance.push_back(p);
+        rowPoint[r] = static_cast<int>(performance_.size());
+        performance_.push_back(p);
         appended = true;
     }
     // A point typed out of order takes its place at once, as the curve is read back.
-    const std::vector<int> place = maFctSortPointsBySpeed(maPerformance);
+    const std::vector<int> place = maFctSortPointsBySpeed(performance_);
     for (int r = 0; r < kPointRows; ++r)
         pointRowAfterSort_[r] = rowPoint[r] >= 0 ? place[rowPoint[r]] : r;
     mSubFillPerformanceGrid();
@@ -1682,10 +1680,10 @@ bool frmMotorDataEntry::writeHeldCurve() {
     tMotorEdits curve;
     curve.Names = shownNames();
     curve.PerformanceLoaded = true;
-    curve.Points = maPerformance;
+    curve.Points = performance_;
     curve.PointsRead = pointsRead_;
-    curve.PeakCurve = mbPeakCurve;
-    curve.PerformanceDriveID = mnPerformanceDriveID;
+    curve.PeakCurve = peakCurve_;
+    curve.PerformanceDriveID = performanceDriveID_;
     const bool stores = mbFctStoresDrivesOrCurve(curve);
     const catalog_rows::FailureNote editsKept(kEditsKeptText);
     if (!mbFctWriteHeldCurve(curve)) return false;
@@ -1695,23 +1693,23 @@ bool frmMotorDataEntry::writeHeldCurve() {
 }
 
 void frmMotorDataEntry::curveChanged() {
-    if (!mbPerformanceLoaded) return;
+    if (!performanceLoaded_) return;
     // A curve that cannot be stored stays shown: the choice of curve and drive goes back.
     if (!writeHeldCurve()) {
         QSignalBlocker peak(optPeak[1]);
         QSignalBlocker drives(cboDrives);
-        optPeak[mbPeakCurve ? 1 : 0]->setChecked(true);
-        const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), mnPerformanceDriveID);
+        optPeak[peakCurve_ ? 1 : 0]->setChecked(true);
+        const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), performanceDriveID_);
         if (at != driveListIDs_.end()) cboDrives->setCurrentIndex(int(at - driveListIDs_.begin()));
         return;
     }
-    mbPeakCurve = optPeak[1]->isChecked();
-    mnPerformanceDriveID = selectedDriveID();
+    peakCurve_ = optPeak[1]->isChecked();
+    performanceDriveID_ = selectedDriveID();
     const tMotorNames names = shownNames();
     mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                              names.Family, names.ProductKey, maPerformance, mbPeakCurve,
-                              mnPerformanceDriveID);
-    pointsRead_ = maPerformance;
+                              names.Family, names.ProductKey, performance_, peakCurve_,
+                              performanceDriveID_);
+    pointsRead_ = performance_;
     mSubFillPerformanceGrid();
 }
 
@@ -1725,14 +1723,14 @@ void frmMotorDataEntry::driveChosen() {
 }
 
 void frmMotorDataEntry::clearPerformance() {
-    maPerformance.clear();
+    performance_.clear();
     mSubFillPerformanceGrid();
 }
 
 void frmMotorDataEntry::deletePoint() {
     const int row = vsfPerformance->currentRow();
-    if (row < 0 || row >= static_cast<int>(maPerformance.size())) return;
-    maPerformance.erase(maPerformance.begin() + row);
+    if (row < 0 || row >= static_cast<int>(performance_.size())) return;
+    performance_.erase(performance_.begin() + row);
     mSubFillPerformanceGrid();
 }
 
@@ -1745,10 +1743,10 @@ bool frmMotorDataEntry::mbGetPeakPerformanceFlag() const { return optPeak[1]->is
 
 void frmMotorDataEntry::mSubCopyPerformanceProfile() {
     // Nothing is copied to a motor the window does not show.
-    if (!shownNames().complete() || !mbPerformanceLoaded) return;
-    maPerformance = gaCopyPerformanceBuffer;
+    if (!shownNames().complete() || !performanceLoaded_) return;
+    performance_ = gaCopyPerformanceBuffer;
     const double voltage = selectedDriveVoltage();
-    for (tMotorPerformance& p : maPerformance) p.BusVoltage = voltage;
+    for (tMotorPerformance& p : performance_) p.BusVoltage = voltage;
     // Copied points keep the units they were stored in; the page shows them in its own.
     mSubFillPerformanceGrid();
 }

@@ -145,43 +145,43 @@ class frmMotorDataEntry : public QDialog {
     void systemTimerTick();
 
     // Window state.
-    bool mbFirstActivation = true;
-    bool mbAddDataLoaded = false;
-    bool mbCommentLoaded = false;
-    bool mbDrivesLoaded = false;
-    bool mbPerformanceLoaded = false;
-    bool mbMotorWritten = false;
+    bool firstActivation_ = true;
+    bool addDataLoaded_ = false;
+    bool commentLoaded_ = false;
+    bool drivesLoaded_ = false;
+    bool performanceLoaded_ = false;
+    bool motorWritten_ = false;
     bool newCommandRefill_ = false;
-    int mnShownDatabase = 0;
-    int mnShownManufacturer = 0;
-    int mnShownFamily = 0;
-    int mnShownProductKey = 0;
-    std::vector<std::string> maManufacturerNames;
-    std::vector<int> maManufacturerIDs;
-    std::vector<std::string> maFamilyNames;
-    std::vector<int> maFamilyIDs;
-    std::vector<std::string> maProductKeyNames;
-    std::vector<int> maProductKeyIDs;
+    int shownDatabase_ = 0;
+    int shownManufacturer_ = 0;
+    int shownFamily_ = 0;
+    int shownProductKey_ = 0;
+    std::vector<std::string> manufacturerNames_;
+    std::vector<int> manufacturerIDs_;
+    std::vector<std::string> familyNames_;
+    std::vector<int> familyIDs_;
+    std::vector<std::string> productKeyNames_;
+    std::vector<int> productKeyIDs_;
 
-    tMotorData mtMotor;        // the shown motor's standard data as read, with the edits made
+    tMotorData motor_;         // the shown motor's standard data as read, with the edits made
     std::string commentRead_;  // the shown motor's comment as read or last stored
-    std::vector<tMotorAddData> maAddData;
+    std::vector<tMotorAddData> addData_;
     std::vector<tMotorAddData> addDataRead_;
-    int mnAddDataUnitType = 0;
-    int mnAddDataUnit = -1;
-    std::vector<int> maAddDataUnits;
-    std::vector<tDrive> maDrives;  // in their stored units, shown in the unit chosen
+    int addDataUnitType_ = 0;
+    int addDataUnit_ = -1;
+    std::vector<int> addDataUnits_;
+    std::vector<tDrive> drives_;  // in their stored units, shown in the unit chosen
     std::vector<tDrive> drivesRead_;
-    std::vector<int> maRemovedDriveIDs;
-    int mnNewStandardDriveRow = -1;
-    std::vector<int> maTorqueUnits;
-    std::vector<tMotorPerformance> maPerformance;  // in their stored units, shown in those chosen
+    std::vector<int> removedDriveIDs_;
+    int newStandardDriveRow_ = -1;
+    std::vector<int> torqueUnits_;
+    std::vector<tMotorPerformance> performance_;  // in their stored units, shown in those chosen
     std::vector<tMotorPerformance> pointsRead_;
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
-    bool mbPeakCurve = false;
-    int mnPerformanceDriveID = 0;
-    std::vector<int> maCurveTorqueUnits;
-    std::vector<int> maSpeedUnits;
+    bool peakCurve_ = false;
+    int performanceDriveID_ = 0;
+    std::vector<int> curveTorqueUnits_;
+    std::vector<int> speedUnits_;
     std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
     // Where the point of each grid row stands after the last edit put the curve in order.
     std::vector<int> pointRowAfterSort_;
@@ -204,7 +204,7 @@ class frmMotorDataEntry : public QDialog {
     QPushButton* vseDelete;
     QListWidget* lstData;
     QPlainTextEdit* txtComment;
-    QLabel* lblStandardDrive;
+    QLabel* lblLabel_8;  // the standard drive's name and voltage
     QGroupBox* vseDrives;
     QComboBox* cboTorqueUnit;
     QTableWidget* vsfDrives;
@@ -220,7 +220,7 @@ class frmMotorDataEntry : public QDialog {
     QPushButton* vseClearPerformance;
     QPushButton* vseDeletePerformance;
     QPushButton* vseUnitSetup;
-    QPushButton* vseCommand0;
+    QPushButton* vseCommand_0;
     QTimer* tmrSystem;
     QString timerTag_;
     std::vector<QLabel*> labels_;

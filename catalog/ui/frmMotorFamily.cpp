@@ -68,7 +68,7 @@ frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
         for (QRadioButton* option : optMotorType) paintBackground(*option, kGreyWindow);
     }
     setWindowTitle(resText(gbNewEntryMode ? 89 : 154));
-    mnChosenMotorType = shown.motorType;
+    chosenMotorType_ = shown.motorType;
     for (size_t i = 0; i < optMotorType.size(); ++i)
         connect(optMotorType[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optMotorType_Click(static_cast<int>(i));
@@ -88,7 +88,7 @@ frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
 }
 
 void frmMotorFamily::optMotorType_Click(int index) {
-    mnChosenMotorType = kMotorFamilyTypes[static_cast<size_t>(index)];
+    chosenMotorType_ = kMotorFamilyTypes[static_cast<size_t>(index)];
 }
 
 void frmMotorFamily::showEvent(QShowEvent* event) {
@@ -118,7 +118,7 @@ FamilyEntry frmMotorFamily::ask(const FamilyEntry& shown, QWidget* parent) {
 void frmMotorFamily::cmdOkay_Click() {
     if (!txtDatabase->text().isEmpty()) {
         entry_.name = trimmed(txtDatabase->text().toStdString());
-        entry_.motorType = mnChosenMotorType;
+        entry_.motorType = chosenMotorType_;
     }
     accept();
 }

@@ -46,7 +46,7 @@ class frmMotorFamily : public QDialog {
     std::array<QRadioButton*, 9> optMotorType{};
     QPushButton* vseCommand_0;
     QPushButton* vseCommand_1;
-    int mnChosenMotorType = 10;
+    int chosenMotorType_ = 10;
     FamilyEntry entry_;
 };
 

@@ -128,20 +128,20 @@ std::string frmOverview::slotCaption() const {
 
 void frmOverview::readTreeSelection() {
     std::string database, key;
-    mSubGetTreeSelection(3, database, msManufacturer, msMotorFamily, key);
-    msDatabaseFile = msFctUserCatalogFile(database);
+    mSubGetTreeSelection(3, database, manufacturer_, motorFamily_, key);
+    databaseFile_ = msFctUserCatalogFile(database);
 }
 
 void frmOverview::takeShownItem() { readTreeSelection(); }
 
 void frmOverview::firstActivation() {
-    if (!mbFirstActivation) return;
+    if (!firstActivation_) return;
     platform::doEvents();
     setWindowTitle(QString::fromStdString(slotCaption()));
     platform::setMousePointer(platform::kPointerHourglass);
     // The family was taken from the tree when the window opened.
     mSubUpdateScreen(false);
-    mbFirstActivation = false;
+    firstActivation_ = false;
     platform::setMousePointer(platform::kPointerDefault);
 }
 
@@ -149,13 +149,13 @@ void frmOverview::releaseSlot() { mSubReleaseOverviewSlot(tag()); }
 
 void frmOverview::refreshFromCatalog() {
     // The caption is the family's tree label, whose count follows the catalog.
-    if (!mbFirstActivation) setWindowTitle(QString::fromStdString(slotCaption()));
+    if (!firstActivation_) setWindowTitle(QString::fromStdString(slotCaption()));
     mSubUpdateScreen(false);
 }
 
 void frmOverview::followRename(const tCatalogRename& tRename) {
     std::string noKey;
-    if (!mbFctFollowRename(tRename, msDatabaseFile, msManufacturer, msMotorFamily, noKey)) return;
+    if (!mbFctFollowRename(tRename, databaseFile_, manufacturer_, motorFamily_, noKey)) return;
     // The caption is the family's tree label, which a rename of the family changed too.
     if (tRename.Level == 3) setWindowTitle(QString::fromStdString(slotCaption()));
 }
@@ -166,7 +166,7 @@ void frmOverview::mSubUpdateScreen(bool bGetInfoFromTree) {
         QString::fromStdString(trimmed(caption.substr(0, caption.find(" (")))));
     if (bGetInfoFromTree) readTreeSelection();
     double minRated = 0, maxRated = 0, minPeak = 0, maxPeak = 0;
-    mbFctReadTorqueRange(msDatabaseFile, gaUserDbNames, gaUserDbs, msManufacturer, msMotorFamily,
+    mbFctReadTorqueRange(databaseFile_, gaUserDbNames, gaUserDbs, manufacturer_, motorFamily_,
                          minRated, maxRated, minPeak, maxPeak);
     lblMotorFamily_2->setText(
         uiText(overviewTorqueRanges(minRated, maxRated, minPeak, maxPeak, gnUnitSystem)));
@@ -197,8 +197,8 @@ void frmOverview::mSubInitializeMotorDataGrid(bool bClear) {
 
 void frmOverview::mSubFillMotorDataGrid() {
     std::vector<tMotorData> motors;
-    const int count = mnFctReadFamilyMotors(msDatabaseFile, gaUserDbNames, gaUserDbs,
-                                            msManufacturer, msMotorFamily, motors);
+    const int count = mnFctReadFamilyMotors(databaseFile_, gaUserDbNames, gaUserDbs, manufacturer_,
+                                            motorFamily_, motors);
     vsfMotor->setRowCount(overviewRowCount(count) - 1);
     for (int row = 0; row < count && row < static_cast<int>(motors.size()); ++row) {
         const std::vector<std::string> cells = overviewCells(motors[row], gnUnitSystem);
@@ -215,14 +215,14 @@ void frmOverview::vsfMotor_DblClick() {
     const QTableWidgetItem* cell = vsfMotor->item(vsfMotor->currentRow(), 0);
     if (!cell || cell->text().isEmpty()) return;
     const std::string key = cell->text().toStdString();
-    const int position = mnFctFindTreeItem(msDatabaseFile, msManufacturer, msMotorFamily, key);
+    const int position = mnFctFindTreeItem(databaseFile_, manufacturer_, motorFamily_, key);
     if (position < 1) return;
     const int node = position - 1;
     if (mbFctActivateDatasheet(node)) return;
     gbDatasheetRequest = true;
-    gsDatasheetDatabase = msDatabaseFile;
-    gsDatasheetManufacturer = msManufacturer;
-    gsDatasheetFamily = msMotorFamily;
+    gsDatasheetDatabase = databaseFile_;
+    gsDatasheetManufacturer = manufacturer_;
+    gsDatasheetFamily = motorFamily_;
     gsDatasheetProductKey = key;
     // With every data sheet slot in use no window takes the request, so none may keep it.
     if (mnFctOpenDatasheet(node) < 0) gbDatasheetRequest = false;

@@ -48,8 +48,8 @@ class frmOverview : public SlotForm {
     QFrame* vseControl_1;
     QTableWidget* vsfMotor;
 
-    bool mbFirstActivation = true;
-    std::string msDatabaseFile;
-    std::string msManufacturer;
-    std::string msMotorFamily;
+    bool firstActivation_ = true;
+    std::string databaseFile_;
+    std::string manufacturer_;
+    std::string motorFamily_;
 };

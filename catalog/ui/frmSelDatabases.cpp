@@ -65,10 +65,10 @@ frmSelDatabases::frmSelDatabases(QWidget* parent) : QDialog(parent) {
 
 void frmSelDatabases::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!mbFirstActivation) return;
+    if (!firstActivation_) return;
     catalog_access::WaitCursor wait;
     mSubFillDatabaseLists();
-    mbFirstActivation = false;
+    firstActivation_ = false;
 }
 
 void frmSelDatabases::mSubFillDatabaseLists() {

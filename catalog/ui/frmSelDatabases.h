@@ -34,5 +34,5 @@ class frmSelDatabases : public QDialog {
     QPushButton* vseCommand_2;
     QPushButton* vseCommand_3;
     QPushButton* vseCommand_4;
-    bool mbFirstActivation = true;
+    bool firstActivation_ = true;
 };

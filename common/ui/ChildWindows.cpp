@@ -56,8 +56,11 @@ void listChildWindows(QMenu& menu, QMdiArea& area, std::vector<QAction*>& listed
     // The current window, not the active one: while the menu is open the frame may not be the
     // active window.
     for (QMdiSubWindow* frame : area.subWindowList()) {
-        QAction* entry =
-            menu.addAction(QStringLiteral("&%1 %2").arg(number).arg(frame->windowTitle()));
+        // A number of two digits would give all its windows the access key of its first.
+        QAction* entry = menu.addAction(QStringLiteral("%1%2 %3")
+                                            .arg(number < 10 ? QStringLiteral("&") : QString())
+                                            .arg(number)
+                                            .arg(frame->windowTitle()));
         entry->setObjectName(QStringLiteral("childWindow_%1").arg(number++));
         entry->setCheckable(true);
         entry->setChecked(frame == area.currentSubWindow());

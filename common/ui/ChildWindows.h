@@ -20,7 +20,8 @@ void tileChildWindows(QMdiArea& area, bool bHorizontally);
 // each time a row is full.
 void arrangeChildIcons(QMdiArea& area);
 
-// Lists the open child windows at the end of the menu, numbered as access keys ("&1 AS Step"),
+// Lists the open child windows at the end of the menu, numbered, the first nine as access keys
+// ("&1 AS Step", "10 AS Step"),
 // the current one checked; the entries listed before are removed first. Choosing an entry
 // restores a minimised window and activates it.
 void listChildWindows(QMenu& menu, QMdiArea& area, std::vector<QAction*>& listed);

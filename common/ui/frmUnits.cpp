@@ -94,22 +94,22 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
 
     auto* unitsArea = new QVBoxLayout;
     auto* systemRow = new QFormLayout;
-    cboUnit_ = newCombo(this, "cboUnit");
-    systemRow->addRow(newLabel(this, "lblSelectedUnit", texts.selectedUnit), cboUnit_);
+    cboUnit = newCombo(this, "cboUnit");
+    systemRow->addRow(newLabel(this, "lblSelectedUnit", texts.selectedUnit), cboUnit);
     for (std::size_t k = 0; k < kRotaryTypes.size(); ++k) {
         const QString suffix = QStringLiteral("_%1").arg(k);
-        cboGeneralUnits_[k] = newCombo(this, "cboGeneralUnits" + suffix);
+        cboGeneralUnits[k] = newCombo(this, "cboGeneralUnits" + suffix);
         systemRow->addRow(newLabel(this, "lblGeneralUnits" + suffix, texts.rotary[k]),
-                          cboGeneralUnits_[k]);
+                          cboGeneralUnits[k]);
     }
     unitsArea->addLayout(systemRow);
-    tabMain_ = new QTabWidget(this);
-    tabMain_->setObjectName("tabMain");
-    tabMain_->addTab(systemPage(cboUSUnits_, "cboUSUnits", "lblUSLabel", texts.system),
-                     "&" + text(texts.english));
-    tabMain_->addTab(systemPage(cboMetricUnits_, "cboMetricUnits", "lblMetricLabel", texts.system),
-                     "&" + text(texts.metric));
-    unitsArea->addWidget(tabMain_);
+    tabMain = new QTabWidget(this);
+    tabMain->setObjectName("tabMain");
+    tabMain->addTab(systemPage(cboUSUnits, "cboUSUnits", "lblUSLabel", texts.system),
+                    "&" + text(texts.english));
+    tabMain->addTab(systemPage(cboMetricUnits, "cboMetricUnits", "lblMetricLabel", texts.system),
+                    "&" + text(texts.metric));
+    unitsArea->addWidget(tabMain);
 
     auto* picSideBar = new QWidget(this);
     picSideBar->setObjectName("picSideBar");
@@ -124,12 +124,12 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
     lblHelp->setWordWrap(true);
     side->addWidget(lblHelp);
     side->addStretch();
-    for (std::size_t i = 0; i < cmdCommand_.size(); ++i) {
-        cmdCommand_[i] = new QPushButton(text(texts.buttons[i]), picSideBar);
-        cmdCommand_[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
-        cmdCommand_[i]->setAutoDefault(false);
-        side->addWidget(cmdCommand_[i]);
-        connect(cmdCommand_[i], &QPushButton::clicked, this,
+    for (std::size_t i = 0; i < cmdCommand.size(); ++i) {
+        cmdCommand[i] = new QPushButton(text(texts.buttons[i]), picSideBar);
+        cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
+        cmdCommand[i]->setAutoDefault(false);
+        side->addWidget(cmdCommand[i]);
+        connect(cmdCommand[i], &QPushButton::clicked, this,
                 [this, i] { cmdCommand_Click(static_cast<int>(i)); });
     }
 
@@ -139,14 +139,14 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
     // Picking a system turns the tab to its page; nothing else changes before Okay.
-    connect(cboUnit_, &QComboBox::activated, this, [this] { showSelectedSystemPage(); });
+    connect(cboUnit, &QComboBox::activated, this, [this] { showSelectedSystemPage(); });
 
     if (mbFctUseGreyScheme()) {
         paintBackground(*this, kGreyWindow);
         paintBackground(*picSideBar, kGreyWindow);
-        for (QPushButton* button : cmdCommand_) paintBackground(*button, kGreyButton);
+        for (QPushButton* button : cmdCommand) paintBackground(*button, kGreyButton);
     }
-    tabMain_->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
+    tabMain->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
 }
 
 void frmUnits::showEvent(QShowEvent* event) {
@@ -170,11 +170,11 @@ void frmUnits::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmUnits::mSubFillUnitCombos() {
-    cboUnit_->clear();
+    cboUnit->clear();
     const DialogTexts& texts = textsOf(program_);
-    cboUnit_->addItem(text(texts.english));
-    cboUnit_->addItem(text(texts.metric));
-    cboUnit_->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
+    cboUnit->addItem(text(texts.english));
+    cboUnit->addItem(text(texts.metric));
+    cboUnit->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
     fillUnitCombos(false);
 }
 
@@ -185,31 +185,31 @@ void frmUnits::mSubResetUnitCombos() { fillUnitCombos(true); }
 void frmUnits::fillUnitCombos(bool bDefaults) {
     for (std::size_t k = 0; k < kRotaryTypes.size(); ++k) {
         int reset = -1;
-        mbFctFillUnitCombo(*cboGeneralUnits_[k], kRotaryTypes[k], "NA",
+        mbFctFillUnitCombo(*cboGeneralUnits[k], kRotaryTypes[k], "NA",
                            bDefaults ? reset : gaRotaryUnits[k]);
     }
     for (std::size_t k = 0; k < kSystemTypes.size(); ++k) {
         int resetEnglish = -1;
         int resetMetric = -1;
-        mbFctFillUnitCombo(*cboUSUnits_[k], kSystemTypes[k], "EE",
+        mbFctFillUnitCombo(*cboUSUnits[k], kSystemTypes[k], "EE",
                            bDefaults ? resetEnglish : gaEEUnits[k]);
-        mbFctFillUnitCombo(*cboMetricUnits_[k], kSystemTypes[k], "M",
+        mbFctFillUnitCombo(*cboMetricUnits[k], kSystemTypes[k], "M",
                            bDefaults ? resetMetric : gaMetricUnits[k]);
     }
 }
 
 void frmUnits::showSelectedSystemPage() {
     if (firstActivation_) return;
-    tabMain_->setCurrentIndex(cboUnit_->currentIndex() == 1 ? 1 : 0);
+    tabMain->setCurrentIndex(cboUnit->currentIndex() == 1 ? 1 : 0);
 }
 
 void frmUnits::mSubStoreUnitSettings() {
-    gnUnitSystem = cboUnit_->currentIndex() == 1 ? 1 : 0;
+    gnUnitSystem = cboUnit->currentIndex() == 1 ? 1 : 0;
     for (std::size_t k = 0; k < kRotaryTypes.size(); ++k)
-        gaRotaryUnits[k] = cboGeneralUnits_[k]->currentIndex();
+        gaRotaryUnits[k] = cboGeneralUnits[k]->currentIndex();
     for (std::size_t k = 0; k < kSystemTypes.size(); ++k) {
-        gaEEUnits[k] = cboUSUnits_[k]->currentIndex();
-        gaMetricUnits[k] = cboMetricUnits_[k]->currentIndex();
+        gaEEUnits[k] = cboUSUnits[k]->currentIndex();
+        gaMetricUnits[k] = cboMetricUnits[k]->currentIndex();
     }
 }
 

@@ -37,10 +37,10 @@ class frmUnits : public QDialog {
     Program program_;
     std::function<void()> unitSystemChanged_;
     bool firstActivation_ = true;
-    QComboBox* cboUnit_;
-    std::array<QComboBox*, 3> cboGeneralUnits_{};
-    std::array<QComboBox*, 8> cboUSUnits_{};
-    std::array<QComboBox*, 8> cboMetricUnits_{};
-    QTabWidget* tabMain_;
-    std::array<QPushButton*, 3> cmdCommand_{};
+    QComboBox* cboUnit;
+    std::array<QComboBox*, 3> cboGeneralUnits{};
+    std::array<QComboBox*, 8> cboUSUnits{};
+    std::array<QComboBox*, 8> cboMetricUnits{};
+    QTabWidget* tabMain;
+    std::array<QPushButton*, 3> cmdCommand{};
 };

@@ -10,8 +10,6 @@
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basParameterRecords.h"
 
-int gnActuatorResult = 0;
-double gdActuatorLoad = 0;
 bool gbRestoreActuatorChoice = false;
 
 namespace {
@@ -83,9 +81,8 @@ double actuatorLoad(double dLoadKg) {
     return finiteOrZero(converted(dLoadKg, kUnitKilogram, nWeightUnit));
 }
 
-void mSubTransferActuator(const tActuatorData& actuator, const ActuatorApplication& app,
-                          double dLoadKg) {
+double mSubTransferActuator(const tActuatorData& actuator, const ActuatorApplication& app,
+                            double dLoadKg) {
     mSubStoreClipboardMechanism(actuatorMechanism(actuator, app));
-    gdActuatorLoad = actuatorLoad(dLoadKg);
-    gnActuatorResult = 1;
+    return actuatorLoad(dLoadKg);
 }

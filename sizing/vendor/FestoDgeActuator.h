@@ -9,11 +9,6 @@
 #include "sizing/engine/basAxisRecords.h"
 #include "sizing/vendor/FestoDgeCatalog.h"
 
-// Set to 0 by the axis design window before it opens the selector; 1 once Okay has left an
-// actuator in the mechanism clipboard.
-extern int gnActuatorResult;
-// The applied load, in the weight unit chosen for the current unit system; written by Okay.
-extern double gdActuatorLoad;
 // Set by the axis design window before it opens the selector: whether the selector should
 // start from the choices made earlier for the axis. The selector always opens afresh.
 extern bool gbRestoreActuatorChoice;
@@ -37,7 +32,7 @@ tMechanism actuatorMechanism(const tActuatorData& actuator, const ActuatorApplic
 // The load in kg in the weight unit of the current unit system.
 double actuatorLoad(double dLoadKg);
 
-// Okay: stores the actuator in the mechanism clipboard, sets gdActuatorLoad and
-// gnActuatorResult := 1.
-void mSubTransferActuator(const tActuatorData& actuator, const ActuatorApplication& app,
-                          double dLoadKg);
+// Okay: stores the actuator in the mechanism clipboard and gives the applied load in the weight
+// unit of the current unit system.
+double mSubTransferActuator(const tActuatorData& actuator, const ActuatorApplication& app,
+                            double dLoadKg);

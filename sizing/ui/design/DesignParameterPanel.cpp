@@ -73,8 +73,8 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     upperPages_->addWidget(buildMechanismPage());
     upperPages_->setCurrentIndex(1);
 
-    vseListBox_ = new LookupPanel(this);
-    connect(vseListBox_, &LookupPanel::valueTaken, this, &DesignParameterPanel::takeLookupValue);
+    vseListBox = new LookupPanel(this);
+    connect(vseListBox, &LookupPanel::valueTaken, this, &DesignParameterPanel::takeLookupValue);
 
     // The load has at most a few rows: the motor and mechanism tables take the room left. The
     // look-up panel stands in no layout: it opens over the window where its row asks for it.
@@ -88,52 +88,52 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
     connectLoadGrid();
     // A table whose height changes decides again between a scroll bar over its used rows and a
     // full grid of empty rows.
-    vsfMotor_->resized = [this] { mSubSizeGridRows(*vsfMotor_, motorRows_); };
-    vsfMechanism_->resized = [this] { mSubSizeGridRows(*vsfMechanism_, mechanismRows_); };
-    vsfLoad_->resized = [this] { mSubSizeGridRows(*vsfLoad_, loadRows_); };
+    vsfMotor->handlers().resized = [this] { mSubSizeGridRows(*vsfMotor, motorRows_); };
+    vsfMechanism->handlers().resized = [this] { mSubSizeGridRows(*vsfMechanism, mechanismRows_); };
+    vsfLoad->handlers().resized = [this] { mSubSizeGridRows(*vsfLoad, loadRows_); };
 }
 
 QWidget* DesignParameterPanel::buildMotorPage() {
-    vseMotor_ = new QGroupBox(resText(94));
-    vseMotor_->setObjectName("vseMotor");
-    vsfMotorInfo_ = new ParameterGrid("vsfMotorInfo", QString(), {0.3, 0.7}, vseMotor_);
-    vsfMotor_ = new ParameterGrid("vsfMotor", resText(292), {0.5, 0.25, 0.25}, vseMotor_);
-    auto* layout = new QVBoxLayout(vseMotor_);
-    layout->addWidget(vsfMotorInfo_);
-    layout->addWidget(vsfMotor_, 1);
-    vsfMotor_->setMinimumSize(px(4680), px(3315));
-    return vseMotor_;
+    vseMotor = new QGroupBox(resText(94));
+    vseMotor->setObjectName("vseMotor");
+    vsfMotorInfo = new ParameterGrid("vsfMotorInfo", QString(), {0.3, 0.7}, vseMotor);
+    vsfMotor = new ParameterGrid("vsfMotor", resText(292), {0.5, 0.25, 0.25}, vseMotor);
+    auto* layout = new QVBoxLayout(vseMotor);
+    layout->addWidget(vsfMotorInfo);
+    layout->addWidget(vsfMotor, 1);
+    vsfMotor->setMinimumSize(px(4680), px(3315));
+    return vseMotor;
 }
 
 QWidget* DesignParameterPanel::buildMechanismPage() {
-    vseMechanism_ = new QGroupBox;
-    vseMechanism_->setObjectName("vseMechanism");
-    vsfMechInfo_ = new ParameterGrid("vsfMechInfo", QString(), {0.3, 0.7}, vseMechanism_);
-    vsfMechanism_ =
-        new ParameterGrid("vsfMechanism", resText(241), {0.05, 0.46, 0.25, 0}, vseMechanism_);
-    auto* layout = new QVBoxLayout(vseMechanism_);
-    layout->addWidget(vsfMechInfo_);
-    layout->addWidget(vsfMechanism_, 1);
-    vsfMechanism_->setMinimumSize(px(4680), px(3000));
-    return vseMechanism_;
+    vseMechanism = new QGroupBox;
+    vseMechanism->setObjectName("vseMechanism");
+    vsfMechInfo = new ParameterGrid("vsfMechInfo", QString(), {0.3, 0.7}, vseMechanism);
+    vsfMechanism =
+        new ParameterGrid("vsfMechanism", resText(241), {0.05, 0.46, 0.25, 0}, vseMechanism);
+    auto* layout = new QVBoxLayout(vseMechanism);
+    layout->addWidget(vsfMechInfo);
+    layout->addWidget(vsfMechanism, 1);
+    vsfMechanism->setMinimumSize(px(4680), px(3000));
+    return vseMechanism;
 }
 
 QGroupBox* DesignParameterPanel::buildLoadBox() {
-    vseLoad_ = new QGroupBox(resText(93), this);
-    vseLoad_->setObjectName("vseLoad");
-    cboLoad_ = new QComboBox(vseLoad_);
-    cboLoad_->setObjectName("cboLoad");
-    for (int text : {119, 120, 121, 122, 123, 411}) cboLoad_->addItem(resText(text));
-    vsfLoad_ = new ParameterGrid("vsfLoad", resText(293), {0.05, 0.45, 0.25, 0.25}, vseLoad_);
-    vsfLoad_->setMinimumSize(px(4815), px(1500));
-    vsfLoad_->setMaximumHeight(vsfLoad_->horizontalHeader()->sizeHint().height() +
-                               (kLoadRowsPrepared + 1) *
-                                   vsfLoad_->verticalHeader()->defaultSectionSize());
-    auto* layout = new QVBoxLayout(vseLoad_);
-    layout->addWidget(cboLoad_);
-    layout->addWidget(vsfLoad_, 1);
-    connect(cboLoad_, &QComboBox::activated, this, &DesignParameterPanel::loadTypeChosen);
-    return vseLoad_;
+    vseLoad = new QGroupBox(resText(93), this);
+    vseLoad->setObjectName("vseLoad");
+    cboLoad = new QComboBox(vseLoad);
+    cboLoad->setObjectName("cboLoad");
+    for (int text : {119, 120, 121, 122, 123, 411}) cboLoad->addItem(resText(text));
+    vsfLoad = new ParameterGrid("vsfLoad", resText(293), {0.05, 0.45, 0.25, 0.25}, vseLoad);
+    vsfLoad->setMinimumSize(px(4815), px(1500));
+    vsfLoad->setMaximumHeight(vsfLoad->horizontalHeader()->sizeHint().height() +
+                              (kLoadRowsPrepared + 1) *
+                                  vsfLoad->verticalHeader()->defaultSectionSize());
+    auto* layout = new QVBoxLayout(vseLoad);
+    layout->addWidget(cboLoad);
+    layout->addWidget(vsfLoad, 1);
+    connect(cboLoad, &QComboBox::activated, this, &DesignParameterPanel::loadTypeChosen);
+    return vseLoad;
 }
 
 // ---- Axis and selection ----
@@ -158,38 +158,38 @@ void DesignParameterPanel::showMotorTables(bool bShow) {
     upperPages_->setCurrentIndex(bShow ? 0 : 1);
 }
 
-void DesignParameterPanel::clearLoadRow() { vsfLoad_->moveTo(-1, -1); }
+void DesignParameterPanel::clearLoadRow() { vsfLoad->moveTo(-1, -1); }
 
 void DesignParameterPanel::showStoredLoadType() {
-    cboLoad_->setCurrentIndex(loadItemOfType(mnFctGetLoadIdentifier(axis_)));
+    cboLoad->setCurrentIndex(loadItemOfType(mnFctGetLoadIdentifier(axis_)));
 }
 
 // ---- Layouts and writers ----
 
 void DesignParameterPanel::mSubFormatMotorTable(int n) {
-    vsfMotorInfo_->prepare(2);
+    vsfMotorInfo->prepare(2);
     setToolText(header_.mechanism, QString());
     setToolText(header_.inertia, QString());
     setToolsVisible({header_.inertia, header_.complete, header_.incomplete, header_.help}, false);
-    vseMotor_->setTitle(resText(94));
-    vsfMotor_->prepare(n);
-    vsfMotor_->moveTo(1, vsfMotor_->currentColumn() < 0 ? 1 : vsfMotor_->currentColumn());
+    vseMotor->setTitle(resText(94));
+    vsfMotor->prepare(n);
+    vsfMotor->moveTo(1, vsfMotor->currentColumn() < 0 ? 1 : vsfMotor->currentColumn());
     motorRows_ = n;
 }
 
 void DesignParameterPanel::mSubFormatMechanismTable(int n) {
-    vsfMechInfo_->prepare(2);
+    vsfMechInfo->prepare(2);
     setToolText(header_.mechanism, QString());
     setToolText(header_.inertia, QString());
     setToolsVisible({header_.inertia}, true);
     setToolsVisible({header_.complete, header_.incomplete, header_.help}, false);
-    vsfMechanism_->prepare(n);
+    vsfMechanism->prepare(n);
     mechanismRows_ = n;
 }
 
 void DesignParameterPanel::mSubFormatLoadTable(int n) {
-    vseLoad_->setTitle(resText(93));
-    vsfLoad_->prepare(n);
+    vseLoad->setTitle(resText(93));
+    vsfLoad->prepare(n);
     loadRows_ = n;
 }
 
@@ -211,12 +211,12 @@ void DesignParameterPanel::mSubWriteLoadDataToTable() {
     for (int i = 0; i < count; ++i) {
         tParameter parameter;
         if (!mbFctGetLoadParameter(axis_, i, parameter)) continue;
-        writeParameterRow(vsfLoad_, i + 1, 1, parameter);
-        vsfLoad_->setText(
+        writeParameterRow(vsfLoad, i + 1, 1, parameter);
+        vsfLoad->setText(
             i + 1, 0, showLookupList(false, i + 1, false) != 0 ? QStringLiteral("?") : QString());
     }
     loadRows_ = count;
-    vsfLoad_->moveTo(-1, -1);
+    vsfLoad->moveTo(-1, -1);
 }
 
 void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
@@ -226,24 +226,24 @@ void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
     const int count = mnFctGetMechanism(axis_, position, mechanism);
     mSubFormatMechanismTable(std::max(kMechanismRowsPrepared, count));
     for (int i = 0; i < count; ++i)
-        writeParameterRow(vsfMechanism_, i + 1, 1,
+        writeParameterRow(vsfMechanism, i + 1, 1,
                           mechanism.MechanismData[static_cast<std::size_t>(i)]);
-    for (int r = 1; r <= vsfMechanism_->rowCount(); ++r)
-        vsfMechanism_->setText(r, 0,
-                               mechanismLookupKind(mechanism.Identifier, r - 1) != kLookupNone
-                                   ? QStringLiteral("?")
-                                   : QString());
+    for (int r = 1; r <= vsfMechanism->rowCount(); ++r)
+        vsfMechanism->setText(r, 0,
+                              mechanismLookupKind(mechanism.Identifier, r - 1) != kLookupNone
+                                  ? QStringLiteral("?")
+                                  : QString());
     mechanismRows_ = count;
     setToolText(header_.mechanism, resText(mechanism.TextID));
     setToolsVisible({header_.help}, true);
     mSubShowMechanismInertia(position);
     emit dataEntryChanged(position);
-    vsfMechanism_->moveTo(-1, -1);
-    vsfMechInfo_->setText(0, 0, resText(261));
-    vsfMechInfo_->setText(0, 1, qs(msFctGetMechanismManufacturer(axis_, position)));
-    vsfMechInfo_->setText(1, 0, resText(262));
-    vsfMechInfo_->setText(1, 1, qs(msFctGetMechanismProductKey(axis_, position)));
-    vsfMechInfo_->moveTo(-1, -1);
+    vsfMechanism->moveTo(-1, -1);
+    vsfMechInfo->setText(0, 0, resText(261));
+    vsfMechInfo->setText(0, 1, qs(msFctGetMechanismManufacturer(axis_, position)));
+    vsfMechInfo->setText(1, 0, resText(262));
+    vsfMechInfo->setText(1, 1, qs(msFctGetMechanismProductKey(axis_, position)));
+    vsfMechInfo->moveTo(-1, -1);
 }
 
 void DesignParameterPanel::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bClearing,
@@ -259,18 +259,18 @@ void DesignParameterPanel::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bC
     }
     mSubFormatMotorTable(std::max(kMotorRowsPrepared, count));
     for (int i = 0; i < count; ++i) {
-        writeParameterRow(vsfMotor_, i + 1, 0, motor.MotorParameters[static_cast<std::size_t>(i)]);
+        writeParameterRow(vsfMotor, i + 1, 0, motor.MotorParameters[static_cast<std::size_t>(i)]);
         // Without the brake the row shows no brake inertia; the axis keeps its value.
         if (!bIncludeBrake && i + 1 == kBrakeInertiaRow)
-            vsfMotor_->setText(i + 1, 1, QStringLiteral("0"));
+            vsfMotor->setText(i + 1, 1, QStringLiteral("0"));
     }
     motorRows_ = count;
     setToolText(header_.mechanism, resText(motor.MotorTextID));
-    vsfMotor_->moveTo(-1, -1);
-    vsfMotorInfo_->setText(0, 0, resText(261));
-    vsfMotorInfo_->setText(0, 1, qs(msFctGetMotorManufacturer(axis_)));
-    vsfMotorInfo_->setText(1, 0, resText(262));
-    vsfMotorInfo_->setText(1, 1, qs(msFctGetMotorProductKey(axis_)));
+    vsfMotor->moveTo(-1, -1);
+    vsfMotorInfo->setText(0, 0, resText(261));
+    vsfMotorInfo->setText(0, 1, qs(msFctGetMotorManufacturer(axis_)));
+    vsfMotorInfo->setText(1, 0, resText(262));
+    vsfMotorInfo->setText(1, 1, qs(msFctGetMotorProductKey(axis_)));
 }
 
 void DesignParameterPanel::mSubShowMechanismInertia(int nPosition) {
@@ -317,8 +317,8 @@ void DesignParameterPanel::enterNavigation(ParameterGrid* grid, int nUsedRows, i
 }
 
 void DesignParameterPanel::connectMechanismGrids() {
-    ParameterGrid* grid = vsfMechanism_;
-    grid->beforeEdit = [this](int row, int col) {
+    ParameterGrid* grid = vsfMechanism;
+    grid->handlers().beforeEdit = [this](int row, int col) {
         ParameterGrid::EditRequest request;
         if (!dataEditAllowed(tableIndex(ParameterTable::Mechanism), row, col)) return request;
         if (col == 3) {
@@ -336,19 +336,19 @@ void DesignParameterPanel::connectMechanismGrids() {
         request.allowed = true;
         return request;
     };
-    grid->keyPress = [this](int row, int, const QString& text, const QString& key) {
+    grid->handlers().keyPress = [this](int row, int, const QString& text, const QString& key) {
         const bool minus = minusAdmitted(ParameterTable::Mechanism,
                                          mnFctGetMechanismType(axis_, position_), row - 1);
         return filterDataKey(text.toStdString(), key.toStdString(), mechanismFirstKey_, minus);
     };
-    grid->afterEdit = [this](int, int col, const QString& text) {
+    grid->handlers().afterEdit = [this](int, int col, const QString& text) {
         double value = 0;
         // A refused entry leaves the cell as it was: the editor never writes it.
         if (col == 2 && takeDataEntry(axis_, ParameterTable::Mechanism, editMechanismPosition_,
                                       editMechanismRow_, text.toStdString(), value))
             mechanismAfterEdit(editMechanismRow_, value);
     };
-    grid->unitChosen = [this](int, int, int, const QString& unit) {
+    grid->handlers().unitChosen = [this](int, int, int, const QString& unit) {
         const int row = editMechanismRow_;
         const int position = editMechanismPosition_;
         std::vector<int> indexes;
@@ -360,13 +360,13 @@ void DesignParameterPanel::connectMechanismGrids() {
         tMechanism mechanism;
         mnFctGetMechanism(axis_, position, mechanism);
         const tParameter& stored = mechanism.MechanismData[static_cast<std::size_t>(row - 1)];
-        vsfMechanism_->setText(row, 2, qs(msFctFormatValue(stored.Data)));
-        vsfMechanism_->setText(row, 3, qs(stored.UnitText));
+        vsfMechanism->setText(row, 2, qs(msFctFormatValue(stored.Data)));
+        vsfMechanism->setText(row, 3, qs(stored.UnitText));
     };
-    grid->enterPressed = [this](int row, int col, bool) {
-        enterNavigation(vsfMechanism_, mechanismRows_, row, col, true, 2);
+    grid->handlers().enterPressed = [this](int row, int col, bool) {
+        enterNavigation(vsfMechanism, mechanismRows_, row, col, true, 2);
     };
-    grid->rowColChange = [this](int row, int col) {
+    grid->handlers().rowColChange = [this](int row, int col) {
         if (row < 1) return;
         if (std::exchange(mechanismSkipRowColChange_, false)) return;
         if (col == 0)
@@ -375,30 +375,30 @@ void DesignParameterPanel::connectMechanismGrids() {
             hideLookupList();
         if (col < 2) {
             mechanismSkipRowColChange_ = true;
-            vsfMechanism_->moveTo(row, 2);
+            vsfMechanism->moveTo(row, 2);
         }
         if (row > mechanismRows_ && mechanismRows_ >= 1)
-            vsfMechanism_->moveTo(mechanismRows_, std::max(vsfMechanism_->currentColumn(), 2));
+            vsfMechanism->moveTo(mechanismRows_, std::max(vsfMechanism->currentColumn(), 2));
     };
-    grid->clicked = [this](int row, int col) {
+    grid->handlers().clicked = [this](int row, int col) {
         if (position_ < 0) {
-            cboLoad_->setFocus();
+            cboLoad->setFocus();
             return;
         }
         if (row > mechanismRows_) return;
-        if (col > 1) vsfMechanism_->startEdit();
+        if (col > 1) vsfMechanism->startEdit();
     };
     // Without a selected mechanism there is nothing to edit here: the load table takes over.
-    grid->focusGained = [this] {
-        if (position_ < 0) vsfLoad_->setFocus();
+    grid->handlers().focusGained = [this] {
+        if (position_ < 0) vsfLoad->setFocus();
     };
-    grid->focusLost = [this] { vsfMechanism_->moveTo(-1, -1); };
-    connectInfoGrid(vsfMechInfo_, false);
+    grid->handlers().focusLost = [this] { vsfMechanism->moveTo(-1, -1); };
+    connectInfoGrid(vsfMechInfo, false);
 }
 
 void DesignParameterPanel::connectLoadGrid() {
-    ParameterGrid* grid = vsfLoad_;
-    grid->beforeEdit = [this](int row, int col) {
+    ParameterGrid* grid = vsfLoad;
+    grid->handlers().beforeEdit = [this](int row, int col) {
         ParameterGrid::EditRequest request;
         if (!dataEditAllowed(tableIndex(ParameterTable::Load), row, col)) return request;
         if (col == 3) {
@@ -413,16 +413,16 @@ void DesignParameterPanel::connectLoadGrid() {
         request.allowed = true;
         return request;
     };
-    grid->keyPress = [this](int, int, const QString& text, const QString& key) {
+    grid->handlers().keyPress = [this](int, int, const QString& text, const QString& key) {
         return filterDataKey(text.toStdString(), key.toStdString(), loadFirstKey_, false);
     };
-    grid->afterEdit = [this](int row, int col, const QString& text) {
+    grid->handlers().afterEdit = [this](int row, int col, const QString& text) {
         double value = 0;
         if (col == 2 &&
             takeDataEntry(axis_, ParameterTable::Load, -1, row, text.toStdString(), value))
             loadAfterEdit(row, value);
     };
-    grid->unitChosen = [this](int row, int, int, const QString& unit) {
+    grid->handlers().unitChosen = [this](int row, int, int, const QString& unit) {
         std::vector<int> indexes;
         std::string list;
         parameterUnitList(axis_, ParameterTable::Load, row, -1, indexes, list);
@@ -430,13 +430,13 @@ void DesignParameterPanel::connectLoadGrid() {
         if (choice >= 0) changeParameterUnit(axis_, ParameterTable::Load, -1, row - 1, choice);
         tParameter stored;
         mbFctGetLoadParameter(axis_, row - 1, stored);
-        vsfLoad_->setText(row, 2, qs(msFctFormatValue(stored.Data)));
-        vsfLoad_->setText(row, 3, qs(stored.UnitText));
+        vsfLoad->setText(row, 2, qs(msFctFormatValue(stored.Data)));
+        vsfLoad->setText(row, 3, qs(stored.UnitText));
     };
-    grid->enterPressed = [this](int row, int col, bool) {
-        enterNavigation(vsfLoad_, loadRows_, row, col, true, 2);
+    grid->handlers().enterPressed = [this](int row, int col, bool) {
+        enterNavigation(vsfLoad, loadRows_, row, col, true, 2);
     };
-    grid->rowColChange = [this](int row, int col) {
+    grid->handlers().rowColChange = [this](int row, int col) {
         if (row < 1) return;
         if (std::exchange(loadSkipRowColChange_, false)) return;
         if (col == 0)
@@ -445,17 +445,17 @@ void DesignParameterPanel::connectLoadGrid() {
             hideLookupList();
         if (col < 2) {
             loadSkipRowColChange_ = true;
-            vsfLoad_->moveTo(row, 2);
+            vsfLoad->moveTo(row, 2);
         }
         if (row > loadRows_ && loadRows_ >= 1)
-            vsfLoad_->moveTo(loadRows_, std::max(vsfLoad_->currentColumn(), 2));
+            vsfLoad->moveTo(loadRows_, std::max(vsfLoad->currentColumn(), 2));
     };
-    grid->clicked = [this](int row, int col) {
+    grid->handlers().clicked = [this](int row, int col) {
         if (row > loadRows_) return;
-        if (col > 1) vsfLoad_->startEdit();
+        if (col > 1) vsfLoad->startEdit();
     };
-    grid->focusLost = [this] {
-        vsfLoad_->moveTo(-1, -1);
+    grid->handlers().focusLost = [this] {
+        vsfLoad->moveTo(-1, -1);
         // The engine checks the entered weight against the load's other values each time the
         // user leaves the table, and warns when they disagree.
         msFctCheckLoadParameters(axis_, true);
@@ -463,8 +463,8 @@ void DesignParameterPanel::connectLoadGrid() {
 }
 
 void DesignParameterPanel::connectMotorGrids() {
-    ParameterGrid* grid = vsfMotor_;
-    grid->beforeEdit = [this](int row, int col) {
+    ParameterGrid* grid = vsfMotor;
+    grid->handlers().beforeEdit = [this](int row, int col) {
         ParameterGrid::EditRequest request;
         if (!dataEditAllowed(tableIndex(ParameterTable::Motor), row, col)) return request;
         if (col == 2) {
@@ -480,16 +480,16 @@ void DesignParameterPanel::connectMotorGrids() {
         request.allowed = true;
         return request;
     };
-    grid->keyPress = [this](int, int, const QString& text, const QString& key) {
+    grid->handlers().keyPress = [this](int, int, const QString& text, const QString& key) {
         return filterDataKey(text.toStdString(), key.toStdString(), motorFirstKey_, false);
     };
-    grid->afterEdit = [this](int, int col, const QString& text) {
+    grid->handlers().afterEdit = [this](int, int col, const QString& text) {
         double value = 0;
         if (col == 1 && takeDataEntry(axis_, ParameterTable::Motor, -1, editMotorRow_,
                                       text.toStdString(), value))
             motorAfterEdit(editMotorRow_, value, text);
     };
-    grid->unitChosen = [this](int, int, int, const QString& unit) {
+    grid->handlers().unitChosen = [this](int, int, int, const QString& unit) {
         const int row = editMotorRow_;
         std::vector<int> indexes;
         std::string list;
@@ -498,33 +498,33 @@ void DesignParameterPanel::connectMotorGrids() {
         if (choice >= 0) changeParameterUnit(axis_, ParameterTable::Motor, -1, row - 1, choice);
         tParameter stored;
         mbFctGetMotorParameter(axis_, row - 1, stored);
-        vsfMotor_->setText(row, 1, qs(msFctFormatValue(stored.Data)));
-        vsfMotor_->setText(row, 2, qs(stored.UnitText));
+        vsfMotor->setText(row, 1, qs(msFctFormatValue(stored.Data)));
+        vsfMotor->setText(row, 2, qs(stored.UnitText));
     };
-    grid->enterPressed = [this](int row, int col, bool) {
-        enterNavigation(vsfMotor_, motorRows_, row, col, false, 1);
+    grid->handlers().enterPressed = [this](int row, int col, bool) {
+        enterNavigation(vsfMotor, motorRows_, row, col, false, 1);
     };
-    grid->rowColChange = [this](int row, int col) {
+    grid->handlers().rowColChange = [this](int row, int col) {
         if (row < 1) return;
-        if (col == 0) vsfMotor_->moveTo(row, 1);
+        if (col == 0) vsfMotor->moveTo(row, 1);
         if (row > motorRows_ && motorRows_ >= 1)
-            vsfMotor_->moveTo(motorRows_, std::max(vsfMotor_->currentColumn(), 1));
+            vsfMotor->moveTo(motorRows_, std::max(vsfMotor->currentColumn(), 1));
     };
-    grid->clicked = [this](int row, int col) {
+    grid->handlers().clicked = [this](int row, int col) {
         if (row > motorRows_) return;
-        if (col > 0) vsfMotor_->startEdit();
+        if (col > 0) vsfMotor->startEdit();
     };
-    grid->focusLost = [this] { vsfMotor_->moveTo(-1, -1); };
-    connectInfoGrid(vsfMotorInfo_, true);
+    grid->handlers().focusLost = [this] { vsfMotor->moveTo(-1, -1); };
+    connectInfoGrid(vsfMotorInfo, true);
 }
 
 void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
-    grid->beforeEdit = [](int, int col) {
+    grid->handlers().beforeEdit = [](int, int col) {
         ParameterGrid::EditRequest request;
         request.allowed = col == 1;
         return request;
     };
-    grid->afterEdit = [this, bMotor](int row, int col, const QString& text) {
+    grid->handlers().afterEdit = [this, bMotor](int row, int col, const QString& text) {
         if (col != 1) return;
         const std::string value = text.toStdString();
         if (bMotor) {
@@ -534,28 +534,28 @@ void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
                 mSubSetMotorProductKey(axis_, value);
                 if (links().updateMotorLabel) links().updateMotorLabel(axis_, value);
             }
-            vsfMotorInfo_->setText(row, 1, text);
+            vsfMotorInfo->setText(row, 1, text);
             return;
         }
         if (row == 0)
             mSubSetMechanismManufacturer(axis_, position_, value);
         else
             mSubSetMechanismProductKey(axis_, position_, value);
-        vsfMechInfo_->setText(row, 1, text);
+        vsfMechInfo->setText(row, 1, text);
     };
-    grid->enterPressed = [this, grid, bMotor](int row, int, bool) {
+    grid->handlers().enterPressed = [this, grid, bMotor](int row, int, bool) {
         if (row < 1) {
             grid->moveTo(row + 1, 1);
             return;
         }
-        ParameterGrid* below = bMotor ? vsfMotor_ : vsfMechanism_;
+        ParameterGrid* below = bMotor ? vsfMotor : vsfMechanism;
         below->setFocus();
         below->moveTo(1, bMotor ? 1 : 2);
     };
-    grid->rowColChange = [grid](int row, int col) {
+    grid->handlers().rowColChange = [grid](int row, int col) {
         if (row >= 0 && col == 0) grid->moveTo(row, 1);
     };
-    grid->clicked = [grid](int, int col) {
+    grid->handlers().clicked = [grid](int, int col) {
         if (col > 0) grid->startEdit();
     };
 }
@@ -563,28 +563,28 @@ void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
 void DesignParameterPanel::mechanismAfterEdit(int nRow, double dValue) {
     const int position = editMechanismPosition_;
     mSubSetMechanismParameterValue(axis_, position, nRow - 1, dValue);
-    vsfMechanism_->setText(nRow, 2, qs(msFctFormatValue(dValue)));
+    vsfMechanism->setText(nRow, 2, qs(msFctFormatValue(dValue)));
     mSubShowMechanismInertia(position);
     emit dataEntryChanged(position);
 }
 
 void DesignParameterPanel::loadAfterEdit(int nRow, double dValue) {
     mSubSetLoadParameterValue(axis_, nRow - 1, dValue);
-    vsfLoad_->setText(nRow, 2, qs(msFctFormatValue(dValue)));
+    vsfLoad->setText(nRow, 2, qs(msFctFormatValue(dValue)));
 }
 
 void DesignParameterPanel::motorAfterEdit(int nRow, double dValue, const QString& sText) {
     if (mbFctSetMotorParameterValue(axis_, nRow - 1, dValue)) {
-        vsfMotor_->setText(nRow, 1, qs(msFctFormatValue(dValue)));
+        vsfMotor->setText(nRow, 1, qs(msFctFormatValue(dValue)));
         if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, true);
     } else {
-        vsfMotor_->setText(nRow, 1, sText);
+        vsfMotor->setText(nRow, 1, sText);
     }
     setBrakeOptionFromTable();
 }
 
 void DesignParameterPanel::setBrakeOptionFromTable() {
-    const double brake = mnFctLocaleVal(vsfMotor_->text(kBrakeInertiaRow, 1).toStdString());
+    const double brake = mnFctLocaleVal(vsfMotor->text(kBrakeInertiaRow, 1).toStdString());
     if (links().setBrakeOption) links().setBrakeOption(axis_, brake != 0 ? 1 : 0);
 }
 
@@ -597,11 +597,11 @@ void DesignParameterPanel::loadTypeChosen(int nItem) {
     mSubWriteLoadDataToTable();
 }
 
-void DesignParameterPanel::setLoadTypeEnabled(bool bEnabled) { cboLoad_->setEnabled(bEnabled); }
+void DesignParameterPanel::setLoadTypeEnabled(bool bEnabled) { cboLoad->setEnabled(bEnabled); }
 
 void DesignParameterPanel::takeActuatorLoad(double dLoad) {
     const int weightOnly = loadItemOfType(kWeightOnlyLoad);
-    cboLoad_->setCurrentIndex(weightOnly);
+    cboLoad->setCurrentIndex(weightOnly);
     loadTypeChosen(weightOnly);
     // A refused Weight Only keeps the load the user entered: its first value is no weight.
     tParameter weight;
@@ -616,9 +616,9 @@ void DesignParameterPanel::takeActuatorLoad(double dLoad) {
 // ---- Look-up lists ----
 
 void DesignParameterPanel::setLookupHost(QWidget* host) {
-    vseListBox_->closePanel();
-    vseListBox_->setParent(host != nullptr ? host : this);
-    vseListBox_->hide();
+    vseListBox->closePanel();
+    vseListBox->setParent(host != nullptr ? host : this);
+    vseListBox->hide();
 }
 
 int DesignParameterPanel::rowUnit(bool bForMechanism, int nRow) const {
@@ -634,9 +634,9 @@ int DesignParameterPanel::rowUnit(bool bForMechanism, int nRow) const {
 }
 
 QRect DesignParameterPanel::lookupPlace(bool bForMechanism, int nRow) const {
-    QWidget* host = vseListBox_->parentWidget();
-    ParameterGrid* grid = bForMechanism ? vsfMechanism_ : vsfLoad_;
-    const int width = vseListBox_->minimumWidth();
+    QWidget* host = vseListBox->parentWidget();
+    ParameterGrid* grid = bForMechanism ? vsfMechanism : vsfLoad;
+    const int width = vseListBox->minimumWidth();
     const QPoint tableTop = grid->mapTo(host, QPoint(0, 0));
     QPoint at;
     if (bForMechanism) {
@@ -661,29 +661,29 @@ int DesignParameterPanel::showLookupList(bool bForMechanism, int nRow, bool bSho
                          ? (position_ < 0 ? kLookupNone
                                           : mechanismLookupKind(
                                                 mnFctGetMechanismType(axis_, position_), nRow - 1))
-                         : loadLookupKind(cboLoad_->currentIndex(), nRow - 1);
+                         : loadLookupKind(cboLoad->currentIndex(), nRow - 1);
     if (kind == kLookupNone) {
-        vseListBox_->closePanel();
+        vseListBox->closePanel();
         return 0;
     }
     if (!bShow) return kind;
-    return vseListBox_->showKind(kind, lookupPlace(bForMechanism, nRow),
-                                 lookupUnitSystem(rowUnit(bForMechanism, nRow)))
+    return vseListBox->showKind(kind, lookupPlace(bForMechanism, nRow),
+                                lookupUnitSystem(rowUnit(bForMechanism, nRow)))
                ? kind
                : 0;
 }
 
-void DesignParameterPanel::hideLookupList() { vseListBox_->closePanel(); }
+void DesignParameterPanel::hideLookupList() { vseListBox->closePanel(); }
 
 void DesignParameterPanel::takeLookupValue(int, const QString& sValue) {
     if (lookupForMechanism_) {
         editMechanismPosition_ = position_;
         editMechanismRow_ = lookupRow_;
-        vsfMechanism_->setText(lookupRow_, 2, sValue);
+        vsfMechanism->setText(lookupRow_, 2, sValue);
         mechanismAfterEdit(lookupRow_, mnFctLocaleVal(sValue.toStdString()));
         return;
     }
-    vsfLoad_->setText(lookupRow_, 2, sValue);
+    vsfLoad->setText(lookupRow_, 2, sValue);
     loadAfterEdit(lookupRow_, mnFctLocaleVal(sValue.toStdString()));
 }
 

@@ -153,14 +153,14 @@ class DesignParameterPanel : public QWidget {
 
     HeaderBarTools header_;
     QStackedWidget* upperPages_;
-    QGroupBox* vseMotor_;
-    QGroupBox* vseMechanism_;
-    QGroupBox* vseLoad_;
-    ParameterGrid* vsfMotorInfo_;
-    ParameterGrid* vsfMotor_;
-    ParameterGrid* vsfMechInfo_;
-    ParameterGrid* vsfMechanism_;
-    ParameterGrid* vsfLoad_;
-    QComboBox* cboLoad_;
-    LookupPanel* vseListBox_;
+    QGroupBox* vseMotor;
+    QGroupBox* vseMechanism;
+    QGroupBox* vseLoad;
+    ParameterGrid* vsfMotorInfo;
+    ParameterGrid* vsfMotor;
+    ParameterGrid* vsfMechInfo;
+    ParameterGrid* vsfMechanism;
+    ParameterGrid* vsfLoad;
+    QComboBox* cboLoad;
+    LookupPanel* vseListBox;
 };

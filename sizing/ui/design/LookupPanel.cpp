@@ -76,11 +76,11 @@ LookupPanel::LookupPanel(QWidget* parent) : QFrame(parent) {
     setMinimumWidth(px(4680));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    vseClose_ = new QToolButton(this);
-    vseClose_->setObjectName("vseClose");
-    vseClose_->setText(QStringLiteral("x"));
-    vseClose_->setFixedSize(px(270), px(270));
-    layout->addWidget(vseClose_, 0, Qt::AlignLeft);
+    vseClose = new QToolButton(this);
+    vseClose->setObjectName("vseClose");
+    vseClose->setText(QStringLiteral("x"));
+    vseClose->setFixedSize(px(270), px(270));
+    layout->addWidget(vseClose, 0, Qt::AlignLeft);
     for (std::size_t i = 0; i < grids_.size(); ++i) {
         grids_[i] = makeListGrid(kKinds[i], this);
         grids_[i]->installEventFilter(this);
@@ -89,7 +89,7 @@ LookupPanel::LookupPanel(QWidget* parent) : QFrame(parent) {
         connect(grids_[i], &QTableWidget::cellDoubleClicked, this,
                 [this, kind](int, int) { takeCurrentRow(kind); });
     }
-    connect(vseClose_, &QToolButton::clicked, this, &LookupPanel::closePanel);
+    connect(vseClose, &QToolButton::clicked, this, &LookupPanel::closePanel);
     hide();
 }
 
@@ -119,7 +119,7 @@ bool LookupPanel::showKind(int nKind, const QRect& place, int nUnitSystem) {
     shown_ = nKind;
     show();
     raise();
-    vseClose_->raise();
+    vseClose->raise();
     list->setFocus();
     return true;
 }

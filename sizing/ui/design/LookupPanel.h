@@ -42,7 +42,7 @@ class LookupPanel : public QFrame {
     QTableWidget* grid(int nKind) const { return grids_[static_cast<std::size_t>(nKind - 1)]; }
     void setFocusColours(int nKind, bool bFocused);
 
-    QToolButton* vseClose_;
+    QToolButton* vseClose;
     std::array<QTableWidget*, 3> grids_{};
     std::array<ReadState, 3> states_{ReadState::NotRead, ReadState::NotRead, ReadState::NotRead};
     int shown_ = 0;

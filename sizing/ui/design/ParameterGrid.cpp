@@ -33,8 +33,8 @@ class ParameterGridDelegate : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         const int row = grid_->toWindow(index.row());
-        if (!grid_->beforeEdit) return nullptr;
-        const ParameterGrid::EditRequest request = grid_->beforeEdit(row, index.column());
+        if (!grid_->handlers_.beforeEdit) return nullptr;
+        const ParameterGrid::EditRequest request = grid_->handlers_.beforeEdit(row, index.column());
         if (!request.allowed) return nullptr;
         row_ = row;
         col_ = index.column();
@@ -71,10 +71,11 @@ class ParameterGridDelegate : public QStyledItemDelegate {
         if (committing_) return;
         committing_ = true;
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            if (grid_->afterEdit) grid_->afterEdit(row_, col_, line->text());
+            if (grid_->handlers_.afterEdit) grid_->handlers_.afterEdit(row_, col_, line->text());
         } else if (auto* units = qobject_cast<QComboBox*>(editor)) {
-            if (grid_->unitChosen)
-                grid_->unitChosen(row_, col_, units->currentIndex(), units->currentText());
+            if (grid_->handlers_.unitChosen)
+                grid_->handlers_.unitChosen(row_, col_, units->currentIndex(),
+                                            units->currentText());
         }
         committing_ = false;
     }
@@ -96,7 +97,7 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             // The edit ends here and now, so the value is stored before the cursor moves on.
             emit commitData(line);
             emit closeEditor(line, QAbstractItemDelegate::NoHint);
-            if (grid_->enterPressed) grid_->enterPressed(row, col, true);
+            if (grid_->handlers_.enterPressed) grid_->handlers_.enterPressed(row, col, true);
             return true;
         }
         // A shortcut (paste, copy, undo) is a command to the editor, not a typed character; what
@@ -109,10 +110,10 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             // The editor opens with its text selected; Backspace edits the old text from its end.
             if (line->hasSelectedText()) line->end(false);
         }
-        if (typed.isEmpty() || !grid_->keyPress ||
+        if (typed.isEmpty() || !grid_->handlers_.keyPress ||
             (typed.at(0).category() == QChar::Other_Control && typed != QStringLiteral("\b")))
             return QStyledItemDelegate::eventFilter(object, event);
-        const KeyVerdict verdict = grid_->keyPress(row_, col_, line->text(), typed);
+        const KeyVerdict verdict = grid_->handlers_.keyPress(row_, col_, line->text(), typed);
         if (!verdict.accepted) {
             mSubSignalRefusedKey();
             return true;
@@ -162,10 +163,10 @@ ParameterGrid::ParameterGrid(const QString& sName, const QString& sHeader,
     }
     setHighlight(false);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (rowColChange) rowColChange(toWindow(row), col);
+        if (handlers_.rowColChange) handlers_.rowColChange(toWindow(row), col);
     });
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (clicked) clicked(toWindow(row), col);
+        if (handlers_.clicked) handlers_.clicked(toWindow(row), col);
     });
 }
 
@@ -244,7 +245,8 @@ void ParameterGrid::commitEditor() {
 
 void ParameterGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (enterPressed) enterPressed(currentRowNumber(), currentColumn(), false);
+        if (handlers_.enterPressed)
+            handlers_.enterPressed(currentRowNumber(), currentColumn(), false);
         return;
     }
     QTableWidget::keyPressEvent(event);
@@ -253,7 +255,7 @@ void ParameterGrid::keyPressEvent(QKeyEvent* event) {
 void ParameterGrid::focusInEvent(QFocusEvent* event) {
     setHighlight(true);
     QTableWidget::focusInEvent(event);
-    if (focusGained) focusGained();
+    if (handlers_.focusGained) handlers_.focusGained();
 }
 
 void ParameterGrid::focusOutEvent(QFocusEvent* event) {
@@ -262,13 +264,13 @@ void ParameterGrid::focusOutEvent(QFocusEvent* event) {
     QWidget* next = QApplication::focusWidget();
     if (next != nullptr && isAncestorOf(next)) return;
     setHighlight(false);
-    if (focusLost) focusLost();
+    if (handlers_.focusLost) handlers_.focusLost();
 }
 
 void ParameterGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
     applyWidths();
-    if (resized) resized();
+    if (handlers_.resized) handlers_.resized();
 }
 
 void ParameterGrid::applyWidths() {

@@ -27,18 +27,23 @@ class ParameterGrid : public QTableWidget {
         QStringList units;  // a unit drop-down when not empty
     };
     // The owner's handlers; every row is a window row.
-    std::function<EditRequest(int row, int col)> beforeEdit;
-    std::function<KeyVerdict(int row, int col, const QString& text, const QString& key)> keyPress;
-    std::function<void(int row, int col, const QString& text)> afterEdit;
-    std::function<void(int row, int col, int choice, const QString& unit)> unitChosen;
-    // Enter in the cell editor (bInEditor) or on the grid.
-    std::function<void(int row, int col, bool bInEditor)> enterPressed;
-    std::function<void(int row, int col)> rowColChange;
-    std::function<void(int row, int col)> clicked;
-    std::function<void()> focusGained;
-    std::function<void()> focusLost;
-    // The grid took a new size.
-    std::function<void()> resized;
+    struct Handlers {
+        std::function<EditRequest(int row, int col)> beforeEdit;
+        std::function<KeyVerdict(int row, int col, const QString& text, const QString& key)>
+            keyPress;
+        std::function<void(int row, int col, const QString& text)> afterEdit;
+        std::function<void(int row, int col, int choice, const QString& unit)> unitChosen;
+        // Enter in the cell editor (bInEditor) or on the grid.
+        std::function<void(int row, int col, bool bInEditor)> enterPressed;
+        std::function<void(int row, int col)> rowColChange;
+        std::function<void(int row, int col)> clicked;
+        std::function<void()> focusGained;
+        std::function<void()> focusLost;
+        // The grid took a new size.
+        std::function<void()> resized;
+    };
+    // The handlers, for the owner to install.
+    Handlers& handlers() { return handlers_; }
 
     // Clears every cell and prepares rows for nRows parameters: a grid with a header gets as
     // many rows as its height calls for (exactly nRows with a scroll bar, or a full grid of
@@ -78,6 +83,7 @@ class ParameterGrid : public QTableWidget {
     void applyWidths();
     void setHighlight(bool bFocused);
 
+    Handlers handlers_;
     int headerRows_;
     std::vector<double> widths_;
 };

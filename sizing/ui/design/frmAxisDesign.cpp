@@ -87,9 +87,9 @@ QIcon programPicture(const QString& name) {
 
 frmAxisDesign::frmAxisDesign(QWidget* parent) : AxisWindow(AxisWindowKind::Design, 35, parent) {
     setObjectName("frmAxisDesign");
-    mbFirstActivation = true;
+    firstActivation_ = true;
     mSubInitChainState();
-    mbLastMotorDirection = true;
+    lastMotorDirection_ = true;
 
     buildTopTools();
     buildChainStrip();
@@ -428,12 +428,12 @@ void frmAxisDesign::mechanismToolClicked(const QString& sKey) {
     }
     const MechanismKind* kind = findMechanismTool(key);
     if (key != "Buffer" && !kind) {
-        mnArmedMechanism = -1;
+        armedMechanism_ = -1;
         return;
     }
     mSubResetMechanismTools(false);
     tool(sKey)->setChecked(true);
-    mnArmedMechanism = kind ? kind->code : kArmedClipboard;
+    armedMechanism_ = kind ? kind->code : kArmedClipboard;
 }
 
 void frmAxisDesign::mSubShowMechanismCategory(int nCategory) {
@@ -443,7 +443,7 @@ void frmAxisDesign::mSubShowMechanismCategory(int nCategory) {
             tool(QString::fromStdString(key))->setVisible(true);
     }
     relayoutMechanismTools();
-    mnArmedMechanism = -1;
+    armedMechanism_ = -1;
 }
 
 void frmAxisDesign::mSubResetMechanismTools(bool bHide) {
@@ -462,8 +462,8 @@ void frmAxisDesign::mSubShowDataEntryState(int nAxis, int nPosition) {
 }
 
 void frmAxisDesign::mSubShowMechanismHelp() {
-    if (mnSelectedPosition == -1 || mnSelectedIconIndex == -1) return;
-    mSubShowHelpTopic(msFctMechanismHelpTopic(mnFctGetMechanismType(slot(), mnSelectedPosition)));
+    if (selectedPosition_ == -1 || selectedIconIndex_ == -1) return;
+    mSubShowHelpTopic(msFctMechanismHelpTopic(mnFctGetMechanismType(slot(), selectedPosition_)));
 }
 
 void frmAxisDesign::firstActivation() {
@@ -477,7 +477,7 @@ void frmAxisDesign::firstActivation() {
     imgMotor_Click();
     mSubLocateProfileWindow();
     mSubAssignBufferIcon(mnFctGetClipboardMechanismType());
-    mbFirstActivation = false;
+    firstActivation_ = false;
 }
 
 bool frmAxisDesign::eventFilter(QObject* watched, QEvent* event) {
@@ -487,7 +487,7 @@ bool frmAxisDesign::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAxisDesign::syncParameterSelection() {
-    parameterPanel_->setSelection(mbMotorSelected, mnSelectedPosition);
+    parameterPanel_->setSelection(motorSelected_, selectedPosition_);
 }
 
 void frmAxisDesign::mSubWriteLoadDataToTable() {
@@ -520,7 +520,7 @@ void frmAxisDesign::mSubFormatMotorTable(int nRows) {
 }
 
 void frmAxisDesign::mSubShowMechanismInertia() {
-    parameterPanel_->mSubShowMechanismInertia(mnSelectedPosition);
+    parameterPanel_->mSubShowMechanismInertia(selectedPosition_);
 }
 
 void frmAxisDesign::mSubUpdateToUnitSystem() {

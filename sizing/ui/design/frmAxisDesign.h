@@ -34,7 +34,7 @@ class frmAxisDesign : public AxisWindow {
     // A tool of the window's tool bars by its key; nullptr for an unknown key.
     QAction* tool(const QString& sKey) const;
     // True from load until the end of the first activation.
-    bool isFirstActivation() const { return mbFirstActivation; }
+    bool isFirstActivation() const { return firstActivation_; }
 
     // Rewrites the load table from the axis's load record.
     void mSubWriteLoadDataToTable();
@@ -58,7 +58,7 @@ class frmAxisDesign : public AxisWindow {
     void mSubShowMechanismHelp();
 
     // Mechanism tools: the armed kind (-1 none, 111 the clipboard, else a type code).
-    int armedMechanism() const { return mnArmedMechanism; }
+    int armedMechanism() const { return armedMechanism_; }
     // Shows the tools of category 1 to 4 and disarms; any other number only disarms.
     void mSubShowMechanismCategory(int nCategory);
     // Takes the check mark off every mechanism and dialog tool, and hides them when asked.
@@ -72,7 +72,7 @@ class frmAxisDesign : public AxisWindow {
     bool mbFctCheckMechanismPlacement(int nType, int nPosition, bool bInsert, bool bShowRefusal);
     // A vendor dialog has put its component on the clipboard: the clipboard becomes the armed
     // kind, without the clipboard tool's check mark.
-    void armClipboard() { mnArmedMechanism = kArmedClipboard; }
+    void armClipboard() { armedMechanism_ = kArmedClipboard; }
 
     // Chain commands by key: "vseToolAppend", "vseToolInsert", "vseToolReplace".
     void mSubExecuteChainCommand(const QString& sKey);
@@ -91,13 +91,13 @@ class frmAxisDesign : public AxisWindow {
 
     // Finds the axis's selection window (its slot, -1 for none) before it is told of a motor.
     void mSubLocateSelectWindow();
-    int selectWindowSlot() const { return mnSelectWindowSlot; }
-    int profileWindowSlot() const { return mnProfileWindowSlot; }
+    int selectWindowSlot() const { return selectWindowSlot_; }
+    int profileWindowSlot() const { return profileWindowSlot_; }
 
     // The chain strip's state.
-    const std::vector<int>& chainTypes() const { return maChainTypes; }
-    int selectedPosition() const { return mnSelectedPosition; }
-    bool isMotorSelected() const { return mbMotorSelected; }
+    const std::vector<int>& chainTypes() const { return chainTypes_; }
+    int selectedPosition() const { return selectedPosition_; }
+    bool isMotorSelected() const { return motorSelected_; }
     // The picture file each mechanism icon shows, in chain order.
     std::vector<QString> chainPictureFiles() const;
     QString motorPictureFile() const;
@@ -187,18 +187,18 @@ class frmAxisDesign : public AxisWindow {
     QHash<QString, QAction*> tools_;
     QHash<QString, QToolButton*> mechanismButtons_;
 
-    bool mbFirstActivation = true;
-    int mnArmedMechanism = -1;
-    std::vector<int> maChainTypes;
-    std::vector<ChainIcon> maChainIcons;
-    int mnLastControlIndex = 0;
-    int mnSelectedPosition = -1;
-    int mnSelectedIconIndex = -1;
-    bool mbMotorSelected = false;
-    double mnIconScale = 1;
-    bool mbLastMotorDirection = true;
-    int mnBlinkTicks = 0;
-    int mnProfileWindowSlot = -1;
-    int mnSelectWindowSlot = -1;
-    int mnTopZ = 1;
+    bool firstActivation_ = true;
+    int armedMechanism_ = -1;
+    std::vector<int> chainTypes_;
+    std::vector<ChainIcon> chainIcons_;
+    int lastControlIndex_ = 0;
+    int selectedPosition_ = -1;
+    int selectedIconIndex_ = -1;
+    bool motorSelected_ = false;
+    double iconScale_ = 1;
+    bool lastMotorDirection_ = true;
+    int blinkTicks_ = 0;
+    int profileWindowSlot_ = -1;
+    int selectWindowSlot_ = -1;
+    int topZ_ = 1;
 };

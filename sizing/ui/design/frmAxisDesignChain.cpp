@@ -47,22 +47,22 @@ QString imagePath(const std::string& file) { return QString::fromStdString(gsIma
 }  // namespace
 
 void frmAxisDesign::mSubInitChainState() {
-    for (ChainIcon& icon : maChainIcons) delete icon.item;
-    maChainIcons.clear();
-    maChainTypes.clear();
-    mnSelectedPosition = -1;
-    mnArmedMechanism = -1;
-    mnIconScale = 1;
-    mnSelectedIconIndex = -1;
-    mnLastControlIndex = 0;
+    for (ChainIcon& icon : chainIcons_) delete icon.item;
+    chainIcons_.clear();
+    chainTypes_.clear();
+    selectedPosition_ = -1;
+    armedMechanism_ = -1;
+    iconScale_ = 1;
+    selectedIconIndex_ = -1;
+    lastControlIndex_ = 0;
 }
 
 void frmAxisDesign::mSubInitMotorIcon(bool bShow) {
     imgMotor->loadPicture(imagePath(msFctMotorPictureFile(true)));
     const double height = toTwips(imgMotor->pictureSize().height());
-    mnIconScale = height > 0 ? (kStripHeight - kStripMargin) / height : 1;
+    iconScale_ = height > 0 ? (kStripHeight - kStripMargin) / height : 1;
     imgMotor->setPos(toPixels(kMotorLeft), toPixels(kMotorTop));
-    imgMotor->setDrawSize(imgMotor->pictureSize() * mnIconScale);
+    imgMotor->setDrawSize(imgMotor->pictureSize() * iconScale_);
     if (bShow) imgMotor->setVisible(true);
 }
 
@@ -70,26 +70,26 @@ QString frmAxisDesign::motorPictureFile() const { return imgMotor->picturePath()
 
 std::vector<QString> frmAxisDesign::chainPictureFiles() const {
     std::vector<QString> files;
-    for (const ChainIcon& icon : maChainIcons) files.push_back(icon.fileName);
+    for (const ChainIcon& icon : chainIcons_) files.push_back(icon.fileName);
     return files;
 }
 
 bool frmAxisDesign::mbFctSetMechanismIcon(int nPosition) {
-    ChainIcon& icon = maChainIcons[nPosition];
+    ChainIcon& icon = chainIcons_[nPosition];
     const QString file = QString::fromStdString(msFctMechanismPictureFile(
-        maChainTypes[nPosition], mbFctGetIconDirection(maChainTypes, nPosition)));
+        chainTypes_[nPosition], mbFctGetIconDirection(chainTypes_, nPosition)));
     if (file == icon.fileName) return false;
     // A picture that cannot be read leaves the icon as it was; the next layout tries again.
     if (!icon.item->loadPicture(imagePath(file.toStdString()))) return false;
     icon.item->setDrawSize(
-        QSizeF(icon.item->pictureSize().width() * mnIconScale, imgMotor->drawSize().height()));
+        QSizeF(icon.item->pictureSize().width() * iconScale_, imgMotor->drawSize().height()));
     icon.fileName = file;
     return true;
 }
 
 frmAxisDesign::ChainIcon frmAxisDesign::newIcon() {
     ChainIcon icon;
-    icon.controlIndex = ++mnLastControlIndex;
+    icon.controlIndex = ++lastControlIndex_;
     icon.item = new ChainIconItem(QString("imgMechanism_%1").arg(icon.controlIndex));
     icon.item->setVisible(false);
     chainScene_->addItem(icon.item);
@@ -99,46 +99,46 @@ frmAxisDesign::ChainIcon frmAxisDesign::newIcon() {
 }
 
 void frmAxisDesign::mSubAddMechanismIcon(int nType) {
-    maChainTypes.push_back(nType);
-    maChainIcons.push_back(newIcon());
+    chainTypes_.push_back(nType);
+    chainIcons_.push_back(newIcon());
 }
 
-void frmAxisDesign::bringToFront(ChainIconItem* item) { item->setZValue(++mnTopZ); }
+void frmAxisDesign::bringToFront(ChainIconItem* item) { item->setZValue(++topZ_); }
 
 void frmAxisDesign::mSubArrangeAxisIcons(int nFrom, bool bDeselect) {
     int start = std::max(nFrom, 0);
-    const bool direction = mbFctGetMotorDirection(maChainTypes);
-    if (direction != mbLastMotorDirection) {
-        mbLastMotorDirection = direction;
+    const bool direction = mbFctGetMotorDirection(chainTypes_);
+    if (direction != lastMotorDirection_) {
+        lastMotorDirection_ = direction;
         start = 0;
         const QSizeF size = imgMotor->drawSize();
         imgMotor->loadPicture(imagePath(msFctMotorPictureFile(direction)));
         imgMotor->setDrawSize(size);
     }
-    const int count = static_cast<int>(maChainIcons.size());
+    const int count = static_cast<int>(chainIcons_.size());
     for (int position = start; position < count; ++position) mbFctSetMechanismIcon(position);
     std::vector<double> widths;
-    for (const ChainIcon& icon : maChainIcons)
+    for (const ChainIcon& icon : chainIcons_)
         widths.push_back(toTwips(icon.item->drawSize().width()));
     const std::vector<int> lefts =
         chainIconLefts(toTwips(imgMotor->pos().x()), toTwips(imgMotor->drawSize().width()), widths);
     const double top = std::nearbyint(toTwips(imgMotor->pos().y()));
     for (int position = start; position < count; ++position) {
-        ChainIconItem* item = maChainIcons[position].item;
+        ChainIconItem* item = chainIcons_[position].item;
         item->setPos(toPixels(lefts[position]), toPixels(top));
         bringToFront(item);
         item->setVisible(true);
     }
     if (bDeselect) {
-        mnSelectedIconIndex = -1;
-        if (count > 0 && mnSelectedPosition >= 0 && mnSelectedPosition < count)
-            maChainIcons[mnSelectedPosition].item->setBordered(false);
-        mnSelectedPosition = -1;
-    } else if (mnSelectedPosition >= 0 && mnSelectedPosition < count) {
-        ChainIcon& selected = maChainIcons[mnSelectedPosition];
+        selectedIconIndex_ = -1;
+        if (count > 0 && selectedPosition_ >= 0 && selectedPosition_ < count)
+            chainIcons_[selectedPosition_].item->setBordered(false);
+        selectedPosition_ = -1;
+    } else if (selectedPosition_ >= 0 && selectedPosition_ < count) {
+        ChainIcon& selected = chainIcons_[selectedPosition_];
         selected.item->setBordered(true);
         bringToFront(selected.item);
-        mnSelectedIconIndex = selected.controlIndex;
+        selectedIconIndex_ = selected.controlIndex;
     }
     fitStripToChain();
 }
@@ -147,7 +147,7 @@ void frmAxisDesign::fitStripToChain() {
     // The strip is never narrower than its chain (the window scrolls instead), and its scene
     // fills the strip so the refusal mark keeps its place at the strip's right end.
     double right = imgMotor->pos().x() + imgMotor->drawSize().width();
-    for (const ChainIcon& icon : maChainIcons)
+    for (const ChainIcon& icon : chainIcons_)
         right = std::max(right, icon.item->pos().x() + icon.item->drawSize().width());
     const int frame = 2 * picAxisDesign->frameWidth();
     picAxisDesign->setMinimumWidth(static_cast<int>(std::ceil(right)) + frame + 2);
@@ -157,25 +157,25 @@ void frmAxisDesign::fitStripToChain() {
 }
 
 void frmAxisDesign::mSubMarkSelectedMechanism(bool bSelect) {
-    const int count = static_cast<int>(maChainIcons.size());
-    const bool valid = mnSelectedPosition >= 0 && mnSelectedPosition < count;
+    const int count = static_cast<int>(chainIcons_.size());
+    const bool valid = selectedPosition_ >= 0 && selectedPosition_ < count;
     if (bSelect) {
         if (!valid) return;
-        ChainIcon& icon = maChainIcons[mnSelectedPosition];
+        ChainIcon& icon = chainIcons_[selectedPosition_];
         icon.item->setBordered(true);
         bringToFront(icon.item);
-        mnSelectedIconIndex = icon.controlIndex;
+        selectedIconIndex_ = icon.controlIndex;
         return;
     }
-    mnSelectedIconIndex = -1;
-    if (valid) maChainIcons[mnSelectedPosition].item->setBordered(false);
-    mnSelectedPosition = -1;
+    selectedIconIndex_ = -1;
+    if (valid) chainIcons_[selectedPosition_].item->setBordered(false);
+    selectedPosition_ = -1;
 }
 
 int frmAxisDesign::mnFctFindIconPosition(int nControlIndex) const {
-    const int count = static_cast<int>(maChainIcons.size());
+    const int count = static_cast<int>(chainIcons_.size());
     for (int position = 0; position < count; ++position)
-        if (maChainIcons[position].controlIndex == nControlIndex) return position;
+        if (chainIcons_[position].controlIndex == nControlIndex) return position;
     return count;
 }
 
@@ -193,20 +193,20 @@ void frmAxisDesign::mSubRebuildAxisChain() {
 
 void frmAxisDesign::imgMechanism_Click(int nControlIndex) {
     emit loadRowCleared();
-    if (mbMotorSelected) imgMotor_Click();
+    if (motorSelected_) imgMotor_Click();
     const auto iconOf = [this](int controlIndex) -> ChainIconItem* {
-        for (const ChainIcon& icon : maChainIcons)
+        for (const ChainIcon& icon : chainIcons_)
             if (icon.controlIndex == controlIndex) return icon.item;
         return nullptr;
     };
     bool selected = false;
-    if (mnSelectedIconIndex != -1 && mnSelectedIconIndex == nControlIndex) {
+    if (selectedIconIndex_ != -1 && selectedIconIndex_ == nControlIndex) {
         if (ChainIconItem* item = iconOf(nControlIndex)) item->setBordered(false);
-        mnSelectedIconIndex = -1;
-        mnSelectedPosition = -1;
+        selectedIconIndex_ = -1;
+        selectedPosition_ = -1;
     } else {
-        if (ChainIconItem* previous = iconOf(mnSelectedIconIndex)) previous->setBordered(false);
-        mnSelectedIconIndex = nControlIndex;
+        if (ChainIconItem* previous = iconOf(selectedIconIndex_)) previous->setBordered(false);
+        selectedIconIndex_ = nControlIndex;
         if (ChainIconItem* item = iconOf(nControlIndex)) {
             bringToFront(item);
             item->setBordered(true);
@@ -215,9 +215,9 @@ void frmAxisDesign::imgMechanism_Click(int nControlIndex) {
     }
     enableMechanismCommands(selected);
     if (selected) {
-        mnSelectedPosition = mnFctFindIconPosition(nControlIndex);
-        mSubWriteMechanismDataToTable(mnSelectedPosition);
-        mSubShowDataEntryState(slot(), mnSelectedPosition);
+        selectedPosition_ = mnFctFindIconPosition(nControlIndex);
+        mSubWriteMechanismDataToTable(selectedPosition_);
+        mSubShowDataEntryState(slot(), selectedPosition_);
     } else {
         mSubFormatMechanismTable(19);
     }
@@ -225,16 +225,16 @@ void frmAxisDesign::imgMechanism_Click(int nControlIndex) {
 
 void frmAxisDesign::imgMotor_Click() {
     emit loadRowCleared();
-    if (!mbMotorSelected) {
-        if (mnSelectedIconIndex != -1) imgMechanism_Click(mnSelectedIconIndex);
-        mbMotorSelected = true;
+    if (!motorSelected_) {
+        if (selectedIconIndex_ != -1) imgMechanism_Click(selectedIconIndex_);
+        motorSelected_ = true;
         bringToFront(imgMotor);
         imgMotor->setBordered(true);
         emit motorPanelShown(true);
         mSubWriteMotorDataToTable(true, false, false);
         return;
     }
-    mbMotorSelected = false;
+    motorSelected_ = false;
     imgMotor->setBordered(false);
     emit motorPanelShown(false);
     mSubFormatMotorTable(9);
@@ -248,55 +248,55 @@ void frmAxisDesign::startRefusalBlink() {
 }
 
 void frmAxisDesign::tmrSystem_Timer() {
-    if (mnBlinkTicks == 5) {
-        mnBlinkTicks = 0;
+    if (blinkTicks_ == 5) {
+        blinkTicks_ = 0;
         tmrSystem->stop();
         imgCancel->setVisible(false);
         return;
     }
-    ++mnBlinkTicks;
+    ++blinkTicks_;
     imgCancel->setVisible(!imgCancel->isVisible());
 }
 
 void frmAxisDesign::mSubGetArmedMechanism(int& nType, bool& bFromClipboard, int& nPosition,
                                           tMechanism& tMechanismRecord) const {
-    if (mnArmedMechanism == kArmedClipboard) {
+    if (armedMechanism_ == kArmedClipboard) {
         bFromClipboard = true;
         mSubGetClipboardMechanism(tMechanismRecord);
         nType = tMechanismRecord.Identifier;
     } else {
         bFromClipboard = false;
-        nType = mnArmedMechanism;
+        nType = armedMechanism_;
     }
-    nPosition = mnSelectedPosition;
+    nPosition = selectedPosition_;
 }
 
 bool frmAxisDesign::mbFctCheckMechanismPlacement(int nType, int nPosition, bool bInsert,
                                                  bool bShowRefusal) {
-    if (::mbFctCheckMechanismPlacement(maChainTypes, nType, nPosition, bInsert)) return true;
+    if (::mbFctCheckMechanismPlacement(chainTypes_, nType, nPosition, bInsert)) return true;
     if (bShowRefusal) startRefusalBlink();
     return false;
 }
 
 bool frmAxisDesign::mbFctAppendMechanismIcon(int nType) {
-    if (nType == -1 || static_cast<int>(maChainTypes.size()) >= kMaxMechanisms) {
+    if (nType == -1 || static_cast<int>(chainTypes_.size()) >= kMaxMechanisms) {
         startRefusalBlink();
         return false;
     }
-    if (!mbFctCheckMechanismPlacement(nType, static_cast<int>(maChainTypes.size()), false, true))
+    if (!mbFctCheckMechanismPlacement(nType, static_cast<int>(chainTypes_.size()), false, true))
         return false;
     mSubAddMechanismIcon(nType);
     return true;
 }
 
 bool frmAxisDesign::mbFctInsertMechanismIcon(int nPosition, int nType) {
-    if (nPosition == -1 || nType == -1 || static_cast<int>(maChainTypes.size()) >= kMaxMechanisms) {
+    if (nPosition == -1 || nType == -1 || static_cast<int>(chainTypes_.size()) >= kMaxMechanisms) {
         startRefusalBlink();
         return false;
     }
     if (!mbFctCheckMechanismPlacement(nType, nPosition, true, true)) return false;
-    maChainTypes.insert(maChainTypes.begin() + nPosition, nType);
-    maChainIcons.insert(maChainIcons.begin() + nPosition, newIcon());
+    chainTypes_.insert(chainTypes_.begin() + nPosition, nType);
+    chainIcons_.insert(chainIcons_.begin() + nPosition, newIcon());
     return true;
 }
 
@@ -306,21 +306,21 @@ bool frmAxisDesign::mbFctReplaceMechanismIcon(int nPosition, int nType) {
         return false;
     }
     if (!mbFctCheckMechanismPlacement(nType, nPosition, false, true)) return false;
-    delete maChainIcons[nPosition].item;
-    maChainTypes[nPosition] = nType;
-    maChainIcons[nPosition] = newIcon();
+    delete chainIcons_[nPosition].item;
+    chainTypes_[nPosition] = nType;
+    chainIcons_[nPosition] = newIcon();
     return true;
 }
 
 bool frmAxisDesign::mbFctCutMechanismIcon(int nPosition) {
-    if (nPosition == -1 || maChainTypes.empty()) {
+    if (nPosition == -1 || chainTypes_.empty()) {
         startRefusalBlink();
         return false;
     }
     mSubAssignBufferIcon(-1);
-    delete maChainIcons[nPosition].item;
-    maChainIcons.erase(maChainIcons.begin() + nPosition);
-    maChainTypes.erase(maChainTypes.begin() + nPosition);
+    delete chainIcons_[nPosition].item;
+    chainIcons_.erase(chainIcons_.begin() + nPosition);
+    chainTypes_.erase(chainTypes_.begin() + nPosition);
     return true;
 }
 
@@ -335,15 +335,15 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int nPosition) {
     if (answer != platform::kAnswerYes) return true;
     // The profile window owns the switch to rotary units (with its conversions and its refusal
     // when the chain gives no lead): its rotary option is chosen as the user would choose it.
-    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, mnProfileWindowSlot))
+    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, profileWindowSlot_))
         if (auto* rotary = profile->findChild<QAbstractButton*>("optMotionMode_0")) rotary->click();
     return true;
 }
 
 void frmAxisDesign::refreshSelectedMechanism() {
-    mSubWriteMechanismDataToTable(mnSelectedPosition);
+    mSubWriteMechanismDataToTable(selectedPosition_);
     mSubShowMechanismInertia();
-    mSubShowDataEntryState(slot(), mnSelectedPosition);
+    mSubShowDataEntryState(slot(), selectedPosition_);
 }
 
 void frmAxisDesign::enableMechanismCommands(bool bEnable) {
@@ -376,12 +376,12 @@ void frmAxisDesign::appendArmed() {
     if (!mbFctAppendMechanismIcon(type)) return;
     const int axis = slot();
     mSubAppendMechanism(axis, type);
-    const int last = static_cast<int>(maChainTypes.size()) - 1;
+    const int last = static_cast<int>(chainTypes_.size()) - 1;
     mSubArrangeAxisIcons(last, true);
     if (fromClipboard) mSubSetMechanism(axis, last, clipboard);
-    mnSelectedPosition = last;
+    selectedPosition_ = last;
     mSubMarkSelectedMechanism(true);
-    if (mbMotorSelected) imgMotor_Click();
+    if (motorSelected_) imgMotor_Click();
     refreshSelectedMechanism();
     enableMechanismCommands(true);
     mSubEnableLoadType();
@@ -398,8 +398,8 @@ void frmAxisDesign::insertArmed() {
     mSubInsertMechanism(axis, type, position);
     mSubArrangeAxisIcons(position, true);
     if (fromClipboard) mSubSetMechanism(axis, position, clipboard);
-    maChainIcons[position + 1].item->setBordered(false);
-    mnSelectedPosition = position;
+    chainIcons_[position + 1].item->setBordered(false);
+    selectedPosition_ = position;
     mSubMarkSelectedMechanism(true);
     refreshSelectedMechanism();
     mSubEnableLoadType();
@@ -432,17 +432,17 @@ void frmAxisDesign::replaceArmed(bool bAskLinearDevice) {
 }
 
 void frmAxisDesign::cutSelected() {
-    const int position = mnSelectedPosition;
+    const int position = selectedPosition_;
     if (!mbFctConfirmLinearDeviceRemoval(position)) return;
     if (!mbFctCutMechanismIcon(position)) return;
     mSubDeleteMechanism(slot(), position);
-    const int count = static_cast<int>(maChainTypes.size());
+    const int count = static_cast<int>(chainTypes_.size());
     if (count > 0) {
-        if (mnSelectedPosition == count) --mnSelectedPosition;
+        if (selectedPosition_ == count) --selectedPosition_;
         refreshSelectedMechanism();
     } else {
-        mnSelectedPosition = -1;
-        mnSelectedIconIndex = -1;
+        selectedPosition_ = -1;
+        selectedIconIndex_ = -1;
         enableMechanismCommands(false);
         mSubFormatMechanismTable(19);
     }
@@ -454,9 +454,9 @@ void frmAxisDesign::cutSelected() {
 void frmAxisDesign::mSubAssignBufferIcon(int nExternMechanism) {
     int kind = nExternMechanism;
     if (nExternMechanism == -1) {
-        if (mnSelectedPosition < 0 || mnSelectedPosition >= static_cast<int>(maChainTypes.size()))
+        if (selectedPosition_ < 0 || selectedPosition_ >= static_cast<int>(chainTypes_.size()))
             return;
-        kind = maChainTypes[mnSelectedPosition];
+        kind = chainTypes_[selectedPosition_];
     }
     QAction* buffer = tool("Buffer");
     if (const MechanismKind* offered = findMechanismKind(kind)) {
@@ -464,7 +464,7 @@ void frmAxisDesign::mSubAssignBufferIcon(int nExternMechanism) {
         buffer->setToolTip(uiText(msFctResText(13) + ": " + msFctResText(offered->nameText)));
     }
     if (nExternMechanism == -1) {
-        mSubCopyMechanismToClipboard(slot(), mnSelectedPosition);
+        mSubCopyMechanismToClipboard(slot(), selectedPosition_);
         mSubAssignBufferIconToAllAxes(slot(), kind);
     }
     buffer->setEnabled(true);
@@ -494,14 +494,14 @@ int slotOfWindowTagged(const std::vector<QPointer<AxisWindow>>& windows, const Q
 }  // namespace
 
 void frmAxisDesign::mSubLocateProfileWindow() {
-    mnProfileWindowSlot = slotOfWindowTagged(gaProfileForms, Tag());
+    profileWindowSlot_ = slotOfWindowTagged(gaProfileForms, Tag());
 }
 
 void frmAxisDesign::mSubLocateSelectWindow() {
-    mnSelectWindowSlot = slotOfWindowTagged(gaSelectForms, Tag());
+    selectWindowSlot_ = slotOfWindowTagged(gaSelectForms, Tag());
 }
 
 void frmAxisDesign::redrawProfileTorqueGraph() {
-    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, mnProfileWindowSlot))
+    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, profileWindowSlot_))
         profile->mSubDisplayTorqueGraph(false);
 }

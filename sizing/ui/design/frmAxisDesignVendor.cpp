@@ -3,9 +3,9 @@
 // load.
 
 #include <QAction>
+#include <optional>
 
 #include "platform/Seams.h"
-#include "platform/ui/QtPlatform.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basMechanismClipboard.h"
@@ -17,8 +17,8 @@
 #include "sizing/ui/vendor/frmShimpo.h"
 
 void frmAxisDesign::mSubOpenShimpoDialog() {
-    const int count = static_cast<int>(maChainTypes.size());
-    const int position = mnSelectedPosition;
+    const int count = static_cast<int>(chainTypes_.size());
+    const int position = selectedPosition_;
     const bool room = count < kMaxMechanisms;
     gbAllowAppend = room && mbFctCheckMechanismPlacement(kServoReducer, count, false, false);
     gbAllowInsert = position != -1 && room &&
@@ -48,9 +48,9 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
                 platform::presentMessage(box);
                 break;
             }
-            if (mbMotorSelected) imgMotor_Click();
-            if (mnSelectedPosition != -1) mSubMarkSelectedMechanism(false);
-            mnSelectedPosition = 0;
+            if (motorSelected_) imgMotor_Click();
+            if (selectedPosition_ != -1) mSubMarkSelectedMechanism(false);
+            selectedPosition_ = 0;
             // On an empty chain the reducer is the only mechanism: appended.
             mSubExecuteChainCommand(count == 0 ? "vseToolAppend" : "vseToolInsert");
             break;
@@ -71,13 +71,9 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
 }
 
 void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
-    gnActuatorResult = 0;
     gbRestoreActuatorChoice = bRestore;
-    {
-        frmFESTO_DGE dialog(this);
-        platform::runModalDialog(dialog);
-    }
-    if (gnActuatorResult == 0) return;
+    const std::optional<double> load = frmFESTO_DGE::select(this);
+    if (!load) return;
 
     // The actuator waits in the clipboard, in this and every other design window, also when it
     // cannot be placed now.
@@ -90,15 +86,15 @@ void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
     const int count = mnFctGetNumberOfMechanisms(axis);
     bool tooMany = false;
     if (count == 0) {
-        if (mbMotorSelected) imgMotor_Click();
-        mnSelectedPosition = 0;
+        if (motorSelected_) imgMotor_Click();
+        selectedPosition_ = 0;
         mSubAttachArmedMechanism("vseToolAppend");
     } else if (mbFctLastMechanismIsLinear(axis)) {
         // The actuator is the linear device now: it takes the old one's place without asking
         // about the motion mode.
-        if (mbMotorSelected) imgMotor_Click();
-        if (mnSelectedIconIndex != -1) imgMechanism_Click(mnSelectedIconIndex);
-        mnSelectedPosition = count - 1;
+        if (motorSelected_) imgMotor_Click();
+        if (selectedIconIndex_ != -1) imgMechanism_Click(selectedIconIndex_);
+        selectedPosition_ = count - 1;
         mSubAttachArmedMechanism("vseToolReplace");
     } else if (count < kMaxMechanisms) {
         mSubAttachArmedMechanism("vseToolAppend");
@@ -118,13 +114,13 @@ void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
     // chain does not end in a linear device.
     if (!tooMany) {
         syncParameterSelection();
-        parameterPanel_->takeActuatorLoad(gdActuatorLoad);
+        parameterPanel_->takeActuatorLoad(*load);
         emit redrawn();
     }
     mSubEnableLoadType();
 }
 
 void frmAxisDesign::mSubEnableLoadType() {
-    parameterPanel_->setLoadTypeEnabled(maChainTypes.empty() ||
-                                        maChainTypes.back() != kFestoDgeLinearActuator);
+    parameterPanel_->setLoadTypeEnabled(chainTypes_.empty() ||
+                                        chainTypes_.back() != kFestoDgeLinearActuator);
 }

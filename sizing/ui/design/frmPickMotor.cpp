@@ -49,18 +49,18 @@ frmPickMotor::frmPickMotor(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    cboDatabase_ = pickList("cboDatabase", this);
-    cboManufacturer_ = pickList("cboManufacturer", this);
-    cboProductFamily_ = pickList("cboProductFamily", this);
-    lstMotors_ = new QListWidget(this);
-    lstMotors_->setObjectName("lstMotors");
-    QPalette listColours = lstMotors_->palette();
+    cboDatabase = pickList("cboDatabase", this);
+    cboManufacturer = pickList("cboManufacturer", this);
+    cboProductFamily = pickList("cboProductFamily", this);
+    lstMotors = new QListWidget(this);
+    lstMotors->setObjectName("lstMotors");
+    QPalette listColours = lstMotors->palette();
     listColours.setColor(QPalette::Text, QColor(0, 0, 128));
-    lstMotors_->setPalette(listColours);
+    lstMotors->setPalette(listColours);
 
     auto* lists = new QGridLayout;
     const int labels[] = {635, 261, 437, 262};
-    QWidget* controls[] = {cboDatabase_, cboManufacturer_, cboProductFamily_, lstMotors_};
+    QWidget* controls[] = {cboDatabase, cboManufacturer, cboProductFamily, lstMotors};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(resText(labels[i]), this);
         label->setObjectName(QStringLiteral("lblLabel_%1").arg(i));
@@ -69,11 +69,11 @@ frmPickMotor::frmPickMotor(QWidget* parent) : QDialog(parent) {
     }
     lists->setRowStretch(7, 1);
 
-    cmdOkay_ = new QPushButton(resText(19), this);
-    cmdOkay_->setObjectName("cmdCommand_0");
-    cmdOkay_->setDefault(true);
-    cmdCancel_ = new QPushButton(resText(20), this);
-    cmdCancel_->setObjectName("cmdCommand_1");
+    cmdCommand_0 = new QPushButton(resText(19), this);
+    cmdCommand_0->setObjectName("cmdCommand_0");
+    cmdCommand_0->setDefault(true);
+    cmdCommand_1 = new QPushButton(resText(20), this);
+    cmdCommand_1->setObjectName("cmdCommand_1");
     auto* help = new QLabel(resText(245), this);
     help->setObjectName("lblHelp");
     help->setAlignment(Qt::AlignCenter);
@@ -82,31 +82,31 @@ frmPickMotor::frmPickMotor(QWidget* parent) : QDialog(parent) {
     side->addWidget(pictureLabel(programLogo(px(1200)), "imgLogo", this), 0, Qt::AlignHCenter);
     side->addStretch(1);
     side->addWidget(help);
-    side->addWidget(cmdOkay_);
-    side->addWidget(cmdCancel_);
-    setCommonMinimumSize({cmdOkay_, cmdCancel_}, 1215, 375);
+    side->addWidget(cmdCommand_0);
+    side->addWidget(cmdCommand_1);
+    setCommonMinimumSize({cmdCommand_0, cmdCommand_1}, 1215, 375);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(lists, 1);
     layout->addLayout(side);
-    applyGreyScheme(*this, {cmdOkay_, cmdCancel_}, {lstMotors_});
+    applyGreyScheme(*this, {cmdCommand_0, cmdCommand_1}, {lstMotors});
 
-    connect(cboDatabase_, &QComboBox::activated, this, [this] {
+    connect(cboDatabase, &QComboBox::activated, this, [this] {
         if (firstActivation_) return;
         fillManufacturers();
     });
-    connect(cboManufacturer_, &QComboBox::activated, this, [this] {
+    connect(cboManufacturer, &QComboBox::activated, this, [this] {
         if (firstActivation_) return;
         fillFamilies();
     });
-    connect(cboProductFamily_, &QComboBox::activated, this, [this] {
+    connect(cboProductFamily, &QComboBox::activated, this, [this] {
         if (firstActivation_) return;
         fillMotors();
     });
-    connect(cmdOkay_, &QPushButton::clicked, this, &frmPickMotor::pickAndClose);
-    connect(lstMotors_, &QListWidget::itemDoubleClicked, this, &frmPickMotor::pickAndClose);
+    connect(cmdCommand_0, &QPushButton::clicked, this, &frmPickMotor::pickAndClose);
+    connect(lstMotors, &QListWidget::itemDoubleClicked, this, &frmPickMotor::pickAndClose);
     // Escape and Cancel leave the axis motor alone: only OK replaces it.
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCommand_1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmPickMotor::showEvent(QShowEvent* event) {
@@ -119,54 +119,53 @@ void frmPickMotor::showEvent(QShowEvent* event) {
 }
 
 void frmPickMotor::fillCatalogs() {
-    cboDatabase_->clear();
+    cboDatabase->clear();
     QStringList names;
     for (const std::string& name : gaUserDbNames) names << QString::fromStdString(name);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    cboDatabase_->addItems(names);
-    if (cboDatabase_->count() > 0) cboDatabase_->setCurrentIndex(0);
+    cboDatabase->addItems(names);
+    if (cboDatabase->count() > 0) cboDatabase->setCurrentIndex(0);
     fillManufacturers();
 }
 
 void frmPickMotor::fillManufacturers() {
-    cboManufacturer_->clear();
+    cboManufacturer->clear();
     std::vector<std::string> names;
-    mnFctReadManufacturers(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs, names,
-                           manufacturerIDs_);
-    fillCombo(*cboManufacturer_, names);
+    mnFctReadManufacturers(chosen(*cboDatabase), gaUserDbNames, gaUserDbs, names, manufacturerIDs_);
+    fillCombo(*cboManufacturer, names);
     fillFamilies();
 }
 
 void frmPickMotor::fillFamilies() {
-    cboProductFamily_->clear();
-    const int manufacturer = cboManufacturer_->currentIndex();
-    if (cboManufacturer_->count() > 0 && manufacturer >= 0 &&
+    cboProductFamily->clear();
+    const int manufacturer = cboManufacturer->currentIndex();
+    if (cboManufacturer->count() > 0 && manufacturer >= 0 &&
         manufacturer < static_cast<int>(manufacturerIDs_.size())) {
         std::vector<std::string> names;
-        mnFctReadFamilies(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs,
+        mnFctReadFamilies(chosen(*cboDatabase), gaUserDbNames, gaUserDbs,
                           manufacturerIDs_[static_cast<std::size_t>(manufacturer)], names,
                           familyIDs_);
-        fillCombo(*cboProductFamily_, names);
+        fillCombo(*cboProductFamily, names);
     }
     fillMotors();
 }
 
 void frmPickMotor::fillMotors() {
-    lstMotors_->clear();
-    const int manufacturer = cboManufacturer_->currentIndex();
-    const int family = cboProductFamily_->currentIndex();
-    if (cboManufacturer_->count() == 0 || cboProductFamily_->count() == 0) return;
+    lstMotors->clear();
+    const int manufacturer = cboManufacturer->currentIndex();
+    const int family = cboProductFamily->currentIndex();
+    if (cboManufacturer->count() == 0 || cboProductFamily->count() == 0) return;
     if (manufacturer < 0 || manufacturer >= static_cast<int>(manufacturerIDs_.size())) return;
     if (family < 0 || family >= static_cast<int>(familyIDs_.size())) return;
     std::vector<std::string> keys;
     std::vector<int> ids;
-    mnFctReadMotors(chosen(*cboDatabase_), gaUserDbNames, gaUserDbs,
+    mnFctReadMotors(chosen(*cboDatabase), gaUserDbNames, gaUserDbs,
                     manufacturerIDs_[static_cast<std::size_t>(manufacturer)],
                     familyIDs_[static_cast<std::size_t>(family)], keys, ids);
-    for (const std::string& key : keys) lstMotors_->addItem(QString::fromStdString(key));
-    if (lstMotors_->count() > 0) lstMotors_->setCurrentRow(0);
+    for (const std::string& key : keys) lstMotors->addItem(QString::fromStdString(key));
+    if (lstMotors->count() > 0) lstMotors->setCurrentRow(0);
 }
 
 std::optional<PickedMotor> frmPickMotor::pick(QWidget* parent) {
@@ -176,13 +175,13 @@ std::optional<PickedMotor> frmPickMotor::pick(QWidget* parent) {
 }
 
 void frmPickMotor::pickAndClose() {
-    const QListWidgetItem* motor = lstMotors_->currentItem();
+    const QListWidgetItem* motor = lstMotors->currentItem();
     // OK without a motor in the list closes the dialog as Cancel would.
     if (motor != nullptr && !motor->text().isEmpty()) {
         PickedMotor picked;
-        picked.database = chosen(*cboDatabase_);
-        picked.manufacturer = chosen(*cboManufacturer_);
-        picked.family = chosen(*cboProductFamily_);
+        picked.database = chosen(*cboDatabase);
+        picked.manufacturer = chosen(*cboManufacturer);
+        picked.family = chosen(*cboProductFamily);
         picked.productKey = motor->text().toStdString();
         picked.motorTypeID = mnFctGetFamilyMotorType(picked.database, gaUserDbNames, gaUserDbs,
                                                      picked.manufacturer, picked.family);

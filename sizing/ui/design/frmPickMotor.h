@@ -41,10 +41,10 @@ class frmPickMotor : public QDialog {
     std::vector<int> manufacturerIDs_;
     std::vector<int> familyIDs_;
 
-    QComboBox* cboDatabase_;
-    QComboBox* cboManufacturer_;
-    QComboBox* cboProductFamily_;
-    QListWidget* lstMotors_;
-    QPushButton* cmdOkay_;
-    QPushButton* cmdCancel_;
+    QComboBox* cboDatabase;
+    QComboBox* cboManufacturer;
+    QComboBox* cboProductFamily;
+    QListWidget* lstMotors;
+    QPushButton* cmdCommand_0;  // OK
+    QPushButton* cmdCommand_1;  // Cancel
 };

@@ -40,31 +40,31 @@ frmAnalysis::frmAnalysis(QWidget* parent)
     setWindowTitle(uiText(msFctResText(438)));
     setWindowIcon(programIcon());
 
-    txtAnalysis_ = new QPlainTextEdit(this);
-    txtAnalysis_->setObjectName("txtAnalysis");
-    txtAnalysis_->setReadOnly(true);
-    txtAnalysis_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtAnalysis = new QPlainTextEdit(this);
+    txtAnalysis->setObjectName("txtAnalysis");
+    txtAnalysis->setReadOnly(true);
+    txtAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font = fixedPitchFont(QStringLiteral("Courier New"));
     font.setPointSizeF(kReportFontSize);
-    txtAnalysis_->setFont(font);
-    txtAnalysis_->setMinimumSize(px(7200), px(5400));
-    txtAnalysis_->setFocusPolicy(Qt::NoFocus);
+    txtAnalysis->setFont(font);
+    txtAnalysis->setMinimumSize(px(7200), px(5400));
+    txtAnalysis->setFocusPolicy(Qt::NoFocus);
 
-    cmdClose_ = new QPushButton(uiText(msFctResText(439)), this);
-    cmdClose_->setObjectName("cmdClose");
-    cmdClose_->setDefault(true);
-    connect(cmdClose_, &QPushButton::clicked, this, &QDialog::accept);
+    cmdClose = new QPushButton(uiText(msFctResText(439)), this);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdClose_);
+    buttons->addWidget(cmdClose);
     auto* whole = new QVBoxLayout(this);
-    whole->addWidget(txtAnalysis_, 1);
+    whole->addWidget(txtAnalysis, 1);
     whole->addLayout(buttons);
 
     // This window keeps its grey whatever the display.
     paintBackground(*this, kGreyButton);
-    paintBackground(*cmdClose_, kGreyButton);
+    paintBackground(*cmdClose, kGreyButton);
 }
 
 bool frmAnalysis::event(QEvent* event) {
@@ -80,8 +80,8 @@ void frmAnalysis::showEvent(QShowEvent* event) {
 void frmAnalysis::Form_Activate() {
     QString report = QString::fromStdString(msFctAxisAnalysisReport(gnAnalysisAxis));
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtAnalysis_->setPlainText(report);
-    cmdClose_->setFocus();
+    txtAnalysis->setPlainText(report);
+    cmdClose->setFocus();
 }
 
 void mSubShowAnalysisWindow(int nAxisID) {

@@ -30,6 +30,6 @@ class frmAnalysis : public QDialog {
   private:
     void Form_Activate();
 
-    QPlainTextEdit* txtAnalysis_;
-    QPushButton* cmdClose_;
+    QPlainTextEdit* txtAnalysis;
+    QPushButton* cmdClose;
 };

@@ -99,67 +99,67 @@ frmAxisControl::frmAxisControl(QWidget* parent)
     setObjectName("frmAxisControl");
     setWindowIcon(programIcon());
 
-    lstAxes_ = new QListWidget(this);
-    lstAxes_->setObjectName("lstAxes");
-    lstAxes_->setMinimumSize(px(4935), px(2595));
-    QPalette listPalette = lstAxes_->palette();
+    lstAxes = new QListWidget(this);
+    lstAxes->setObjectName("lstAxes");
+    lstAxes->setMinimumSize(px(4935), px(2595));
+    QPalette listPalette = lstAxes->palette();
     listPalette.setColor(QPalette::Text, kListText);
-    lstAxes_->setPalette(listPalette);
-    txtTitle_ = new QLineEdit(this);
-    txtTitle_->setObjectName("txtTitle");
-    txtTitle_->setMaxLength(kTitleLength);
-    txtTitle_->setEnabled(false);
-    txtTitle_->setVisible(false);
-    QPalette titlePalette = txtTitle_->palette();
+    lstAxes->setPalette(listPalette);
+    txtTitle = new QLineEdit(this);
+    txtTitle->setObjectName("txtTitle");
+    txtTitle->setMaxLength(kTitleLength);
+    txtTitle->setEnabled(false);
+    txtTitle->setVisible(false);
+    QPalette titlePalette = txtTitle->palette();
     titlePalette.setColor(QPalette::Text, kListText);
-    txtTitle_->setPalette(titlePalette);
-    setBoxColor(*txtTitle_, kIdleTitle);
-    txtTitle_->installEventFilter(this);
+    txtTitle->setPalette(titlePalette);
+    setBoxColor(*txtTitle, kIdleTitle);
+    txtTitle->installEventFilter(this);
 
     auto* lblHelp = new QLabel(text(245), this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setAlignment(Qt::AlignCenter);
     lblHelp->setWordWrap(true);
     const std::array captions{0, 20, 108};
-    for (std::size_t i = 0; i < cmdCommand_.size(); ++i) {
-        cmdCommand_[i] = new QPushButton(captions[i] ? text(captions[i]) : QString(), this);
-        cmdCommand_[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
-        cmdCommand_[i]->setAutoDefault(false);
+    for (std::size_t i = 0; i < cmdCommand.size(); ++i) {
+        cmdCommand[i] = new QPushButton(captions[i] ? text(captions[i]) : QString(), this);
+        cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
+        cmdCommand[i]->setAutoDefault(false);
     }
     // Enter presses the main button once an axis is picked; Escape never does (see keys).
-    cmdCommand_[0]->setDefault(true);
-    cmdCommand_[0]->setEnabled(false);
-    cmdCommand_[2]->setVisible(false);
-    cmdCommand_[2]->setEnabled(false);
-    setCommonMinimumSize({cmdCommand_[0], cmdCommand_[1], cmdCommand_[2]}, 1305, 390);
+    cmdCommand[0]->setDefault(true);
+    cmdCommand[0]->setEnabled(false);
+    cmdCommand[2]->setVisible(false);
+    cmdCommand[2]->setEnabled(false);
+    setCommonMinimumSize({cmdCommand[0], cmdCommand[1], cmdCommand[2]}, 1305, 390);
 
     auto* listColumn = new QVBoxLayout;
-    listColumn->addWidget(lstAxes_, 1);
-    listColumn->addWidget(txtTitle_);
+    listColumn->addWidget(lstAxes, 1);
+    listColumn->addWidget(txtTitle);
     auto* side = new QVBoxLayout;
     side->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
     side->addStretch();
     side->addWidget(lblHelp);
-    for (QPushButton* button : cmdCommand_) side->addWidget(button);
+    for (QPushButton* button : cmdCommand) side->addWidget(button);
     auto* whole = new QHBoxLayout(this);
     whole->addLayout(listColumn, 1);
     whole->addLayout(side);
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
-    applyGreyScheme(*this, {cmdCommand_[0], cmdCommand_[1], cmdCommand_[2]}, {lstAxes_});
+    applyGreyScheme(*this, {cmdCommand[0], cmdCommand[1], cmdCommand[2]}, {lstAxes});
 
-    connect(lstAxes_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(lstAxes, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0) return;
         // The list draws its current line as the picked one (also the line it makes current when
         // it takes the focus): that line is the one the commands take.
-        lstAxes_->item(row)->setSelected(true);
+        lstAxes->item(row)->setSelected(true);
         lstAxes_Click();
     });
-    connect(lstAxes_, &QListWidget::itemClicked, this, [this] { lstAxes_Click(); });
-    connect(lstAxes_, &QListWidget::itemDoubleClicked, this, [this] { runMainCommand(); });
-    connect(cmdCommand_[0], &QPushButton::clicked, this, [this] { runMainCommand(); });
-    connect(cmdCommand_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdCommand_[2], &QPushButton::clicked, this, [this] { commitTitles(); });
+    connect(lstAxes, &QListWidget::itemClicked, this, [this] { lstAxes_Click(); });
+    connect(lstAxes, &QListWidget::itemDoubleClicked, this, [this] { runMainCommand(); });
+    connect(cmdCommand[0], &QPushButton::clicked, this, [this] { runMainCommand(); });
+    connect(cmdCommand[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCommand[2], &QPushButton::clicked, this, [this] { commitTitles(); });
 }
 
 int frmAxisControl::mode() const {
@@ -170,7 +170,7 @@ int frmAxisControl::mode() const {
 
 void frmAxisControl::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (mbFirstActivation) Form_Activate();
+    if (firstActivation_) Form_Activate();
     platform::centreOnScreen(*this);
     platform::setMousePointer(platform::kPointerDefault);
 }
@@ -178,52 +178,52 @@ void frmAxisControl::showEvent(QShowEvent* event) {
 void frmAxisControl::Form_Activate() {
     platform::setMousePointer(platform::kPointerHourglass);
     const ModeTexts* texts = textsOf(mode());
-    cmdCommand_[0]->setText(texts ? text(texts->button) : QString());
+    cmdCommand[0]->setText(texts ? text(texts->button) : QString());
     if (mode() == kModifyTitle) {
-        cmdCommand_[2]->setVisible(true);
-        txtTitle_->setVisible(true);
+        cmdCommand[2]->setVisible(true);
+        txtTitle->setVisible(true);
     }
     mSubReadAxisTitles();
     mSubFillAxisList();
-    mbFirstActivation = false;
+    firstActivation_ = false;
 }
 
 void frmAxisControl::mSubReadAxisTitles() {
-    mnFctGetAxisIDs(mnAxisNumbers);
-    msAxisTitles.clear();
-    for (int axis : mnAxisNumbers) msAxisTitles.push_back(msFctGetAxisDescription(axis));
+    mnFctGetAxisIDs(axisNumbers_);
+    axisTitles_.clear();
+    for (int axis : axisNumbers_) axisTitles_.push_back(msFctGetAxisDescription(axis));
 }
 
 void frmAxisControl::mSubFillAxisList() {
-    lstAxes_->clear();
-    for (std::size_t i = 0; i < mnAxisNumbers.size() && i < msAxisTitles.size(); ++i)
-        lstAxes_->addItem(QString::fromStdString(" " + std::to_string(mnAxisNumbers[i]) + " - " +
-                                                 msAxisTitles[i]));
+    lstAxes->clear();
+    for (std::size_t i = 0; i < axisNumbers_.size() && i < axisTitles_.size(); ++i)
+        lstAxes->addItem(
+            QString::fromStdString(" " + std::to_string(axisNumbers_[i]) + " - " + axisTitles_[i]));
 }
 
 void frmAxisControl::lstAxes_Click() {
-    cmdCommand_[0]->setEnabled(true);
+    cmdCommand[0]->setEnabled(true);
     endTitleEdit();
 }
 
 void frmAxisControl::endTitleEdit() {
-    txtTitle_->clear();
-    setBoxColor(*txtTitle_, kIdleTitle);
-    txtTitle_->setEnabled(false);
-    mnEditedEntry = -1;
+    txtTitle->clear();
+    setBoxColor(*txtTitle, kIdleTitle);
+    txtTitle->setEnabled(false);
+    editedEntry_ = -1;
 }
 
 void frmAxisControl::storeEditedTitle() {
-    if (mnEditedEntry < 0 || mnEditedEntry >= static_cast<int>(msAxisTitles.size())) return;
-    const int entry = mnEditedEntry;
-    msAxisTitles[static_cast<std::size_t>(entry)] = txtTitle_->text().toStdString();
+    if (editedEntry_ < 0 || editedEntry_ >= static_cast<int>(axisTitles_.size())) return;
+    const int entry = editedEntry_;
+    axisTitles_[static_cast<std::size_t>(entry)] = txtTitle->text().toStdString();
     mSubFillAxisList();
-    lstAxes_->setCurrentRow(entry);
+    lstAxes->setCurrentRow(entry);
     lstAxes_Click();
 }
 
 int frmAxisControl::selectedAxis() const {
-    QListWidgetItem* item = lstAxes_->currentItem();
+    QListWidgetItem* item = lstAxes->currentItem();
     if (!item || !item->isSelected()) return 0;
     return item->text().trimmed().section(' ', 0, 0).toInt();
 }
@@ -243,14 +243,14 @@ void frmAxisControl::runMainCommand() {
             deleteSelectedAxis(axis);
             return;
         case kModifyTitle: {
-            cmdCommand_[2]->setEnabled(true);
-            txtTitle_->setEnabled(true);
-            setBoxColor(*txtTitle_, kEditedTitle);
-            const int row = axis == 0 ? -1 : lstAxes_->currentRow();
-            txtTitle_->setText(row < 0 ? QString() : lstAxes_->item(row)->text().mid(kTitleStart));
-            txtTitle_->setFocus();
-            txtTitle_->selectAll();
-            mnEditedEntry = row;
+            cmdCommand[2]->setEnabled(true);
+            txtTitle->setEnabled(true);
+            setBoxColor(*txtTitle, kEditedTitle);
+            const int row = axis == 0 ? -1 : lstAxes->currentRow();
+            txtTitle->setText(row < 0 ? QString() : lstAxes->item(row)->text().mid(kTitleStart));
+            txtTitle->setFocus();
+            txtTitle->selectAll();
+            editedEntry_ = row;
             return;
         }
         default:
@@ -260,7 +260,7 @@ void frmAxisControl::runMainCommand() {
 
 void frmAxisControl::deleteSelectedAxis(int nAxisID) {
     if (gbPromptForDeleteAxis) {
-        QListWidgetItem* item = lstAxes_->currentItem();
+        QListWidgetItem* item = lstAxes->currentItem();
         const std::string line = nAxisID != 0 && item ? item->text().toStdString() : "";
         const int answer = showMessage(
             {platform::kLevelQuery, platform::kButtonsYesNo, 110, line, 4002, false, {}});
@@ -274,10 +274,10 @@ void frmAxisControl::deleteSelectedAxis(int nAxisID) {
 
 void frmAxisControl::commitTitles() {
     storeEditedTitle();
-    for (std::size_t i = 0; i < mnAxisNumbers.size() && i < msAxisTitles.size(); ++i) {
-        mSubSetAxisDescription(mnAxisNumbers[i], msAxisTitles[i]);
+    for (std::size_t i = 0; i < axisNumbers_.size() && i < axisTitles_.size(); ++i) {
+        mSubSetAxisDescription(axisNumbers_[i], axisTitles_[i]);
         for (AxisWindowKind kind : kCaptionOrder)
-            if (AxisWindow* window = axisWindow(kind, mnAxisNumbers[i]))
+            if (AxisWindow* window = axisWindow(kind, axisNumbers_[i]))
                 window->mSubSetFormCaption();
     }
     mSubBuildProjectTree();
@@ -289,7 +289,7 @@ void frmAxisControl::keyPressEvent(QKeyEvent* event) {
         if (const ModeTexts* texts = textsOf(mode())) mSubShowHelpTopic(texts->helpTopic);
         return;
     }
-    if (event->key() == Qt::Key_Escape && mnEditedEntry != -1) {
+    if (event->key() == Qt::Key_Escape && editedEntry_ != -1) {
         // Escape abandons the title being typed; a second Escape leaves the dialog.
         endTitleEdit();
         return;
@@ -298,7 +298,7 @@ void frmAxisControl::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmAxisControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != txtTitle_) return QDialog::eventFilter(watched, event);
+    if (watched != txtTitle) return QDialog::eventFilter(watched, event);
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;

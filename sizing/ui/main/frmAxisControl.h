@@ -50,11 +50,11 @@ class frmAxisControl : public QDialog {
     void commitTitles();
 
     QString tag_;
-    bool mbFirstActivation = true;
-    std::vector<int> mnAxisNumbers;
-    std::vector<std::string> msAxisTitles;
-    int mnEditedEntry = -1;
-    QListWidget* lstAxes_;
-    QLineEdit* txtTitle_;
-    std::array<QPushButton*, 3> cmdCommand_{};
+    bool firstActivation_ = true;
+    std::vector<int> axisNumbers_;
+    std::vector<std::string> axisTitles_;
+    int editedEntry_ = -1;
+    QListWidget* lstAxes;
+    QLineEdit* txtTitle;
+    std::array<QPushButton*, 3> cmdCommand{};
 };

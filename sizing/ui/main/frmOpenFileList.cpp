@@ -34,9 +34,9 @@ frmOpenFileList::frmOpenFileList(ChoiceReport report, QWidget* parent)
     setWindowTitle(text(446));
     setWindowIcon(programIcon());
 
-    lstFiles_ = new QListWidget(this);
-    lstFiles_->setObjectName("lstFiles");
-    lstFiles_->setMinimumSize(px(5400), px(2200));
+    lstFiles = new QListWidget(this);
+    lstFiles->setObjectName("lstFiles");
+    lstFiles->setMinimumSize(px(5400), px(2200));
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setPixmap(programLogo(kLogoSize));
@@ -48,29 +48,29 @@ frmOpenFileList::frmOpenFileList(ChoiceReport report, QWidget* parent)
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(imgLogo);
     constexpr std::array kButtonTexts{19, 464, 325};
-    for (std::size_t i = 0; i < cmdCommand_.size(); ++i) {
-        cmdCommand_[i] = new QPushButton(text(kButtonTexts[i]), this);
-        cmdCommand_[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
-        buttons->addWidget(cmdCommand_[i]);
-        connect(cmdCommand_[i], &QPushButton::clicked, this,
+    for (std::size_t i = 0; i < cmdCommand.size(); ++i) {
+        cmdCommand[i] = new QPushButton(text(kButtonTexts[i]), this);
+        cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
+        buttons->addWidget(cmdCommand[i]);
+        connect(cmdCommand[i], &QPushButton::clicked, this,
                 [this, i] { cmdCommand_Click(static_cast<int>(i)); });
     }
     buttons->addStretch();
     buttons->addWidget(lblHelp);
-    cmdCommand_[0]->setDefault(true);
-    cmdCommand_[0]->setEnabled(false);
+    cmdCommand[0]->setDefault(true);
+    cmdCommand[0]->setEnabled(false);
 
     auto* whole = new QHBoxLayout(this);
-    whole->addWidget(lstFiles_, 1);
+    whole->addWidget(lstFiles, 1);
     whole->addLayout(buttons);
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(lstFiles_, &QListWidget::itemDoubleClicked, this, [this] { cmdCommand_Click(0); });
+    connect(lstFiles, &QListWidget::itemDoubleClicked, this, [this] { cmdCommand_Click(0); });
 
     if (mbFctUseGreyScheme()) {
         paintBackground(*this, kStartDialogGrey);
-        for (QPushButton* button : cmdCommand_) paintBackground(*button, kGreyButton);
-        paintBackground(*lstFiles_, kGreyFramed);
+        for (QPushButton* button : cmdCommand) paintBackground(*button, kGreyButton);
+        paintBackground(*lstFiles, kGreyFramed);
     }
 }
 
@@ -85,7 +85,7 @@ void frmOpenFileList::showEvent(QShowEvent* event) {
         firstActivation_ = false;
     }
     platform::setMousePointer(platform::kPointerDefault);
-    cmdCommand_[0]->setEnabled(lstFiles_->count() > 0);
+    cmdCommand[0]->setEnabled(lstFiles->count() > 0);
 }
 
 void frmOpenFileList::keyPressEvent(QKeyEvent* event) {
@@ -98,27 +98,27 @@ void frmOpenFileList::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmOpenFileList::mSubFillRecentFileList() {
-    lstFiles_->clear();
+    lstFiles->clear();
     for (const std::string& file : gaRecentFiles) {
         // The list position of an entry is its index in the recent list: stop at the first gap.
         if (file.empty()) break;
         int maxLength = kShownPathLength;
-        lstFiles_->addItem(QString::fromStdString(msFctShortenPath(file, maxLength)));
+        lstFiles->addItem(QString::fromStdString(msFctShortenPath(file, maxLength)));
     }
-    if (lstFiles_->count() > 0) {
-        lstFiles_->setCurrentRow(0);
+    if (lstFiles->count() > 0) {
+        lstFiles->setCurrentRow(0);
         return;
     }
-    cmdCommand_[0]->setEnabled(false);
-    cmdCommand_[0]->setDefault(false);
-    cmdCommand_[1]->setDefault(true);
-    cmdCommand_[1]->setFocus();
+    cmdCommand[0]->setEnabled(false);
+    cmdCommand[0]->setDefault(false);
+    cmdCommand[1]->setDefault(true);
+    cmdCommand[1]->setFocus();
 }
 
 void frmOpenFileList::cmdCommand_Click(int index) {
     switch (index) {
         case 0: {
-            const int row = lstFiles_->currentRow();
+            const int row = lstFiles->currentRow();
             if (row < 0 || row >= static_cast<int>(gaRecentFiles.size())) return;
             reportAndClose(gaRecentFiles[static_cast<std::size_t>(row)], 0);
             return;

@@ -29,6 +29,6 @@ class frmOpenFileList : public QDialog {
 
     ChoiceReport report_;
     bool firstActivation_ = true;
-    QListWidget* lstFiles_;
-    std::array<QPushButton*, 3> cmdCommand_{};
+    QListWidget* lstFiles;
+    std::array<QPushButton*, 3> cmdCommand{};
 };

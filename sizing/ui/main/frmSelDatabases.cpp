@@ -38,18 +38,18 @@ frmSelDatabases::frmSelDatabases(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* lblText = new QLabel(text(378 + i), this);
         lblText->setObjectName(QStringLiteral("lblText_%1").arg(i));
-        lstDatabases_[static_cast<std::size_t>(i)] = catalogNameList(this, i, 2500, 2800);
+        lstDatabases[static_cast<std::size_t>(i)] = catalogNameList(this, i, 2500, 2800);
         layout->addWidget(lblText, 0, i * 2);
-        layout->addWidget(lstDatabases_[static_cast<std::size_t>(i)], 1, i * 2);
+        layout->addWidget(lstDatabases[static_cast<std::size_t>(i)], 1, i * 2);
     }
     const std::array<std::pair<int, int>, 3> buttons{{{0, 108}, {2, 376}, {3, 377}}};
     for (const auto& [index, caption] : buttons) {
         auto* button = new QPushButton(text(caption), this);
         button->setObjectName(QStringLiteral("cmdCommand_%1").arg(index));
         button->setAutoDefault(false);
-        cmdCommand_[static_cast<std::size_t>(index)] = button;
+        cmdCommand[static_cast<std::size_t>(index)] = button;
     }
-    setCommonMinimumSize({cmdCommand_[0], cmdCommand_[2], cmdCommand_[3]}, 1215, 390);
+    setCommonMinimumSize({cmdCommand[0], cmdCommand[2], cmdCommand[3]}, 1215, 390);
     auto* lblHelp = new QLabel(text(245), this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setAlignment(Qt::AlignCenter);
@@ -59,37 +59,36 @@ frmSelDatabases::frmSelDatabases(QWidget* parent)
     middle->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
     middle->addWidget(lblHelp);
     middle->addStretch();
-    middle->addWidget(cmdCommand_[2]);
-    middle->addWidget(cmdCommand_[3]);
+    middle->addWidget(cmdCommand[2]);
+    middle->addWidget(cmdCommand[3]);
     middle->addStretch();
-    middle->addWidget(cmdCommand_[0]);
+    middle->addWidget(cmdCommand[0]);
     layout->addLayout(middle, 1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    applyGreyScheme(*this, {cmdCommand_[0], cmdCommand_[2], cmdCommand_[3]},
-                    {lstDatabases_[0], lstDatabases_[1]});
+    applyGreyScheme(*this, {cmdCommand[0], cmdCommand[2], cmdCommand[3]},
+                    {lstDatabases[0], lstDatabases[1]});
     // Registered catalogs whose file has gone are dropped before anything is listed.
     mSubCompactDatabaseLists();
 
-    connect(cmdCommand_[0], &QPushButton::clicked, this, &frmSelDatabases::cmdDone_Click);
-    connect(cmdCommand_[2], &QPushButton::clicked, this,
-            &frmSelDatabases::mSubAddSelectedDatabases);
-    connect(cmdCommand_[3], &QPushButton::clicked, this,
+    connect(cmdCommand[0], &QPushButton::clicked, this, &frmSelDatabases::cmdDone_Click);
+    connect(cmdCommand[2], &QPushButton::clicked, this, &frmSelDatabases::mSubAddSelectedDatabases);
+    connect(cmdCommand[3], &QPushButton::clicked, this,
             &frmSelDatabases::mSubRemoveSelectedDatabases);
-    connect(lstDatabases_[0], &QListWidget::itemDoubleClicked, this,
+    connect(lstDatabases[0], &QListWidget::itemDoubleClicked, this,
             &frmSelDatabases::mSubAddSelectedDatabases);
-    connect(lstDatabases_[1], &QListWidget::itemDoubleClicked, this,
+    connect(lstDatabases[1], &QListWidget::itemDoubleClicked, this,
             &frmSelDatabases::mSubRemoveSelectedDatabases);
 }
 
 void frmSelDatabases::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     platform::centreOnScreen(*this);
-    if (mbFirstActivation) {
+    if (firstActivation_) {
         platform::setMousePointer(platform::kPointerHourglass);
         platform::doEvents();
         mSubFillDatabaseLists();
-        mbFirstActivation = false;
+        firstActivation_ = false;
     }
     platform::setMousePointer(platform::kPointerDefault);
 }
@@ -103,22 +102,22 @@ void frmSelDatabases::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmSelDatabases::mSubFillDatabaseLists() {
-    for (QListWidget* list : lstDatabases_) list->clear();
+    for (QListWidget* list : lstDatabases) list->clear();
     for (const std::string& name : maFctAvailableCatalogFiles())
-        lstDatabases_[0]->addItem(QString::fromStdString(name));
+        lstDatabases[0]->addItem(QString::fromStdString(name));
     for (const std::string& name : maFctRegisteredDatabaseFiles())
-        lstDatabases_[1]->addItem(QString::fromStdString(name));
+        lstDatabases[1]->addItem(QString::fromStdString(name));
 }
 
 void frmSelDatabases::mSubAddSelectedDatabases() {
     // Before the first axis has its windows, adding reopens the catalogs at once.
     const bool axisOpened = gaSelectFormClosed.size() > 1;
-    if (mnFctAddCatalogFiles(selectedListNames(*lstDatabases_[0]), axisOpened) > 0)
+    if (mnFctAddCatalogFiles(selectedListNames(*lstDatabases[0]), axisOpened) > 0)
         mSubFillDatabaseLists();
 }
 
 void frmSelDatabases::mSubRemoveSelectedDatabases() {
-    if (mnFctRemoveCatalogFiles(selectedListNames(*lstDatabases_[1])) > 0) mSubFillDatabaseLists();
+    if (mnFctRemoveCatalogFiles(selectedListNames(*lstDatabases[1])) > 0) mSubFillDatabaseLists();
 }
 
 void frmSelDatabases::cmdDone_Click() {

@@ -27,7 +27,7 @@ class frmSelDatabases : public QDialog {
     void mSubRemoveSelectedDatabases();
     void cmdDone_Click();
 
-    bool mbFirstActivation = true;
-    std::array<QListWidget*, 2> lstDatabases_{};
-    std::array<QPushButton*, 4> cmdCommand_{};
+    bool firstActivation_ = true;
+    std::array<QListWidget*, 2> lstDatabases{};
+    std::array<QPushButton*, 4> cmdCommand{};
 };

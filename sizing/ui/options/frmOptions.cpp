@@ -75,11 +75,11 @@ frmOptions::frmOptions(std::function<void()> refitMainWindow, QWidget* parent)
     setWindowTitle(text(112));
     setWindowIcon(programIcon());
 
-    tabMain_ = new QTabWidget(this);
-    tabMain_->setObjectName("tabMain");
-    tabMain_->addTab(buildMiscPage(), text(113));
-    tabMain_->addTab(buildSafetyFactorsPage(), text(312));
-    tabMain_->addTab(buildReportPage(), text(313));
+    tabMain = new QTabWidget(this);
+    tabMain->setObjectName("tabMain");
+    tabMain->addTab(buildMiscPage(), text(113));
+    tabMain->addTab(buildSafetyFactorsPage(), text(312));
+    tabMain->addTab(buildReportPage(), text(313));
 
     auto* side = new QVBoxLayout;
     side->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
@@ -89,34 +89,34 @@ frmOptions::frmOptions(std::function<void()> refitMainWindow, QWidget* parent)
     lblHelp->setWordWrap(true);
     side->addWidget(lblHelp);
     side->addStretch();
-    cmdCommand_[0] = button(this, "cmdCommand_0", 19);
-    cmdCommand_[1] = button(this, "cmdCommand_1", 20);
-    side->addWidget(cmdCommand_[0]);
-    side->addWidget(cmdCommand_[1]);
-    setCommonMinimumSize({cmdCommand_[0], cmdCommand_[1]}, 1215, 390);
+    cmdCommand[0] = button(this, "cmdCommand_0", 19);
+    cmdCommand[1] = button(this, "cmdCommand_1", 20);
+    side->addWidget(cmdCommand[0]);
+    side->addWidget(cmdCommand[1]);
+    setCommonMinimumSize({cmdCommand[0], cmdCommand[1]}, 1215, 390);
 
     auto* whole = new QHBoxLayout(this);
-    whole->addWidget(tabMain_, 1);
+    whole->addWidget(tabMain, 1);
     whole->addLayout(side);
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdCommand_[0], &QPushButton::clicked, this, &frmOptions::okay);
-    connect(cmdCommand_[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdCommand_[2], &QPushButton::clicked, this, &frmOptions::setFactorDefaults);
-    connect(cmdReport_[0], &QPushButton::clicked, this, [this] { pickSampleColor(true); });
-    connect(cmdReport_[1], &QPushButton::clicked, this, [this] { pickSampleColor(false); });
-    connect(cmdReport_[2], &QPushButton::clicked, this, &frmOptions::setReportDefaults);
-    connect(cboFontSize_, &QComboBox::currentIndexChanged, this,
-            [this] { setSampleFontSize(cboFontSize_->currentText().toDouble()); });
+    connect(cmdCommand[0], &QPushButton::clicked, this, &frmOptions::okay);
+    connect(cmdCommand[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCommand[2], &QPushButton::clicked, this, &frmOptions::setFactorDefaults);
+    connect(cmdReport[0], &QPushButton::clicked, this, [this] { pickSampleColor(true); });
+    connect(cmdReport[1], &QPushButton::clicked, this, [this] { pickSampleColor(false); });
+    connect(cmdReport[2], &QPushButton::clicked, this, &frmOptions::setReportDefaults);
+    connect(cboFontSize, &QComboBox::currentIndexChanged, this,
+            [this] { setSampleFontSize(cboFontSize->currentText().toDouble()); });
 
     if (mbFctUseGreyScheme()) {
         paintBackground(*this, kGreyWindow);
-        paintBackground(*tabMain_, kGreyWindow);
-        for (int page = 0; page < tabMain_->count(); ++page)
-            paintBackground(*tabMain_->widget(page), kGreyButton);
-        for (QPushButton* each : cmdCommand_) paintBackground(*each, kGreyButton);
-        for (QPushButton* each : cmdReport_) paintBackground(*each, kGreyButton);
-        for (QCheckBox* each : chkOptions_) paintBackground(*each, kGreyButton);
+        paintBackground(*tabMain, kGreyWindow);
+        for (int page = 0; page < tabMain->count(); ++page)
+            paintBackground(*tabMain->widget(page), kGreyButton);
+        for (QPushButton* each : cmdCommand) paintBackground(*each, kGreyButton);
+        for (QPushButton* each : cmdReport) paintBackground(*each, kGreyButton);
+        for (QCheckBox* each : chkOptions) paintBackground(*each, kGreyButton);
     }
     Form_Load();
     // Centred at the size its layout gives it, not at the size it had before.
@@ -128,10 +128,10 @@ QWidget* frmOptions::buildMiscPage() {
     auto* page = new QWidget;
     page->setObjectName("vseIndex_0");
     auto* layout = new QVBoxLayout(page);
-    for (std::size_t i = 0; i < chkOptions_.size(); ++i) {
-        chkOptions_[i] = new QCheckBox(text(kSwitchTexts[i]), page);
-        chkOptions_[i]->setObjectName(QStringLiteral("chkOptions_%1").arg(i));
-        layout->addWidget(chkOptions_[i]);
+    for (std::size_t i = 0; i < chkOptions.size(); ++i) {
+        chkOptions[i] = new QCheckBox(text(kSwitchTexts[i]), page);
+        chkOptions[i]->setObjectName(QStringLiteral("chkOptions_%1").arg(i));
+        layout->addWidget(chkOptions[i]);
     }
     layout->addStretch();
     return page;
@@ -143,18 +143,18 @@ QWidget* frmOptions::buildSafetyFactorsPage() {
     auto* grid = new QGridLayout(page);
     // Typing stops at four characters; values the program writes into a box may be longer.
     auto* fourCharacters = new QRegularExpressionValidator(QRegularExpression(".{0,4}"), page);
-    for (std::size_t i = 0; i < txtData_.size(); ++i) {
+    for (std::size_t i = 0; i < txtData.size(); ++i) {
         const int row = static_cast<int>(i) * 2;
         auto* lblData = new QLabel(text(kFactorTexts[i]), page);
         lblData->setObjectName(QStringLiteral("lblData_%1").arg(i));
-        txtData_[i] = new QLineEdit(page);
-        txtData_[i]->setObjectName(QStringLiteral("txtData_%1").arg(i));
-        txtData_[i]->setAlignment(Qt::AlignRight);
-        txtData_[i]->setValidator(fourCharacters);
-        txtData_[i]->setFixedWidth(px(600));
-        txtData_[i]->installEventFilter(this);
+        txtData[i] = new QLineEdit(page);
+        txtData[i]->setObjectName(QStringLiteral("txtData_%1").arg(i));
+        txtData[i]->setAlignment(Qt::AlignRight);
+        txtData[i]->setValidator(fourCharacters);
+        txtData[i]->setFixedWidth(px(600));
+        txtData[i]->installEventFilter(this);
         grid->addWidget(lblData, row, 0);
-        grid->addWidget(txtData_[i], row, 1);
+        grid->addWidget(txtData[i], row, 1);
         const int ratio = static_cast<int>(i) - kFirstRatioBox;
         if (ratio >= 0 && ratio < kRatioBoxes) {
             auto* lblRatio = new QLabel(QStringLiteral(": 1"), page);
@@ -163,8 +163,8 @@ QWidget* frmOptions::buildSafetyFactorsPage() {
         }
         grid->addWidget(greyRule(page), row + 1, 0, 1, 3);
     }
-    cmdCommand_[2] = button(page, "cmdCommand_2", 311);
-    grid->addWidget(cmdCommand_[2], static_cast<int>(txtData_.size()) * 2, 0, 1, 3, Qt::AlignRight);
+    cmdCommand[2] = button(page, "cmdCommand_2", 311);
+    grid->addWidget(cmdCommand[2], static_cast<int>(txtData.size()) * 2, 0, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     grid->setVerticalSpacing(2);
     return page;
@@ -175,27 +175,27 @@ QWidget* frmOptions::buildReportPage() {
     page->setObjectName("vseIndex_2");
     auto* lblFontSize = new QLabel(text(324), page);
     lblFontSize->setObjectName("lblFontSize");
-    cboFontSize_ = new QComboBox(page);
-    cboFontSize_->setObjectName("cboFontSize");
-    txtSample_ = new QPlainTextEdit(page);
-    txtSample_->setObjectName("txtSample");
-    txtSample_->setReadOnly(true);
-    txtSample_->setMinimumSize(px(3200), px(2000));
-    txtSample_->setFont(fixedPitchFont(QStringLiteral("Courier New")));
-    cmdReport_[0] = button(page, "cmdReport_0", 322);
-    cmdReport_[1] = button(page, "cmdReport_1", 323);
-    cmdReport_[2] = button(page, "cmdReport_2", 311);
-    cmdReport_[0]->setVisible(false);
+    cboFontSize = new QComboBox(page);
+    cboFontSize->setObjectName("cboFontSize");
+    txtSample = new QPlainTextEdit(page);
+    txtSample->setObjectName("txtSample");
+    txtSample->setReadOnly(true);
+    txtSample->setMinimumSize(px(3200), px(2000));
+    txtSample->setFont(fixedPitchFont(QStringLiteral("Courier New")));
+    cmdReport[0] = button(page, "cmdReport_0", 322);
+    cmdReport[1] = button(page, "cmdReport_1", 323);
+    cmdReport[2] = button(page, "cmdReport_2", 311);
+    cmdReport[0]->setVisible(false);
 
     auto* fontRow = new QHBoxLayout;
     fontRow->addWidget(lblFontSize);
-    fontRow->addWidget(cboFontSize_);
+    fontRow->addWidget(cboFontSize);
     fontRow->addStretch();
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* each : cmdReport_) buttons->addWidget(each);
+    for (QPushButton* each : cmdReport) buttons->addWidget(each);
     buttons->addStretch();
     auto* sampleRow = new QHBoxLayout;
-    sampleRow->addWidget(txtSample_, 1);
+    sampleRow->addWidget(txtSample, 1);
     sampleRow->addLayout(buttons);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(fontRow);
@@ -206,32 +206,32 @@ QWidget* frmOptions::buildReportPage() {
 void frmOptions::Form_Load() {
     QStringList lines;
     for (int i = 0; i < kSampleLines; ++i) lines << text(321);
-    txtSample_->setPlainText(lines.join('\n'));
-    cboFontSize_->addItems({QStringLiteral("8"), QStringLiteral("10")});
-    cboFontSize_->setCurrentIndex(gnReportFontSize == 8 ? 0 : 1);
+    txtSample->setPlainText(lines.join('\n'));
+    cboFontSize->addItems({QStringLiteral("8"), QStringLiteral("10")});
+    cboFontSize->setCurrentIndex(gnReportFontSize == 8 ? 0 : 1);
     const std::array<bool*, 5> switches = switchOptions();
-    for (std::size_t i = 0; i < chkOptions_.size(); ++i) chkOptions_[i]->setChecked(*switches[i]);
+    for (std::size_t i = 0; i < chkOptions.size(); ++i) chkOptions[i]->setChecked(*switches[i]);
     for (int i = 0; i < kSafetyFactorCount; ++i) {
-        txtData_[static_cast<std::size_t>(i)]->setText(
+        txtData[static_cast<std::size_t>(i)]->setText(
             QString::fromStdString(msFctFormatValue(factorOption(i))));
-        takenText_[static_cast<std::size_t>(i)] = txtData_[static_cast<std::size_t>(i)]->text();
+        takenText_[static_cast<std::size_t>(i)] = txtData[static_cast<std::size_t>(i)]->text();
     }
     setSampleColors(colorOfValue(gnReportBackColor), colorOfValue(gnReportTextColor));
     // A size the list does not offer (from a hand-edited settings file) is kept as it stands.
     setSampleFontSize(gnReportFontSize);
 }
 
-void frmOptions::selectTab(int nTab) { tabMain_->setCurrentIndex(nTab); }
+void frmOptions::selectTab(int nTab) { tabMain->setCurrentIndex(nTab); }
 
 bool frmOptions::mbFctValidateSafetyFactors(bool bStrict) {
     SafetyFactorTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = txtData_[i]->text().toStdString();
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = txtData[i]->text().toStdString();
     const std::vector<int> invalid = invalidSafetyFactors(texts);
     for (int box : invalid) {
-        QLineEdit* entry = txtData_[static_cast<std::size_t>(box)];
+        QLineEdit* entry = txtData[static_cast<std::size_t>(box)];
         if (bStrict) {
             QApplication::beep();
-            tabMain_->setCurrentIndex(kSafetyFactorsTab);
+            tabMain->setCurrentIndex(kSafetyFactorsTab);
             entry->setFocus();
         } else {
             entry->setText(QString::fromStdString(msFctFormatValue(mdFctFactorDefault(box))));
@@ -244,19 +244,19 @@ void frmOptions::okay() {
     if (!mbFctValidateSafetyFactors(true)) return;
     for (int box = 0; box < kSafetyFactorCount; ++box) {
         if (takeFactorText(box)) continue;
-        tabMain_->setCurrentIndex(kSafetyFactorsTab);
-        txtData_[static_cast<std::size_t>(box)]->setFocus();
+        tabMain->setCurrentIndex(kSafetyFactorsTab);
+        txtData[static_cast<std::size_t>(box)]->setFocus();
         return;
     }
     const std::array<bool*, 5> switches = switchOptions();
-    for (std::size_t i = 0; i < chkOptions_.size(); ++i) *switches[i] = chkOptions_[i]->isChecked();
+    for (std::size_t i = 0; i < chkOptions.size(); ++i) *switches[i] = chkOptions[i]->isChecked();
     mbFctValidateSafetyFactors(false);
     SafetyFactorTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = txtData_[i]->text().toStdString();
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = txtData[i]->text().toStdString();
     mSubStoreSafetyFactors(texts);
     gnReportBackColor = mnFctColorValue(sampleBack_);
     gnReportTextColor = mnFctColorValue(sampleText_);
-    gnReportFontSize = static_cast<int>(std::lround(txtSample_->font().pointSizeF()));
+    gnReportFontSize = static_cast<int>(std::lround(txtSample->font().pointSizeF()));
     mSubUpdateAllReqOverviewTables();
     if (refitMainWindow_) refitMainWindow_();
     accept();
@@ -264,18 +264,18 @@ void frmOptions::okay() {
 
 void frmOptions::setFactorDefaults() {
     for (int i = 0; i < kSafetyFactorCount; ++i) {
-        txtData_[static_cast<std::size_t>(i)]->setText(
+        txtData[static_cast<std::size_t>(i)]->setText(
             QString::fromStdString(msFctFormatValue(mdFctFactorDefault(i))));
-        takenText_[static_cast<std::size_t>(i)] = txtData_[static_cast<std::size_t>(i)]->text();
+        takenText_[static_cast<std::size_t>(i)] = txtData[static_cast<std::size_t>(i)]->text();
     }
 }
 
 void frmOptions::setReportDefaults() {
     setSampleColors(colorOfValue(mnFctOptionDefault(gnReportBackColor)),
                     colorOfValue(mnFctOptionDefault(gnReportTextColor)));
-    cboFontSize_->setCurrentIndex(1);
+    cboFontSize->setCurrentIndex(1);
     // Selecting the entry already shown changes nothing by itself; the sample still takes 10.
-    setSampleFontSize(cboFontSize_->currentText().toDouble());
+    setSampleFontSize(cboFontSize->currentText().toDouble());
 }
 
 void frmOptions::pickSampleColor(bool bBackColor) {
@@ -293,28 +293,28 @@ void frmOptions::pickSampleColor(bool bBackColor) {
 
 void frmOptions::setSampleFontSize(double dSize) {
     if (dSize <= 0) return;
-    QFont font = txtSample_->font();
+    QFont font = txtSample->font();
     font.setPointSizeF(dSize);
-    txtSample_->setFont(font);
+    txtSample->setFont(font);
 }
 
 void frmOptions::setSampleColors(const QColor& back, const QColor& text) {
     sampleBack_ = back;
     sampleText_ = text;
-    QPalette palette = txtSample_->palette();
+    QPalette palette = txtSample->palette();
     palette.setColor(QPalette::Base, back);
     palette.setColor(QPalette::Text, text);
-    txtSample_->setPalette(palette);
+    txtSample->setPalette(palette);
 }
 
 void frmOptions::moveToFactorBox(int nBox, int nStep) {
     const int next = (nBox + nStep + kSafetyFactorCount) % kSafetyFactorCount;
-    txtData_[static_cast<std::size_t>(next)]->setFocus();
+    txtData[static_cast<std::size_t>(next)]->setFocus();
     mbFctValidateSafetyFactors(true);
 }
 
 bool frmOptions::takeFactorText(int nBox) {
-    QLineEdit* box = txtData_[static_cast<std::size_t>(nBox)];
+    QLineEdit* box = txtData[static_cast<std::size_t>(nBox)];
     double value = 0;
     if (mbFctTakeEntry(box->text().toStdString(), factorRule(nBox) == FactorRule::Any, 1, value))
         return true;
@@ -325,7 +325,7 @@ bool frmOptions::takeFactorText(int nBox) {
 
 void frmOptions::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        const int tab = tabMain_->currentIndex();
+        const int tab = tabMain->currentIndex();
         mSubShowHelpTopic(tab >= 0 && tab < static_cast<int>(kHelpTopics.size())
                               ? kHelpTopics[static_cast<std::size_t>(tab)]
                               : "FileOptions.htm");
@@ -335,10 +335,10 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
-    const auto found = std::find(txtData_.begin(), txtData_.end(), watched);
-    if (found == txtData_.end()) return QDialog::eventFilter(watched, event);
+    const auto found = std::find(txtData.begin(), txtData.end(), watched);
+    if (found == txtData.end()) return QDialog::eventFilter(watched, event);
     QLineEdit* box = *found;
-    const int index = static_cast<int>(found - txtData_.begin());
+    const int index = static_cast<int>(found - txtData.begin());
     if (event->type() == QEvent::FocusIn) {
         takenText_[static_cast<std::size_t>(index)] = box->text();
         // After the focus event, so a mouse click placing the cursor does not undo it.

@@ -56,15 +56,15 @@ class frmOptions : public QDialog {
     bool takeFactorText(int nBox);
 
     std::function<void()> refitMainWindow_;
-    QTabWidget* tabMain_;
-    std::array<QCheckBox*, 5> chkOptions_{};
-    std::array<QLineEdit*, 7> txtData_{};
+    QTabWidget* tabMain;
+    std::array<QCheckBox*, 5> chkOptions{};
+    std::array<QLineEdit*, 7> txtData{};
     // What each factor box held when it last took the focus or took an entry.
     std::array<QString, 7> takenText_{};
-    std::array<QPushButton*, 3> cmdCommand_{};
-    std::array<QPushButton*, 3> cmdReport_{};
-    QComboBox* cboFontSize_;
-    QPlainTextEdit* txtSample_;
+    std::array<QPushButton*, 3> cmdCommand{};
+    std::array<QPushButton*, 3> cmdReport{};
+    QComboBox* cboFontSize;
+    QPlainTextEdit* txtSample;
     QColor sampleBack_;
     QColor sampleText_;
 };

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cctype>
@@ -157,6 +158,7 @@ void frmProfile::buildTools() {
         });
     }
     connect(vseJerkInput, &QLineEdit::textChanged, this, [this] { jerkInputChanged(); });
+    connect(vseJerkInput, &QLineEdit::textEdited, this, [this] { jerkEdited_ = true; });
 }
 
 void frmProfile::buildQuickSetup() {
@@ -322,6 +324,7 @@ void frmProfile::everyActivation() {
             const QSignalBlocker guard(vseJerkInput);
             vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
         }
+        jerkEdited_ = false;
         vseJerkInput->setEnabled(mbJerkLimitationActive);
         vsePercentage->setEnabled(mbJerkLimitationActive);
         vseJerkLimitation->setChecked(mbJerkLimitationActive);
@@ -483,6 +486,11 @@ void frmProfile::jerkInputKey(int keyCode, const QString& character) {
 }
 
 void frmProfile::jerkInputLeft() {
+    // The focus also passes through the box while the windows of a file open, before the box
+    // shows the axis's percentage: only what the user edited is taken, so an S-curve is never
+    // switched on or changed unseen.
+    if (!jerkEdited_) return;
+    jerkEdited_ = false;
     const QString text = vseJerkInput->text();
     if (text.isEmpty() || mnFctLocaleVal(text.toStdString()) > 100) {
         guardingJerkText_ = true;
@@ -491,12 +499,15 @@ void frmProfile::jerkInputLeft() {
     }
     msJerkLimitation = vseJerkInput->text();
     const double percent = mnFctLocaleVal(msJerkLimitation.toStdString());
-    // The focus also passes through the box while windows open: when the axis already holds
-    // this S-curve, the graphs already show it.
+    // A percentage edited back to the one the axis holds leaves the graphs as they are.
     bool active = false;
     if (mnFctGetJerkLimitation(axis(), active) == percent && active) return;
     mSubStoreJerkLimitation(axis(), percent, true);
-    redrawGraphs();
+    // The box is left while Qt moves the focus, for instance into a menu it is opening from its
+    // Alt key. Drawing yields to pending events, and a key among them can close that menu before
+    // Qt has finished opening it, which Qt does not survive: the graphs are drawn once the focus
+    // has moved.
+    QTimer::singleShot(0, this, &frmProfile::redrawGraphs);
 }
 
 void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {

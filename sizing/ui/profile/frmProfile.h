@@ -146,6 +146,8 @@ class frmProfile : public AxisWindow {
     bool navigating_ = false;
     bool filling_ = false;
     bool guardingJerkText_ = false;
+    // The percentage box holds text the user has edited since the window last filled it.
+    bool jerkEdited_ = false;
 
     // Controls.
     QToolBar* vseVelocityTools = nullptr;

@@ -29,6 +29,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "platform/ui/QtPlatform.h"
 #include "sizing/engine/EntryCheck.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
@@ -510,6 +511,12 @@ bool frmFESTO_DGE::commitNumber(QLineEdit* box, bool angle) {
     return true;
 }
 
+std::optional<double> frmFESTO_DGE::select(QWidget* parent) {
+    frmFESTO_DGE dialog(parent);
+    platform::runModalDialog(dialog);
+    return dialog.handedOverLoad();
+}
+
 void frmFESTO_DGE::transferActuator() {
     const tActuatorData* actuator = chosenActuator();
     if (actuator) {
@@ -535,8 +542,8 @@ void frmFESTO_DGE::transferActuator() {
         application.dStroke = mnFctLocaleVal(txtStroke->text().toStdString());
         application.dThrustForce = mnFctLocaleVal(txtThrustForce->text().toStdString());
         application.dAngle = mnFctLocaleVal(txtAngle->text().toStdString());
-        mSubTransferActuator(*actuator, application,
-                             mnFctLocaleVal(txtLoadInput->text().toStdString()));
+        handedOverLoad_ = mSubTransferActuator(*actuator, application,
+                                               mnFctLocaleVal(txtLoadInput->text().toStdString()));
     }
     accept();
 }

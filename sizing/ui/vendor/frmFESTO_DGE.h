@@ -3,11 +3,11 @@
 // The linear actuator selector: the DGE actuators of the vendor file narrowed by drive, size
 // and stroke, the chosen variant's ordering code with its options and stroke, its inertia from
 // the application data, and the actuator handed to the axis design window as a type 74
-// mechanism through the mechanism clipboard with the load in gdActuatorLoad. The design window
-// sets gnActuatorResult to 0 before it opens the dialog and reads it after.
+// mechanism through the mechanism clipboard; the dialog returns the applied load with it.
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "sizing/vendor/FestoDgeActuator.h"
@@ -28,6 +28,13 @@ class frmFESTO_DGE : public QDialog {
   public:
     explicit frmFESTO_DGE(QWidget* parent = nullptr);
     ~frmFESTO_DGE() override;
+
+    // Shows the selector modally and gives the applied load of the actuator it left in the
+    // mechanism clipboard, in the weight unit of the current unit system; nothing when it
+    // handed none over.
+    static std::optional<double> select(QWidget* parent);
+    // The applied load of the actuator handed over; nothing until one is.
+    const std::optional<double>& handedOverLoad() const { return handedOverLoad_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +69,7 @@ class frmFESTO_DGE : public QDialog {
     // True while a box's text is judged: the warning of a refusal takes the focus, which would
     // commit the box again.
     bool judging_ = false;
+    std::optional<double> handedOverLoad_;
 
     QLabel* lblCatalog = nullptr;
     QFrame* ActiveBar1 = nullptr;

@@ -16,11 +16,7 @@ namespace {
 
 class FestoDgeActuatorTest : public ::testing::Test {
   protected:
-    FestoDgeActuatorTest() {
-        gnUnitSystem = 1;
-        gnActuatorResult = 0;
-        gdActuatorLoad = 0;
-    }
+    FestoDgeActuatorTest() { gnUnitSystem = 1; }
     ~FestoDgeActuatorTest() override { gnUnitSystem = 0; }
 
     // The ball screw variant of size 25 of the sample data.
@@ -93,12 +89,11 @@ TEST_F(FestoDgeActuatorTest, ZeroPitchGivesZeroNeverInfinityOrNaN) {
 }
 
 TEST_F(FestoDgeActuatorTest, OkayStoresTheActuatorAndTheLoadInTheWeightUnit) {
-    mSubTransferActuator(ballScrew(), application(), 10);
-    EXPECT_EQ(gnActuatorResult, 1);
+    const double dLoad = mSubTransferActuator(ballScrew(), application(), 10);
     EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
     EXPECT_EQ(gtMechanismClipboard.ProductKey, "901225 DGE-25-300-SP-A-KF-L-R-GA-KR");
     // Metric weight unit kg: 10 kg stay 10.
-    EXPECT_NEAR(gdActuatorLoad, 10, 1e-12);
+    EXPECT_NEAR(dLoad, 10, 1e-12);
     // English weight unit lb: 10 kg / 0.45359237 kg/lb = 22.0462 lb.
     gnUnitSystem = 0;
     EXPECT_NEAR(actuatorLoad(10), 10 / 0.45359237, 1e-9);

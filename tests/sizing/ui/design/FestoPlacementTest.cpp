@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <optional>
 
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
@@ -63,8 +64,6 @@ class FestoPlacement : public DesignWindowTest {
         // The axes show English Engineering units.
         unitSystem = gnUnitSystem;
         gnUnitSystem = 0;
-        gnActuatorResult = 0;
-        gdActuatorLoad = 0;
     }
     void TearDown() override {
         gbComponentDB = componentDB;
@@ -73,9 +72,10 @@ class FestoPlacement : public DesignWindowTest {
     }
 
     // Queues the user's work in the selector: the ball screw actuators of size 25, the second
-    // one (strokes up to 2000 mm), a stroke and a load typed, then Okay.
+    // one (strokes up to 2000 mm), a stroke and a load typed, then Okay. The load the selector
+    // hands over is kept in handedLoad.
     void answerOkay(const QString& stroke, const QString& load) {
-        dialogs.queue([stroke, load](QDialog& dialog) {
+        dialogs.queue([this, stroke, load](QDialog& dialog) {
             child<QRadioButton>(dialog, "optDrive_1")->click();
             auto* size = child<QComboBox>(dialog, "cboSize");
             size->setCurrentIndex(size->findText("25"));
@@ -85,12 +85,14 @@ class FestoPlacement : public DesignWindowTest {
             child<QLineEdit>(dialog, "txtLoadInput")->setText(load);
             testing_support::saveScreenshot(dialog, "frmFESTO_DGE-before-okay");
             child<QAction>(dialog, "Okay")->trigger();
+            handedLoad = static_cast<frmFESTO_DGE&>(dialog).handedOverLoad();
         });
     }
     void answerCancel() {
-        dialogs.queue([](QDialog& dialog) {
+        dialogs.queue([this](QDialog& dialog) {
             child<QLineEdit>(dialog, "txtLoadInput")->setText("9");
             child<QAction>(dialog, "Cancel")->trigger();
+            handedLoad = static_cast<frmFESTO_DGE&>(dialog).handedOverLoad();
         });
     }
     static QComboBox* loadCombo(frmAxisDesign& window) {
@@ -101,6 +103,7 @@ class FestoPlacement : public DesignWindowTest {
     testing_support::ScriptedMessages messages;
     bool componentDB = false;
     int unitSystem = 0;
+    std::optional<double> handedLoad;
 };
 
 TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
@@ -139,8 +142,9 @@ TEST_F(FestoPlacement, OkayOnAnEmptyAxisPlacesTheActuatorWithItsLoad) {
 
     // The load is the actuator's: Weight Only, 10 kg = 10 / 0.45359237 lb = 22.046 lb.
     EXPECT_EQ(mnFctGetLoadIdentifier(1), kWeightOnlyLoad);
-    EXPECT_NEAR(gdActuatorLoad, 10 / 0.45359237, 1e-6);
-    EXPECT_DOUBLE_EQ(loadWeight(1), gdActuatorLoad);
+    ASSERT_TRUE(handedLoad);
+    EXPECT_NEAR(*handedLoad, 10 / 0.45359237, 1e-6);
+    EXPECT_DOUBLE_EQ(loadWeight(1), *handedLoad);
     tParameter weight;
     ASSERT_TRUE(mbFctGetLoadParameter(1, 0, weight));
     EXPECT_EQ(weight.UnitText, "lb");
@@ -204,7 +208,8 @@ TEST_F(FestoPlacement, ALeadscrewAtTheEndIsReplacedWithoutTheQuestion) {
     EXPECT_EQ(mnFctGetMotionMode(1), kLinearMotion);
     EXPECT_EQ(window.selectedPosition(), 1);
     EXPECT_EQ(mnFctGetLoadIdentifier(1), kWeightOnlyLoad);
-    EXPECT_DOUBLE_EQ(loadWeight(1), gdActuatorLoad);
+    ASSERT_TRUE(handedLoad);
+    EXPECT_DOUBLE_EQ(loadWeight(1), *handedLoad);
     EXPECT_FALSE(loadCombo(window)->isEnabled());
 }
 
@@ -257,7 +262,7 @@ TEST_F(FestoPlacement, CancelChangesNothing) {
     arm(window, "Special", "FESTO");
 
     EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmFESTO_DGE"});
-    EXPECT_EQ(gnActuatorResult, 0);
+    EXPECT_FALSE(handedLoad);
     EXPECT_EQ(window.chainTypes(), (std::vector<int>{kCoupling, kLeadscrew}));
     EXPECT_EQ(axisChain(1), window.chainTypes());
     EXPECT_EQ(gtMechanismClipboard.Identifier, -1);

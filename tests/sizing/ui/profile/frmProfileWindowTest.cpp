@@ -284,6 +284,8 @@ TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt)
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &leave);
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 50);
+    // The graphs follow once the focus has moved, in the next round of events.
+    QCoreApplication::processEvents();
     const double half = largestValue(points("grpTorque"));
     EXPECT_NEAR(half, engineLargest(), 1e-9);
     // Half the ramp in S-curves: the peak is 1 / (1 - 0.25) = 4/3 of the plain ramp.
@@ -306,6 +308,28 @@ TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
     QCoreApplication::sendEvent(box, &leave);
     EXPECT_EQ(box->text(), "100");
     bool active = false;
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
+}
+
+TEST_F(ProfileWindowTest, LeavingThePercentageBoxUneditedChangesNoSCurve) {
+    buildRotaryAxis(1);
+    mSubStoreJerkLimitation(1, 20, true);
+    open(1);
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    EXPECT_EQ(box->text(), "20");
+    // While the windows of a file open, the focus can pass through the box before it shows the
+    // axis's percentage: an empty box that is left untouched takes nothing.
+    box->setText("");
+    QFocusEvent leave(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &leave);
+    bool active = false;
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 20);
+    EXPECT_TRUE(active);
+    // What the user empties is taken, as the whole S-curve.
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCoreApplication::sendEvent(box, &leave);
+    EXPECT_EQ(box->text(), "100");
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
 }
 

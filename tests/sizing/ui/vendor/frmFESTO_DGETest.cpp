@@ -42,8 +42,6 @@ class FestoDgeWindow : public ::testing::Test {
   protected:
     FestoDgeWindow() {
         gnUnitSystem = 1;
-        gnActuatorResult = 0;
-        gdActuatorLoad = -1;
         mSubInitMechanismClipboard();
         gsImagesPath = folder.path() + "Images/";
         previousOpener = platform::setUrlOpener([this](const std::string& url) {
@@ -131,7 +129,7 @@ TEST_F(FestoDgeWindow, OkayChecksWhatIsBeingTypedAndHandsTheActuatorOver) {
     type(window, "txtAngle", "400");
     window.findChild<QAction*>("Okay")->trigger();
 
-    EXPECT_EQ(gnActuatorResult, 1);
+    ASSERT_TRUE(window.handedOverLoad());
     EXPECT_EQ(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
     EXPECT_EQ(gtMechanismClipboard.Manufacturer, "FESTO");
     EXPECT_EQ(gtMechanismClipboard.ProductKey, "902225 DGE-25-2000-SP-A-KF-L-R");
@@ -142,7 +140,7 @@ TEST_F(FestoDgeWindow, OkayChecksWhatIsBeingTypedAndHandsTheActuatorOver) {
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[0].Data, 0.22, 1e-9);
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[1].Data, 2000, 1e-9);
     EXPECT_NEAR(gtMechanismClipboard.MechanismData[10].Data, 360, 1e-9);
-    EXPECT_NEAR(gdActuatorLoad, 5, 1e-12);  // metric weight unit kg
+    EXPECT_NEAR(*window.handedOverLoad(), 5, 1e-12);  // metric weight unit kg
 }
 
 // A box takes only a plain number: "1x" as the load is refused whole, on leaving the box and
@@ -171,7 +169,7 @@ TEST_F(FestoDgeWindow, ABoxTextThatIsNoNumberIsRefusedWhole) {
     QTest::keyClicks(load, "2e1");  // would read as 20
     window.findChild<QAction*>("Okay")->trigger();
     EXPECT_EQ(messages.codes(), (std::vector<int>{3003, 3003}));
-    EXPECT_EQ(gnActuatorResult, 0);
+    EXPECT_FALSE(window.handedOverLoad());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(load->text().toStdString(), msFctFormatValue(7.5));
 }
@@ -242,8 +240,7 @@ TEST_F(FestoDgeWindow, CancelChangesNothing) {
     window.show();
     type(window, "txtLoadInput", "7");
     window.findChild<QAction*>("Cancel")->trigger();
-    EXPECT_EQ(gnActuatorResult, 0);
-    EXPECT_EQ(gdActuatorLoad, -1);
+    EXPECT_FALSE(window.handedOverLoad());
     EXPECT_NE(gtMechanismClipboard.Identifier, kFestoDgeLinearActuator);
 }
 
