@@ -13,7 +13,7 @@
 #include "common/ui/PagedDocument.h"
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/ui/AxisWindow.h"
-#include "sizing/report/ui/ReportGraphPages.h"
+#include "sizing/ui/report/ReportGraphPages.h"
 
 class ChartGraph;
 class PagePreview;

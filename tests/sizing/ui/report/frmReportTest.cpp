@@ -43,7 +43,7 @@
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/report/ReportBuilder.h"
 #include "sizing/report/ReportSections.h"
-#include "sizing/report/ui/ReportGraphPages.h"
+#include "sizing/ui/report/ReportGraphPages.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/frmReport.h"
