@@ -40,11 +40,11 @@
 #include "sizing/report/ReportBuilder.h"
 #include "sizing/report/ReportPageLayout.h"
 #include "sizing/report/ReportSections.h"
+#include "sizing/ui/graphs/frmGraphs.h"
+#include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/ReportGraphPages.h"
 #include "sizing/ui/report/ReportPages.h"
 #include "sizing/ui/report/ReportWordDocument.h"
-#include "sizing/ui/graphs/frmGraphs.h"
-#include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/select/frmSelect.h"
 
 namespace {
