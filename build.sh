@@ -74,7 +74,7 @@ case "$mode" in
       $sudo locale-gen >/dev/null
     fi
     suites=(platform common sizing_foundation sizing_appfile sizing_vendor sizing_design catalog_data
-            sizing_report sizing_report_ui catalog_ui sizing_ui_design sizing_ui_profile
+            sizing_report sizing_ui_report catalog_ui sizing_ui_design sizing_ui_profile
             sizing_ui_options)
     mkdir -p build/test-de
     declare -A runs=()

@@ -31,7 +31,6 @@
 #include "sizing/catalog/PerformanceGraph.h"
 #include "sizing/engine/ProfileGraphData.h"
 #include "sizing/engine/basAxisChecks.h"
-#include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
@@ -43,11 +42,11 @@
 #include "sizing/report/ReportBuilder.h"
 #include "sizing/report/ReportPageLayout.h"
 #include "sizing/report/ReportSections.h"
-#include "sizing/report/ui/ReportGraphPages.h"
-#include "sizing/report/ui/ReportPages.h"
-#include "sizing/report/ui/ReportWordDocument.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "sizing/ui/profile/frmProfile.h"
+#include "sizing/ui/report/ReportGraphPages.h"
+#include "sizing/ui/report/ReportPages.h"
+#include "sizing/ui/report/ReportWordDocument.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "common/ui/PagedDocument.h"
 #include "sizing/foundation/ui/AxisWindow.h"
-#include "sizing/report/ui/ReportGraphPages.h"
+#include "sizing/ui/report/ReportGraphPages.h"
 
 class ChartGraph;
 class PagePreview;

@@ -11,8 +11,8 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportLineWriter.h"
-#include "sizing/report/ui/ReportGraphPages.h"
-#include "sizing/report/ui/ReportPages.h"
+#include "sizing/ui/report/ReportGraphPages.h"
+#include "sizing/ui/report/ReportPages.h"
 #include "tests/support/TempProgramFolder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "sizing/foundation/CommonDialog.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
-#include "sizing/report/ui/ReportWordDocument.h"
+#include "sizing/ui/report/ReportWordDocument.h"
 #include "tests/support/RtfReader.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"

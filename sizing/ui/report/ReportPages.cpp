@@ -1,4 +1,4 @@
-#include "sizing/report/ui/ReportPages.h"
+#include "sizing/ui/report/ReportPages.h"
 
 #include "sizing/report/ReportPageLayout.h"
 

@@ -1,4 +1,4 @@
-#include "sizing/report/ui/ReportGraphPages.h"
+#include "sizing/ui/report/ReportGraphPages.h"
 
 #include <QString>
 #include <algorithm>

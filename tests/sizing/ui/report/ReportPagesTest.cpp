@@ -10,7 +10,7 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportLineWriter.h"
 #include "sizing/report/ReportSections.h"
-#include "sizing/report/ui/ReportPages.h"
+#include "sizing/ui/report/ReportPages.h"
 #include "tests/support/ui/Screenshots.h"
 
 namespace {

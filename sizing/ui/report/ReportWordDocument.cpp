@@ -1,4 +1,4 @@
-#include "sizing/report/ui/ReportWordDocument.h"
+#include "sizing/ui/report/ReportWordDocument.h"
 
 #include "platform/RtfDocument.h"
 
