@@ -33,10 +33,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "platform/Seams.h"
-#include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/basApplyMotor.h"
-#include "sizing/catalog/basCompareMotor.h"
-#include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basMotionMode.h"
@@ -45,6 +42,9 @@
 #include "sizing/foundation/basVBHTML.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/select/MotorSearch.h"
+#include "sizing/select/basCompareMotor.h"
+#include "sizing/select/basResultOrders.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "sizing/catalog/AccessMethods.h"
-#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basFoundMotor.h"
 #include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/select/AccessMethods.h"
+#include "sizing/select/SelectionOverview.h"
 
 class QAction;
 class QCheckBox;
