@@ -468,6 +468,9 @@ void frmProfile::jerkInputChanged() {
 void frmProfile::jerkInputKey(int keyCode, const QString& character) {
     const QString text = vseJerkInput->text();
     const auto setText = [this](const QString& value) {
+        // Writing the same text again would drop a selection the key may have made (Ctrl+A), and
+        // the next digit would then be added to the old percentage instead of replacing it.
+        if (value == vseJerkInput->text()) return;
         guardingJerkText_ = true;
         vseJerkInput->setText(value);
         guardingJerkText_ = false;
