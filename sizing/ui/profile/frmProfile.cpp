@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <cctype>
+#include <algorithm>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basGlobalFunctions.h"
@@ -27,6 +27,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "platform/Seams.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/ProfileGraphData.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basGraphData.h"
@@ -36,6 +37,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/profile/EntryGrid.h"
 
@@ -47,6 +49,11 @@ constexpr int kVelocityColour = 1;
 constexpr int kTorqueColour = 4;
 
 QString resText(int number) { return QString::fromStdString(msFctResText(number)); }
+
+// The percentage box takes a whole percentage in plain digits.
+bool isWholePercentage(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
 
 QAction* tool(QObject* parent, const char* key, int textNumber, bool checkable = false) {
     auto* action = new QAction(resText(textNumber), parent);
@@ -436,14 +443,17 @@ bool frmProfile::eventFilter(QObject* object, QEvent* event) {
             vsfQuickSetup->setFocus(Qt::TabFocusReason);
             return true;
         }
-        if (event->type() == QEvent::KeyRelease) {
-            // The key arrives after the box has taken it.
-            int code = 0;
-            if (key->key() == Qt::Key_Backspace) code = 8;
-            if (key->key() == Qt::Key_Delete) code = 46;
-            if (code != 0 || !key->text().isEmpty()) jerkInputKey(code, key->text());
+        if (event->type() == QEvent::KeyPress && !(key->modifiers() & Qt::ControlModifier)) {
+            // A shortcut (paste, undo) is a command to the box; what it leaves there is judged
+            // whole when the box is left.
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() && !jerkInputKey(text)) {
+                mSubSignalRefusedKey();
+                return true;
+            }
         } else if (event->type() == QEvent::FocusOut) {
             jerkInputLeft();
+            mSubEndRefusedKeySignal();
         }
     }
     return AxisWindow::eventFilter(object, event);
@@ -451,41 +461,26 @@ bool frmProfile::eventFilter(QObject* object, QEvent* event) {
 
 void frmProfile::jerkInputChanged() {
     if (guardingJerkText_) return;
-    // Only a whole percentage stays: the number the text starts with, in plain digits.
-    const std::string text = vseJerkInput->text().toStdString();
-    std::size_t digits = 0;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
-        ++digits;
-    }
-    QString number = QString::fromStdString(text.substr(0, digits));
+    // Digits are a whole percentage and drop their leading zeros; any other text (pasted or
+    // dropped) stays as it is until the box is left, where it is judged whole, never cut down to
+    // the number it happens to start with.
+    const QString text = vseJerkInput->text();
+    if (!isWholePercentage(text)) return;
+    QString number = text;
     while (number.startsWith('0')) number.remove(0, 1);
     guardingJerkText_ = true;
-    if (number != vseJerkInput->text()) vseJerkInput->setText(number);
+    if (number != text) vseJerkInput->setText(number);
     guardingJerkText_ = false;
     msJerkLimitation = number;
 }
 
-void frmProfile::jerkInputKey(int keyCode, const QString& character) {
+bool frmProfile::jerkInputKey(const QString& character) const {
+    // Up to three digits: the percentage runs to 100.
     const QString text = vseJerkInput->text();
-    const auto setText = [this](const QString& value) {
-        // Writing the same text again would drop a selection the key may have made (Ctrl+A), and
-        // the next digit would then be added to the old percentage instead of replacing it.
-        if (value == vseJerkInput->text()) return;
-        guardingJerkText_ = true;
-        vseJerkInput->setText(value);
-        guardingJerkText_ = false;
-    };
-    if (text.size() >= 4) {
-        setText(text.left(3));
-        msJerkLimitation = vseJerkInput->text();
-    } else if (keyCode == 8 || keyCode == 46) {
-        msJerkLimitation = text;
-    } else if (character.size() == 1 && character.at(0).isDigit() &&
-               mbFctIsNumericKey(text.toStdString(), character.toStdString())) {
-        msJerkLimitation = text;
-    } else {
-        setText(msJerkLimitation);
-    }
+    const int kept =
+        static_cast<int>(text.size()) - static_cast<int>(vseJerkInput->selectedText().size());
+    return character.size() == 1 && isWholePercentage(character) && kept < 3 &&
+           mbFctIsNumericKey(text.toStdString(), character.toStdString());
 }
 
 void frmProfile::jerkInputLeft() {
@@ -495,6 +490,17 @@ void frmProfile::jerkInputLeft() {
     if (!jerkEdited_) return;
     jerkEdited_ = false;
     const QString text = vseJerkInput->text();
+    if (!text.isEmpty() && !isWholePercentage(text)) {
+        // Refused whole: the box shows again the percentage the axis holds.
+        bool active = false;
+        const double percent = mnFctGetJerkLimitation(axis(), active);
+        guardingJerkText_ = true;
+        vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
+        guardingJerkText_ = false;
+        msJerkLimitation = vseJerkInput->text();
+        mSubWarnNotANumber(text.toStdString());
+        return;
+    }
     if (text.isEmpty() || mnFctLocaleVal(text.toStdString()) > 100) {
         guardingJerkText_ = true;
         vseJerkInput->setText("100");

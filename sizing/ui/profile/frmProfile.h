@@ -86,7 +86,8 @@ class frmProfile : public AxisWindow {
     void toggleBrakeOption();
     void toggleJerkLimitation();
     void jerkInputChanged();
-    void jerkInputKey(int keyCode, const QString& character);
+    // Whether a typed character may enter the percentage box as it stands.
+    bool jerkInputKey(const QString& character) const;
     void jerkInputLeft();
     void showGraphMenu(bool bTorqueGraph, const QPoint& position);
     void showHelp();
