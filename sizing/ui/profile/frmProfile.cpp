@@ -101,8 +101,8 @@ frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36
     mSubSetProfileCaptions();
     const bool jerkTools = gbJerkLimitation;
     vseJerkLimitation->setVisible(jerkTools);
-    vseJerkInputTool->setVisible(jerkTools);
-    vsePercentageTool->setVisible(jerkTools);
+    jerkInputTool_->setVisible(jerkTools);
+    percentageTool_->setVisible(jerkTools);
 
     // F1 reaches the window from whichever of its controls has the focus.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -135,8 +135,8 @@ void frmProfile::buildTools() {
     vseVelocityTools->addAction(vseVelocityRotary);
     vseVelocityTools->addAction(vseVelocityLinear);
     vseVelocityTools->addAction(vseJerkLimitation);
-    vseJerkInputTool = vseVelocityTools->addWidget(vseJerkInput);
-    vsePercentageTool = vseVelocityTools->addWidget(vsePercentage);
+    jerkInputTool_ = vseVelocityTools->addWidget(vseJerkInput);
+    percentageTool_ = vseVelocityTools->addWidget(vsePercentage);
     vseVelocityTools->addAction(vseBrakeOption);
     vseVelocityTools->addAction(vseVelocityHelp);
     vseBrakeOption->setVisible(false);
@@ -192,7 +192,7 @@ void frmProfile::buildQuickSetup() {
         return column == 3 ? quickSetupUnitList(row) : QStringList();
     };
     hooks.editStarted = [this](int, int column) {
-        if (column == 1) mbQuickSetupFirstKey = true;
+        if (column == 1) quickSetupFirstKey_ = true;
     };
     hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
         return quickSetupKey(row, key, code, editor);
@@ -202,8 +202,8 @@ void frmProfile::buildQuickSetup() {
     };
     hooks.afterEdit = [this](int row, int column) { quickSetupAfterEdit(row, column); };
     const auto nextRow = [this](int row) {
-        if (mnQuickSetupRows <= 0) return;
-        vsfQuickSetup->setCurrentCell(row + 1 >= mnQuickSetupRows ? 0 : row + 1, 1);
+        if (quickSetupRows_ <= 0) return;
+        vsfQuickSetup->setCurrentCell(row + 1 >= quickSetupRows_ ? 0 : row + 1, 1);
     };
     hooks.enterInEditor = nextRow;
     hooks.enterOutsideEditor = nextRow;
@@ -228,7 +228,7 @@ void frmProfile::buildSegmentTable() {
 
     EntryGrid::Hooks hooks;
     hooks.canEdit = [this](int row, int column) { return segmentCanEdit(row, column); };
-    hooks.editStarted = [this](int, int) { mbVelProfileFirstKey = true; };
+    hooks.editStarted = [this](int, int) { velProfileFirstKey_ = true; };
     hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
         return segmentKey(row, key, code, editor);
     };
@@ -319,28 +319,28 @@ void frmProfile::mSubSetProfileCaptions() {
 
 void frmProfile::firstActivation() {
     mSubInitProfileScreen();
-    mbFirstActivation = false;
+    firstActivation_ = false;
 }
 
 void frmProfile::everyActivation() {
     platform::setMousePointer(platform::kPointerHourglass);
     const int nAxis = axis();
     if (gbJerkLimitation) {
-        const double percent = mnFctGetJerkLimitation(nAxis, mbJerkLimitationActive);
+        const double percent = mnFctGetJerkLimitation(nAxis, jerkLimitationActive_);
         {
             const QSignalBlocker guard(vseJerkInput);
             vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
         }
         jerkEdited_ = false;
-        vseJerkInput->setEnabled(mbJerkLimitationActive);
-        vsePercentage->setEnabled(mbJerkLimitationActive);
-        vseJerkLimitation->setChecked(mbJerkLimitationActive);
-        msJerkLimitation = vseJerkInput->text();
+        vseJerkInput->setEnabled(jerkLimitationActive_);
+        vsePercentage->setEnabled(jerkLimitationActive_);
+        vseJerkLimitation->setChecked(jerkLimitationActive_);
+        jerkPercentText_ = vseJerkInput->text();
     } else {
         // Without the feature an S-curve stored in the axis would act unseen.
         mSubStoreJerkLimitation(nAxis, 0, false);
-        msJerkLimitation.clear();
-        mbJerkLimitationActive = false;
+        jerkPercentText_.clear();
+        jerkLimitationActive_ = false;
     }
     if (gbHoldingBrake) {
         vseBrakeOption->setVisible(true);
@@ -379,7 +379,7 @@ void frmProfile::runTool(const QString& key) {
         }
     }
     if (key == "Dummy") {
-        QCheckBox* box = mbTorqueGraphMenu ? chkTorque : chkVelocity;
+        QCheckBox* box = torqueGraphMenu_ ? chkTorque : chkVelocity;
         box->setChecked(!box->isChecked());
     }
 }
@@ -414,19 +414,19 @@ void frmProfile::toggleBrakeOption() {
 }
 
 void frmProfile::toggleJerkLimitation() {
-    mbJerkLimitationActive = !mbJerkLimitationActive;
-    vseJerkLimitation->setChecked(mbJerkLimitationActive);
-    vseJerkInput->setEnabled(mbJerkLimitationActive);
-    vsePercentage->setEnabled(mbJerkLimitationActive);
-    if (mbJerkLimitationActive && vseJerkInput->text().trimmed() == "0") {
+    jerkLimitationActive_ = !jerkLimitationActive_;
+    vseJerkLimitation->setChecked(jerkLimitationActive_);
+    vseJerkInput->setEnabled(jerkLimitationActive_);
+    vsePercentage->setEnabled(jerkLimitationActive_);
+    if (jerkLimitationActive_ && vseJerkInput->text().trimmed() == "0") {
         const QSignalBlocker guard(vseJerkInput);
         vseJerkInput->setText("100");
-        msJerkLimitation = "100";
+        jerkPercentText_ = "100";
     }
-    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(msJerkLimitation.toStdString()),
-                            mbJerkLimitationActive);
+    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(jerkPercentText_.toStdString()),
+                            jerkLimitationActive_);
     if (AxisWindow* graphs = axisWindow(AxisWindowKind::Graphs, slot())) {
-        graphs->mSubSetJerkLimitation(mbJerkLimitationActive);
+        graphs->mSubSetJerkLimitation(jerkLimitationActive_);
     }
     redrawGraphs();
 }
@@ -471,7 +471,7 @@ void frmProfile::jerkInputChanged() {
     guardingJerkText_ = true;
     if (number != text) vseJerkInput->setText(number);
     guardingJerkText_ = false;
-    msJerkLimitation = number;
+    jerkPercentText_ = number;
 }
 
 bool frmProfile::jerkInputKey(const QString& character) const {
@@ -497,7 +497,7 @@ void frmProfile::jerkInputLeft() {
         guardingJerkText_ = true;
         vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
         guardingJerkText_ = false;
-        msJerkLimitation = vseJerkInput->text();
+        jerkPercentText_ = vseJerkInput->text();
         mSubWarnNotANumber(text.toStdString());
         return;
     }
@@ -506,8 +506,8 @@ void frmProfile::jerkInputLeft() {
         vseJerkInput->setText("100");
         guardingJerkText_ = false;
     }
-    msJerkLimitation = vseJerkInput->text();
-    const double percent = mnFctLocaleVal(msJerkLimitation.toStdString());
+    jerkPercentText_ = vseJerkInput->text();
+    const double percent = mnFctLocaleVal(jerkPercentText_.toStdString());
     // A percentage edited back to the one the axis holds leaves the graphs as they are.
     bool active = false;
     if (mnFctGetJerkLimitation(axis(), active) == percent && active) return;
@@ -520,7 +520,7 @@ void frmProfile::jerkInputLeft() {
 }
 
 void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {
-    mbTorqueGraphMenu = bTorqueGraph;
+    torqueGraphMenu_ = bTorqueGraph;
     Dummy->setText(resText(bTorqueGraph ? 441 : 440));
     Dummy->setChecked((bTorqueGraph ? chkTorque : chkVelocity)->isChecked());
     RotaryMotion->setVisible(!bTorqueGraph);
@@ -530,7 +530,7 @@ void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {
         item->setChecked(optMotionMode[i]->isChecked());
         item->setEnabled(optMotionMode[i]->isEnabled());
     }
-    JerkLimitation->setChecked(mbJerkLimitationActive);
+    JerkLimitation->setChecked(jerkLimitationActive_);
     BrakeApplied->setVisible(bTorqueGraph);
     BrakeApplied->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(axis()));
     MnuBand1->popup(position);
@@ -604,12 +604,12 @@ void frmProfile::mSubUpdateAxisTorqueGraph(ChartGraph& ctlGraph, bool bJerkLimit
 
 void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
     std::vector<double> profile;
-    velocityGraphProfile(axis(), mbJerkLimitationActive, chkVelocity->isChecked(), profile);
+    velocityGraphProfile(axis(), jerkLimitationActive_, chkVelocity->isChecked(), profile);
     mSubUpdateVelocityGraph(*grpVelocity, profile, bDrawIt);
 }
 
 void frmProfile::mSubDisplayTorqueGraph(bool bDrawIt) {
-    if (mbJerkLimitationActive) {
+    if (jerkLimitationActive_) {
         showGraph(*grpTorque, axisJerkLimitedTorqueGraphData(axis(), chkTorque->isChecked()),
                   bDrawIt);
     } else {
