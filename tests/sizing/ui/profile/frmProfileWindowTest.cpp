@@ -354,6 +354,39 @@ TEST_F(ProfileWindowTest, ThePercentageBoxSignalsARefusedKeyAndJudgesAPastedText
     EXPECT_TRUE(active);
 }
 
+// Ctrl+A selects the percentage so that what is typed next replaces it. On a real display the
+// release of A carries the control character while Ctrl is still held, and only the letter when
+// Ctrl was let go first; either way the selection must survive the release.
+TEST_F(ProfileWindowTest, APercentageTypedOverASelectAllReplacesTheOldOne) {
+    buildRotaryAxis(1);
+    mSubStoreJerkLimitation(1, 20, true);
+    open(1);
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    const struct {
+        const char* releaseText;
+        Qt::KeyboardModifiers releaseModifiers;
+        const char* before;
+        const char* typed;
+        double taken;
+    } entries[] = {{"\x01", Qt::ControlModifier, "20", "35", 35},
+                   {"a", Qt::NoModifier, "35", "60", 60}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.typed);
+        ASSERT_EQ(box->text(), QString(entry.before));
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_A, QString("\x01"), Qt::ControlModifier);
+        ASSERT_EQ(box->selectedText(), QString(entry.before));
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_A, QString(entry.releaseText),
+                            entry.releaseModifiers);
+        QTest::keyClicks(box, entry.typed);
+        EXPECT_EQ(box->text(), QString(entry.typed));
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(box, &leave);
+        bool active = false;
+        EXPECT_EQ(mnFctGetJerkLimitation(1, active), entry.taken);
+        EXPECT_TRUE(active);
+    }
+}
+
 TEST_F(ProfileWindowTest, LeavingThePercentageBoxUneditedChangesNoSCurve) {
     buildRotaryAxis(1);
     mSubStoreJerkLimitation(1, 20, true);
