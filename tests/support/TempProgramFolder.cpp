@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,6 +36,19 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
+namespace {
+
+// Files the programs write into their folder when they run there (./build.sh run): the settings
+// of a user's session and the report's pictures. A test starts from the folder as built, not from
+// what a session left in it.
+bool writtenByThePrograms(const std::string& name) {
+    static const std::set<std::string> written{"Quantello.Ini", "Motalog.Ini", "VelocityGraph.png",
+                                               "TorqueGraph.png", "PerformanceGraph.png"};
+    return written.count(name) != 0;
+}
+
+}  // namespace
+
 TempProgramFolder::TempProgramFolder() : previousAppPath_(gsAppPath) {
     const fs::path source = builtProgramFolder();
     std::error_code ec;
@@ -46,6 +60,7 @@ TempProgramFolder::TempProgramFolder() : previousAppPath_(gsAppPath) {
         }
         const auto perms = entry.status().permissions();
         if ((perms & fs::perms::owner_exec) != fs::perms::none) continue;
+        if (writtenByThePrograms(entry.path().filename().string())) continue;
         fs::copy_file(entry.path(), target);
     }
     gsAppPath = path();
