@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "common/ui/FormHelpers.h"
 #include "platform/ui/QtPlatform.h"
@@ -215,7 +217,15 @@ std::vector<PageItem> PagedDocument::runningItems(int page) const {
     return result;
 }
 
-QFont PagedDocument::toQFont(const PageFont& font) {
+namespace {
+
+// A page font with its measures.
+struct MeasuredFont {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+QFont makeFont(const PageFont& font) {
     QFont result = font.fixedPitch ? fixedPitchFont(font.family) : QFont(font.family);
     // One pixel is one twip where pages are drawn, so sizes stay exact at any zoom.
     result.setPixelSize(std::max(1, qRound(font.pointSize * kTwipsPerPoint)));
@@ -225,12 +235,33 @@ QFont PagedDocument::toQFont(const PageFont& font) {
     return result;
 }
 
+// Each look of text is made and measured once: finding the face of a new font for every line
+// measured and drawn cost more than laying out the line. A document uses a handful of looks.
+const MeasuredFont& measuredFont(const PageFont& font) {
+    using Look = std::tuple<QString, double, bool, bool, bool, bool>;
+    // Kept to the end of the process: fonts must not outlive the application's font database,
+    // which goes before static objects are destroyed.
+    static auto* made = new std::map<Look, MeasuredFont>;
+    const Look look{font.family, font.pointSize, font.bold,
+                    font.italic, font.underline, font.fixedPitch};
+    auto found = made->find(look);
+    if (found == made->end()) {
+        QFont qfont = makeFont(font);
+        found = made->emplace(look, MeasuredFont{qfont, QFontMetricsF(qfont)}).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+QFont PagedDocument::toQFont(const PageFont& font) { return measuredFont(font).font; }
+
 double PagedDocument::textWidth(const QString& text, const PageFont& font) {
-    return QFontMetricsF(toQFont(font)).horizontalAdvance(text);
+    return measuredFont(font).metrics.horizontalAdvance(text);
 }
 
 double PagedDocument::lineSpacing(const PageFont& font) {
-    return QFontMetricsF(toQFont(font)).lineSpacing();
+    return measuredFont(font).metrics.lineSpacing();
 }
 
 void PagedDocument::renderPage(QPainter& painter, int page) const {
