@@ -223,6 +223,8 @@ namespace {
 struct MeasuredFont {
     QFont font;
     QFontMetricsF metrics;
+    // Asked of the metrics, the spacing looks the face up again every time.
+    double lineSpacing;
 };
 
 QFont makeFont(const PageFont& font) {
@@ -246,8 +248,9 @@ const MeasuredFont& measuredFont(const PageFont& font) {
                     font.italic, font.underline, font.fixedPitch};
     auto found = made->find(look);
     if (found == made->end()) {
-        QFont qfont = makeFont(font);
-        found = made->emplace(look, MeasuredFont{qfont, QFontMetricsF(qfont)}).first;
+        const QFont qfont = makeFont(font);
+        const QFontMetricsF metrics(qfont);
+        found = made->emplace(look, MeasuredFont{qfont, metrics, metrics.lineSpacing()}).first;
     }
     return found->second;
 }
@@ -260,9 +263,7 @@ double PagedDocument::textWidth(const QString& text, const PageFont& font) {
     return measuredFont(font).metrics.horizontalAdvance(text);
 }
 
-double PagedDocument::lineSpacing(const PageFont& font) {
-    return measuredFont(font).metrics.lineSpacing();
-}
+double PagedDocument::lineSpacing(const PageFont& font) { return measuredFont(font).lineSpacing; }
 
 void PagedDocument::renderPage(QPainter& painter, int page) const {
     std::vector<PageItem> all = runningItems(page);
