@@ -12,6 +12,7 @@
 #include <QLineSeries>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -142,7 +143,10 @@ ChartGraph::~ChartGraph() = default;
 
 void ChartGraph::setGraphTitle(const QString& title) {
     title_ = title;
-    chart_->setTitle(title_);
+    if (outOfSight())
+        pending_ = true;
+    else
+        chart_->setTitle(title_);
 }
 
 void ChartGraph::setAxisTitles(const QString& bottom, const QString& left) {
@@ -184,7 +188,10 @@ void ChartGraph::setThickLines(bool thick) {
 
 void ChartGraph::setLegendVisible(bool visible) {
     legendVisible_ = visible;
-    chart_->legend()->setVisible(visible);
+    if (outOfSight())
+        pending_ = true;
+    else
+        chart_->legend()->setVisible(visible);
 }
 
 void ChartGraph::setLegendBeside(bool beside) {
@@ -213,7 +220,30 @@ QString legendLabel(const QString& legend) {
 
 }  // namespace
 
-void ChartGraph::redraw() { fill(*chart_, size()); }
+// A chart lays itself out anew after every change, the costliest part of drawing it: inside a
+// window out of sight (an icon, a page not shown) only the last state is drawn, once it comes
+// into sight. A graph of its own, without a window around it, is drawn at once.
+bool ChartGraph::outOfSight() const { return parentWidget() && !isVisible(); }
+
+void ChartGraph::redraw() {
+    if (outOfSight()) {
+        pending_ = true;
+        return;
+    }
+    pending_ = false;
+    fill(*chart_, size());
+}
+
+void ChartGraph::drawPending() const {
+    if (!pending_) return;
+    pending_ = false;
+    fill(*chart_, size());
+}
+
+void ChartGraph::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    drawPending();
+}
 
 // Builds the whole drawing from the graph's state, so the window and an image file never
 // disagree about what the graph holds. Axes and lines are reused, not replaced: the chart
@@ -289,15 +319,23 @@ GraphRange rangeOf(const QCategoryAxis* axis) {
 
 }  // namespace
 
-GraphRange ChartGraph::shownXRange() const { return rangeOf(shownAxis(*chart_, Qt::Horizontal)); }
+GraphRange ChartGraph::shownXRange() const {
+    drawPending();
+    return rangeOf(shownAxis(*chart_, Qt::Horizontal));
+}
 
-GraphRange ChartGraph::shownYRange() const { return rangeOf(shownAxis(*chart_, Qt::Vertical)); }
+GraphRange ChartGraph::shownYRange() const {
+    drawPending();
+    return rangeOf(shownAxis(*chart_, Qt::Vertical));
+}
 
 std::vector<GraphTick> ChartGraph::shownXTicks() const {
+    drawPending();
     return ticksOf(shownAxis(*chart_, Qt::Horizontal));
 }
 
 std::vector<GraphTick> ChartGraph::shownYTicks() const {
+    drawPending();
     return ticksOf(shownAxis(*chart_, Qt::Vertical));
 }
 

@@ -17,6 +17,7 @@ class QChart;
 class QChartView;
 class QImage;
 class QResizeEvent;
+class QShowEvent;
 class QSize;
 
 // One line of a graph, drawn through its points in their order (equal x positions give a
@@ -85,7 +86,8 @@ class ChartGraph : public QWidget {
     // Writes a picture of a graph to the file as saveImage does.
     static bool writeImage(const QImage& image, const QString& path);
 
-    // The axes as they stand after the last redraw, for checks of what a reader sees.
+    // The axes as they stand after the last redraw, for checks of what a reader sees; a graph
+    // out of sight is drawn first.
     GraphRange shownXRange() const;
     GraphRange shownYRange() const;
     // The labelled ticks of the axes, from the lowest, as drawn.
@@ -100,9 +102,14 @@ class ChartGraph : public QWidget {
   protected:
     // The ticks follow the room the graph has.
     void resizeEvent(QResizeEvent* event) override;
+    // A graph inside a window out of sight is drawn when it comes into sight.
+    void showEvent(QShowEvent* event) override;
 
   private:
+    bool outOfSight() const;
     void redraw();
+    // Draws what changed while the graph was out of sight.
+    void drawPending() const;
     // The drawing at that size: the number of ticks depends on it.
     void fill(QChart& chart, const QSize& size) const;
 
@@ -118,4 +125,6 @@ class ChartGraph : public QWidget {
     bool thickLines_ = false;
     bool legendVisible_ = true;
     bool legendBeside_ = false;
+    // Changed while out of sight and not drawn yet.
+    mutable bool pending_ = false;
 };

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "common/ui/FormHelpers.h"
 #include "platform/ui/QtPlatform.h"
@@ -215,7 +217,17 @@ std::vector<PageItem> PagedDocument::runningItems(int page) const {
     return result;
 }
 
-QFont PagedDocument::toQFont(const PageFont& font) {
+namespace {
+
+// A page font with its measures.
+struct MeasuredFont {
+    QFont font;
+    QFontMetricsF metrics;
+    // Asked of the metrics, the spacing looks the face up again every time.
+    double lineSpacing;
+};
+
+QFont makeFont(const PageFont& font) {
     QFont result = font.fixedPitch ? fixedPitchFont(font.family) : QFont(font.family);
     // One pixel is one twip where pages are drawn, so sizes stay exact at any zoom.
     result.setPixelSize(std::max(1, qRound(font.pointSize * kTwipsPerPoint)));
@@ -225,13 +237,33 @@ QFont PagedDocument::toQFont(const PageFont& font) {
     return result;
 }
 
-double PagedDocument::textWidth(const QString& text, const PageFont& font) {
-    return QFontMetricsF(toQFont(font)).horizontalAdvance(text);
+// Each look of text is made and measured once: finding the face of a new font for every line
+// measured and drawn cost more than laying out the line. A document uses a handful of looks.
+const MeasuredFont& measuredFont(const PageFont& font) {
+    using Look = std::tuple<QString, double, bool, bool, bool, bool>;
+    // Kept to the end of the process: fonts must not outlive the application's font database,
+    // which goes before static objects are destroyed.
+    static auto* made = new std::map<Look, MeasuredFont>;
+    const Look look{font.family, font.pointSize, font.bold,
+                    font.italic, font.underline, font.fixedPitch};
+    auto found = made->find(look);
+    if (found == made->end()) {
+        const QFont qfont = makeFont(font);
+        const QFontMetricsF metrics(qfont);
+        found = made->emplace(look, MeasuredFont{qfont, metrics, metrics.lineSpacing()}).first;
+    }
+    return found->second;
 }
 
-double PagedDocument::lineSpacing(const PageFont& font) {
-    return QFontMetricsF(toQFont(font)).lineSpacing();
+}  // namespace
+
+QFont PagedDocument::toQFont(const PageFont& font) { return measuredFont(font).font; }
+
+double PagedDocument::textWidth(const QString& text, const PageFont& font) {
+    return measuredFont(font).metrics.horizontalAdvance(text);
 }
+
+double PagedDocument::lineSpacing(const PageFont& font) { return measuredFont(font).lineSpacing; }
 
 void PagedDocument::renderPage(QPainter& painter, int page) const {
     std::vector<PageItem> all = runningItems(page);

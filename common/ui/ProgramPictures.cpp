@@ -36,9 +36,14 @@ QPixmap backgroundPicture(const QSize& size) {
 }
 
 QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48}) icon.addPixmap(programLogo(size));
-    return icon;
+    // Every window carries the icon, five of them for each axis: it is drawn once. Kept to the
+    // end of the process, since pictures must not outlive the application.
+    static const auto* icon = [] {
+        auto* drawn = new QIcon;
+        for (int size : {16, 32, 48}) drawn->addPixmap(programLogo(size));
+        return drawn;
+    }();
+    return *icon;
 }
 
 QPixmap levelPicture(int level, int size) {
@@ -52,7 +57,9 @@ QPixmap levelPicture(int level, int size) {
     return QApplication::style()->standardIcon(kind).pixmap(size, size);
 }
 
-QImage reportHeaderPicture() {
+namespace {
+
+QImage drawReportHeaderPicture() {
     const int width = 1250;
     const int height = 152;
     constexpr int kDotsPerMeter = 7874;  // 200 dots per inch
@@ -78,5 +85,13 @@ QImage reportHeaderPicture() {
     painter.drawRect(QRectF(body.right(), 28, 18, 96));
     painter.setBrush(QColor(255, 200, 0));
     painter.drawRect(QRectF(body.right() + 18, 66, 60, 20));
+    return picture;
+}
+
+}  // namespace
+
+QImage reportHeaderPicture() {
+    // Every report and data sheet window takes the picture: it is drawn once.
+    static const QImage picture = drawReportHeaderPicture();
     return picture;
 }

@@ -81,16 +81,22 @@ LookupPanel::LookupPanel(QWidget* parent) : QFrame(parent) {
     vseClose->setText(QStringLiteral("x"));
     vseClose->setFixedSize(px(270), px(270));
     layout->addWidget(vseClose, 0, Qt::AlignLeft);
-    for (std::size_t i = 0; i < grids_.size(); ++i) {
-        grids_[i] = makeListGrid(kKinds[i], this);
-        grids_[i]->installEventFilter(this);
-        layout->addWidget(grids_[i], 1);
-        const int kind = static_cast<int>(i) + 1;
-        connect(grids_[i], &QTableWidget::cellDoubleClicked, this,
-                [this, kind](int, int) { takeCurrentRow(kind); });
-    }
     connect(vseClose, &QToolButton::clicked, this, &LookupPanel::closePanel);
     hide();
+}
+
+// A list is made when it is first shown: most design windows never show one, and every grid
+// made costs the opening of an axis as much as a table the window shows.
+QTableWidget* LookupPanel::madeGrid(int nKind) {
+    const auto index = static_cast<std::size_t>(nKind - 1);
+    if (grids_[index]) return grids_[index];
+    QTableWidget* list = makeListGrid(kKinds[index], this);
+    list->installEventFilter(this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(list, 1);
+    connect(list, &QTableWidget::cellDoubleClicked, this,
+            [this, nKind](int, int) { takeCurrentRow(nKind); });
+    grids_[index] = list;
+    return list;
 }
 
 bool LookupPanel::showKind(int nKind, const QRect& place, int nUnitSystem) {
@@ -98,14 +104,15 @@ bool LookupPanel::showKind(int nKind, const QRect& place, int nUnitSystem) {
     unitSystem_ = nUnitSystem;
     ReadState& state = states_[static_cast<std::size_t>(nKind - 1)];
     if (state == ReadState::Failed) return false;
-    QTableWidget* list = grid(nKind);
+    QTableWidget* list = madeGrid(nKind);
     if (state == ReadState::NotRead) {
         ListGridFill fill(*list);
         const bool read = kKinds[nKind - 1].fill(fill);
         state = read ? ReadState::Read : ReadState::Failed;
         if (!read) return false;
     }
-    for (QTableWidget* other : grids_) other->hide();
+    for (QTableWidget* other : grids_)
+        if (other) other->hide();
     // The list takes what the close button's row leaves of the place.
     setGeometry(place);
     list->scrollToTop();
@@ -125,7 +132,8 @@ bool LookupPanel::showKind(int nKind, const QRect& place, int nUnitSystem) {
 }
 
 void LookupPanel::closePanel() {
-    for (QTableWidget* list : grids_) list->hide();
+    for (QTableWidget* list : grids_)
+        if (list) list->hide();
     shown_ = 0;
     hide();
 }

@@ -40,10 +40,12 @@ class LookupPanel : public QFrame {
     void takeCurrentRow(int nKind);
     int unitSystem_ = 1;
     QTableWidget* grid(int nKind) const { return grids_[static_cast<std::size_t>(nKind - 1)]; }
+    // The list of the kind, made on first use.
+    QTableWidget* madeGrid(int nKind);
     void setFocusColours(int nKind, bool bFocused);
 
     QToolButton* vseClose;
-    std::array<QTableWidget*, 3> grids_{};
+    std::array<QTableWidget*, 3> grids_{};  // null until first shown
     std::array<ReadState, 3> states_{ReadState::NotRead, ReadState::NotRead, ReadState::NotRead};
     int shown_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLegend>
 #include <QLineSeries>
 #include <QTemporaryDir>
 #include <cmath>
@@ -68,6 +69,40 @@ TEST(ChartGraph, FixedRangesHoldAndPointsThatAreNotNumbersAreLeftOut) {
     EXPECT_EQ(drawnSeries(graph)[0]->points(), QList<QPointF>({{0, 1}, {2, 3}}));
     // The model keeps what it was given; only the drawing leaves the gap.
     EXPECT_EQ(graph.sets()[0].points.size(), 3u);
+}
+
+// A graph inside a window out of sight (an icon, a page not shown) draws only what it holds
+// last, once it comes into sight; what it reports as shown is what it holds all the same.
+TEST(ChartGraph, AGraphOutOfSightDrawsItsLastSetsWhenShown) {
+    QWidget window;
+    window.resize(640, 480);
+    auto* graph = new ChartGraph(&window);
+    graph->resize(640, 480);
+    graph->setGraphTitle("Velocity Profile");
+    graph->setSets({{"First", graphPaletteColour(4), {{0, 7}, {3000, 7}}}});
+    graph->setSets({trapezoid()});
+    EXPECT_LE(graph->shownXRange().minimum, 0.0);
+    EXPECT_GE(graph->shownXRange().maximum, 2.0);
+
+    graph->setLegendVisible(false);
+    graph->setSets({trapezoid(), {"Torque", graphPaletteColour(2), {{0, 1}, {2, 1}}}});
+    window.show();
+    const QList<QLineSeries*> series = drawnSeries(*graph);
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[0]->name(), "Velocity");
+    EXPECT_EQ(series[0]->points(), QList<QPointF>({{0, 0}, {0.5, 2}, {1.5, 2}, {2, 0}}));
+    EXPECT_EQ(series[1]->points(), QList<QPointF>({{0, 1}, {2, 1}}));
+    auto* view = graph->findChild<QChartView*>("chartView");
+    EXPECT_EQ(view->chart()->title(), "Velocity Profile");
+    EXPECT_FALSE(view->chart()->legend()->isVisible());
+
+    // Hidden again, a change waits; shown, it is drawn.
+    window.hide();
+    graph->setGraphTitle("Torque");
+    graph->clear();
+    window.show();
+    EXPECT_TRUE(drawnSeries(*graph).isEmpty());
+    EXPECT_EQ(view->chart()->title(), "Torque");
 }
 
 TEST(ChartGraph, AFlatLineGetsRoomAroundIt) {
