@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,11 +36,28 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
+namespace {
+
+// The names the build put at the top of the program folder. The programs write files of their own
+// beside them when they run there (./build.sh run: settings, report pictures, a user's
+// catalogs); a test starts from the folder as built. Empty when the list cannot be read.
+std::set<std::string> builtNames() {
+    std::set<std::string> names;
+    std::ifstream list(QUANTELLO_PROGRAM_FILES);
+    for (std::string name; std::getline(list, name);)
+        if (!name.empty()) names.insert(name);
+    return names;
+}
+
+}  // namespace
+
 TempProgramFolder::TempProgramFolder() : previousAppPath_(gsAppPath) {
     const fs::path source = builtProgramFolder();
+    const std::set<std::string> built = builtNames();
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(source, ec)) {
         const fs::path target = fs::path(path()) / entry.path().filename();
+        if (!built.empty() && built.count(entry.path().filename().string()) == 0) continue;
         if (entry.is_directory()) {
             fs::copy(entry.path(), target, fs::copy_options::recursive);
             continue;
