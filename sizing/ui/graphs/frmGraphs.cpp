@@ -111,13 +111,12 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
                 [this, key = QString(item.key)] { runTool(key); });
     }
 
-    grpGraph_0 = new ChartGraph;
-    grpGraph_0->setObjectName("grpGraph_0");
-    grpGraph_0->setMinimumSize(px(4410), px(2040));
-    grpGraph_1 = new ChartGraph;
-    grpGraph_1->setObjectName("grpGraph_1");
-    grpGraph_1->setMinimumSize(px(4410), px(2040));
-    connect(grpGraph_1, &ChartGraph::contextMenuRequested, this, [this] { showPopupMenu(true); });
+    for (std::size_t i = 0; i < grpGraph.size(); ++i) {
+        grpGraph[i] = new ChartGraph;
+        grpGraph[i]->setObjectName(QString("grpGraph_%1").arg(i));
+        grpGraph[i]->setMinimumSize(px(4410), px(2040));
+    }
+    connect(grpGraph[1], &ChartGraph::contextMenuRequested, this, [this] { showPopupMenu(true); });
 
     vseLegend = new QFrame;
     vseLegend->setObjectName("vseLegend");
@@ -151,13 +150,13 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     auto* performancePage = new QWidget;
     auto* performanceLayout = new QHBoxLayout(performancePage);
     performanceLayout->setContentsMargins(0, 0, 0, 0);
-    performanceLayout->addWidget(grpGraph_0, 1);
+    performanceLayout->addWidget(grpGraph[0], 1);
     performanceLayout->addWidget(vseLegend);
 
     graphArea = new QStackedWidget;
     graphArea->setObjectName("graphArea");
     graphArea->addWidget(performancePage);
-    graphArea->addWidget(grpGraph_1);
+    graphArea->addWidget(grpGraph[1]);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -270,29 +269,29 @@ void frmGraphs::mSubRedrawGraph() {
         drawTimeGraph(*profile, title);
     else
         clearTimeGraph();
-    graphArea->setCurrentWidget(grpGraph_1);
+    graphArea->setCurrentWidget(grpGraph[1]);
     emit redrawn();
 }
 
 void frmGraphs::drawTimeGraph(frmProfile& profile, const QString& title) {
     if (tools_.velocity) {
-        profile.mSubUpdateLoadVelocityGraph(*grpGraph_1, tools_.jerkLimitation);
+        profile.mSubUpdateLoadVelocityGraph(*grpGraph[1], tools_.jerkLimitation);
     } else {
-        profile.mSubUpdateAxisTorqueGraph(*grpGraph_1, tools_.jerkLimitation);
+        profile.mSubUpdateAxisTorqueGraph(*grpGraph[1], tools_.jerkLimitation);
     }
-    grpGraph_1->setGraphTitle(title + " - " +
-                              text(tools_.velocity ? kVelocityGraphText : kTorqueGraphText));
-    std::vector<GraphSet> sets = grpGraph_1->sets();
+    grpGraph[1]->setGraphTitle(title + " - " +
+                               text(tools_.velocity ? kVelocityGraphText : kTorqueGraphText));
+    std::vector<GraphSet> sets = grpGraph[1]->sets();
     if (!sets.empty()) sets.front().colour = graphPaletteColour(tools_.velocity ? 9 : 2);
-    grpGraph_1->setSets(std::move(sets));
-    grpGraph_1->setThickLines(true);
+    grpGraph[1]->setSets(std::move(sets));
+    grpGraph[1]->setThickLines(true);
 }
 
 void frmGraphs::clearTimeGraph() {
-    grpGraph_1->clear();
-    grpGraph_1->setGraphTitle("");
-    grpGraph_1->setAxisTitles("", "");
-    grpGraph_1->setThickLines(false);
+    grpGraph[1]->clear();
+    grpGraph[1]->setGraphTitle("");
+    grpGraph[1]->setAxisTitles("", "");
+    grpGraph[1]->setThickLines(false);
 }
 
 void frmGraphs::mSubDisplayPerformanceGraph(int nGraphicMode, int nSafetyFactor,
@@ -302,7 +301,7 @@ void frmGraphs::mSubDisplayPerformanceGraph(int nGraphicMode, int nSafetyFactor,
     graphArea->setCurrentIndex(0);
     vseLegend->setVisible(!bShowLegend);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    mSubUpdatePerformanceGraph(*grpGraph_0, nGraphicMode, safetyFactor, bTorqueOverSpeed,
+    mSubUpdatePerformanceGraph(*grpGraph[0], nGraphicMode, safetyFactor, bTorqueOverSpeed,
                                bShowLegend, tools_.continuousCurve, tools_.peakCurve);
     emit redrawn();
 }

@@ -75,8 +75,7 @@ class frmGraphs : public AxisWindow {
     QToolBar* vseTools = nullptr;
     QMenu* MnuBand1 = nullptr;
     QStackedWidget* graphArea = nullptr;
-    ChartGraph* grpGraph_0 = nullptr;
-    ChartGraph* grpGraph_1 = nullptr;
+    std::array<ChartGraph*, 2> grpGraph{};
     QFrame* vseLegend = nullptr;
     QLabel* imgMenu = nullptr;
     QLabel* lblMoreOptions = nullptr;

@@ -244,16 +244,16 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MDIMain");
     setWindowIcon(programIcon());
     // Load step 1 and 2: the start-up window stays up until its time is over or OK is pressed.
-    mbFirstActivation = true;
+    firstActivation_ = true;
     if (!gbNoSplashScreen) mSubWait(kStartupWait);
 
-    mdiArea_ = new QMdiArea(this);
-    mdiArea_->setObjectName("mdiArea");
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName("mdiArea");
     // Windows reaching beyond the frame area, which never shrink below what they need, stay
     // within reach.
-    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(mdiArea_);
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdiArea);
     buildCommands();
     buildControlBar();
     buildStatusBar();
@@ -269,13 +269,13 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
     }
     // The workgroup file of the former database engine has no counterpart: nothing to name.
     gsAppFile.clear();
-    picControlBar_->setVisible(!gbSmallScreen);
+    picControlBar->setVisible(!gbSmallScreen);
     mSubSetColorScheme();
     previousTree_ = setProjectTree(this);
     previousRecentMenu_ = setRecentFileMenu(this);
     previousPlacement_ = setMainWindowPlacementProvider([this] { return placement(); });
     previousStatusSink_ = setStatusTextSink(
-        [this](const std::string& sText) { lblMessage_->setText(QString::fromStdString(sText)); });
+        [this](const std::string& sText) { lblMessage->setText(QString::fromStdString(sText)); });
     previousOptionsRunner_ = setOptionsDialogRunner([this](int nTab) { showOptions(nTab); });
     previousDatabaseRunner_ = setDatabaseDialogRunner([this] { showDatabaseRegistration(); });
     previousFactory_ = setAxisWindowFactory([this](AxisWindowKind kind) -> AxisWindow* {
@@ -297,7 +297,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
                 window = new frmGraphs;
                 break;
         }
-        QMdiSubWindow* frame = mdiArea_->addSubWindow(window);
+        QMdiSubWindow* frame = mdiArea->addSubWindow(window);
         frame->setWindowIcon(programIcon());
         return window;
     });
@@ -340,12 +340,12 @@ void MDIMain::buildCommands() {
     auto* language = new QMenu(this);
     language->setObjectName("mnuLanguage");
     auto* languages = new QActionGroup(this);
-    vseTopToolbar_ = addToolBar(QStringLiteral("vseTopToolbar"));
-    vseTopToolbar_->setObjectName("vseTopToolbar");
-    vseTopToolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    mnuBand1_ = addToolBar(QStringLiteral("MnuBand1"));
-    mnuBand1_->setObjectName("MnuBand1");
-    mnuBand1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    vseTopToolbar = addToolBar(QStringLiteral("vseTopToolbar"));
+    vseTopToolbar->setObjectName("vseTopToolbar");
+    vseTopToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    MnuBand1 = addToolBar(QStringLiteral("MnuBand1"));
+    MnuBand1->setObjectName("MnuBand1");
+    MnuBand1->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     for (const Command& command : commands()) {
         auto* created = new QAction(this);
@@ -363,9 +363,9 @@ void MDIMain::buildCommands() {
             languages->addAction(created);
             language->addAction(created);
         } else if (command.container == "vseTopToolbar") {
-            vseTopToolbar_->addAction(created);
+            vseTopToolbar->addAction(created);
         } else if (command.container == "MnuBand1") {
-            mnuBand1_->addAction(created);
+            MnuBand1->addAction(created);
         } else {
             menu(command.container)->addAction(created);
         }
@@ -374,11 +374,11 @@ void MDIMain::buildCommands() {
     action("mnuLanguage_0")->setChecked(true);
     QMenu* units = menu("mnuUnits");
     connect(units, &QMenu::aboutToShow, this, [this] { mnuUnits_Click(); });
-    windowListMenu_ = menu("mnuWindowList");
-    windowListMenu_->addSeparator()->setObjectName("mnuWindowListSeparator");
-    connect(windowListMenu_, &QMenu::aboutToShow, this,
-            [this] { listChildWindows(*windowListMenu_, *mdiArea_, windowListActions_); });
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+    mnuWindowList = menu("mnuWindowList");
+    mnuWindowList->addSeparator()->setObjectName("mnuWindowListSeparator");
+    connect(mnuWindowList, &QMenu::aboutToShow, this,
+            [this] { listChildWindows(*mnuWindowList, *mdiArea, windowListActions_); });
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
         // A window set being created activates its windows itself, one after another.
         if (!frame || gbBuildingAxisWindows) return;
         if (auto* window = qobject_cast<AxisWindow*>(frame->widget())) window->Form_Activate();
@@ -386,11 +386,11 @@ void MDIMain::buildCommands() {
 }
 
 void MDIMain::buildControlBar() {
-    picControlBar_ = new QDockWidget(this);
-    picControlBar_->setObjectName("picControlBar");
-    picControlBar_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    picControlBar_->setTitleBarWidget(new QWidget(picControlBar_));
-    auto* bar = new QWidget(picControlBar_);
+    picControlBar = new QDockWidget(this);
+    picControlBar->setObjectName("picControlBar");
+    picControlBar->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    picControlBar->setTitleBarWidget(new QWidget(picControlBar));
+    auto* bar = new QWidget(picControlBar);
     auto* layout = new QVBoxLayout(bar);
     layout->setContentsMargins(px(60), 0, 0, 0);
     auto* top = new QFrame(bar);
@@ -402,24 +402,24 @@ void MDIMain::buildControlBar() {
     treePanel->setFrameShape(QFrame::StyledPanel);
     auto* treeLayout = new QVBoxLayout(treePanel);
     treeLayout->setContentsMargins(1, 1, 1, 1);
-    outTree_ = new QTreeWidget(treePanel);
-    outTree_->setObjectName("outTree");
-    outTree_->setHeaderHidden(true);
-    outTree_->setIndentation(px(240));
-    treeLayout->addWidget(outTree_);
+    outTree = new QTreeWidget(treePanel);
+    outTree->setObjectName("outTree");
+    outTree->setHeaderHidden(true);
+    outTree->setIndentation(px(240));
+    treeLayout->addWidget(outTree);
     layout->addWidget(top);
     layout->addWidget(treePanel, 1);
     bar->setMinimumWidth(px(2325));
-    picControlBar_->setWidget(bar);
-    addDockWidget(Qt::LeftDockWidgetArea, picControlBar_);
-    picControlBar_->hide();
+    picControlBar->setWidget(bar);
+    addDockWidget(Qt::LeftDockWidgetArea, picControlBar);
+    picControlBar->hide();
 
-    connect(outTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    connect(outTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         for (std::size_t i = 0; i < nodes_.size(); ++i)
             if (nodes_[i] == item) outTree_Click(static_cast<int>(i));
     });
     // The tree always stays fully expanded.
-    connect(outTree_, &QTreeWidget::itemCollapsed, this,
+    connect(outTree, &QTreeWidget::itemCollapsed, this,
             [](QTreeWidgetItem* item) { item->setExpanded(true); });
 }
 
@@ -428,17 +428,17 @@ void MDIMain::buildStatusBar() {
     picStatusBar->setObjectName("picStatusBar");
     picStatusBar->setSizeGripEnabled(false);
     paintBackground(*picStatusBar, kStatusBarGrey);
-    lblMessage_ = new QLabel(picStatusBar);
-    lblMessage_->setObjectName("lblMessage");
-    lblMessage_->setFrameShape(QFrame::Panel);
-    lblMessage_->setFrameShadow(QFrame::Sunken);
-    lblMessage_->setMinimumWidth(px(3915));
-    lblFilename_ = new QLabel(picStatusBar);
-    lblFilename_->setObjectName("lblFilename");
-    lblFilename_->setFrameShape(QFrame::Panel);
-    lblFilename_->setFrameShadow(QFrame::Sunken);
-    picStatusBar->addWidget(lblMessage_);
-    picStatusBar->addWidget(lblFilename_, 1);
+    lblMessage = new QLabel(picStatusBar);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setFrameShape(QFrame::Panel);
+    lblMessage->setFrameShadow(QFrame::Sunken);
+    lblMessage->setMinimumWidth(px(3915));
+    lblFilename = new QLabel(picStatusBar);
+    lblFilename->setObjectName("lblFilename");
+    lblFilename->setFrameShape(QFrame::Panel);
+    lblFilename->setFrameShadow(QFrame::Sunken);
+    picStatusBar->addWidget(lblMessage);
+    picStatusBar->addWidget(lblFilename, 1);
 }
 
 void MDIMain::restorePlacement() {
@@ -462,8 +462,8 @@ WindowPlacement MDIMain::placement() const {
 
 void MDIMain::mSubSetColorScheme() {
     if (gnDisplayColors <= 256) return;
-    mdiArea_->setBackground(kGreyWindow);
-    paintBackground(*outTree_, kGreyWindow);
+    mdiArea->setBackground(kGreyWindow);
+    paintBackground(*outTree, kGreyWindow);
     if (auto* treePanel = findChild<QWidget*>("vseControlBar_1"))
         paintBackground(*treePanel, kGreyWindow);
 }
@@ -484,13 +484,13 @@ void MDIMain::mSubSetCaptions() {
 }
 
 void MDIMain::MDIForm_Resize() {
-    vseTopToolbar_->setVisible(gbShowTaskbar);
-    mnuBand1_->setVisible(gbShowTaskbar);
+    vseTopToolbar->setVisible(gbShowTaskbar);
+    MnuBand1->setVisible(gbShowTaskbar);
     statusBar()->setVisible(gbShowMessageBar);
 }
 
 bool MDIMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && mbFirstActivation)
+    if (event->type() == QEvent::WindowActivate && firstActivation_)
         QTimer::singleShot(0, this, &MDIMain::Form_Activate);
     return QMainWindow::event(event);
 }
@@ -498,16 +498,16 @@ bool MDIMain::event(QEvent* event) {
 void MDIMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Not every desktop activates a window that shows itself; the first activation runs anyway.
-    if (mbFirstActivation) QTimer::singleShot(0, this, &MDIMain::Form_Activate);
+    if (firstActivation_) QTimer::singleShot(0, this, &MDIMain::Form_Activate);
 }
 
 void MDIMain::Form_Activate() {
-    if (!mbFirstActivation || activating_) return;
+    if (!firstActivation_ || activating_) return;
     activating_ = true;
     platform::doEvents();
     platform::setMousePointer(platform::kPointerHourglass);
     mSubResetAxisSlots();
-    lblMessage_->setText(text(88));
+    lblMessage->setText(text(88));
     platform::doEvents();
     if (endsProgram(mbFctOpenSystemDatabase()) || endsProgram(mbFctLoadUnitList()) ||
         endsProgram(mbFctLoadConversionFactors()) || endsProgram(mbFctLoadParameterSetup()) ||
@@ -522,21 +522,21 @@ void MDIMain::Form_Activate() {
     }
     mSubUpdateRecentFileMenu(kRecentSeparator);
     mSubInitMechanismClipboard();
-    lblMessage_->clear();
+    lblMessage->clear();
     platform::setMousePointer(platform::kPointerDefault);
     if (gbLoadDefaultAxis) {
         mnuAxisSub_Click(0);
     } else {
-        mbFirstActivation = false;
-        mnStartChoice = 0;
-        msStartFile.clear();
+        firstActivation_ = false;
+        startChoice_ = 0;
+        startFile_.clear();
         frmOpenFileList dialog(
             [this](const std::string& file, int status) { mSubSetAppFile(file, status); }, this);
         platform::runModalDialog(dialog);
-        switch (mnStartChoice) {
+        switch (startChoice_) {
             case 0:
                 // A dialog closed without a choice leaves no file to open.
-                if (!msStartFile.empty()) mSubOpenApplicationFile(msStartFile);
+                if (!startFile_.empty()) mSubOpenApplicationFile(startFile_);
                 break;
             case 1:
                 mnuFileFunction_Click(1);
@@ -551,13 +551,13 @@ void MDIMain::Form_Activate() {
     if (gbCustomization) action("mnuFileFunction_8")->setVisible(false);
     platform::doEvents();
     platform::setMousePointer(platform::kPointerDefault);
-    mbFirstActivation = false;
+    firstActivation_ = false;
     activating_ = false;
 }
 
 void MDIMain::mSubSetAppFile(const std::string& sFilename, int nStatus) {
-    mnStartChoice = nStatus;
-    msStartFile = sFilename;
+    startChoice_ = nStatus;
+    startFile_ = sFilename;
 }
 
 bool MDIMain::refusedWhileSearching() const { return mbFctCatalogsInUse(); }
@@ -566,7 +566,7 @@ void MDIMain::closeEvent(QCloseEvent* event) {
     if (!exiting_) {
         // The user closes the window.
         if (isMinimized()) showNormal();
-        if (mbBusy || refusedWhileSearching() || mnFctUpdateDataToFile(true) == 2) {
+        if (busy_ || refusedWhileSearching() || mnFctUpdateDataToFile(true) == 2) {
             event->ignore();
             return;
         }
@@ -674,7 +674,7 @@ void MDIMain::mSubOpenApplicationFile(std::string sFile) {
         mSubBuildProjectTree();
         return;
     }
-    const FrameAreaHeld held(*mdiArea_);
+    const FrameAreaHeld held(*mdiArea);
     mSubUnloadAllAxisWindows();
     gsAppFile = sFile;
     mSubAddRecentFile(sFile);
@@ -744,7 +744,7 @@ int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {
 }
 
 void MDIMain::showFileName(const std::string& sName) {
-    lblFilename_->setText(QString::fromStdString(sName));
+    lblFilename->setText(QString::fromStdString(sName));
     // The main window takes its least width from the status bar's own least width only, so
     // that is kept wide enough for the message panel and the name beside it.
     QLayout* panels = statusBar()->layout();
@@ -776,14 +776,14 @@ void MDIMain::mSubEnableSaveCommands() {
 }
 
 int MDIMain::mnFctOpenAxis() {
-    mbBusy = true;
+    busy_ = true;
     const int slot = mnFctCreateAxisWindows();
     platform::doEvents();
     if (mnFctGetAxisCount() == 1) mSubTakeBaseline();
     for (int i = 0; i < 4; ++i)
         action(QStringLiteral("mnuWindowsFunction_%1").arg(i))->setEnabled(true);
     platform::doEvents();
-    mbBusy = false;
+    busy_ = false;
     return slot;
 }
 
@@ -805,14 +805,14 @@ void MDIMain::newAxis() {
     if (slot == -1) {
         showMessage({.level = platform::kLevelWarning, .textNumber = 100, .code = 2001});
     } else {
-        const FrameAreaHeld held(*mdiArea_);
+        const FrameAreaHeld held(*mdiArea);
         mSubAddAxis(slot);
         mnFctOpenAxis();
         mSubBuildProjectTree();
         if (AxisWindow* design = axisWindow(AxisWindowKind::Design, slot)) {
             if (auto* frame = qobject_cast<QMdiSubWindow*>(design->parentWidget())) {
                 frame->showMaximized();
-                mdiArea_->setActiveSubWindow(frame);
+                mdiArea->setActiveSubWindow(frame);
             }
             design->setFocus();
         }
@@ -831,7 +831,7 @@ void MDIMain::mnuAxisSub_Click(int index) {
     constexpr std::array kCaptions{0, 101, 102, 103, 0, 104};
     if (index < 1 || index > 5 || index == 4) return;
     if (index == frmAxisControl::kDeleteAxis && refusedWhileSearching()) return;
-    QPointer<QMdiSubWindow> front = mdiArea_->activeSubWindow();
+    QPointer<QMdiSubWindow> front = mdiArea->activeSubWindow();
     const bool frontMaximised = front && front->isMaximized();
     const bool hadFront = front;
     frmAxisControl dialog(this);
@@ -870,16 +870,16 @@ void MDIMain::mnuUnitsFunction_Click(int index) {
 void MDIMain::mnuWindowsFunction_Click(int index) {
     switch (index) {
         case 0:
-            mdiArea_->cascadeSubWindows();
+            mdiArea->cascadeSubWindows();
             return;
         case 1:
-            tileChildWindows(*mdiArea_, true);
+            tileChildWindows(*mdiArea, true);
             return;
         case 2:
-            tileChildWindows(*mdiArea_, false);
+            tileChildWindows(*mdiArea, false);
             return;
         case 3:
-            arrangeChildIcons(*mdiArea_);
+            arrangeChildIcons(*mdiArea);
             return;
         default:
             return;
@@ -923,7 +923,7 @@ void MDIMain::outTree_Click(int nIndex) {
     if (!window) return;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
         if (frame->isMinimized()) frame->showNormal();
-        mdiArea_->setActiveSubWindow(frame);
+        mdiArea->setActiveSubWindow(frame);
     }
     window->setFocus();
 }
@@ -954,10 +954,10 @@ void MDIMain::setToolCaption(const std::string& sTool, const std::string& sCapti
         tool->setText(QString::fromStdString(sCaption));
 }
 
-void MDIMain::recalcLayout() { mnuBand1_->adjustSize(); }
+void MDIMain::recalcLayout() { MnuBand1->adjustSize(); }
 
 void MDIMain::clear() {
-    outTree_->clear();
+    outTree->clear();
     nodes_.clear();
 }
 
@@ -969,19 +969,19 @@ void MDIMain::addNode(const std::string& sText, int nIndent) {
             break;
         }
     }
-    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(outTree_);
+    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(outTree);
     item->setText(0, QString::fromStdString(sText));
     item->setData(0, Qt::UserRole, nIndent);
     item->setIcon(0, plainEntryPicture());
     nodes_.push_back(item);
 }
 
-void MDIMain::expandAll() { outTree_->expandAll(); }
+void MDIMain::expandAll() { outTree->expandAll(); }
 
 bool MDIMain::setNodePicture(int nNode, int nPicture) {
     if (nNode < 0 || nNode >= static_cast<int>(nodes_.size())) return false;
     QTreeWidgetItem* item = nodes_[static_cast<std::size_t>(nNode)];
     item->setIcon(0, nPicture == 2 ? markedEntryPicture() : plainEntryPicture());
-    if (nPicture == 2) outTree_->setCurrentItem(item);
+    if (nPicture == 2) outTree->setCurrentItem(item);
     return true;
 }

@@ -114,23 +114,23 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     // True while a catalog search uses what these commands would tear down.
     bool refusedWhileSearching() const;
 
-    bool mbFirstActivation = true;
+    bool firstActivation_ = true;
     bool activating_ = false;
-    bool mbBusy = false;
+    bool busy_ = false;
     bool exiting_ = false;
     bool unloaded_ = false;
-    int mnStartChoice = 0;
-    std::string msStartFile;
+    int startChoice_ = 0;
+    std::string startFile_;
 
-    QMdiArea* mdiArea_;
-    QToolBar* vseTopToolbar_;
-    QToolBar* mnuBand1_;
-    QDockWidget* picControlBar_;
-    QTreeWidget* outTree_;
+    QMdiArea* mdiArea;
+    QToolBar* vseTopToolbar;
+    QToolBar* MnuBand1;
+    QDockWidget* picControlBar;
+    QTreeWidget* outTree;
     std::vector<QTreeWidgetItem*> nodes_;
-    QLabel* lblMessage_;
-    QLabel* lblFilename_;
-    QMenu* windowListMenu_;
+    QLabel* lblMessage;
+    QLabel* lblFilename;
+    QMenu* mnuWindowList;
     std::vector<QAction*> windowListActions_;
     RecentFileMenu* previousRecentMenu_;
     ProjectTree* previousTree_;

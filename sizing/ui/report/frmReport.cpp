@@ -114,7 +114,7 @@ frmReport::frmReport(QWidget* parent)
     vseTopReportTools->addWidget(gap);
     vsePage = new QLabel(this);
     vsePage->setObjectName("vsePage");
-    vsePageTool = vseTopReportTools->addWidget(vsePage);
+    pageTool_ = vseTopReportTools->addWidget(vsePage);
     vseToolZoomIn = addTool(vseBottonReportTools, "vseToolZoomIn");
     vseToolZoomOut = addTool(vseBottonReportTools, "vseToolZoomOut");
     vseToolZoomDefault = addTool(vseBottonReportTools, "vseToolZoomDefault");
@@ -137,12 +137,11 @@ frmReport::frmReport(QWidget* parent)
     vsPrinter->setVisible(false);
 
     // The two graphs the report's pictures are drawn in; never shown.
-    grpGraph_0 = new ChartGraph(this);
-    grpGraph_0->setObjectName("grpGraph_0");
-    grpGraph_0->setVisible(false);
-    grpGraph_1 = new ChartGraph(this);
-    grpGraph_1->setObjectName("grpGraph_1");
-    grpGraph_1->setVisible(false);
+    for (std::size_t i = 0; i < grpGraph.size(); ++i) {
+        grpGraph[i] = new ChartGraph(this);
+        grpGraph[i]->setObjectName(QString("grpGraph_%1").arg(i));
+        grpGraph[i]->setVisible(false);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(vseTopReportTools);
@@ -152,7 +151,7 @@ frmReport::frmReport(QWidget* parent)
 
     mSubSetReportColors();
     mSubInitReportWindow();
-    imgReportHeader = reportHeaderPicture();
+    headerPicture_ = reportHeaderPicture();
     resize(px(13455), px(9675));
 }
 
@@ -231,7 +230,7 @@ bool frmReport::mbFctPrinterInstalled(int nCode) {
 }
 
 void frmReport::mSubShowReportChecked() {
-    mbReportShown = false;
+    reportShown_ = false;
     if (mbFctPrinterInstalled(kNoPrinterOnShow)) mSubShowReport();
 }
 
@@ -259,7 +258,7 @@ void frmReport::mSubShowReport() {
     mSubNavigatePreview(kZoomDefault);
     platform::doEvents();
 
-    mbReportShown = buildReport(document_);
+    reportShown_ = buildReport(document_);
     vsPrinter->setDocument(document_);
     platform::doEvents();
     platform::setMousePointer(platform::kPointerDefault);
@@ -285,7 +284,7 @@ bool frmReport::buildReport(PagedDocument& document) {
     platform::doEvents();
     document = PagedDocument(reportPageSetup());
     mSubSetReportPageTexts(document);
-    mSubPlaceHeaderPicture(document, imgReportHeader);
+    mSubPlaceHeaderPicture(document, headerPicture_);
     ReportPageTarget target(document);
     ReportLineWriter writer(target);
 
@@ -312,11 +311,11 @@ bool frmReport::buildReport(PagedDocument& document) {
         written = false;
     }
     const PageSetup& setup = document.setup();
-    const QSizeF header = reportPictureSize(imgReportHeader);
+    const QSizeF header = reportPictureSize(headerPicture_);
     const ReportHeaderLayout layout = mFctReportHeaderLayout(setup.width, setup.right, setup.top,
                                                              header.width(), header.height());
     const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft, pictures_);
-    msReportCopy = writer.reportCopy();
+    reportCopy_ = writer.reportCopy();
     platform::doEvents();
     mSubSetStatusText("");
     return written && placed;
@@ -324,8 +323,8 @@ bool frmReport::buildReport(PagedDocument& document) {
 
 bool frmReport::mbFctRebuildForDocument(ReportDocumentContent& content) {
     mSubShowReportChecked();
-    if (!mbReportShown) return false;
-    content.sReportCopy = msReportCopy;
+    if (!reportShown_) return false;
+    content.sReportCopy = reportCopy_;
     content.sVelocityCaption = gsVelocityCaption;
     content.sTorqueCaption = gsTorqueCaption;
     content.aPictureFiles = maFctReportGraphFiles();
@@ -346,7 +345,7 @@ std::future<bool> frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::stri
     mnFctGetJerkLimitation(axis, sCurve);
 
     // The pictures come from the axis and its sizing, the same whatever windows are open.
-    ChartGraph& graph = nGraphKind == kPerformanceGraphPicture ? *grpGraph_0 : *grpGraph_1;
+    ChartGraph& graph = nGraphKind == kPerformanceGraphPicture ? *grpGraph[0] : *grpGraph[1];
     graph.clear();
     graph.setGraphTitle(QString());
     graph.setAxisTitles(QString(), QString());
@@ -468,11 +467,11 @@ void frmReport::mSubNavigatePreview(int nAction) {
 void frmReport::mSubSetPageLabel(bool bHide) {
     if (bHide) {
         vsePage->setText(QString());
-        vsePageTool->setVisible(false);
+        pageTool_->setVisible(false);
     } else {
         vsePage->setText(QString::fromStdString(msFctPageLabel(
             msFctResText(kPageLabelText), vsPrinter->previewPage(), vsPrinter->pageCount())));
-        vsePageTool->setVisible(true);
+        pageTool_->setVisible(true);
     }
     vseTopReportTools->update();
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <array>
 #include <future>
 #include <string>
 #include <vector>
@@ -46,10 +47,10 @@ class frmReport : public AxisWindow {
 
     // True when the last Show built the report pages (a printer, a passed axis check and every
     // graph picture written and read back).
-    bool mbFctReportShown() const { return mbReportShown; }
+    bool mbFctReportShown() const { return reportShown_; }
     // The document shown; the plain-text copy of the last build, CR LF after every line.
     const PagedDocument& document() const { return document_; }
-    const std::string& reportCopy() const { return msReportCopy; }
+    const std::string& reportCopy() const { return reportCopy_; }
     // The printer Print prints on (the program's printer).
     QPrinter& printer();
 
@@ -88,7 +89,7 @@ class frmReport : public AxisWindow {
     QAction* vseToolOptions;
     QAction* vseToolHelp;
     QLabel* vsePage;
-    QAction* vsePageTool;
+    QAction* pageTool_;
     QAction* vseToolZoomIn;
     QAction* vseToolZoomOut;
     QAction* vseToolZoomDefault;
@@ -98,12 +99,11 @@ class frmReport : public AxisWindow {
     QAction* vseToolNextPage;
     PagePreview* vsPrinter;
     QTextEdit* txtReport;
-    ChartGraph* grpGraph_0;
-    ChartGraph* grpGraph_1;
-    QImage imgReportHeader;
+    std::array<ChartGraph*, 2> grpGraph{};
+    QImage headerPicture_;
 
     PagedDocument document_;
     ReportGraphPictures pictures_;
-    std::string msReportCopy;
-    bool mbReportShown = false;
+    std::string reportCopy_;
+    bool reportShown_ = false;
 };
