@@ -19,7 +19,6 @@
 #include "common/basUnitChoices.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
-#include "sizing/catalog/MotorSearch.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
@@ -28,6 +27,7 @@
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basVelocityProfile.h"
+#include "sizing/select/MotorSearch.h"
 
 namespace {
 

@@ -129,12 +129,12 @@ QColor graphPaletteColour(int index) {
 }
 
 ChartGraph::ChartGraph(QWidget* parent) : QWidget(parent), chart_(new QChart) {
-    view_ = new GraphView(chart_, this);
-    view_->setObjectName("chartView");
-    view_->setRenderHint(QPainter::Antialiasing);
+    chartView = new GraphView(chart_, this);
+    chartView->setObjectName("chartView");
+    chartView->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->addWidget(chartView);
     redraw();
 }
 

@@ -107,7 +107,7 @@ class ChartGraph : public QWidget {
     void fill(QChart& chart, const QSize& size) const;
 
     QChart* chart_ = nullptr;
-    QChartView* view_ = nullptr;
+    QChartView* chartView = nullptr;
     std::vector<GraphSet> sets_;
     QString title_;
     QString bottomTitle_;

@@ -131,13 +131,17 @@ bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFac
         case EntryVerdict::Taken:
             return true;
         case EntryVerdict::NotANumber:
-            warn(kNotANumberText, kNotANumberCode, quoted(sText));
+            mSubWarnNotANumber(sText);
             return false;
         case EntryVerdict::TooLarge:
             warn(kTooLargeText, kTooLargeCode, readable);
             return false;
     }
     return false;
+}
+
+void mSubWarnNotANumber(const std::string& sText) {
+    warn(kNotANumberText, kNotANumberCode, quoted(sText));
 }
 
 void mSubWarnValueTooLarge(double dValue) {

@@ -35,5 +35,8 @@ EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double 
 bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                     double& dValue);
 
+// Says that an entry text is no number the field holds (text 618, the text quoted).
+void mSubWarnNotANumber(const std::string& sText);
+
 // Says that a value an entry would set is beyond the limit (text 619, the value shown readably).
 void mSubWarnValueTooLarge(double dValue);

@@ -8,9 +8,6 @@
 #include "common/basResText.h"
 #include "common/basUnitFormat.h"
 #include "common/basUnitSystem.h"
-#include "sizing/catalog/AccessMethods.h"
-#include "sizing/catalog/SelectionOverview.h"
-#include "sizing/catalog/basCompareMotor.h"
 #include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basMotionMode.h"
@@ -20,6 +17,9 @@
 #include "sizing/report/ReportMechanismSections.h"
 #include "sizing/report/ReportProfileSections.h"
 #include "sizing/report/ReportSections.h"
+#include "sizing/select/AccessMethods.h"
+#include "sizing/select/SelectionOverview.h"
+#include "sizing/select/basCompareMotor.h"
 
 namespace {
 

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "common/basResText.h"
 #include "platform/Db.h"
 #include "platform/NumberText.h"
-#include "platform/Seams.h"
+#include "sizing/vendor/VendorFile.h"
 
 std::vector<tActuatorData> gaActuatorData;
 
 namespace {
 
 constexpr int kOpenFailureCode = 1017;
-constexpr int kOpenFailureText = 41;
 constexpr const char* kRangePrefix = "1...";
 
 bool isRange(const std::string& sText) { return sText.rfind(kRangePrefix, 0) == 0; }
@@ -147,16 +145,7 @@ bool FestoDgeDatabase::mbFctOpenFestoDatabase(const std::string& sPath) {
         return true;
     } catch (const dao::DbError& error) {
         db_.reset();
-        platform::MessageRequest request;
-        request.level = platform::kLevelCritical;
-        request.buttons = platform::kButtonsOk;
-        request.textNumber = kOpenFailureText;
-        request.code = kOpenFailureCode;
-        request.panelTitle = msFctResText(14);
-        request.title = request.panelTitle + " - " + std::to_string(kOpenFailureCode);
-        request.text = std::to_string(error.number()) + " - " + error.what() + "\r\n\r\n" +
-                       msFctResText(kOpenFailureText);
-        platform::presentMessage(request);
+        mSubReportVendorFileNotOpened(kOpenFailureCode, error, sPath);
         return false;
     }
 }

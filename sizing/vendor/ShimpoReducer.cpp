@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "common/UnitCodes.h"
-#include "common/basResText.h"
 #include "common/basUnitSystem.h"
 #include "platform/Db.h"
-#include "platform/Seams.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/vendor/ShimpoOrderCode.h"
+#include "sizing/vendor/VendorFile.h"
 
 bool gbAllowInsert = false;
 bool gbAllowAppend = false;
@@ -18,7 +17,6 @@ bool gbAllowReplace = false;
 namespace {
 
 constexpr int kOpenFailureCode = 1016;
-constexpr int kOpenFailureText = 41;
 
 }  // namespace
 
@@ -33,17 +31,7 @@ bool ShimpoDatabase::mbFctOpenShimpoDatabase(const std::string& sPath) {
         return true;
     } catch (const dao::DbError& error) {
         db_.reset();
-        // The engine's number and text first, then what it means for the configurator.
-        platform::MessageRequest request;
-        request.level = platform::kLevelCritical;
-        request.buttons = platform::kButtonsOk;
-        request.textNumber = kOpenFailureText;
-        request.code = kOpenFailureCode;
-        request.panelTitle = msFctResText(14);
-        request.title = request.panelTitle + " - " + std::to_string(kOpenFailureCode);
-        request.text = std::to_string(error.number()) + " - " + error.what() + "\r\n\r\n" +
-                       msFctResText(kOpenFailureText);
-        platform::presentMessage(request);
+        mSubReportVendorFileNotOpened(kOpenFailureCode, error, sPath);
         return false;
     }
 }

@@ -20,8 +20,6 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
-#include "sizing/catalog/AccessMethods.h"
-#include "sizing/catalog/PerformanceGraph.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basJerkLimitation.h"
@@ -29,6 +27,8 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/graphs/PerformanceGraph.h"
+#include "sizing/select/AccessMethods.h"
 #include "sizing/ui/profile/frmProfile.h"
 
 bool gbTorqueOverSpeed = true;

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <cctype>
+#include <algorithm>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basGlobalFunctions.h"
@@ -27,6 +27,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "platform/Seams.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/ProfileGraphData.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basGraphData.h"
@@ -36,6 +37,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/profile/EntryGrid.h"
 
@@ -47,6 +49,11 @@ constexpr int kVelocityColour = 1;
 constexpr int kTorqueColour = 4;
 
 QString resText(int number) { return QString::fromStdString(msFctResText(number)); }
+
+// The percentage box takes a whole percentage in plain digits.
+bool isWholePercentage(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
 
 QAction* tool(QObject* parent, const char* key, int textNumber, bool checkable = false) {
     auto* action = new QAction(resText(textNumber), parent);
@@ -94,8 +101,8 @@ frmProfile::frmProfile(QWidget* parent) : AxisWindow(AxisWindowKind::Profile, 36
     mSubSetProfileCaptions();
     const bool jerkTools = gbJerkLimitation;
     vseJerkLimitation->setVisible(jerkTools);
-    vseJerkInputTool->setVisible(jerkTools);
-    vsePercentageTool->setVisible(jerkTools);
+    jerkInputTool_->setVisible(jerkTools);
+    percentageTool_->setVisible(jerkTools);
 
     // F1 reaches the window from whichever of its controls has the focus.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -128,8 +135,8 @@ void frmProfile::buildTools() {
     vseVelocityTools->addAction(vseVelocityRotary);
     vseVelocityTools->addAction(vseVelocityLinear);
     vseVelocityTools->addAction(vseJerkLimitation);
-    vseJerkInputTool = vseVelocityTools->addWidget(vseJerkInput);
-    vsePercentageTool = vseVelocityTools->addWidget(vsePercentage);
+    jerkInputTool_ = vseVelocityTools->addWidget(vseJerkInput);
+    percentageTool_ = vseVelocityTools->addWidget(vsePercentage);
     vseVelocityTools->addAction(vseBrakeOption);
     vseVelocityTools->addAction(vseVelocityHelp);
     vseBrakeOption->setVisible(false);
@@ -185,7 +192,7 @@ void frmProfile::buildQuickSetup() {
         return column == 3 ? quickSetupUnitList(row) : QStringList();
     };
     hooks.editStarted = [this](int, int column) {
-        if (column == 1) mbQuickSetupFirstKey = true;
+        if (column == 1) quickSetupFirstKey_ = true;
     };
     hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
         return quickSetupKey(row, key, code, editor);
@@ -195,8 +202,8 @@ void frmProfile::buildQuickSetup() {
     };
     hooks.afterEdit = [this](int row, int column) { quickSetupAfterEdit(row, column); };
     const auto nextRow = [this](int row) {
-        if (mnQuickSetupRows <= 0) return;
-        vsfQuickSetup->setCurrentCell(row + 1 >= mnQuickSetupRows ? 0 : row + 1, 1);
+        if (quickSetupRows_ <= 0) return;
+        vsfQuickSetup->setCurrentCell(row + 1 >= quickSetupRows_ ? 0 : row + 1, 1);
     };
     hooks.enterInEditor = nextRow;
     hooks.enterOutsideEditor = nextRow;
@@ -221,7 +228,7 @@ void frmProfile::buildSegmentTable() {
 
     EntryGrid::Hooks hooks;
     hooks.canEdit = [this](int row, int column) { return segmentCanEdit(row, column); };
-    hooks.editStarted = [this](int, int) { mbVelProfileFirstKey = true; };
+    hooks.editStarted = [this](int, int) { velProfileFirstKey_ = true; };
     hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
         return segmentKey(row, key, code, editor);
     };
@@ -312,28 +319,28 @@ void frmProfile::mSubSetProfileCaptions() {
 
 void frmProfile::firstActivation() {
     mSubInitProfileScreen();
-    mbFirstActivation = false;
+    firstActivation_ = false;
 }
 
 void frmProfile::everyActivation() {
     platform::setMousePointer(platform::kPointerHourglass);
     const int nAxis = axis();
     if (gbJerkLimitation) {
-        const double percent = mnFctGetJerkLimitation(nAxis, mbJerkLimitationActive);
+        const double percent = mnFctGetJerkLimitation(nAxis, jerkLimitationActive_);
         {
             const QSignalBlocker guard(vseJerkInput);
             vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
         }
         jerkEdited_ = false;
-        vseJerkInput->setEnabled(mbJerkLimitationActive);
-        vsePercentage->setEnabled(mbJerkLimitationActive);
-        vseJerkLimitation->setChecked(mbJerkLimitationActive);
-        msJerkLimitation = vseJerkInput->text();
+        vseJerkInput->setEnabled(jerkLimitationActive_);
+        vsePercentage->setEnabled(jerkLimitationActive_);
+        vseJerkLimitation->setChecked(jerkLimitationActive_);
+        jerkPercentText_ = vseJerkInput->text();
     } else {
         // Without the feature an S-curve stored in the axis would act unseen.
         mSubStoreJerkLimitation(nAxis, 0, false);
-        msJerkLimitation.clear();
-        mbJerkLimitationActive = false;
+        jerkPercentText_.clear();
+        jerkLimitationActive_ = false;
     }
     if (gbHoldingBrake) {
         vseBrakeOption->setVisible(true);
@@ -372,7 +379,7 @@ void frmProfile::runTool(const QString& key) {
         }
     }
     if (key == "Dummy") {
-        QCheckBox* box = mbTorqueGraphMenu ? chkTorque : chkVelocity;
+        QCheckBox* box = torqueGraphMenu_ ? chkTorque : chkVelocity;
         box->setChecked(!box->isChecked());
     }
 }
@@ -407,19 +414,19 @@ void frmProfile::toggleBrakeOption() {
 }
 
 void frmProfile::toggleJerkLimitation() {
-    mbJerkLimitationActive = !mbJerkLimitationActive;
-    vseJerkLimitation->setChecked(mbJerkLimitationActive);
-    vseJerkInput->setEnabled(mbJerkLimitationActive);
-    vsePercentage->setEnabled(mbJerkLimitationActive);
-    if (mbJerkLimitationActive && vseJerkInput->text().trimmed() == "0") {
+    jerkLimitationActive_ = !jerkLimitationActive_;
+    vseJerkLimitation->setChecked(jerkLimitationActive_);
+    vseJerkInput->setEnabled(jerkLimitationActive_);
+    vsePercentage->setEnabled(jerkLimitationActive_);
+    if (jerkLimitationActive_ && vseJerkInput->text().trimmed() == "0") {
         const QSignalBlocker guard(vseJerkInput);
         vseJerkInput->setText("100");
-        msJerkLimitation = "100";
+        jerkPercentText_ = "100";
     }
-    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(msJerkLimitation.toStdString()),
-                            mbJerkLimitationActive);
+    mSubStoreJerkLimitation(axis(), mnFctLocaleVal(jerkPercentText_.toStdString()),
+                            jerkLimitationActive_);
     if (AxisWindow* graphs = axisWindow(AxisWindowKind::Graphs, slot())) {
-        graphs->mSubSetJerkLimitation(mbJerkLimitationActive);
+        graphs->mSubSetJerkLimitation(jerkLimitationActive_);
     }
     redrawGraphs();
 }
@@ -436,14 +443,17 @@ bool frmProfile::eventFilter(QObject* object, QEvent* event) {
             vsfQuickSetup->setFocus(Qt::TabFocusReason);
             return true;
         }
-        if (event->type() == QEvent::KeyRelease) {
-            // The key arrives after the box has taken it.
-            int code = 0;
-            if (key->key() == Qt::Key_Backspace) code = 8;
-            if (key->key() == Qt::Key_Delete) code = 46;
-            if (code != 0 || !key->text().isEmpty()) jerkInputKey(code, key->text());
+        if (event->type() == QEvent::KeyPress && !(key->modifiers() & Qt::ControlModifier)) {
+            // A shortcut (paste, undo) is a command to the box; what it leaves there is judged
+            // whole when the box is left.
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() && !jerkInputKey(text)) {
+                mSubSignalRefusedKey();
+                return true;
+            }
         } else if (event->type() == QEvent::FocusOut) {
             jerkInputLeft();
+            mSubEndRefusedKeySignal();
         }
     }
     return AxisWindow::eventFilter(object, event);
@@ -451,38 +461,26 @@ bool frmProfile::eventFilter(QObject* object, QEvent* event) {
 
 void frmProfile::jerkInputChanged() {
     if (guardingJerkText_) return;
-    // Only a whole percentage stays: the number the text starts with, in plain digits.
-    const std::string text = vseJerkInput->text().toStdString();
-    std::size_t digits = 0;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
-        ++digits;
-    }
-    QString number = QString::fromStdString(text.substr(0, digits));
+    // Digits are a whole percentage and drop their leading zeros; any other text (pasted or
+    // dropped) stays as it is until the box is left, where it is judged whole, never cut down to
+    // the number it happens to start with.
+    const QString text = vseJerkInput->text();
+    if (!isWholePercentage(text)) return;
+    QString number = text;
     while (number.startsWith('0')) number.remove(0, 1);
     guardingJerkText_ = true;
-    if (number != vseJerkInput->text()) vseJerkInput->setText(number);
+    if (number != text) vseJerkInput->setText(number);
     guardingJerkText_ = false;
-    msJerkLimitation = number;
+    jerkPercentText_ = number;
 }
 
-void frmProfile::jerkInputKey(int keyCode, const QString& character) {
+bool frmProfile::jerkInputKey(const QString& character) const {
+    // Up to three digits: the percentage runs to 100.
     const QString text = vseJerkInput->text();
-    const auto setText = [this](const QString& value) {
-        guardingJerkText_ = true;
-        vseJerkInput->setText(value);
-        guardingJerkText_ = false;
-    };
-    if (text.size() >= 4) {
-        setText(text.left(3));
-        msJerkLimitation = vseJerkInput->text();
-    } else if (keyCode == 8 || keyCode == 46) {
-        msJerkLimitation = text;
-    } else if (character.size() == 1 && character.at(0).isDigit() &&
-               mbFctIsNumericKey(text.toStdString(), character.toStdString())) {
-        msJerkLimitation = text;
-    } else {
-        setText(msJerkLimitation);
-    }
+    const int kept =
+        static_cast<int>(text.size()) - static_cast<int>(vseJerkInput->selectedText().size());
+    return character.size() == 1 && isWholePercentage(character) && kept < 3 &&
+           mbFctIsNumericKey(text.toStdString(), character.toStdString());
 }
 
 void frmProfile::jerkInputLeft() {
@@ -492,13 +490,24 @@ void frmProfile::jerkInputLeft() {
     if (!jerkEdited_) return;
     jerkEdited_ = false;
     const QString text = vseJerkInput->text();
+    if (!text.isEmpty() && !isWholePercentage(text)) {
+        // Refused whole: the box shows again the percentage the axis holds.
+        bool active = false;
+        const double percent = mnFctGetJerkLimitation(axis(), active);
+        guardingJerkText_ = true;
+        vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
+        guardingJerkText_ = false;
+        jerkPercentText_ = vseJerkInput->text();
+        mSubWarnNotANumber(text.toStdString());
+        return;
+    }
     if (text.isEmpty() || mnFctLocaleVal(text.toStdString()) > 100) {
         guardingJerkText_ = true;
         vseJerkInput->setText("100");
         guardingJerkText_ = false;
     }
-    msJerkLimitation = vseJerkInput->text();
-    const double percent = mnFctLocaleVal(msJerkLimitation.toStdString());
+    jerkPercentText_ = vseJerkInput->text();
+    const double percent = mnFctLocaleVal(jerkPercentText_.toStdString());
     // A percentage edited back to the one the axis holds leaves the graphs as they are.
     bool active = false;
     if (mnFctGetJerkLimitation(axis(), active) == percent && active) return;
@@ -511,7 +520,7 @@ void frmProfile::jerkInputLeft() {
 }
 
 void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {
-    mbTorqueGraphMenu = bTorqueGraph;
+    torqueGraphMenu_ = bTorqueGraph;
     Dummy->setText(resText(bTorqueGraph ? 441 : 440));
     Dummy->setChecked((bTorqueGraph ? chkTorque : chkVelocity)->isChecked());
     RotaryMotion->setVisible(!bTorqueGraph);
@@ -521,7 +530,7 @@ void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {
         item->setChecked(optMotionMode[i]->isChecked());
         item->setEnabled(optMotionMode[i]->isEnabled());
     }
-    JerkLimitation->setChecked(mbJerkLimitationActive);
+    JerkLimitation->setChecked(jerkLimitationActive_);
     BrakeApplied->setVisible(bTorqueGraph);
     BrakeApplied->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(axis()));
     MnuBand1->popup(position);
@@ -595,12 +604,12 @@ void frmProfile::mSubUpdateAxisTorqueGraph(ChartGraph& ctlGraph, bool bJerkLimit
 
 void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
     std::vector<double> profile;
-    velocityGraphProfile(axis(), mbJerkLimitationActive, chkVelocity->isChecked(), profile);
+    velocityGraphProfile(axis(), jerkLimitationActive_, chkVelocity->isChecked(), profile);
     mSubUpdateVelocityGraph(*grpVelocity, profile, bDrawIt);
 }
 
 void frmProfile::mSubDisplayTorqueGraph(bool bDrawIt) {
-    if (mbJerkLimitationActive) {
+    if (jerkLimitationActive_) {
         showGraph(*grpTorque, axisJerkLimitedTorqueGraphData(axis(), chkTorque->isChecked()),
                   bDrawIt);
     } else {

@@ -86,7 +86,8 @@ class frmProfile : public AxisWindow {
     void toggleBrakeOption();
     void toggleJerkLimitation();
     void jerkInputChanged();
-    void jerkInputKey(int keyCode, const QString& character);
+    // Whether a typed character may enter the percentage box as it stands.
+    bool jerkInputKey(const QString& character) const;
     void jerkInputLeft();
     void showGraphMenu(bool bTorqueGraph, const QPoint& position);
     void showHelp();
@@ -133,16 +134,16 @@ class frmProfile : public AxisWindow {
     void gridFocusChanged(EntryGrid& grid, bool bFocused);
 
     // Window state.
-    bool mbFirstActivation = true;
-    bool mbTorqueGraphMenu = false;
-    bool mbJerkLimitationActive = false;
-    QString msJerkLimitation;
-    bool mbQuickSetupFirstKey = false;
-    bool mbVelProfileFirstKey = false;
-    int mnQuickSetupRows = 0;
-    std::vector<double> madQuickSetupResult;
-    int mnVelProfileRows = 0;
-    int mnVelProfileLastRow = 0;
+    bool firstActivation_ = true;
+    bool torqueGraphMenu_ = false;
+    bool jerkLimitationActive_ = false;
+    QString jerkPercentText_;
+    bool quickSetupFirstKey_ = false;
+    bool velProfileFirstKey_ = false;
+    int quickSetupRows_ = 0;
+    std::vector<double> quickSetupResult_;
+    int velProfileRows_ = 0;
+    int velProfileLastRow_ = 0;
     bool navigating_ = false;
     bool filling_ = false;
     bool guardingJerkText_ = false;
@@ -156,9 +157,9 @@ class frmProfile : public AxisWindow {
     QAction* vseVelocityLinear = nullptr;
     QAction* vseJerkLimitation = nullptr;
     QLineEdit* vseJerkInput = nullptr;
-    QAction* vseJerkInputTool = nullptr;
+    QAction* jerkInputTool_ = nullptr;
     QLabel* vsePercentage = nullptr;
-    QAction* vsePercentageTool = nullptr;
+    QAction* percentageTool_ = nullptr;
     QAction* vseBrakeOption = nullptr;
     QAction* vseVelocityHelp = nullptr;
     QMenu* MnuBand1 = nullptr;

@@ -156,15 +156,15 @@ void frmProfile::mSubSetQuickSetupTable() {
         vsfQuickSetup->setItem(row, kQuickCalculated, fixedCell("0"));
         vsfQuickSetup->setItem(row, kQuickUnit, entryCell(text(record.UnitText)));
     }
-    mnQuickSetupRows = rows;
+    quickSetupRows_ = rows;
     filling_ = wasFilling;
 }
 
 bool frmProfile::mbFctCalculateQuickSetup(bool bShowMessages) {
     const int mode = cboProfileMode->currentIndex();
-    const bool solved = mbFctSolveQuickSetup(axis(), mode, madQuickSetupResult, bShowMessages);
+    const bool solved = mbFctSolveQuickSetup(axis(), mode, quickSetupResult_, bShowMessages);
     const int solvedRows = mode == kTrapezoidal ? 5 : 3;
-    for (int row = 0; row < solvedRows && row < mnQuickSetupRows; ++row) {
+    for (int row = 0; row < solvedRows && row < quickSetupRows_; ++row) {
         if (!solved) {
             // Entries that cannot be solved give no move: the column keeps what was entered and
             // claims no calculated value, so it never reads as a move of zeros.
@@ -174,12 +174,12 @@ bool frmProfile::mbFctCalculateQuickSetup(bool bShowMessages) {
             continue;
         }
         const double value =
-            row < static_cast<int>(madQuickSetupResult.size()) ? madQuickSetupResult[row] : 0;
+            row < static_cast<int>(quickSetupResult_.size()) ? quickSetupResult_[row] : 0;
         setCell(*vsfQuickSetup, row, kQuickCalculated, formatted(value));
     }
     // The dwell is entered, never solved: its calculated cell repeats the entry.
     const int dwellRow = mode == kTrapezoidal ? 5 : 3;
-    if (dwellRow < mnQuickSetupRows) {
+    if (dwellRow < quickSetupRows_) {
         setCell(*vsfQuickSetup, dwellRow, kQuickCalculated,
                 cellText(*vsfQuickSetup, dwellRow, kQuickEntry));
     }
@@ -187,14 +187,14 @@ bool frmProfile::mbFctCalculateQuickSetup(bool bShowMessages) {
 }
 
 void frmProfile::profileModeChosen(int index) {
-    if (mbFirstActivation) return;
+    if (firstActivation_) return;
     mSubSetQuickSetupMode(axis(), index);
     mSubSetQuickSetupTable();
     mbFctCalculateQuickSetup(false);
 }
 
 bool frmProfile::quickSetupCanEdit(int row, int column) const {
-    if (row >= mnQuickSetupRows) return false;
+    if (row >= quickSetupRows_) return false;
     if (column == kQuickEntry) return true;
     return column == kQuickUnit && quickSetupUnitList(row).size() >= 2;
 }
@@ -219,15 +219,15 @@ QStringList frmProfile::quickSetupUnitList(int row) const {
 
 bool frmProfile::quickSetupKey(int row, const QString& key, int keyCode, QLineEdit& editor) {
     const QString sep = text(gsDecimalSeparator);
-    if (mbQuickSetupFirstKey && ((key == "-" && row == 0) || key == sep)) {
-        mbQuickSetupFirstKey = false;
+    if (quickSetupFirstKey_ && ((key == "-" && row == 0) || key == sep)) {
+        quickSetupFirstKey_ = false;
         editor.clear();
         return true;
     }
     if (!isDigitKey(key) && key != sep) return keyCode == 8;
     if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
-    if (mbQuickSetupFirstKey) {
-        mbQuickSetupFirstKey = false;
+    if (quickSetupFirstKey_) {
+        quickSetupFirstKey_ = false;
         editor.clear();
     }
     return true;
@@ -300,7 +300,7 @@ void frmProfile::quickSetupCellChanged(int row, int column) {
     int newRow = row;
     int newColumn = column;
     if (column == kQuickParameter || column == kQuickCalculated) newColumn = kQuickEntry;
-    if (mnQuickSetupRows > 0 && row >= mnQuickSetupRows) newRow = mnQuickSetupRows - 1;
+    if (quickSetupRows_ > 0 && row >= quickSetupRows_) newRow = quickSetupRows_ - 1;
     if (newRow == row && newColumn == column) return;
     navigating_ = true;
     vsfQuickSetup->setCurrentCell(newRow, newColumn);
@@ -309,8 +309,8 @@ void frmProfile::quickSetupCellChanged(int row, int column) {
 
 void frmProfile::quickSetupClicked(int row, int) {
     // A click below the rows in use only moves the cursor onto the last of them.
-    if (row >= mnQuickSetupRows) {
-        if (mnQuickSetupRows > 0) vsfQuickSetup->setCurrentCell(mnQuickSetupRows - 1, kQuickEntry);
+    if (row >= quickSetupRows_) {
+        if (quickSetupRows_ > 0) vsfQuickSetup->setCurrentCell(quickSetupRows_ - 1, kQuickEntry);
         return;
     }
     const int column = vsfQuickSetup->currentColumn();
@@ -319,7 +319,7 @@ void frmProfile::quickSetupClicked(int row, int) {
 
 void frmProfile::vseTransfer_Click() {
     if (!mbFctCalculateQuickSetup(true)) return;
-    mSubTransferQuickSetup(axis(), madQuickSetupResult);
+    mSubTransferQuickSetup(axis(), quickSetupResult_);
     mSubSetVelProfileTable(true);
     redrawGraphs();
 }
@@ -328,7 +328,7 @@ void frmProfile::vseTransfer_Click() {
 
 void frmProfile::mSubFormatVelProfileTable(int nRows) {
     vsfVelProfile->clearContents();
-    mnVelProfileRows = nRows;
+    velProfileRows_ = nRows;
     vseVelProfile->setTitle(resText(126));
     formatGrid(*vsfVelProfile, resText(248), {6, 35, 19, 19, 22}, 4875, kSegmentParameter);
     vsfVelProfile->setRowCount(nRows);
@@ -336,7 +336,7 @@ void frmProfile::mSubFormatVelProfileTable(int nRows) {
         navigating_ = true;
         vsfVelProfile->setCurrentCell(1, kSegmentEntry);
         navigating_ = false;
-        mnVelProfileLastRow = 1;
+        velProfileLastRow_ = 1;
     }
 }
 
@@ -371,7 +371,7 @@ void frmProfile::mSubSetVelProfileTable(bool bWithCalculated) {
         number->setTextAlignment(Qt::AlignCenter);
     }
     if (bWithCalculated) mSubWriteCalculatedSegments();
-    mnVelProfileRows = kSegmentRows;
+    velProfileRows_ = kSegmentRows;
     filling_ = wasFilling;
 }
 
@@ -389,22 +389,22 @@ void frmProfile::mSubWriteCalculatedSegments() {
 }
 
 bool frmProfile::segmentCanEdit(int row, int column) const {
-    return row < mnVelProfileRows && column == kSegmentEntry && !isFlagRow(row);
+    return row < velProfileRows_ && column == kSegmentEntry && !isFlagRow(row);
 }
 
 bool frmProfile::segmentKey(int row, const QString& key, int keyCode, QLineEdit& editor) {
     const QString sep = text(gsDecimalSeparator);
     const bool minusAllowed = key == "-" && columnOf(row) != kColumnDuration;
-    if (mbVelProfileFirstKey && (key == sep || minusAllowed)) {
-        mbVelProfileFirstKey = false;
+    if (velProfileFirstKey_ && (key == sep || minusAllowed)) {
+        velProfileFirstKey_ = false;
         editor.clear();
         return true;
     }
     if (isFlagRow(row)) return true;
     if (!isDigitKey(key) && key != sep && !minusAllowed) return keyCode == 8;
     if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
-    if (mbVelProfileFirstKey) {
-        mbVelProfileFirstKey = false;
+    if (velProfileFirstKey_) {
+        velProfileFirstKey_ = false;
         editor.clear();
     }
     return true;
@@ -479,14 +479,14 @@ void frmProfile::segmentAfterEdit(int row, int column) {
 }
 
 void frmProfile::segmentCellChanged(int row, int column) {
-    if (navigating_ || mbFirstActivation || row < 0) return;
-    int newRow = std::min(row, mnVelProfileRows - 1);
+    if (navigating_ || firstActivation_ || row < 0) return;
+    int newRow = std::min(row, velProfileRows_ - 1);
     if (newRow == 0) {
         newRow = 1;
     } else if (columnOf(newRow) == kColumnInitialVelocity) {
         // The initial velocity is carried, never typed: the cursor passes over it in the
         // direction it travels.
-        newRow += newRow > mnVelProfileLastRow ? 1 : -1;
+        newRow += newRow > velProfileLastRow_ ? 1 : -1;
     }
     if (newRow != row || column != kSegmentEntry) {
         navigating_ = true;
@@ -494,7 +494,7 @@ void frmProfile::segmentCellChanged(int row, int column) {
         navigating_ = false;
     }
     vsfVelProfile->scrollToItem(vsfVelProfile->item(newRow, kSegmentEntry));
-    mnVelProfileLastRow = newRow;
+    velProfileLastRow_ = newRow;
 }
 
 void frmProfile::segmentClicked(int, int) {
@@ -505,7 +505,7 @@ void frmProfile::segmentClicked(int, int) {
 }
 
 void frmProfile::segmentEnter(int row, bool inEditor) {
-    if (row < mnVelProfileRows - 1) {
+    if (row < velProfileRows_ - 1) {
         vsfVelProfile->setCurrentCell(row + 1, kSegmentEntry);
     } else if (!inEditor) {
         vsfVelProfile->setCurrentCell(0, kSegmentEntry);
@@ -545,6 +545,6 @@ void frmProfile::gridFocusChanged(EntryGrid& grid, bool bFocused) {
         navigating_ = true;
         grid.setCurrentCell(target, kSegmentEntry);
         navigating_ = false;
-        mnVelProfileLastRow = target;
+        velProfileLastRow_ = target;
     }
 }

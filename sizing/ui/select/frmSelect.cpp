@@ -33,10 +33,7 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "platform/Seams.h"
-#include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/basApplyMotor.h"
-#include "sizing/catalog/basCompareMotor.h"
-#include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basMotionMode.h"
@@ -45,6 +42,9 @@
 #include "sizing/foundation/basVBHTML.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/select/MotorSearch.h"
+#include "sizing/select/basCompareMotor.h"
+#include "sizing/select/basResultOrders.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 
 namespace {
@@ -152,34 +152,34 @@ frmSelect::frmSelect(QWidget* parent) : AxisWindow(AxisWindowKind::Select, 329, 
     setObjectName("frmSelect");
     setWindowIcon(QApplication::windowIcon());
     auto* layout = new QVBoxLayout(this);
-    tabMain_ = new QTabWidget;
-    tabMain_->setObjectName("tabMain");
+    tabMain = new QTabWidget;
+    tabMain->setObjectName("tabMain");
     auto* selection = new QWidget;
     selection->setObjectName("vseTabMain_0");
     auto* access = new QWidget;
     access->setObjectName("vseTabMain_1");
     buildSelectionPage(selection);
     buildAccessPage(access);
-    tabMain_->addTab(selection, QString());
-    tabMain_->addTab(access, QString());
-    layout->addWidget(tabMain_, 1);
+    tabMain->addTab(selection, QString());
+    tabMain->addTab(access, QString());
+    layout->addWidget(tabMain, 1);
     buildToolBar();
-    layout->addWidget(ActiveBar1_);
+    layout->addWidget(ActiveBar1);
 
     mSubSetBottomToolState(3);
     mSubSetSelectColors();
     mSubSetSelectCaptions();
     mSubSetBottomToolState(3);
-    clearFoundMotors(maFoundMotors);
+    clearFoundMotors(foundMotors_);
     if (gbCustomization) {
-        tabMain_->tabBar()->hide();
-        for (QRadioButton* option : optShowMode_) option->hide();
-        lblMotorTechnologies_->show();
-        cboMotorTechnologies_->show();
+        tabMain->tabBar()->hide();
+        for (QRadioButton* option : optShowMode) option->hide();
+        lblMotorTechnologies->show();
+        cboMotorTechnologies->show();
     }
-    chkBrake_[1]->setVisible(gbHoldingBrake);
+    chkBrake[1]->setVisible(gbHoldingBrake);
 
-    connect(tabMain_, &QTabWidget::currentChanged, this, &frmSelect::onTabChanged);
+    connect(tabMain, &QTabWidget::currentChanged, this, &frmSelect::onTabChanged);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WidgetWithChildrenShortcut);
     connect(help, &QShortcut::activated, this, [this] { onToolClicked("vseToolHelp"); });
@@ -188,17 +188,17 @@ frmSelect::frmSelect(QWidget* parent) : AxisWindow(AxisWindowKind::Select, 329, 
 
 void frmSelect::buildSelectionPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    lblMotor_ = new QLabel;
-    lblMotor_->setObjectName("lblMotor");
-    QFont bold = lblMotor_->font();
+    lblMotor = new QLabel;
+    lblMotor->setObjectName("lblMotor");
+    QFont bold = lblMotor->font();
     bold.setBold(true);
-    lblMotor_->setFont(bold);
-    lblMotor_->setMinimumWidth(px(2505));
-    layout->addWidget(lblMotor_, 0, Qt::AlignLeft);
+    lblMotor->setFont(bold);
+    lblMotor->setMinimumWidth(px(2505));
+    layout->addWidget(lblMotor, 0, Qt::AlignLeft);
 
     for (int i = 0; i < 11; ++i) {
-        vseLabel_[static_cast<std::size_t>(i)] = new QLabel;
-        vseLabel_[static_cast<std::size_t>(i)]->setObjectName(QString("vseLabel_%1").arg(i));
+        vseLabel[static_cast<std::size_t>(i)] = new QLabel;
+        vseLabel[static_cast<std::size_t>(i)]->setObjectName(QString("vseLabel_%1").arg(i));
     }
     for (int i = 0; i < 14; ++i) {
         auto* cell = new QLabel;
@@ -209,22 +209,22 @@ void frmSelect::buildSelectionPage(QWidget* page) {
             setBackground(cell, Qt::white);
             cell->setMinimumSize(px(2250), px(285));
         }
-        lblData_[static_cast<std::size_t>(i)] = cell;
+        lblData[static_cast<std::size_t>(i)] = cell;
     }
     auto* grid = new QGridLayout;
     // Column headers, then three rows of required / available / percentage.
     for (int c = 0; c < 3; ++c)
-        grid->addWidget(vseLabel_[static_cast<std::size_t>(3 + c)], 0, 1 + c, Qt::AlignCenter);
+        grid->addWidget(vseLabel[static_cast<std::size_t>(3 + c)], 0, 1 + c, Qt::AlignCenter);
     for (int r = 0; r < 3; ++r) {
-        grid->addWidget(vseLabel_[static_cast<std::size_t>(r)], 1 + r, 0);
+        grid->addWidget(vseLabel[static_cast<std::size_t>(r)], 1 + r, 0);
         for (int c = 0; c < 3; ++c)
-            grid->addWidget(lblData_[static_cast<std::size_t>(r + 3 * c)], 1 + r, 1 + c);
+            grid->addWidget(lblData[static_cast<std::size_t>(r + 3 * c)], 1 + r, 1 + c);
     }
     // The inertia row with the two curve rows beside it.
     for (int i = 0; i < 2; ++i) {
         auto* row = new QHBoxLayout;
-        row->addWidget(vseLabel_[static_cast<std::size_t>(9 + i)], 1);
-        QLabel* box = lblData_[static_cast<std::size_t>(12 + i)];
+        row->addWidget(vseLabel[static_cast<std::size_t>(9 + i)], 1);
+        QLabel* box = lblData[static_cast<std::size_t>(12 + i)];
         box->setFrameShape(QFrame::Box);
         box->setFixedSize(px(345), px(285));
         auto* icon = new QLabel(box);
@@ -233,133 +233,133 @@ void frmSelect::buildSelectionPage(QWidget* page) {
         auto* boxLayout = new QHBoxLayout(box);
         boxLayout->setContentsMargins(0, 0, 0, 0);
         boxLayout->addWidget(icon);
-        imgResult_[static_cast<std::size_t>(i)] = icon;
+        imgResult[static_cast<std::size_t>(i)] = icon;
         row->addWidget(box);
         grid->addLayout(row, 4 + i, 0);
     }
-    grid->addWidget(vseLabel_[7], 4, 1, Qt::AlignCenter);
-    grid->addWidget(vseLabel_[6], 4, 2, Qt::AlignCenter);
-    grid->addWidget(vseLabel_[8], 4, 3, Qt::AlignCenter);
-    grid->addWidget(lblData_[10], 5, 1);
-    grid->addWidget(lblData_[9], 5, 2);
-    grid->addWidget(lblData_[11], 5, 3);
+    grid->addWidget(vseLabel[7], 4, 1, Qt::AlignCenter);
+    grid->addWidget(vseLabel[6], 4, 2, Qt::AlignCenter);
+    grid->addWidget(vseLabel[8], 4, 3, Qt::AlignCenter);
+    grid->addWidget(lblData[10], 5, 1);
+    grid->addWidget(lblData[9], 5, 2);
+    grid->addWidget(lblData[11], 5, 3);
     layout->addLayout(grid);
 
-    vseTable2_ = new QGroupBox;
-    vseTable2_->setObjectName("vseTable_2");
-    auto* panel = new QVBoxLayout(vseTable2_);
+    vseTable_2 = new QGroupBox;
+    vseTable_2->setObjectName("vseTable_2");
+    auto* panel = new QVBoxLayout(vseTable_2);
     auto* top = new QHBoxLayout;
-    imgMenu_ = new QToolButton;
-    imgMenu_->setObjectName("imgMenu");
-    imgMenu_->setArrowType(Qt::DownArrow);
-    imgMenu_->setAutoRaise(true);
-    top->addWidget(imgMenu_);
+    imgMenu = new QToolButton;
+    imgMenu->setObjectName("imgMenu");
+    imgMenu->setArrowType(Qt::DownArrow);
+    imgMenu->setAutoRaise(true);
+    top->addWidget(imgMenu);
     for (int i = 0; i < 2; ++i) {
-        optShowMode_[static_cast<std::size_t>(i)] = new QRadioButton;
-        optShowMode_[static_cast<std::size_t>(i)]->setObjectName(QString("optShowMode_%1").arg(i));
-        top->addWidget(optShowMode_[static_cast<std::size_t>(i)]);
+        optShowMode[static_cast<std::size_t>(i)] = new QRadioButton;
+        optShowMode[static_cast<std::size_t>(i)]->setObjectName(QString("optShowMode_%1").arg(i));
+        top->addWidget(optShowMode[static_cast<std::size_t>(i)]);
     }
-    optShowMode_[1]->setChecked(true);
+    optShowMode[1]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
-        chkBrake_[static_cast<std::size_t>(i)] = new QCheckBox;
-        chkBrake_[static_cast<std::size_t>(i)]->setObjectName(QString("chkBrake_%1").arg(i));
-        connect(chkBrake_[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+        chkBrake[static_cast<std::size_t>(i)] = new QCheckBox;
+        chkBrake[static_cast<std::size_t>(i)]->setObjectName(QString("chkBrake_%1").arg(i));
+        connect(chkBrake[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
                 [this, i] { onBrakeClicked(i); });
     }
     top->addStretch(1);
-    top->addWidget(chkBrake_[1]);
+    top->addWidget(chkBrake[1]);
     panel->addLayout(top);
 
-    vsfMotorList_ = new QTableWidget(0, 6);
-    vsfMotorList_->setObjectName("vsfMotorList");
-    vsfMotorList_->verticalHeader()->hide();
-    vsfMotorList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vsfMotorList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vsfMotorList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vsfMotorList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    vsfMotorList_->setMinimumHeight(px(2880));
-    vsfMotorList_->setWordWrap(false);
-    vsfMotorList_->verticalHeader()->setDefaultSectionSize(px(270));
-    panel->addWidget(vsfMotorList_, 1);
+    vsfMotorList = new QTableWidget(0, 6);
+    vsfMotorList->setObjectName("vsfMotorList");
+    vsfMotorList->verticalHeader()->hide();
+    vsfMotorList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    vsfMotorList->setSelectionMode(QAbstractItemView::SingleSelection);
+    vsfMotorList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vsfMotorList->setContextMenuPolicy(Qt::CustomContextMenu);
+    vsfMotorList->setMinimumHeight(px(2880));
+    vsfMotorList->setWordWrap(false);
+    vsfMotorList->verticalHeader()->setDefaultSectionSize(px(270));
+    panel->addWidget(vsfMotorList, 1);
 
     auto* bottom = new QHBoxLayout;
-    cboVoltage_ = new QComboBox;
-    cboVoltage_->setObjectName("cboVoltage");
-    cboVoltage_->hide();
-    bottom->addWidget(cboVoltage_);
+    cboVoltage = new QComboBox;
+    cboVoltage->setObjectName("cboVoltage");
+    cboVoltage->hide();
+    bottom->addWidget(cboVoltage);
     bottom->addStretch(1);
-    lblMotorTechnologies_ = new QLabel;
-    lblMotorTechnologies_->setObjectName("lblMotorTechnologies");
-    lblMotorTechnologies_->setText("Motor Technologies");
-    lblMotorTechnologies_->hide();
-    bottom->addWidget(lblMotorTechnologies_);
-    cboMotorTechnologies_ = new QComboBox;
-    cboMotorTechnologies_->setObjectName("cboMotorTechnologies");
-    cboMotorTechnologies_->setMinimumWidth(px(2235));
-    cboMotorTechnologies_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cboMotorTechnologies_->hide();
-    bottom->addWidget(cboMotorTechnologies_);
+    lblMotorTechnologies = new QLabel;
+    lblMotorTechnologies->setObjectName("lblMotorTechnologies");
+    lblMotorTechnologies->setText("Motor Technologies");
+    lblMotorTechnologies->hide();
+    bottom->addWidget(lblMotorTechnologies);
+    cboMotorTechnologies = new QComboBox;
+    cboMotorTechnologies->setObjectName("cboMotorTechnologies");
+    cboMotorTechnologies->setMinimumWidth(px(2235));
+    cboMotorTechnologies->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboMotorTechnologies->hide();
+    bottom->addWidget(cboMotorTechnologies);
     panel->addLayout(bottom);
-    layout->addWidget(vseTable2_, 1);
+    layout->addWidget(vseTable_2, 1);
 
-    vsfMotorList_->installEventFilter(this);
+    vsfMotorList->installEventFilter(this);
     setHighlightColour(kFocusedRow);
-    connect(vsfMotorList_, &QTableWidget::currentCellChanged, this, [this](int row, int, int old) {
-        if (row == old || listClearing_ || mbFirstActivation) return;
+    connect(vsfMotorList, &QTableWidget::currentCellChanged, this, [this](int row, int, int old) {
+        if (row == old || listClearing_ || firstActivation_) return;
         mSubUpdateReqOverviewTable();
     });
-    connect(vsfMotorList_, &QTableWidget::cellDoubleClicked, this,
+    connect(vsfMotorList, &QTableWidget::cellDoubleClicked, this,
             [this] { mSubExecuteCommand(0); });
-    connect(vsfMotorList_, &QWidget::customContextMenuRequested, this, &frmSelect::showListMenu);
-    connect(imgMenu_, &QToolButton::clicked, this, &frmSelect::showListMenu);
+    connect(vsfMotorList, &QWidget::customContextMenuRequested, this, &frmSelect::showListMenu);
+    connect(imgMenu, &QToolButton::clicked, this, &frmSelect::showListMenu);
 }
 
 void frmSelect::buildAccessPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    vseTable5_ = new QGroupBox;
-    vseTable5_->setObjectName("vseTable_5");
-    auto* types = new QVBoxLayout(vseTable5_);
-    vsfMotorTypes_ = new QTableWidget(5, 2);
-    vsfMotorTypes_->setObjectName("vsfMotorTypes");
-    vsfMotorTypes_->horizontalHeader()->hide();
-    vsfMotorTypes_->verticalHeader()->hide();
-    vsfMotorTypes_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    vsfMotorTypes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vsfMotorTypes_->setMinimumSize(px(4620), px(1365));
-    vsfMotorTypes_->verticalHeader()->setDefaultSectionSize(px(270));
-    types->addWidget(vsfMotorTypes_);
-    top->addWidget(vseTable5_, 1);
+    vseTable_5 = new QGroupBox;
+    vseTable_5->setObjectName("vseTable_5");
+    auto* types = new QVBoxLayout(vseTable_5);
+    vsfMotorTypes = new QTableWidget(5, 2);
+    vsfMotorTypes->setObjectName("vsfMotorTypes");
+    vsfMotorTypes->horizontalHeader()->hide();
+    vsfMotorTypes->verticalHeader()->hide();
+    vsfMotorTypes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    vsfMotorTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vsfMotorTypes->setMinimumSize(px(4620), px(1365));
+    vsfMotorTypes->verticalHeader()->setDefaultSectionSize(px(270));
+    types->addWidget(vsfMotorTypes);
+    top->addWidget(vseTable_5, 1);
 
-    vseTable3_ = new QGroupBox;
-    vseTable3_->setObjectName("vseTable_3");
-    auto* options = new QGridLayout(vseTable3_);
+    vseTable_3 = new QGroupBox;
+    vseTable_3->setObjectName("vseTable_3");
+    auto* options = new QGridLayout(vseTable_3);
     for (int i = 0; i < 2; ++i) {
-        lblOptions_[static_cast<std::size_t>(i)] = new QLabel("-");
-        lblOptions_[static_cast<std::size_t>(i)]->setObjectName(QString("lblOptions_%1").arg(i));
+        lblOptions[static_cast<std::size_t>(i)] = new QLabel("-");
+        lblOptions[static_cast<std::size_t>(i)]->setObjectName(QString("lblOptions_%1").arg(i));
     }
-    lblOptions_[1]->hide();
-    options->addWidget(lblOptions_[0], 0, 0);
-    options->addWidget(chkBrake_[0], 0, 1);
-    options->addWidget(lblOptions_[1], 1, 0);
+    lblOptions[1]->hide();
+    options->addWidget(lblOptions[0], 0, 0);
+    options->addWidget(chkBrake[0], 0, 1);
+    options->addWidget(lblOptions[1], 1, 0);
     options->setRowStretch(2, 1);
-    top->addWidget(vseTable3_, 1);
+    top->addWidget(vseTable_3, 1);
     layout->addLayout(top);
 
-    vseTable4_ = new QGroupBox;
-    vseTable4_->setObjectName("vseTable_4");
-    auto* makers = new QVBoxLayout(vseTable4_);
-    vsfManufacturers_ = new QTableWidget(0, 3);
-    vsfManufacturers_->setObjectName("vsfManufacturers");
-    vsfManufacturers_->verticalHeader()->hide();
-    vsfManufacturers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vsfManufacturers_->setSelectionMode(QAbstractItemView::SingleSelection);
-    vsfManufacturers_->horizontalHeader()->setStretchLastSection(true);
-    vsfManufacturers_->setMinimumHeight(px(3000));
-    vsfManufacturers_->setWordWrap(false);
-    vsfManufacturers_->verticalHeader()->setDefaultSectionSize(px(270));
-    makers->addWidget(vsfManufacturers_);
-    layout->addWidget(vseTable4_, 1);
+    vseTable_4 = new QGroupBox;
+    vseTable_4->setObjectName("vseTable_4");
+    auto* makers = new QVBoxLayout(vseTable_4);
+    vsfManufacturers = new QTableWidget(0, 3);
+    vsfManufacturers->setObjectName("vsfManufacturers");
+    vsfManufacturers->verticalHeader()->hide();
+    vsfManufacturers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vsfManufacturers->setSelectionMode(QAbstractItemView::SingleSelection);
+    vsfManufacturers->horizontalHeader()->setStretchLastSection(true);
+    vsfManufacturers->setMinimumHeight(px(3000));
+    vsfManufacturers->setWordWrap(false);
+    vsfManufacturers->verticalHeader()->setDefaultSectionSize(px(270));
+    makers->addWidget(vsfManufacturers);
+    layout->addWidget(vseTable_4, 1);
 
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -367,73 +367,73 @@ void frmSelect::buildAccessPage(QWidget* page) {
         button->setObjectName(QString("cmdCommand_%1").arg(i));
         button->setMinimumSize(px(1635), px(390));
         buttons->addWidget(button);
-        cmdCommand_[static_cast<std::size_t>(i)] = button;
+        cmdCommand[static_cast<std::size_t>(i)] = button;
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    connect(cmdCommand_[0], &QPushButton::clicked, this, [this] { mSubExecuteCommand(4); });
-    connect(cmdCommand_[1], &QPushButton::clicked, this, [this] { mSubExecuteCommand(5); });
-    connect(vsfManufacturers_, &QTableWidget::itemChanged, this,
+    connect(cmdCommand[0], &QPushButton::clicked, this, [this] { mSubExecuteCommand(4); });
+    connect(cmdCommand[1], &QPushButton::clicked, this, [this] { mSubExecuteCommand(5); });
+    connect(vsfManufacturers, &QTableWidget::itemChanged, this,
             &frmSelect::onManufacturerItemChanged);
-    connect(vsfMotorTypes_, &QTableWidget::itemChanged, this, &frmSelect::onMotorTypeItemChanged);
+    connect(vsfMotorTypes, &QTableWidget::itemChanged, this, &frmSelect::onMotorTypeItemChanged);
 }
 
 void frmSelect::buildToolBar() {
-    ActiveBar1_ = new QToolBar;
-    ActiveBar1_->setObjectName("vseSelectBottomTools");
-    ActiveBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ActiveBar1 = new QToolBar;
+    ActiveBar1->setObjectName("ActiveBar1");
+    ActiveBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const char* name :
          {"vseToolSelect", "vseToolAutoSelect", "vseToolCalculate", "vseToolSafetyFactors",
           "vseAccessCatalog", "vseSelectedMotor", "vseToolHelp"}) {
-        QAction* action = ActiveBar1_->addAction(QString());
+        QAction* action = ActiveBar1->addAction(QString());
         action->setObjectName(name);
         const QString tool = name;
         connect(action, &QAction::triggered, this, [this, tool] { onToolClicked(tool); });
     }
     for (const char* name : {"vseAccessCatalog", "vseSelectedMotor"})
-        ActiveBar1_->findChild<QAction*>(name)->setCheckable(true);
-    MnuBand1_ = new QMenu(this);
-    MnuBand1_->setObjectName("MnuBand1");
+        ActiveBar1->findChild<QAction*>(name)->setCheckable(true);
+    MnuBand1 = new QMenu(this);
+    MnuBand1->setObjectName("MnuBand1");
     for (const char* name :
          {"OptimumMotor", "SelectedMotor", "SortRating", "SortTorque", "SortManufacturer"}) {
-        QAction* action = MnuBand1_->addAction(QString());
+        QAction* action = MnuBand1->addAction(QString());
         action->setObjectName(name);
         const QString tool = name;
         connect(action, &QAction::triggered, this, [this, tool] { onToolClicked(tool); });
     }
     for (const char* name : {"SortRating", "SortTorque", "SortManufacturer"})
-        MnuBand1_->findChild<QAction*>(name)->setCheckable(true);
+        MnuBand1->findChild<QAction*>(name)->setCheckable(true);
 }
 
 void frmSelect::mSubSetSelectCaptions() {
     const QStringList tabs = text(332).split('|');
-    for (int i = 0; i < tabs.size() && i < 2; ++i) tabMain_->setTabText(i, tabs[i]);
+    for (int i = 0; i < tabs.size() && i < 2; ++i) tabMain->setTabText(i, tabs[i]);
     const int labels[11] = {333, 334, 335, 336, 337, 338, 339, 340, 341, 425, 426};
     for (int i = 0; i < 11; ++i) {
         const bool blank = i <= 2 || i >= 9;
-        vseLabel_[static_cast<std::size_t>(i)]->setText((blank ? " " : "") + text(labels[i]));
+        vseLabel[static_cast<std::size_t>(i)]->setText((blank ? " " : "") + text(labels[i]));
     }
-    cmdCommand_[0]->setText(text(357));
-    cmdCommand_[1]->setText(text(380));
-    optShowMode_[0]->setText(text(344));
-    optShowMode_[1]->setText(text(345));
-    vseTable3_->setTitle(text(112));
+    cmdCommand[0]->setText(text(357));
+    cmdCommand[1]->setText(text(380));
+    optShowMode[0]->setText(text(344));
+    optShowMode[1]->setText(text(345));
+    vseTable_3->setTitle(text(112));
     // The title keeps its doubled ampersand, which shows as one.
-    vseTable4_->setTitle(text(347));
-    vseTable5_->setTitle(text(348));
-    lblOptions_[0]->setText(text(366));
-    lblOptions_[1]->setText(text(219));
-    chkBrake_[1]->setText(text(366));
-    imgMenu_->setToolTip("Click here for more options...");
+    vseTable_4->setTitle(text(347));
+    vseTable_5->setTitle(text(348));
+    lblOptions[0]->setText(text(366));
+    lblOptions[1]->setText(text(219));
+    chkBrake[1]->setText(text(366));
+    imgMenu->setToolTip("Click here for more options...");
     const std::pair<const char*, int> tools[] = {
         {"vseToolSelect", 342},        {"vseToolAutoSelect", 343}, {"vseToolCalculate", 381},
         {"vseToolSafetyFactors", 312}, {"vseAccessCatalog", 331},  {"vseSelectedMotor", 330},
         {"vseToolHelp", 453},          {"OptimumMotor", 554},      {"SelectedMotor", 442},
         {"SortRating", 443},           {"SortTorque", 444},        {"SortManufacturer", 445}};
     for (const auto& [name, number] : tools) {
-        QAction* action = ActiveBar1_->findChild<QAction*>(name);
-        if (!action) action = MnuBand1_->findChild<QAction*>(name);
+        QAction* action = ActiveBar1->findChild<QAction*>(name);
+        if (!action) action = MnuBand1->findChild<QAction*>(name);
         if (action) action->setText(text(number));
     }
 }
@@ -442,12 +442,12 @@ void frmSelect::mSubSetSelectColors() {
     if (!mbFctUseGreyScheme()) return;
     setBackground(this, kGreyWindow);
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             optShowMode_[0], optShowMode_[1], ActiveBar1_, vseTable2_, vseTable4_, vseTable3_,
-             tabMain_->widget(0), tabMain_->widget(1), chkBrake_[0], chkBrake_[1]})
+             optShowMode[0], optShowMode[1], ActiveBar1, vseTable_2, vseTable_4, vseTable_3,
+             tabMain->widget(0), tabMain->widget(1), chkBrake[0], chkBrake[1]})
         setBackground(widget, kGreyButton);
-    for (QLabel* label : vseLabel_) setBackground(label, kGreyButton);
-    setBackground(lblData_[12], kGreyWindow);
-    setBackground(lblData_[13], kGreyWindow);
+    for (QLabel* label : vseLabel) setBackground(label, kGreyButton);
+    setBackground(lblData[12], kGreyWindow);
+    setBackground(lblData[13], kGreyWindow);
 }
 
 // ---- activation -------------------------------------------------------------------------
@@ -474,17 +474,17 @@ void frmSelect::firstActivation() {
     }
     if (gbHoldingBrake) {
         const bool brake = mbFctGetBrakeAppliedAtZeroSpeed(axis);
-        for (QCheckBox* box : chkBrake_) {
+        for (QCheckBox* box : chkBrake) {
             box->setEnabled(true);
             box->setChecked(brake);
         }
     } else {
         mSubSetBrakeAppliedAtZeroSpeed(axis, false);
-        for (QCheckBox* box : chkBrake_) box->setChecked(false);
+        for (QCheckBox* box : chkBrake) box->setChecked(false);
     }
     if (gbCustomization) mSubFillMotorTechnologyCombobox();
     platform::setMousePointer(platform::kPointerDefault);
-    mbFirstActivation = false;
+    firstActivation_ = false;
     // The overview of the axis motor, now that the comparison may run.
     if (!key.empty()) mSubUpdateReqOverviewTable();
 }
@@ -494,14 +494,14 @@ void frmSelect::laterActivation() {
     mSubUpdateReqOverviewTable();
     mSubUpdateMotorLabel(msFctGetMotorProductKey(axis));
     if (mbFctAxisHasBrakeElement(axis)) {
-        for (QCheckBox* box : chkBrake_) box->setEnabled(false);
+        for (QCheckBox* box : chkBrake) box->setEnabled(false);
         mSubSetBrakeAppliedAtZeroSpeed(axis, true);
         return;
     }
     const bool brake = mbFctGetBrakeAppliedAtZeroSpeed(axis);
-    for (QCheckBox* box : chkBrake_) box->setEnabled(true);
-    if (chkBrake_[0]->isChecked() != brake) {
-        chkBrake_[0]->setChecked(brake);
+    for (QCheckBox* box : chkBrake) box->setEnabled(true);
+    if (chkBrake[0]->isChecked() != brake) {
+        chkBrake[0]->setChecked(brake);
         onBrakeClicked(0);
     }
 }
@@ -516,30 +516,30 @@ std::vector<SearchTriple> frmSelect::mnFctProvideDatabaseList() const {
 }
 
 void frmSelect::mSubFillMotorTechnologyCombobox() {
-    cboMotorTechnologies_->clear();
-    maTechnologyIDs.clear();
-    maTechnologyNames.clear();
-    cboMotorTechnologies_->addItem(" " + text(592));
+    cboMotorTechnologies->clear();
+    technologyIds_.clear();
+    technologyNames_.clear();
+    cboMotorTechnologies->addItem(" " + text(592));
     for (std::size_t i = 0; i < gaUserFamilies.size(); ++i) {
         const int id = gaUserFamilies[i].MotorTypeID;
         const std::string name = msFctMotorTypeName(id);
-        if (std::find(maTechnologyNames.begin(), maTechnologyNames.end(), name) !=
-            maTechnologyNames.end())
+        if (std::find(technologyNames_.begin(), technologyNames_.end(), name) !=
+            technologyNames_.end())
             continue;
-        cboMotorTechnologies_->addItem(QString::fromStdString(name));
-        maTechnologyIDs.push_back(id);
-        maTechnologyNames.push_back(name);
+        cboMotorTechnologies->addItem(QString::fromStdString(name));
+        technologyIds_.push_back(id);
+        technologyNames_.push_back(name);
     }
-    cboMotorTechnologies_->model()->sort(0);
-    cboMotorTechnologies_->setCurrentIndex(0);
+    cboMotorTechnologies->model()->sort(0);
+    cboMotorTechnologies->setCurrentIndex(0);
 }
 
 bool frmSelect::mbFctMatchesMotorTechnology(const std::string& sFamily) const {
-    if (cboMotorTechnologies_->currentIndex() <= 0) return true;
-    const std::string chosen = cboMotorTechnologies_->currentText().toStdString();
+    if (cboMotorTechnologies->currentIndex() <= 0) return true;
+    const std::string chosen = cboMotorTechnologies->currentText().toStdString();
     int id = 0;
-    for (std::size_t i = 0; i < maTechnologyNames.size(); ++i)
-        if (maTechnologyNames[i] == chosen) id = maTechnologyIDs[i];
+    for (std::size_t i = 0; i < technologyNames_.size(); ++i)
+        if (technologyNames_[i] == chosen) id = technologyIds_[i];
     for (std::size_t i = 0; i < gaUserFamilies.size(); ++i)
         if (gaUserFamilies[i].MotorTypeID == id && gaUserFamilies[i].ProductFamily == sFamily)
             return true;
@@ -548,7 +548,7 @@ bool frmSelect::mbFctMatchesMotorTechnology(const std::string& sFamily) const {
 
 void frmSelect::mSubSetBrakeOption(int nBrakeValue) {
     brakeGuard_ = true;
-    for (QCheckBox* box : chkBrake_) box->setChecked(nBrakeValue != 0);
+    for (QCheckBox* box : chkBrake) box->setChecked(nBrakeValue != 0);
     brakeGuard_ = false;
 }
 
@@ -566,7 +566,7 @@ void frmSelect::mSubUpdateAccessMethodsScreen(bool bUpdateMotorTypes) {
 }
 
 void frmSelect::mSubUpdateMotorLabel(const std::string& sMotorLabel) {
-    lblMotor_->setText(QString::fromStdString(sMotorLabel));
+    lblMotor->setText(QString::fromStdString(sMotorLabel));
 }
 
 void frmSelect::refreshRequirementOverview() { mSubUpdateReqOverviewTable(); }
@@ -578,7 +578,7 @@ void frmSelect::mSubUpdateSelectedMotor() {
     // An axis without a motor has sent the window on to the search results: the view buttons
     // show the view it is in.
     mSubSetViewButtons(selectedView_ ? 0 : 1);
-    vseTable2_->setTitle(QString());
+    vseTable_2->setTitle(QString());
 }
 
 // ---- requirement overview ---------------------------------------------------------------
@@ -587,20 +587,20 @@ void frmSelect::mSubUpdateReqOverviewTable() {
     const int axis = slot();
     // A search in progress holds the axis motor backup; the overview is drawn when it ends.
     if (searchActive || mbFctSearchRunning()) return;
-    const int n = foundMotorCount(maFoundMotors);
+    const int n = foundMotorCount(foundMotors_);
     const int row = currentListRow();
     const bool dataRow = row >= 1 && row <= n;
     if (mbFctNoMotorDefined(axis)) mSubSetBottomToolState(4);
     if (!selectedView_ && dataRow) {
-        const int k = mnFctRecordAtPosition(maFoundMotors, mnSortView, row - 1);
+        const int k = mnFctRecordAtPosition(foundMotors_, sortView_, row - 1);
         if (k >= 0) {
-            writeOverview(requirementOverview(axis, &maFoundMotors[static_cast<std::size_t>(k)],
+            writeOverview(requirementOverview(axis, &foundMotors_[static_cast<std::size_t>(k)],
                                               brakeWanted(), n < 1));
             emit redrawn();
             return;
         }
     }
-    if (selectedView_ && !mbFctNoMotorDefined(axis) && row == 1 && !mbFirstActivation) {
+    if (selectedView_ && !mbFctNoMotorDefined(axis) && row == 1 && !firstActivation_) {
         const MotorComparison c = judgeAxisMotor(axis);
         writeOverview(selectedMotorOverview(axis, c, brakeWanted()));
         writeCompareRow(c);
@@ -615,38 +615,38 @@ void frmSelect::mSubUpdateReqOverviewTable() {
         mSubSetBottomToolState(4);
         mSubSetBottomToolState(1);
         mSubSetBottomToolState(2);
-        vseTable2_->setTitle(QString());
+        vseTable_2->setTitle(QString());
     }
     emit redrawn();
 }
 
 void frmSelect::writeOverview(const RequirementOverview& o) {
-    for (std::size_t i = 0; i < 12; ++i) lblData_[i]->setText(QString::fromStdString(o.texts[i]));
-    setTextColour(lblData_[6], limitColour(o.speedColour));
-    setTextColour(lblData_[7], limitColour(o.ratedTorqueColour));
-    setTextColour(lblData_[8], limitColour(o.accelerationTorqueColour));
-    setTextColour(lblData_[11], limitColour(o.ratioColour));
+    for (std::size_t i = 0; i < 12; ++i) lblData[i]->setText(QString::fromStdString(o.texts[i]));
+    setTextColour(lblData[6], limitColour(o.speedColour));
+    setTextColour(lblData[7], limitColour(o.ratedTorqueColour));
+    setTextColour(lblData[8], limitColour(o.accelerationTorqueColour));
+    setTextColour(lblData[11], limitColour(o.ratioColour));
     const CurveMark marks[2] = {o.continuousCurve, o.peakCurve};
     for (std::size_t i = 0; i < 2; ++i) {
-        QLabel* box = lblData_[12 + i];
+        QLabel* box = lblData[12 + i];
         if (marks[i] == CurveMark::None) {
             setBackground(box,
                           mbFctUseGreyScheme() ? kGreyWindow : palette().color(QPalette::Window));
-            imgResult_[i]->clear();
+            imgResult[i]->clear();
         } else {
             setBackground(box, Qt::white);
-            imgResult_[i]->setPixmap(curvePicture(marks[i] == CurveMark::Passed));
+            imgResult[i]->setPixmap(curvePicture(marks[i] == CurveMark::Passed));
         }
     }
 }
 
 void frmSelect::writeCompareRow(const MotorComparison& c) {
-    if (vsfMotorList_->rowCount() < 1) return;
+    if (vsfMotorList->rowCount() < 1) return;
     listClearing_ = true;
     const std::string cells[5] = {c.resultText, c.manufacturer, c.productKey, c.drive,
                                   c.ratingText};
-    for (int col = 1; col <= 5; ++col) vsfMotorList_->setItem(0, col, textItem(cells[col - 1]));
-    vsfMotorList_->item(0, 1)->setTextAlignment(Qt::AlignCenter);
+    for (int col = 1; col <= 5; ++col) vsfMotorList->setItem(0, col, textItem(cells[col - 1]));
+    vsfMotorList->item(0, 1)->setTextAlignment(Qt::AlignCenter);
     listClearing_ = false;
 }
 
@@ -660,12 +660,12 @@ MotorComparison frmSelect::judgeAxisMotor(int nAxisID) {
 }
 
 void frmSelect::mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable) {
-    if (mbFirstActivation) return;
+    if (firstActivation_) return;
     const MotorComparison c = judgeAxisMotor(nAxisNumber);
     if (!c.evaluated) return;
     for (std::size_t i = 0; i < 3; ++i) {
-        lblData_[6 + i]->setText(QString::fromStdString(msFctFormatValue(c.percent[i]) + " %"));
-        if (bUpdateTable) setTextColour(lblData_[6 + i], limitColour(c.colour[i]));
+        lblData[6 + i]->setText(QString::fromStdString(msFctFormatValue(c.percent[i]) + " %"));
+        if (bUpdateTable) setTextColour(lblData[6 + i], limitColour(c.colour[i]));
     }
     if (bUpdateTable) writeCompareRow(c);
 }
@@ -680,15 +680,15 @@ void frmSelect::onToolClicked(const QString& sTool) {
     if (sTool == "vseAccessCatalog") {
         showSearchResultView();
         mSubSetViewButtons(1);
-        clearFoundMotors(maFoundMotors);
+        clearFoundMotors(foundMotors_);
         return;
     }
     if (sTool == "vseSelectedMotor") return mSubUpdateSelectedMotor();
     if (sTool == "vseToolHelp")
-        return mSubShowHelpTopic(tabMain_->currentIndex() == 0 ? "Motor_Selection.htm"
-                                                               : "Selection Methods.htm");
-    if (sTool == "OptimumMotor") return jumpToMotor(mnOptimumMotor);
-    if (sTool == "SelectedMotor") return jumpToMotor(mnSelectedMotor);
+        return mSubShowHelpTopic(tabMain->currentIndex() == 0 ? "Motor_Selection.htm"
+                                                              : "Selection Methods.htm");
+    if (sTool == "OptimumMotor") return jumpToMotor(optimumMotor_);
+    if (sTool == "SelectedMotor") return jumpToMotor(selectedMotor_);
     if (sTool == "SortRating") return sortList(kSortByRating);
     if (sTool == "SortTorque") return sortList(kSortByTorque);
     if (sTool == "SortManufacturer") return sortList(kSortByManufacturer);
@@ -720,20 +720,20 @@ void frmSelect::mSubExecuteCommand(int nCommand) {
 
 void frmSelect::selectMotor() {
     if (selectedView_) return;
-    const int n = foundMotorCount(maFoundMotors);
+    const int n = foundMotorCount(foundMotors_);
     const int row = currentListRow();
     if (row < 1 || n < 1 || row > n) {
         QApplication::beep();
         return;
     }
-    if (recordIndexValid(mnSelectedMotor) && mnSelectedMotor != mnOptimumMotor) {
-        const int position = recordPosition(maFoundMotors, mnSortView, mnSelectedMotor);
-        if (position >= 0) colourRow(position + 1, vsfMotorList_->palette().color(QPalette::Base));
+    if (recordIndexValid(selectedMotor_) && selectedMotor_ != optimumMotor_) {
+        const int position = recordPosition(foundMotors_, sortView_, selectedMotor_);
+        if (position >= 0) colourRow(position + 1, vsfMotorList->palette().color(QPalette::Base));
     }
-    const int k = mnFctRecordAtPosition(maFoundMotors, mnSortView, row - 1);
+    const int k = mnFctRecordAtPosition(foundMotors_, sortView_, row - 1);
     if (k < 0) return;
-    mnSelectedMotor = k;
-    const tFoundMotor& record = maFoundMotors[static_cast<std::size_t>(k)];
+    selectedMotor_ = k;
+    const tFoundMotor& record = foundMotors_[static_cast<std::size_t>(k)];
     const int axis = slot();
     mSubApplyMotorToAxis(axis, record, brakeWanted());
     mSubUpdateMotorLabel(record.ProductKey);
@@ -742,7 +742,7 @@ void frmSelect::selectMotor() {
     if (!warning.empty()) showWarning(0, 2017, warning);
     mSubUpdateReqOverviewTable();
     mSubHighlightMotorRows();
-    vsfMotorList_->setFocus();
+    vsfMotorList->setFocus();
     mSubSetBottomToolState(5);
 }
 
@@ -751,16 +751,16 @@ void frmSelect::autoSelect() {
     // After a failed axis check nothing is taken over: the axis keeps its motor.
     if (!mSubSearchMotors()) return;
     const int axis = slot();
-    if (!recordIndexValid(mnOptimumMotor)) {
+    if (!recordIndexValid(optimumMotor_)) {
         mSubClearMotorData(axis);
         takeOverIntoDesignWindow();
-        mSubSetBottomToolState(foundMotorCount(maFoundMotors) < 1 ? 2 : 0);
+        mSubSetBottomToolState(foundMotorCount(foundMotors_) < 1 ? 2 : 0);
         mSubSetBottomToolState(4);
         mSubUpdateMotorLabel("");
         setCurrentListRow(1);
         return;
     }
-    const tFoundMotor& optimum = maFoundMotors[static_cast<std::size_t>(mnOptimumMotor)];
+    const tFoundMotor& optimum = foundMotors_[static_cast<std::size_t>(optimumMotor_)];
     mSubUpdateMotorLabel(optimum.ProductKey);
     mSubApplyMotorToAxis(axis, optimum, brakeWanted());
     takeOverIntoDesignWindow();
@@ -797,7 +797,7 @@ bool frmSelect::mbFctAccessMethodsMissing() {
     question.code = noMakers && noTypes ? 4005 : (noMakers ? 4006 : 4007);
     const int answer = showMessage(question);
     if (answer == platform::kAnswerYes) {
-        tabMain_->setCurrentIndex(1);
+        tabMain->setCurrentIndex(1);
         return true;
     }
     // Cancel stops the command; No runs it with the lists as they are.
@@ -812,7 +812,7 @@ bool frmSelect::mSubSearchMotors() {
     for (const SearchTriple& triple : mnFctProvideDatabaseList())
         if (!gbCustomization || mbFctMatchesMotorTechnology(triple.family))
             request.triples.push_back(triple);
-    request.matchingOnly = !optShowMode_[0]->isChecked();
+    request.matchingOnly = !optShowMode[0]->isChecked();
     request.brake = mbFctAxisHasBrakeElement(axis) ? false : brakeWanted();
     request.voltages = wantedVoltages();
 
@@ -829,21 +829,21 @@ bool frmSelect::mSubSearchMotors() {
         mSubSetStatusText("");
         return false;
     }
-    maFoundMotors = std::move(result.found);
-    mnSortView = kSortByRating;
+    foundMotors_ = std::move(result.found);
+    sortView_ = kSortByRating;
     const int row = mnFctFillMotorList(false);
-    const int count = foundMotorCount(maFoundMotors);
+    const int count = foundMotorCount(foundMotors_);
     if (count == 0) showWarning(386, 2016);
-    mnOptimumMotor = row == -1 ? -1 : mnFctRecordAtPosition(maFoundMotors, mnSortView, row - 1);
-    mnSelectedMotor = mnOptimumMotor;
+    optimumMotor_ = row == -1 ? -1 : mnFctRecordAtPosition(foundMotors_, sortView_, row - 1);
+    selectedMotor_ = optimumMotor_;
     // The optimum's row becomes current, and the overview shows it.
     if (row != -1) {
-        vsfMotorList_->setCurrentCell(row - 1, 0);
-        vsfMotorList_->scrollToItem(vsfMotorList_->item(row - 1, 0),
-                                    QAbstractItemView::EnsureVisible);
+        vsfMotorList->setCurrentCell(row - 1, 0);
+        vsfMotorList->scrollToItem(vsfMotorList->item(row - 1, 0),
+                                   QAbstractItemView::EnsureVisible);
     }
     mSubHighlightMotorRows();
-    vsfMotorList_->setFocus();
+    vsfMotorList->setFocus();
     mSubSetBottomToolState(count < 1 ? 2 : 0);
     mSubSetStatusText("");
     return true;
@@ -852,7 +852,7 @@ bool frmSelect::mSubSearchMotors() {
 void frmSelect::setAsDefault() {
     mSubReadAccessMethodGrids();
     mSubStoreDefaultAccessMethods(access_);
-    vsfManufacturers_->setCurrentCell(-1, -1);
+    vsfManufacturers->setCurrentCell(-1, -1);
     mSubCopyDefaultsToAllAxes();
 }
 
@@ -891,7 +891,7 @@ void frmSelect::showSelectedMotorView() {
 void frmSelect::showSearchResultView() {
     selectedView_ = false;
     mSubSetBottomToolState(1);
-    mSubSetBottomToolState(foundMotorCount(maFoundMotors) < 1 ? 2 : 0);
+    mSubSetBottomToolState(foundMotorCount(foundMotors_) < 1 ? 2 : 0);
 }
 
 void frmSelect::mSubSetBottomToolState(int nCode) {
@@ -899,25 +899,25 @@ void frmSelect::mSubSetBottomToolState(int nCode) {
         {"vseToolSelect", true},      {"vseToolAutoSelect", true}, {"vseToolSelect", false},
         {"vseToolAutoSelect", false}, {"vseSelectedMotor", false}, {"vseSelectedMotor", true}};
     if (nCode < 0 || nCode > 5) return;
-    if (QAction* tool = ActiveBar1_->findChild<QAction*>(states[nCode].first))
+    if (QAction* tool = ActiveBar1->findChild<QAction*>(states[nCode].first))
         tool->setEnabled(states[nCode].second);
 }
 
 void frmSelect::mSubSetViewButtons(int nMode) {
     if (nMode != 0 && nMode != 1) return;
-    ActiveBar1_->findChild<QAction*>("vseSelectedMotor")->setChecked(nMode == 0);
-    ActiveBar1_->findChild<QAction*>("vseAccessCatalog")->setChecked(nMode == 1);
+    ActiveBar1->findChild<QAction*>("vseSelectedMotor")->setChecked(nMode == 0);
+    ActiveBar1->findChild<QAction*>("vseAccessCatalog")->setChecked(nMode == 1);
 }
 
 void frmSelect::mSubSwapToolStates(bool bRestore) {
     static const char* const tools[5] = {"vseToolSelect", "vseToolAutoSelect", "vseToolCalculate",
                                          "vseAccessCatalog", "vseSelectedMotor"};
     for (std::size_t i = 0; i < 5; ++i) {
-        QAction* tool = ActiveBar1_->findChild<QAction*>(tools[i]);
+        QAction* tool = ActiveBar1->findChild<QAction*>(tools[i]);
         if (bRestore) {
-            tool->setEnabled(maSavedToolStates[i]);
+            tool->setEnabled(savedToolStates_[i]);
         } else {
-            maSavedToolStates[i] = tool->isEnabled();
+            savedToolStates_[i] = tool->isEnabled();
             tool->setEnabled(false);
         }
     }
@@ -928,52 +928,52 @@ void frmSelect::onTabChanged(int nTab) {
     if (previous == 1 && nTab == 0) {
         mSubSwapToolStates(true);
         mSubUpdateReqOverviewTable();
-        if (currentListRow() > 1) vsfMotorList_->setFocus();
+        if (currentListRow() > 1) vsfMotorList->setFocus();
         return;
     }
     mSubSwapToolStates(false);
-    vsfManufacturers_->setCurrentCell(-1, -1);
+    vsfManufacturers->setCurrentCell(-1, -1);
 }
 
 // ---- motor list -------------------------------------------------------------------------
 
 void frmSelect::mSubInitMotorList() {
     listClearing_ = true;
-    vsfMotorList_->clearContents();
-    vsfMotorList_->setRowCount(kMinimumListRows);
-    vsfMotorList_->setHorizontalHeaderLabels(headerCaptions(351));
+    vsfMotorList->clearContents();
+    vsfMotorList->setRowCount(kMinimumListRows);
+    vsfMotorList->setHorizontalHeaderLabels(headerCaptions(351));
     sizeMotorListColumns();
-    vsfMotorList_->setCurrentCell(-1, -1);
+    vsfMotorList->setCurrentCell(-1, -1);
     listClearing_ = false;
 }
 
 void frmSelect::sizeMotorListColumns() {
     // The columns share the list's width less the room of a vertical scroll bar, whether the
     // list shows one or not; the Rating column takes what is left, so nothing scrolls sideways.
-    const int room = vsfMotorList_->width() - 2 * vsfMotorList_->frameWidth() -
-                     vsfMotorList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int room = vsfMotorList->width() - 2 * vsfMotorList->frameWidth() -
+                     vsfMotorList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (room <= 0) return;
     const double shares[5] = {0.07, 0.12, 0.30, 0.20, 0.20};
     int used = 0;
     for (int c = 0; c < 5; ++c) {
         const int width = static_cast<int>(room * shares[c] + 0.5);
-        vsfMotorList_->setColumnWidth(c, width);
+        vsfMotorList->setColumnWidth(c, width);
         used += width;
     }
-    vsfMotorList_->setColumnWidth(5, room - used);
+    vsfMotorList->setColumnWidth(5, room - used);
 }
 
 int frmSelect::mnFctFillMotorList(bool bQuiet) {
-    const int n = foundMotorCount(maFoundMotors);
+    const int n = foundMotorCount(foundMotors_);
     mSubInitMotorList();
     listClearing_ = true;
-    vseTable2_->setTitle(QString("%1 ").arg(n) + text(365) + "   ");
-    vsfMotorList_->setRowCount(std::max(n, kMinimumListRows));
-    const std::vector<int> order = recordsInViewOrder(maFoundMotors, mnSortView);
+    vseTable_2->setTitle(QString("%1 ").arg(n) + text(365) + "   ");
+    vsfMotorList->setRowCount(std::max(n, kMinimumListRows));
+    const std::vector<int> order = recordsInViewOrder(foundMotors_, sortView_);
     for (int row = 1; row <= n && !order.empty(); ++row) {
         const int k = order[static_cast<std::size_t>(row - 1)];
         if (k < 0) continue;
-        const tFoundMotor& r = maFoundMotors[static_cast<std::size_t>(k)];
+        const tFoundMotor& r = foundMotors_[static_cast<std::size_t>(k)];
         const std::string cells[6] = {std::to_string(row),
                                       msFctFoundMotorResult(r),
                                       r.Manufacturer,
@@ -983,19 +983,19 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
         for (int c = 0; c < 6; ++c) {
             QTableWidgetItem* item = textItem(cells[c]);
             if (c <= 1) item->setTextAlignment(Qt::AlignCenter);
-            vsfMotorList_->setItem(row - 1, c, item);
+            vsfMotorList->setItem(row - 1, c, item);
         }
     }
     listClearing_ = false;
-    const ListOptimum optimum = listOptimum(maFoundMotors, mnSortView);
+    const ListOptimum optimum = listOptimum(foundMotors_, sortView_);
     if (optimum.fallback && !bQuiet) {
         // No motor qualifies: the first row's motor is analysed in the axis to tell why, and the
         // axis gets its own motor back.
-        const int k = mnFctRecordAtPosition(maFoundMotors, mnSortView, 0);
+        const int k = mnFctRecordAtPosition(foundMotors_, sortView_, 0);
         if (k >= 0) {
             const int axis = slot();
             mSubSaveMotorData(axis);
-            mSubApplyMotorToAxis(axis, maFoundMotors[static_cast<std::size_t>(k)], brakeWanted());
+            mSubApplyMotorToAxis(axis, foundMotors_[static_cast<std::size_t>(k)], brakeWanted());
             std::string analysis;
             mnFctAnalyzeMotor(axis, analysis, 0, false, 1);
             mSubRestoreMotorData(axis);
@@ -1006,46 +1006,46 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
 }
 
 bool frmSelect::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == vsfMotorList_ && event->type() == QEvent::Resize) sizeMotorListColumns();
-    if (watched == vsfMotorList_ && event->type() == QEvent::FocusIn)
+    if (watched == vsfMotorList && event->type() == QEvent::Resize) sizeMotorListColumns();
+    if (watched == vsfMotorList && event->type() == QEvent::FocusIn)
         setHighlightColour(kFocusedRow);
-    if (watched == vsfMotorList_ && event->type() == QEvent::FocusOut) {
+    if (watched == vsfMotorList && event->type() == QEvent::FocusOut) {
         // Without the focus the highlighted row shows its own list colour.
         const int position = currentListRow() - 1;
         const auto positionOf = [this](int index) {
-            return recordIndexValid(index) ? recordPosition(maFoundMotors, mnSortView, index) : -1;
+            return recordIndexValid(index) ? recordPosition(foundMotors_, sortView_, index) : -1;
         };
-        if (position >= 0 && position == positionOf(mnOptimumMotor))
+        if (position >= 0 && position == positionOf(optimumMotor_))
             setHighlightColour(kOptimumColour);
-        else if (position >= 0 && position == positionOf(mnSelectedMotor))
+        else if (position >= 0 && position == positionOf(selectedMotor_))
             setHighlightColour(kSelectedColour);
         else
-            setHighlightColour(vsfMotorList_->palette().color(QPalette::Base));
+            setHighlightColour(vsfMotorList->palette().color(QPalette::Base));
     }
     return AxisWindow::eventFilter(watched, event);
 }
 
 void frmSelect::setHighlightColour(const QColor& colour) {
-    QPalette palette = vsfMotorList_->palette();
+    QPalette palette = vsfMotorList->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Highlight, colour);
         palette.setColor(group, QPalette::HighlightedText, Qt::black);
     }
-    vsfMotorList_->setPalette(palette);
+    vsfMotorList->setPalette(palette);
 }
 
 bool frmSelect::recordIndexValid(int nIndex) const {
-    return nIndex >= 0 && nIndex < foundMotorCount(maFoundMotors);
+    return nIndex >= 0 && nIndex < foundMotorCount(foundMotors_);
 }
 
 void frmSelect::colourRow(int nRow, const QColor& colour) {
-    if (nRow < 1 || nRow > vsfMotorList_->rowCount()) return;
+    if (nRow < 1 || nRow > vsfMotorList->rowCount()) return;
     listClearing_ = true;
-    for (int c = 0; c < vsfMotorList_->columnCount(); ++c) {
-        QTableWidgetItem* item = vsfMotorList_->item(nRow - 1, c);
+    for (int c = 0; c < vsfMotorList->columnCount(); ++c) {
+        QTableWidgetItem* item = vsfMotorList->item(nRow - 1, c);
         if (!item) {
             item = textItem("");
-            vsfMotorList_->setItem(nRow - 1, c, item);
+            vsfMotorList->setItem(nRow - 1, c, item);
         }
         item->setBackground(colour);
     }
@@ -1053,11 +1053,11 @@ void frmSelect::colourRow(int nRow, const QColor& colour) {
 }
 
 void frmSelect::mSubHighlightMotorRows() {
-    const int optimum = recordIndexValid(mnOptimumMotor)
-                            ? recordPosition(maFoundMotors, mnSortView, mnOptimumMotor)
+    const int optimum = recordIndexValid(optimumMotor_)
+                            ? recordPosition(foundMotors_, sortView_, optimumMotor_)
                             : -1;
-    const int selected = recordIndexValid(mnSelectedMotor)
-                             ? recordPosition(maFoundMotors, mnSortView, mnSelectedMotor)
+    const int selected = recordIndexValid(selectedMotor_)
+                             ? recordPosition(foundMotors_, sortView_, selectedMotor_)
                              : -1;
     if (selected != -1 && selected != optimum) colourRow(selected + 1, kSelectedColour);
     if (optimum != -1) colourRow(optimum + 1, kOptimumColour);
@@ -1065,23 +1065,23 @@ void frmSelect::mSubHighlightMotorRows() {
 
 void frmSelect::jumpToMotor(int nIndex) {
     if (!recordIndexValid(nIndex)) return;
-    const int position = recordPosition(maFoundMotors, mnSortView, nIndex);
+    const int position = recordPosition(foundMotors_, sortView_, nIndex);
     if (position < 0) return;
-    vsfMotorList_->scrollToItem(vsfMotorList_->item(position, 0), QAbstractItemView::PositionAtTop);
-    vsfMotorList_->setCurrentCell(position, 0);
+    vsfMotorList->scrollToItem(vsfMotorList->item(position, 0), QAbstractItemView::PositionAtTop);
+    vsfMotorList->setCurrentCell(position, 0);
 }
 
 void frmSelect::sortList(int nView) {
-    if (!recordIndexValid(mnSelectedMotor)) return;
+    if (!recordIndexValid(selectedMotor_)) return;
     platform::setMousePointer(platform::kPointerHourglass);
-    if (nView == kSortByRating) mSubOrderByRating(maFoundMotors);
-    if (nView == kSortByTorque) mSubOrderByTorque(maFoundMotors);
-    if (nView == kSortByManufacturer) mSubOrderByManufacturer(maFoundMotors);
-    mnSortView = nView;
+    if (nView == kSortByRating) mSubOrderByRating(foundMotors_);
+    if (nView == kSortByTorque) mSubOrderByTorque(foundMotors_);
+    if (nView == kSortByManufacturer) mSubOrderByManufacturer(foundMotors_);
+    sortView_ = nView;
     // A sort only reorders the list: the axis motor, the optimum and the selected motor stay.
     if (mnFctFillMotorList(true) != -1) {
-        vsfMotorList_->scrollToTop();
-        vsfMotorList_->setCurrentCell(0, 0);
+        vsfMotorList->scrollToTop();
+        vsfMotorList->setCurrentCell(0, 0);
     }
     mSubHighlightMotorRows();
     platform::setMousePointer(platform::kPointerDefault);
@@ -1089,20 +1089,19 @@ void frmSelect::sortList(int nView) {
 
 void frmSelect::showListMenu() {
     const char* views[3] = {"SortManufacturer", "SortRating", "SortTorque"};
-    for (int v = 0; v < 3; ++v)
-        MnuBand1_->findChild<QAction*>(views[v])->setChecked(v == mnSortView);
-    MnuBand1_->popup(QCursor::pos());
+    for (int v = 0; v < 3; ++v) MnuBand1->findChild<QAction*>(views[v])->setChecked(v == sortView_);
+    MnuBand1->popup(QCursor::pos());
 }
 
-int frmSelect::currentListRow() const { return vsfMotorList_->currentRow() + 1; }
+int frmSelect::currentListRow() const { return vsfMotorList->currentRow() + 1; }
 
 void frmSelect::setCurrentListRow(int nRow) {
     listClearing_ = true;
-    if (nRow >= 1 && nRow <= vsfMotorList_->rowCount()) {
-        vsfMotorList_->setCurrentCell(nRow - 1, 0);
-        vsfMotorList_->scrollToTop();
+    if (nRow >= 1 && nRow <= vsfMotorList->rowCount()) {
+        vsfMotorList->setCurrentCell(nRow - 1, 0);
+        vsfMotorList->scrollToTop();
     } else {
-        vsfMotorList_->setCurrentCell(-1, -1);
+        vsfMotorList->setCurrentCell(-1, -1);
     }
     listClearing_ = false;
 }
@@ -1111,64 +1110,64 @@ void frmSelect::setCurrentListRow(int nRow) {
 
 void frmSelect::mSubFillMotorTypeGrid() {
     gridFilling_ = true;
-    vsfMotorTypes_->clearContents();
+    vsfMotorTypes->clearContents();
     for (const MotorTypeCell& cell : accessMotorTypeCells()) {
         const bool checked =
             std::find(access_.motorTypes.begin(), access_.motorTypes.end(),
                       std::to_string(cell.motorTypeID)) != access_.motorTypes.end();
         QTableWidgetItem* item = checkItem(msFctResText(cell.textNumber), checked);
         item->setData(Qt::UserRole, cell.motorTypeID);
-        vsfMotorTypes_->setItem(cell.row, cell.column, item);
+        vsfMotorTypes->setItem(cell.row, cell.column, item);
     }
-    vsfMotorTypes_->setItem(4, 1, textItem(""));
-    vsfMotorTypes_->setCurrentCell(-1, -1);
+    vsfMotorTypes->setItem(4, 1, textItem(""));
+    vsfMotorTypes->setCurrentCell(-1, -1);
     // The two columns share the grid's width equally: it is made wide enough for the longest
     // motor type name with its tick box in either.
-    const QAbstractItemView& view = *vsfMotorTypes_;
+    const QAbstractItemView& view = *vsfMotorTypes;
     const int widest = std::max(view.sizeHintForColumn(0), view.sizeHintForColumn(1));
-    vsfMotorTypes_->setMinimumWidth(
-        std::max(px(4620), 2 * widest + 2 * vsfMotorTypes_->frameWidth()));
+    vsfMotorTypes->setMinimumWidth(
+        std::max(px(4620), 2 * widest + 2 * vsfMotorTypes->frameWidth()));
     gridFilling_ = false;
 }
 
 void frmSelect::mSubFillManufacturerGrid() {
     gridFilling_ = true;
     accessRows_ = accessRows(access_);
-    vsfManufacturers_->clearContents();
-    vsfManufacturers_->setHorizontalHeaderLabels(headerCaptions(352));
+    vsfManufacturers->clearContents();
+    vsfManufacturers->setHorizontalHeaderLabels(headerCaptions(352));
     const int rows = static_cast<int>(accessRows_.size());
-    vsfManufacturers_->setRowCount(std::max(rows, kMinimumListRows - 1));
+    vsfManufacturers->setRowCount(std::max(rows, kMinimumListRows - 1));
     for (int r = 0; r < rows; ++r) {
         const AccessRow& row = accessRows_[static_cast<std::size_t>(r)];
-        vsfManufacturers_->setItem(r, 0,
-                                   row.hasManufacturerBox
-                                       ? checkItem(row.manufacturer, row.manufacturerChecked)
-                                       : textItem(""));
+        vsfManufacturers->setItem(r, 0,
+                                  row.hasManufacturerBox
+                                      ? checkItem(row.manufacturer, row.manufacturerChecked)
+                                      : textItem(""));
         const bool family = !row.family.empty();
-        vsfManufacturers_->setItem(
-            r, 1, family ? checkItem(row.family, row.familyChecked) : textItem(""));
-        vsfManufacturers_->setItem(
+        vsfManufacturers->setItem(r, 1,
+                                  family ? checkItem(row.family, row.familyChecked) : textItem(""));
+        vsfManufacturers->setItem(
             r, 2, textItem(family ? " " + msFctGetMotorTypeText(row.motorTypeID) : ""));
         if (row.shaded)
-            for (int c = 0; c < 3; ++c) vsfManufacturers_->item(r, c)->setBackground(kShadedRow);
+            for (int c = 0; c < 3; ++c) vsfManufacturers->item(r, c)->setBackground(kShadedRow);
     }
-    vsfManufacturers_->resizeColumnToContents(0);
-    vsfManufacturers_->resizeColumnToContents(1);
-    vsfManufacturers_->setCurrentCell(-1, -1);
+    vsfManufacturers->resizeColumnToContents(0);
+    vsfManufacturers->resizeColumnToContents(1);
+    vsfManufacturers->setCurrentCell(-1, -1);
     gridFilling_ = false;
 }
 
 void frmSelect::mSubReadAccessMethodGrids() {
     access_.motorTypes.clear();
     for (int column = 0; column < 2; ++column)
-        for (int row = 0; row < vsfMotorTypes_->rowCount(); ++row) {
-            const QTableWidgetItem* item = vsfMotorTypes_->item(row, column);
+        for (int row = 0; row < vsfMotorTypes->rowCount(); ++row) {
+            const QTableWidgetItem* item = vsfMotorTypes->item(row, column);
             if (isChecked(item))
                 access_.motorTypes.push_back(std::to_string(item->data(Qt::UserRole).toInt()));
         }
     access_.manufacturers.clear();
-    for (int row = 0; row < vsfManufacturers_->rowCount(); ++row) {
-        const QTableWidgetItem* item = vsfManufacturers_->item(row, 0);
+    for (int row = 0; row < vsfManufacturers->rowCount(); ++row) {
+        const QTableWidgetItem* item = vsfManufacturers->item(row, 0);
         if (isChecked(item)) access_.manufacturers.push_back(item->text().trimmed().toStdString());
     }
 }
@@ -1201,31 +1200,31 @@ void frmSelect::mSubFillVoltageCombobox() {
     for (int i = 0; i < n && i < static_cast<int>(voltages.size()); ++i)
         values.push_back(mnFctLocaleVal(voltages[static_cast<std::size_t>(i)]));
     std::sort(values.begin(), values.end());
-    cboVoltage_->clear();
-    cboVoltage_->addItem(text(436));
-    for (double v : values) cboVoltage_->addItem(QString::fromStdString(msFctFormatValue(v)));
-    cboVoltage_->setCurrentIndex(0);
+    cboVoltage->clear();
+    cboVoltage->addItem(text(436));
+    for (double v : values) cboVoltage->addItem(QString::fromStdString(msFctFormatValue(v)));
+    cboVoltage->setCurrentIndex(0);
 }
 
 std::vector<double> frmSelect::wantedVoltages() const {
-    const int chosen = cboVoltage_->currentIndex();
-    if (chosen > 0) return {mnFctLocaleVal(cboVoltage_->currentText().toStdString())};
+    const int chosen = cboVoltage->currentIndex();
+    if (chosen > 0) return {mnFctLocaleVal(cboVoltage->currentText().toStdString())};
     std::set<double> each;
-    for (int i = 1; i < cboVoltage_->count(); ++i)
-        each.insert(mnFctLocaleVal(cboVoltage_->itemText(i).toStdString()));
+    for (int i = 1; i < cboVoltage->count(); ++i)
+        each.insert(mnFctLocaleVal(cboVoltage->itemText(i).toStdString()));
     if (each.empty()) return {0};
     return {each.begin(), each.end()};
 }
 
 // ---- brake boxes ------------------------------------------------------------------------
 
-bool frmSelect::brakeWanted() const { return chkBrake_[0]->isChecked(); }
+bool frmSelect::brakeWanted() const { return chkBrake[0]->isChecked(); }
 
 void frmSelect::onBrakeClicked(int nBox) {
-    if (brakeGuard_ || mbFirstActivation) return;
+    if (brakeGuard_ || firstActivation_) return;
     brakeGuard_ = true;
-    chkBrake_[static_cast<std::size_t>(1 - nBox)]->setChecked(
-        chkBrake_[static_cast<std::size_t>(nBox)]->isChecked());
+    chkBrake[static_cast<std::size_t>(1 - nBox)]->setChecked(
+        chkBrake[static_cast<std::size_t>(nBox)]->isChecked());
     brakeGuard_ = false;
     // The profile window of the axis shows the same choice and keeps it in the axis.
     if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, slot()))

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "sizing/catalog/AccessMethods.h"
-#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basFoundMotor.h"
 #include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/select/AccessMethods.h"
+#include "sizing/select/SelectionOverview.h"
 
 class QAction;
 class QCheckBox;
@@ -133,42 +133,42 @@ class frmSelect : public AxisWindow {
     bool brakeWanted() const;
     void onBrakeClicked(int nBox);
 
-    QTabWidget* tabMain_;
-    QLabel* lblMotor_;
-    std::array<QLabel*, 11> vseLabel_{};
-    std::array<QLabel*, 14> lblData_{};
-    std::array<QLabel*, 2> imgResult_{};
-    QGroupBox* vseTable2_;
-    QToolButton* imgMenu_;
-    std::array<QRadioButton*, 2> optShowMode_{};
-    std::array<QCheckBox*, 2> chkBrake_{};
-    QTableWidget* vsfMotorList_;
-    QComboBox* cboVoltage_;
-    QLabel* lblMotorTechnologies_;
-    QComboBox* cboMotorTechnologies_;
-    QGroupBox* vseTable3_;
-    QGroupBox* vseTable4_;
-    QGroupBox* vseTable5_;
-    std::array<QLabel*, 2> lblOptions_{};
-    QTableWidget* vsfMotorTypes_;
-    QTableWidget* vsfManufacturers_;
-    std::array<QPushButton*, 2> cmdCommand_{};
-    QToolBar* ActiveBar1_;
-    QMenu* MnuBand1_;
+    QTabWidget* tabMain;
+    QLabel* lblMotor;
+    std::array<QLabel*, 11> vseLabel{};
+    std::array<QLabel*, 14> lblData{};
+    std::array<QLabel*, 2> imgResult{};
+    QGroupBox* vseTable_2;
+    QToolButton* imgMenu;
+    std::array<QRadioButton*, 2> optShowMode{};
+    std::array<QCheckBox*, 2> chkBrake{};
+    QTableWidget* vsfMotorList;
+    QComboBox* cboVoltage;
+    QLabel* lblMotorTechnologies;
+    QComboBox* cboMotorTechnologies;
+    QGroupBox* vseTable_3;
+    QGroupBox* vseTable_4;
+    QGroupBox* vseTable_5;
+    std::array<QLabel*, 2> lblOptions{};
+    QTableWidget* vsfMotorTypes;
+    QTableWidget* vsfManufacturers;
+    std::array<QPushButton*, 2> cmdCommand{};
+    QToolBar* ActiveBar1;
+    QMenu* MnuBand1;
 
-    bool mbFirstActivation = true;
+    bool firstActivation_ = true;
     bool selectedView_ = true;   // the selected-motor view (else the search results)
     bool listClearing_ = false;  // the motor list is being rebuilt
     bool gridFilling_ = false;   // the access grids are being filled
     bool brakeGuard_ = false;    // the brake boxes are being set together
     int previousTab_ = 0;
-    FoundMotorList maFoundMotors;
-    int mnOptimumMotor = -1;
-    int mnSelectedMotor = -1;
-    int mnSortView = kSortByRating;
-    std::array<bool, 5> maSavedToolStates{};
+    FoundMotorList foundMotors_;
+    int optimumMotor_ = -1;
+    int selectedMotor_ = -1;
+    int sortView_ = kSortByRating;
+    std::array<bool, 5> savedToolStates_{};
     tAccessMethods access_;
     std::vector<AccessRow> accessRows_;
-    std::vector<int> maTechnologyIDs;
-    std::vector<std::string> maTechnologyNames;
+    std::vector<int> technologyIds_;
+    std::vector<std::string> technologyNames_;
 };

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -17,6 +23,7 @@
 
 using testing_support::child;
 using testing_support::layoutFaults;
+using testing_support::layoutFaultsOpenedAndSmallest;
 using testing_support::saveSizedScreenshots;
 
 namespace {
@@ -95,6 +102,9 @@ const WindowCase kWindows[] = {
      [] { return std::make_unique<frmMessageDisplay>(message(64, 3, 140, longText())); }},
     {"frmMessageDisplay-long-captions", Program::Sizing,
      [] { return std::make_unique<frmMessageDisplay>(threeLongButtons()); }},
+    // The catalog program's message carries its own logo.
+    {"Motalog-frmMessageDisplay", Program::Catalog,
+     [] { return std::make_unique<frmMessageDisplay>(message(48, 0, 140, "x")); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, ::testing::ValuesIn(kWindows),
@@ -114,6 +124,65 @@ TEST(MessageWindowSize, GrowsForALongMessage) {
     QLabel* text = child<QLabel>(longMessage, "lblMessage");
     longMessage.show();
     EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+}
+
+// A window of tabs whose faults lie only on pages it does not open on: two buttons over each
+// other on its second tab, a cut text on the second page of a page stack on its third tab.
+struct PagedWindow {
+    PagedWindow() {
+        auto* crowded = new QWidget;
+        crowded->setMinimumSize(320, 160);
+        auto* first = new QPushButton("First", crowded);
+        first->setObjectName("cmdFirst");
+        first->setGeometry(10, 10, 120, 40);
+        auto* second = new QPushButton("Second", crowded);
+        second->setObjectName("cmdSecond");
+        second->setGeometry(70, 30, 120, 40);
+        auto* narrow = new QLabel("A text far longer than its label lets it be");
+        narrow->setObjectName("lblNarrow");
+        narrow->setMaximumWidth(40);
+        stack->addWidget(new QLabel("Shown"));
+        stack->addWidget(narrow);
+        tabs->addTab(new QLabel("Nothing wrong here"), "&General");
+        tabs->addTab(crowded, "Add. Data");
+        tabs->addTab(stack, "Drives");
+        (new QVBoxLayout(&window))->addWidget(tabs);
+    }
+    QWidget window;
+    QTabWidget* tabs = new QTabWidget(&window);
+    QStackedWidget* stack = new QStackedWidget;
+};
+
+bool hasPicture(const std::string& name) {
+    return QFileInfo::exists(QString(QUANTELLO_SCREENSHOT_DIR) + "/" +
+                             QString::fromStdString(name) + ".png");
+}
+
+// Every page is shown and checked at both sizes, its faults and pictures named by the page, and
+// the window ends on the pages it opened on.
+TEST(PagedWindowLayout, ChecksEveryPageAtBothSizes) {
+    PagedWindow paged;
+    paged.window.show();
+    const std::vector<std::string> faults =
+        layoutFaultsOpenedAndSmallest(paged.window, "PagedWindow");
+    std::vector<std::string> where;
+    for (const std::string& fault : faults) where.push_back(fault.substr(0, fault.find(": ")));
+    EXPECT_EQ(where, (std::vector<std::string>{"opened, Add_Data", "opened, Drives-lblNarrow",
+                                               "smallest, Add_Data", "smallest, Drives-lblNarrow"}))
+        << ::testing::PrintToString(faults);
+    ASSERT_EQ(faults.size(), 4U);
+    EXPECT_NE(faults[0].find("cmdFirst (10,10 120x40) overlaps cmdSecond (70,30 120x40)"),
+              std::string::npos)
+        << faults[0];
+    EXPECT_NE(faults[1].find("lblNarrow"), std::string::npos) << faults[1];
+    EXPECT_NE(faults[1].find("cuts its text"), std::string::npos) << faults[1];
+    EXPECT_EQ(paged.tabs->currentIndex(), 0);
+    EXPECT_EQ(paged.stack->currentIndex(), 0);
+    for (const char* picture :
+         {"PagedWindow-opened", "PagedWindow-min", "PagedWindow-Add_Data-opened",
+          "PagedWindow-Add_Data-min", "PagedWindow-Drives-opened", "PagedWindow-Drives-min",
+          "PagedWindow-Drives-lblNarrow-opened", "PagedWindow-Drives-lblNarrow-min"})
+        EXPECT_TRUE(hasPicture(picture)) << picture;
 }
 
 }  // namespace

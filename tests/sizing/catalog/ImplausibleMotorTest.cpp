@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/basCatalogLists.h"
-#include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/basCatalogSearch.h"
+#include "sizing/select/MotorSearch.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/support/ScriptedMessages.h"
 

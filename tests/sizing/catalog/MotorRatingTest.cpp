@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/basCatalogLists.h"
-#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basCatalogSearch.h"
-#include "sizing/catalog/basCompareMotor.h"
 #include "sizing/catalog/basMotorRating.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/select/SelectionOverview.h"
+#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/support/SqlFixture.h"

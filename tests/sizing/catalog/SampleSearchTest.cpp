@@ -7,8 +7,8 @@
 
 #include "common/basUnitChoices.h"
 #include "sizing/catalog/basCatalogSearch.h"
-#include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/select/basResultOrders.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include "common/basEnvironment.h"
 #include "common/basUserCatalogLists.h"
 #include "platform/Files.h"
-#include "sizing/catalog/AccessMethods.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
-#include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/select/AccessMethods.h"
+#include "sizing/select/basResultOrders.h"
 #include "tests/support/SqlFixture.h"
 
 namespace catalog_testing {

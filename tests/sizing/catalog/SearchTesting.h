@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/basFoundMotor.h"
 #include "sizing/foundation/ProgressDisplay.h"
+#include "sizing/select/MotorSearch.h"
 #include "tests/sizing/catalog/FakeRequirements.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 

@@ -10,9 +10,9 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "sizing/appfile/basDatabaseAccess.h"
-#include "sizing/catalog/basCompareMotor.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
+#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/report/SampleReportFixture.h"
 
 namespace {

@@ -229,6 +229,10 @@ TEST(FestoDgeDatabaseOpenTest, MissingFileIsToldOnceAndEveryLookUpFindsNothing) 
     EXPECT_FALSE(database.mbFctOpenFestoDatabase(gsAppPath + "NoSuch.mdb"));
     ASSERT_EQ(messages.codes(), std::vector<int>{1017});
     EXPECT_EQ(messages.shown()[0].title, "Critical Message - 1017");
+    // The program goes on: the message says so and names the file, it does not announce an end.
+    EXPECT_EQ(messages.shown()[0].textNumber, 595);
+    EXPECT_NE(messages.shown()[0].text.find(gsAppPath + "NoSuch.mdb"), std::string::npos);
+    EXPECT_EQ(messages.shown()[0].text.find("abort"), std::string::npos);
     std::vector<tActuatorData> records(1);
     EXPECT_FALSE(database.mbFctLoadMatchingActuators({}, records));
     EXPECT_TRUE(records.empty());

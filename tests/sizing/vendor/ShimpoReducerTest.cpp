@@ -98,6 +98,10 @@ TEST_F(ShimpoReducerTest, MissingFileIsToldOnceAndEveryLookUpFindsNothing) {
     EXPECT_FALSE(database.mbFctOpenShimpoDatabase(gsAppPath + "NoSuch.mdb"));
     ASSERT_EQ(messages.codes(), std::vector<int>{1016});
     EXPECT_EQ(messages.shown()[0].title, "Critical Message - 1016");
+    // The program goes on: the message says so and names the file, it does not announce an end.
+    EXPECT_EQ(messages.shown()[0].textNumber, 595);
+    EXPECT_NE(messages.shown()[0].text.find(gsAppPath + "NoSuch.mdb"), std::string::npos);
+    EXPECT_EQ(messages.shown()[0].text.find("abort"), std::string::npos);
     EXPECT_FALSE(database.mbFctFrameRatioExists("D", "05"));
     EXPECT_FALSE(database.read("D", "05").has_value());
     EXPECT_EQ(messages.shown().size(), 1u);

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QWidget>
+#include <functional>
 
 #include "tests/support/ui/Screenshots.h"
 
@@ -82,6 +85,64 @@ void checkChildren(const QWidget& parent, std::vector<std::string>& faults) {
     }
 }
 
+// A page's name in pictures and faults: the words of its tab ("Add. Data" gives "Add_Data"), else
+// its own name, else its place.
+std::string pageName(const QStackedWidget& stack, int index) {
+    QString name;
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(stack.parentWidget())) {
+        QString caption = tabs->tabText(index).remove('&');
+        for (QChar& c : caption)
+            if (!c.isLetterOrNumber()) c = ' ';
+        name = caption.simplified().replace(' ', '_');
+    }
+    if (name.isEmpty()) name = stack.widget(index)->objectName();
+    if (name.isEmpty()) name = "page_" + QString::number(index);
+    return name.toStdString();
+}
+
+// The page stacks a user sees in the widget, itself included, the windows of an MDI area left
+// out: they are checked on their own.
+std::vector<QStackedWidget*> shownPageStacks(QWidget& within) {
+    std::vector<QStackedWidget*> stacks;
+    if (auto* itself = qobject_cast<QStackedWidget*>(&within)) stacks.push_back(itself);
+    for (QStackedWidget* stack : within.findChildren<QStackedWidget*>()) {
+        bool inMdiArea = false;
+        for (QWidget* above = stack->parentWidget(); above && above != &within;
+             above = above->parentWidget())
+            inMdiArea = inMdiArea || qobject_cast<QMdiArea*>(above);
+        if (!inMdiArea) stacks.push_back(stack);
+    }
+    std::erase_if(stacks, [](const QStackedWidget* stack) {
+        return !stack->isVisible() || stack->count() < 2;
+    });
+    return stacks;
+}
+
+// Turns the stack to a page as the user does: through its tab where it has tabs.
+void turnTo(QStackedWidget& stack, int index) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack.parentWidget()))
+        tabs->setCurrentIndex(index);
+    else
+        stack.setCurrentIndex(index);
+}
+
+// Visits every page of the stacks within the widget that it does not show now, one at a time,
+// pages inside those pages too, and turns each stack back to the page it showed.
+void visitOtherPages(QWidget& within, const std::string& prefix,
+                     const std::function<void(const std::string&)>& visit) {
+    for (QStackedWidget* stack : shownPageStacks(within)) {
+        const int shown = stack->currentIndex();
+        for (int index = 0; index < stack->count(); ++index) {
+            if (index == shown) continue;
+            turnTo(*stack, index);
+            const std::string name = prefix + pageName(*stack, index);
+            visit(name);
+            visitOtherPages(*stack->widget(index), name + "-", visit);
+        }
+        turnTo(*stack, shown);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> layoutFaults(QWidget& window) {
@@ -96,11 +157,17 @@ std::vector<std::string> layoutFaults(QWidget& window) {
 
 std::vector<std::string> layoutFaultsOpenedAndSmallest(QWidget& window, const std::string& name) {
     std::vector<std::string> faults;
+    // The page the window shows, then each of its other pages.
     const auto check = [&](const std::string& state, const std::string& picture) {
-        for (const std::string& fault : layoutFaults(window))
-            faults.push_back(state + ": " + fault);
-        if (!saveScreenshot(window, name + "-" + picture))
-            faults.push_back(state + ": no picture of " + name);
+        const auto checkPage = [&](const std::string& page) {
+            const std::string where = page.empty() ? state : state + ", " + page;
+            const std::string file = name + "-" + (page.empty() ? "" : page + "-") + picture;
+            for (const std::string& fault : layoutFaults(window))
+                faults.push_back(where + ": " + fault);
+            if (!saveScreenshot(window, file)) faults.push_back(where + ": no picture " + file);
+        };
+        checkPage("");
+        visitOtherPages(window, "", checkPage);
     };
     check("opened", "opened");
     const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());

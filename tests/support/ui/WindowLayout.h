@@ -17,6 +17,11 @@ std::vector<std::string> layoutFaults(QWidget& window);
 // what its layout needs, whichever is larger), each fault starting with "opened: " or
 // "smallest: ". Pictures of both are saved as build/screenshots/<name>-opened.png and
 // <name>-min.png. A window inside an MDI frame is sized through its frame.
+// At both sizes every other page of the window's tabs and page stacks is shown in turn and
+// checked the same way, its faults starting with "opened, <page>: " or "smallest, <page>: " and
+// its pictures saved as <name>-<page>-opened.png and <name>-<page>-min.png. <page> is the words
+// of the page's tab joined by "_", else the page's name; a page within a page is
+// <page>-<inner page>. The window ends on the pages it showed.
 std::vector<std::string> layoutFaultsOpenedAndSmallest(QWidget& window, const std::string& name);
 
 // Shows the window at its minimum size and at 1600 x 1000 pixels and saves both pictures as

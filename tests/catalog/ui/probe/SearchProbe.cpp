@@ -21,11 +21,11 @@
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basSystemDatabase.h"
-#include "sizing/catalog/MotorSearch.h"
 #include "sizing/catalog/basPerformanceCurves.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basParameterRecords.h"
+#include "sizing/select/MotorSearch.h"
 #include "tests/sizing/catalog/FakeRequirements.h"
 
 namespace {

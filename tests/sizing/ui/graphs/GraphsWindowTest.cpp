@@ -26,7 +26,7 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/graphs/frmGraphs.h"
-#include "tests/sizing/catalog/MotorRequirementForTests.h"
+#include "tests/sizing/graphs/MotorRequirementForTests.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
 

@@ -311,6 +311,82 @@ TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
 }
 
+TEST_F(ProfileWindowTest, ThePercentageBoxSignalsARefusedKeyAndJudgesAPastedTextWhole) {
+    buildRotaryAxis(1);
+    mSubStoreJerkLimitation(1, 20, true);
+    open(1);
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    ASSERT_EQ(box->text(), "20");
+    testing_support::StatusLabel status;
+    // "2.5" typed: the separator is refused and said at once; the digits stay.
+    box->selectAll();
+    QTest::keyClicks(box, "2" + testing_support::localeSeparator() + "5");
+    EXPECT_EQ(box->text(), "25");
+    EXPECT_EQ(status.shown(), msFctResText(617));
+    // A fourth digit is refused as well.
+    QTest::keyClicks(box, "00");
+    EXPECT_EQ(box->text(), "250");
+    EXPECT_EQ(status.texts.size(), 2u);
+
+    // Pasted, "2.5" is not cut to the 2 it starts with: leaving the box refuses it whole, and the
+    // box shows again the percentage the axis holds.
+    const QString pasted = testing_support::withLocaleSeparator("2.5");
+    QApplication::clipboard()->setText(pasted);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), pasted);
+    QFocusEvent leave(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &leave);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    EXPECT_EQ(box->text(), "20");
+    bool active = false;
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 20);
+    EXPECT_EQ(status.shown(), "");  // the entry ended
+
+    // A pasted whole percentage is taken.
+    QApplication::clipboard()->setText("40");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(box, &leave);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 40);
+    EXPECT_TRUE(active);
+}
+
+// Ctrl+A selects the percentage so that what is typed next replaces it. On a real display the
+// release of A carries the control character while Ctrl is still held, and only the letter when
+// Ctrl was let go first; either way the selection must survive the release.
+TEST_F(ProfileWindowTest, APercentageTypedOverASelectAllReplacesTheOldOne) {
+    buildRotaryAxis(1);
+    mSubStoreJerkLimitation(1, 20, true);
+    open(1);
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    const struct {
+        const char* releaseText;
+        Qt::KeyboardModifiers releaseModifiers;
+        const char* before;
+        const char* typed;
+        double taken;
+    } entries[] = {{"\x01", Qt::ControlModifier, "20", "35", 35},
+                   {"a", Qt::NoModifier, "35", "60", 60}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.typed);
+        ASSERT_EQ(box->text(), QString(entry.before));
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_A, QString("\x01"), Qt::ControlModifier);
+        ASSERT_EQ(box->selectedText(), QString(entry.before));
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_A, QString(entry.releaseText),
+                            entry.releaseModifiers);
+        QTest::keyClicks(box, entry.typed);
+        EXPECT_EQ(box->text(), QString(entry.typed));
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(box, &leave);
+        bool active = false;
+        EXPECT_EQ(mnFctGetJerkLimitation(1, active), entry.taken);
+        EXPECT_TRUE(active);
+    }
+}
+
 TEST_F(ProfileWindowTest, LeavingThePercentageBoxUneditedChangesNoSCurve) {
     buildRotaryAxis(1);
     mSubStoreJerkLimitation(1, 20, true);

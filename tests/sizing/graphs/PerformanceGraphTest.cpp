@@ -14,13 +14,13 @@
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/appfile/basDatabaseAccess.h"
-#include "sizing/catalog/PerformanceGraph.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
-#include "tests/sizing/catalog/MotorRequirementForTests.h"
+#include "sizing/graphs/PerformanceGraph.h"
 #include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/sizing/graphs/MotorRequirementForTests.h"
 
 namespace {
 

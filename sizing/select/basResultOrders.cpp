@@ -1,4 +1,4 @@
-#include "sizing/catalog/basResultOrders.h"
+#include "sizing/select/basResultOrders.h"
 
 #include <algorithm>
 #include <cmath>

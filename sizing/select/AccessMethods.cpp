@@ -1,4 +1,4 @@
-#include "sizing/catalog/AccessMethods.h"
+#include "sizing/select/AccessMethods.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sizing/catalog/SelectionOverview.h"
+#include "sizing/select/SelectionOverview.h"
 
 #include <cmath>
 
@@ -8,7 +8,6 @@
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
-#include "sizing/catalog/basCompareMotor.h"
 #include "sizing/catalog/basMotorRating.h"
 #include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -18,6 +17,7 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basUnitConversion.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/select/basCompareMotor.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "sizing/catalog/MotorSearch.h"
+#include "sizing/select/MotorSearch.h"
 
 #include "common/basCatalogLists.h"
 #include "sizing/catalog/AxisRequirements.h"
-#include "sizing/catalog/SelectionOverview.h"
-#include "sizing/catalog/basResultOrders.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/ProgressDisplay.h"
+#include "sizing/select/SelectionOverview.h"
+#include "sizing/select/basResultOrders.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/catalog/basResultOrders.h"
+#include "sizing/select/basResultOrders.h"
 
 namespace {
 

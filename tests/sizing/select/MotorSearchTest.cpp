@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sizing/catalog/MotorSearch.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/foundation/ProgressDisplay.h"
+#include "sizing/select/MotorSearch.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 
 namespace {

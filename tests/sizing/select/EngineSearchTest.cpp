@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "sizing/catalog/SelectionOverview.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/catalog/basCatalogSearch.h"
-#include "sizing/catalog/basCompareMotor.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
+#include "sizing/select/SelectionOverview.h"
+#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 

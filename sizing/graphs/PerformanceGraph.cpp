@@ -1,4 +1,4 @@
-#include "sizing/catalog/PerformanceGraph.h"
+#include "sizing/graphs/PerformanceGraph.h"
 
 #include <algorithm>
 #include <cmath>

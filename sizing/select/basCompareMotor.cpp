@@ -1,4 +1,4 @@
-#include "sizing/catalog/basCompareMotor.h"
+#include "sizing/select/basCompareMotor.h"
 
 #include <array>
 #include <cstddef>
