@@ -9,6 +9,13 @@ function(quantello_window_headers)
   target_precompile_headers(window_headers PRIVATE ${ARGN})
 endfunction()
 
+# Library sources are compiled several to a unit as well: each source spends most of its compile
+# time on the Qt and standard headers it shares with its neighbours, and a unit reads them once
+# for all its sources. A source whose file-local names (helpers, constants) would meet another
+# source's of the same library is kept out of the units with SKIP_UNITY_BUILD_INCLUSION in its
+# folder's CMakeLists.txt, so no call can silently find a neighbour's helper.
+set(QUANTELLO_LIBRARY_BATCH 8 CACHE STRING "Library sources compiled together in one unit")
+
 # One static library per source folder: every .cpp of the folder belongs to it. A folder
 # without sources yet is an interface library, so dependents can name it already. A library
 # that links Qt Widgets or another window library is a window library and compiles on the
@@ -32,6 +39,8 @@ function(quantello_library name)
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                                             UNITY_BUILD_BATCH_SIZE ${QUANTELLO_LIBRARY_BATCH})
     if(shows_windows AND TARGET window_headers)
       target_precompile_headers(${name} REUSE_FROM window_headers)
     endif()
