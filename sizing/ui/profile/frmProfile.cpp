@@ -479,8 +479,7 @@ bool frmProfile::jerkInputKey(const QString& character) const {
     const QString text = vseJerkInput->text();
     const int kept =
         static_cast<int>(text.size()) - static_cast<int>(vseJerkInput->selectedText().size());
-    return character.size() == 1 && isWholePercentage(character) && kept < 3 &&
-           mbFctIsNumericKey(text.toStdString(), character.toStdString());
+    return character.size() == 1 && isWholePercentage(character) && kept < 3;
 }
 
 void frmProfile::jerkInputLeft() {
