@@ -58,7 +58,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred) continue;
             const double seconds =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            const std::string name = run.run_name.str();
+            // Repeated runs are named by their benchmark, not by the repetitions.
+            benchmark::BenchmarkName runName = run.run_name;
+            runName.repetitions.clear();
+            const std::string name = runName.str();
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") medians_[name] = seconds;
                 continue;

@@ -168,11 +168,14 @@ void BM_SearchGeneratedCatalog(benchmark::State& state) {
         benchmark::Counter(2.0 * motors, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["found"] = foundMotorCount(run.found);
 }
-BENCHMARK(BM_SearchGeneratedCatalog)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+// Both sides of each ratio run three times and are compared by their medians: a single run at
+// 100,000 motors takes one iteration, and one slow second on a busy machine would decide the
+// ratio.
+void searchAndReadSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    b->Repetitions(3)->DisplayAggregatesOnly(true);
+}
+BENCHMARK(BM_SearchGeneratedCatalog)->Apply(searchAndReadSizes);
 
 // The floor the search is measured against: every row the search of the catalog reads (each
 // family's motors, their drives and their curve points), read with plain SQLite through
@@ -224,7 +227,7 @@ void BM_ReadSearchedRows(benchmark::State& state) {
     sqlite3_close_v2(db);
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_ReadSearchedRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSearchedRows)->Apply(searchAndReadSizes);
 
 // The full engine work per motor: the requirements with the motor and the segment torques its
 // peak curve is tested against, each walking the chain.
