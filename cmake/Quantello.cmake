@@ -16,6 +16,26 @@ endfunction()
 # folder's CMakeLists.txt, so no call can silently find a neighbour's helper.
 set(QUANTELLO_LIBRARY_BATCH 8 CACHE STRING "Library sources compiled together in one unit")
 
+# moc runs for a target only where one of its headers declares a QObject class. Each class's
+# source includes its moc file, so the meta-object code compiles in the source's own unit; the
+# target's collected moc unit is then empty and compiles without the precompiled headers, which
+# take longer to load than it takes to compile.
+function(quantello_moc target)
+  set(moc OFF)
+  foreach(file IN LISTS ARGN)
+    file(STRINGS ${file} declares REGEX "Q_OBJECT")
+    if(declares)
+      set(moc ON)
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${moc})
+  if(moc)
+    set_source_files_properties(
+      ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 # One static library per source folder: every .cpp of the folder belongs to it. A folder
 # without sources yet is an interface library, so dependents can name it already. A library
 # that links Qt Widgets or another window library is a window library and compiles on the
@@ -37,6 +57,7 @@ function(quantello_library name)
   if(sources)
     file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${name} STATIC ${sources} ${headers})
+    quantello_moc(${name} ${headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON
@@ -80,13 +101,14 @@ endfunction()
 # linking test_support_ui) share the window test headers and run one process per test; the
 # logic tests share the logic test headers, and their program runs once per ctest run for all
 # its tests (tests/support/batch), each test still run, named and reported by ctest.
-# MOC: the folder declares a QObject class of its own (moc runs only where it is needed).
 function(quantello_test name)
-  cmake_parse_arguments(ARG "MOC" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  quantello_moc(test_${name} ${headers})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-                                                AUTOMOC ${ARG_MOC} UNITY_BUILD ON
+                                                UNITY_BUILD ON
                                                 UNITY_BUILD_BATCH_SIZE ${QUANTELLO_TEST_BATCH})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS})
   target_compile_options(test_${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
@@ -107,6 +129,11 @@ function(quantello_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS test_${name}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTELLO_BIN_DIR=${QUANTELLO_BIN_DIR}")
+  # Read by ctest after the discovered tests: spreads them over the run (TestOrder.cmake).
+  set(order ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_order.cmake)
+  file(CONFIGURE OUTPUT ${order} CONTENT
+    "include(${PROJECT_SOURCE_DIR}/cmake/TestOrder.cmake)\nquantello_spread_tests(test_${name}_TESTS)\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${order})
 endfunction()
 
 # Turns a text file into a C++ source defining `std::string_view <symbol>` with its bytes, so

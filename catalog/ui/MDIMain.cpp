@@ -796,3 +796,5 @@ void installCatalogWindows() {
         mSubFillTree();
     });
 }
+
+#include "moc_MDIMain.cpp"

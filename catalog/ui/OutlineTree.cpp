@@ -172,3 +172,5 @@ void OutlineTree::keyPressEvent(QKeyEvent* event) {
     }
     QTreeWidget::keyPressEvent(event);
 }
+
+#include "moc_OutlineTree.cpp"

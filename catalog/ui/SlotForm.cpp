@@ -80,3 +80,5 @@ std::shared_ptr<SlotWindow> hostSlotForm(QMdiArea& area, SlotForm* form) {
     window->setWindowIcon(area.window()->windowIcon());
     return std::make_shared<HostedForm>(area, window, form);
 }
+
+#include "moc_SlotForm.cpp"

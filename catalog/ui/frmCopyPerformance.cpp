@@ -131,3 +131,5 @@ void frmCopyPerformance::okay() {
     editor_.mSubCopyPerformanceProfile();
     accept();
 }
+
+#include "moc_frmCopyPerformance.cpp"

@@ -300,3 +300,5 @@ void frmDatasheet::mSubWriteMotorSheet(bool bRefresh) {
     }
     mSubWriteSheetLine(msFctResText(104));
 }
+
+#include "moc_frmDatasheet.cpp"

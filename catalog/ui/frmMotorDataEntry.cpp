@@ -1750,3 +1750,5 @@ void frmMotorDataEntry::mSubCopyPerformanceProfile() {
     // Copied points keep the units they were stored in; the page shows them in its own.
     mSubFillPerformanceGrid();
 }
+
+#include "moc_frmMotorDataEntry.cpp"

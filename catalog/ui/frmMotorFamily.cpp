@@ -122,3 +122,5 @@ void frmMotorFamily::cmdOkay_Click() {
     }
     accept();
 }
+
+#include "moc_frmMotorFamily.cpp"

@@ -115,3 +115,5 @@ void frmNewDatabase::cmdCancel_Click() {
     entry_.okay = false;
     reject();
 }
+
+#include "moc_frmNewDatabase.cpp"

@@ -227,3 +227,5 @@ void frmOverview::vsfMotor_DblClick() {
     // With every data sheet slot in use no window takes the request, so none may keep it.
     if (mnFctOpenDatasheet(node) < 0) gbDatasheetRequest = false;
 }
+
+#include "moc_frmOverview.cpp"

@@ -106,3 +106,5 @@ void frmSelDatabases::cmdDone_Click() {
     mSubFillTree();
     accept();
 }
+
+#include "moc_frmSelDatabases.cpp"

@@ -366,3 +366,5 @@ bool ChartGraph::writeImage(const QImage& image, const QString& path) {
         return writer.write(image.convertToFormat(QImage::Format_RGB888));
     return writer.write(image);
 }
+
+#include "moc_ChartGraph.cpp"

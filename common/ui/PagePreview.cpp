@@ -56,3 +56,5 @@ void PagePreview::paintPage(QPrinter* printer) {
     painter.scale(scale, scale);
     document_.renderPage(painter, page_ - 1);
 }
+
+#include "moc_PagePreview.cpp"

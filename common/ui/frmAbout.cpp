@@ -92,3 +92,5 @@ void frmAbout::buildControls(const QString& title) {
 void frmAbout::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, backgroundPicture(size()));
 }
+
+#include "moc_frmAbout.cpp"

@@ -199,3 +199,5 @@ int mnFctShowMessageWindow(const platform::MessageRequest& request) {
 }
 
 void installMessageWindow() { platform::setMessagePresenter(mnFctShowMessageWindow); }
+
+#include "moc_frmMessageDisplay.cpp"

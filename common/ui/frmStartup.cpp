@@ -166,3 +166,5 @@ long mnFctGetNumberOfColors(const QWidget& window) {
     // A widget's colour depth is its screen's bits per pixel in one plane.
     return mnFctColorCount(window.depth(), 1);
 }
+
+#include "moc_frmStartup.cpp"

@@ -238,3 +238,5 @@ void frmUnits::cmdCommand_Click(int index) {
             return;
     }
 }
+
+#include "moc_frmUnits.cpp"

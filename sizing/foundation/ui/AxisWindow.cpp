@@ -72,3 +72,5 @@ void AxisWindow::closeEvent(QCloseEvent* event) {
         target->setWindowState(Qt::WindowMinimized);
     });
 }
+
+#include "moc_AxisWindow.cpp"

@@ -145,3 +145,5 @@ void unloadProgressWindow() {
     delete instance();
     instance() = nullptr;
 }
+
+#include "moc_frmProgress.cpp"

@@ -62,3 +62,5 @@ void ChainIconItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     event->accept();
     emit clicked();
 }
+
+#include "moc_ChainIconItem.cpp"

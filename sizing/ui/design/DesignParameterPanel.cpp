@@ -711,3 +711,5 @@ void DesignParameterPanel::pickMotorFromCatalog() {
     if (links().setBrakeOption) links().setBrakeOption(axis_, hasBrake ? 1 : 0);
     if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, false);
 }
+
+#include "moc_DesignParameterPanel.cpp"

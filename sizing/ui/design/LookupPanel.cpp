@@ -178,3 +178,5 @@ void LookupPanel::setFocusColours(int nKind, bool bFocused) {
     panelColours.setColor(QPalette::Window, bFocused ? QColor(128, 128, 128) : header);
     setPalette(panelColours);
 }
+
+#include "moc_LookupPanel.cpp"

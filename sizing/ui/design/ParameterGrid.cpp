@@ -289,3 +289,5 @@ void ParameterGrid::setHighlight(bool bFocused) {
     colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
     setPalette(colours);
 }
+
+#include "moc_ParameterGrid.cpp"

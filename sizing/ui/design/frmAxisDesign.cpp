@@ -528,3 +528,5 @@ void frmAxisDesign::mSubUpdateToUnitSystem() {
     mSubWriteMechanismDataToTable(-1);
     mSubWriteMotorDataToTable(true, false, true);
 }
+
+#include "moc_frmAxisDesign.cpp"

@@ -189,3 +189,5 @@ void frmPickMotor::pickAndClose() {
     }
     accept();
 }
+
+#include "moc_frmPickMotor.cpp"

@@ -364,3 +364,5 @@ void frmGraphs::showLegendRows(const std::array<bool, 4>& shown,
     rows->activate();
     vseLegend->setMinimumHeight(rows->totalHeightForWidth(vseLegend->width()));
 }
+
+#include "moc_frmGraphs.cpp"

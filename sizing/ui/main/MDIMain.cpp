@@ -985,3 +985,5 @@ bool MDIMain::setNodePicture(int nNode, int nPicture) {
     if (nPicture == 2) outTree->setCurrentItem(item);
     return true;
 }
+
+#include "moc_MDIMain.cpp"

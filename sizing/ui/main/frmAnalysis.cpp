@@ -89,3 +89,5 @@ void mSubShowAnalysisWindow(int nAxisID) {
     frmAnalysis window;
     platform::runModalDialog(window);
 }
+
+#include "moc_frmAnalysis.cpp"

@@ -306,3 +306,5 @@ bool frmAxisControl::eventFilter(QObject* watched, QEvent* event) {
     storeEditedTitle();
     return true;
 }
+
+#include "moc_frmAxisControl.cpp"

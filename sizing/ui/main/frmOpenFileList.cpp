@@ -138,3 +138,5 @@ void frmOpenFileList::reportAndClose(const std::string& sFilename, int nStatus) 
     if (report_) report_(sFilename, nStatus);
     accept();
 }
+
+#include "moc_frmOpenFileList.cpp"

@@ -130,3 +130,5 @@ void frmSelDatabases::cmdDone_Click() {
     }
     accept();
 }
+
+#include "moc_frmSelDatabases.cpp"

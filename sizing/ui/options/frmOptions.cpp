@@ -375,3 +375,5 @@ void mSubUpdateAllReqOverviewTables() {
             window->refreshRequirementOverview();
     }
 }
+
+#include "moc_frmOptions.cpp"

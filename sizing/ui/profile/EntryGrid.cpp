@@ -131,3 +131,5 @@ void EntryGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index)
     mSubEndRefusedKeySignal();
     QStyledItemDelegate::destroyEditor(editor, index);
 }
+
+#include "moc_EntryGrid.cpp"

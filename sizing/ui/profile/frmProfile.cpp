@@ -770,3 +770,5 @@ QString frmProfile::cellText(const EntryGrid& grid, int row, int column) const {
     const QTableWidgetItem* cell = grid.item(row, column);
     return cell ? cell->text() : QString();
 }
+
+#include "moc_frmProfile.cpp"

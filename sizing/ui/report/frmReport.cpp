@@ -483,3 +483,5 @@ void frmReport::mSubShowReportOptions() {
 }
 
 void frmReport::mSubShowHelp() { mSubShowHelpTopic("ReportGenerator.htm"); }
+
+#include "moc_frmReport.cpp"

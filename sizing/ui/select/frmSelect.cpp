@@ -1230,3 +1230,5 @@ void frmSelect::onBrakeClicked(int nBox) {
     if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, slot()))
         profile->mSubSetBrakeOption(brakeWanted() ? 1 : 0);
 }
+
+#include "moc_frmSelect.cpp"

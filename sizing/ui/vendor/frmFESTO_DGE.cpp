@@ -594,3 +594,5 @@ bool frmFESTO_DGE::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+#include "moc_frmFESTO_DGE.cpp"

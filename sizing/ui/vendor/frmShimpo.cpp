@@ -264,3 +264,5 @@ bool frmShimpo::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+#include "moc_frmShimpo.cpp"

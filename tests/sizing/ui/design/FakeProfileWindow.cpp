@@ -19,3 +19,5 @@ void FakeProfileWindow::mSubDisplayTorqueGraph(bool bDrawIt) {
 }
 
 }  // namespace testing_support
+
+#include "moc_FakeProfileWindow.cpp"
