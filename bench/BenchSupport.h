@@ -98,9 +98,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 // Runs the benchmarks chosen on the command line, then prints each measured run's time as a
-// ratio to its reference run, both from this one invocation.
+// ratio to its reference run, both from this one invocation. The repetitions of all benchmarks
+// run in a shuffled order unless the command line says otherwise, so a machine that slows down
+// for a while slows both sides of a ratio alike instead of only the one running then.
 inline int runWithRatios(int argc, char** argv,
                          const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved.data());
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
