@@ -1,12 +1,14 @@
-# The Qt Widgets headers nearly every window source includes, precompiled once in the object
-# library window_headers for all window libraries (see quantello_library).
-function(quantello_window_headers)
-  set(source ${CMAKE_BINARY_DIR}/window_headers.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to carry the precompiled window headers.\n")
-  add_library(window_headers OBJECT ${source})
-  set_target_properties(window_headers PROPERTIES AUTOMOC OFF)
-  target_link_libraries(window_headers PRIVATE Qt6::Widgets)
-  target_precompile_headers(window_headers PRIVATE ${ARGN})
+# The headers nearly every source of a kind includes, precompiled once in the object library
+# `name` with the include paths and definitions its LIBS give; the libraries or test executables
+# of that kind reuse it.
+function(quantello_shared_headers name)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to carry the precompiled headers.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
 endfunction()
 
 # Library sources are compiled several to a unit as well: each source spends most of its compile
@@ -83,17 +85,10 @@ endfunction()
 set(QUANTELLO_TEST_OPTIONS -O0 -Wno-subobject-linkage)
 set(QUANTELLO_TEST_BATCH 8 CACHE STRING "Test sources compiled together in one unit")
 
-# The headers nearly every test source includes, precompiled once in the object library `name`
-# with the include paths and definitions its LIBS give; test executables of that kind reuse it.
+# The headers nearly every test source includes, compiled like the test code.
 function(quantello_test_headers name)
-  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
-  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Only here to carry the precompiled test headers.\n")
-  add_library(${name} OBJECT ${source})
-  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  quantello_shared_headers(${name} ${ARGN})
   target_compile_options(${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
-  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
 endfunction()
 
 # One test executable per library folder under tests/, discovered by ctest. Every test runs
