@@ -132,25 +132,22 @@ DriveRow readDriveRow(const dao::Recordset& rows) {
     return driveFrom(RecordsetRow<kDriveColumns>(rows, kDriveNames));
 }
 
-std::vector<MotorRow> readMotorRows(dao::Database& db, const std::string& sql,
-                                    const std::vector<dao::Value>& params) {
+std::vector<MotorRow> readMotorRows(dao::Query& query, const std::vector<dao::Value>& params) {
     std::vector<MotorRow> motors;
-    auto query = db.prepare(sql);
-    query->start(params);
-    const QueryRow<kMotorColumns> row(*query, kMotorNames);
-    while (query->next()) motors.push_back(motorFrom(row));
+    query.start(params);
+    const QueryRow<kMotorColumns> row(query, kMotorNames);
+    while (query.next()) motors.push_back(motorFrom(row));
     return motors;
 }
 
-std::vector<std::pair<int, DriveRow>> readDriveRows(dao::Database& db, const std::string& sql,
+std::vector<std::pair<int, DriveRow>> readDriveRows(dao::Query& query,
                                                     const std::vector<dao::Value>& params) {
     std::vector<std::pair<int, DriveRow>> drives;
-    auto query = db.prepare(sql);
-    query->start(params);
-    const QueryRow<kDriveColumns> row(*query, kDriveNames);
-    const int motorId = query->columnIndex("MotorID");
-    while (query->next())
-        drives.emplace_back(catalog_rows::idOrZero(*query, motorId), driveFrom(row));
+    query.start(params);
+    const QueryRow<kDriveColumns> row(query, kDriveNames);
+    const int motorId = query.columnIndex("MotorID");
+    while (query.next())
+        drives.emplace_back(catalog_rows::idOrZero(query, motorId), driveFrom(row));
     return drives;
 }
 

@@ -30,11 +30,10 @@ struct MotorRow {
 MotorRow readMotorRow(const dao::Recordset& rows);
 // The current row of a Drives recordset.
 DriveRow readDriveRow(const dao::Recordset& rows);
-// Every row of a query over MotorData, read with one prepared statement.
-std::vector<MotorRow> readMotorRows(dao::Database& db, const std::string& sql,
-                                    const std::vector<dao::Value>& params);
-// Every row of a query over Drives with the ID of its motor, read with one prepared statement.
-std::vector<std::pair<int, DriveRow>> readDriveRows(dao::Database& db, const std::string& sql,
+// Every row of a prepared query over MotorData, run with the values bound.
+std::vector<MotorRow> readMotorRows(dao::Query& query, const std::vector<dao::Value>& params);
+// Every row of a prepared query over Drives with the ID of its motor, run with the values bound.
+std::vector<std::pair<int, DriveRow>> readDriveRows(dao::Query& query,
                                                     const std::vector<dao::Value>& params);
 // The drive that stands for a motor without drive rows: "-", ID 0, the motor's own torques.
 DriveRow ownTorquesDrive(const MotorRow& motor);

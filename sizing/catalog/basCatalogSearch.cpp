@@ -73,10 +73,42 @@ constexpr const char* kFamilyCurves =
     "SELECT * FROM MotorPerformance WHERE MotorID IN (SELECT ID FROM MotorData WHERE "
     "Manufacturer = ? AND MotorFamily = ?) ORDER BY MotorID, DriveID, Speed, rowid";
 
+// The statements that read a family, prepared on the first family of a search's catalog and run
+// again for every other: a catalog of many small families spent as long preparing them as the
+// engine spent on the families' motors. The search's last call lets them go, and the catalog
+// with them.
+class FamilyStatements {
+  public:
+    // Starts afresh when the catalog is another than the one they were prepared on.
+    void use(const std::shared_ptr<dao::Database>& db) {
+        if (db == db_) return;
+        release();
+        db_ = db;
+    }
+    void release() { *this = FamilyStatements(); }
+    dao::Query& motors() { return prepared(motors_, kFamilyMotors); }
+    dao::Query& drives() { return prepared(drives_, kFamilyDrives); }
+    dao::Query& curves() { return prepared(curves_, kFamilyCurves); }
+
+  private:
+    dao::Query& prepared(std::unique_ptr<dao::Query>& statement, const char* sql) {
+        if (!statement) statement = db_->prepare(sql);
+        return *statement;
+    }
+
+    // Finalized before the catalog is let go.
+    std::unique_ptr<dao::Query> motors_;
+    std::unique_ptr<dao::Query> drives_;
+    std::unique_ptr<dao::Query> curves_;
+    std::shared_ptr<dao::Database> db_;
+};
+
+FamilyStatements familyStatements;
+
 // The drives of every motor of the family, each motor's in name order.
-std::map<int, std::vector<DriveRow>> readDrives(dao::Database& db, int manufacturer, int family) {
+std::map<int, std::vector<DriveRow>> readDrives(int manufacturer, int family) {
     std::map<int, std::vector<DriveRow>> drives;
-    for (auto& [motor, drive] : readDriveRows(db, kFamilyDrives, {manufacturer, family}))
+    for (auto& [motor, drive] : readDriveRows(familyStatements.drives(), {manufacturer, family}))
         drives[motor].push_back(std::move(drive));
     return drives;
 }
@@ -95,9 +127,9 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
         const catalog_access::FamilyRow ids =
             catalog_access::resolveFamily(db, manufacturer, family);
         result.motorTypeId = ids.motorTypeId;
-        result.motors = readMotorRows(db, kFamilyMotors, {ids.manufacturerId, ids.id});
+        result.motors = readMotorRows(familyStatements.motors(), {ids.manufacturerId, ids.id});
         if (result.motors.empty()) return result;
-        std::map<int, std::vector<DriveRow>> drives = readDrives(db, ids.manufacturerId, ids.id);
+        std::map<int, std::vector<DriveRow>> drives = readDrives(ids.manufacturerId, ids.id);
         for (MotorRow& motor : result.motors)
             motor.drives = std::move(drives[motor.values.MotorID]);
         std::erase_if(result.motors, [&](const MotorRow& motor) {
@@ -106,7 +138,8 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
             return true;
         });
         // Curves that cannot be read would pass the family's motors untested.
-        if (readPerformanceRows(db, kFamilyCurves, {ids.manufacturerId, ids.id}, result.curves) ==
+        const auto curves = []() -> dao::Query& { return familyStatements.curves(); };
+        if (readPerformanceRows(db, curves, {ids.manufacturerId, ids.id}, result.curves) ==
             ReadStatus::Unreadable) {
             result.motors.clear();
             result.status = ReadStatus::Unreadable;
@@ -342,11 +375,20 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     // The catalog stays open for the whole call, whatever happens to the lists meanwhile.
     const std::shared_ptr<dao::Database> db =
         catalog_access::findCatalogShared(request.triple.database, aNames, aDatabases);
+    // The statements go with the search's last call, or with a call that does not end.
+    struct StatementsKept {
+        bool kept = false;
+        ~StatementsKept() {
+            if (!kept) familyStatements.release();
+        }
+    } statements;
     FamilyRows family;
-    if (db)
+    if (db) {
+        familyStatements.use(db);
         family = readFamily(*db, request.triple.manufacturer, request.triple.family);
-    else
+    } else {
         family.status = ReadStatus::NotOpen;
+    }
     result.status = family.status;
     if (!request.append) passedOver.clear();
     notePassedOver(request.triple.database, family.implausible);
@@ -361,5 +403,6 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
         reportPassedOver();
     }
     result.count = foundMotorCount(aList);
+    statements.kept = !result.final;
     return result;
 }

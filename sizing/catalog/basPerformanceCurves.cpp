@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 #include "common/CatalogAccess.h"
 #include "common/CatalogRows.h"
@@ -127,12 +128,23 @@ PerformanceRows readPerformanceRows(dao::Database& db, const std::string& sql,
 ReadStatus readPerformanceRows(dao::Database& db, const std::string& sql,
                                const std::vector<dao::Value>& params,
                                std::vector<PerformanceRow>& rows) {
+    std::unique_ptr<dao::Query> query;
+    const auto prepared = [&]() -> dao::Query& {
+        query = db.prepare(sql);
+        return *query;
+    };
+    return readPerformanceRows(db, prepared, params, rows);
+}
+
+ReadStatus readPerformanceRows(dao::Database& db, const std::function<dao::Query&()>& statement,
+                               const std::vector<dao::Value>& params,
+                               std::vector<PerformanceRow>& rows) {
     rows.clear();
     try {
-        auto query = db.prepare(sql);
-        query->start(params);
-        const PointColumns columns(*query);
-        while (query->next()) rows.push_back(readRow(*query, columns));
+        dao::Query& query = statement();
+        query.start(params);
+        const PointColumns columns(query);
+        while (query.next()) rows.push_back(readRow(query, columns));
     } catch (const dao::DbError&) {
         rows.clear();
         if (!curvesPredateCatalog(db)) return ReadStatus::Unreadable;

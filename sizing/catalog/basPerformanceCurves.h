@@ -5,6 +5,7 @@
 // list of points in ascending speed, size() of them; all its points are in the units of its first
 // point.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,6 +52,11 @@ PerformanceRows readPerformanceRows(dao::Database& db, const std::string& sql,
                                     const std::vector<dao::Value>& params);
 // The same into `rows`, whose storage is reused; returns whether the query could run.
 ReadStatus readPerformanceRows(dao::Database& db, const std::string& sql,
+                               const std::vector<dao::Value>& params,
+                               std::vector<PerformanceRow>& rows);
+// The same with a statement of the caller's, which `statement` gives (preparing it when it is
+// first asked for); a statement that cannot be prepared counts as a query that cannot run.
+ReadStatus readPerformanceRows(dao::Database& db, const std::function<dao::Query&()>& statement,
                                const std::vector<dao::Value>& params,
                                std::vector<PerformanceRow>& rows);
 

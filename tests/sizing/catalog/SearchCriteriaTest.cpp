@@ -272,6 +272,27 @@ TEST_F(SearchCriteria, AnEmptyFamilyAddsNothingButTheListIsStillRated) {
     EXPECT_EQ(otherResult.status, ReadStatus::NotOpen);
 }
 
+TEST_F(SearchCriteria, ASearchHoldsItsCatalogOnlyUntilItsLastCall) {
+    const long listed = gaUserDbs[0].use_count();
+    FoundMotorList list;
+    mnFctSearchCatalog(call("Servo", false), gaUserDbNames, gaUserDbs, list);
+    EXPECT_EQ(gaUserDbs[0].use_count(), listed + 1);  // its statements wait for the next family
+    CatalogSearchRequest last = call("Stepper", false);
+    last.append = true;
+    last.final = true;
+    mnFctSearchCatalog(last, gaUserDbNames, gaUserDbs, list);
+    EXPECT_EQ(gaUserDbs[0].use_count(), listed);
+    EXPECT_EQ(foundMotorCount(list), 13);  // both families read with the same statements
+    // A search whose catalog is closed and opened again reads the new file, not the old one.
+    openCatalogs({"Criteria.UDB"});
+    FoundMotorList again;
+    CatalogSearchRequest first = call("Stepper", false);
+    first.final = true;
+    mnFctSearchCatalog(first, gaUserDbNames, gaUserDbs, again);
+    EXPECT_EQ(foundMotorCount(again), 1);
+    EXPECT_EQ(gaUserDbs[0].use_count(), listed);
+}
+
 TEST_F(SearchCriteria, LengthAndFlangeLimitsPassMotorsOfUnknownSize) {
     FoundMotorList list;
     CatalogSearchRequest request = call("Servo", true);
