@@ -93,9 +93,9 @@ endfunction()
 
 # One test executable per library folder under tests/, discovered by ctest. Every test runs
 # headless and finds the built program folder through QUANTELLO_BIN_DIR. Window tests (those
-# linking test_support_ui) share the window test headers and run one process per test; the
-# logic tests share the logic test headers, and their program runs once per ctest run for all
-# its tests (tests/support/batch), each test still run, named and reported by ctest.
+# linking test_support_ui) share the window test headers, the logic tests the logic test headers.
+# A test program runs once per ctest run for all its tests (tests/support/batch), each test still
+# run, named and reported by ctest.
 function(quantello_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -109,25 +109,26 @@ function(quantello_test name)
   target_compile_options(test_${name} PRIVATE ${QUANTELLO_TEST_OPTIONS})
   if("test_support_ui" IN_LIST ARG_LIBS)
     target_precompile_headers(test_${name} REUSE_FROM test_headers_ui)
+    set(kind window)
   else()
     target_precompile_headers(test_${name} REUSE_FROM test_headers)
     target_link_libraries(test_${name} PRIVATE test_main)
-    # ctest's tests run through the batch runner (the executor gtest_discover_tests puts before
-    # each test's command).
-    set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
-      "$<TARGET_FILE:run_test_batch>;--results=${CMAKE_CURRENT_BINARY_DIR}/results")
-    add_dependencies(test_${name} run_test_batch)
+    set(kind logic)
   endif()
-  add_dependencies(test_${name} program_data)
+  # ctest's tests run through the batch runner (the executor gtest_discover_tests puts before
+  # each test's command).
+  set_target_properties(test_${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "$<TARGET_FILE:run_test_batch>;--results=${CMAKE_CURRENT_BINARY_DIR}/results")
+  add_dependencies(test_${name} run_test_batch program_data)
   # Each test carries its program's name as a label: `ctest -L test_sizing_engine` runs them all.
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS test_${name}
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUANTELLO_BIN_DIR=${QUANTELLO_BIN_DIR}")
-  # Read by ctest after the discovered tests: spreads them over the run (TestOrder.cmake).
+  # Read by ctest after the discovered tests: the order they start in (TestOrder.cmake).
   set(order ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_order.cmake)
   file(CONFIGURE OUTPUT ${order} CONTENT
-    "include(${PROJECT_SOURCE_DIR}/cmake/TestOrder.cmake)\nquantello_spread_tests(test_${name}_TESTS)\n")
+    "include(${PROJECT_SOURCE_DIR}/cmake/TestOrder.cmake)\nquantello_order_tests(test_${name}_TESTS ${kind})\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${order})
 endfunction()
 

@@ -1,17 +1,30 @@
 # Read by ctest, not by the build.
 #
 # ctest starts the tests in descending order of their cost; where no cost is known, as in a new
-# build folder, in the order they were added, one program after another. Starting a test costs
-# ctest a few milliseconds of its own, one test after another, which is as long as a logic test
-# runs, while a window test keeps a processor busy for up to a second or two. Run program by
-# program, the logic tests left the processors idle while ctest started them one by one. Given
-# costs that fall evenly from its first test to its last, each program's tests are spread over
-# the whole run, so ctest starts the short tests while the long ones work.
-function(quantello_spread_tests list)
+# build folder, in the order they were added, one program after another. The first test ctest
+# starts of a program runs the whole program once (tests/support/batch); its other tests then
+# only report their results, and one that comes while the whole run still works waits for it.
+# ctest itself spends a few milliseconds starting each test, one after another. So the first test
+# of every program starts first, window programs (whose runs take longest) before logic ones;
+# then the logic programs' other tests, each program's spread over that part of the run; then the
+# window programs' others, by which time their runs are over.
+#   kind: window or logic
+function(quantello_order_tests list kind)
   list(LENGTH ${list} count)
+  if(kind STREQUAL "window")
+    set(first 3000000)
+    set(others 0)
+  else()
+    set(first 2000000)
+    set(others 1000000)
+  endif()
   set(index 0)
   foreach(test IN LISTS ${list})
-    math(EXPR cost "1000000 - ${index} * 1000000 / ${count}")
+    if(index EQUAL 0)
+      set(cost ${first})
+    else()
+      math(EXPR cost "${others} + 999999 - ${index} * 999999 / ${count}")
+    endif()
     set_tests_properties("${test}" PROPERTIES COST ${cost})
     math(EXPR index "${index} + 1")
   endforeach()

@@ -8,8 +8,9 @@
 // --gtest_also_run_disabled_tests`. The first such call of a ctest run runs the whole program
 // with QUANTELLO_TEST_RESULTS set to a folder of that run; every call then prints its test's
 // output from there and passes or fails as the test did. A test without a result (its program
-// ended in the middle of it, or it did not run) runs alone, as do all other calls (the test
-// list, a call outside ctest).
+// ended in the middle of it, or it did not run) runs alone, as do all tests of a ctest run that
+// picks its tests by name (`ctest -R <name>`) and all other calls (the test list, a call outside
+// ctest).
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,6 +29,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/TestResultFiles.h"
 
@@ -74,34 +77,65 @@ std::string ctestRun() {
     return std::to_string(parent) + "-" + field;
 }
 
-// Runs the whole program once with its output in the folder; true when it could be started.
-bool runWhole(const std::string& program, const fs::path& results) {
+// How the ctest run picks its tests. By name (or number, or as the ones that failed last) it asks
+// for a few tests of a program, each of which runs sooner alone than the whole program does. By
+// label it asks for all tests of one program or a few, which run sooner in several processes
+// side by side; run whole, the other programs keep the processors busy.
+enum class Selection { All, ByLabel, ByName };
+
+Selection ctestSelection() {
+    std::ifstream file("/proc/" + std::to_string(::getppid()) + "/cmdline", std::ios::binary);
+    Selection selection = Selection::All;
+    std::string argument;
+    while (std::getline(file, argument, '\0')) {
+        for (std::string_view option : {"-R", "--tests-regex", "-E", "--exclude-regex", "-I",
+                                        "--tests-information", "--rerun-failed"})
+            if (argument.starts_with(option)) return Selection::ByName;
+        if (argument == "-L" || argument.starts_with("--label-regex"))
+            selection = Selection::ByLabel;
+    }
+    return selection;
+}
+
+// Starts one share of the program's tests (GoogleTest's sharding) with its output in the
+// folder; the process, or -1.
+pid_t startShard(const std::string& program, const fs::path& results, int shard, int shards) {
     const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        // A batch whose caller was stopped (a ctest time-out) stops with it.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::setenv(testing_support::kTestResultsVariable, results.c_str(), 1);
-        const int output =
-            ::open((results / "output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (output >= 0) {
-            ::dup2(output, STDOUT_FILENO);
-            ::dup2(output, STDERR_FILENO);
-            ::close(output);
+    if (child != 0) return child;
+    // A batch whose caller was stopped (a ctest time-out) stops with it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::setenv(testing_support::kTestResultsVariable, results.c_str(), 1);
+    ::setenv("GTEST_TOTAL_SHARDS", std::to_string(shards).c_str(), 1);
+    ::setenv("GTEST_SHARD_INDEX", std::to_string(shard).c_str(), 1);
+    const std::string name = "output-" + std::to_string(shard) + ".txt";
+    const int output = ::open((results / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output >= 0) {
+        ::dup2(output, STDOUT_FILENO);
+        ::dup2(output, STDERR_FILENO);
+        ::close(output);
+    }
+    char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    ::execv(program.c_str(), arguments);
+    std::_Exit(127);
+}
+
+// Runs the whole program once as that many processes, its output in the folder. A share that
+// cannot be started leaves its tests without results, so they run alone.
+void runWhole(const std::string& program, const fs::path& results, int shares) {
+    std::vector<pid_t> shards;
+    for (int shard = 0; shard < shares; ++shard)
+        if (const pid_t child = startShard(program, results, shard, shares); child > 0)
+            shards.push_back(child);
+    for (const pid_t child : shards) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-        ::execv(program.c_str(), arguments);
-        std::_Exit(127);
     }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return true;
 }
 
 // Makes sure the whole program has run once in this ctest run; the folder of its results.
 fs::path resultsOfThisRun(const fs::path& folder, const std::string& program,
-                          const std::string& run) {
+                          const std::string& run, int shares) {
     const fs::path programFolder = folder / fs::path(program).filename();
     std::error_code error;
     fs::create_directories(programFolder, error);
@@ -113,7 +147,7 @@ fs::path resultsOfThisRun(const fs::path& folder, const std::string& program,
     if (!fs::exists(results, error)) {
         for (const auto& entry : fs::directory_iterator(programFolder, error))
             if (entry.is_directory()) fs::remove_all(entry.path(), error);
-        if (fs::create_directory(results, error)) runWhole(program, results);
+        if (fs::create_directory(results, error)) runWhole(program, results, shares);
     }
     if (lock >= 0) ::close(lock);
     return results;
@@ -129,10 +163,14 @@ int main(int argc, char** argv) {
     const fs::path folder(std::string_view(argv[1]).substr(kResultsOption.size()));
     char** program = argv + 2;
     const std::optional<std::string> test = singleTest(argc - 2, program);
-    const std::string run = test ? ctestRun() : std::string();
+    const Selection selection = test ? ctestSelection() : Selection::ByName;
+    const std::string run = selection != Selection::ByName ? ctestRun() : std::string();
     if (!test || run.empty()) runAlone(program);
 
-    const fs::path results = resultsOfThisRun(folder, program[0], run);
+    // Four processes took a program's run by label from 22 s to 8 s; running everything, the
+    // other programs keep the processors busy and more processes only cost their starts.
+    const int shares = selection == Selection::ByLabel ? 4 : 1;
+    const fs::path results = resultsOfThisRun(folder, program[0], run, shares);
     const std::string stem = (results / testing_support::resultFileStem(*test)).string();
     for (const char* ending : {testing_support::kPassedEnding, testing_support::kFailedEnding,
                                testing_support::kSkippedEnding}) {
@@ -152,7 +190,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         std::cout << "[  FAILED  ] " << *test << "\n"
-                  << "It ran with the other tests of its program, one after another in one "
+                  << "It ran with other tests of its program, one after another in one "
                      "process; alone it runs as\n  "
                   << program[0] << " --gtest_filter=" << *test << "\n";
         return 1;
