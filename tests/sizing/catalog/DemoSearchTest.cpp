@@ -39,9 +39,7 @@ TEST_P(DemoSearch, FileCarriesTheOptimumOfTheSampleCatalog) {
 
     MotorSearchRequest request;
     request.axis = axis;
-    request.triples = catalog_testing::accessTriples(
-        {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
-        {15, 17, 18});
+    request.triples = catalog_testing::sampleCatalogTriples();
     ASSERT_EQ(request.triples.size(), 8u);
     const MotorSearchResult run = catalog_testing::autoSelect(request);
     ASSERT_GE(run.optimum, 0);

@@ -27,6 +27,12 @@ std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufact
     return ::accessTriples(access);
 }
 
+std::vector<SearchTriple> sampleCatalogTriples() {
+    return accessTriples(
+        {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
+        {15, 17, 18});
+}
+
 MotorSearchResult autoSelect(const MotorSearchRequest& request) {
     MotorSearchResult result = runMotorSearch(request);
     if (result.optimum >= 0)

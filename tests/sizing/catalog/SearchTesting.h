@@ -20,6 +20,9 @@ namespace catalog_testing {
 // holds it; in the order of the collected manufacturer and family lists.
 std::vector<SearchTriple> accessTriples(const std::vector<std::string>& manufacturers,
                                         const std::vector<int>& motorTypes);
+// The widest access methods on the sample catalog: its three manufacturers and every motor type
+// it holds (stepper, direct drive, servo).
+std::vector<SearchTriple> sampleCatalogTriples();
 
 // Plays the selection window's Auto Select: the search run, then the optimum (or the fallback)
 // taken into the axis.

@@ -43,9 +43,7 @@ class PerformanceGraphTest : public CatalogTest {
         openCatalogs({"SampleMotors.UDB"});
         gnUnitSystem = 1;
         EXPECT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
-        triples = catalog_testing::accessTriples(
-            {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
-            {15, 17, 18});
+        triples = catalog_testing::sampleCatalogTriples();
         EXPECT_EQ(displayTorqueUnit(), kUnitNewtonMetre);
         EXPECT_EQ(mnFctFindUnit(kUnitTypeRotaryVelocity, mnFctSelectedUnit(kUnitTypeRotaryVelocity),
                                 "NA"),

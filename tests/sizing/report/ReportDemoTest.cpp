@@ -102,11 +102,7 @@ class ReportDemo : public SampleReportFixture, public ::testing::WithParamInterf
     // The report as the report window builds it, with the selection window's widest access
     // methods (every manufacturer and motor type of the sample catalog).
     std::string report(int axis) {
-        return buildReport(axis, [] {
-            return catalog_testing::accessTriples(
-                {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
-                {15, 17, 18});
-        });
+        return buildReport(axis, catalog_testing::sampleCatalogTriples);
     }
 };
 

@@ -246,9 +246,7 @@ class DemoOverview : public CatalogTest {
         openCatalogs({"SampleMotors.UDB"});
         gnUnitSystem = 1;
         EXPECT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
-        triples = catalog_testing::accessTriples(
-            {"Sample Arcturus Motion", "Sample Borealis Drives", "Sample Corvid Electric"},
-            {15, 17, 18});
+        triples = catalog_testing::sampleCatalogTriples();
     }
     // An axis result in the basic unit of its type.
     static double basic(int index, int unitType) {
