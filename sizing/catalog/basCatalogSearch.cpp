@@ -106,9 +106,10 @@ class FamilyStatements {
 FamilyStatements familyStatements;
 
 // The drives of every motor of the family, each motor's in name order.
-std::map<int, std::vector<DriveRow>> readDrives(int manufacturer, int family) {
+std::map<int, std::vector<DriveRow>> readDrives(FamilyStatements& statements, int manufacturer,
+                                                int family) {
     std::map<int, std::vector<DriveRow>> drives;
-    for (auto& [motor, drive] : readDriveRows(familyStatements.drives(), {manufacturer, family}))
+    for (auto& [motor, drive] : readDriveRows(statements.drives(), {manufacturer, family}))
         drives[motor].push_back(std::move(drive));
     return drives;
 }
@@ -118,8 +119,8 @@ std::map<int, std::vector<DriveRow>> readDrives(int manufacturer, int family) {
 // catalog costs more than reading them.
 std::vector<PerformanceRow> spareCurveRows;
 
-FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
-                      const std::string& family) {
+FamilyRows readFamily(dao::Database& db, FamilyStatements& statements,
+                      const std::string& manufacturer, const std::string& family) {
     FamilyRows result;
     result.curves = std::move(spareCurveRows);
     result.curves.clear();
@@ -127,9 +128,10 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
         const catalog_access::FamilyRow ids =
             catalog_access::resolveFamily(db, manufacturer, family);
         result.motorTypeId = ids.motorTypeId;
-        result.motors = readMotorRows(familyStatements.motors(), {ids.manufacturerId, ids.id});
+        result.motors = readMotorRows(statements.motors(), {ids.manufacturerId, ids.id});
         if (result.motors.empty()) return result;
-        std::map<int, std::vector<DriveRow>> drives = readDrives(ids.manufacturerId, ids.id);
+        std::map<int, std::vector<DriveRow>> drives =
+            readDrives(statements, ids.manufacturerId, ids.id);
         for (MotorRow& motor : result.motors)
             motor.drives = std::move(drives[motor.values.MotorID]);
         std::erase_if(result.motors, [&](const MotorRow& motor) {
@@ -138,7 +140,7 @@ FamilyRows readFamily(dao::Database& db, const std::string& manufacturer,
             return true;
         });
         // Curves that cannot be read would pass the family's motors untested.
-        const auto curves = []() -> dao::Query& { return familyStatements.curves(); };
+        const auto curves = [&]() -> dao::Query& { return statements.curves(); };
         if (readPerformanceRows(db, curves, {ids.manufacturerId, ids.id}, result.curves) ==
             ReadStatus::Unreadable) {
             result.motors.clear();
@@ -385,7 +387,8 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     FamilyRows family;
     if (db) {
         familyStatements.use(db);
-        family = readFamily(*db, request.triple.manufacturer, request.triple.family);
+        family =
+            readFamily(*db, familyStatements, request.triple.manufacturer, request.triple.family);
     } else {
         family.status = ReadStatus::NotOpen;
     }
