@@ -96,6 +96,30 @@ void mSubGetFestoDgeSettings(int nAxisID, tFestoDgeSettings& tSettings) {
     if (axis) tSettings = axis->DgeSettings;
 }
 
+bool axisIncludesMotorInertia(int nAxisID) {
+    const tAxis* axis = findAxis(nAxisID);
+    return axis && axis->ViewChoices.IncludeMotorInertia;
+}
+
+void setAxisIncludesMotorInertia(int nAxisID, bool bInclude) {
+    if (tAxis* axis = findAxis(nAxisID)) axis->ViewChoices.IncludeMotorInertia = bInclude;
+}
+
+bool axisAccessFamilies(int nAxisID, std::vector<tAccessFamily>& aFamilies) {
+    aFamilies.clear();
+    const tAxis* axis = findAxis(nAxisID);
+    if (!axis || !axis->ViewChoices.AccessChosen) return false;
+    aFamilies = axis->ViewChoices.AccessFamilies;
+    return true;
+}
+
+void setAxisAccessFamilies(int nAxisID, const std::vector<tAccessFamily>& aFamilies) {
+    tAxis* axis = findAxis(nAxisID);
+    if (!axis) return;
+    axis->ViewChoices.AccessChosen = true;
+    axis->ViewChoices.AccessFamilies = aFamilies;
+}
+
 int mnFctGetMotorData(int nAxisID, tMotor& tMotorRecord) {
     const tAxis* axis = findAxis(nAxisID);
     if (!axis) return 0;

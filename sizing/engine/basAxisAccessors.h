@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sizing/engine/basAxisRecords.h"
 
@@ -26,6 +27,14 @@ int mnFctGetLoadDataNumber(int nAxisID);
 // leaves the record as it was.
 void mSubSetFestoDgeSettings(int nAxisID, const tFestoDgeSettings& tSettings);
 void mSubGetFestoDgeSettings(int nAxisID, tFestoDgeSettings& tSettings);
+// Whether the axis's step torque graphs count the motor's own inertia (the profile window's
+// "Include Motor Inertia"); True until a window clears it, False for an absent axis.
+bool axisIncludesMotorInertia(int nAxisID);
+void setAxisIncludesMotorInertia(int nAxisID, bool bInclude);
+// The families the axis's selection window searches; False (and no families) while the axis
+// has had no selection window, so that the registered defaults hold.
+bool axisAccessFamilies(int nAxisID, std::vector<tAccessFamily>& aFamilies);
+void setAxisAccessFamilies(int nAxisID, const std::vector<tAccessFamily>& aFamilies);
 
 // The motor's parameter count; when above 0 the record receives the motor. The record stays
 // untouched for an absent axis or a motor without parameters.

@@ -6,9 +6,9 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisRecords.h"
 
-// Deep copies of the axis model. Results, warnings and the FESTO DGE dialog state never travel
-// with a copy: they belong to the slot, not to what the user entered. A parameter count beyond
-// its record's slots arrives as the number of slots.
+// Deep copies of the axis model. Results, warnings, the FESTO DGE dialog state and the windows'
+// view choices never travel with a copy: they belong to the slot, not to what the user entered.
+// A parameter count beyond its record's slots arrives as the number of slots.
 
 // All eight fields.
 void mSubCopyParameter(const tParameter& tSource, tParameter& tTarget);

@@ -119,6 +119,23 @@ struct tFestoDgeSettings {
     int DgeStrokeInputIndex = 0;
 };
 
+// A product family a catalog search visits, by its manufacturer's name.
+struct tAccessFamily {
+    std::string Manufacturer;
+    std::string ProductFamily;
+};
+
+// What the axis's windows chose for how its figures are shown and rated, kept with the axis so
+// that its graphs and report follow them whatever windows are open. Not part of the application
+// file.
+struct tAxisViewChoices {
+    bool IncludeMotorInertia = true;  // the step torque graph counts the motor's own inertia
+    // The families the selection window's access methods search, in their order; while the
+    // axis has had no selection window (AccessChosen false) the registered defaults hold.
+    bool AccessChosen = false;
+    std::vector<tAccessFamily> AccessFamilies;
+};
+
 // One axis of the application; its motor block is the tMotorBlock it derives from.
 struct tAxis : tMotorBlock {
     int AxisID = 0;  // = its window slot number; -1 free slot
@@ -167,4 +184,5 @@ struct tAxis : tMotorBlock {
     std::vector<tAxisWarning> Warnings;
 
     tFestoDgeSettings DgeSettings;  // remembered state of the FESTO DGE actuator dialog
+    tAxisViewChoices ViewChoices;
 };

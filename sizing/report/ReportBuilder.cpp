@@ -290,7 +290,7 @@ void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request
     // The comparison record of the axis motor is refreshed for its performance notes.
     step([&request, axis] {
         const std::vector<SearchTriple> triples =
-            request.compareTriples ? request.compareTriples() : axisMotorTriples(axis);
+            request.compareTriples ? request.compareTriples() : axisAccessTriples(axis);
         compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis));
     });
     step([&writer, axis] { mSubWriteMotorPerformanceSection(writer, axis); });

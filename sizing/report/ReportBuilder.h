@@ -16,7 +16,7 @@ struct ReportBuildRequest {
     std::string sAxisTag;  // the report window's Tag (the axis slot as text)
     std::string sDate;     // the date line's text, mm-dd-yyyy (msFctReportDate)
     // The search triples the axis motor is rated in for the performance notes; without them
-    // those of the axis's own motor (axisMotorTriples), whatever windows are open.
+    // those of the axis's access methods (axisAccessTriples), whatever windows are open.
     std::function<std::vector<SearchTriple>()> compareTriples;
 };
 

@@ -67,8 +67,8 @@ std::vector<AccessRow> accessRows(const tAccessMethods& access) {
     return rows;
 }
 
-std::vector<SearchTriple> buildAccessTriples(const std::vector<AccessRow>& rows) {
-    std::vector<SearchTriple> triples;
+std::vector<tAccessFamily> searchedFamilies(const std::vector<AccessRow>& rows) {
+    std::vector<tAccessFamily> families;
     std::string manufacturer;
     bool checked = false;
     for (const AccessRow& row : rows) {
@@ -76,14 +76,26 @@ std::vector<SearchTriple> buildAccessTriples(const std::vector<AccessRow>& rows)
             manufacturer = row.manufacturer;
             checked = row.manufacturerChecked;
         }
-        if (!checked || row.family.empty() || !row.familyChecked) continue;
-        const int catalog =
-            mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, manufacturer, row.family);
+        if (checked && !row.family.empty() && row.familyChecked)
+            families.push_back({manufacturer, row.family});
+    }
+    return families;
+}
+
+std::vector<SearchTriple> familyTriples(const std::vector<tAccessFamily>& families) {
+    std::vector<SearchTriple> triples;
+    for (const tAccessFamily& family : families) {
+        const int catalog = mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, family.Manufacturer,
+                                                    family.ProductFamily);
         if (catalog >= 0)
-            triples.push_back(
-                {gaUserDbNames[static_cast<std::size_t>(catalog)], manufacturer, row.family});
+            triples.push_back({gaUserDbNames[static_cast<std::size_t>(catalog)],
+                               family.Manufacturer, family.ProductFamily});
     }
     return triples;
+}
+
+std::vector<SearchTriple> buildAccessTriples(const std::vector<AccessRow>& rows) {
+    return familyTriples(searchedFamilies(rows));
 }
 
 std::vector<SearchTriple> accessTriples(const tAccessMethods& access) {
@@ -98,14 +110,17 @@ std::vector<SearchTriple> customisedTriples() {
     return triples;
 }
 
-std::vector<SearchTriple> axisMotorTriples(int nAxisID) {
+void storeAxisAccessRows(int nAxisID, const std::vector<AccessRow>& rows) {
+    setAxisAccessFamilies(nAxisID, searchedFamilies(rows));
+}
+
+std::vector<SearchTriple> axisAccessTriples(int nAxisID) {
     if (gbCustomization) return customisedTriples();
-    const std::string manufacturer = msFctGetMotorManufacturer(nAxisID);
-    const std::string family = msFctGetMotorProductFamily(nAxisID);
-    if (manufacturer.empty() || family.empty()) return {};
-    const int catalog = mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, manufacturer, family);
-    if (catalog < 0) return {};
-    return {{gaUserDbNames[static_cast<std::size_t>(catalog)], manufacturer, family}};
+    std::vector<tAccessFamily> families;
+    if (axisAccessFamilies(nAxisID, families)) return familyTriples(families);
+    tAccessMethods defaults;
+    mSubLoadDefaultAccessMethods(defaults, false);
+    return accessTriples(defaults);
 }
 
 int mnFctAddDatabaseTriples(std::vector<SearchTriple>& triples, const std::string& sDatabase) {

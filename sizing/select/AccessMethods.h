@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sizing/catalog/basCatalogSearch.h"
+#include "sizing/engine/basAxisRecords.h"
 
 // A window's access lists: motor type IDs as text ("10" .. "18") and manufacturer names.
 struct tAccessMethods {
@@ -45,8 +46,12 @@ struct AccessRow {
 // checked when its motor type is chosen; one that is not checked stands alone.
 std::vector<AccessRow> accessRows(const tAccessMethods& access);
 
-// The search triples of the checked families of checked manufacturers, in row order, each
-// searched in the first user catalog holding that manufacturer and family.
+// The checked families of checked manufacturers, in row order.
+std::vector<tAccessFamily> searchedFamilies(const std::vector<AccessRow>& rows);
+// The search triples of the families, each searched in the first user catalog holding its
+// manufacturer and family; a family no catalog holds has none.
+std::vector<SearchTriple> familyTriples(const std::vector<tAccessFamily>& families);
+// The search triples of the checked families of checked manufacturers, in row order.
 std::vector<SearchTriple> buildAccessTriples(const std::vector<AccessRow>& rows);
 
 // The triples the access lists give when no family mark was changed by hand.
@@ -58,7 +63,10 @@ int mnFctAddDatabaseTriples(std::vector<SearchTriple>& triples, const std::strin
 // The triples a customised installation searches: those of its first three registered catalogs.
 std::vector<SearchTriple> customisedTriples();
 
-// The triples the axis's own motor is rated in and its curves read from, whatever a selection
-// window shows: in a customised installation its searched catalogs; otherwise the motor's
-// manufacturer and family in the first user catalog holding them, none when no catalog does.
-std::vector<SearchTriple> axisMotorTriples(int nAxisID);
+// Keeps the families the rows search with the axis, as its access methods.
+void storeAxisAccessRows(int nAxisID, const std::vector<AccessRow>& rows);
+// The search triples of the axis's access methods, which its search, its motor's rating and
+// its performance curves take whatever windows are open: in a customised installation its
+// searched catalogs; otherwise the families its selection window searches, or the registered
+// defaults' while it has had none.
+std::vector<SearchTriple> axisAccessTriples(int nAxisID);

@@ -254,7 +254,7 @@ frmProfile* frmGraphs::profileWindow() const {
     return nullptr;
 }
 
-std::vector<SearchTriple> frmGraphs::searchTriples() const { return axisMotorTriples(slot()); }
+std::vector<SearchTriple> frmGraphs::searchTriples() const { return axisAccessTriples(slot()); }
 
 void frmGraphs::mSubRedrawGraph() {
     if (tools_.performanceGraphSelected()) {

@@ -270,7 +270,11 @@ void frmProfile::buildGraphs() {
     layout->addWidget(vseVelocityGraph, 1);
     layout->addWidget(vseTorqueGraph, 1);
 
-    connect(chkTorque, &QCheckBox::toggled, this, [this] { mSubDisplayTorqueGraph(true); });
+    // The choice is the axis's: its graphs elsewhere and its report follow it.
+    connect(chkTorque, &QCheckBox::toggled, this, [this](bool checked) {
+        setAxisIncludesMotorInertia(axis(), checked);
+        mSubDisplayTorqueGraph(true);
+    });
     connect(chkVelocity, &QCheckBox::toggled, this, [this](bool checked) {
         if (optMotionMode[0]->isChecked()) {
             mSubDisplayVelocityGraph(true);
@@ -350,6 +354,10 @@ void frmProfile::everyActivation() {
     }
     mSubCheckMotionMode();
     vseBrakeOption->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(nAxis));
+    {
+        const QSignalBlocker guard(chkTorque);
+        chkTorque->setChecked(axisIncludesMotorInertia(nAxis));
+    }
     // The graphs read the axis's sizing, which follows the axis by itself.
     redrawGraphs();
     platform::setMousePointer(platform::kPointerDefault);
@@ -572,7 +580,7 @@ void frmProfile::mSubUpdateVelocityGraph(ChartGraph& ctlGraph,
 }
 
 void frmProfile::mSubUpdateTorqueGraph(ChartGraph& ctlGraph, bool bDrawIt) {
-    showGraph(ctlGraph, axisStepTorqueGraphData(axis(), chkTorque->isChecked()), bDrawIt);
+    showGraph(ctlGraph, axisStepTorqueGraphData(axis(), axisIncludesMotorInertia(axis())), bDrawIt);
     if (!bDrawIt) QCoreApplication::processEvents();
 }
 
@@ -609,7 +617,8 @@ void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
 
 void frmProfile::mSubDisplayTorqueGraph(bool bDrawIt) {
     if (jerkLimitationActive_) {
-        showGraph(*grpTorque, axisJerkLimitedTorqueGraphData(axis(), chkTorque->isChecked()),
+        showGraph(*grpTorque,
+                  axisJerkLimitedTorqueGraphData(axis(), axisIncludesMotorInertia(axis())),
                   bDrawIt);
     } else {
         mSubUpdateTorqueGraph(*grpTorque, bDrawIt);

@@ -28,6 +28,7 @@
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
 #include "sizing/engine/ProfileGraphData.h"
+#include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basMotionMode.h"
@@ -362,10 +363,11 @@ std::future<bool> frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::stri
             velocityGraphData(profile, profileVelocityUnitText(axis), profileTimeUnitText(axis)),
             kVelocityColour);
     } else if (nGraphKind == kTorqueGraphPicture) {
-        // The torques the motor delivers, its own inertia included.
+        // The torques the motor delivers: an S-curve's with its own inertia, a step profile's
+        // with it as the axis's "Include Motor Inertia" stands.
         fillProfileGraph(graph,
                          sCurve ? axisJerkLimitedTorqueGraphData(axis, true)
-                                : axisStepTorqueGraphData(axis, true),
+                                : axisStepTorqueGraphData(axis, axisIncludesMotorInertia(axis)),
                          kTorqueColour);
     } else if (nGraphKind == kPerformanceGraphPicture) {
         // With the safety factor, torque over speed and both curves.
@@ -374,7 +376,7 @@ std::future<bool> frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::stri
         options.torqueOverSpeed = true;
         options.continuousCurve = true;
         options.peakCurve = true;
-        fillPerformanceGraph(graph, buildPerformanceGraph(axis, axisMotorTriples(axis), options),
+        fillPerformanceGraph(graph, buildPerformanceGraph(axis, axisAccessTriples(axis), options),
                              -1, true);
         // The legend texts carry the application's figures: a row below the picture would cut
         // them short.

@@ -509,10 +509,7 @@ void frmSelect::laterActivation() {
 // ---- public methods ---------------------------------------------------------------------
 
 std::vector<SearchTriple> frmSelect::mnFctProvideDatabaseList() const {
-    // A customised installation searches its registered catalogs, at most three, each with the
-    // families of its first manufacturer.
-    if (gbCustomization) return customisedTriples();
-    return buildAccessTriples(accessRows_);
+    return axisAccessTriples(slot());
 }
 
 void frmSelect::mSubFillMotorTechnologyCombobox() {
@@ -558,6 +555,8 @@ void frmSelect::mSubUpdateAccessMethods(int nCallingAxis) {
 }
 
 void frmSelect::mSubUpdateAccessMethodsScreen(bool bUpdateMotorTypes) {
+    // A window not activated yet loads both lists and fills its grids at its first activation.
+    if (firstActivation_) return;
     mSubLoadDefaultAccessMethods(access_, !bUpdateMotorTypes);
     mSubCollectUserManufacturers();
     mSubCollectUserFamilies();
@@ -1133,6 +1132,7 @@ void frmSelect::mSubFillMotorTypeGrid() {
 void frmSelect::mSubFillManufacturerGrid() {
     gridFilling_ = true;
     accessRows_ = accessRows(access_);
+    storeAxisAccessRows(slot(), accessRows_);
     vsfManufacturers->clearContents();
     vsfManufacturers->setHorizontalHeaderLabels(headerCaptions(352));
     const int rows = static_cast<int>(accessRows_.size());
@@ -1182,6 +1182,7 @@ void frmSelect::onManufacturerItemChanged(QTableWidgetItem* item) {
             this, [this] { mSubFillManufacturerGrid(); }, Qt::QueuedConnection);
     } else if (item->column() == 1 && row < static_cast<int>(accessRows_.size())) {
         accessRows_[static_cast<std::size_t>(row)].familyChecked = isChecked(item);
+        storeAxisAccessRows(slot(), accessRows_);
     }
     mSubFillVoltageCombobox();
 }

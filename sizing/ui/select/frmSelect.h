@@ -33,7 +33,7 @@ class frmSelect : public AxisWindow {
     explicit frmSelect(QWidget* parent = nullptr);
 
     // The search triples of the access methods: (catalog, manufacturer, family) per checked
-    // family, built afresh from the grids so that they always show what the grids show.
+    // family, as the grids keep them with the axis (axisAccessTriples).
     std::vector<SearchTriple> mnFctProvideDatabaseList() const;
     // Fills the motor technology filter of customised installations.
     void mSubFillMotorTechnologyCombobox();

@@ -122,8 +122,8 @@ TEST_P(ReportDemo, PlainTextCopyMatchesTheGoldenText) {
     EXPECT_EQ(text, golden);
 }
 
-// Built with no window at all, where the report rates the axis's own motor in its catalog
-// whatever a selection window would offer, the text is the golden one.
+// Built with no window at all, where the report rates the axis's motor in the access defaults
+// (no selection window has chosen others), the text is the golden one.
 TEST_P(ReportDemo, WithoutAnyWindowTheTextIsTheGoldenText) {
     const int axis = GetParam();
     ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));

@@ -1,7 +1,8 @@
 #pragma once
 
 // Reports of the sample application's axes built as the report window builds them: the sample
-// catalog open, Metric units, the report colour and font of the shipped settings and a fixed
+// catalog open with the access defaults a first start registers for it (every motor type and
+// manufacturer), Metric units, the report colour and font of the shipped settings and a fixed
 // date, so the text is stable.
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "common/basEnvironment.h"
+#include "common/basUserCatalogLists.h"
+#include "sizing/foundation/basCatalogRegistrations.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
 #include "tests/sizing/catalog/SearchTesting.h"
@@ -18,6 +21,8 @@ class SampleReportFixture : public catalog_testing::CatalogTest {
   protected:
     SampleReportFixture() {
         openCatalogs({"SampleMotors.UDB"});
+        mSubCollectUserManufacturers();
+        mSubSetDefaultRegistrations();
         gnUnitSystem = 1;  // the sample is a Metric application
         gnReportTextColor = 0;
         gnReportFontSize = 10;
@@ -26,10 +31,12 @@ class SampleReportFixture : public catalog_testing::CatalogTest {
     ~SampleReportFixture() override {
         gsAppFile = savedAppFile_;
         gbJerkLimitation = savedJerk_;
+        gaRegisteredMotorTypes = savedMotorTypes_;
+        gaRegisteredManufacturers = savedManufacturers_;
     }
 
-    // The report text of the axis; without compareTriples the builder's default catalogs rate
-    // the selected motor.
+    // The report text of the axis; without compareTriples the axis's access methods (the
+    // defaults, where no selection window chose others) rate the selected motor.
     std::string buildReport(int axis,
                             std::function<std::vector<SearchTriple>()> compareTriples = {}) {
         ReportBuildRequest request;
@@ -47,4 +54,6 @@ class SampleReportFixture : public catalog_testing::CatalogTest {
   private:
     std::string savedAppFile_ = gsAppFile;
     bool savedJerk_ = gbJerkLimitation;
+    std::vector<std::string> savedMotorTypes_ = gaRegisteredMotorTypes;
+    std::vector<std::string> savedManufacturers_ = gaRegisteredManufacturers;
 };
