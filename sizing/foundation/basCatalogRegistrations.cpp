@@ -50,6 +50,11 @@ int mnFctAddCatalogFiles(const std::vector<std::string>& aFiles, bool bAxisOpene
     if (added == 0 || bAxisOpened) return added;
 
     mSubReopenCatalogs();
+    mSubRegisterCatalogManufacturers(aFiles);
+    return added;
+}
+
+void mSubRegisterCatalogManufacturers(const std::vector<std::string>& aFiles) {
     for (const std::string& file : aFiles) {
         std::vector<std::string> manufacturers;
         std::vector<int> ids;
@@ -57,7 +62,6 @@ int mnFctAddCatalogFiles(const std::vector<std::string>& aFiles, bool bAxisOpene
         for (int i = 0; i < read; ++i)
             gaRegisteredManufacturers.push_back(manufacturers[static_cast<std::size_t>(i)]);
     }
-    return added;
 }
 
 int mnFctRemoveCatalogFiles(const std::vector<std::string>& aNames) {

@@ -22,8 +22,14 @@ std::vector<std::string> maFctAvailableCatalogFiles();
 
 // Registers the files in the user list, whatever their kind, and returns how many were added.
 // Before any axis has had its windows in this run the catalogs are reopened at once, and the
-// manufacturers of the catalogs added join the default search scope.
+// manufacturers of the catalogs added join the default search scope; afterwards that waits for
+// the catalogs to be reopened (mSubRegisterCatalogManufacturers).
 int mnFctAddCatalogFiles(const std::vector<std::string>& aFiles, bool bAxisOpened);
+
+// Appends every manufacturer of the open catalogs named to the default search scope, so that a
+// catalog registered to be searched is searched: the access methods loaded from the defaults
+// tick its manufacturers and their families. A name no longer registered adds nothing.
+void mSubRegisterCatalogManufacturers(const std::vector<std::string>& aFiles);
 
 // Takes each name off the list that holds it (the user list first, then the manufacturer and
 // the distributor list) together with its open catalog; returns how many were removed.

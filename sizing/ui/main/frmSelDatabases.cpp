@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/basCatalogLists.h"
 #include "common/basResText.h"
@@ -112,8 +113,13 @@ void frmSelDatabases::mSubFillDatabaseLists() {
 void frmSelDatabases::mSubAddSelectedDatabases() {
     // Before the first axis has its windows, adding reopens the catalogs at once.
     const bool axisOpened = gaSelectFormClosed.size() > 1;
-    if (mnFctAddCatalogFiles(selectedListNames(*lstDatabases[0]), axisOpened) > 0)
-        mSubFillDatabaseLists();
+    const std::vector<std::string> files = selectedListNames(*lstDatabases[0]);
+    if (mnFctAddCatalogFiles(files, axisOpened) == 0) return;
+    for (const std::string& file : files)
+        if (axisOpened &&
+            std::find(addedLater_.begin(), addedLater_.end(), file) == addedLater_.end())
+            addedLater_.push_back(file);
+    mSubFillDatabaseLists();
 }
 
 void frmSelDatabases::mSubRemoveSelectedDatabases() {
@@ -122,6 +128,9 @@ void frmSelDatabases::mSubRemoveSelectedDatabases() {
 
 void frmSelDatabases::cmdDone_Click() {
     mSubReopenCatalogs();
+    // A catalog registered to be searched is searched, as one registered before any axis is.
+    mSubRegisterCatalogManufacturers(addedLater_);
+    addedLater_.clear();
     for (std::size_t slot = 1; slot < gaSelectFormClosed.size(); ++slot) {
         if (gaSelectFormClosed[slot]) continue;
         if (auto* window = qobject_cast<frmSelect*>(
