@@ -284,6 +284,44 @@ TEST_F(Accessors, FestoDgeStateRoundTrips) {
     EXPECT_EQ(d.DgeStrokeInput, "400");
 }
 
+// The windows' view choices: a new axis counts the motor's inertia in its torque graphs (the
+// profile window's box as designed) and has had no selection window; each axis keeps its own,
+// they are no modification of the application and no copy carries them.
+TEST_F(Accessors, ViewChoicesStartAsDesignedAndStayWithTheirAxis) {
+    std::vector<tAccessFamily> families{{"stale", "stale"}};
+    EXPECT_TRUE(axisIncludesMotorInertia(1));
+    EXPECT_FALSE(axisAccessFamilies(1, families));
+    EXPECT_TRUE(families.empty());
+
+    mSubTakeBaseline();
+    setAxisIncludesMotorInertia(1, false);
+    setAxisAccessFamilies(1, {{"Maker", "Servo"}, {"Maker", "Step"}});
+    EXPECT_FALSE(axisIncludesMotorInertia(1));
+    EXPECT_TRUE(axisIncludesMotorInertia(2));
+    ASSERT_TRUE(axisAccessFamilies(1, families));
+    ASSERT_EQ(families.size(), 2u);
+    EXPECT_EQ(families[1].Manufacturer, "Maker");
+    EXPECT_EQ(families[1].ProductFamily, "Step");
+    EXPECT_FALSE(axisAccessFamilies(2, families));
+    EXPECT_EQ(mnFctAxesModified(), 0);
+    std::vector<tAxis> snapshot;
+    mSubCopyAllAxes(snapshot);
+    ASSERT_FALSE(snapshot.empty());
+    EXPECT_TRUE(snapshot[0].ViewChoices.IncludeMotorInertia);
+    EXPECT_FALSE(snapshot[0].ViewChoices.AccessChosen);
+
+    // A window that searches nothing has still chosen: no family, not the defaults.
+    setAxisAccessFamilies(2, {});
+    EXPECT_TRUE(axisAccessFamilies(2, families));
+    EXPECT_TRUE(families.empty());
+
+    // A new axis under a deleted axis's number starts afresh.
+    mSubDeleteAxis(1);
+    mSubAddAxis(1);
+    EXPECT_TRUE(axisIncludesMotorInertia(1));
+    EXPECT_FALSE(axisAccessFamilies(1, families));
+}
+
 TEST_F(Accessors, AbsentAxisGivesNeutralResults) {
     const int absent = 7;
     tParameter p;
@@ -315,7 +353,12 @@ TEST_F(Accessors, AbsentAxisGivesNeutralResults) {
     mSubClearMotorData(absent);
     mSubSetMotorManufacturer(absent, "x");
     mSubSetMotorData(absent, tMotor{}, true);
+    setAxisIncludesMotorInertia(absent, true);
+    setAxisAccessFamilies(absent, {{"Maker", "Servo"}});
     EXPECT_EQ(mnFctAxesModified(), 0);
+    EXPECT_FALSE(axisIncludesMotorInertia(absent));
+    std::vector<tAccessFamily> families;
+    EXPECT_FALSE(axisAccessFamilies(absent, families));
     EXPECT_EQ(mnFctGetClipboardMechanismType(), -1);
     // An index outside the chain of an axis in use behaves the same.
     EXPECT_EQ(mnFctGetMechanismType(1, 0), -1);

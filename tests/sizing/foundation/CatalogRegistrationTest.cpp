@@ -10,6 +10,7 @@
 #include "sizing/foundation/basCatalogRegistrations.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +89,27 @@ TEST_F(CatalogRegistration, AddBeforeAnyAxisReopensAndWidensTheSearchScopeDuplic
     Names expected = sample;
     expected.insert(expected.end(), sample.begin(), sample.end());
     EXPECT_EQ(gaRegisteredManufacturers.size(), expected.size());
+    EXPECT_EQ(gaRegisteredManufacturers, expected);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// Once an axis has its windows, a catalog added joins the search scope when the catalogs have
+// been reopened, as one added before any axis does at once; a name taken off the list again
+// before that adds nothing.
+TEST_F(CatalogRegistration, AddedWhileAxesAreOpenWidensTheSearchScopeOnceReopened) {
+    copySample("Copy.UDB");
+    copySample("Dropped.UDB");
+    testing_support::createDatabase(folder.file("Copy.UDB"),
+                                    "UPDATE ManufacturerInfo SET Name = 'Copy ' || Name;");
+    const Names sample = sampleManufacturers();
+    ASSERT_EQ(sample.size(), 3u);
+    ASSERT_EQ(mnFctAddCatalogFiles({"Copy.UDB", "Dropped.UDB"}, true), 2);
+    EXPECT_TRUE(gaRegisteredManufacturers.empty());
+    ASSERT_EQ(mnFctRemoveCatalogFiles({"Dropped.UDB"}), 1);
+    mSubReopenCatalogs();
+    mSubRegisterCatalogManufacturers({"Copy.UDB", "Dropped.UDB"});
+    Names expected;
+    for (const std::string& name : sample) expected.push_back("Copy " + name);
     EXPECT_EQ(gaRegisteredManufacturers, expected);
     EXPECT_TRUE(messages.shown().empty());
 }

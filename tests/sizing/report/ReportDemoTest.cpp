@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/basEnvironment.h"
+#include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
@@ -29,7 +30,10 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
+#include "sizing/select/AccessMethods.h"
+#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/report/SampleReportFixture.h"
+#include "tests/support/SqlFixture.h"
 
 namespace {
 
@@ -279,5 +283,49 @@ TEST_P(ReportDemo, EveryNumberOfTheGoldenTextIsTheEngines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoAxes, ReportDemo, ::testing::Values(1, 2, 3));
+
+// The line of notes under the heading "Motor Performance :" (the copy ends its lines with CR LF).
+std::string performanceNotesLine(const std::string& text) {
+    const std::string heading = "  " + msFctResText(272) + "\r\n";
+    const std::size_t at = text.find(heading);
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + heading.size();
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+using ReportAccessMethods = SampleReportFixture;
+
+// The report rates the axis motor in the axis's access methods. The X table's CS-60-04 with its
+// peak curve cut to a tenth (0.38 N·m at most, under the 0.687538 N·m the axis needs with the
+// motor at its peak): searched in its family, the notes say that the peak curve fails; with the
+// family's mark taken off in the axis's access methods, the motor is judged from its record
+// without curves, as the selection window's overview then judges it, and meets all requirements.
+TEST_F(ReportAccessMethods, ThePerformanceNotesRateTheMotorInTheFamiliesTheAxisSearches) {
+    testing_support::createDatabase(
+        programFile("SampleMotors.UDB"),
+        "UPDATE MotorPerformance SET Torque = Torque / 10 WHERE PeakCurve <> 0 AND MotorID IN "
+        "(SELECT ID FROM MotorData WHERE ProductKey = 'CS-60-04');");
+    ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
+    ASSERT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+    EXPECT_EQ(performanceNotesLine(buildReport(1)), "  " + msFctResText(428));
+    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
+    EXPECT_TRUE(gaCompareMotor.front().HasPeakCurve);
+
+    tAccessMethods defaults;
+    mSubLoadDefaultAccessMethods(defaults, false);
+    std::vector<AccessRow> rows = accessRows(defaults);
+    int unticked = 0;
+    for (AccessRow& row : rows) {
+        if (row.family != "CS Compact Servo") continue;
+        row.familyChecked = false;
+        ++unticked;
+    }
+    ASSERT_EQ(unticked, 1);
+    storeAxisAccessRows(1, rows);
+    EXPECT_EQ(performanceNotesLine(buildReport(1)), "  " + msFctResText(264));
+    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
+    EXPECT_FALSE(gaCompareMotor.front().HasPeakCurve);
+    EXPECT_FALSE(gaCompareMotor.front().HasRatedCurve);
+}
 
 }  // namespace

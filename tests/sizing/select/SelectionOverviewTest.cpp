@@ -9,6 +9,7 @@
 
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "platform/Files.h"
@@ -108,6 +109,53 @@ TEST_F(AccessMethodsTest, DefaultsAreStoredAndLoadedAsCopies) {
     mSubLoadDefaultAccessMethods(window, false);
     EXPECT_EQ(window.motorTypes, (std::vector<std::string>{"15", "17"}));
 
+    gaRegisteredMotorTypes = typeList;
+    gaRegisteredManufacturers = makerList;
+}
+
+// The triples of "manufacturer/family" in their order.
+std::vector<std::string> tripleNames(const std::vector<SearchTriple>& triples) {
+    std::vector<std::string> names;
+    for (const SearchTriple& t : triples) names.push_back(t.manufacturer + "/" + t.family);
+    return names;
+}
+
+// An axis searches what its selection window keeps with it, whatever windows are open: the
+// registered defaults until a window chose, then the window's families, hand-taken marks
+// included; a customised installation its own scope.
+TEST_F(AccessMethodsTest, AnAxisSearchesWhatItsSelectionWindowKeptOrElseTheDefaults) {
+    const auto typeList = gaRegisteredMotorTypes;
+    const auto makerList = gaRegisteredManufacturers;
+    mSubStoreDefaultAccessMethods({{"18"}, {"Sample Corvid Electric"}});
+    EXPECT_EQ(tripleNames(axisAccessTriples(kAxis)),
+              (std::vector<std::string>{"Sample Corvid Electric/CS Compact Servo"}));
+
+    tAccessMethods window{{"18", "17"}, {"Sample Arcturus Motion", "Sample Corvid Electric"}};
+    std::vector<AccessRow> rows = accessRows(window);
+    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows[4].family, "CS Compact Servo");
+    rows[4].familyChecked = false;
+    storeAxisAccessRows(kAxis, rows);
+    const std::vector<std::string> kept{"Sample Arcturus Motion/AX Servo",
+                                        "Sample Arcturus Motion/AD Torque",
+                                        "Sample Corvid Electric/CD Direct Drive"};
+    EXPECT_EQ(tripleNames(axisAccessTriples(kAxis)), kept);
+    for (const SearchTriple& t : axisAccessTriples(kAxis))
+        EXPECT_EQ(t.database, "SampleMotors.UDB");
+    // New defaults leave the axis's choice alone; an axis without a window takes them.
+    mSubStoreDefaultAccessMethods({{"15"}, {"Sample Borealis Drives"}});
+    EXPECT_EQ(tripleNames(axisAccessTriples(kAxis)), kept);
+    mSubAddAxis(kAxis + 1);
+    EXPECT_TRUE(axisAccessTriples(kAxis + 1).empty());  // Borealis has no stepper family
+    mSubStoreDefaultAccessMethods({{"15"}, {"Sample Arcturus Motion"}});
+    EXPECT_EQ(tripleNames(axisAccessTriples(kAxis + 1)),
+              (std::vector<std::string>{"Sample Arcturus Motion/AS Step"}));
+
+    const bool customised = gbCustomization;
+    gbCustomization = true;
+    EXPECT_EQ(tripleNames(axisAccessTriples(kAxis)), tripleNames(customisedTriples()));
+    EXPECT_EQ(axisAccessTriples(kAxis).size(), 3u);
+    gbCustomization = customised;
     gaRegisteredMotorTypes = typeList;
     gaRegisteredManufacturers = makerList;
 }
