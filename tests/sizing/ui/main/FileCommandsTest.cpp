@@ -468,6 +468,67 @@ TEST_F(Registration, DoneReopensTheCatalogsAndRefreshesEverySelectionWindow) {
     }
 }
 
+// A catalog added while the sample's axes are open is searched as one registered before them:
+// at Done its makers stand ticked in every axis's Access Methods with their families ticked by
+// the axis's motor types, and Auto Select on the X table lists its motors without a box ticked
+// by hand.
+TEST_F(Registration, ACatalogAddedWhileAxesAreOpenIsSearchedByAutoSelect) {
+    queueOpenFirstRecentFile();
+    start();
+    addExtraCatalog();
+    testing_support::createDatabase(folder.file("Extra.UDB"),
+                                    "UPDATE ManufacturerInfo SET Name = 'Added ' || Name");
+    dialogs.queue([](QDialog& dialog) {
+        pickNamed(dialog, "lstDatabases_0", "Extra.UDB");
+        child<QPushButton>(dialog, "cmdCommand_2")->click();
+        child<QPushButton>(dialog, "cmdCommand_0")->click();
+    });
+    trigger("mnuFileFunction_8");
+    ASSERT_EQ(gaUserDbNames, (std::vector<std::string>{"SampleMotors.UDB", "Extra.UDB"}));
+    for (int slot = 1; slot <= 3; ++slot) {
+        auto* grid =
+            child<QTableWidget>(*axisWindow(AxisWindowKind::Select, slot), "vsfManufacturers");
+        int makers = 0;
+        int families = 0;
+        bool added = false;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const QTableWidgetItem* maker = grid->item(row, 0);
+            if (maker && !maker->text().trimmed().isEmpty()) {
+                added = maker->text().trimmed().startsWith("Added ");
+                makers += added && maker->checkState() == Qt::Checked ? 1 : 0;
+            }
+            const QTableWidgetItem* family = grid->item(row, 1);
+            if (added && family && !family->text().trimmed().isEmpty())
+                families += family->checkState() == Qt::Checked ? 1 : 0;
+        }
+        // The sample's three makers with their eight families, each of a motor type ticked.
+        EXPECT_EQ(makers, 3) << "axis " << slot;
+        EXPECT_EQ(families, 8) << "axis " << slot;
+    }
+
+    auto* selection = axisWindow(AxisWindowKind::Select, 1);
+    child<QAction>(*selection, "vseAccessCatalog")->trigger();
+    child<QAction>(*selection, "vseToolAutoSelect")->trigger();
+    for (int code : messages.codes()) {
+        EXPECT_TRUE(code < 4005 || code > 4007) << code;
+    }
+    auto* list = child<QTableWidget>(*selection, "vsfMotorList");
+    int fromAdded = 0;
+    int fromSample = 0;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QTableWidgetItem* maker = list->item(row, 2);
+        if (!maker) continue;
+        if (maker->text().startsWith("Added "))
+            ++fromAdded;
+        else if (maker->text().startsWith("Sample "))
+            ++fromSample;
+    }
+    // The added catalog is a renamed copy of the sample: the same motors under both names.
+    EXPECT_GT(fromSample, 0);
+    EXPECT_EQ(fromAdded, fromSample);
+    testing_support::saveScreenshot(*selection, "frmSelect-auto-select-with-an-added-catalog");
+}
+
 TEST_F(Registration, TheCloseBoxKeepsTheListsButReopensNothing) {
     queueOpenFirstRecentFile();
     start();

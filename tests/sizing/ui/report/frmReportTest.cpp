@@ -3,6 +3,7 @@
 // Print goes through the print dialog onto a PDF file, Options and Help open what they name.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -16,7 +17,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -47,10 +52,12 @@
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/report/ReportGraphPages.h"
 #include "sizing/ui/report/frmReport.h"
+#include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/report/RecordingReportTarget.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/RtfReader.h"
+#include "tests/support/SqlFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
 namespace {
@@ -650,6 +657,174 @@ TEST_F(ReportWindowTest, WithoutTheAxissOtherWindowsTheReportIsTheSame) {
                   pictures[i])
             << files[i];
     EXPECT_GE(report->document().pageCount(), 3);
+}
+
+// One pound-inch, the torque unit of the English Engineering units the program starts in:
+// 4.4482216152605 N x 0.0254 m.
+constexpr double kNewtonMetresPerPoundInch = 0.112984829027617;
+
+std::vector<QPointF> firstSet(const ChartGraph& graph) {
+    return graph.sets().empty() ? std::vector<QPointF>{} : graph.sets().front().points;
+}
+
+// Shows an axis window in the main window as a window and makes it the active one, as a click on
+// it does.
+void bringUp(QMdiArea& area, AxisWindow& window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    frame->showNormal();
+    area.setActiveSubWindow(frame);
+    QCoreApplication::processEvents();
+}
+
+// Clicks the check box of a grid cell where the user sees it, at the left of the cell.
+void clickCheckBox(QTableWidget& grid, QTableWidgetItem& item) {
+    grid.scrollToItem(&item);
+    const QRect cell = grid.visualItemRect(&item);
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int box = grid.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &grid);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + margin + box / 2, cell.center().y()));
+}
+
+void clickTab(QTabWidget& tabs, int index) {
+    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(index).center());
+}
+
+// With the S-curve off the report's torque picture counts the motor's inertia exactly when the
+// axis's "Include Motor Inertia" is ticked, as the profile window's torque graph does, and keeps
+// to that choice with the profile window gone. The X table's first segment reaches 3000 rpm in
+// 0.1 s: the load needs 0.596432 N·m there (the report's Peak Torque of the load data), the
+// rotor's 0.29 kg·cm² another 0.29e-4 x (3000 x 2π / 60) / 0.1 = 0.0911062 N·m, 0.687538 N·m in
+// all (the System Data's Peak Torque); in lb·in 5.27887 and 6.08522.
+TEST_F(ReportWindowTest, TheTorquePictureCountsTheMotorInertiaAsTheAxisChose) {
+    bool sCurve = true;
+    mnFctGetJerkLimitation(1, sCurve);
+    ASSERT_FALSE(sCurve);
+    auto* profile = qobject_cast<frmProfile*>(axisWindow(AxisWindowKind::Profile, 1));
+    ASSERT_NE(profile, nullptr);
+    const ChartGraph& shown = *child<ChartGraph>(*profile, "grpTorque");
+    const ChartGraph& picture = *child<ChartGraph>(*report, "grpGraph_1");
+    const auto startsAt = [](const ChartGraph& graph, double newtonMetres) {
+        ASSERT_FALSE(firstSet(graph).empty());
+        const double expected = newtonMetres / kNewtonMetresPerPoundInch;
+        EXPECT_NEAR(firstSet(graph).front().y(), expected, 1e-5 * expected);
+    };
+    click("vseToolShow");
+    startsAt(picture, 0.687538);
+    startsAt(shown, 0.687538);
+
+    bringUp(*find<QMdiArea>("mdiArea"), *profile);
+    auto* box = child<QCheckBox>(*profile, "chkTorque");
+    ASSERT_TRUE(box->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(
+        box, Qt::LeftButton, {},
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(axisIncludesMotorInertia(1));
+    startsAt(shown, 0.596432);
+    EXPECT_TRUE(
+        testing_support::saveScreenshot(*profile, "frmProfile-torque-without-motor-inertia"));
+
+    report->parentWidget()->showMaximized();
+    find<QMdiArea>("mdiArea")->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(report->parentWidget()));
+    click("vseToolShow");
+    startsAt(picture, 0.596432);
+    EXPECT_EQ(firstSet(picture), firstSet(shown));
+    click("LastPage");
+    click("vseToolPrevPage");
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(),
+                                                "frmReport-torque-picture-without-motor-inertia"));
+
+    // The same report with the axis's other windows gone.
+    const std::vector<QPointF> drawn = firstSet(picture);
+    const std::string text = report->reportCopy();
+    const QString file = QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture));
+    const QImage written = QImage(file).convertToFormat(QImage::Format_RGB32);
+    for (AxisWindowKind kind : {AxisWindowKind::Design, AxisWindowKind::Profile,
+                                AxisWindowKind::Select, AxisWindowKind::Graphs})
+        axisWindow(kind, 1)->unload();
+    click("vseToolShow");
+    ASSERT_TRUE(report->mbFctReportShown());
+    EXPECT_EQ(firstSet(picture), drawn);
+    EXPECT_EQ(report->reportCopy(), text);
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), written);
+}
+
+// The motor comparison of the report and the curves of the graphs window take the families the
+// axis's selection window searches. The X table's CS-60-04 with its peak curve cut to a tenth
+// (at most 0.38 N·m, under the 0.687538 N·m the axis needs with it): searched in its family, the
+// overview marks its peak curve, the graphs window draws that curve and the report notes that it
+// fails. With its family's mark taken off in Access Methods the overview judges the motor from
+// its record without curves, the graph draws the flat line of its record (3.8 N·m from 0 to
+// 4000 rpm, 33.6328 lb·in) and the report notes no curve either, also with those windows gone.
+TEST_F(ReportWindowTest, TheCurvesAndTheMotorComparisonTakeTheAxissAccessMethods) {
+    testing_support::createDatabase(
+        folder.file("SampleMotors.UDB"),
+        "UPDATE MotorPerformance SET Torque = Torque / 10 WHERE PeakCurve <> 0 AND MotorID IN "
+        "(SELECT ID FROM MotorData WHERE ProductKey = 'CS-60-04');");
+    ASSERT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+    auto& area = *find<QMdiArea>("mdiArea");
+    auto* selection = qobject_cast<frmSelect*>(axisWindow(AxisWindowKind::Select, 1));
+    auto* graphs = qobject_cast<frmGraphs*>(axisWindow(AxisWindowKind::Graphs, 1));
+    ASSERT_NE(selection, nullptr);
+    ASSERT_NE(graphs, nullptr);
+    const ChartGraph& curves = *child<ChartGraph>(*graphs, "grpGraph_0");
+    const ChartGraph& picture = *child<ChartGraph>(*report, "grpGraph_0");
+    const QLabel& peakMark = *child<QLabel>(*selection, "imgResult_1");
+    const std::string peakNote = msFctResText(428);
+
+    bringUp(area, *selection);
+    EXPECT_FALSE(peakMark.pixmap().isNull());
+    bringUp(area, *graphs);
+    ASSERT_EQ(firstSet(curves).size(), 6u);  // five catalog points and the drop to zero
+    EXPECT_NEAR(firstSet(curves).front().y(), 0.38 / kNewtonMetresPerPoundInch, 1e-9);
+    click("vseToolShow");
+    EXPECT_NE(report->reportCopy().find(peakNote), std::string::npos);
+
+    bringUp(area, *selection);
+    auto& tabs = *child<QTabWidget>(*selection, "tabMain");
+    clickTab(tabs, 1);
+    auto& grid = *child<QTableWidget>(*selection, "vsfManufacturers");
+    QTableWidgetItem* family = nullptr;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        if (grid.item(row, 1) && grid.item(row, 1)->text().trimmed() == "CS Compact Servo")
+            family = grid.item(row, 1);
+    ASSERT_NE(family, nullptr);
+    ASSERT_EQ(family->checkState(), Qt::Checked);
+    clickCheckBox(grid, *family);
+    EXPECT_EQ(family->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(testing_support::saveScreenshot(*selection, "frmSelect-motor-family-unticked"));
+    clickTab(tabs, 0);
+    EXPECT_TRUE(peakMark.pixmap().isNull());
+    EXPECT_TRUE(child<QLabel>(*selection, "imgResult_0")->pixmap().isNull());
+
+    bringUp(area, *graphs);
+    const double peak = 3.8 / kNewtonMetresPerPoundInch;
+    const std::vector<QPointF> flat{{0, peak}, {4000, peak}, {4000, 0}, {4000, 0}};
+    ASSERT_EQ(firstSet(curves).size(), flat.size());
+    for (std::size_t i = 0; i < flat.size(); ++i) {
+        EXPECT_NEAR(firstSet(curves)[i].x(), flat[i].x(), 1e-6) << i;
+        EXPECT_NEAR(firstSet(curves)[i].y(), flat[i].y(), 1e-6) << i;
+    }
+    EXPECT_TRUE(testing_support::saveScreenshot(*graphs, "frmGraphs-motor-family-unticked"));
+
+    report->parentWidget()->showMaximized();
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(report->parentWidget()));
+    click("vseToolShow");
+    const std::string text = report->reportCopy();
+    EXPECT_EQ(text.find(peakNote), std::string::npos);
+    EXPECT_NE(text.find("  " + msFctResText(264)), std::string::npos);
+    EXPECT_EQ(firstSet(picture), firstSet(curves));
+
+    selection->unload();
+    graphs->unload();
+    click("vseToolShow");
+    EXPECT_EQ(report->reportCopy(), text);
+    ASSERT_EQ(firstSet(picture).size(), flat.size());
+    EXPECT_NEAR(firstSet(picture)[1].y(), peak, 1e-6);
 }
 
 TEST_F(ReportWindowTest, APictureThatCannotBeWrittenLeavesItsPlaceEmptyAndTheBuildFailed) {
