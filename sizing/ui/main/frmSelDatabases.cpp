@@ -115,10 +115,11 @@ void frmSelDatabases::mSubAddSelectedDatabases() {
     const bool axisOpened = gaSelectFormClosed.size() > 1;
     const std::vector<std::string> files = selectedListNames(*lstDatabases[0]);
     if (mnFctAddCatalogFiles(files, axisOpened) == 0) return;
-    for (const std::string& file : files)
-        if (axisOpened &&
-            std::find(addedLater_.begin(), addedLater_.end(), file) == addedLater_.end())
-            addedLater_.push_back(file);
+    if (axisOpened) {
+        for (const std::string& file : files)
+            if (std::find(addedLater_.begin(), addedLater_.end(), file) == addedLater_.end())
+                addedLater_.push_back(file);
+    }
     mSubFillDatabaseLists();
 }
 
