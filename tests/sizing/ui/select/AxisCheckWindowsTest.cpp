@@ -130,6 +130,22 @@ TEST_P(AxisCheckWindows, AVelocityStepIsAnErrorOfTheAxis) {
     EXPECT_FALSE(mbFctCheckAxis(1, check));
     EXPECT_EQ(shownText(check), report);
 
+    // The selection window judges the axis's motor against nothing: no verdict, no percentages,
+    // no curve marks, only the motor's names.
+    select->findChild<QAction*>("vseSelectedMotor")->trigger();
+    auto* motors = child<QTableWidget>(*select, "vsfMotorList");
+    ASSERT_NE(motors->item(0, 3), nullptr);
+    EXPECT_EQ(motors->item(0, 3)->text().toStdString(), motor);
+    EXPECT_EQ(motors->item(0, 1)->text(), QString());
+    for (const char* cell : {"lblData_3", "lblData_4", "lblData_5"})
+        EXPECT_EQ(child<QLabel>(*select, cell)->text(), QStringLiteral("-")) << cell;
+    for (const char* cell : {"lblData_6", "lblData_7", "lblData_8", "lblData_11"})
+        EXPECT_EQ(child<QLabel>(*select, cell)->text(), QString()) << cell;
+    for (const char* icon : {"imgResult_0", "imgResult_1"})
+        EXPECT_TRUE(child<QLabel>(*select, icon)->pixmap().isNull()) << icon;
+    EXPECT_TRUE(testing_support::saveScreenshot(
+        *select, std::string("frmSelect-velocity-step-motor-not-judged-") + locale()));
+
     messages.clear();
     autoSelect(select);
     EXPECT_EQ(messages.codes(), (std::vector<int>{2015}));
