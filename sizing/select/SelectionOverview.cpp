@@ -219,8 +219,11 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     c.drive = m.Drive;
     const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
     // An axis that fails its check has no requirements a motor could meet: the motor is not
-    // judged, as no search runs on such an axis.
-    if (!sizing->shaftValuesReady) return c;
+    // judged, as no search runs on such an axis, and no earlier judgement stands for it.
+    if (!sizing->shaftValuesReady) {
+        clearFoundMotors(gaCompareMotor);
+        return c;
+    }
     mSubSaveMotorData(nAxisID);
     const SizingRequirements requirements = sizingRequirements(*sizing);
     const double speed = requirements.speed;
