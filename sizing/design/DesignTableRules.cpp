@@ -134,6 +134,13 @@ int mechanismLookupKind(int nMechanismType, int nSlot) {
     return kLookupNone;
 }
 
+bool productParameter(int nMechanismType, int nSlot) {
+    // Actuator inertia, stroke, pitch/lead, carriage weight, no-load torque, terminal velocity
+    // and maximum input torque of the linear actuator selector's record.
+    static const std::vector<int> actuatorFigures = {0, 1, 2, 5, 6, 8, 9};
+    return nMechanismType == kFestoDgeLinearActuator && contains(actuatorFigures, nSlot);
+}
+
 int loadLookupKind(int nLoadItem, int nSlot) {
     if (nLoadItem == 2 && nSlot == 2) return kLookupDensity;
     if ((nLoadItem == 3 || nLoadItem == 4) && nSlot == 3) return kLookupDensity;

@@ -21,6 +21,12 @@ enum LookupKind {
 
 // The list a mechanism parameter (type code, parameter index) offers.
 int mechanismLookupKind(int nMechanismType, int nSlot);
+// True when the mechanism parameter is a figure of a product placed by its vendor's selector:
+// the catalog's figures of the chosen actuator and the stroke of its ordering code, with the
+// inertia worked out from that stroke. Only the selector changes them, so that they and the
+// product key stay one product; the application's figures (thrust, angle) and the efficiency
+// and friction, which their look-up lists adjust, stay the user's.
+bool productParameter(int nMechanismType, int nSlot);
 // The list a load parameter offers, by the item of the load type combo.
 int loadLookupKind(int nLoadItem, int nSlot);
 

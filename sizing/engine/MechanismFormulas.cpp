@@ -5,6 +5,7 @@
 
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
+#include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basUnitConversion.h"
 
 namespace mechanism_formulas {
@@ -79,6 +80,23 @@ double gearRatio(double driverTeeth, double drivenTeeth, double driverRadius, do
     if (driverTeeth > 0 && drivenTeeth > 0) return drivenTeeth / driverTeeth;
     if (driverRadius > 0 && drivenRadius > 0) return drivenRadius / driverRadius;
     return 0;
+}
+
+const GearRatioEntries* gearRatioEntries(int type) {
+    if (type == kGears) return &kGearsRatioEntries;
+    if (type == kRotaryTableWithGear) return &kGearedTableRatioEntries;
+    return nullptr;
+}
+
+double teethOrDiameterRatio(const tMechanism& m, const GearRatioEntries& entries) {
+    return gearRatio(entered(m, entries.driverTeeth), entered(m, entries.drivenTeeth), radius(m, 0),
+                     radius(m, 5));
+}
+
+bool gearRatioMissing(const tMechanism& m) {
+    const GearRatioEntries* entries = gearRatioEntries(m.Identifier);
+    return entries != nullptr && entered(m, entries->ratio) == 0 &&
+           teethOrDiameterRatio(m, *entries) == 0;
 }
 
 double throughRatio(double inertia, double ratio) {

@@ -60,6 +60,22 @@ double weightOnLeadInertia(double w, double k);
 // Gear ratio from the teeth (driven over driver) or else from the radii; 0 when neither pair is
 // complete.
 double gearRatio(double driverTeeth, double drivenTeeth, double driverRadius, double drivenRadius);
+// Where gears and the rotary table with gear keep the entries their ratio is worked out from:
+// the two tooth counts and the entered ratio (both keep the gear diameters at 0 and 5).
+struct GearRatioEntries {
+    int driverTeeth;
+    int drivenTeeth;
+    int ratio;
+};
+inline constexpr GearRatioEntries kGearsRatioEntries{4, 9, 10};
+inline constexpr GearRatioEntries kGearedTableRatioEntries{4, 10, 11};
+// The entries of a mechanism type whose ratio is worked out from them; nullptr for any other.
+const GearRatioEntries* gearRatioEntries(int type);
+// The ratio a gear pair's teeth give, else its diameters; 0 when neither pair is complete.
+double teethOrDiameterRatio(const tMechanism& m, const GearRatioEntries& entries);
+// True when gears or a rotary table with gear have neither an entered ratio nor complete teeth
+// or diameters: their stage has no ratio to work with. False for every other type.
+bool gearRatioMissing(const tMechanism& m);
 // A load-side inertia seen through a ratio (input turns per output turn); 0 without a ratio.
 double throughRatio(double inertia, double ratio);
 

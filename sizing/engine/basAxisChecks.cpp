@@ -9,6 +9,7 @@
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basLoadData.h"
+#include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
@@ -22,6 +23,7 @@ constexpr int kNoLinearDevice = 166;
 constexpr int kMechanismNumber = 167;
 constexpr int kParametersMissing = 168;
 constexpr int kSetupCorrect = 169;
+constexpr int kSegmentNumber = 194;
 constexpr int kThereAre = 212;
 constexpr int kErrors = 213;
 constexpr int kWarnings = 214;
@@ -81,7 +83,19 @@ std::string mechanismHeading(int index, const tMechanism& mechanism) {
            msFctResText(mechanism.TextID);
 }
 
-// Lists the required entries left at 0, mechanism by mechanism; returns how many.
+// Opens the block of missing entries of one mechanism or segment, behind a blank line when an
+// error stands before it.
+void openMissingBlock(const std::string& heading, int errorsBefore, std::string& text) {
+    if (errorsBefore > 0) text += kLineBreak;
+    text += msFctResText(kParametersMissing) + " " + heading + kLineBreak;
+}
+
+void addMissingEntry(int textID, std::string& text) {
+    text += kParameterIndent + msFctResText(textID) + kLineBreak;
+}
+
+// Lists the missing entries (required ones left at 0, a gear pair's ratio that nothing gives),
+// mechanism by mechanism; returns how many.
 int listMissingParameters(const tAxis& axis, std::string& text) {
     int errors = 0;
     const int mechanisms = countOf(axis.Mechanisms);
@@ -90,17 +104,27 @@ int listMissingParameters(const tAxis& axis, std::string& text) {
         const int parameters = usedCount(mechanism.DataNumber, mechanism.MechanismData.size());
         bool headed = false;
         for (int j = 0; j < parameters; ++j) {
-            const tParameter& parameter = mechanism.MechanismData[static_cast<std::size_t>(j)];
-            if (parameter.Data != 0 || parameter.Status != 0) continue;
-            if (!headed) {
-                if (errors > 0) text += kLineBreak;
-                text += msFctResText(kParametersMissing) + " " + mechanismHeading(i, mechanism) +
-                        kLineBreak;
-                headed = true;
-            }
-            text += kParameterIndent + msFctResText(parameter.TextID) + kLineBreak;
+            if (!mbFctParameterMissing(mechanism, j)) continue;
+            if (!headed) openMissingBlock(mechanismHeading(i, mechanism), errors, text);
+            headed = true;
+            addMissingEntry(mechanism.MechanismData[static_cast<std::size_t>(j)].TextID, text);
             ++errors;
         }
+    }
+    return errors;
+}
+
+// Lists the segments whose velocity changes in no time as segments missing their duration; a
+// step in speed needs an unbounded torque, so no requirement may rest on it. Returns how many.
+int listVelocitySteps(const tAxis& axis, int errorsBefore, std::string& text) {
+    int errors = 0;
+    const int segments = mnFctCountProfileSegments(axis);
+    for (int i = 0; i < segments; ++i) {
+        if (!mbFctSegmentStepsVelocity(axis, i)) continue;
+        openMissingBlock(msFctResText(kSegmentNumber) + std::to_string(i + 1),
+                         errorsBefore + errors, text);
+        addMissingEntry(axis.MotionSegments[static_cast<std::size_t>(i)].Duration.TextID, text);
+        ++errors;
     }
     return errors;
 }
@@ -150,7 +174,8 @@ bool mbFctCheckAxis(int nAxisID, std::string& sReport) {
         sReport = text;
         return false;
     }
-    const int errors = listMissingParameters(*axis, text);
+    int errors = listMissingParameters(*axis, text);
+    errors += listVelocitySteps(*axis, errors, text);
     if (errors == 0) text += msFctResText(kSetupCorrect) + kLineBreak;
     text += countLine(errors, kErrors);
     if (errors > 0) {

@@ -6,8 +6,9 @@
 
 // Whether an axis can be computed at all, and the report the user reads about it: either the
 // errors that stop the calculation (no mechanism or load, insufficient load data, no profile,
-// required mechanism entries missing), or the confirmation that the setup is correct followed by
-// the warnings the calculation raised.
+// required mechanism entries missing, a gear pair without a ratio, a segment whose velocity
+// changes in no time), or the confirmation that the setup is correct followed by the warnings
+// the calculation raised.
 
 // Line break of every report and analysis text.
 inline constexpr const char* kLineBreak = "\r\n";

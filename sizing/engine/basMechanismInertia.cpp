@@ -78,10 +78,8 @@ Model modelOf(int type) {
 
 bool requiredParameterMissing(const tMechanism& m) {
     const int used = usedCount(m.DataNumber, m.MechanismData.size());
-    for (int k = 0; k < used; ++k) {
-        const tParameter& p = m.MechanismData[static_cast<std::size_t>(k)];
-        if (p.Data == 0 && p.Status == 0) return true;
-    }
+    for (int k = 0; k < used; ++k)
+        if (mbFctParameterMissing(m, k)) return true;
     return false;
 }
 
@@ -101,6 +99,16 @@ double mnFctGetMechanismInertia(int nAxisID, int nMechanismIndex) {
     if (!mechanism) return 0;
     const Model model = modelOf(mechanism->Identifier);
     return model ? model(*axis, nMechanismIndex) : 0;
+}
+
+bool mbFctParameterMissing(const tMechanism& tMechanismRecord, int nParameter) {
+    const int used = usedCount(tMechanismRecord.DataNumber, tMechanismRecord.MechanismData.size());
+    if (nParameter < 0 || nParameter >= used) return false;
+    const tParameter& p = tMechanismRecord.MechanismData[static_cast<std::size_t>(nParameter)];
+    if (p.Data == 0 && p.Status == 0) return true;
+    // The ratio of a gear pair is optional while its teeth or diameters give it.
+    const GearRatioEntries* entries = gearRatioEntries(tMechanismRecord.Identifier);
+    return entries != nullptr && nParameter == entries->ratio && gearRatioMissing(tMechanismRecord);
 }
 
 bool mbFctMechanismDataComplete(int nAxisID, int nMechanismIndex) {
@@ -209,8 +217,8 @@ double mnFctGetGearedTableInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
-    double ratio = entered(m, 11);
-    if (ratio == 0) ratio = gearRatio(entered(m, 4), entered(m, 10), r1, r2);
+    double ratio = entered(m, kGearedTableRatioEntries.ratio);
+    if (ratio == 0) ratio = teethOrDiameterRatio(m, kGearedTableRatioEntries);
     const double driven =
         ringPartInertia(r2, radius(m, 6), value(m, 7), density(m, 8), value(m, 9));
     const double driver = solidPartInertia(r1, value(m, 1), density(m, 2), value(m, 3));
@@ -223,10 +231,9 @@ double mnFctGetGearsInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
-    const double ratio =
-        chooseValue(entered(m, 10), gearRatio(entered(m, 4), entered(m, 9), r1, r2),
-                    BandTest::NonZero)
-            .value;
+    const double ratio = chooseValue(entered(m, kGearsRatioEntries.ratio),
+                                     teethOrDiameterRatio(m, kGearsRatioEntries), BandTest::NonZero)
+                             .value;
     const double driven = solidPartInertia(r2, value(m, 6), density(m, 7), value(m, 8));
     const double driver = solidPartInertia(r1, value(m, 1), density(m, 2), value(m, 3));
     return fromChainScale(throughRatio(driven, ratio) / efficiency(m, 11) + driver);

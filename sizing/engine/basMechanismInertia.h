@@ -12,6 +12,9 @@ double mnFctGetMechanismInertia(int nAxisID, int nMechanismIndex);
 // True when the mechanism (index -1: every mechanism) has all its required data; False for an
 // absent axis, True for an index beyond the chain.
 bool mbFctMechanismDataComplete(int nAxisID, int nMechanismIndex);
+// True when the mechanism's parameter (index from 0) is missing: a required entry left at 0, or
+// the ratio of gears or a rotary table with gear that neither it nor the teeth or diameters give.
+bool mbFctParameterMissing(const tMechanism& tMechanismRecord, int nParameter);
 
 // The models, one per type (kg m²).
 double mnFctGetBeltPulleyInertia(const tAxis& tAxisRecord, int nIndex);

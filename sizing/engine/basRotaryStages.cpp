@@ -151,13 +151,12 @@ void mSubCalculateGearsStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
                              bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
     const double eta = efficiency(m, 11);
 
     const double ratio =
-        checkedValue(tAxisRecord, nIndex, bStore, entered(m, 10),
-                     gearRatio(entered(m, 4), entered(m, 9), r1, r2), BandTest::NonZero,
+        checkedValue(tAxisRecord, nIndex, bStore, entered(m, kGearsRatioEntries.ratio),
+                     teethOrDiameterRatio(m, kGearsRatioEntries), BandTest::NonZero,
                      kGearRatioInconsistent, kGearRatioIncomplete);
     const double drivenWeight = checkedValue(
         tAxisRecord, nIndex, bStore, value(m, 8), solidWeight(r2, value(m, 6), density(m, 7)),
@@ -172,7 +171,6 @@ void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, ChainVa
                                          bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double r1 = radius(m, 0);
     const double r2 = radius(m, 5);
     const double r2Hole = radius(m, 6);
     const double eta = efficiency(m, 12);
@@ -180,8 +178,8 @@ void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, ChainVa
     const double diskHole = radius(m, 15);
 
     // An entered ratio is taken as it stands; only a missing one comes from teeth or diameters.
-    double ratio = entered(m, 11);
-    if (ratio == 0) ratio = gearRatio(entered(m, 4), entered(m, 10), r1, r2);
+    double ratio = entered(m, kGearedTableRatioEntries.ratio);
+    if (ratio == 0) ratio = teethOrDiameterRatio(m, kGearedTableRatioEntries);
     warnIf(tAxisRecord, nIndex, bStore, ratio == 0, kGearRatioIncomplete);
     const double drivenWeight =
         checkedValue(tAxisRecord, nIndex, bStore, value(m, 9),

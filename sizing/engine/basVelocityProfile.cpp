@@ -137,6 +137,15 @@ void solvedSegmentsOfRecord(int nAxisID, const tAxis& tAxisRecord, int nSegment,
     writeSolvedSegments(tAxisRecord, all ? 0 : nSegment, count, scale, bBasicUnits, adSolved);
 }
 
+bool mbFctSegmentStepsVelocity(const tAxis& tAxisRecord, int nSegment) {
+    if (findSegment(tAxisRecord, nSegment) == nullptr) return false;
+    // Only whether the velocities differ and the duration is 0 counts: no unit scale changes that.
+    std::vector<double> solved(kSolvedValues, 0.0);
+    writeSolvedSegments(tAxisRecord, nSegment, 1, 1.0, true, solved);
+    const SolvedSegment segment = solvedSegment(solved, 0);
+    return segment.v1 != segment.v0 && segment.duration == 0;
+}
+
 void mSubGetSolvedProfile(const tAxis& tAxisRecord, std::vector<double>& adSolved) {
     const int count = countOf(tAxisRecord.MotionSegments);
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count), 0.0);

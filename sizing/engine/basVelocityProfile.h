@@ -93,6 +93,10 @@ double mnFctKinematics(int nFormula, double x, double y, double z);
 // it falls.
 void mSubSolveSegment(double& dV0, double& dV1, double& dDuration, double& dAcceleration,
                       double& dDistance, bool bKeepSign);
+// True when the segment's velocity changes in no time: solved, its initial and final velocities
+// differ while its duration stays 0, as nothing entered (a duration, acceleration or distance)
+// gives the change a time. Such a step in speed would need an unbounded torque.
+bool mbFctSegmentStepsVelocity(const tAxis& tAxisRecord, int nSegment);
 // Solved values of one segment (at 0 to 4) or, with the index -1, of all segments (segment k at
 // 5k to 5k + 4), exactly five values a segment. In display units unless the basic-units flag is
 // set; with the at-motor flag too, at the motor shaft. An absent axis gives no element.

@@ -214,8 +214,18 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     if (mbFctSearchRunning()) return c;
     tMotor m;
     mnFctGetMotorData(nAxisID, m);
+    c.manufacturer = m.MotorManufacturer;
+    c.productKey = m.MotorProductKey;
+    c.drive = m.Drive;
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    // An axis that fails its check has no requirements a motor could meet: the motor is not
+    // judged, as no search runs on such an axis, and no earlier judgement stands for it.
+    if (!sizing->shaftValuesReady) {
+        clearFoundMotors(gaCompareMotor);
+        return c;
+    }
     mSubSaveMotorData(nAxisID);
-    const SizingRequirements requirements = sizingRequirements(*axisSizing(nAxisID));
+    const SizingRequirements requirements = sizingRequirements(*sizing);
     const double speed = requirements.speed;
     const double inertia = requirements.loadInertia;
     int records = 0;
@@ -255,9 +265,6 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     }
     const bool withMotor = m.MotorParameters[kRotorInertiaSlot].Data != 0;
     storeSizedRequirements(nAxisID, withMotor);
-    c.manufacturer = m.MotorManufacturer;
-    c.productKey = m.MotorProductKey;
-    c.drive = m.Drive;
     // Not judged: no verdict and no percentages, only the motor's names.
     if (c.catalogRead == ReadStatus::Unreadable) return c;
     if (c.evaluated && r.Rating != 0) c.ratingText = msFctFormatValue(r.Rating);

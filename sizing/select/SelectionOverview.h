@@ -85,7 +85,8 @@ struct MotorComparison {
 // Rates the axis motor in the first search triple naming its manufacturer and family whose
 // catalog holds it, else judges it from the axis values, into gaCompareMotor; the axis motor is
 // the same afterwards and its torque requirements stay computed with its motor when it has a
-// rotor inertia. Nothing is done while a catalog search runs (its motor backup is in use).
+// rotor inertia. Nothing is done while a catalog search runs (its motor backup is in use), and
+// the motor of an axis that fails its check is not judged: only its names are given.
 MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple>& aTriples,
                                      bool bBrake);
 

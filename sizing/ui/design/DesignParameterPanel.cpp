@@ -40,6 +40,8 @@ constexpr int kMechanismRowsPrepared = 19;
 constexpr int kLoadRowsPrepared = 5;
 // The motor's brake inertia row (parameter 6).
 constexpr int kBrakeInertiaRow = 7;
+// Grey, as RGB = blue x 65536 + green x 256 + red: a value the user cannot edit here.
+constexpr long kProductFigureColour = 128 + 128 * 256 + 128 * 65536;
 
 DesignWindowLinks& links() {
     static DesignWindowLinks installed;
@@ -225,9 +227,13 @@ void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
     tMechanism mechanism;
     const int count = mnFctGetMechanism(axis_, position, mechanism);
     mSubFormatMechanismTable(std::max(kMechanismRowsPrepared, count));
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         writeParameterRow(vsfMechanism, i + 1, 1,
                           mechanism.MechanismData[static_cast<std::size_t>(i)]);
+        // Grey: a figure of the placed product, which only its selector changes.
+        if (productParameter(mechanism.Identifier, i))
+            vsfMechanism->setTextColor(i + 1, 2, kProductFigureColour);
+    }
     for (int r = 1; r <= vsfMechanism->rowCount(); ++r)
         vsfMechanism->setText(r, 0,
                               mechanismLookupKind(mechanism.Identifier, r - 1) != kLookupNone
@@ -329,6 +335,7 @@ void DesignParameterPanel::connectMechanismGrids() {
                 return request;
             request.units = qs(list).split('|');
         } else {
+            if (productParameter(mnFctGetMechanismType(axis_, position_), row - 1)) return request;
             mechanismFirstKey_ = true;
         }
         editMechanismRow_ = row;

@@ -751,6 +751,8 @@ void frmSelect::autoSelect() {
     if (!mSubSearchMotors()) return;
     const int axis = slot();
     if (!recordIndexValid(optimumMotor_)) {
+        // Motors were listed but each failed a test: no motor matches, as for an empty list.
+        if (foundMotorCount(foundMotors_) > 0) showWarning(386, 2016);
         mSubClearMotorData(axis);
         takeOverIntoDesignWindow();
         mSubSetBottomToolState(foundMotorCount(foundMotors_) < 1 ? 2 : 0);

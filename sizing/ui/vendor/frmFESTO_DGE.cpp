@@ -278,6 +278,10 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     cboStrokeInput->hide();
     txtLoadInput = entryBox("txtLoadInput", "0", 4);
     txtInertia = entryBox("txtInertia", "-", 0);
+    // A result of the chosen actuator, its options, stroke and load: the record takes the
+    // actuator's own share from the same coefficients, so a typed figure would be one that
+    // nothing uses.
+    txtInertia->setReadOnly(true);
     txtThrustForce = entryBox("txtThrustForce", "0", 4);
     txtAngle = entryBox("txtAngle", "0", 4);
     application->addWidget(headed("Stroke Length", txtStrokeInput, "mm", cboStrokeInput));

@@ -67,6 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{kBrake, 5, kLookupDensity}, LookupCase{kGenericMechanism, 0, kLookupNone},
         LookupCase{50, 3, kLookupNone}));
 
+// ---- Figures of a product placed by its selector ----
+
+TEST(ProductParameter, TheSelectedActuatorsCatalogFiguresAndStrokeOnly) {
+    // Slots of the selector's actuator: 0 inertia, 1 stroke, 2 pitch/lead, 3 efficiency,
+    // 4 friction, 5 carriage weight, 6 no-load torque, 7 thrust force, 8 terminal velocity,
+    // 9 maximum input torque, 10 application angle.
+    const bool fixed[] = {true, true, true, false, false, true, true, false, true, true, false};
+    for (int slot = 0; slot < 11; ++slot) {
+        EXPECT_EQ(productParameter(kFestoDgeLinearActuator, slot), fixed[slot]) << slot;
+        // Whatever fixes the row, no look-up list offers a value for it.
+        if (fixed[slot]) {
+            EXPECT_EQ(mechanismLookupKind(kFestoDgeLinearActuator, slot), kLookupNone) << slot;
+        }
+        // The linear actuator entered by hand is the user's throughout.
+        EXPECT_FALSE(productParameter(kLinearActuator, slot)) << slot;
+    }
+    EXPECT_FALSE(productParameter(kFestoDgeLinearActuator, -1));
+    EXPECT_FALSE(productParameter(kFestoDgeLinearActuator, 11));
+    EXPECT_FALSE(productParameter(kServoReducer, 0));
+}
+
 TEST(LoadLookup, DensityOnlyOnTheBodiesThatHaveOne) {
     // Items: 2 solid cylinder (density in row 3), 3 hollow cylinder and 4 solid rectangular
     // (density in row 4); none, weight only and entered inertia have no list.

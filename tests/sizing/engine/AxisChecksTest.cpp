@@ -7,9 +7,11 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
 namespace {
@@ -207,6 +209,192 @@ TEST_F(AxisChecks, LinearProfileWithoutALinearDeviceIsRefused) {
         EXPECT_EQ(solved[i + kColumnInitialVelocity], 0) << "segment " << i / kSolvedValues;
         EXPECT_EQ(solved[i + kColumnFinalVelocity], 0) << "segment " << i / kSolvedValues;
     }
+}
+
+// ---- Velocity changes in no time ----
+
+// A segment as the profile table holds it: what was entered in its five kinematic columns.
+struct SegmentEntries {
+    const char* name;
+    double v0, v1, duration, acceleration, distance;
+    bool steps;  // the velocity changes and nothing gives the change a time
+};
+
+void PrintTo(const SegmentEntries& c, std::ostream* os) { *os << c.name; }
+
+class VelocityStep : public engine_testing::ShippedAxisTest,
+                     public ::testing::WithParamInterface<SegmentEntries> {};
+
+TEST_P(VelocityStep, IsAChangeOfVelocityThatNothingGivesATime) {
+    const SegmentEntries& c = GetParam();
+    rotary_axis::buildRotaryAxis({{c.v0, c.v1, c.duration}});
+    mSubSetSegmentValue(rotary_axis::kAxis, 0, kColumnAcceleration, c.acceleration);
+    mSubSetSegmentValue(rotary_axis::kAxis, 0, kColumnDistance, c.distance);
+    EXPECT_EQ(mbFctSegmentStepsVelocity(*findAxis(rotary_axis::kAxis), 0), c.steps);
+}
+
+// Values in rpm, s, rpm/s and revolutions; the solver's rules give the time where there is one.
+INSTANTIATE_TEST_SUITE_P(
+    SegmentSolver, VelocityStep,
+    ::testing::Values(SegmentEntries{"StartWithoutTime", 0, 100, 0, 0, 0, true},
+                      // The final velocity left at 0 is a stop.
+                      SegmentEntries{"StopWithoutTime", 100, 0, 0, 0, 0, true},
+                      SegmentEntries{"RampWithItsDuration", 0, 100, 2, 0, 0, false},
+                      // t = 100 / 50 = 2 s.
+                      SegmentEntries{"RampWithItsAcceleration", 0, 100, 0, 50, 0, false},
+                      // t = 100 / ((100 - 0) / 2) = 2 s.
+                      SegmentEntries{"RampWithItsDistance", 0, 100, 0, 0, 100, false},
+                      // The distance over a mean velocity of 0 gives no time.
+                      SegmentEntries{"ReversalOverADistance", -100, 100, 0, 0, 5, true},
+                      SegmentEntries{"RunWithoutTime", 100, 100, 0, 0, 0, false},
+                      SegmentEntries{"Dwell", 0, 0, 1, 0, 0, false},
+                      SegmentEntries{"AccelerationAlone", 0, 0, 0, 5, 0, false},
+                      SegmentEntries{"Empty", 0, 0, 0, 0, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AxisChecks, NoSegmentOutsideTheProfileSteps) {
+    EXPECT_FALSE(mbFctSegmentStepsVelocity(*findAxis(kAxis), -1));
+    EXPECT_FALSE(mbFctSegmentStepsVelocity(*findAxis(kAxis), 99));
+}
+
+// The reference axis's profile, from its Quick Setup: segment 1 ramps from 0 to 250 mm/s in
+// 0.2 s, segment 2 runs 0.6 s, segment 3 brakes to 0 in 0.2 s, segment 4 dwells 0.5 s.
+struct StepCase {
+    const char* name;
+    void (*edit)();
+    const char* expected;  // the check's report; nullptr for the report of a correct axis
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class SegmentCheck : public AxisChecks, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(SegmentCheck, AStepInSpeedIsAnErrorNamingItsSegment) {
+    GetParam().edit();
+    const bool correct = GetParam().expected == nullptr;
+    EXPECT_EQ(report(correct), correct ? kCorrectWithoutWarnings : GetParam().expected);
+    // No requirement is built on an axis with errors.
+    const MotorTorqueProfile torques = motorTorqueProfile(kAxis, {});
+    EXPECT_EQ(torques.calculated, correct);
+    EXPECT_EQ(torques.torques.empty(), !correct);
+}
+
+void setSegment(int segment, int column, double value) {
+    mSubSetSegmentValue(kAxis, segment, column, value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReferenceAxis, SegmentCheck,
+    ::testing::Values(StepCase{"RampWithoutItsTime", [] { setSegment(0, kColumnDuration, 0); },
+                               "Parameter(s) missing: Segment No.1\r\n        Duration\r\n"
+                               "\r\nThere are 1 error(s)."},
+                      StepCase{"BrakingWithoutItsTime", [] { setSegment(2, kColumnDuration, 0); },
+                               "Parameter(s) missing: Segment No.3\r\n        Duration\r\n"
+                               "\r\nThere are 1 error(s)."},
+                      // 250 mm/s over 25 mm at a mean of 125 mm/s: 0.2 s, the ramp as before.
+                      StepCase{"RampTimedByItsDistance",
+                               [] {
+                                   setSegment(0, kColumnDuration, 0);
+                                   setSegment(0, kColumnDistance, 25);
+                               },
+                               nullptr},
+                      // A run of no time moves nothing; its velocity does not change.
+                      StepCase{"RunOfNoTime", [] { setSegment(1, kColumnDuration, 0); }, nullptr},
+                      StepCase{"TwoSteps",
+                               [] {
+                                   setSegment(0, kColumnDuration, 0);
+                                   setSegment(2, kColumnDuration, 0);
+                               },
+                               "Parameter(s) missing: Segment No.1\r\n        Duration\r\n"
+                               "\r\nParameter(s) missing: Segment No.3\r\n        Duration\r\n"
+                               "\r\nThere are 2 error(s)."},
+                      // The segments follow the mechanisms, in one count.
+                      StepCase{"StepBehindAMissingEntry",
+                               [] {
+                                   mSubSetMechanismParameterValue(kAxis, axis::kGearboxIndex,
+                                                                  axis::kGearboxRatio, 0);
+                                   setSegment(2, kColumnDuration, 0);
+                               },
+                               "Parameter(s) missing: Mechanism No.1 - Gearbox\r\n        Ratio\r\n"
+                               "\r\nParameter(s) missing: Segment No.3\r\n        Duration\r\n"
+                               "\r\nThere are 2 error(s)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Gear pairs without a ratio ----
+
+// Gears or a rotary table with gear behind the rotary axis's 4:1 gearbox, their gear and disk
+// weights entered so that they raise no warning; the ratio comes from what the case enters.
+struct GearPairCase {
+    const char* name;
+    int type;
+    std::vector<std::pair<int, double>> entries;  // slot, value
+    bool ratioMissing;
+};
+
+void PrintTo(const GearPairCase& c, std::ostream* os) { *os << c.name; }
+
+class GearPairRatio : public engine_testing::ShippedAxisTest,
+                      public ::testing::WithParamInterface<GearPairCase> {};
+
+TEST_P(GearPairRatio, IsMissingWhenNothingEnteredGivesIt) {
+    const GearPairCase& c = GetParam();
+    constexpr int kAxisID = rotary_axis::kAxis;
+    rotary_axis::buildRotaryAxis({{0, 100, 0.5}, {100, 0, 0.5}});
+    mSubAppendMechanism(kAxisID, c.type);
+    const bool table = c.type == kRotaryTableWithGear;
+    // Driver and driven gear weights, and the table's disk weight, in N.
+    mSubSetMechanismParameterValue(kAxisID, 1, 3, 3);
+    mSubSetMechanismParameterValue(kAxisID, 1, table ? 9 : 8, 9);
+    if (table) mSubSetMechanismParameterValue(kAxisID, 1, 18, 10);
+    for (const auto& [slot, value] : c.entries)
+        mSubSetMechanismParameterValue(kAxisID, 1, slot, value);
+
+    tMechanism gears;
+    mnFctGetMechanism(kAxisID, 1, gears);
+    const int ratioSlot = table ? 11 : 10;
+    EXPECT_EQ(mbFctParameterMissing(gears, ratioSlot), c.ratioMissing);
+    // The design window's mark: red cross or green tick.
+    EXPECT_EQ(mbFctMechanismDataComplete(kAxisID, 1), !c.ratioMissing);
+    std::string text;
+    EXPECT_EQ(mbFctCheckAxis(kAxisID, text), !c.ratioMissing);
+    const std::string heading = table ? "Rotary Table w/ Gear" : "Gears";
+    EXPECT_EQ(text, c.ratioMissing ? "Parameter(s) missing: Mechanism No.2 - " + heading +
+                                         "\r\n        Ratio\r\n\r\nThere are 1 error(s)."
+                                   : kCorrectWithoutWarnings);
+}
+
+// Slots: driver diameter 0 and teeth 4; driven diameter 5; driven teeth 9 (gears) or 10
+// (table); ratio 10 (gears) or 11 (table).
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, GearPairRatio,
+    ::testing::Values(
+        GearPairCase{"TableWithNothingEntered", kRotaryTableWithGear, {}, true},
+        GearPairCase{"TableWithItsRatio", kRotaryTableWithGear, {{11, 3}}, false},
+        GearPairCase{"TableWithItsTeeth", kRotaryTableWithGear, {{4, 20}, {10, 60}}, false},
+        GearPairCase{"TableWithItsDiameters", kRotaryTableWithGear, {{0, 40}, {5, 120}}, false},
+        GearPairCase{"TableWithOneToothCount", kRotaryTableWithGear, {{10, 60}}, true},
+        GearPairCase{
+            "TableWithOneTeethAndOneDiameter", kRotaryTableWithGear, {{4, 20}, {5, 120}}, true},
+        GearPairCase{"GearsWithNothingEntered", kGears, {}, true},
+        GearPairCase{"GearsWithTheirRatio", kGears, {{10, 3}}, false},
+        GearPairCase{"GearsWithTheirTeeth", kGears, {{4, 20}, {9, 60}}, false},
+        GearPairCase{"GearsWithOneDiameter", kGears, {{0, 40}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AxisChecks, ARatioOfAnotherKindIsMissingOnlyWhenRequired) {
+    // The generic mechanism runs without a ratio (0 passes speed and torque through).
+    mSubAppendMechanism(kAxis, kGenericMechanism);
+    tMechanism generic;
+    mnFctGetMechanism(kAxis, 2, generic);
+    EXPECT_FALSE(mbFctParameterMissing(generic, 2));
+    // The gearbox's ratio is a required entry.
+    mSubSetMechanismParameterValue(kAxis, axis::kGearboxIndex, axis::kGearboxRatio, 0);
+    tMechanism gearbox;
+    mnFctGetMechanism(kAxis, axis::kGearboxIndex, gearbox);
+    EXPECT_TRUE(mbFctParameterMissing(gearbox, axis::kGearboxRatio));
+    // Outside the used slots nothing is missing.
+    EXPECT_FALSE(mbFctParameterMissing(gearbox, -1));
+    EXPECT_FALSE(mbFctParameterMissing(gearbox, gearbox.DataNumber));
 }
 
 TEST_F(AxisChecks, MechanismWarningsAreCountedPerMechanism) {

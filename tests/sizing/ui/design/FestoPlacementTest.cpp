@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <optional>
 
 #include "common/basGlobalFunctions.h"
@@ -24,6 +25,7 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/ui/vendor/frmFESTO_DGE.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
+#include "tests/sizing/ui/design/GridDriving.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/Screenshots.h"
@@ -191,6 +193,75 @@ TEST_F(FestoPlacement, TheLoadCountsOnceAtTheActuatorInput) {
     const double atInput = mnFctGetMechanismResult(1, 0, 1, unit);
     // The engine's g of 9806.7 mm/s² against 9.80665 N per kg shifts the sixth digit.
     EXPECT_NEAR(atInput * mnFctGetConversionFactor(unit, own.UnitID), 0.14918856, 2e-6);
+}
+
+// The actuator's catalog figures, its stroke and the inertia worked out from that stroke are one
+// product with its key: the design table shows them grey and opens no editor on them, so a new
+// stroke typed there cannot leave the inertia (0.13 + 0.045 kg·cm² per metre, for 500 mm) and
+// the "-500-" of the key behind. The selector's inertia box is its result and takes no typing.
+// The application's figures, and the efficiency and friction with their look-up lists, stay
+// the user's.
+TEST_F(FestoPlacement, TheProductFiguresChangeOnlyInTheSelector) {
+    frmAxisDesign& window = openWindow(1);
+    QString inertiaShown;
+    dialogs.queue([&inertiaShown](QDialog& dialog) {
+        child<QRadioButton>(dialog, "optDrive_1")->click();
+        auto* size = child<QComboBox>(dialog, "cboSize");
+        size->setCurrentIndex(size->findText("25"));
+        emit size->activated(size->currentIndex());
+        child<QTableWidget>(dialog, "vsfChoices")->setCurrentCell(1, 0);
+        auto* stroke = child<QLineEdit>(dialog, "txtStrokeInput");
+        QTest::mouseClick(stroke, Qt::LeftButton);
+        stroke->selectAll();
+        QTest::keyClicks(stroke, "500");
+        QTest::keyClick(stroke, Qt::Key_Return);
+        auto* inertia = child<QLineEdit>(dialog, "txtInertia");
+        EXPECT_TRUE(inertia->isReadOnly());
+        inertiaShown = inertia->text();
+        QTest::mouseClick(inertia, Qt::LeftButton);
+        QTest::keyClicks(inertia, "9");
+        EXPECT_EQ(inertia->text(), inertiaShown);
+        child<QAction>(dialog, "Okay")->trigger();
+    });
+    arm(window, "Special", "FESTO");
+    ASSERT_EQ(axisChain(1), std::vector<int>{kFestoDgeLinearActuator});
+    // No load: the box shows the actuator's own 0.13 + 0.045 x 0.5 = 0.1525 kg·cm².
+    EXPECT_NEAR(mnFctLocaleVal(inertiaShown.toStdString()), 0.1525, 1e-12);
+    tMechanism placed;
+    mnFctGetMechanism(1, 0, placed);
+    const tMechanism before = placed;
+    EXPECT_EQ(placed.ProductKey, "902225 DGE-25-500-SP-A-KF-L-R");
+
+    auto* table = child<QTableWidget>(window, "vsfMechanism");
+    // Rows 1 and 2 (model rows 0 and 1) are the inertia and the stroke.
+    for (int row : {0, 1}) {
+        design_testing::clickCell(table, row, 2);
+        EXPECT_EQ(design_testing::openEditor(table), nullptr) << "row " << row;
+        for (const char* key : {"3", "0", "0"}) design_testing::typeKey(table, key);
+        design_testing::sendKey(table, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(table->item(row, 2)->foreground().color(), QColor(128, 128, 128));
+    }
+    mnFctGetMechanism(1, 0, placed);
+    for (int slot = 0; slot < placed.DataNumber; ++slot)
+        EXPECT_EQ(placed.MechanismData[static_cast<std::size_t>(slot)].Data,
+                  before.MechanismData[static_cast<std::size_t>(slot)].Data)
+            << "slot " << slot;
+    EXPECT_EQ(placed.ProductKey, before.ProductKey);
+    EXPECT_NEAR(mnFctLocaleVal(table->item(1, 2)->text().toStdString()), 500 / 25.4, 1e-3);
+
+    // The thrust force (row 8) and the efficiency (row 4) take what is typed.
+    for (int row : {8, 4}) {
+        design_testing::clickCell(table, row - 1, 2);
+        QWidget* editor = design_testing::openEditor(table);
+        ASSERT_NE(editor, nullptr) << "row " << row;
+        for (const char* key : {"8", "5"}) design_testing::typeKey(editor, key);
+        design_testing::sendKey(editor, Qt::Key_Return, QStringLiteral("\r"));
+        mnFctGetMechanism(1, 0, placed);
+        EXPECT_EQ(placed.MechanismData[static_cast<std::size_t>(row - 1)].Data, 85)
+            << "row " << row;
+    }
+    EXPECT_EQ(table->item(3, 0)->text(), QStringLiteral("?"));  // the efficiencies' list
+    testing_support::saveScreenshot(window, "frmAxisDesign-festo-product-figures");
 }
 
 TEST_F(FestoPlacement, ALeadscrewAtTheEndIsReplacedWithoutTheQuestion) {
