@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "common/ClsMessageSystem.h"
 #include "common/UnitCodes.h"
@@ -179,7 +180,7 @@ LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, boo
 
 KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
                          bool bMinusAdmitted) {
-    if (sKey == "\b") return {true, false};
+    if (sKey == kBackspaceKey || sKey == kDeleteKey) return {true, std::exchange(bFirstKey, false)};
     const bool minus = sKey == "-";
     const bool separator = sKey == gsDecimalSeparator;
     const bool digit = sKey.size() == 1 && sKey[0] >= '0' && sKey[0] <= '9';

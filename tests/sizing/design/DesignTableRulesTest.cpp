@@ -145,8 +145,10 @@ std::string typeKeys(std::string text, const std::vector<std::string>& keys, boo
         const KeyVerdict verdict = filterDataKey(text, key, firstKey, minus);
         if (!verdict.accepted) continue;
         if (verdict.clearText) text.clear();
-        if (key == "\b") {
+        if (key == kBackspaceKey) {
             if (!text.empty()) text.pop_back();
+        } else if (key == kDeleteKey) {
+            // At the end of the text Delete takes nothing away.
         } else {
             text += key;
         }
@@ -173,18 +175,21 @@ TEST_P(Typing, FirstKeyReplacesAndOnlyNumbersGetIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Typing,
-    ::testing::Values(TypingCase{"DigitReplacesOldValue", "12.5", {"3"}, false, "3"},
-                      TypingCase{"BackspaceKeepsTheFirstKey", "12.5", {"\b", "3"}, false, "3"},
-                      TypingCase{"BackspaceEditsOldText", "12.5", {"\b"}, false, "12."},
-                      TypingCase{
-                          "SecondSeparatorSwallowed", "12.5", {"1", ".", "5", "."}, false, "1.5"},
-                      TypingCase{"LettersSwallowed", "12.5", {"a", "x", "7", "e"}, false, "7"},
-                      TypingCase{"SeparatorStartsNewValue", "12.5", {".", "2"}, false, ".2"},
-                      TypingCase{"MinusWhereAdmitted", "12.5", {"-", "4"}, true, "-4"},
-                      TypingCase{"MinusRefusedElsewhere", "12.5", {"-", "4"}, false, "4"},
-                      TypingCase{"MinusAfterDigitSwallowed", "12.5", {"4", "-"}, true, "4"},
-                      TypingCase{"NothingTyped", "12.5", {}, false, "12.5"},
-                      TypingCase{"EmptyCell", "", {"5"}, false, "5"}),
+    ::testing::Values(
+        TypingCase{"DigitReplacesOldValue", "12.5", {"3"}, false, "3"},
+        TypingCase{"BackspaceThenDigit", "12.5", {"\b", "3"}, false, "3"},
+        // The first key replaces the old value, also when it erases.
+        TypingCase{"FirstBackspaceClears", "12.5", {"\b"}, false, ""},
+        TypingCase{"FirstDeleteClears", "12.5", {"\x7f"}, false, ""},
+        TypingCase{"BackspaceAfterADigitEditsIt", "12.5", {"4", "5", "\b"}, false, "4"},
+        TypingCase{"SecondSeparatorSwallowed", "12.5", {"1", ".", "5", "."}, false, "1.5"},
+        TypingCase{"LettersSwallowed", "12.5", {"a", "x", "7", "e"}, false, "7"},
+        TypingCase{"SeparatorStartsNewValue", "12.5", {".", "2"}, false, ".2"},
+        TypingCase{"MinusWhereAdmitted", "12.5", {"-", "4"}, true, "-4"},
+        TypingCase{"MinusRefusedElsewhere", "12.5", {"-", "4"}, false, "4"},
+        TypingCase{"MinusAfterDigitSwallowed", "12.5", {"4", "-"}, true, "4"},
+        TypingCase{"NothingTyped", "12.5", {}, false, "12.5"},
+        TypingCase{"EmptyCell", "", {"5"}, false, "5"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MinusSign, OnlyTheThrustAndTensionRowsOfTheirMechanisms) {

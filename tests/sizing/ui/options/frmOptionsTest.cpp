@@ -181,7 +181,7 @@ TEST_P(RefusedFactors, KeepTheDialogOpenOnTheLastRefusedBox) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedFactors,
                          ::testing::Values(Refusal{{"0.5", "20", "0.01", "6", "10", "95", "98"}, 0},
                                            Refusal{{"1", "20", "0", "6", "10", "95", "98"}, 2},
-                                           Refusal{{"0", "0", "0.01", "6", "x", "95", "98"}, 4}));
+                                           Refusal{{"0", "0", "0.01", "6", "0", "95", "98"}, 4}));
 
 TEST_F(OptionsDialogTest, SetDefaultsThenCancelKeepsEveryFactor) {
     gdMaxTorqueFactor = 5;
@@ -287,6 +287,12 @@ TEST_F(OptionsDialogTest, TypingStopsAtFourCharacters) {
         QCoreApplication::sendEvent(box(2), &typed);
     }
     EXPECT_EQ(box(2)->text(), "0.00");
+    // The fifth character is refused: the entry is never taken as the 0 the four leave, but
+    // refused whole on Enter, quoted as typed, and the box shows again what it held.
+    press(box(2), Qt::Key_Return);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"0.001\"");
+    EXPECT_EQ(box(2)->text(), "0.01");
 }
 
 TEST_F(OptionsDialogTest, TextColourComesFromTheColourDialogAndCancelKeepsIt) {

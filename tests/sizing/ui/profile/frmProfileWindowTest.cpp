@@ -166,12 +166,16 @@ TEST_F(ProfileWindowTest, SegmentsEnteredByKeysCarryTheFinalVelocityAndRefuseARe
     mSubGetSegmentParameter(1, 1, kColumnFinalVelocity, final);
     EXPECT_EQ(final.Data, 0);
 
-    // "-" never goes into a duration, a letter into no value; an acceleration may start with it.
+    // "-" never goes into a duration, a letter into no value: the entry that lost them is
+    // refused whole, quoted as typed, and never taken as the 5 left over. An acceleration may
+    // start with a minus.
     ASSERT_TRUE(enter("vsfVelProfile", 9, 2, "-5a"));
-    EXPECT_EQ(cell("vsfVelProfile", 9, 2), "5");
+    EXPECT_EQ(cell("vsfVelProfile", 9, 2), "0");
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3002, 3003}));
+    EXPECT_EQ(messages.shown()[1].additionalText, "\"-5a\"");
     ASSERT_TRUE(enter("vsfVelProfile", 10, 2, "-3"));
     EXPECT_EQ(cell("vsfVelProfile", 10, 2), "-3");
-    EXPECT_EQ(messages.codes().size(), 1u);
+    EXPECT_EQ(messages.codes().size(), 2u);
 
     // The cursor passes over the initial velocities in both directions.
     QTableWidget& table = grid("vsfVelProfile");
@@ -300,15 +304,27 @@ TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
     for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, "0");
     EXPECT_EQ(box->text(), "");
-    QTest::keyClicks(box, "7x");
-    EXPECT_EQ(box->text(), "7");
-    QTest::keyClicks(box, "555");
+    QTest::keyClicks(box, "755");
     EXPECT_EQ(box->text(), "755");
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &leave);
     EXPECT_EQ(box->text(), "100");
     bool active = false;
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
+    EXPECT_TRUE(messages.shown().empty());
+
+    // A letter or a fourth digit is refused as it is typed, and the entry that lost it is
+    // refused whole when it ends: 7 of "7x" and 755 of "7555" are never taken.
+    for (const char* typed : {"7x", "7555"}) {
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QCoreApplication::sendEvent(box, &leave);
+        EXPECT_EQ(box->text(), "100") << typed;
+        EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100) << typed;
+    }
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3003, 3003}));
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"7x\"");
+    EXPECT_EQ(messages.shown()[1].additionalText, "\"7555\"");
 }
 
 TEST_F(ProfileWindowTest, ThePercentageBoxSignalsARefusedKeyAndJudgesAPastedTextWhole) {
@@ -318,38 +334,49 @@ TEST_F(ProfileWindowTest, ThePercentageBoxSignalsARefusedKeyAndJudgesAPastedText
     QLineEdit* box = find<QLineEdit>("vseJerkInput");
     ASSERT_EQ(box->text(), "20");
     testing_support::StatusLabel status;
-    // "2.5" typed: the separator is refused and said at once; the digits stay.
+    // "2.5" typed: the separator is refused and said at once; the digits stay, marked as not
+    // what was typed.
+    const QPalette unmarked = box->palette();
     box->selectAll();
-    QTest::keyClicks(box, "2" + testing_support::localeSeparator() + "5");
+    const QString typed = testing_support::withLocaleSeparator("2.5");
+    QTest::keyClicks(box, typed);
     EXPECT_EQ(box->text(), "25");
     EXPECT_EQ(status.shown(), msFctResText(617));
+    EXPECT_NE(box->palette().color(QPalette::Base), unmarked.color(QPalette::Base));
     // A fourth digit is refused as well.
     QTest::keyClicks(box, "00");
     EXPECT_EQ(box->text(), "250");
     EXPECT_EQ(status.texts.size(), 2u);
-
-    // Pasted, "2.5" is not cut to the 2 it starts with: leaving the box refuses it whole, and the
-    // box shows again the percentage the axis holds.
-    const QString pasted = testing_support::withLocaleSeparator("2.5");
-    QApplication::clipboard()->setText(pasted);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), pasted);
+    // Leaving the box refuses the entry whole: not 250 %, nor 100 % for it.
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &leave);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + typed + "00\"").toStdString());
     EXPECT_EQ(box->text(), "20");
+    EXPECT_EQ(box->palette().color(QPalette::Base), unmarked.color(QPalette::Base));
     bool active = false;
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 20);
     EXPECT_EQ(status.shown(), "");  // the entry ended
+
+    // Pasted, "2.5" is not cut to the 2 it starts with: leaving the box refuses it whole, and the
+    // box shows again the percentage the axis holds.
+    QApplication::clipboard()->setText(typed);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), typed);
+    QCoreApplication::sendEvent(box, &leave);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].textNumber, 618);
+    EXPECT_EQ(messages.shown()[1].additionalText, ("\"" + typed + "\"").toStdString());
+    EXPECT_EQ(box->text(), "20");
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 20);
 
     // A pasted whole percentage is taken.
     QApplication::clipboard()->setText("40");
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::sendEvent(box, &leave);
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 40);
     EXPECT_TRUE(active);
 }
@@ -560,7 +587,13 @@ TEST_F(ProfileWindowTest, ARefusedKeyInEitherTableIsSignalledAtOnce) {
     QTest::keyClicks(editor, "-3");
     EXPECT_EQ(status.texts.size(), 2u);
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(number(cell("vsfVelProfile", 2, 2)), 2.53);
+    // Not 2.53: the entry is refused whole, quoted as typed, and the duration stays 0.
+    EXPECT_EQ(number(cell("vsfVelProfile", 2, 2)), 0);
+    tParameter duration;
+    mSubGetSegmentParameter(1, 0, kColumnDuration, duration);
+    EXPECT_EQ(duration.Data, 0);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, ("\"2" + sep + "5e-3\"").toStdString());
     EXPECT_EQ(status.shown(), "");  // the entry ended
 
     status.texts.clear();
