@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 
 #include "common/ClsMessageSystem.h"
@@ -125,6 +126,14 @@ bool convertThroughFactor(const tMechanism& mechanism, tParameter& parameter, in
     }
     convertBetweenKinds(parameter, unit, factor, factorUnit);
     return true;
+}
+
+// A value in a new unit is held only within the limit of values, as a typed one is: a unit change
+// past it would leave a value that no file saves. Says so (text 619) when it is not.
+bool keepsEntryLimit(const tParameter& converted) {
+    const std::optional<double> beyond = beyondEntryLimit(converted.Data, converted.Factor);
+    if (beyond) mSubWarnValueTooLarge(*beyond);
+    return !beyond;
 }
 
 }  // namespace
@@ -257,11 +266,13 @@ bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int n
 
     if (table == ParameterTable::Motor) {
         mSubConvertParameterUnit(parameter, unit);
+        if (!keepsEntryLimit(parameter)) return false;
         mSubSetMotorParameter(nAxisID, nSlot, parameter);
         return true;
     }
     if (table == ParameterTable::Load) {
         mSubConvertParameterUnit(parameter, unit);
+        if (!keepsEntryLimit(parameter)) return false;
         mSubSetLoadParameter(nAxisID, nSlot, parameter);
         return true;
     }
@@ -276,6 +287,7 @@ bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int n
     } else {
         mSubConvertParameterUnit(parameter, unit);
     }
+    if (!keepsEntryLimit(parameter)) return false;
     mechanism.MechanismData[static_cast<std::size_t>(nSlot)] = parameter;
     mSubSetMechanism(nAxisID, nPosition, mechanism);
     return true;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -291,7 +292,9 @@ void frmProfile::quickSetupUnitChosen(int row, const QString& unitName) {
     }
     const QuickSetupUnitChange change =
         changeQuickSetupUnit(nAxis, row, gaUnits[static_cast<std::size_t>(indexes[position])].ID);
-    if (!change.converted) {
+    if (change.beyondLimit) {
+        mSubWarnValueTooLarge(*change.beyondLimit);
+    } else if (!change.converted) {
         showMessage({.level = platform::kLevelWarning,
                      .buttons = platform::kButtonsOk,
                      .textNumber = 140,
@@ -472,11 +475,11 @@ void frmProfile::segmentAfterEdit(int row, int column) {
     if (carried != 0 && !lastSegment) {
         // The carried velocity is stored as the next segment's entry: it keeps to the limit of
         // values as a typed one does, or the edit is taken back.
-        if (!mbFctWithinEntryLimit(carried, nextInitial.Factor)) {
+        if (const std::optional<double> beyond = beyondEntryLimit(carried, nextInitial.Factor)) {
             mSubSetSegmentValue(nAxis, segment, k, entered.Data);
             setCell(*vsfVelProfile, row, kSegmentEntry, formatted(entered.Data));
             setNextInitial(nextInitial.Data);
-            mSubWarnValueTooLarge(carried);
+            mSubWarnValueTooLarge(*beyond);
             return;
         }
         setNextInitial(carried);

@@ -306,6 +306,95 @@ TEST_F(DemoAxisTest, WithoutPitchTheRotaryLinearChangeIsRefused) {
     EXPECT_EQ(messages.shown().size(), 1u);
 }
 
+// ---- Unit changes within the limit of values ----
+
+struct LimitedUnitCase {
+    const char* name;
+    ParameterTable table;
+    int slot;
+    const char* from;  // the row's unit before the change
+    double value;      // in that unit
+    const char* to;
+    std::string beyond;  // what the warning names; empty when the change is taken
+    double after;        // the row's value afterwards, in the unit it then shows
+    double lead = 4;     // of the lift's screw, mm per revolution
+};
+
+void PrintTo(const LimitedUnitCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitedUnitChange : public DemoAxisTest,
+                          public ::testing::WithParamInterface<LimitedUnitCase> {
+  protected:
+    static int position(ParameterTable table) {
+        return table == ParameterTable::Mechanism ? kLeadscrewPosition : -1;
+    }
+    static int choice(const LimitedUnitCase& c, const char* unit) {
+        std::vector<int> indexes;
+        std::string list;
+        parameterUnitList(kLift, c.table, c.slot + 1, position(c.table), indexes, list);
+        return findUnitInList(list, unit);
+    }
+    static tParameter stored(const LimitedUnitCase& c) {
+        tParameter parameter;
+        if (c.table == ParameterTable::Motor) mbFctGetMotorParameter(kLift, c.slot, parameter);
+        if (c.table == ParameterTable::Load) mbFctGetLoadParameter(kLift, c.slot, parameter);
+        if (c.table == ParameterTable::Mechanism) {
+            tMechanism leadscrew;
+            mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+            parameter = leadscrew.MechanismData[static_cast<std::size_t>(c.slot)];
+        }
+        return parameter;
+    }
+};
+
+TEST_P(LimitedUnitChange, NeverCarriesAValuePastTheLimit) {
+    const LimitedUnitCase& c = GetParam();
+    mSubSetMechanismParameterValue(kLift, kLeadscrewPosition, 3, c.lead);
+    ASSERT_TRUE(changeParameterUnit(kLift, c.table, position(c.table), c.slot, choice(c, c.from)));
+    if (c.table == ParameterTable::Motor) mbFctSetMotorParameterValue(kLift, c.slot, c.value);
+    if (c.table == ParameterTable::Load) mSubSetLoadParameterValue(kLift, c.slot, c.value);
+    if (c.table == ParameterTable::Mechanism)
+        mSubSetMechanismParameterValue(kLift, kLeadscrewPosition, c.slot, c.value);
+    ASSERT_EQ(stored(c).UnitText, c.from);
+
+    const bool changed =
+        changeParameterUnit(kLift, c.table, position(c.table), c.slot, choice(c, c.to));
+    EXPECT_EQ(changed, c.beyond.empty());
+    // A refused change leaves the row in its unit with its value.
+    EXPECT_EQ(stored(c).UnitText, changed ? c.to : c.from);
+    EXPECT_NEAR(stored(c).Data, c.after, 1e-12 * c.after);
+    if (changed) {
+        EXPECT_TRUE(messages.shown().empty());
+        return;
+    }
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].textNumber, 619);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].additionalText, c.beyond);
+}
+
+// Motor slots: 1 rated torque, 3 rotor inertia. Load slot 0: the weight. Leadscrew slot 11:
+// the terminal velocity, a general velocity that turns linear through the lead. 1 kg·m² is
+// 10000 kg·cm², 1 N·m 100 N·cm, 1 kg 1000 g; 1e12 rpm are 1.6667e10 rev/s, over a lead of
+// 1e6 mm 1.6667e16 mm/s.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitedUnitChange,
+    ::testing::Values(LimitedUnitCase{"InertiaAtTheLimitToKgCm2", ParameterTable::Motor, 3, "kg·m²",
+                                      1e12, "kg·cm²", "1e+16", 1e12},
+                      LimitedUnitCase{"TwelveDigitTorqueToNcm", ParameterTable::Motor, 1, "N·m",
+                                      999999999999, "N·cm", "9.99999999999e+13", 999999999999},
+                      LimitedUnitCase{"TorqueReachingTheLimitInNcm", ParameterTable::Motor, 1,
+                                      "N·m", 1e10, "N·cm", "", 1e12},
+                      LimitedUnitCase{"WeightToGrams", ParameterTable::Load, 0, "kg", 2e9, "g",
+                                      "2000000000000", 2e9},
+                      LimitedUnitCase{"WeightReachingTheLimitInGrams", ParameterTable::Load, 0,
+                                      "kg", 1e9, "g", "", 1e12},
+                      LimitedUnitCase{"VelocityThroughALongLead", ParameterTable::Mechanism, 11,
+                                      "rpm", 1e12, "mm/s", "1.666666666667e+16", 1e12, 1e6},
+                      LimitedUnitCase{"VelocityThroughTheLiftsLead", ParameterTable::Mechanism, 11,
+                                      "rpm", 1e12, "mm/s", "", 1e12 / 60 * 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Load type ----
 
 TEST_F(DemoAxisTest, LoadItemsAndTypesMapBothWays) {

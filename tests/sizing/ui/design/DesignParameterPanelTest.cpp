@@ -274,6 +274,39 @@ TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceAndItsEntryRefusedWhole) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// A unit change that would carry a value past the limit of values is refused with the limit
+// warning, naming the value it would give; the row keeps its unit and value, so no later save
+// is refused for it. 1e12 kg·m² (at the limit) are 1e16 kg·cm²; 2e9 kg (1.96e10 N) are 2e12 g.
+TEST_F(PanelTest, AUnitChangePastTheLimitIsRefusedAndTheRowKeepsItsUnit) {
+    selectMotor();
+    chooseUnit("vsfMotor", 4, 2, "kg·m²");  // rotor inertia
+    typeInto("vsfMotor", 4, 1, {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    tParameter inertia;
+    ASSERT_TRUE(mbFctGetMotorParameter(kLift, 3, inertia));
+    ASSERT_EQ(inertia.Data, 1e12);
+    ASSERT_TRUE(messages.shown().empty());
+    chooseUnit("vsfMotor", 4, 2, "kg·cm²");
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].textNumber, 619);
+    EXPECT_EQ(messages.shown()[0].additionalText, "1e+16");
+    ASSERT_TRUE(mbFctGetMotorParameter(kLift, 3, inertia));
+    EXPECT_EQ(inertia.Data, 1e12);
+    EXPECT_EQ(inertia.UnitText, "kg·m²");
+    EXPECT_EQ(grid("vsfMotor")->item(3, 1)->text().toStdString(), msFctFormatValue(1e12));
+    EXPECT_EQ(grid("vsfMotor")->item(3, 2)->text(), "kg·m²");
+
+    messages.clear();
+    typeInto("vsfLoad", 1, 2, {"2", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    chooseUnit("vsfLoad", 1, 3, "g");
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].additionalText, "2000000000000");
+    tParameter weight;
+    ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
+    EXPECT_EQ(weight.Data, 2e9);
+    EXPECT_EQ(weight.UnitText, "kg");
+    EXPECT_EQ(grid("vsfLoad")->item(0, 3)->text(), "kg");
+}
+
 struct PasteCase {
     const char* name;
     Table table;

@@ -296,6 +296,49 @@ TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt)
     EXPECT_NEAR(half / plain, 4.0 / 3.0, 1e-6);
 }
 
+// Enter in the percentage box stores the percentage and draws the graphs with it at once, with
+// no event between: the sizing, the motor selection and the graphs agree from that moment.
+TEST_F(ProfileWindowTest, EnterInThePercentageBoxRedrawsTheGraphsAtOnce) {
+    buildRotaryAxis(1);
+    mSubInitVelocityProfile(1);
+    const double entries[3][3] = {{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}};
+    for (int i = 0; i < 3; ++i) {
+        mSubSetSegmentValue(1, i, kColumnInitialVelocity, entries[i][0]);
+        mSubSetSegmentValue(1, i, kColumnFinalVelocity, entries[i][1]);
+        mSubSetSegmentValue(1, i, kColumnDuration, entries[i][2]);
+    }
+    mSubStoreJerkLimitation(1, 100, true);
+    open(1);
+    find<QCheckBox>("chkTorque")->setChecked(false);  // the load's inertia alone
+    // 600 rpm in 0.5 s: 80 rev/s² at the motor, 0.314159 N m without the S-curve; all S-curve
+    // drawn in pieces at their mean gives 1.98 times that.
+    const double plain = 2 * kPi * kMotorInertia * 80;
+    ASSERT_NEAR(largestValue(points("grpTorque")), 1.98 * plain, 1e-6);
+
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "50");
+    QTest::keyClick(box, Qt::Key_Return);
+    // Stored, and drawn before any further event: half the ramp in S-curves peaks at
+    // 1 / (1 - 0.25) = 4/3 of the plain ramp.
+    bool active = false;
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 50);
+    EXPECT_TRUE(active);
+    EXPECT_NEAR(largestValue(points("grpTorque")) / plain, 4.0 / 3.0, 1e-6);
+    EXPECT_EQ(box->text(), "50");
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(messages.shown().empty());
+
+    // An entry that lost a key is refused on Enter as on leaving: the graphs stay as they are.
+    QTest::keyClicks(box, "x");
+    QTest::keyClick(box, Qt::Key_Enter);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(box->text(), "50");
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 50);
+    EXPECT_NEAR(largestValue(points("grpTorque")) / plain, 4.0 / 3.0, 1e-6);
+}
+
 TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
     buildRotaryAxis(1);
     open(1);
@@ -823,6 +866,35 @@ TEST_F(ProfileWindowTest, AUnitChosenForAQuickSetupRowConvertsItsValue) {
     mSubGetQuickSetupParameter(1, kQuickVelocity, velocity);
     EXPECT_EQ(velocity.UnitText, "rev/s");
     EXPECT_NEAR(velocity.Data, 10, 1e-9);
+}
+
+// 1e12 rpm are within the limit of values, 6e12 deg/s are not: the change is refused with the
+// limit warning naming the value it would give, and the row keeps its unit and value.
+TEST_F(ProfileWindowTest, AQuickSetupUnitChangePastTheLimitIsRefused) {
+    buildRotaryAxis(1);
+    open(1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "1000000000000"));
+    ASSERT_TRUE(messages.shown().empty());
+    clickCell("vsfQuickSetup", 0, 3);
+    QComboBox* units = nullptr;
+    for (QComboBox* editor : grid("vsfQuickSetup").viewport()->findChildren<QComboBox*>()) {
+        if (editor->isVisible()) units = editor;
+    }
+    ASSERT_NE(units, nullptr);
+    const int degrees = units->findText("deg/s");
+    ASSERT_GE(degrees, 0);
+    units->setCurrentIndex(degrees);
+    emit units->activated(degrees);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].textNumber, 619);
+    EXPECT_EQ(messages.shown()[0].additionalText, "6000000000000");
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
+    EXPECT_EQ(number(cell("vsfQuickSetup", 0, 1)), 1e12);
+    tParameter velocity;
+    mSubGetQuickSetupParameter(1, kQuickVelocity, velocity);
+    EXPECT_EQ(velocity.UnitText, "rpm");
+    EXPECT_EQ(velocity.Data, 1e12);
 }
 
 TEST_F(ProfileWindowTest, HelpOpensTheVelocityProfileTopicFromTheToolAndF1) {
