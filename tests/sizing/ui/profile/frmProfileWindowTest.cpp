@@ -648,6 +648,106 @@ TEST_F(ProfileWindowTest, ARefusedKeyInEitherTableIsSignalledAtOnce) {
     EXPECT_EQ(status.shown(), "");
 }
 
+using testing_support::TypingLocale;
+
+class ProfileTyping : public ProfileWindowTest, public ::testing::WithParamInterface<TypingLocale> {
+  protected:
+    testing_support::TypingInLocale locale_{GetParam()};
+    const QString separator_ = locale_.separator();
+};
+
+// In both tables a key refused while typing never leaves the others standing for another number:
+// the entry is refused whole when Enter ends it, quoted as typed, and the cell and the axis keep
+// the value. Segment rows: 1 final velocity (may be negative), 2 duration; Quick Setup rows:
+// 0 velocity (may be negative), 1 total time. A new axis holds 0 everywhere.
+TEST_P(ProfileTyping, NoRefusedKeyLeavesAnotherNumberInEitherTable) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = separator_;
+    const bool point = sep == ".";
+    struct Typed {
+        const char* grid;
+        int row;
+        QString keys;
+        QString refused;  // what the warning quotes; empty when the entry is taken
+        double stored;
+    };
+    const std::vector<Typed> entries{
+        {"vsfVelProfile", 2, "2" + sep + "5e-3", "2" + sep + "5e-3", 0},
+        {"vsfVelProfile", 2, "-7", "-7", 0},
+        {"vsfVelProfile", 2, "8.5", point ? "" : "8.5", point ? 8.5 : 0},
+        {"vsfVelProfile", 1, "-7", "", -7},
+        {"vsfQuickSetup", 1, "2" + sep + "5e-3", "2" + sep + "5e-3", 0},
+        {"vsfQuickSetup", 1, "-7", "-7", 0},
+        {"vsfQuickSetup", 1, "8.5", point ? "" : "8.5", point ? 8.5 : 0},
+        {"vsfQuickSetup", 0, "-7", "", -7},
+    };
+    for (const Typed& entry : entries) {
+        SCOPED_TRACE(std::string(entry.grid) + " " + entry.keys.toStdString());
+        messages.clear();
+        const bool quickSetup = entry.grid == std::string("vsfQuickSetup");
+        const int column = quickSetup ? 1 : 2;
+        ASSERT_TRUE(enter(entry.grid, entry.row, column, entry.keys));
+        tParameter stored;
+        if (quickSetup)
+            mSubGetQuickSetupParameter(1, entry.row, stored);
+        else
+            mSubGetSegmentParameter(1, entry.row / 7, entry.row % 7, stored);
+        EXPECT_EQ(stored.Data, entry.stored);
+        EXPECT_EQ(cell(entry.grid, entry.row, column).toStdString(),
+                  msFctFormatValue(entry.stored));
+        if (entry.refused.isEmpty()) {
+            EXPECT_TRUE(messages.shown().empty());
+            continue;
+        }
+        ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+        EXPECT_EQ(messages.shown()[0].textNumber, 618);
+        EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + entry.refused + "\"").toStdString());
+    }
+}
+
+// A first Backspace or Delete in a clicked cell clears its value whole, as a first digit
+// replaces it; later ones edit what was typed.
+TEST_P(ProfileTyping, AFirstBackspaceOrDeleteClearsTheClickedValue) {
+    buildRotaryAxis(1);
+    open(1);
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "250"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "250"));
+    for (const char* gridName : {"vsfVelProfile", "vsfQuickSetup"}) {
+        SCOPED_TRACE(gridName);
+        const bool quickSetup = gridName == std::string("vsfQuickSetup");
+        const int row = quickSetup ? 0 : 1;
+        const int column = quickSetup ? 1 : 2;
+        const auto stored = [&] {
+            tParameter velocity;
+            if (quickSetup)
+                mSubGetQuickSetupParameter(1, row, velocity);
+            else
+                mSubGetSegmentParameter(1, 0, row, velocity);
+            return velocity.Data;
+        };
+        QLineEdit* editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        EXPECT_EQ(editor->text(), "");
+        QTest::keyClicks(editor, "25");
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(stored(), 2);
+        editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(cell(gridName, row, column), "0");
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ProfileTyping,
+                         ::testing::Values(TypingLocale::Machine, TypingLocale::German),
+                         testing_support::typingLocaleName);
+
 struct ProfilePasteCase {
     const char* name;
     const char* grid;
