@@ -14,6 +14,7 @@
 
 #include "common/basEnvironment.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/LocaleNumbers.h"
 
 namespace testing_support {
@@ -43,6 +44,19 @@ inline QString localeSeparator() {
 
 // The text with every "#" written as the locale's decimal separator.
 inline QString withLocaleSeparator(QString text) { return text.replace('#', localeSeparator()); }
+
+// What the messages say of one typed entry: nothing when it was taken (sRefused empty), else one
+// warning that the entry is no number the field holds (text 618), quoting what was typed.
+inline void expectEntryVerdict(const ScriptedMessages& messages, const QString& sRefused) {
+    if (sRefused.isEmpty()) {
+        EXPECT_TRUE(messages.shown().empty());
+        return;
+    }
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + sRefused + "\"").toStdString());
+}
 
 // The locales a window test types numbers in: the machine's and a German one, whose decimal
 // separator is the comma.

@@ -183,14 +183,7 @@ TEST_P(TypedEntries, NoRefusedKeyLeavesAnotherNumber) {
         EXPECT_EQ(stored, entry.stored);
         EXPECT_EQ(grid(window, entry.grid)->item(entry.row, 2)->text().toStdString(),
                   msFctFormatValue(entry.stored));
-        if (entry.refused.isEmpty()) {
-            EXPECT_TRUE(messages.shown().empty());
-            continue;
-        }
-        ASSERT_EQ(messages.codes(), std::vector<int>{3003});
-        EXPECT_EQ(messages.shown()[0].textNumber, 618);
-        EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
-        EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + entry.refused + "\"").toStdString());
+        testing_support::expectEntryVerdict(messages, entry.refused);
     }
 }
 

@@ -343,16 +343,10 @@ TEST_P(OptionsTyping, NoKeyLeavesAnotherFactor) {
         QTest::keyClicks(box(1), entry.keys);
         QTest::keyClick(box(1), Qt::Key_Return);
         EXPECT_EQ(box(1)->text(), entry.shown);
-        if (entry.refused.isEmpty()) {
-            EXPECT_TRUE(messages.shown().empty());
-            // Taken, the box is left for the next one; the refused ones keep the focus.
-            EXPECT_EQ(dialog->focusWidget(), box(2));
-            box(1)->setText("20");
-            continue;
-        }
-        ASSERT_EQ(messages.codes(), std::vector<int>{3003});
-        EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + entry.refused + "\"").toStdString());
-        EXPECT_EQ(dialog->focusWidget(), box(1));
+        testing_support::expectEntryVerdict(messages, entry.refused);
+        // Taken, the box is left for the next one; a refused one keeps the focus.
+        EXPECT_EQ(dialog->focusWidget(), box(entry.refused.isEmpty() ? 2 : 1));
+        box(1)->setText("20");
     }
     clickOkay();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);

@@ -248,15 +248,20 @@ TEST_F(ProfileWindowTest, AFreshProfileOnALeadscrewStartsLinearAndSwitchesBack) 
     EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 0.1, 1e-9);
 }
 
-TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
-    buildRotaryAxis(1);
-    mSubInitVelocityProfile(1);
+// The rotary test axis moving up to 600 rpm in 0.5 s, on for 1 s and down again in 0.5 s.
+void buildRampedMove(int axis) {
+    buildRotaryAxis(axis);
+    mSubInitVelocityProfile(axis);
     const double entries[3][3] = {{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}};
     for (int i = 0; i < 3; ++i) {
-        mSubSetSegmentValue(1, i, kColumnInitialVelocity, entries[i][0]);
-        mSubSetSegmentValue(1, i, kColumnFinalVelocity, entries[i][1]);
-        mSubSetSegmentValue(1, i, kColumnDuration, entries[i][2]);
+        mSubSetSegmentValue(axis, i, kColumnInitialVelocity, entries[i][0]);
+        mSubSetSegmentValue(axis, i, kColumnFinalVelocity, entries[i][1]);
+        mSubSetSegmentValue(axis, i, kColumnDuration, entries[i][2]);
     }
+}
+
+TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
+    buildRampedMove(1);
     open(1);
     find<QCheckBox>("chkTorque")->setChecked(false);  // the load's inertia alone
     // Without the S-curve: 600 rpm in 0.5 s, 80 rev/s² at the motor, 0.314159 N m.
@@ -299,14 +304,7 @@ TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt)
 // Enter in the percentage box stores the percentage and draws the graphs with it at once, with
 // no event between: the sizing, the motor selection and the graphs agree from that moment.
 TEST_F(ProfileWindowTest, EnterInThePercentageBoxRedrawsTheGraphsAtOnce) {
-    buildRotaryAxis(1);
-    mSubInitVelocityProfile(1);
-    const double entries[3][3] = {{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}};
-    for (int i = 0; i < 3; ++i) {
-        mSubSetSegmentValue(1, i, kColumnInitialVelocity, entries[i][0]);
-        mSubSetSegmentValue(1, i, kColumnFinalVelocity, entries[i][1]);
-        mSubSetSegmentValue(1, i, kColumnDuration, entries[i][2]);
-    }
+    buildRampedMove(1);
     mSubStoreJerkLimitation(1, 100, true);
     open(1);
     find<QCheckBox>("chkTorque")->setChecked(false);  // the load's inertia alone
@@ -696,13 +694,7 @@ TEST_P(ProfileTyping, NoRefusedKeyLeavesAnotherNumberInEitherTable) {
         EXPECT_EQ(stored.Data, entry.stored);
         EXPECT_EQ(cell(entry.grid, entry.row, column).toStdString(),
                   msFctFormatValue(entry.stored));
-        if (entry.refused.isEmpty()) {
-            EXPECT_TRUE(messages.shown().empty());
-            continue;
-        }
-        ASSERT_EQ(messages.codes(), std::vector<int>{3003});
-        EXPECT_EQ(messages.shown()[0].textNumber, 618);
-        EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + entry.refused + "\"").toStdString());
+        testing_support::expectEntryVerdict(messages, entry.refused);
     }
 }
 
@@ -948,17 +940,7 @@ TEST_F(ProfileWindowTest, AUnitChosenForAQuickSetupRowConvertsItsValue) {
     open(1);
     ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "600"));
     ASSERT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
-    clickCell("vsfQuickSetup", 0, 3);
-    QComboBox* units = nullptr;
-    for (QComboBox* editor : grid("vsfQuickSetup").viewport()->findChildren<QComboBox*>()) {
-        if (editor->isVisible()) units = editor;
-    }
-    ASSERT_NE(units, nullptr);
-    const int revPerSecond = units->findText("rev/s");
-    ASSERT_GE(revPerSecond, 0);
-    units->setCurrentIndex(revPerSecond);
-    emit units->activated(revPerSecond);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(chooseUnit("vsfQuickSetup", 0, 3, "rev/s"));
     // 600 rpm = 10 rev/s, stored with its unit.
     EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rev/s");
     EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 10, 1e-9);
@@ -975,17 +957,7 @@ TEST_F(ProfileWindowTest, AQuickSetupUnitChangePastTheLimitIsRefused) {
     open(1);
     ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "1000000000000"));
     ASSERT_TRUE(messages.shown().empty());
-    clickCell("vsfQuickSetup", 0, 3);
-    QComboBox* units = nullptr;
-    for (QComboBox* editor : grid("vsfQuickSetup").viewport()->findChildren<QComboBox*>()) {
-        if (editor->isVisible()) units = editor;
-    }
-    ASSERT_NE(units, nullptr);
-    const int degrees = units->findText("deg/s");
-    ASSERT_GE(degrees, 0);
-    units->setCurrentIndex(degrees);
-    emit units->activated(degrees);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(chooseUnit("vsfQuickSetup", 0, 3, "deg/s"));
     ASSERT_EQ(messages.codes(), std::vector<int>{3004});
     EXPECT_EQ(messages.shown()[0].textNumber, 619);
     EXPECT_EQ(messages.shown()[0].additionalText, "6000000000000");

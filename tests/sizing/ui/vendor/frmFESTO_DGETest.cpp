@@ -213,12 +213,7 @@ TEST_P(FestoDgeTyping, NoKeyLeavesAnotherLoad) {
         QTest::keyClicks(load, entry.keys);
         QTest::keyClick(load, Qt::Key_Return);
         EXPECT_EQ(load->text().toStdString(), msFctFormatValue(entry.shown));
-        if (entry.refused.isEmpty()) {
-            EXPECT_TRUE(messages.shown().empty());
-            continue;
-        }
-        ASSERT_EQ(messages.codes(), std::vector<int>{3003});
-        EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + entry.refused + "\"").toStdString());
+        testing_support::expectEntryVerdict(messages, entry.refused);
     }
 }
 
