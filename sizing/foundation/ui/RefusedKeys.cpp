@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QLineEdit>
+#include <QPointer>
 #include <algorithm>
 #include <utility>
 
@@ -59,8 +60,10 @@ bool RefusedKeys::endEntry() {
     const QString typed = typedText();
     keys_.clear();
     refused_ = false;
-    mark(false);
+    // The box stays marked while the warning says why its entry is not taken.
+    const QPointer<RefusedKeys> alive(this);
     if (!taken) mSubWarnNotANumber(typed.toStdString());
+    if (alive) mark(false);
     return taken;
 }
 
