@@ -28,7 +28,8 @@ class RefusedKeys : public QObject {
     // What was typed: the box's text with the refused keys where they were typed.
     QString typedText() const;
     // The entry has ended. With a refused key it is not taken: a warning says so, quoting what
-    // was typed (text 618), and the result is false; the box is no longer marked either way.
+    // was typed (text 618), over the box still marked, and the result is false. Afterwards the
+    // box is no longer marked and the next entry starts afresh.
     [[nodiscard]] bool endEntry();
 
   private:
