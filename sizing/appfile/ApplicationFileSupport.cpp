@@ -17,7 +17,8 @@ constexpr double kLargestFactor = 1e15;
 
 void checkWithin(double value, double limit, const std::string& what) {
     if (!std::isfinite(value) || std::fabs(value) > limit)
-        fail(platform::err::kOverflow, "Overflow: " + what + " is " + msFctReadableNumber(value) +
+        fail(platform::err::kOverflow, "Overflow: " + what + " is " +
+                                           msFctReadableNumber(value, limit) +
                                            ", beyond what an application file holds.");
 }
 

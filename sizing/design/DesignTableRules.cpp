@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "common/ClsMessageSystem.h"
 #include "common/UnitCodes.h"
@@ -126,6 +128,14 @@ bool convertThroughFactor(const tMechanism& mechanism, tParameter& parameter, in
     return true;
 }
 
+// A value in a new unit is held only within the limit of values, as a typed one is: a unit change
+// past it would leave a value that no file saves. Says so (text 619) when it is not.
+bool keepsEntryLimit(const tParameter& converted) {
+    const std::optional<double> beyond = beyondEntryLimit(converted.Data, converted.Factor);
+    if (beyond) mSubWarnValueTooLarge(*beyond);
+    return !beyond;
+}
+
 }  // namespace
 
 int mechanismLookupKind(int nMechanismType, int nSlot) {
@@ -186,7 +196,7 @@ LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, boo
 
 KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
                          bool bMinusAdmitted) {
-    if (sKey == "\b") return {true, false};
+    if (sKey == kBackspaceKey || sKey == kDeleteKey) return {true, std::exchange(bFirstKey, false)};
     const bool minus = sKey == "-";
     const bool separator = sKey == gsDecimalSeparator;
     const bool digit = sKey.size() == 1 && sKey[0] >= '0' && sKey[0] <= '9';
@@ -263,11 +273,13 @@ bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int n
 
     if (table == ParameterTable::Motor) {
         mSubConvertParameterUnit(parameter, unit);
+        if (!keepsEntryLimit(parameter)) return false;
         mSubSetMotorParameter(nAxisID, nSlot, parameter);
         return true;
     }
     if (table == ParameterTable::Load) {
         mSubConvertParameterUnit(parameter, unit);
+        if (!keepsEntryLimit(parameter)) return false;
         mSubSetLoadParameter(nAxisID, nSlot, parameter);
         return true;
     }
@@ -282,6 +294,7 @@ bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int n
     } else {
         mSubConvertParameterUnit(parameter, unit);
     }
+    if (!keepsEntryLimit(parameter)) return false;
     mechanism.MechanismData[static_cast<std::size_t>(nSlot)] = parameter;
     mSubSetMechanism(nAxisID, nPosition, mechanism);
     return true;

@@ -56,9 +56,13 @@ struct KeyVerdict {
     bool accepted = false;   // the key goes into the cell
     bool clearText = false;  // the old text goes first (the first key of an edit)
 };
-// The key ("\b" for Backspace, a one-character text otherwise) typed into a Data cell holding
-// sText. While bFirstKey is set the first digit, decimal separator or admitted minus replaces
-// the whole text and clears the flag; Backspace edits the old text and keeps the flag.
+// The keys that erase: Backspace and Delete, as filterDataKey is given them.
+inline constexpr const char* kBackspaceKey = "\b";
+inline constexpr const char* kDeleteKey = "\x7f";
+// The key (kBackspaceKey, kDeleteKey, a one-character text otherwise) typed into a Data cell
+// holding sText. While bFirstKey is set the first key replaces the whole text and clears the
+// flag: a digit, decimal separator or admitted minus starts a new value, and Backspace or Delete
+// clears the old one whole.
 KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
                          bool bMinusAdmitted);
 // True when the parameter of the table (the mechanism's type for the mechanism table) admits a
@@ -86,7 +90,9 @@ int parameterUnitList(int nAxisID, ParameterTable table, int nRow, int nPosition
 // Shows the parameter of the table in the unit at position nChoice of its row's unit list,
 // keeping the physical value. Mechanism parameters of a linear mechanism that change between
 // rotary and linear units go through the mechanism's revolutions-per-length factor; without one
-// the change is refused with message 140 (code 2002) and False.
+// the change is refused with message 140 (code 2002) and False. A change that would carry the
+// value past the limit of values is refused with message 619 (code 3004) and False; the
+// parameter then keeps its value and unit.
 bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int nSlot, int nChoice);
 
 // The load type code of an item of the load type combo, and the item that shows a load type.

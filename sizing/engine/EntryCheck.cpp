@@ -16,8 +16,10 @@ constexpr int kNotANumberCode = 3003;
 constexpr int kTooLargeCode = 3004;
 // A refused entry is quoted in its message at most this long.
 constexpr std::size_t kQuotedLength = 40;
-// Significant digits of a readable number: enough to tell a 13-digit value from the limit.
+// Significant digits of a readable number: enough to tell a 13-digit value from the limit, and
+// the most a double needs to be read back as itself.
 constexpr int kReadableDigits = 13;
+constexpr int kExactDigits = 17;
 
 std::string separator() { return gsDecimalSeparator.empty() ? "." : gsDecimalSeparator; }
 
@@ -94,8 +96,8 @@ EntryVerdict judge(const std::string& sText, bool bNegativeAllowed, double dFact
         }
         value = 0;
     }
-    if (!mbFctWithinEntryLimit(value, dFactor)) {
-        readable = msFctReadableNumber(value);
+    if (const std::optional<double> beyond = beyondEntryLimit(value, dFactor)) {
+        readable = msFctReadableNumber(*beyond, kLargestEntry);
         return EntryVerdict::TooLarge;
     }
     dValue = value;
@@ -110,12 +112,27 @@ bool mbFctWithinEntryLimit(double dValue, double dFactor) {
            std::fabs(basic) <= kLargestEntry;
 }
 
-std::string msFctReadableNumber(double dValue) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, dValue,
-                                   std::chars_format::general, kReadableDigits)
-                         .ptr;
-    return withSeparator(std::string(buffer, end));
+std::optional<double> beyondEntryLimit(double dValue, double dFactor) {
+    if (!std::isfinite(dValue) || std::fabs(dValue) > kLargestEntry) return dValue;
+    if (mbFctWithinEntryLimit(dValue, dFactor)) return std::nullopt;
+    return dValue * dFactor;
+}
+
+std::string msFctReadableNumber(double dValue, double dLimit) {
+    const bool beyond = dLimit > 0 && std::fabs(dValue) > dLimit;
+    std::string text;
+    for (int digits = kReadableDigits; digits <= kExactDigits; ++digits) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, dValue,
+                                       std::chars_format::general, digits)
+                             .ptr;
+        text.assign(buffer, end);
+        double shown = 0;
+        std::from_chars(text.data(), text.data() + text.size(), shown);
+        // Rounded to fewer digits a value just beyond the limit would read as the limit.
+        if (!beyond || !std::isfinite(dValue) || std::fabs(shown) > dLimit) break;
+    }
+    return withSeparator(text);
 }
 
 EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
@@ -145,5 +162,5 @@ void mSubWarnNotANumber(const std::string& sText) {
 }
 
 void mSubWarnValueTooLarge(double dValue) {
-    warn(kTooLargeText, kTooLargeCode, msFctReadableNumber(dValue));
+    warn(kTooLargeText, kTooLargeCode, msFctReadableNumber(dValue, kLargestEntry));
 }

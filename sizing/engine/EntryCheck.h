@@ -3,6 +3,7 @@
 // What a numeric value of an axis may be: one limit shared by every entry of the windows and by
 // the application file, so that a value the tables take is one a saved file gives back.
 
+#include <optional>
 #include <string>
 
 // The largest magnitude of a value, in its own unit and in the basic unit of its type: beyond any
@@ -13,9 +14,15 @@ inline constexpr double kLargestEntry = 1e12;
 // True when the value is finite and within the limit, and so is the value times its unit factor.
 bool mbFctWithinEntryLimit(double dValue, double dFactor);
 
+// The number that takes a value with the unit factor past the limit: the value itself when it is
+// beyond, else the value in its basic unit; nothing when both are within.
+std::optional<double> beyondEntryLimit(double dValue, double dFactor);
+
 // The number in a short form a reader takes in at a glance: at most 13 significant digits, with
-// an exponent for large and small magnitudes ("1e+13", "2.5e-07"), the locale's separator.
-std::string msFctReadableNumber(double dValue);
+// an exponent for large and small magnitudes ("1e+13", "2.5e-07"), the locale's separator. A value
+// beyond dLimit (when one is given) keeps as many more digits as it takes to read beyond it too,
+// so that a message never names the limit itself as too large.
+std::string msFctReadableNumber(double dValue, double dLimit = 0);
 
 // What an entry text gives.
 enum class EntryVerdict {
@@ -38,5 +45,6 @@ bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFac
 // Says that an entry text is no number the field holds (text 618, the text quoted).
 void mSubWarnNotANumber(const std::string& sText);
 
-// Says that a value an entry would set is beyond the limit (text 619, the value shown readably).
+// Says that a value an entry or a unit change would set is beyond the limit (text 619, the value
+// shown readably).
 void mSubWarnValueTooLarge(double dValue);

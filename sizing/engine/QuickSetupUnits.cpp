@@ -3,6 +3,7 @@
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisRecords.h"
 #include "sizing/engine/basLinearFactor.h"
@@ -46,7 +47,7 @@ QuickSetupUnitChange changeQuickSetupUnit(int nAxisID, int nRow, int nNewUnit) {
         double factor = 0;
         int factorUnit = 0;
         mbFctGetLinearFactor(nAxisID, factor, factorUnit, false);
-        if (factor <= 0) return {false, missingFactorText(mechanism)};
+        if (factor <= 0) return {false, missingFactorText(mechanism), std::nullopt};
         convertBetweenKinds(entry, nNewUnit, factor, factorUnit);
     } else {
         // The converter reads the kind from the entry's type, so it is given for the duration.
@@ -54,6 +55,9 @@ QuickSetupUnitChange changeQuickSetupUnit(int nAxisID, int nRow, int nNewUnit) {
         mSubConvertParameterUnit(entry, nNewUnit);
         entry.UnitType = type;
     }
+    // A value in a new unit is held only within the limit of values, as a typed one is.
+    if (const std::optional<double> beyond = beyondEntryLimit(entry.Data, entry.Factor))
+        return {false, 0, beyond};
     mSubSetQuickSetupParameter(nAxisID, nRow, entry);
-    return {true, 0};
+    return {true, 0, std::nullopt};
 }

@@ -4,12 +4,17 @@
 // change between rotary and linear units on a linear axis goes through the load-side
 // revolutions-per-length factor.
 
+#include <optional>
+
 // What a unit change came to.
 struct QuickSetupUnitChange {
     bool converted = false;
     // Without a factor: the string-table text telling what to enter (141 the pitch/lead, 142
     // the motor pulley diameter), 0 for none. The entry is then left as it was.
     int missingFactorText = 0;
+    // The number the change would carry past the limit of values (beyondEntryLimit); the entry
+    // is then left as it was.
+    std::optional<double> beyondLimit;
 };
 
 // Converts the entry of a Quick Setup table row into the unit.

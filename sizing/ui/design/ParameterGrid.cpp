@@ -11,6 +11,7 @@
 
 #include "common/ui/FormHelpers.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/foundation/ui/RefusedKeys.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 
 namespace {
@@ -71,7 +72,9 @@ class ParameterGridDelegate : public QStyledItemDelegate {
         if (committing_) return;
         committing_ = true;
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            if (grid_->handlers_.afterEdit) grid_->handlers_.afterEdit(row_, col_, line->text());
+            // An entry that lost a key is refused whole: the cell keeps its value.
+            if (RefusedKeys::of(*line).endEntry() && grid_->handlers_.afterEdit)
+                grid_->handlers_.afterEdit(row_, col_, line->text());
         } else if (auto* units = qobject_cast<QComboBox*>(editor)) {
             if (grid_->handlers_.unitChosen)
                 grid_->handlers_.unitChosen(row_, col_, units->currentIndex(),
@@ -106,16 +109,19 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             return QStyledItemDelegate::eventFilter(object, event);
         QString typed = key->text();
         if (key->key() == Qt::Key_Backspace) {
-            typed = QStringLiteral("\b");
-            // The editor opens with its text selected; Backspace edits the old text from its end.
+            typed = QString::fromLatin1(kBackspaceKey);
+            // The editor opens with its text selected; Backspace edits the old text from its
+            // end, unless the key rule of a Data cell clears it whole.
             if (line->hasSelectedText()) line->end(false);
         }
+        if (key->key() == Qt::Key_Delete) typed = QString::fromLatin1(kDeleteKey);
+        const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
         if (typed.isEmpty() || !grid_->handlers_.keyPress ||
-            (typed.at(0).category() == QChar::Other_Control && typed != QStringLiteral("\b")))
+            (typed.at(0).category() == QChar::Other_Control && !erase))
             return QStyledItemDelegate::eventFilter(object, event);
         const KeyVerdict verdict = grid_->handlers_.keyPress(row_, col_, line->text(), typed);
         if (!verdict.accepted) {
-            mSubSignalRefusedKey();
+            RefusedKeys::of(*line).refuse(typed);
             return true;
         }
         if (verdict.clearText) line->clear();

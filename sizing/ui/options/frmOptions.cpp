@@ -29,6 +29,7 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basOptions.h"
 #include "sizing/foundation/basVBHTML.h"
+#include "sizing/foundation/ui/RefusedKeys.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/select/frmSelect.h"
 
@@ -241,13 +242,14 @@ bool frmOptions::mbFctValidateSafetyFactors(bool bStrict) {
 }
 
 void frmOptions::okay() {
-    if (!mbFctValidateSafetyFactors(true)) return;
+    // A text that is no plain number is refused whole before the range check, which only beeps.
     for (int box = 0; box < kSafetyFactorCount; ++box) {
         if (takeFactorText(box)) continue;
         tabMain->setCurrentIndex(kSafetyFactorsTab);
         txtData[static_cast<std::size_t>(box)]->setFocus();
         return;
     }
+    if (!mbFctValidateSafetyFactors(true)) return;
     const std::array<bool*, 5> switches = switchOptions();
     for (std::size_t i = 0; i < chkOptions.size(); ++i) *switches[i] = chkOptions[i]->isChecked();
     mbFctValidateSafetyFactors(false);
@@ -316,7 +318,8 @@ void frmOptions::moveToFactorBox(int nBox, int nStep) {
 bool frmOptions::takeFactorText(int nBox) {
     QLineEdit* box = txtData[static_cast<std::size_t>(nBox)];
     double value = 0;
-    if (mbFctTakeEntry(box->text().toStdString(), factorRule(nBox) == FactorRule::Any, 1, value))
+    if (RefusedKeys::of(*box).endEntry() &&
+        mbFctTakeEntry(box->text().toStdString(), factorRule(nBox) == FactorRule::Any, 1, value))
         return true;
     box->setText(takenText_[static_cast<std::size_t>(nBox)]);
     box->selectAll();
@@ -340,13 +343,29 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
     QLineEdit* box = *found;
     const int index = static_cast<int>(found - txtData.begin());
     if (event->type() == QEvent::FocusIn) {
-        takenText_[static_cast<std::size_t>(index)] = box->text();
+        // What a refusal brings back: the box's text when it is a number the box takes, so a
+        // refused text left in the box is never brought back.
+        double value = 0;
+        if (judgeEntry(box->text().toStdString(), factorRule(index) == FactorRule::Any, 1, value) ==
+                EntryVerdict::Taken &&
+            !RefusedKeys::of(*box).anyRefused())
+            takenText_[static_cast<std::size_t>(index)] = box->text();
         // After the focus event, so a mouse click placing the cursor does not undo it.
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    const bool character =
+        typed.size() == 1 && typed.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier);
+    if (character && box->text().size() - box->selectedText().size() >= kFactorBoxLength) {
+        // A box holds four characters: the fifth would leave the others standing for another
+        // number, so the entry is marked and refused whole when it ends.
+        RefusedKeys::of(*box).refuseBeyondLength(typed);
+        return true;
+    }
+    switch (key->key()) {
         case Qt::Key_Up:
             moveToFactorBox(index, -1);
             return true;

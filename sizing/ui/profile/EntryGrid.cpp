@@ -7,12 +7,12 @@
 #include <QScopedValueRollback>
 
 #include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/foundation/ui/RefusedKeys.h"
 
 namespace {
 
 constexpr const char* kRowProperty = "entryRow";
 constexpr const char* kColumnProperty = "entryColumn";
-constexpr int kBackspaceCode = 8;
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -88,6 +88,8 @@ void EntryGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     const QScopedValueRollback<bool> committing(committing_, true);
     const EntryGrid::Hooks& hooks = grid_.hooks();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // An entry that lost a key is refused whole: the cell keeps its value.
+        if (!RefusedKeys::of(*line).endEntry()) return;
         model->setData(index, line->text());
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         // The window converts the value and writes the unit cell itself.
@@ -115,15 +117,15 @@ bool EntryGridDelegate::eventFilter(QObject* object, QEvent* event) {
     // leaves in the editor is judged whole when the entry ends.
     if (!hooks.keyFilter || (key->modifiers() & Qt::ControlModifier))
         return QStyledItemDelegate::eventFilter(object, event);
-    if (key->key() == Qt::Key_Backspace) {
-        return !hooks.keyFilter(row, QString(), kBackspaceCode, *line);
+    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+        return !hooks.keyFilter(row, QString(), *line);
     }
     const QString text = key->text();
     if (text.isEmpty() || !text.at(0).isPrint()) {
         return QStyledItemDelegate::eventFilter(object, event);
     }
-    if (hooks.keyFilter(row, text, text.at(0).unicode(), *line)) return false;
-    mSubSignalRefusedKey();
+    if (hooks.keyFilter(row, text, *line)) return false;
+    RefusedKeys::of(*line).refuse(text);
     return true;
 }
 

@@ -24,9 +24,9 @@ class EntryGrid : public QTableWidget {
         std::function<QStringList(int row, int column)> unitList;
         // The edit has started (the first-key rule begins).
         std::function<void(int row, int column)> editStarted;
-        // A key typed into a text editor, before it lands: false drops it. The hook may empty
-        // the editor first.
-        std::function<bool(int row, const QString& key, int keyCode, QLineEdit& editor)> keyFilter;
+        // A key typed into a text editor, before it lands: false refuses it. Backspace and
+        // Delete come with an empty key. The hook may empty the editor first.
+        std::function<bool(int row, const QString& key, QLineEdit& editor)> keyFilter;
         // A drop-down editor closes on a choice (before the cell changes).
         std::function<void(int row, int column, const QString& choice)> validateEdit;
         // The edit has been written to the cell.
@@ -64,7 +64,8 @@ class EntryGridDelegate : public QStyledItemDelegate {
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
   protected:
-    // A key the grid's filter refuses beeps and says what the cell takes, at once.
+    // A key the grid's filter refuses beeps and says what the cell takes, at once; the entry it
+    // was typed into is then refused whole when it ends.
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:

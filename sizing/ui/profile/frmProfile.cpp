@@ -38,6 +38,7 @@
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/foundation/ui/RefusedKeys.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/profile/EntryGrid.h"
 
@@ -194,8 +195,8 @@ void frmProfile::buildQuickSetup() {
     hooks.editStarted = [this](int, int column) {
         if (column == 1) quickSetupFirstKey_ = true;
     };
-    hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
-        return quickSetupKey(row, key, code, editor);
+    hooks.keyFilter = [this](int row, const QString& key, QLineEdit& editor) {
+        return quickSetupKey(row, key, editor);
     };
     hooks.validateEdit = [this](int row, int column, const QString& choice) {
         if (column == 3) quickSetupUnitChosen(row, choice);
@@ -229,8 +230,8 @@ void frmProfile::buildSegmentTable() {
     EntryGrid::Hooks hooks;
     hooks.canEdit = [this](int row, int column) { return segmentCanEdit(row, column); };
     hooks.editStarted = [this](int, int) { velProfileFirstKey_ = true; };
-    hooks.keyFilter = [this](int row, const QString& key, int code, QLineEdit& editor) {
-        return segmentKey(row, key, code, editor);
+    hooks.keyFilter = [this](int row, const QString& key, QLineEdit& editor) {
+        return segmentKey(row, key, editor);
     };
     hooks.afterEdit = [this](int row, int column) { segmentAfterEdit(row, column); };
     hooks.enterInEditor = [this](int row) { segmentEnter(row, true); };
@@ -451,17 +452,22 @@ bool frmProfile::eventFilter(QObject* object, QEvent* event) {
             vsfQuickSetup->setFocus(Qt::TabFocusReason);
             return true;
         }
+        if (event->type() == QEvent::KeyPress &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            jerkInputEnded(true);
+            return true;
+        }
         if (event->type() == QEvent::KeyPress && !(key->modifiers() & Qt::ControlModifier)) {
             // A shortcut (paste, undo) is a command to the box; what it leaves there is judged
-            // whole when the box is left.
+            // whole when the entry ends.
             const QString text = key->text();
             if (text.size() == 1 && text.at(0).isPrint() && !jerkInputKey(text)) {
-                mSubSignalRefusedKey();
+                jerkEdited_ = true;
+                RefusedKeys::of(*vseJerkInput).refuse(text);
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            jerkInputLeft();
-            mSubEndRefusedKeySignal();
+            jerkInputEnded(false);
         }
     }
     return AxisWindow::eventFilter(object, event);
@@ -490,22 +496,25 @@ bool frmProfile::jerkInputKey(const QString& character) const {
     return character.size() == 1 && isWholePercentage(character) && kept < 3;
 }
 
-void frmProfile::jerkInputLeft() {
+void frmProfile::jerkInputEnded(bool bByEnter) {
+    mSubEndRefusedKeySignal();
     // The focus also passes through the box while the windows of a file open, before the box
     // shows the axis's percentage: only what the user edited is taken, so an S-curve is never
     // switched on or changed unseen.
     if (!jerkEdited_) return;
     jerkEdited_ = false;
     const QString text = vseJerkInput->text();
-    if (!text.isEmpty() && !isWholePercentage(text)) {
-        // Refused whole: the box shows again the percentage the axis holds.
+    // An entry that lost a key, or a text that is no whole percentage (pasted or dropped), is
+    // refused whole: the box shows again the percentage the axis holds.
+    const bool keysTaken = RefusedKeys::of(*vseJerkInput).endEntry();
+    if (!keysTaken || (!text.isEmpty() && !isWholePercentage(text))) {
+        if (keysTaken) mSubWarnNotANumber(text.toStdString());
         bool active = false;
         const double percent = mnFctGetJerkLimitation(axis(), active);
         guardingJerkText_ = true;
         vseJerkInput->setText(QString::fromStdString(msFctFormatValue(percent)));
         guardingJerkText_ = false;
         jerkPercentText_ = vseJerkInput->text();
-        mSubWarnNotANumber(text.toStdString());
         return;
     }
     if (text.isEmpty() || mnFctLocaleVal(text.toStdString()) > 100) {
@@ -519,6 +528,10 @@ void frmProfile::jerkInputLeft() {
     bool active = false;
     if (mnFctGetJerkLimitation(axis(), active) == percent && active) return;
     mSubStoreJerkLimitation(axis(), percent, true);
+    if (bByEnter) {
+        redrawGraphs();
+        return;
+    }
     // The box is left while Qt moves the focus, for instance into a menu it is opening from its
     // Alt key. Drawing yields to pending events, and a key among them can close that menu before
     // Qt has finished opening it, which Qt does not survive: the graphs are drawn once the focus

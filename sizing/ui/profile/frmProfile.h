@@ -88,7 +88,9 @@ class frmProfile : public AxisWindow {
     void jerkInputChanged();
     // Whether a typed character may enter the percentage box as it stands.
     bool jerkInputKey(const QString& character) const;
-    void jerkInputLeft();
+    // The entry in the percentage box ends: by Enter, which draws the graphs at once, or by
+    // leaving the box.
+    void jerkInputEnded(bool bByEnter);
     void showGraphMenu(bool bTorqueGraph, const QPoint& position);
     void showHelp();
 
@@ -108,7 +110,7 @@ class frmProfile : public AxisWindow {
     bool quickSetupCanEdit(int row, int column) const;
     QStringList quickSetupUnitList(int row) const;
     int mnFctGetQuickSetupUnitList(std::vector<int>& unitIndexes) const;
-    bool quickSetupKey(int row, const QString& key, int keyCode, QLineEdit& editor);
+    bool quickSetupKey(int row, const QString& key, QLineEdit& editor);
     void quickSetupUnitChosen(int row, const QString& unitName);
     void quickSetupAfterEdit(int row, int column);
     void quickSetupCellChanged(int row, int column);
@@ -119,7 +121,7 @@ class frmProfile : public AxisWindow {
     void mSubFormatVelProfileTable(int nRows);
     void mSubWriteCalculatedSegments();
     bool segmentCanEdit(int row, int column) const;
-    bool segmentKey(int row, const QString& key, int keyCode, QLineEdit& editor);
+    bool segmentKey(int row, const QString& key, QLineEdit& editor);
     void segmentAfterEdit(int row, int column);
     void segmentCheckChanged(int row, int column);
     void segmentCellChanged(int row, int column);

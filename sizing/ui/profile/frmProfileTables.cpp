@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/ClsMessageSystem.h"
@@ -46,6 +48,13 @@ QString formatted(double value) { return text(msFctFormatValue(value)); }
 double localeValue(const QString& value) { return mnFctLocaleVal(value.toStdString()); }
 
 bool isDigitKey(const QString& key) { return key.size() == 1 && key.at(0).isDigit(); }
+
+// Backspace and Delete, which come without a key text. As the first digit of an edit replaces
+// the old value, the first of them clears it whole; later ones edit the text.
+bool eraseKey(bool& firstKey, QLineEdit& editor) {
+    if (std::exchange(firstKey, false)) editor.clear();
+    return true;
+}
 
 // Lays a grid out from a header format: "|" separates the columns, a leading "<" aligns left
 // and "^" centres; widths are percentages of the grid's designed width.
@@ -217,14 +226,15 @@ QStringList frmProfile::quickSetupUnitList(int row) const {
     return names;
 }
 
-bool frmProfile::quickSetupKey(int row, const QString& key, int keyCode, QLineEdit& editor) {
+bool frmProfile::quickSetupKey(int row, const QString& key, QLineEdit& editor) {
+    if (key.isEmpty()) return eraseKey(quickSetupFirstKey_, editor);
     const QString sep = text(gsDecimalSeparator);
     if (quickSetupFirstKey_ && ((key == "-" && row == 0) || key == sep)) {
         quickSetupFirstKey_ = false;
         editor.clear();
         return true;
     }
-    if (!isDigitKey(key) && key != sep) return keyCode == 8;
+    if (!isDigitKey(key) && key != sep) return false;
     if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
     if (quickSetupFirstKey_) {
         quickSetupFirstKey_ = false;
@@ -282,7 +292,9 @@ void frmProfile::quickSetupUnitChosen(int row, const QString& unitName) {
     }
     const QuickSetupUnitChange change =
         changeQuickSetupUnit(nAxis, row, gaUnits[static_cast<std::size_t>(indexes[position])].ID);
-    if (!change.converted) {
+    if (change.beyondLimit) {
+        mSubWarnValueTooLarge(*change.beyondLimit);
+    } else if (!change.converted) {
         showMessage({.level = platform::kLevelWarning,
                      .buttons = platform::kButtonsOk,
                      .textNumber = 140,
@@ -392,7 +404,8 @@ bool frmProfile::segmentCanEdit(int row, int column) const {
     return row < velProfileRows_ && column == kSegmentEntry && !isFlagRow(row);
 }
 
-bool frmProfile::segmentKey(int row, const QString& key, int keyCode, QLineEdit& editor) {
+bool frmProfile::segmentKey(int row, const QString& key, QLineEdit& editor) {
+    if (key.isEmpty()) return eraseKey(velProfileFirstKey_, editor);
     const QString sep = text(gsDecimalSeparator);
     const bool minusAllowed = key == "-" && columnOf(row) != kColumnDuration;
     if (velProfileFirstKey_ && (key == sep || minusAllowed)) {
@@ -401,7 +414,7 @@ bool frmProfile::segmentKey(int row, const QString& key, int keyCode, QLineEdit&
         return true;
     }
     if (isFlagRow(row)) return true;
-    if (!isDigitKey(key) && key != sep && !minusAllowed) return keyCode == 8;
+    if (!isDigitKey(key) && key != sep && !minusAllowed) return false;
     if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
     if (velProfileFirstKey_) {
         velProfileFirstKey_ = false;
@@ -462,11 +475,11 @@ void frmProfile::segmentAfterEdit(int row, int column) {
     if (carried != 0 && !lastSegment) {
         // The carried velocity is stored as the next segment's entry: it keeps to the limit of
         // values as a typed one does, or the edit is taken back.
-        if (!mbFctWithinEntryLimit(carried, nextInitial.Factor)) {
+        if (const std::optional<double> beyond = beyondEntryLimit(carried, nextInitial.Factor)) {
             mSubSetSegmentValue(nAxis, segment, k, entered.Data);
             setCell(*vsfVelProfile, row, kSegmentEntry, formatted(entered.Data));
             setNextInitial(nextInitial.Data);
-            mSubWarnValueTooLarge(carried);
+            mSubWarnValueTooLarge(*beyond);
             return;
         }
         setNextInitial(carried);

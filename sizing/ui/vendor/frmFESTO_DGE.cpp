@@ -33,6 +33,7 @@
 #include "sizing/engine/EntryCheck.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
+#include "sizing/foundation/ui/RefusedKeys.h"
 
 namespace {
 
@@ -492,7 +493,10 @@ bool frmFESTO_DGE::takeBoxText(QLineEdit* box) {
     if (judging_) return false;
     const QScopedValueRollback<bool> judging(judging_, true);
     double value = 0;
-    if (mbFctTakeEntry(box->text().toStdString(), false, 1, value)) return true;
+    // An entry that lost a key is refused whole, as a text that is no number is.
+    if (RefusedKeys::of(*box).endEntry() &&
+        mbFctTakeEntry(box->text().toStdString(), false, 1, value))
+        return true;
     box->setText(box->property(kTakenText).toString());
     return false;
 }
@@ -595,6 +599,19 @@ bool frmFESTO_DGE::eventFilter(QObject* watched, QEvent* event) {
     // Entering a box selects its whole text, so a typed value replaces it.
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        // A key beyond the characters a box holds would leave the others standing for another
+        // number: the entry is marked and refused whole when it ends.
+        if (box != nullptr && box->maxLength() > 0 && typed.size() == 1 && typed.at(0).isPrint() &&
+            !(key->modifiers() & Qt::ControlModifier) &&
+            box->text().size() - box->selectedText().size() >= box->maxLength()) {
+            RefusedKeys::of(*box).refuseBeyondLength(typed);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -295,6 +296,20 @@ TEST_F(Writer, ARefusedValueIsNamedReadably) {
         std::string::npos)
         << text;
     EXPECT_FALSE(fs::exists(file("Press.dat")));
+}
+
+// A value just beyond the limit is named with the digits that show it beyond, never as the
+// limit itself: the double next to 1e12 is 1e12 + 2^-13 = 1000000000000.0001220703125.
+TEST_F(Writer, AValueJustBeyondTheLimitIsNotNamedAsTheLimit) {
+    tAxis axis = enteredAxis(1, {});
+    axis.LoadData[0] = parameter(std::nextafter(1e12, 2e12), 11, 51, 1);
+    addAxis(axis);
+    EXPECT_FALSE(mbFctWriteApplicationFile(file("Press.dat")));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string& text = messages.shown()[0].text;
+    const std::string separator = gsDecimalSeparator.empty() ? "." : gsDecimalSeparator;
+    EXPECT_NE(text.find("is 1000000000000" + separator + "0001, beyond"), std::string::npos)
+        << text;
 }
 
 // Files a save that was cut short (the program killed, the disk full) may leave beside its

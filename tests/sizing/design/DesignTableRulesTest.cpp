@@ -166,8 +166,10 @@ std::string typeKeys(std::string text, const std::vector<std::string>& keys, boo
         const KeyVerdict verdict = filterDataKey(text, key, firstKey, minus);
         if (!verdict.accepted) continue;
         if (verdict.clearText) text.clear();
-        if (key == "\b") {
+        if (key == kBackspaceKey) {
             if (!text.empty()) text.pop_back();
+        } else if (key == kDeleteKey) {
+            // At the end of the text Delete takes nothing away.
         } else {
             text += key;
         }
@@ -194,18 +196,21 @@ TEST_P(Typing, FirstKeyReplacesAndOnlyNumbersGetIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Typing,
-    ::testing::Values(TypingCase{"DigitReplacesOldValue", "12.5", {"3"}, false, "3"},
-                      TypingCase{"BackspaceKeepsTheFirstKey", "12.5", {"\b", "3"}, false, "3"},
-                      TypingCase{"BackspaceEditsOldText", "12.5", {"\b"}, false, "12."},
-                      TypingCase{
-                          "SecondSeparatorSwallowed", "12.5", {"1", ".", "5", "."}, false, "1.5"},
-                      TypingCase{"LettersSwallowed", "12.5", {"a", "x", "7", "e"}, false, "7"},
-                      TypingCase{"SeparatorStartsNewValue", "12.5", {".", "2"}, false, ".2"},
-                      TypingCase{"MinusWhereAdmitted", "12.5", {"-", "4"}, true, "-4"},
-                      TypingCase{"MinusRefusedElsewhere", "12.5", {"-", "4"}, false, "4"},
-                      TypingCase{"MinusAfterDigitSwallowed", "12.5", {"4", "-"}, true, "4"},
-                      TypingCase{"NothingTyped", "12.5", {}, false, "12.5"},
-                      TypingCase{"EmptyCell", "", {"5"}, false, "5"}),
+    ::testing::Values(
+        TypingCase{"DigitReplacesOldValue", "12.5", {"3"}, false, "3"},
+        TypingCase{"BackspaceThenDigit", "12.5", {"\b", "3"}, false, "3"},
+        // The first key replaces the old value, also when it erases.
+        TypingCase{"FirstBackspaceClears", "12.5", {"\b"}, false, ""},
+        TypingCase{"FirstDeleteClears", "12.5", {"\x7f"}, false, ""},
+        TypingCase{"BackspaceAfterADigitEditsIt", "12.5", {"4", "5", "\b"}, false, "4"},
+        TypingCase{"SecondSeparatorSwallowed", "12.5", {"1", ".", "5", "."}, false, "1.5"},
+        TypingCase{"LettersSwallowed", "12.5", {"a", "x", "7", "e"}, false, "7"},
+        TypingCase{"SeparatorStartsNewValue", "12.5", {".", "2"}, false, ".2"},
+        TypingCase{"MinusWhereAdmitted", "12.5", {"-", "4"}, true, "-4"},
+        TypingCase{"MinusRefusedElsewhere", "12.5", {"-", "4"}, false, "4"},
+        TypingCase{"MinusAfterDigitSwallowed", "12.5", {"4", "-"}, true, "4"},
+        TypingCase{"NothingTyped", "12.5", {}, false, "12.5"},
+        TypingCase{"EmptyCell", "", {"5"}, false, "5"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MinusSign, OnlyTheThrustAndTensionRowsOfTheirMechanisms) {
@@ -321,6 +326,95 @@ TEST_F(DemoAxisTest, WithoutPitchTheRotaryLinearChangeIsRefused) {
     EXPECT_NEAR(storedValue(kLeadscrewPosition, 11), 10, 1e-9);
     EXPECT_EQ(messages.shown().size(), 1u);
 }
+
+// ---- Unit changes within the limit of values ----
+
+struct LimitedUnitCase {
+    const char* name;
+    ParameterTable table;
+    int slot;
+    const char* from;  // the row's unit before the change
+    double value;      // in that unit
+    const char* to;
+    std::string beyond;  // what the warning names; empty when the change is taken
+    double after;        // the row's value afterwards, in the unit it then shows
+    double lead = 4;     // of the lift's screw, mm per revolution
+};
+
+void PrintTo(const LimitedUnitCase& c, std::ostream* os) { *os << c.name; }
+
+class LimitedUnitChange : public DemoAxisTest,
+                          public ::testing::WithParamInterface<LimitedUnitCase> {
+  protected:
+    static int position(ParameterTable table) {
+        return table == ParameterTable::Mechanism ? kLeadscrewPosition : -1;
+    }
+    static int choice(const LimitedUnitCase& c, const char* unit) {
+        std::vector<int> indexes;
+        std::string list;
+        parameterUnitList(kLift, c.table, c.slot + 1, position(c.table), indexes, list);
+        return findUnitInList(list, unit);
+    }
+    static tParameter stored(const LimitedUnitCase& c) {
+        tParameter parameter;
+        if (c.table == ParameterTable::Motor) mbFctGetMotorParameter(kLift, c.slot, parameter);
+        if (c.table == ParameterTable::Load) mbFctGetLoadParameter(kLift, c.slot, parameter);
+        if (c.table == ParameterTable::Mechanism) {
+            tMechanism leadscrew;
+            mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+            parameter = leadscrew.MechanismData[static_cast<std::size_t>(c.slot)];
+        }
+        return parameter;
+    }
+};
+
+TEST_P(LimitedUnitChange, NeverCarriesAValuePastTheLimit) {
+    const LimitedUnitCase& c = GetParam();
+    mSubSetMechanismParameterValue(kLift, kLeadscrewPosition, 3, c.lead);
+    ASSERT_TRUE(changeParameterUnit(kLift, c.table, position(c.table), c.slot, choice(c, c.from)));
+    if (c.table == ParameterTable::Motor) mbFctSetMotorParameterValue(kLift, c.slot, c.value);
+    if (c.table == ParameterTable::Load) mSubSetLoadParameterValue(kLift, c.slot, c.value);
+    if (c.table == ParameterTable::Mechanism)
+        mSubSetMechanismParameterValue(kLift, kLeadscrewPosition, c.slot, c.value);
+    ASSERT_EQ(stored(c).UnitText, c.from);
+
+    const bool changed =
+        changeParameterUnit(kLift, c.table, position(c.table), c.slot, choice(c, c.to));
+    EXPECT_EQ(changed, c.beyond.empty());
+    // A refused change leaves the row in its unit with its value.
+    EXPECT_EQ(stored(c).UnitText, changed ? c.to : c.from);
+    EXPECT_NEAR(stored(c).Data, c.after, 1e-12 * c.after);
+    if (changed) {
+        EXPECT_TRUE(messages.shown().empty());
+        return;
+    }
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].textNumber, 619);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].additionalText, c.beyond);
+}
+
+// Motor slots: 1 rated torque, 3 rotor inertia. Load slot 0: the weight. Leadscrew slot 11:
+// the terminal velocity, a general velocity that turns linear through the lead. 1 kg·m² is
+// 10000 kg·cm², 1 N·m 100 N·cm, 1 kg 1000 g; 1e12 rpm are 1.6667e10 rev/s, over a lead of
+// 1e6 mm 1.6667e16 mm/s.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitedUnitChange,
+    ::testing::Values(LimitedUnitCase{"InertiaAtTheLimitToKgCm2", ParameterTable::Motor, 3, "kg·m²",
+                                      1e12, "kg·cm²", "1e+16", 1e12},
+                      LimitedUnitCase{"TwelveDigitTorqueToNcm", ParameterTable::Motor, 1, "N·m",
+                                      999999999999, "N·cm", "9.99999999999e+13", 999999999999},
+                      LimitedUnitCase{"TorqueReachingTheLimitInNcm", ParameterTable::Motor, 1,
+                                      "N·m", 1e10, "N·cm", "", 1e12},
+                      LimitedUnitCase{"WeightToGrams", ParameterTable::Load, 0, "kg", 2e9, "g",
+                                      "2000000000000", 2e9},
+                      LimitedUnitCase{"WeightReachingTheLimitInGrams", ParameterTable::Load, 0,
+                                      "kg", 1e9, "g", "", 1e12},
+                      LimitedUnitCase{"VelocityThroughALongLead", ParameterTable::Mechanism, 11,
+                                      "rpm", 1e12, "mm/s", "1.666666666667e+16", 1e12, 1e6},
+                      LimitedUnitCase{"VelocityThroughTheLiftsLead", ParameterTable::Mechanism, 11,
+                                      "rpm", 1e12, "mm/s", "", 1e12 / 60 * 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Load type ----
 

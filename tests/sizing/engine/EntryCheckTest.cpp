@@ -97,6 +97,30 @@ TEST(ReadableNumber, ThirteenDigitsAndAnExponentWhereNeeded) {
     EXPECT_EQ(msFctReadableNumber(1.25e15), "1,25e+15");
 }
 
+// A value just beyond the limit rounds to the limit itself in 13 digits: named against the
+// limit it keeps the digits that show it beyond. The double next to 1e12 is 1e12 + 2^-13.
+TEST(ReadableNumber, NeverNamesTheLimitAsBeyondIt) {
+    WithSeparator point(".");
+    const double justBeyond = std::nextafter(1e12, 2e12);
+    EXPECT_EQ(msFctReadableNumber(justBeyond), "1000000000000");
+    EXPECT_EQ(msFctReadableNumber(justBeyond, 1e12), "1000000000000.0001");
+    EXPECT_EQ(msFctReadableNumber(-justBeyond, 1e12), "-1000000000000.0001");
+    // Clearly beyond, or within, the short form stays.
+    EXPECT_EQ(msFctReadableNumber(1e16, 1e12), "1e+16");
+    EXPECT_EQ(msFctReadableNumber(1e12, 1e12), "1000000000000");
+    WithSeparator comma(",");
+    EXPECT_EQ(msFctReadableNumber(justBeyond, 1e12), "1000000000000,0001");
+}
+
+TEST(LimitOfAValue, TheNumberBeyondIt) {
+    EXPECT_FALSE(beyondEntryLimit(1e12, 1).has_value());
+    EXPECT_FALSE(beyondEntryLimit(1e9, 1000).has_value());
+    EXPECT_EQ(beyondEntryLimit(-2e12, 0.1), -2e12);  // beyond as it stands
+    // Within as it stands, beyond in the basic unit: 1e12 x 1.5.
+    EXPECT_EQ(beyondEntryLimit(1e12, 1.5), 1.5e12);
+    EXPECT_TRUE(std::isinf(*beyondEntryLimit(std::numeric_limits<double>::infinity(), 1)));
+}
+
 TEST(LimitOfAValue, BothAsEnteredAndInTheBasicUnit) {
     EXPECT_TRUE(mbFctWithinEntryLimit(1e12, 1));
     EXPECT_TRUE(mbFctWithinEntryLimit(-1e12, 1));
@@ -117,8 +141,15 @@ TEST(TakingAnEntry, RefusalsAreNamedInAWarning) {
     EXPECT_EQ(value, 5);
     EXPECT_TRUE(mbFctTakeEntry("0.125", false, 1, value));
     EXPECT_EQ(value, 0.125);
+    // Beyond the limit only in the basic unit, the entry is named there: 1e12 x 1.5; just
+    // beyond it, with the digits that tell it from the limit.
+    EXPECT_FALSE(mbFctTakeEntry("1000000000000", false, 1.5, value));
+    EXPECT_FALSE(mbFctTakeEntry("1000000000000.0001", false, 1, value));
+    EXPECT_EQ(value, 0.125);
 
-    ASSERT_EQ(messages.codes(), (std::vector<int>{3003, 3004, 3003}));
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3003, 3004, 3003, 3004, 3004}));
+    EXPECT_EQ(messages.shown()[3].additionalText, "1500000000000");
+    EXPECT_EQ(messages.shown()[4].additionalText, "1000000000000.0001");
     EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
     EXPECT_EQ(messages.shown()[0].textNumber, 618);
     EXPECT_EQ(messages.shown()[0].additionalText, "\"2.5e-3\"");

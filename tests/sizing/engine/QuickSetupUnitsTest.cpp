@@ -87,6 +87,26 @@ TEST_F(QuickSetupUnits, AnAccelerationGoesThroughTheLeadOfTheScrew) {
     EXPECT_NEAR(velocity().Factor, 1, 1e-12);
 }
 
+// 1e12 rpm (1.6667e10 rev/s, within the limit) are 6e12 deg/s: the change would hold a value that
+// no file saves, so it is refused and the entry stays in rpm; 1e11 rpm are 6e11 deg/s.
+TEST_F(QuickSetupUnits, AChangePastTheLimitOfValuesLeavesTheEntry) {
+    build(kGearbox, -1, 0);
+    mSubSetQuickSetupValue(kAxis, kQuickVelocity, 1e12);
+    const QuickSetupUnitChange refused = changeQuickSetupUnit(kAxis, 0, unitId("deg/s"));
+    EXPECT_FALSE(refused.converted);
+    ASSERT_TRUE(refused.beyondLimit.has_value());
+    EXPECT_NEAR(*refused.beyondLimit, 6e12, 1e-3);
+    EXPECT_EQ(refused.missingFactorText, 0);
+    EXPECT_EQ(velocity().UnitText, "rpm");
+    EXPECT_EQ(velocity().Data, 1e12);
+
+    mSubSetQuickSetupValue(kAxis, kQuickVelocity, 1e11);
+    const QuickSetupUnitChange taken = changeQuickSetupUnit(kAxis, 0, unitId("deg/s"));
+    EXPECT_TRUE(taken.converted);
+    EXPECT_FALSE(taken.beyondLimit.has_value());
+    EXPECT_NEAR(velocity().Data, 6e11, 1e-3);
+}
+
 struct MissingCase {
     const char* name;
     int mechanism;

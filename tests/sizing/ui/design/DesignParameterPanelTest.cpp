@@ -124,6 +124,8 @@ struct TypingCase {
     std::vector<std::string> keys;
     double expected;
     std::string separator = ".";  // the decimal separator of the user's locale
+    // What a warning quotes when the entry lost a key and was refused whole; empty when taken.
+    std::string refused = "";
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
@@ -157,40 +159,64 @@ TEST_P(PanelTyping, StoresWhatTheKeysLeave) {
                       msFctFormatValue(c.expected));
             break;
     }
+    if (c.refused.empty()) {
+        EXPECT_TRUE(messages.shown().empty());
+        return;
+    }
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"" + c.refused + "\"");
 }
 
 // The lift's leadscrew: row 2 screw length 400 mm, row 8 thrust force (may be negative), row 9
 // table weight 8 kg. The load: row 1 weight 40 kg. The motor: row 2 rated torque 1.27 N·m.
-// Backspace edits the old text ("40" becomes "4"; three of them empty "400", and an empty cell
-// stores 0) but leaves the first key pending, so a digit after it still replaces the text.
+// A key the filter refuses never leaves the others standing for another number: the entry is
+// refused whole, quoted as typed, and the row keeps its value. The first Backspace or Delete
+// clears the old value as the first digit replaces it (an empty cell stores 0); later ones edit
+// what was typed.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelTyping,
     ::testing::Values(
         TypingCase{"MechanismValid", Table::Mechanism, 2, {"3", "5", "0"}, 350},
-        TypingCase{"MechanismInvalidKey", Table::Mechanism, 2, {"3", "a", "5"}, 35},
+        TypingCase{"MechanismInvalidKey", Table::Mechanism, 2, {"3", "a", "5"}, 400, ".", "3a5"},
         TypingCase{"MechanismMinusWhereAllowed", Table::Mechanism, 8, {"-", "2", "0"}, -20},
-        TypingCase{"MechanismMinusRefused", Table::Mechanism, 9, {"-", "8"}, 8},
+        TypingCase{"MechanismMinusRefused", Table::Mechanism, 9, {"-", "5"}, 8, ".", "-5"},
         TypingCase{"MechanismEmpty", Table::Mechanism, 2, {"\b", "\b", "\b"}, 0},
         TypingCase{"MechanismBackspaceThenDigit", Table::Mechanism, 2, {"\b", "7"}, 7},
+        TypingCase{"MechanismExponent",
+                   Table::Mechanism,
+                   2,
+                   {"2", ".", "5", "e", "-", "3"},
+                   400,
+                   ".",
+                   "2.5e-3"},
         TypingCase{"LoadValid", Table::Load, 1, {"5", "5"}, 55},
-        TypingCase{"LoadInvalidKey", Table::Load, 1, {"5", "x", "5"}, 55},
-        TypingCase{"LoadMinusRefused", Table::Load, 1, {"-", "7"}, 7},
+        TypingCase{"LoadInvalidKey", Table::Load, 1, {"5", "x", "5"}, 40, ".", "5x5"},
+        TypingCase{"LoadMinusRefused", Table::Load, 1, {"-", "7"}, 40, ".", "-7"},
         TypingCase{"LoadEmpty", Table::Load, 1, {"\b", "\b"}, 0},
-        TypingCase{"LoadBackspaceEditsOldText", Table::Load, 1, {"\b"}, 4},
+        TypingCase{"LoadFirstBackspaceClears", Table::Load, 1, {"\b"}, 0},
+        TypingCase{"LoadFirstDeleteClears", Table::Load, 1, {"\x7f"}, 0},
+        TypingCase{"LoadBackspaceAfterADigitEditsIt", Table::Load, 1, {"5", "6", "\b"}, 5},
         TypingCase{"MotorValid", Table::Motor, 2, {"1", ".", "5"}, 1.5},
-        TypingCase{"MotorSecondSeparator", Table::Motor, 2, {"1", ".", ".", "5"}, 1.5},
-        TypingCase{"MotorMinusRefused", Table::Motor, 2, {"-", "2"}, 2},
+        TypingCase{
+            "MotorSecondSeparator", Table::Motor, 2, {"1", ".", ".", "5"}, 1.27, ".", "1..5"},
+        TypingCase{"MotorMinusRefused", Table::Motor, 2, {"-", "2"}, 1.27, ".", "-2"},
         TypingCase{"MotorEmpty", Table::Motor, 2, {"\b", "\b", "\b", "\b"}, 0},
         // A German user types the decimal comma; the point is no key of a number there.
         TypingCase{"MotorValidGerman", Table::Motor, 2, {"1", ",", "5"}, 1.5, ","},
-        TypingCase{"MotorPointRefusedGerman", Table::Motor, 2, {"1", ".", "5"}, 15, ","},
-        TypingCase{
-            "MechanismSecondSeparatorGerman", Table::Mechanism, 2, {"2", ",", ",", "5"}, 2.5, ","}),
+        TypingCase{"MotorPointRefusedGerman", Table::Motor, 2, {"1", ".", "5"}, 1.27, ",", "1.5"},
+        TypingCase{"MechanismSecondSeparatorGerman",
+                   Table::Mechanism,
+                   2,
+                   {"2", ",", ",", "5"},
+                   400,
+                   ",",
+                   "2,,5"}),
     [](const auto& info) { return info.param.name; });
 
 // ---- What enters a Data cell besides the keys the filter takes ----
 
-TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceWhileTheFilterStays) {
+TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceAndItsEntryRefusedWhole) {
     const QString separator = localeSeparator();
     StatusLabel status;
     QTableWidget* load = grid("vsfLoad");
@@ -206,14 +232,19 @@ TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceWhileTheFilterStays) {
     QTest::keyClicks(editor, "-");  // no minus in the load table: said again
     EXPECT_EQ(status.shown(), msFctResText(617));
     QTest::keyClicks(editor, "3");
+    // The editor is marked from the first refused key on: what it shows is not what was typed.
+    EXPECT_NE(editor->palette().color(QPalette::Base), load->palette().color(QPalette::Base));
     QTest::keyClick(editor, Qt::Key_Return);
-    // The keys let in stand, as the user saw them go in: 2.53 kg. The ended entry clears the
-    // status label.
+    // The keys let in would stand for 2.53 kg: the entry is refused whole, quoted as typed, and
+    // the weight stays 40 kg. The ended entry clears the status label.
     tParameter weight;
     ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
-    EXPECT_DOUBLE_EQ(weight.Data, 2.53);
+    EXPECT_DOUBLE_EQ(weight.Data, 40);
+    EXPECT_EQ(load->item(0, 2)->text(), "40");
     EXPECT_EQ(status.shown(), "");
-    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, ("\"2" + separator + "5e-3\"").toStdString());
+    messages.clear();
 
     // A key that opens the editor goes through the same filter.
     load->setFocus();
@@ -226,7 +257,54 @@ TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceWhileTheFilterStays) {
     QTest::keyClicks(opened, "7");
     QTest::keyClick(opened, Qt::Key_Return);
     ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
+    EXPECT_DOUBLE_EQ(weight.Data, 40);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"x7\"");
+
+    // A new entry starts afresh: unmarked, and taken when no key of it is refused.
+    messages.clear();
+    clickCell(load, 0, 2);
+    QWidget* again = openEditor(load);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->palette().color(QPalette::Base), load->palette().color(QPalette::Base));
+    QTest::keyClicks(again, "7");
+    QTest::keyClick(again, Qt::Key_Return);
+    ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
     EXPECT_DOUBLE_EQ(weight.Data, 7);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A unit change that would carry a value past the limit of values is refused with the limit
+// warning, naming the value it would give; the row keeps its unit and value, so no later save
+// is refused for it. 1e12 kg·m² (at the limit) are 1e16 kg·cm²; 2e9 kg (1.96e10 N) are 2e12 g.
+TEST_F(PanelTest, AUnitChangePastTheLimitIsRefusedAndTheRowKeepsItsUnit) {
+    selectMotor();
+    chooseUnit("vsfMotor", 4, 2, "kg·m²");  // rotor inertia
+    typeInto("vsfMotor", 4, 1, {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    tParameter inertia;
+    ASSERT_TRUE(mbFctGetMotorParameter(kLift, 3, inertia));
+    ASSERT_EQ(inertia.Data, 1e12);
+    ASSERT_TRUE(messages.shown().empty());
+    chooseUnit("vsfMotor", 4, 2, "kg·cm²");
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].textNumber, 619);
+    EXPECT_EQ(messages.shown()[0].additionalText, "1e+16");
+    ASSERT_TRUE(mbFctGetMotorParameter(kLift, 3, inertia));
+    EXPECT_EQ(inertia.Data, 1e12);
+    EXPECT_EQ(inertia.UnitText, "kg·m²");
+    EXPECT_EQ(grid("vsfMotor")->item(3, 1)->text().toStdString(), msFctFormatValue(1e12));
+    EXPECT_EQ(grid("vsfMotor")->item(3, 2)->text(), "kg·m²");
+
+    messages.clear();
+    typeInto("vsfLoad", 1, 2, {"2", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
+    chooseUnit("vsfLoad", 1, 3, "g");
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].additionalText, "2000000000000");
+    tParameter weight;
+    ASSERT_TRUE(mbFctGetLoadParameter(kLift, 0, weight));
+    EXPECT_EQ(weight.Data, 2e9);
+    EXPECT_EQ(weight.UnitText, "kg");
+    EXPECT_EQ(grid("vsfLoad")->item(0, 3)->text(), "kg");
 }
 
 struct PasteCase {

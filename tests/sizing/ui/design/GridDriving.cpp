@@ -30,6 +30,10 @@ void typeKey(QWidget* target, const std::string& key) {
         sendKey(target, Qt::Key_Backspace, QStringLiteral("\b"));
         return;
     }
+    if (key == "\x7f") {
+        sendKey(target, Qt::Key_Delete, QStringLiteral("\x7f"));
+        return;
+    }
     const QString text = QString::fromStdString(key);
     const QChar c = text.at(0);
     int code = c.toUpper().unicode();

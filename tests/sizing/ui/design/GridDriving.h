@@ -11,7 +11,8 @@ class QWidget;
 namespace design_testing {
 
 void sendKey(QWidget* target, int key, const QString& text);
-// A key as the editor receives it: "\b" is Backspace, any other text its own character.
+// A key as the editor receives it: "\b" is Backspace, "\x7f" Delete, any other text its own
+// character.
 void typeKey(QWidget* target, const std::string& key);
 // A click on the cell of a grid row (the row as the grid's model counts it, from 0).
 void clickCell(QTableWidget* grid, int modelRow, int col);

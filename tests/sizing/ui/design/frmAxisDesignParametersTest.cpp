@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/ui/FormHelpers.h"
+#include "common/ui/frmMessageDisplay.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/basAxisAccessors.h"
@@ -32,6 +34,7 @@
 #include "sizing/ui/main/frmAnalysis.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/select/frmSelect.h"
+#include "tests/sizing/ui/NumberEntry.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
 #include "tests/sizing/ui/design/GridDriving.h"
 #include "tests/support/ScriptedMessages.h"
@@ -108,6 +111,138 @@ TEST_F(DemoDesignWindow, MotorAndLeadscrewTablesOfTheLift) {
     testing_support::saveScreenshot(window, "frmAxisDesign-vertical-axis-leadscrew");
     EXPECT_TRUE(messages.shown().empty());
 }
+
+// ---- Keys typed into the tables as a user types them, in the machine's locale and a German one
+
+using testing_support::TypingLocale;
+
+class TypedEntries : public DemoDesignWindow, public ::testing::WithParamInterface<TypingLocale> {
+  protected:
+    // Clicks the Data cell of a row (as the grid's model counts it) and types the keys at once
+    // into the editor that opens; Enter ends the entry when asked.
+    QWidget* type(frmAxisDesign& window, const char* gridName, int row, const QString& keys,
+                  bool enter = true) {
+        QTableWidget* table = grid(window, gridName);
+        design_testing::clickCell(table, row, 2);
+        QWidget* editor = design_testing::openEditor(table);
+        if (editor == nullptr) return nullptr;
+        QTest::keyClicks(editor, keys);
+        if (enter) QTest::keyClick(editor, Qt::Key_Return);
+        return editor;
+    }
+    static double loadWeight() {
+        tParameter weight;
+        mbFctGetLoadParameter(kLift, 0, weight);
+        return weight.Data;
+    }
+    static double leadscrewValue(int slot) {
+        tMechanism leadscrew;
+        mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
+        return leadscrew.MechanismData[static_cast<std::size_t>(slot)].Data;
+    }
+    std::string pictureName(const char* state) const {
+        return std::string("frmAxisDesign-") + state +
+               (GetParam() == TypingLocale::German ? "-German" : "");
+    }
+
+    testing_support::TypingInLocale locale_{GetParam()};
+    const QString separator_ = locale_.separator();
+};
+
+// A key the table refuses (a letter, a minus where the value may not be negative, a point where
+// the decimal separator is a comma) never leaves the others standing for another number: the
+// entry is refused whole with the warning a refused paste gets, quoting what was typed, and the
+// row keeps its value. An entry without a refused key is taken as typed.
+TEST_P(TypedEntries, NoRefusedKeyLeavesAnotherNumber) {
+    frmAxisDesign& window = openLift();
+    clickPosition(window, kLeadscrewPosition);
+    const QString sep = separator_;
+    struct Typed {
+        const char* grid;
+        int row;  // the load's weight (40 kg) or the leadscrew's thrust, which may be negative
+        QString keys;
+        QString refused;  // what the warning quotes; empty when the entry is taken
+        double stored;
+    };
+    const std::vector<Typed> entries{
+        // Not 2.53 kg: the "e" and the "-" were refused.
+        {"vsfLoad", 0, "2" + sep + "5e-3", "2" + sep + "5e-3", 40},
+        // Not 7 kg: no weight is negative.
+        {"vsfLoad", 0, "-7", "-7", 40},
+        // Not 85 kg where the separator is a comma; 8.5 kg where it is the point.
+        {"vsfLoad", 0, "8.5", sep == "." ? "" : "8.5", sep == "." ? 8.5 : 40},
+        {"vsfLoad", 0, "8" + sep + "5", "", 8.5},
+        {"vsfMechanism", 7, "-7", "", -7},
+    };
+    for (const Typed& entry : entries) {
+        SCOPED_TRACE(entry.keys.toStdString());
+        messages.clear();
+        ASSERT_NE(type(window, entry.grid, entry.row, entry.keys), nullptr);
+        const double stored =
+            entry.grid == std::string("vsfLoad") ? loadWeight() : leadscrewValue(entry.row);
+        EXPECT_EQ(stored, entry.stored);
+        EXPECT_EQ(grid(window, entry.grid)->item(entry.row, 2)->text().toStdString(),
+                  msFctFormatValue(entry.stored));
+        testing_support::expectEntryVerdict(messages, entry.refused);
+    }
+}
+
+// The refusal as the user sees it: while typing, the editor turns pale red at the first refused
+// key; Enter brings the warning, and the cell shows the value it kept.
+TEST_P(TypedEntries, ARefusedEntryAsTheUserSeesIt) {
+    const long previousColors = gnDisplayColors;
+    gnDisplayColors = 16777216;  // the grey scheme of any current display
+    frmAxisDesign& window = openLift();
+    clickPosition(window, kLeadscrewPosition);
+    QWidget* editor = type(window, "vsfLoad", 0, "2" + separator_ + "5e-3", false);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "2" + separator_ + "53");
+    EXPECT_NE(editor->palette().color(QPalette::Base),
+              grid(window, "vsfLoad")->palette().color(QPalette::Base));
+    EXPECT_TRUE(testing_support::saveScreenshot(window, pictureName("refused-key")));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(grid(window, "vsfLoad")->item(0, 2)->text(), "40");
+    // The warning as the message window shows it, over the design window.
+    frmMessageDisplay warning(messages.shown()[0]);
+    warning.show();
+    warning.move(window.mapToGlobal(window.rect().center()) - warning.rect().center());
+    EXPECT_TRUE(
+        testing_support::saveScreenshotWithPopup(window, warning, pictureName("refused-entry")));
+    gnDisplayColors = previousColors;
+}
+
+// As the first digit typed into a clicked cell replaces its value, the first Backspace or Delete
+// clears it whole (an empty cell stores 0); later ones edit what was typed. The leadscrew's
+// diameter is 20 mm.
+TEST_P(TypedEntries, AFirstBackspaceOrDeleteClearsTheClickedValue) {
+    frmAxisDesign& window = openLift();
+    clickPosition(window, kLeadscrewPosition);
+    QTableWidget* table = grid(window, "vsfMechanism");
+    const struct {
+        const char* name;
+        std::vector<int> keys;  // Qt key codes; digits as their characters
+        double stored;
+    } cases[] = {
+        {"Backspace", {Qt::Key_Backspace}, 0},
+        {"Delete then digits", {Qt::Key_Delete, Qt::Key_2, Qt::Key_5}, 25},
+        {"digits, Backspace, digit", {Qt::Key_2, Qt::Key_5, Qt::Key_Backspace, Qt::Key_6}, 26}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        design_testing::clickCell(table, 0, 2);
+        QWidget* editor = design_testing::openEditor(table);
+        ASSERT_NE(editor, nullptr);
+        for (int key : entry.keys) QTest::keyClick(editor, static_cast<Qt::Key>(key));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(leadscrewValue(0), entry.stored);
+        EXPECT_EQ(table->item(0, 2)->text().toStdString(), msFctFormatValue(entry.stored));
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TypedEntries,
+                         ::testing::Values(TypingLocale::Machine, TypingLocale::German),
+                         testing_support::typingLocaleName);
 
 TEST_F(DemoDesignWindow, ParameterRowsFollowTheWindowsHeight) {
     frmAxisDesign& window = openLift();

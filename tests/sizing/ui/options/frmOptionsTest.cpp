@@ -181,7 +181,7 @@ TEST_P(RefusedFactors, KeepTheDialogOpenOnTheLastRefusedBox) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedFactors,
                          ::testing::Values(Refusal{{"0.5", "20", "0.01", "6", "10", "95", "98"}, 0},
                                            Refusal{{"1", "20", "0", "6", "10", "95", "98"}, 2},
-                                           Refusal{{"0", "0", "0.01", "6", "x", "95", "98"}, 4}));
+                                           Refusal{{"0", "0", "0.01", "6", "0", "95", "98"}, 4}));
 
 TEST_F(OptionsDialogTest, SetDefaultsThenCancelKeepsEveryFactor) {
     gdMaxTorqueFactor = 5;
@@ -271,6 +271,92 @@ TEST_F(OptionsDialogTest, OkayRefusesAFactorTextThatIsNoNumber) {
     EXPECT_EQ(refits, 0);
 }
 
+// Okay takes the factor texts before it checks their ranges: a text that is no plain number is
+// refused whole with the warning, and the box shows again the value it held, as Enter does;
+// nothing is stored and the dialog stays open on the box.
+TEST_F(OptionsDialogTest, OkayRefusesATextThatIsNoNumberBeforeTheRangeCheck) {
+    open();
+    find<QTabWidget>("tabMain")->setCurrentIndex(frmOptions::kSafetyFactorsTab);
+    QTest::mouseClick(box(0), Qt::LeftButton);
+    QTest::keyClick(box(0), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box(0), "abc");
+    QTest::mouseClick(find<QPushButton>("cmdCommand_0"), Qt::LeftButton);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"abc\"");
+    EXPECT_EQ(box(0)->text(), "1");
+    EXPECT_EQ(dialog->focusWidget(), box(0));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 1);
+    EXPECT_EQ(refits, 0);
+
+    // Left and entered again, the refused text is never the value a refusal brings back.
+    box(0)->setText("abc");
+    box(1)->setFocus();
+    box(0)->setFocus();
+    QTest::mouseClick(find<QPushButton>("cmdCommand_0"), Qt::LeftButton);
+    EXPECT_EQ(box(0)->text(), "1");
+    EXPECT_EQ(messages.codes().size(), 2u);
+
+    // A plain number out of range only beeps, as before.
+    messages.clear();
+    box(0)->setText("0.5");
+    clickOkay();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(box(0)->text(), "0.5");
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+using testing_support::TypingLocale;
+
+class OptionsTyping : public OptionsDialogTest, public ::testing::WithParamInterface<TypingLocale> {
+  protected:
+    testing_support::TypingInLocale locale_{GetParam()};
+    const QString separator_ = locale_.separator();
+};
+
+// Keys typed at once after a click into the Max. Torque Factor box (20): a key refused (beyond
+// the four characters a box holds) or a text that is no plain number of the box never becomes
+// another number. Enter refuses such an entry whole, quoted as typed, and the box shows 20
+// again; a plain number in the locale's separator is taken.
+TEST_P(OptionsTyping, NoKeyLeavesAnotherFactor) {
+    open();
+    find<QTabWidget>("tabMain")->setCurrentIndex(frmOptions::kSafetyFactorsTab);
+    const QString sep = separator_;
+    const bool point = sep == ".";
+    const struct {
+        QString keys;
+        QString refused;  // what the warning quotes; empty when taken
+        QString shown;    // in the box afterwards
+    } entries[] = {
+        {"2" + sep + "5e-3", "2" + sep + "5e-3", "20"},  // not 2.5: "-3" found no room
+        {"-7", "-7", "20"},                              // no factor is negative
+        {"8.5", point ? "" : "8.5", point ? "8.5" : "20"},
+        {"8" + sep + "5", "", "8" + sep + "5"},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.keys.toStdString());
+        messages.clear();
+        QTest::mouseClick(box(1), Qt::LeftButton);
+        QTest::keyClick(box(1), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box(1), entry.keys);
+        QTest::keyClick(box(1), Qt::Key_Return);
+        EXPECT_EQ(box(1)->text(), entry.shown);
+        testing_support::expectEntryVerdict(messages, entry.refused);
+        // Taken, the box is left for the next one; a refused one keeps the focus.
+        EXPECT_EQ(dialog->focusWidget(), box(entry.refused.isEmpty() ? 2 : 1));
+        box(1)->setText("20");
+    }
+    clickOkay();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(gdMaxTorqueFactor, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, OptionsTyping,
+                         ::testing::Values(TypingLocale::Machine, TypingLocale::German),
+                         testing_support::typingLocaleName);
+
 TEST_F(OptionsDialogTest, MovingOnFromARefusedBoxTakesTheFocusBackToIt) {
     open();
     box(0)->setFocus();
@@ -287,6 +373,12 @@ TEST_F(OptionsDialogTest, TypingStopsAtFourCharacters) {
         QCoreApplication::sendEvent(box(2), &typed);
     }
     EXPECT_EQ(box(2)->text(), "0.00");
+    // The fifth character is refused: the entry is never taken as the 0 the four leave, but
+    // refused whole on Enter, quoted as typed, and the box shows again what it held.
+    press(box(2), Qt::Key_Return);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"0.001\"");
+    EXPECT_EQ(box(2)->text(), "0.01");
 }
 
 TEST_F(OptionsDialogTest, TextColourComesFromTheColourDialogAndCancelKeepsIt) {

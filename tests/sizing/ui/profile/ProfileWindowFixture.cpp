@@ -1,5 +1,6 @@
 #include "tests/sizing/ui/profile/ProfileWindowFixture.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -105,6 +106,20 @@ bool ProfileWindowTest::enter(const char* gridName, int row, int column, const Q
     if (editor == nullptr) return false;
     QTest::keyClicks(editor, keys);
     QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool ProfileWindowTest::chooseUnit(const char* gridName, int row, int column, const QString& unit) {
+    clickCell(gridName, row, column);
+    QComboBox* units = nullptr;
+    for (QComboBox* editor : grid(gridName).viewport()->findChildren<QComboBox*>()) {
+        if (editor->isVisible()) units = editor;
+    }
+    const int index = units == nullptr ? -1 : units->findText(unit);
+    if (index < 0) return false;
+    units->setCurrentIndex(index);
+    emit units->activated(index);
     QCoreApplication::processEvents();
     return true;
 }

@@ -46,6 +46,9 @@ class ProfileWindowTest : public ::testing::Test {
     QLineEdit* clickCell(const char* gridName, int row, int column);
     // Clicks the cell, types the keys and presses Enter; false when no editor opened.
     bool enter(const char* gridName, int row, int column, const QString& keys);
+    // Clicks a unit cell and chooses the unit in the list that opens; false when none opened or
+    // it does not offer the unit.
+    bool chooseUnit(const char* gridName, int row, int column, const QString& unit);
     void clickTool(const char* key);
     bool toolChecked(const char* key);
     ChartGraph& graph(const char* name) { return *find<ChartGraph>(name); }

@@ -166,12 +166,16 @@ TEST_F(ProfileWindowTest, SegmentsEnteredByKeysCarryTheFinalVelocityAndRefuseARe
     mSubGetSegmentParameter(1, 1, kColumnFinalVelocity, final);
     EXPECT_EQ(final.Data, 0);
 
-    // "-" never goes into a duration, a letter into no value; an acceleration may start with it.
+    // "-" never goes into a duration, a letter into no value: the entry that lost them is
+    // refused whole, quoted as typed, and never taken as the 5 left over. An acceleration may
+    // start with a minus.
     ASSERT_TRUE(enter("vsfVelProfile", 9, 2, "-5a"));
-    EXPECT_EQ(cell("vsfVelProfile", 9, 2), "5");
+    EXPECT_EQ(cell("vsfVelProfile", 9, 2), "0");
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3002, 3003}));
+    EXPECT_EQ(messages.shown()[1].additionalText, "\"-5a\"");
     ASSERT_TRUE(enter("vsfVelProfile", 10, 2, "-3"));
     EXPECT_EQ(cell("vsfVelProfile", 10, 2), "-3");
-    EXPECT_EQ(messages.codes().size(), 1u);
+    EXPECT_EQ(messages.codes().size(), 2u);
 
     // The cursor passes over the initial velocities in both directions.
     QTableWidget& table = grid("vsfVelProfile");
@@ -244,15 +248,20 @@ TEST_F(ProfileWindowTest, AFreshProfileOnALeadscrewStartsLinearAndSwitchesBack) 
     EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 0.1, 1e-9);
 }
 
-TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
-    buildRotaryAxis(1);
-    mSubInitVelocityProfile(1);
+// The rotary test axis moving up to 600 rpm in 0.5 s, on for 1 s and down again in 0.5 s.
+void buildRampedMove(int axis) {
+    buildRotaryAxis(axis);
+    mSubInitVelocityProfile(axis);
     const double entries[3][3] = {{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}};
     for (int i = 0; i < 3; ++i) {
-        mSubSetSegmentValue(1, i, kColumnInitialVelocity, entries[i][0]);
-        mSubSetSegmentValue(1, i, kColumnFinalVelocity, entries[i][1]);
-        mSubSetSegmentValue(1, i, kColumnDuration, entries[i][2]);
+        mSubSetSegmentValue(axis, i, kColumnInitialVelocity, entries[i][0]);
+        mSubSetSegmentValue(axis, i, kColumnFinalVelocity, entries[i][1]);
+        mSubSetSegmentValue(axis, i, kColumnDuration, entries[i][2]);
     }
+}
+
+TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
+    buildRampedMove(1);
     open(1);
     find<QCheckBox>("chkTorque")->setChecked(false);  // the load's inertia alone
     // Without the S-curve: 600 rpm in 0.5 s, 80 rev/s² at the motor, 0.314159 N m.
@@ -292,6 +301,42 @@ TEST_F(ProfileWindowTest, TheJerkShareChangesTheTorquePeakAsTheEngineComputesIt)
     EXPECT_NEAR(half / plain, 4.0 / 3.0, 1e-6);
 }
 
+// Enter in the percentage box stores the percentage and draws the graphs with it at once, with
+// no event between: the sizing, the motor selection and the graphs agree from that moment.
+TEST_F(ProfileWindowTest, EnterInThePercentageBoxRedrawsTheGraphsAtOnce) {
+    buildRampedMove(1);
+    mSubStoreJerkLimitation(1, 100, true);
+    open(1);
+    find<QCheckBox>("chkTorque")->setChecked(false);  // the load's inertia alone
+    // 600 rpm in 0.5 s: 80 rev/s² at the motor, 0.314159 N m without the S-curve; all S-curve
+    // drawn in pieces at their mean gives 1.98 times that.
+    const double plain = 2 * kPi * kMotorInertia * 80;
+    ASSERT_NEAR(largestValue(points("grpTorque")), 1.98 * plain, 1e-6);
+
+    QLineEdit* box = find<QLineEdit>("vseJerkInput");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "50");
+    QTest::keyClick(box, Qt::Key_Return);
+    // Stored, and drawn before any further event: half the ramp in S-curves peaks at
+    // 1 / (1 - 0.25) = 4/3 of the plain ramp.
+    bool active = false;
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 50);
+    EXPECT_TRUE(active);
+    EXPECT_NEAR(largestValue(points("grpTorque")) / plain, 4.0 / 3.0, 1e-6);
+    EXPECT_EQ(box->text(), "50");
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(messages.shown().empty());
+
+    // An entry that lost a key is refused on Enter as on leaving: the graphs stay as they are.
+    QTest::keyClicks(box, "x");
+    QTest::keyClick(box, Qt::Key_Enter);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(box->text(), "50");
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 50);
+    EXPECT_NEAR(largestValue(points("grpTorque")) / plain, 4.0 / 3.0, 1e-6);
+}
+
 TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
     buildRotaryAxis(1);
     open(1);
@@ -300,15 +345,27 @@ TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
     for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, "0");
     EXPECT_EQ(box->text(), "");
-    QTest::keyClicks(box, "7x");
-    EXPECT_EQ(box->text(), "7");
-    QTest::keyClicks(box, "555");
+    QTest::keyClicks(box, "755");
     EXPECT_EQ(box->text(), "755");
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &leave);
     EXPECT_EQ(box->text(), "100");
     bool active = false;
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
+    EXPECT_TRUE(messages.shown().empty());
+
+    // A letter or a fourth digit is refused as it is typed, and the entry that lost it is
+    // refused whole when it ends: 7 of "7x" and 755 of "7555" are never taken.
+    for (const char* typed : {"7x", "7555"}) {
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QCoreApplication::sendEvent(box, &leave);
+        EXPECT_EQ(box->text(), "100") << typed;
+        EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100) << typed;
+    }
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3003, 3003}));
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"7x\"");
+    EXPECT_EQ(messages.shown()[1].additionalText, "\"7555\"");
 }
 
 TEST_F(ProfileWindowTest, ThePercentageBoxSignalsARefusedKeyAndJudgesAPastedTextWhole) {
@@ -318,38 +375,49 @@ TEST_F(ProfileWindowTest, ThePercentageBoxSignalsARefusedKeyAndJudgesAPastedText
     QLineEdit* box = find<QLineEdit>("vseJerkInput");
     ASSERT_EQ(box->text(), "20");
     testing_support::StatusLabel status;
-    // "2.5" typed: the separator is refused and said at once; the digits stay.
+    // "2.5" typed: the separator is refused and said at once; the digits stay, marked as not
+    // what was typed.
+    const QPalette unmarked = box->palette();
     box->selectAll();
-    QTest::keyClicks(box, "2" + testing_support::localeSeparator() + "5");
+    const QString typed = testing_support::withLocaleSeparator("2.5");
+    QTest::keyClicks(box, typed);
     EXPECT_EQ(box->text(), "25");
     EXPECT_EQ(status.shown(), msFctResText(617));
+    EXPECT_NE(box->palette().color(QPalette::Base), unmarked.color(QPalette::Base));
     // A fourth digit is refused as well.
     QTest::keyClicks(box, "00");
     EXPECT_EQ(box->text(), "250");
     EXPECT_EQ(status.texts.size(), 2u);
-
-    // Pasted, "2.5" is not cut to the 2 it starts with: leaving the box refuses it whole, and the
-    // box shows again the percentage the axis holds.
-    const QString pasted = testing_support::withLocaleSeparator("2.5");
-    QApplication::clipboard()->setText(pasted);
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box->text(), pasted);
+    // Leaving the box refuses the entry whole: not 250 %, nor 100 % for it.
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &leave);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].textNumber, 618);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, ("\"" + typed + "00\"").toStdString());
     EXPECT_EQ(box->text(), "20");
+    EXPECT_EQ(box->palette().color(QPalette::Base), unmarked.color(QPalette::Base));
     bool active = false;
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 20);
     EXPECT_EQ(status.shown(), "");  // the entry ended
+
+    // Pasted, "2.5" is not cut to the 2 it starts with: leaving the box refuses it whole, and the
+    // box shows again the percentage the axis holds.
+    QApplication::clipboard()->setText(typed);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), typed);
+    QCoreApplication::sendEvent(box, &leave);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].textNumber, 618);
+    EXPECT_EQ(messages.shown()[1].additionalText, ("\"" + typed + "\"").toStdString());
+    EXPECT_EQ(box->text(), "20");
+    EXPECT_EQ(mnFctGetJerkLimitation(1, active), 20);
 
     // A pasted whole percentage is taken.
     QApplication::clipboard()->setText("40");
     box->selectAll();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::sendEvent(box, &leave);
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 40);
     EXPECT_TRUE(active);
 }
@@ -560,7 +628,13 @@ TEST_F(ProfileWindowTest, ARefusedKeyInEitherTableIsSignalledAtOnce) {
     QTest::keyClicks(editor, "-3");
     EXPECT_EQ(status.texts.size(), 2u);
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(number(cell("vsfVelProfile", 2, 2)), 2.53);
+    // Not 2.53: the entry is refused whole, quoted as typed, and the duration stays 0.
+    EXPECT_EQ(number(cell("vsfVelProfile", 2, 2)), 0);
+    tParameter duration;
+    mSubGetSegmentParameter(1, 0, kColumnDuration, duration);
+    EXPECT_EQ(duration.Data, 0);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, ("\"2" + sep + "5e-3\"").toStdString());
     EXPECT_EQ(status.shown(), "");  // the entry ended
 
     status.texts.clear();
@@ -571,6 +645,100 @@ TEST_F(ProfileWindowTest, ARefusedKeyInEitherTableIsSignalledAtOnce) {
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(status.shown(), "");
 }
+
+using testing_support::TypingLocale;
+
+class ProfileTyping : public ProfileWindowTest, public ::testing::WithParamInterface<TypingLocale> {
+  protected:
+    testing_support::TypingInLocale locale_{GetParam()};
+    const QString separator_ = locale_.separator();
+};
+
+// In both tables a key refused while typing never leaves the others standing for another number:
+// the entry is refused whole when Enter ends it, quoted as typed, and the cell and the axis keep
+// the value. Segment rows: 1 final velocity (may be negative), 2 duration; Quick Setup rows:
+// 0 velocity (may be negative), 1 total time. A new axis holds 0 everywhere.
+TEST_P(ProfileTyping, NoRefusedKeyLeavesAnotherNumberInEitherTable) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = separator_;
+    const bool point = sep == ".";
+    struct Typed {
+        const char* grid;
+        int row;
+        QString keys;
+        QString refused;  // what the warning quotes; empty when the entry is taken
+        double stored;
+    };
+    const std::vector<Typed> entries{
+        {"vsfVelProfile", 2, "2" + sep + "5e-3", "2" + sep + "5e-3", 0},
+        {"vsfVelProfile", 2, "-7", "-7", 0},
+        {"vsfVelProfile", 2, "8.5", point ? "" : "8.5", point ? 8.5 : 0},
+        {"vsfVelProfile", 1, "-7", "", -7},
+        {"vsfQuickSetup", 1, "2" + sep + "5e-3", "2" + sep + "5e-3", 0},
+        {"vsfQuickSetup", 1, "-7", "-7", 0},
+        {"vsfQuickSetup", 1, "8.5", point ? "" : "8.5", point ? 8.5 : 0},
+        {"vsfQuickSetup", 0, "-7", "", -7},
+    };
+    for (const Typed& entry : entries) {
+        SCOPED_TRACE(std::string(entry.grid) + " " + entry.keys.toStdString());
+        messages.clear();
+        const bool quickSetup = entry.grid == std::string("vsfQuickSetup");
+        const int column = quickSetup ? 1 : 2;
+        ASSERT_TRUE(enter(entry.grid, entry.row, column, entry.keys));
+        tParameter stored;
+        if (quickSetup)
+            mSubGetQuickSetupParameter(1, entry.row, stored);
+        else
+            mSubGetSegmentParameter(1, entry.row / 7, entry.row % 7, stored);
+        EXPECT_EQ(stored.Data, entry.stored);
+        EXPECT_EQ(cell(entry.grid, entry.row, column).toStdString(),
+                  msFctFormatValue(entry.stored));
+        testing_support::expectEntryVerdict(messages, entry.refused);
+    }
+}
+
+// A first Backspace or Delete in a clicked cell clears its value whole, as a first digit
+// replaces it; later ones edit what was typed.
+TEST_P(ProfileTyping, AFirstBackspaceOrDeleteClearsTheClickedValue) {
+    buildRotaryAxis(1);
+    open(1);
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "250"));
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "250"));
+    for (const char* gridName : {"vsfVelProfile", "vsfQuickSetup"}) {
+        SCOPED_TRACE(gridName);
+        const bool quickSetup = gridName == std::string("vsfQuickSetup");
+        const int row = quickSetup ? 0 : 1;
+        const int column = quickSetup ? 1 : 2;
+        const auto stored = [&] {
+            tParameter velocity;
+            if (quickSetup)
+                mSubGetQuickSetupParameter(1, row, velocity);
+            else
+                mSubGetSegmentParameter(1, 0, row, velocity);
+            return velocity.Data;
+        };
+        QLineEdit* editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        EXPECT_EQ(editor->text(), "");
+        QTest::keyClicks(editor, "25");
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(stored(), 2);
+        editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(cell(gridName, row, column), "0");
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ProfileTyping,
+                         ::testing::Values(TypingLocale::Machine, TypingLocale::German),
+                         testing_support::typingLocaleName);
 
 struct ProfilePasteCase {
     const char* name;
@@ -772,17 +940,7 @@ TEST_F(ProfileWindowTest, AUnitChosenForAQuickSetupRowConvertsItsValue) {
     open(1);
     ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "600"));
     ASSERT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
-    clickCell("vsfQuickSetup", 0, 3);
-    QComboBox* units = nullptr;
-    for (QComboBox* editor : grid("vsfQuickSetup").viewport()->findChildren<QComboBox*>()) {
-        if (editor->isVisible()) units = editor;
-    }
-    ASSERT_NE(units, nullptr);
-    const int revPerSecond = units->findText("rev/s");
-    ASSERT_GE(revPerSecond, 0);
-    units->setCurrentIndex(revPerSecond);
-    emit units->activated(revPerSecond);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(chooseUnit("vsfQuickSetup", 0, 3, "rev/s"));
     // 600 rpm = 10 rev/s, stored with its unit.
     EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rev/s");
     EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 10, 1e-9);
@@ -790,6 +948,25 @@ TEST_F(ProfileWindowTest, AUnitChosenForAQuickSetupRowConvertsItsValue) {
     mSubGetQuickSetupParameter(1, kQuickVelocity, velocity);
     EXPECT_EQ(velocity.UnitText, "rev/s");
     EXPECT_NEAR(velocity.Data, 10, 1e-9);
+}
+
+// 1e12 rpm are within the limit of values, 6e12 deg/s are not: the change is refused with the
+// limit warning naming the value it would give, and the row keeps its unit and value.
+TEST_F(ProfileWindowTest, AQuickSetupUnitChangePastTheLimitIsRefused) {
+    buildRotaryAxis(1);
+    open(1);
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "1000000000000"));
+    ASSERT_TRUE(messages.shown().empty());
+    ASSERT_TRUE(chooseUnit("vsfQuickSetup", 0, 3, "deg/s"));
+    ASSERT_EQ(messages.codes(), std::vector<int>{3004});
+    EXPECT_EQ(messages.shown()[0].textNumber, 619);
+    EXPECT_EQ(messages.shown()[0].additionalText, "6000000000000");
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
+    EXPECT_EQ(number(cell("vsfQuickSetup", 0, 1)), 1e12);
+    tParameter velocity;
+    mSubGetQuickSetupParameter(1, kQuickVelocity, velocity);
+    EXPECT_EQ(velocity.UnitText, "rpm");
+    EXPECT_EQ(velocity.Data, 1e12);
 }
 
 TEST_F(ProfileWindowTest, HelpOpensTheVelocityProfileTopicFromTheToolAndF1) {

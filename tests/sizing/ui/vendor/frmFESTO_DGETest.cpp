@@ -174,6 +174,53 @@ TEST_F(FestoDgeWindow, ABoxTextThatIsNoNumberIsRefusedWhole) {
     EXPECT_EQ(load->text().toStdString(), msFctFormatValue(7.5));
 }
 
+using testing_support::TypingLocale;
+
+class FestoDgeTyping : public FestoDgeWindow, public ::testing::WithParamInterface<TypingLocale> {
+  protected:
+    testing_support::TypingInLocale locale_{GetParam()};
+};
+
+// Keys typed at once after a click into the Applied Load box, which holds four characters: a key
+// beyond them or a text that is no plain number never becomes another number (12.75 kg is not
+// 12.7 kg, -7 not 7); Enter refuses such an entry whole, quoted as typed, and the box shows again
+// what it held (0 until a load is taken). A plain number in the locale's separator is taken.
+TEST_P(FestoDgeTyping, NoKeyLeavesAnotherLoad) {
+    frmFESTO_DGE window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    child<QRadioButton>(window, "optDrive_1")->click();
+    choose(window, "cboSize", "25");
+    auto* load = child<QLineEdit>(window, "txtLoadInput");
+    const QString sep = locale_.separator();
+    const bool point = sep == ".";
+    const struct {
+        QString keys;
+        QString refused;  // what the warning quotes; empty when taken
+        double shown;     // in the box afterwards
+    } entries[] = {
+        {"12" + sep + "75", "12" + sep + "75", 0},
+        {"2" + sep + "5e-3", "2" + sep + "5e-3", 0},
+        {"-7", "-7", 0},
+        {"8.5", point ? "" : "8.5", point ? 8.5 : 0},
+        {"8" + sep + "5", "", 8.5},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.keys.toStdString());
+        messages.clear();
+        QTest::mouseClick(load, Qt::LeftButton);
+        QTest::keyClick(load, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(load, entry.keys);
+        QTest::keyClick(load, Qt::Key_Return);
+        EXPECT_EQ(load->text().toStdString(), msFctFormatValue(entry.shown));
+        testing_support::expectEntryVerdict(messages, entry.refused);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, FestoDgeTyping,
+                         ::testing::Values(TypingLocale::Machine, TypingLocale::German),
+                         testing_support::typingLocaleName);
+
 // Enter in an entry box checks what was typed, writes it back and selects it all, so the next
 // value is typed over it: the stroke limited to the actuator's range of 1 to 2000 mm, a negative
 // load raised to 0, an angle beyond a turn brought to 360 degrees.
