@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "common/ClsMessageSystem.h"
+#include "common/EntryCheck.h"
 #include "common/UnitCodes.h"
 #include "common/basCatalogLists.h"
 #include "common/basCatalogMotor.h"
@@ -15,7 +16,6 @@
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/engine/AxisCodes.h"
-#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"
