@@ -1406,6 +1406,9 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
 }
 
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
+    // A drive is listed and searched by its name: a name of blanks is refused, the cell keeps
+    // the name it had.
+    if (column == 0 && typed != cell(*vsfDrives, row, 0) && !mbFctNameGiven(ss(typed))) return;
     if (column == 0 && mbFctDriveNameTaken(drives_, row, ss(typed))) {
         // The cell keeps the name it had.
         showMessage({.level = platform::kLevelWarning,

@@ -82,7 +82,6 @@ frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
 
     connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorFamily::cmdOkay_Click);
     connect(vseCommand_1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtDatabase, &QLineEdit::returnPressed, this, &frmMotorFamily::cmdOkay_Click);
     adjustSize();
     platform::centreOnScreen(*this);
 }
@@ -116,10 +115,14 @@ FamilyEntry frmMotorFamily::ask(const FamilyEntry& shown, QWidget* parent) {
 }
 
 void frmMotorFamily::cmdOkay_Click() {
-    if (!txtDatabase->text().isEmpty()) {
-        entry_.name = trimmed(txtDatabase->text().toStdString());
-        entry_.motorType = chosenMotorType_;
+    // Blanks name no family: the dialog says so and stays open for a name or Cancel.
+    const std::string name = trimmed(txtDatabase->text().toStdString());
+    if (!mbFctNameGiven(name)) {
+        txtDatabase->setFocus();
+        return;
     }
+    entry_.name = name;
+    entry_.motorType = chosenMotorType_;
     accept();
 }
 

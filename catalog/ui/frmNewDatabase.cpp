@@ -76,7 +76,6 @@ frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* pare
 
     connect(vseCommand_0, &QPushButton::clicked, this, &frmNewDatabase::cmdOkay_Click);
     connect(vseCommand_1, &QPushButton::clicked, this, &frmNewDatabase::cmdCancel_Click);
-    connect(txtDatabase, &QLineEdit::returnPressed, this, &frmNewDatabase::cmdOkay_Click);
     adjustSize();
     platform::centreOnScreen(*this);
 }
@@ -106,8 +105,14 @@ NameEntry frmNewDatabase::ask(int kind, const std::string& shown) {
 }
 
 void frmNewDatabase::cmdOkay_Click() {
+    // Blanks name nothing: the dialog says so and stays open for a name or Cancel.
+    const std::string name = trimmed(txtDatabase->text().toStdString());
+    if (!mbFctNameGiven(name)) {
+        txtDatabase->setFocus();
+        return;
+    }
     entry_.okay = true;
-    if (!txtDatabase->text().isEmpty()) entry_.name = trimmed(txtDatabase->text().toStdString());
+    entry_.name = name;
     accept();
 }
 

@@ -1,8 +1,8 @@
 // What the motor data entry window does with an entry it cannot take as typed: a number cell
 // shows every key typed, says at once when the text is no number, and at the end of the entry
 // either takes the plain number typed or refuses the whole entry with a warning, the value
-// staying as it was. Typed as a person types (keys right after a click, no waits), in the
-// machine's locale and in German.
+// staying as it was; a name of blanks is said too. Typed as a person
+// types (keys right after a click, no waits), in the machine's locale and in German.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,7 @@ constexpr const char* kSample = "SampleMotors.UDB";
 constexpr int kNotANumber = 2016;
 constexpr int kTooLarge = 2017;
 constexpr int kOtherSeparator = 2018;
+constexpr int kNameNeeded = 2019;
 
 enum class EntryLocale { Machine, German };
 
@@ -360,6 +361,90 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<PasteCase, EntryLocale>>& info) {
         return std::string(std::get<0>(info.param).name) + localeName(std::get<1>(info.param));
     });
+
+// ---- Names ----
+
+class Names : public RefusedEntry, public ::testing::WithParamInterface<EntryLocale> {
+  protected:
+    Names() : RefusedEntry(GetParam()) {}
+};
+
+// A drive named by blanks only is refused with the reason, a listed drive's cell keeping its
+// name and an empty row staying empty.
+TEST_P(Names, ADriveNameOfBlanksIsRefusedWithTheReason) {
+    const std::string names =
+        "SELECT group_concat(quote(Name), ';') FROM (SELECT Name FROM Drives "
+        "WHERE MotorID = (SELECT ID FROM MotorData WHERE ProductKey = "
+        "'AS-17S') ORDER BY Name)";
+    const std::string before = query(kSample, names);
+    openMotor("AS Step", "AS-17S", [this](QDialog& w) {
+        page(w, 3);
+        auto& grid = *child<QTableWidget>(w, "vsfDrives");
+        ASSERT_EQ(cellText(grid, 0, 0), "ASD-17S 24V");
+        catalog_ui_testing::typeIntoCell(grid, 0, 0, "   ");
+        EXPECT_EQ(messages.codes(), std::vector<int>{kNameNeeded});
+        EXPECT_EQ(messages.shown()[0].textNumber, 40);
+        EXPECT_EQ(cellText(grid, 0, 0), "ASD-17S 24V");
+        // The name wiped with Backspace.
+        clickCell(grid, 0, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        pressEnter();
+        EXPECT_EQ(messages.codes(), (std::vector<int>{kNameNeeded, kNameNeeded}));
+        EXPECT_EQ(cellText(grid, 0, 0), "ASD-17S 24V");
+        // The first empty row: blanks name no new drive.
+        catalog_ui_testing::typeIntoCell(grid, 2, 0, "  ");
+        EXPECT_EQ(messages.codes().size(), 3u);
+        EXPECT_EQ(cellText(grid, 2, 0), "");
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    EXPECT_EQ(query(kSample, names), before);
+}
+
+// The New buttons of the window: Okay with blanks says that a name is needed and keeps the
+// dialog open; the name typed then is taken.
+struct NewButton {
+    const char* button;
+    const char* dialog;
+    const char* list;  // where the new entry shows
+};
+
+TEST_P(Names, OkayWithBlanksInANameDialogSaysANameIsNeeded) {
+    const NewButton buttons[] = {{"vseNew_3", "frmNewDatabase", "cboDatabase"},
+                                 {"vseNew_0", "frmNewDatabase", "cboManufacturer"},
+                                 {"vseNew_1", "frmMotorFamily", "cboProductFamily"},
+                                 {"vseNew_2", "frmNewDatabase", "cboProductKey"}};
+    openMotor("AS Step", "AS-17S", [this, &buttons](QDialog& w) {
+        for (const NewButton& b : buttons) {
+            SCOPED_TRACE(b.button);
+            messages.clear();
+            dialogs.queue([this](QDialog& dialog) {
+                auto* box = child<QLineEdit>(dialog, "txtDatabase");
+                box->setFocus();
+                QTest::keyClicks(box, "   ");
+                QTest::keyClick(box, Qt::Key_Return);
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(messages.codes(), std::vector<int>{kNameNeeded});
+                box->clear();
+                child<QPushButton>(dialog, "vseCommand_0")->click();
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(messages.codes(), (std::vector<int>{kNameNeeded, kNameNeeded}));
+                catalog_ui_testing::typeAndOkay(dialog, "Named Entry");
+                EXPECT_FALSE(dialog.isVisible());
+            });
+            child<QPushButton>(w, b.button)->click();
+            EXPECT_EQ(dialogs.seen().back(), b.dialog);
+            EXPECT_EQ(messages.codes(), (std::vector<int>{kNameNeeded, kNameNeeded}));
+            EXPECT_TRUE(child<QComboBox>(w, b.list)->currentText().startsWith("Named Entry"));
+        }
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Names,
+                         ::testing::Values(EntryLocale::Machine, EntryLocale::German),
+                         [](const ::testing::TestParamInfo<EntryLocale>& info) {
+                             return localeName(info.param);
+                         });
 
 }  // namespace
 

@@ -273,11 +273,17 @@ TEST_P(BlankNames, AreRefusedAndTheOldNameKept) {
     };
     const std::string stored = names();
     select(at);
-    dialogs.queue([](QDialog& dialog) { catalog_ui_testing::typeAndOkay(dialog, "   "); });
+    // Okay says that a name is needed and keeps the dialog open; the user cancels.
+    dialogs.queue([this](QDialog& dialog) {
+        catalog_ui_testing::typeAndOkay(dialog, "   ");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(messages.codes(), std::vector<int>{2019});
+        child<QPushButton>(dialog, "vseCommand_1")->click();
+    });
     action("mnuDataFunction_3").trigger();
     EXPECT_EQ(labels(), before);
     EXPECT_EQ(names(), stored);
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(messages.codes(), std::vector<int>{2019});
 }
 
 // A manufacturer, a family and a product key (AD-130, first below its family) of the sample.
