@@ -431,6 +431,11 @@ QWidget* frmMotorDataEntry::buildAddDataPage() {
         txtDescription[i]->setObjectName(("txtDescription_" + std::to_string(i)).c_str());
         txtDescription[i]->setMaxLength(lengths[i]);
         txtDescription[i]->installEventFilter(this);
+        // The box stops at its limit, typed or pasted, and says so.
+        connect(txtDescription[i], &QLineEdit::inputRejected, this, [this, i, most = lengths[i]] {
+            noteAt(*txtDescription[i], *txtDescription[i],
+                   text(41).replace("%d", QString::number(most)));
+        });
     }
     labels_.push_back(label("lblLabel_3"));
     fields->addWidget(labels_.back(), 0, 0);

@@ -1,7 +1,7 @@
 // What the motor data entry window does with an entry it cannot take as typed: a number cell
 // shows every key typed, says at once when the text is no number, and at the end of the entry
 // either takes the plain number typed or refuses the whole entry with a warning, the value
-// staying as it was; a name of blanks is said too. Typed as a person
+// staying as it was; a name of blanks and a text beyond its box are said too. Typed as a person
 // types (keys right after a click, no waits), in the machine's locale and in German.
 
 #include <gtest/gtest.h>
@@ -445,6 +445,51 @@ INSTANTIATE_TEST_SUITE_P(Locales, Names,
                          [](const ::testing::TestParamInfo<EntryLocale>& info) {
                              return localeName(info.param);
                          });
+
+// ---- Additional data ----
+
+// The Data box holds 15 characters: typing stops there and pasting is cut there, and both say
+// so where the user types.
+TEST_F(CatalogWindowTest, TheDataBoxStopsAtFifteenCharactersAndSaysSo) {
+    mSubRegisterDatabaseFile(kSample);
+    startMainWindow();
+    const QString note = QString::fromStdString(msFctResText(41)).replace("%d", "15");
+    dialogs.queue([&note](QDialog& w) {
+        catalog_ui_testing::activate(w);
+        child<QComboBox>(w, "cboProductFamily")
+            ->setCurrentIndex(child<QComboBox>(w, "cboProductFamily")->findText("AS Step"));
+        child<QComboBox>(w, "cboProductKey")
+            ->setCurrentIndex(child<QComboBox>(w, "cboProductKey")->findText("AS-17S"));
+        child<QTabWidget>(w, "tabMotorData")->setCurrentIndex(1);
+        auto* name = child<QLineEdit>(w, "txtDescription_0");
+        auto* data = child<QLineEdit>(w, "txtDescription_1");
+        QTest::mouseClick(name, Qt::LeftButton);
+        typeKeys("Standard");
+        QTest::mouseClick(data, Qt::LeftButton);
+        QToolTip::hideText();
+        typeKeys("IP65 per EN 60034-5");
+        EXPECT_EQ(data->text(), "IP65 per EN 600");
+        EXPECT_EQ(QToolTip::text(), note);
+        // Pasted over the whole text: cut at 15 as well, and said.
+        QToolTip::hideText();
+        data->selectAll();
+        QApplication::clipboard()->setText("Class F per EN 60034-1");
+        QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(data->text(), "Class F per EN ");
+        EXPECT_EQ(QToolTip::text(), note);
+        const int lines = child<QListWidget>(w, "lstData")->count();
+        child<QPushButton>(w, "vseSubmit")->click();
+        EXPECT_EQ(child<QListWidget>(w, "lstData")->count(), lines + 1);
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    action("mnuDataFunction_0").trigger();
+    // Stored without the blank at its end, as every line is.
+    EXPECT_EQ(query(kSample,
+                    "SELECT Value FROM MotorAddData WHERE Data = 'Standard' AND ID = "
+                    "(SELECT ID FROM MotorData WHERE ProductKey = 'AS-17S')"),
+              "Class F per EN");
+    EXPECT_TRUE(messages.shown().empty());
+}
 
 }  // namespace
 
