@@ -23,12 +23,6 @@ constexpr std::array<int, 9> kMotorTypeTexts = {144, 145, 164, 147, 146, 148, 14
 // Older catalogs name direct drive motors 200; the dialog shows them as direct drives.
 constexpr int kOldDirectDrive = 200;
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
@@ -115,13 +109,10 @@ FamilyEntry frmMotorFamily::ask(const FamilyEntry& shown, QWidget* parent) {
 }
 
 void frmMotorFamily::cmdOkay_Click() {
-    // Blanks name no family: the dialog says so and stays open for a name or Cancel.
-    const std::string name = trimmed(txtDatabase->text().toStdString());
-    if (!mbFctNameGiven(name)) {
-        txtDatabase->setFocus();
-        return;
-    }
-    entry_.name = name;
+    // Blanks name no family: the dialog stays open for a name or Cancel.
+    const std::optional<std::string> name = catalog_ui::typedName(*txtDatabase);
+    if (!name) return;
+    entry_.name = *name;
     entry_.motorType = chosenMotorType_;
     accept();
 }

@@ -35,12 +35,6 @@ NameKindTexts textsOf(int kind, bool newEntry) {
     }
 }
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* parent)
@@ -105,14 +99,11 @@ NameEntry frmNewDatabase::ask(int kind, const std::string& shown) {
 }
 
 void frmNewDatabase::cmdOkay_Click() {
-    // Blanks name nothing: the dialog says so and stays open for a name or Cancel.
-    const std::string name = trimmed(txtDatabase->text().toStdString());
-    if (!mbFctNameGiven(name)) {
-        txtDatabase->setFocus();
-        return;
-    }
+    // Blanks name nothing: the dialog stays open for a name or Cancel.
+    const std::optional<std::string> name = catalog_ui::typedName(*txtDatabase);
+    if (!name) return;
     entry_.okay = true;
-    entry_.name = name;
+    entry_.name = *name;
     accept();
 }
 

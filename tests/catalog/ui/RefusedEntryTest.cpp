@@ -81,6 +81,10 @@ int warningText(int code) {
     return separator() == "," ? 169 : 170;
 }
 
+// Puts a note of the test's own on the screen, so that a note the window shows afterwards is
+// told from one left over.
+void markNotes() { QToolTip::showText(QPoint(0, 0), QStringLiteral("(a note of the test)")); }
+
 // The one tool tip on the screen, when one shows.
 QWidget* shownToolTip() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -98,24 +102,8 @@ class RefusedEntry : public CatalogWindowTest {
         gnUnitSystem = 1;  // rpm, N·m, kg·cm², kg
     }
 
-    // Opens the window from Data, Database on a motor of the sample and lets the step work it.
     void openMotor(const char* family, const char* key, std::function<void(QDialog&)> step) {
-        dialogs.queue([family, key, step](QDialog& w) {
-            catalog_ui_testing::activate(w);
-            choose(w, "cboProductFamily", family);
-            choose(w, "cboProductKey", key);
-            step(w);
-        });
-        action("mnuDataFunction_0").trigger();
-        ASSERT_FALSE(dialogs.seen().empty());
-        ASSERT_EQ(dialogs.seen().front(), "frmMotorDataEntry");
-    }
-
-    static void choose(QWidget& w, const char* list, const char* entry) {
-        auto* combo = child<QComboBox>(w, list);
-        const int at = combo->findText(entry);
-        ASSERT_GE(at, 0) << entry;
-        combo->setCurrentIndex(at);
+        openMotorEditor(family, key, std::move(step));
     }
     static void page(QWidget& w, int index) {
         child<QTabWidget>(w, "tabMotorData")->setCurrentIndex(index);
@@ -187,6 +175,7 @@ TEST_P(NumberCell, TakesThePlainNumberTypedOrRefusesTheEntryWhole) {
     openMotor("AD Torque", "AD-130", [&](QDialog& w) {
         auto& grid = *child<QTableWidget>(w, "vsfMotor");
         const std::string shown = cellText(grid, c.row, 1);
+        markNotes();
         clickCell(grid, c.row, 1);
         typeKeys(keys);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -328,6 +317,7 @@ TEST_P(PastedText, IsTakenAsAPlainNumberOrRefusedWithAWarning) {
     const QString pasted = keysOf(c.pasted);
     openMotor("AD Torque", "AD-130", [&](QDialog& w) {
         auto& grid = *child<QTableWidget>(w, "vsfMotor");
+        markNotes();
         clickCell(grid, 1, 1);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
@@ -454,24 +444,19 @@ TEST_F(CatalogWindowTest, TheDataBoxStopsAtFifteenCharactersAndSaysSo) {
     mSubRegisterDatabaseFile(kSample);
     startMainWindow();
     const QString note = QString::fromStdString(msFctResText(41)).replace("%d", "15");
-    dialogs.queue([&note](QDialog& w) {
-        catalog_ui_testing::activate(w);
-        child<QComboBox>(w, "cboProductFamily")
-            ->setCurrentIndex(child<QComboBox>(w, "cboProductFamily")->findText("AS Step"));
-        child<QComboBox>(w, "cboProductKey")
-            ->setCurrentIndex(child<QComboBox>(w, "cboProductKey")->findText("AS-17S"));
+    openMotorEditor("AS Step", "AS-17S", [&note](QDialog& w) {
         child<QTabWidget>(w, "tabMotorData")->setCurrentIndex(1);
         auto* name = child<QLineEdit>(w, "txtDescription_0");
         auto* data = child<QLineEdit>(w, "txtDescription_1");
         QTest::mouseClick(name, Qt::LeftButton);
         typeKeys("Standard");
         QTest::mouseClick(data, Qt::LeftButton);
-        QToolTip::hideText();
+        markNotes();
         typeKeys("IP65 per EN 60034-5");
         EXPECT_EQ(data->text(), "IP65 per EN 600");
         EXPECT_EQ(QToolTip::text(), note);
         // Pasted over the whole text: cut at 15 as well, and said.
-        QToolTip::hideText();
+        markNotes();
         data->selectAll();
         QApplication::clipboard()->setText("Class F per EN 60034-1");
         QTest::keyClick(data, Qt::Key_V, Qt::ControlModifier);
@@ -482,7 +467,6 @@ TEST_F(CatalogWindowTest, TheDataBoxStopsAtFifteenCharactersAndSaysSo) {
         EXPECT_EQ(child<QListWidget>(w, "lstData")->count(), lines + 1);
         child<QPushButton>(w, "vseCommand_0")->click();
     });
-    action("mnuDataFunction_0").trigger();
     // Stored without the blank at its end, as every line is.
     EXPECT_EQ(query(kSample,
                     "SELECT Value FROM MotorAddData WHERE Data = 'Standard' AND ID = "

@@ -54,21 +54,11 @@ class TypedEntry : public CatalogWindowTest {
 
     // Opens the window from Data, Database on the motor of the family and product key.
     void openMotor(const char* family, const char* key, std::function<void(QDialog&)> step) {
-        dialogs.queue([family, key, step](QDialog& w) {
-            catalog_ui_testing::activate(w);
-            choose(w, "cboProductFamily", family);
-            choose(w, "cboProductKey", key);
-            step(w);
-        });
-        action("mnuDataFunction_0").trigger();
-        ASSERT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
+        openMotorEditor(family, key, std::move(step));
     }
 
     static void choose(QWidget& w, const char* list, const char* entry) {
-        auto* combo = child<QComboBox>(w, list);
-        const int at = combo->findText(entry);
-        ASSERT_GE(at, 0) << entry;
-        combo->setCurrentIndex(at);
+        catalog_ui_testing::chooseEntry(w, list, entry);
     }
     static void page(QWidget& w, int index) {
         child<QTabWidget>(w, "tabMotorData")->setCurrentIndex(index);
