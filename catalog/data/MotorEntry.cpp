@@ -119,6 +119,11 @@ int mnFctStandardDataUnit(const tStandardDataRow& row) {
     return mnFctFindUnit(row.UnitType, mnFctSelectedUnit(row.UnitType), unitClass(row.SystemClass));
 }
 
+double mnFctStandardDataFactor(const tStandardDataRow& row) {
+    const int unit = mnFctStandardDataUnit(row);
+    return unit > 0 ? mnFctGetBasicUnitFactor(row.UnitType, unit) : 1;
+}
+
 double mnFctStandardDataValue(const tMotorData& motor, const tStandardDataRow& row) {
     return convert(motor.*row.Field, row.StoredUnit, mnFctStandardDataUnit(row));
 }
@@ -127,9 +132,7 @@ std::string msFctTakeStandardDataEntry(tMotorData& motor, const tStandardDataRow
                                        const std::string& sTyped) {
     // The value stored is the one shown: the typed number rounded as the grid shows it.
     const std::string shown = msFctFormatValue(mnFctLocaleVal(sTyped));
-    const double value = mnFctLocaleVal(shown);
-    const int unit = mnFctStandardDataUnit(row);
-    motor.*row.Field = unit > 0 ? value * mnFctGetBasicUnitFactor(row.UnitType, unit) : value;
+    motor.*row.Field = mnFctLocaleVal(shown) * mnFctStandardDataFactor(row);
     return shown;
 }
 

@@ -37,6 +37,9 @@ struct tStandardDataRow {
 const std::array<tStandardDataRow, 10>& standardDataRows();
 // The unit the unit settings choose to show a row in; -1 when the unit list has none.
 int mnFctStandardDataUnit(const tStandardDataRow& row);
+// The factor from the row's display unit to the basic unit the catalog stores it in; 1 when the
+// unit list has no display unit.
+double mnFctStandardDataFactor(const tStandardDataRow& row);
 // The row's measure of the motor converted into its display unit.
 double mnFctStandardDataValue(const tMotorData& motor, const tStandardDataRow& row);
 // Takes a typed value (in the display unit) into the motor: the number as the grid shows it, in

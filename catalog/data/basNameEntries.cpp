@@ -5,6 +5,8 @@
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "common/CatalogAccess.h"
+#include "common/ClsMessageSystem.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "platform/Db.h"
 #include "platform/Seams.h"
@@ -224,4 +226,10 @@ bool mbFctRenameProductKey(const std::string& sDatabase, const std::vector<std::
     return renameEntry(
         entry(kProductKey, sDatabase, aNames, aDatabases, {sManufacturer, sFamily}, sNewKey),
         sOldKey);
+}
+
+bool mbFctNameGiven(const std::string& sName) {
+    if (!trimBlanks(sName).empty()) return true;
+    showMessage({.level = platform::kLevelWarning, .textNumber = 40, .code = 2019});
+    return false;
 }

@@ -47,3 +47,8 @@ bool mbFctRenameProductKey(const std::string& sDatabase, const std::vector<std::
                            const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                            const std::string& sFamily, const std::string& sOldKey,
                            const std::string& sNewKey);
+
+// True when the name typed for an entry (a catalog, manufacturer, family, product key or drive)
+// holds more than blanks. Otherwise says that a name is needed (warning, text 40, code 2019) and
+// returns False: nothing may be named by blanks alone.
+bool mbFctNameGiven(const std::string& sName);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "catalog/data/basNameEntries.h"
+#include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
@@ -57,6 +59,13 @@ QLineEdit* nameBox(QWidget* parent) {
     box->setMinimumWidth(px(3975));
     box->installEventFilter(new SelectAllOnFocus(box));
     return box;
+}
+
+std::optional<std::string> typedName(QLineEdit& box) {
+    const std::string name = trimBlanks(box.text().toStdString());
+    if (mbFctNameGiven(name)) return name;
+    box.setFocus();
+    return std::nullopt;
 }
 
 void makeFixedDialog(QDialog& dialog) {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +22,9 @@ QPushButton* commandButton(QWidget* parent, int index, int textNumber);
 QLabel* helpLabel(QWidget* parent);
 // The name box txtDatabase: at most 35 characters, its text selected when it gets the focus.
 QLineEdit* nameBox(QWidget* parent);
+// The name typed into a name box, without blanks at its ends; none when it is blanks only, which
+// has then been said (a name is needed) and the box has the focus again for a name.
+std::optional<std::string> typedName(QLineEdit& box);
 // A string-table text as a widget shows it.
 QString resText(int number);
 // Fixed dialog frame: no minimise or maximise button, centred, grey when the display allows.

@@ -22,10 +22,10 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "catalog/data/CatalogRows.h"
@@ -41,6 +41,7 @@
 #include "catalog/ui/frmNewDatabase.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
+#include "common/EntryCheck.h"
 #include "common/HelpPage.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
@@ -82,44 +83,36 @@ QStringList gridTitles(int number) {
     return titles;
 }
 
-// Accepts what a numeric cell may hold: digits and one decimal separator of the locale. No
-// measure of a motor is negative, so a minus sign is refused, typed or pasted, and the refusal
-// is shown where the user types.
-class NumericKeys : public QValidator {
-  public:
-    explicit NumericKeys(QLineEdit* editor) : QValidator(editor) {
-        connect(editor, &QLineEdit::inputRejected, editor, [this, editor] {
-            if (!minusRefused_) return;
-            minusRefused_ = false;
-            QApplication::beep();
-            QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), text(127), editor);
-        });
-    }
-    State validate(QString& input, int&) const override {
-        std::string typed;
-        for (const QChar c : input) {
-            const std::string key = ss(QString(c));
-            // The shared key filter would let a minus sign lead the number.
-            if (key == "-" || !mbFctIsNumericKey(typed, key)) {
-                minusRefused_ = key == "-";
-                return Invalid;
-            }
-            typed += key;
-        }
-        return Acceptable;
-    }
+// Says something at a control at once, where the user types: a beep and a note just below it,
+// from the left edge of the widget it stands in (a cell's editor: its grid), so that the note
+// stays over the window.
+void noteAt(QWidget& control, QWidget& within, const QString& note) {
+    QApplication::beep();
+    const QPoint at(within.mapToGlobal(QPoint(0, 0)).x(),
+                    control.mapToGlobal(QPoint(0, control.height())).y());
+    QToolTip::showText(at, note, &control);
+}
 
-  private:
-    mutable bool minusRefused_ = false;
-};
+// What a numeric cell's text lacks to be a number, said while it is typed: no measure of a motor
+// is negative, and anything else that makes no number is named with the separator of the locale.
+QString noNumberNote(const std::string& typed) {
+    if (trimBlanks(typed).starts_with('-')) return text(127);
+    return text(106).replace("%s", qs(gsDecimalSeparator));
+}
 
 // Opens a plain text editor in a cell and hands every committed edit to the window, which
-// decides what the cell then shows.
+// decides what the cell then shows. A numeric cell's editor shows every key typed or text pasted
+// as it is: a key that makes the text no plain number is said at once, and the whole entry is
+// judged when it ends, refused with a warning (the cell keeps its value) unless it is a plain
+// number within the limit of values in the cell's unit.
 class CellEditDelegate : public QStyledItemDelegate {
   public:
-    CellEditDelegate(QObject* parent, std::function<bool(int)> numeric,
+    // The factor from a cell's unit to its basic unit, for a numeric cell; none for a text cell.
+    using EntryFactor = std::function<std::optional<double>(int, int)>;
+
+    CellEditDelegate(QObject* parent, EntryFactor factor,
                      std::function<void(int, int, const QString&)> edited)
-        : QStyledItemDelegate(parent), numeric_(std::move(numeric)), edited_(std::move(edited)) {}
+        : QStyledItemDelegate(parent), factor_(std::move(factor)), edited_(std::move(edited)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
@@ -127,7 +120,7 @@ class CellEditDelegate : public QStyledItemDelegate {
         editor->setObjectName("cellEditor");
         editor->setProperty("row", index.row());
         editor->setProperty("column", index.column());
-        if (numeric_(index.column())) editor->setValidator(new NumericKeys(editor));
+        if (factor_(index.row(), index.column())) noteNoNumberAtOnce(*editor);
         return editor;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -157,12 +150,38 @@ class CellEditDelegate : public QStyledItemDelegate {
         // An edit is taken once, even when what it does closes its editor a second time.
         if (taking_) return;
         taking_ = true;
-        edited_(index.row(), index.column(), static_cast<QLineEdit*>(editor)->text());
+        const QString typed = static_cast<QLineEdit*>(editor)->text();
+        if (entryTaken(index, typed)) edited_(index.row(), index.column(), typed);
         taking_ = false;
     }
 
   private:
-    std::function<bool(int)> numeric_;
+    // Says at once when a key or a paste makes the text no plain number; taking keys off a text
+    // that is no number yet says nothing new.
+    static void noteNoNumberAtOnce(QLineEdit& editor) {
+        QObject::connect(
+            &editor, &QLineEdit::textEdited, &editor,
+            [&editor, wasNumber = true, length = qsizetype(0)](const QString& now) mutable {
+                const bool number = mbFctIsPlainNumber(ss(now), false);
+                const bool deleting = !wasNumber && now.size() < length;
+                wasNumber = number;
+                length = now.size();
+                if (number)
+                    QToolTip::hideText();
+                else if (!deleting)
+                    noteAt(editor, *editor.parentWidget(), noNumberNote(ss(now)));
+            });
+    }
+    // A numeric cell's text left as the cell shows it is no entry; any other is judged whole.
+    bool entryTaken(const QModelIndex& index, const QString& typed) const {
+        const std::optional<double> factor = factor_(index.row(), index.column());
+        if (!factor || typed == index.data().toString()) return true;
+        QToolTip::hideText();
+        double value = 0;
+        return mbFctTakeEntry(ss(typed), false, *factor, value);
+    }
+
+    EntryFactor factor_;
     std::function<void(int, int, const QString&)> edited_;
     std::function<void(int, int)> entered_;
     mutable bool taking_ = false;
@@ -382,7 +401,12 @@ QWidget* frmMotorDataEntry::buildStandardDataPage() {
     auto* grid = new QVBoxLayout(vseMotor);
     vsfMotor = makeGrid("vsfMotor", 10, gridTitles(107), {0, 1});
     auto* standardCells = new CellEditDelegate(
-        vsfMotor, [](int column) { return column == 1; },
+        vsfMotor,
+        [](int r, int c) -> std::optional<double> {
+            const auto& rows = standardDataRows();
+            if (c != 1 || r < 0 || r >= static_cast<int>(rows.size())) return std::nullopt;
+            return mnFctStandardDataFactor(rows[r]);
+        },
         [this](int r, int c, const QString& t) {
             if (c == 1) standardDataEdited(r, t);
         });
@@ -407,6 +431,11 @@ QWidget* frmMotorDataEntry::buildAddDataPage() {
         txtDescription[i]->setObjectName(("txtDescription_" + std::to_string(i)).c_str());
         txtDescription[i]->setMaxLength(lengths[i]);
         txtDescription[i]->installEventFilter(this);
+        // The box stops at its limit, typed or pasted, and says so.
+        connect(txtDescription[i], &QLineEdit::inputRejected, this, [this, i, most = lengths[i]] {
+            noteAt(*txtDescription[i], *txtDescription[i],
+                   text(41).replace("%d", QString::number(most)));
+        });
     }
     labels_.push_back(label("lblLabel_3"));
     fields->addWidget(labels_.back(), 0, 0);
@@ -490,8 +519,14 @@ QWidget* frmMotorDataEntry::buildDrivesPage() {
     unitRow->addWidget(cboTorqueUnit);
     drives->addLayout(unitRow);
     vsfDrives = makeGrid("vsfDrives", kDriveRows, gridTitles(124), {0});
+    // The supply voltage is volts as typed; the torques stand in the unit chosen above them.
     auto* driveCells = new CellEditDelegate(
-        vsfDrives, [](int column) { return column >= 1; },
+        vsfDrives,
+        [this](int, int c) -> std::optional<double> {
+            if (c == 0) return std::nullopt;
+            if (c == 1) return 1.0;
+            return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboTorqueUnit, torqueUnits_));
+        },
         [this](int r, int c, const QString& t) { driveCellEdited(r, c, t); });
     moveOnEnter(*vsfDrives, *driveCells);
     vsfDrives->setItemDelegate(driveCells);
@@ -537,7 +572,13 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
     points->addLayout(unitRow);
     vsfPerformance = makeGrid("vsfPerformance", kPointRows, gridTitles(126), {1, 2});
     auto* pointCells = new CellEditDelegate(
-        vsfPerformance, [](int column) { return column >= 1; },
+        vsfPerformance,
+        [this](int, int c) -> std::optional<double> {
+            if (c == 1) return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboSpeed, speedUnits_));
+            if (c == 2)
+                return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboTorque, curveTorqueUnits_));
+            return std::nullopt;
+        },
         [this](int r, int c, const QString& t) {
             if (c >= 1) pointCellEdited(r, c, t);
         });
@@ -1370,6 +1411,9 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
 }
 
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
+    // A drive is listed and searched by its name: a name of blanks is refused, the cell keeps
+    // the name it had.
+    if (column == 0 && typed != cell(*vsfDrives, row, 0) && !mbFctNameGiven(ss(typed))) return;
     if (column == 0 && mbFctDriveNameTaken(drives_, row, ss(typed))) {
         // The cell keeps the name it had.
         showMessage({.level = platform::kLevelWarning,

@@ -23,12 +23,6 @@ constexpr std::array<int, 9> kMotorTypeTexts = {144, 145, 164, 147, 146, 148, 14
 // Older catalogs name direct drive motors 200; the dialog shows them as direct drives.
 constexpr int kOldDirectDrive = 200;
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
@@ -82,7 +76,6 @@ frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
 
     connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorFamily::cmdOkay_Click);
     connect(vseCommand_1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(txtDatabase, &QLineEdit::returnPressed, this, &frmMotorFamily::cmdOkay_Click);
     adjustSize();
     platform::centreOnScreen(*this);
 }
@@ -116,10 +109,11 @@ FamilyEntry frmMotorFamily::ask(const FamilyEntry& shown, QWidget* parent) {
 }
 
 void frmMotorFamily::cmdOkay_Click() {
-    if (!txtDatabase->text().isEmpty()) {
-        entry_.name = trimmed(txtDatabase->text().toStdString());
-        entry_.motorType = chosenMotorType_;
-    }
+    // Blanks name no family: the dialog stays open for a name or Cancel.
+    const std::optional<std::string> name = catalog_ui::typedName(*txtDatabase);
+    if (!name) return;
+    entry_.name = *name;
+    entry_.motorType = chosenMotorType_;
     accept();
 }
 

@@ -2,8 +2,8 @@
 
 // The motor family dialog: a family's name and its motor type. It shows the name and type it is
 // given, its caption following gbNewEntryMode; Okay with a name hands back the name (without
-// blanks at its ends) and the chosen type; Cancel, Escape, the close box and Okay with an empty
-// box hand back what it was given.
+// blanks at its ends) and the chosen type, while Okay with blanks only says that a name is needed
+// and keeps the dialog open; Cancel, Escape and the close box hand back what it was given.
 
 #include <QDialog>
 #include <array>

@@ -35,12 +35,6 @@ NameKindTexts textsOf(int kind, bool newEntry) {
     }
 }
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* parent)
@@ -76,7 +70,6 @@ frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* pare
 
     connect(vseCommand_0, &QPushButton::clicked, this, &frmNewDatabase::cmdOkay_Click);
     connect(vseCommand_1, &QPushButton::clicked, this, &frmNewDatabase::cmdCancel_Click);
-    connect(txtDatabase, &QLineEdit::returnPressed, this, &frmNewDatabase::cmdOkay_Click);
     adjustSize();
     platform::centreOnScreen(*this);
 }
@@ -106,8 +99,11 @@ NameEntry frmNewDatabase::ask(int kind, const std::string& shown) {
 }
 
 void frmNewDatabase::cmdOkay_Click() {
+    // Blanks name nothing: the dialog stays open for a name or Cancel.
+    const std::optional<std::string> name = catalog_ui::typedName(*txtDatabase);
+    if (!name) return;
     entry_.okay = true;
-    if (!txtDatabase->text().isEmpty()) entry_.name = trimmed(txtDatabase->text().toStdString());
+    entry_.name = *name;
     accept();
 }
 

@@ -2,8 +2,9 @@
 
 // The one-line name entry dialog: the name of a new catalog, or of a manufacturer or product key
 // to add or change. Its captions follow the kind of name asked for and gbNewEntryMode. Okay (or
-// Enter) reports Okay and hands back the typed name without blanks at its ends, Cancel (or Escape)
-// reports Cancel, the close box neither.
+// Enter) reports Okay and hands back the typed name without blanks at its ends; with blanks only it
+// says that a name is needed and stays open. Cancel (or Escape) reports Cancel, the close box
+// neither.
 
 #include <QDialog>
 #include <string>

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/ClsMessageSystem.h"
+#include "common/EntryCheck.h"
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
-#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/basVelocityProfile.h"
 
 namespace appfile {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/ClsMessageSystem.h"
+#include "common/EntryCheck.h"
 #include "common/UnitCodes.h"
 #include "common/basCatalogLists.h"
 #include "common/basCatalogMotor.h"
@@ -17,7 +18,6 @@
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/engine/AxisCodes.h"
-#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"

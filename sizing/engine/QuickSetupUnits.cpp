@@ -3,7 +3,7 @@
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/AxisCodes.h"
-#include "sizing/engine/EntryCheck.h"
+#include "common/EntryCheck.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisRecords.h"
 #include "sizing/engine/basLinearFactor.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "sizing/engine/EntryCheck.h"
+#include "common/EntryCheck.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
 
 namespace {

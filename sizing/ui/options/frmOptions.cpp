@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/EntryCheck.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
@@ -25,7 +26,6 @@
 #include "common/ui/ProgramPictures.h"
 #include "platform/ui/QtPlatform.h"
 #include "platform/ui/WindowPlacement.h"
-#include "sizing/engine/EntryCheck.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basOptions.h"
 #include "sizing/foundation/basVBHTML.h"

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "common/ClsMessageSystem.h"
+#include "common/EntryCheck.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
@@ -27,7 +28,6 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "platform/Seams.h"
-#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/ProfileGraphData.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basGraphData.h"

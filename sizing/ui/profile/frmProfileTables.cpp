@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ClsMessageSystem.h"
+#include "common/EntryCheck.h"
 #include "common/UnitCodes.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -18,7 +19,6 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitSystem.h"
 #include "common/ui/FormHelpers.h"
-#include "sizing/engine/EntryCheck.h"
 #include "sizing/engine/QuickSetupUnits.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "common/ClsMessageSystem.h"
+#include "common/EntryCheck.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
@@ -30,7 +31,6 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/ui/QtPlatform.h"
-#include "sizing/engine/EntryCheck.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
 #include "sizing/foundation/ui/RefusedKeys.h"

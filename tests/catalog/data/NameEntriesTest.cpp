@@ -167,6 +167,18 @@ TEST_F(NameEntries, ModifyWritesNameAndMotorType) {
     EXPECT_EQ(column("SELECT Name FROM ManufacturerInfo WHERE ID = 2"), "Brio Drives");
 }
 
+// A name of blanks names nothing, whatever is named: it is refused with the reason, once.
+TEST_F(NameEntries, ANameOfBlanksIsRefusedWithTheReason) {
+    for (const std::string name : {"", " ", "     "}) {
+        messages.clear();
+        EXPECT_FALSE(mbFctNameGiven(name)) << "'" << name << "'";
+        expectMessage(40, 2019);
+    }
+    messages.clear();
+    EXPECT_TRUE(mbFctNameGiven(" K "));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(NameEntries, QuotesAndKeywordsInNamesAreStoredAsTyped) {
     // Names that would change a query written with quoted literals: a column's own name, quotes.
     for (const std::string name : {"Name", "O'Brien \"Motion\"", "x\" OR \"1\"=\"1"})

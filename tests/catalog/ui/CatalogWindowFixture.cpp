@@ -1,6 +1,7 @@
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
 #include "common/basSystemDatabase.h"
+#include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/SqlFixture.h"
 
 namespace catalog_ui_testing {
@@ -156,6 +158,27 @@ int CatalogWindowTest::orphanRows(const std::string& file) const {
                  "  (SELECT ID FROM MotorFamilies)) + "
                  "(SELECT count(*) FROM Drives WHERE MotorID NOT IN (SELECT ID FROM MotorData)) + "
                  "(SELECT count(*) FROM MotorAddData WHERE ID NOT IN (SELECT ID FROM MotorData))");
+}
+
+void CatalogWindowTest::openMotorEditor(const char* family, const char* key,
+                                        std::function<void(QDialog&)> step) {
+    const std::size_t before = dialogs.seen().size();
+    dialogs.queue([family, key, step](QDialog& w) {
+        activate(w);
+        chooseEntry(w, "cboProductFamily", family);
+        chooseEntry(w, "cboProductKey", key);
+        step(w);
+    });
+    action("mnuDataFunction_0").trigger();
+    ASSERT_GT(dialogs.seen().size(), before);
+    ASSERT_EQ(dialogs.seen()[before], "frmMotorDataEntry");
+}
+
+void chooseEntry(QWidget& window, const char* list, const char* entry) {
+    auto* combo = testing_support::child<QComboBox>(window, list);
+    const int at = combo->findText(entry);
+    ASSERT_GE(at, 0) << entry;
+    combo->setCurrentIndex(at);
 }
 
 void typeAndOkay(QDialog& dialog, const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,10 @@ class CatalogWindowTest : public ::testing::Test {
     // Clicks the item in the menu opened before.
     void clickMenuItem(QMenu& menu, const char* item);
 
+    // Opens the motor data entry window from Data, Database on the motor of the family and
+    // product key, made the active window as for a person typing, and lets the step work it.
+    void openMotorEditor(const char* family, const char* key, std::function<void(QDialog&)> step);
+
     // The first column of the first row of a query on a file of the program folder.
     std::string query(const std::string& file, const std::string& sql) const;
     int count(const std::string& file, const std::string& sql) const;
@@ -67,5 +72,8 @@ class CatalogWindowTest : public ::testing::Test {
 
 // Types a name into the name box of a dialog and presses its Okay button.
 void typeAndOkay(QDialog& dialog, const std::string& name);
+
+// Chooses the entry of a list of the window.
+void chooseEntry(QWidget& window, const char* list, const char* entry);
 
 }  // namespace catalog_ui_testing

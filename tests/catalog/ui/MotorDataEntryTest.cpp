@@ -228,12 +228,15 @@ TEST_P(MotorEntryInLocale, ANewMotorReadsBackExactlyEverywhere) {
         click(w, "vseNew_2");
         ASSERT_EQ(get<QComboBox>(w, "cboProductKey").currentText(), "AD-999");
         auto& grid = get<QTableWidget>(w, "vsfMotor");
-        editCell(grid, 0, 1, "3000");          // rated speed, rpm
-        editCell(grid, 1, 1, typed("5.25"));   // rated torque, N·m
-        editCell(grid, 2, 1, typed("15.5"));   // peak torque, N·m
-        editCell(grid, 5, 1, typed("4.3"));    // weight, kg
-        editCell(grid, 2, 1, typed("15.5x"));  // a letter is refused key by key: 15.5 stays
+        editCell(grid, 0, 1, "3000");         // rated speed, rpm
+        editCell(grid, 1, 1, typed("5.25"));  // rated torque, N·m
+        editCell(grid, 2, 1, typed("15.5"));  // peak torque, N·m
+        editCell(grid, 5, 1, typed("4.3"));   // weight, kg
+        // A letter makes the entry no number: it is refused whole with a warning, 15.5 stays.
+        editCell(grid, 2, 1, typed("15.5x"));
         EXPECT_EQ(cellText(grid, 2, 1), shown("15.5"));
+        EXPECT_EQ(messages.codes(), std::vector<int>{2016});
+        messages.clear();
 
         page(w, 1);
         get<QLineEdit>(w, "txtDescription_0").setText("Flange");

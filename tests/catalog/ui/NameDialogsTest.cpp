@@ -20,6 +20,7 @@
 #include "common/ui/frmAbout.h"
 #include "common/ui/frmMessageDisplay.h"
 #include "common/ui/frmStartup.h"
+#include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -38,6 +39,7 @@ class NameDialogs : public ::testing::Test {
         selectProgram(Program::Sizing);
     }
     testing_support::DialogScript dialogs;
+    testing_support::ScriptedMessages messages;
 };
 
 void press(QWidget& widget, int key) {
@@ -73,23 +75,49 @@ TEST_F(NameDialogs, CaptionsByKindAndMode) {
 }
 
 TEST_F(NameDialogs, OkayHandsBackTheNameWithoutOuterBlanks) {
+    dialogs.queue([](QDialog& dialog) {
+        child<QLineEdit>(dialog, "txtDatabase")->setText("  Acme  Motion ");
+        child<QPushButton>(dialog, "vseCommand_0")->click();
+    });
+    const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "");
+    EXPECT_TRUE(entry.okay);
+    EXPECT_EQ(entry.name, "Acme  Motion");  // inner blanks stay
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// Okay (or Enter) with an empty box or blanks only names nothing: both dialogs say that a name is
+// needed, once, and stay open for a name or Cancel; the name shown then comes back unchanged.
+TEST_F(NameDialogs, OkayWithBlanksOnlySaysANameIsNeededAndStaysOpen) {
     struct Case {
-        std::string preset, typed, expected;
+        std::string preset, typed;
+        bool enter;
     };
     const Case cases[] = {
-        {"", "  Acme  Motion ", "Acme  Motion"},  // inner blanks stay
-        {"", "   ", ""},                          // only blanks: empty
-        {"Kept", "", "Kept"},                     // empty box: the preset stays
-    };
+        {"", "   ", false}, {"", "", true}, {"Kept", "", false}, {"Kept", "  ", true}};
     for (const Case& c : cases) {
-        dialogs.queue([&c](QDialog& dialog) {
+        SCOPED_TRACE("'" + c.typed + "'" + (c.enter ? " Enter" : " Okay"));
+        const auto okay = [&c](QDialog& dialog) {
             auto* box = child<QLineEdit>(dialog, "txtDatabase");
             box->setText(QString::fromStdString(c.typed));
-            child<QPushButton>(dialog, "vseCommand_0")->click();
-        });
+            if (c.enter)
+                press(*box, Qt::Key_Return);
+            else
+                child<QPushButton>(dialog, "vseCommand_0")->click();
+            EXPECT_TRUE(dialog.isVisible());
+            child<QPushButton>(dialog, "vseCommand_1")->click();
+        };
+        messages.clear();
+        dialogs.queue(okay);
         const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, c.preset);
-        EXPECT_TRUE(entry.okay);
-        EXPECT_EQ(entry.name, c.expected) << "'" << c.typed << "'";
+        EXPECT_FALSE(entry.okay);
+        EXPECT_EQ(entry.name, c.preset);
+        dialogs.queue(okay);
+        const FamilyEntry family = frmMotorFamily::ask({c.preset, 12}, nullptr);
+        EXPECT_EQ(family.name, c.preset);
+        EXPECT_EQ(family.motorType, 12);
+        ASSERT_EQ(messages.codes(), (std::vector<int>{2019, 2019}));
+        EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+        EXPECT_EQ(messages.shown()[0].textNumber, 40);
     }
 }
 
@@ -168,6 +196,8 @@ TEST_F(NameDialogs, MotorFamilyCancelAndEmptyNameChangeNothing) {
         child<QPushButton>(dialog, "vseCommand_0")->click();
         entry = dialog.entry();
     }
+    // Okay without a name is refused with a word, and takes no type either.
+    EXPECT_EQ(messages.codes(), std::vector<int>{2019});
     EXPECT_EQ(entry.motorType, 10);
 }
 

@@ -54,21 +54,11 @@ class TypedEntry : public CatalogWindowTest {
 
     // Opens the window from Data, Database on the motor of the family and product key.
     void openMotor(const char* family, const char* key, std::function<void(QDialog&)> step) {
-        dialogs.queue([family, key, step](QDialog& w) {
-            catalog_ui_testing::activate(w);
-            choose(w, "cboProductFamily", family);
-            choose(w, "cboProductKey", key);
-            step(w);
-        });
-        action("mnuDataFunction_0").trigger();
-        ASSERT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
+        openMotorEditor(family, key, std::move(step));
     }
 
     static void choose(QWidget& w, const char* list, const char* entry) {
-        auto* combo = child<QComboBox>(w, list);
-        const int at = combo->findText(entry);
-        ASSERT_GE(at, 0) << entry;
-        combo->setCurrentIndex(at);
+        catalog_ui_testing::chooseEntry(w, list, entry);
     }
     static void page(QWidget& w, int index) {
         child<QTabWidget>(w, "tabMotorData")->setCurrentIndex(index);
@@ -190,17 +180,15 @@ INSTANTIATE_TEST_SUITE_P(Paces, TypedRightAfterAClick,
 
 }  // namespace
 
-// A cell where a minus sign is typed: the motor, the page and grid, the cell, the row that then
-// shows what was typed without the sign, and the stored value that holds it.
+// A cell where a minus sign is typed: the motor, the page and grid, the cell, and the stored
+// value the cell shows.
 struct MinusCase {
     const char* key;
     int page;
     const char* grid;
     int row;
     int column;
-    int shownRow;
     const char* storedSql;
-    const char* stored;
 };
 
 void PrintTo(const MinusCase& c, std::ostream* os) {
@@ -209,22 +197,26 @@ void PrintTo(const MinusCase& c, std::ostream* os) {
 
 class MinusRefused : public TypedEntry, public ::testing::WithParamInterface<MinusCase> {};
 
-TEST_P(MinusRefused, TheSignIsRefusedAndSaidSo) {
+TEST_P(MinusRefused, TheSignIsSaidAtOnceAndTheEntryRefusedWhole) {
     const MinusCase& c = GetParam();
-    openMotor(c.key[1] == 'D' ? "AD Torque" : "AS Step", c.key, [&c](QDialog& w) {
+    const std::string stored = sample(c.storedSql);
+    openMotor(c.key[1] == 'D' ? "AD Torque" : "AS Step", c.key, [this, &c](QDialog& w) {
         page(w, c.page);
         auto& grid = *child<QTableWidget>(w, c.grid);
+        const std::string shown = cellText(grid, c.row, c.column);
         clickCell(grid, c.row, c.column);
         typeKeys(typed("-2.5"));
         EXPECT_EQ(QToolTip::text(), "Negative values cannot be entered.");
-        // Pasted, the sign is refused as well: the editor keeps what was typed.
+        // Pasted after it, another signed number: the entry is judged whole as it stands.
         QApplication::clipboard()->setText("-7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         pressEnter();
-        EXPECT_EQ(cellText(grid, c.shownRow, c.column), typed("2.5").toStdString());
+        ASSERT_EQ(messages.codes(), std::vector<int>{2016});
+        EXPECT_EQ(messages.shown()[0].additionalText, "\"" + typed("-2.5").toStdString() + "-7\"");
+        EXPECT_EQ(cellText(grid, c.row, c.column), shown);
         child<QPushButton>(w, "vseCommand_0")->click();
     });
-    EXPECT_EQ(sample(c.storedSql), c.stored);
+    EXPECT_EQ(sample(c.storedSql), stored);
 }
 
 // The sample's AD-130 (its rated torque in N·m) and AS-17S (its 24 V drive, ID 58, with its
@@ -232,21 +224,17 @@ TEST_P(MinusRefused, TheSignIsRefusedAndSaidSo) {
 INSTANTIATE_TEST_SUITE_P(
     Grids, MinusRefused,
     ::testing::Values(
-        MinusCase{"AD-130", 0, "vsfMotor", 1, 1, 1,
-                  "SELECT NominalTorque FROM MotorData WHERE ProductKey = 'AD-130'", "2.5"},
-        MinusCase{"AS-17S", 3, "vsfDrives", 0, 1, 0,
-                  "SELECT SupplyVoltage FROM Drives WHERE ID = 58", "2.5"},
-        MinusCase{"AS-17S", 3, "vsfDrives", 0, 3, 0, "SELECT MaxTorque FROM Drives WHERE ID = 58",
-                  "2.5"},
-        // A new point at 2.5 rpm takes its place in speed order at once: after the one at 0 rpm.
-        MinusCase{"AS-17S", 4, "vsfPerformance", 6, 1, 1,
-                  "SELECT min(Speed) FROM MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 "
-                  "AND Speed > 0",
-                  "2.5"},
-        MinusCase{"AS-17S", 4, "vsfPerformance", 1, 2, 1,
+        MinusCase{"AD-130", 0, "vsfMotor", 1, 1,
+                  "SELECT NominalTorque FROM MotorData WHERE ProductKey = 'AD-130'"},
+        MinusCase{"AS-17S", 3, "vsfDrives", 0, 1, "SELECT SupplyVoltage FROM Drives WHERE ID = 58"},
+        MinusCase{"AS-17S", 3, "vsfDrives", 0, 3, "SELECT MaxTorque FROM Drives WHERE ID = 58"},
+        // The first empty row of the curve: no point is added.
+        MinusCase{"AS-17S", 4, "vsfPerformance", 6, 1,
+                  "SELECT count(*) || ':' || min(Speed) FROM MotorPerformance WHERE DriveID = 58 "
+                  "AND PeakCurve = 0 AND Speed > 0"},
+        MinusCase{"AS-17S", 4, "vsfPerformance", 1, 2,
                   "SELECT Torque FROM MotorPerformance WHERE DriveID = 58 AND PeakCurve = 0 AND "
-                  "Speed = 150",
-                  "2.5"}),
+                  "Speed = 150"}),
     [](const ::testing::TestParamInfo<MinusCase>& info) {
         return std::string(info.param.grid) + "Row" + std::to_string(info.param.row) + "Column" +
                std::to_string(info.param.column);
@@ -275,11 +263,17 @@ TEST_P(BlankNames, AreRefusedAndTheOldNameKept) {
     };
     const std::string stored = names();
     select(at);
-    dialogs.queue([](QDialog& dialog) { catalog_ui_testing::typeAndOkay(dialog, "   "); });
+    // Okay says that a name is needed and keeps the dialog open; the user cancels.
+    dialogs.queue([this](QDialog& dialog) {
+        catalog_ui_testing::typeAndOkay(dialog, "   ");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(messages.codes(), std::vector<int>{2019});
+        child<QPushButton>(dialog, "vseCommand_1")->click();
+    });
     action("mnuDataFunction_3").trigger();
     EXPECT_EQ(labels(), before);
     EXPECT_EQ(names(), stored);
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(messages.codes(), std::vector<int>{2019});
 }
 
 // A manufacturer, a family and a product key (AD-130, first below its family) of the sample.

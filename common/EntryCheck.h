@@ -1,7 +1,9 @@
 #pragma once
 
-// What a numeric value of an axis may be: one limit shared by every entry of the windows and by
-// the application file, so that a value the tables take is one a saved file gives back.
+// What a typed numeric value may be, in both programs: one limit shared by every numeric entry of
+// the windows and by the application file, so that a value the tables take is one a saved file
+// gives back, and one judgement of an entry text, refused whole with a warning in the running
+// program's words.
 
 #include <optional>
 #include <string>
@@ -37,14 +39,20 @@ enum class EntryVerdict {
 EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                         double& dValue);
 
-// Judges the entry text; a refused one is named in a warning (text 618 for no plain number, 619
-// for a value beyond the limit, shown readably) and gives False, the value left as it was.
+// True when the text is no plain number but would be one (a minus aside) with the decimal point
+// and the decimal comma taken the other way round: a number typed with another locale's
+// separator, "1.5" where the separator is ",".
+bool mbFctHasOtherSeparator(const std::string& sText);
+
+// Judges the entry text; a refused one is named in a warning (no plain number, or a value beyond
+// the limit, shown readably) and gives False, the value left as it was.
 bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                     double& dValue);
 
-// Says that an entry text is no number the field holds (text 618, the text quoted).
+// Says that an entry text is no number the field holds, the text quoted. The catalog program
+// names the decimal separator where the text holds the other one.
 void mSubWarnNotANumber(const std::string& sText);
 
-// Says that a value an entry or a unit change would set is beyond the limit (text 619, the value
-// shown readably).
+// Says that a value an entry or a unit change would set is beyond the limit, the value shown
+// readably.
 void mSubWarnValueTooLarge(double dValue);

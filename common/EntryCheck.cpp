@@ -1,4 +1,4 @@
-#include "sizing/engine/EntryCheck.h"
+#include "common/EntryCheck.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,13 +7,22 @@
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
+#include "common/basProgram.h"
 
 namespace {
 
-constexpr int kNotANumberText = 618;
-constexpr int kTooLargeText = 619;
-constexpr int kNotANumberCode = 3003;
-constexpr int kTooLargeCode = 3004;
+// The warnings' string-table texts and codes in the running program; the two programs number
+// them apart. The sizing program has no text naming the separator (0): its general text serves.
+struct EntryWarnings {
+    int notANumberText, tooLargeText, commaHereText, pointHereText;
+    int notANumberCode, tooLargeCode, separatorCode;
+};
+
+const EntryWarnings& entryWarnings() {
+    static constexpr EntryWarnings sizing{618, 619, 0, 0, 3003, 3004, 3003};
+    static constexpr EntryWarnings catalog{108, 141, 169, 170, 2016, 2017, 2018};
+    return currentProgram() == Program::Catalog ? catalog : sizing;
+}
 // A refused entry is quoted in its message at most this long.
 constexpr std::size_t kQuotedLength = 40;
 // Significant digits of a readable number: enough to tell a 13-digit value from the limit, and
@@ -66,6 +75,15 @@ std::string readableDigits(const std::string& number) {
 std::string quoted(const std::string& text) {
     if (text.size() <= kQuotedLength) return "\"" + text + "\"";
     return "\"" + text.substr(0, kQuotedLength) + "...\"";
+}
+
+// The separator a number of another locale is written with: the point where the comma is the
+// separator and the other way round; none for any other separator.
+std::string otherSeparator() {
+    const std::string sep = separator();
+    if (sep == ",") return ".";
+    if (sep == ".") return ",";
+    return "";
 }
 
 void warn(int textNumber, int code, const std::string& extraText) {
@@ -151,16 +169,36 @@ bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFac
             mSubWarnNotANumber(sText);
             return false;
         case EntryVerdict::TooLarge:
-            warn(kTooLargeText, kTooLargeCode, readable);
+            warn(entryWarnings().tooLargeText, entryWarnings().tooLargeCode, readable);
             return false;
     }
     return false;
 }
 
+bool mbFctHasOtherSeparator(const std::string& sText) {
+    const std::string other = otherSeparator();
+    if (other.empty() || mbFctIsPlainNumber(sText, true)) return false;
+    std::string swapped = sText;
+    for (char& c : swapped) {
+        if (c == other[0])
+            c = separator()[0];
+        else if (c == separator()[0])
+            c = other[0];
+    }
+    return mbFctIsPlainNumber(swapped, true);
+}
+
 void mSubWarnNotANumber(const std::string& sText) {
-    warn(kNotANumberText, kNotANumberCode, quoted(sText));
+    const EntryWarnings& texts = entryWarnings();
+    const int separatorText = separator() == "," ? texts.commaHereText : texts.pointHereText;
+    if (separatorText != 0 && mbFctHasOtherSeparator(sText)) {
+        warn(separatorText, texts.separatorCode, quoted(sText));
+        return;
+    }
+    warn(texts.notANumberText, texts.notANumberCode, quoted(sText));
 }
 
 void mSubWarnValueTooLarge(double dValue) {
-    warn(kTooLargeText, kTooLargeCode, msFctReadableNumber(dValue, kLargestEntry));
+    warn(entryWarnings().tooLargeText, entryWarnings().tooLargeCode,
+         msFctReadableNumber(dValue, kLargestEntry));
 }

@@ -7,10 +7,11 @@
 #include <limits>
 #include <string>
 
+#include "common/EntryCheck.h"
 #include "common/basEnvironment.h"
-#include "sizing/engine/EntryCheck.h"
 #include "tests/support/ScriptedMessages.h"
 
+namespace entry_check_test {
 namespace {
 
 class WithSeparator {
@@ -159,4 +160,74 @@ TEST(TakingAnEntry, RefusalsAreNamedInAWarning) {
     EXPECT_EQ(messages.shown()[2].additionalText, "\"" + std::string(40, '7') + "...\"");
 }
 
+struct SeparatorCase {
+    const char* text;
+    const char* separator;
+    bool other;  // written with the other separator
+};
+
+class OtherSeparator : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(OtherSeparator, IsToldFromNoNumberAtAll) {
+    const SeparatorCase& c = GetParam();
+    WithSeparator separator(c.separator);
+    EXPECT_EQ(mbFctHasOtherSeparator(c.text), c.other) << c.text << " with " << c.separator;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OtherSeparator,
+    ::testing::Values(SeparatorCase{"1.5", ",", true}, SeparatorCase{"0.62", ",", true},
+                      SeparatorCase{".5", ",", true}, SeparatorCase{"-1.5", ",", true},
+                      SeparatorCase{"1,5", ".", true},
+                      // Plain numbers where they are typed: no other one.
+                      SeparatorCase{"1,5", ",", false}, SeparatorCase{"1.5", ".", false},
+                      SeparatorCase{"15", ",", false},
+                      // No number with either separator.
+                      SeparatorCase{"2.5e-3", ",", false}, SeparatorCase{"1.234,5", ",", false},
+                      SeparatorCase{"1,234.5", ".", false}, SeparatorCase{"12abc", ".", false}));
+
+// The catalog program says the same refusals in its own string table's words and codes, and
+// names the decimal separator where a number was typed with the other one; the sizing program
+// keeps its general text for that.
+TEST(TakingAnEntry, EachProgramSaysItInItsOwnWords) {
+    testing_support::ScriptedMessages messages;
+    double value = 5;
+    {
+        WithSeparator comma(",");
+        EXPECT_FALSE(mbFctTakeEntry("0.62", false, 1, value));
+        selectProgram(Program::Catalog);
+        EXPECT_FALSE(mbFctTakeEntry("0.62", false, 1, value));
+        EXPECT_FALSE(mbFctTakeEntry("2,5e-3", false, 1, value));
+        EXPECT_FALSE(mbFctTakeEntry("1234567890123", false, 1, value));
+    }
+    {
+        WithSeparator point(".");
+        EXPECT_FALSE(mbFctTakeEntry("1,5", false, 1, value));
+        // Within the limit as typed, beyond it in the basic unit: 2e11 kg = 1.96e12 N.
+        EXPECT_FALSE(mbFctTakeEntry("200000000000", false, 9.80665, value));
+        EXPECT_TRUE(mbFctTakeEntry("1.5", false, 1, value));
+        selectProgram(Program::Sizing);
+    }
+    EXPECT_EQ(value, 1.5);
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3003, 2018, 2016, 2017, 2018, 2017}));
+    const int texts[] = {618, 169, 108, 141, 170, 141};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        EXPECT_EQ(messages.shown()[i].textNumber, texts[i]) << i;
+        EXPECT_EQ(messages.shown()[i].level, platform::kLevelWarning) << i;
+    }
+    EXPECT_EQ(messages.shown()[1].additionalText, "\"0.62\"");
+    EXPECT_EQ(messages.shown()[3].additionalText, "1234567890123");
+}
+
+// One limit in both programs, said in the same words.
+TEST(TakingAnEntry, TheCatalogProgramSaysTheLimitAsTheSizingProgramDoes) {
+    const std::string sizing = msFctResText(619);
+    selectProgram(Program::Catalog);
+    const std::string catalog = msFctResText(141);
+    selectProgram(Program::Sizing);
+    EXPECT_EQ(catalog, sizing);
+    EXPECT_NE(catalog.find("1e+12"), std::string::npos);
+}
+
 }  // namespace
+}  // namespace entry_check_test
