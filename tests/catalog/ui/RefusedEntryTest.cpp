@@ -148,8 +148,9 @@ const EntryCase kEntryCases[] = {
     // 12345678901234567890 rpm, shown with 13 significant digits.
     {"TwentyDigitSpeed", 0, "MaxSpeed", "12345678901234567890", kTooLarge, "1#234567890123e+19", 0},
     {"BeyondTheLimit", 1, "NominalTorque", "1234567890123", kTooLarge, "1234567890123", 0},
-    // 2e11 kg are within the limit as typed, but 2e11 x 9.80665 N/kg = 1.96e12 N are not.
-    {"BeyondTheLimitInTheBasicUnit", 5, "Weight", "200000000000", kTooLarge, "200000000000", 0},
+    // 2e11 kg are within the limit as typed, but 2e11 x 9.80665 N/kg = 1961330000000 N are not:
+    // the warning names that value, the one beyond the limit.
+    {"BeyondTheLimitInTheBasicUnit", 5, "Weight", "200000000000", kTooLarge, "1961330000000", 0},
     // Beyond the largest double: said by its leading digits and its power of ten, never 0.
     {"ThreeHundredTenDigits", 1, "NominalTorque", k310Digits.c_str(), kTooLarge, "1e+309", 0},
     {"FourHundredDigits", 1, "NominalTorque", k400Digits.c_str(), kTooLarge, "9#999999999999e+399",
