@@ -215,6 +215,10 @@ void MDIMain::buildPanels() {
 
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName("mdiArea");
+    // A window that cannot shrink to the area, or that the user moved out of it, stays within
+    // reach.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     splitter->addWidget(picControlBar);
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
