@@ -506,6 +506,8 @@ void MDIMain::mnuFileFunction_Click(int nIndex) {
             mSubEnableTool(kToolModifyData, false);
             frmSelDatabases dialog(this);
             platform::runModalDialog(dialog);
+            // Its Done filled the tree with the catalogs chosen, whose names are to show whole.
+            fitTreePanel();
             break;
         }
         case 2:
@@ -744,6 +746,8 @@ void MDIMain::openMotorDataEntry() {
 void MDIMain::mnuViewFunction_Click(int nIndex) {
     if (nIndex != 0) return;
     for (int p = 0; p < outTree->listCount(); ++p) outTree->setExpanded(p, true);
+    // The user asked to see every item: each shows its name whole.
+    fitTreePanel();
 }
 
 void MDIMain::mnuUnitsFunction_Click(int nIndex) {

@@ -11,8 +11,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTest>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
@@ -190,6 +192,16 @@ TEST_F(SampleStart, SplitterDragEndsOnAnyMouseUp) {
     EXPECT_EQ(panel->width(), 333);
 }
 
+// A panel narrowed by dragging its border below the names widens to them again for Expand Tree.
+TEST_F(SampleStart, ExpandTreeWidensANarrowedPanelToTheNames) {
+    child<QSplitter>(*window, "splitter")->setSizes({133, 600});
+    QApplication::processEvents();
+    ASSERT_GT(tree().horizontalScrollBar()->maximum(), 0);
+    clickTool("vseToolExpandTree");
+    QApplication::processEvents();
+    EXPECT_EQ(tree().horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(CatalogWindowTest, FirstRunWritesTheSettingsAndAsksForCatalogs) {
     gbIniFileRead = false;
     dialogs.queue([&](QDialog& dialog) {
@@ -208,6 +220,29 @@ TEST_F(CatalogWindowTest, FirstRunWritesTheSettingsAndAsksForCatalogs) {
     EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmSelDatabases"});
     EXPECT_EQ(tree().label(1), " SampleMotors (3)");
     EXPECT_EQ(gaUserDbNames.size(), 1u);
+}
+
+// On a first run the catalog added in the registration dialog shows its names whole as soon as
+// Done has filled the tree, without a restart; so does every item after Expand Tree.
+TEST_F(CatalogWindowTest, FirstRunShowsTheNamesOfTheCatalogAddedWhole) {
+    gbIniFileRead = false;
+    dialogs.queue([&](QDialog& dialog) {
+        auto* available = child<QListWidget>(dialog, "lstDatabases_0");
+        ASSERT_EQ(available->count(), 1);
+        const QPoint at = available->visualItemRect(available->item(0)).center();
+        QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(available->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(child<QListWidget>(dialog, "lstDatabases_1")->count(), 1);
+        QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+    });
+    startMainWindow();
+    ASSERT_EQ(tree().label(1), " SampleMotors (3)");
+    QApplication::processEvents();
+    EXPECT_EQ(tree().horizontalScrollBar()->maximum(), 0);
+    clickTool("vseToolExpandTree");
+    QApplication::processEvents();
+    EXPECT_EQ(tree().horizontalScrollBar()->maximum(), 0);
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-first-run-tree-expanded");
 }
 
 TEST_F(CatalogWindowTest, WithoutTheSystemDatabaseTheFirstActivationFails) {
