@@ -715,6 +715,8 @@ void MDIMain::modifyEntry(int level) {
                                       newKey)) {
                 relabel(" " + newKey);
                 mSubFollowRenameInAllWindows({file, manufacturer, family, key, 4, newKey});
+                // The overviews and data sheets show the new key while the editor is open too.
+                mSubRefreshAllWindows();
             }
         }
         gnDataEntryLockLevel = 4;

@@ -532,6 +532,31 @@ TEST_F(CatalogViews, OpenWindowsFollowRenamesOfKeyFamilyAndManufacturer) {
     EXPECT_EQ(messages.shown().size(), 0u);
 }
 
+// Modify on a product key opens the motor data entry window after the rename: while it is open
+// the data sheet's title and body and the overview all show the new key, none the old.
+TEST_F(CatalogViews, WindowsShowARenamedKeyWhileTheEditorIsOpen) {
+    view("AX Servo (8)");
+    frmDatasheet* datasheet = sheet("AX-010");
+    frmOverview* overview = form<frmOverview>("AX Servo (8)");
+    ASSERT_TRUE(datasheet && overview);
+
+    select(position("AX-010"));
+    dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "AX-011"); });
+    bool editorSeen = false;
+    dialogs.queue([&](QDialog& editor) {
+        editorSeen = true;
+        EXPECT_EQ(editor.objectName(), "frmMotorDataEntry");
+        EXPECT_EQ(datasheet->windowTitle(), "AX-011");
+        EXPECT_TRUE(contains(texts(*datasheet), "AX-011"));
+        EXPECT_FALSE(contains(texts(*datasheet), "AX-010"));
+        EXPECT_EQ(grid(*overview).item(1, 0)->text(), "AX-011");
+        editor.reject();
+    });
+    action("mnuDataFunction_3").trigger();
+    EXPECT_TRUE(editorSeen);
+    EXPECT_EQ(messages.shown().size(), 0u);
+}
+
 TEST_F(CatalogViews, AMotorRemovedBehindTheSheetShowsNoMotorData) {
     frmDatasheet* datasheet = sheet("CH-17-045");
     ASSERT_NE(datasheet, nullptr);
