@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -192,6 +193,29 @@ TEST_F(SampleStart, SplitterDragEndsOnAnyMouseUp) {
     EXPECT_EQ(panel->width(), 333);
 }
 
+// A new catalog's name typed with a folder separator is refused with the character named; no
+// file is made.
+TEST_F(SampleStart, ANewCatalogNameSaysWhichCharacterNoFileNameHolds) {
+    select(0);
+    dialogs.queue([](QDialog& dialog) {
+        auto* box = child<QLineEdit>(dialog, "txtDatabase");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, "Motors/2024");
+        QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+    });
+    clickTool("vseToolNewEntry");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const platform::MessageRequest& shown = messages.shown()[0];
+    EXPECT_EQ(shown.level, platform::kLevelWarning);
+    EXPECT_EQ(shown.textNumber, 169);
+    EXPECT_EQ(shown.code, 2001);
+    EXPECT_EQ(shown.additionalText, "\"/\"");
+    EXPECT_EQ(shown.text.rfind("A file name cannot contain the character below.", 0), 0u);
+    EXPECT_EQ(shown.text.substr(shown.text.size() - 3), "\"/\"");
+    EXPECT_EQ(labels().front(), "SampleMotors (3)");
+    EXPECT_EQ(platform::listFiles(folder.path(), "Motors*").size(), 0u);
+}
+
 // A panel narrowed by dragging its border below the names widens to them again for Expand Tree.
 TEST_F(SampleStart, ExpandTreeWidensANarrowedPanelToTheNames) {
     child<QSplitter>(*window, "splitter")->setSizes({133, 600});
@@ -280,6 +304,11 @@ TEST_F(CatalogWindowTest, RegistrationRemoveNewAndRefusedNames) {
     });
     action("mnuFileFunction_0").trigger();
     EXPECT_EQ(messages.codes(), (std::vector<int>{2001, 2001}));
+    // Each refusal names the separator that no file name may hold.
+    for (const platform::MessageRequest& shown : messages.shown()) {
+        EXPECT_EQ(shown.textNumber, 169);
+        EXPECT_EQ(shown.additionalText, "\"/\"");
+    }
     EXPECT_FALSE(platform::fileExists(folder.path() + "../Outside.UDB"));
     EXPECT_TRUE(platform::fileExists(folder.file(kSample)));
     EXPECT_TRUE(platform::fileExists(folder.file("Fresh.UDB")));
