@@ -1,7 +1,5 @@
 #include "catalog/ui/MDIMain.h"
 
-#include <strings.h>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -135,10 +133,6 @@ std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
 int twips(int pixels) { return pixels * kTwipsPerPixel; }
@@ -701,10 +695,8 @@ void MDIMain::modifyEntry(int level) {
         const std::string& newKey = entry.name;
         if (!blankNameRefused(newKey) && newKey != key) {
             // A change of letter case alone finds the motor itself, which is no duplicate.
-            tMotorData existing;
-            if (!sameIgnoringCase(newKey, key) &&
-                mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, manufacturer, family, newKey,
-                                   existing)) {
+            if (mbFctProductKeyTaken(file, gaUserDbNames, gaUserDbs, manufacturer, family, key,
+                                     newKey)) {
                 showMessage({.level = platform::kLevelWarning,
                              .textNumber = 95,
                              .extraText = newKey,

@@ -216,6 +216,36 @@ TEST_F(SampleStart, ANewCatalogNameSaysWhichCharacterNoFileNameHolds) {
     EXPECT_EQ(platform::listFiles(folder.path(), "Motors*").size(), 0u);
 }
 
+// A manufacturer typed in capitals beside one of the same name in small letters is refused as
+// the same name, an umlaut as much as the letters A to Z; nothing is added.
+TEST_F(SampleStart, AManufacturerDifferingOnlyInLetterCaseIsRefusedForEveryLetter) {
+    auto addMaker = [this](const QString& name) {
+        select(1);  // the catalog
+        dialogs.queue([name](QDialog& dialog) {
+            auto* box = child<QLineEdit>(dialog, "txtDatabase");
+            QTest::mouseClick(box, Qt::LeftButton);
+            // Key by key as a German keyboard gives them, its Ü among them.
+            for (const QChar letter : name)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key(letter.toUpper().unicode()),
+                                    QString(letter), Qt::NoModifier);
+            QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+        });
+        clickTool("vseToolNewEntry");
+    };
+    addMaker(QStringLiteral("Walkers GmbH"));
+    addMaker(QStringLiteral("Müller Antriebe GmbH"));
+    ASSERT_TRUE(messages.shown().empty());
+    addMaker(QStringLiteral("WALKERS GMBH"));
+    addMaker(QStringLiteral("MÜLLER ANTRIEBE GMBH"));
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2004, 2004}));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].textNumber, 91);
+    EXPECT_EQ(messages.shown()[1].additionalText, "MÜLLER ANTRIEBE GMBH");
+    EXPECT_EQ(tree().label(1), " SampleMotors (5)");
+    EXPECT_EQ(count(kSample, "SELECT count(*) FROM ManufacturerInfo WHERE Name LIKE 'M%LLER%'"), 1);
+    EXPECT_EQ(position("MÜLLER ANTRIEBE GMBH (0)"), -1);
+}
+
 // A panel narrowed by dragging its border below the names widens to them again for Expand Tree.
 TEST_F(SampleStart, ExpandTreeWidensANarrowedPanelToTheNames) {
     child<QSplitter>(*window, "splitter")->setSizes({133, 600});
