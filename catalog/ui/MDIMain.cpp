@@ -761,10 +761,11 @@ void MDIMain::mnuWindowFunction_Click(int nIndex) {
             mdiArea->cascadeSubWindows();
             break;
         case 1:
-            tileChildWindows(*mdiArea, true);
-            break;
         case 2:
-            tileChildWindows(*mdiArea, false);
+            tileChildWindows(*mdiArea, nIndex == 1);
+            // As after a drag of the tree panel's border: each overview's columns share its
+            // new width, so that none lies beyond its tile.
+            relayoutOverviews();
             break;
         case 3:
             arrangeChildIcons(*mdiArea);

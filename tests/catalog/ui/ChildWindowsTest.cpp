@@ -194,15 +194,29 @@ TEST_F(ChildWindows, TheFourArrangementsEachDoTheirOwn) {
 
 // Four windows on a desktop-sized frame with the tree panel wide for its names: side by side
 // they would not all fit, so they share columns, and every window with its buttons stays
-// inside the area.
+// inside the area, the overviews' columns laid out for their tiles.
 TEST_F(ChildWindows, FourWindowsTiledStayInsideTheArea) {
-    openThree();
+    // A frame as large as a 1600 x 1000 desktop gives it; the first window maximised, as a
+    // user who reads it opens it, and the next ones open so too.
+    window->resize(1600, 1000);
+    QApplication::processEvents();
+    open("AD Torque (4)");
+    frame("AD Torque (4)")->showMaximized();
+    open("AS Step (6)");
+    open("AX-040");
     open("AD-130");
     ASSERT_EQ(captions().size(), 4u);
 
     windowCommand("mnuWindowFunction_2");
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-four-windows-tile-vertically");
     expectTiledInside(false);
+    // Each overview's columns are laid out for its tile: beside the product keys the figures
+    // begin inside the grid, not beyond its right edge as at the width it opened with.
+    for (const char* family : {"AD Torque (4)", "AS Step (6)"}) {
+        auto* grid = child<QTableWidget>(*frame(family)->widget(), "vsfMotor");
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0) << family;
+        EXPECT_LT(grid->columnViewportPosition(2), grid->viewport()->width()) << family;
+    }
 
     windowCommand("mnuWindowFunction_1");
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-four-windows-tile-horizontally");
