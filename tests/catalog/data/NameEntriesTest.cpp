@@ -14,6 +14,8 @@ using catalog_testing::CatalogTest;
 
 namespace {
 
+struct EntryCase;
+
 class NameEntries : public CatalogTest {
   public:
     void SetUp() override {
@@ -39,6 +41,8 @@ class NameEntries : public CatalogTest {
     std::string column(const std::string& sql) const {
         return testing_support::queryText(path(file), sql);
     }
+    // Makes the case's attempt and checks its result and message.
+    void expectCase(const EntryCase& c);
 
     std::string file;
 };
@@ -57,14 +61,15 @@ void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 class EntryCases : public NameEntries, public ::testing::WithParamInterface<EntryCase> {};
 
-TEST_P(EntryCases, SucceedOrShowTheirMessage) {
-    const EntryCase& c = GetParam();
+void NameEntries::expectCase(const EntryCase& c) {
     EXPECT_EQ(c.attempt(*this), c.succeeds);
     expectMessage(c.text, c.code);
     if (c.text != 0 && !messages.shown().empty()) {
         EXPECT_EQ(messages.shown()[0].additionalText, c.additional);
     }
 }
+
+TEST_P(EntryCases, SucceedOrShowTheirMessage) { expectCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EntryCases,
@@ -147,14 +152,7 @@ class CaselessNames : public NameEntries, public ::testing::WithParamInterface<E
     }
 };
 
-TEST_P(CaselessNames, AreTakenWhateverTheLetterCase) {
-    const EntryCase& c = GetParam();
-    EXPECT_EQ(c.attempt(*this), c.succeeds);
-    expectMessage(c.text, c.code);
-    if (c.text != 0 && !messages.shown().empty()) {
-        EXPECT_EQ(messages.shown()[0].additionalText, c.additional);
-    }
-}
+TEST_P(CaselessNames, AreTakenWhateverTheLetterCase) { expectCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CaselessNames,
