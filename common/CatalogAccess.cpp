@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -46,12 +47,24 @@ std::shared_ptr<dao::Database> findCatalogShared(const std::string& file,
     return db;
 }
 
+FileNameFault fileNameFault(const std::string& name) {
+    using Kind = FileNameFault::Kind;
+    if (name.empty()) return {Kind::Empty};
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", c);
+            return {Kind::Character, code};
+        }
+        if (c == '/' || c == '\\' || c == ':')
+            return {Kind::Character, "\"" + std::string(1, static_cast<char>(c)) + "\""};
+    }
+    if (name.front() == '.' || name.find("..") != std::string::npos) return {Kind::Dots};
+    return {};
+}
+
 bool isPlainFileName(const std::string& name) {
-    if (name.empty() || name.front() == '.') return false;
-    if (name.find("..") != std::string::npos) return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
-    return true;
+    return fileNameFault(name).kind == FileNameFault::Kind::None;
 }
 
 std::string catalogFilePath(const std::string& name) {

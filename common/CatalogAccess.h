@@ -25,6 +25,21 @@ std::shared_ptr<dao::Database> findCatalogShared(const std::string& file,
                                                  const std::vector<std::string>& names,
                                                  const CatalogDatabases& databases);
 
+// What keeps a name from being a bare file name of the program folder.
+struct FileNameFault {
+    enum class Kind {
+        None,       // a bare file name
+        Empty,      // no name at all
+        Character,  // a folder separator, a drive colon or a control character
+        Dots,       // hidden (a leading dot) or a ".." that could climb out of the folder
+    };
+    Kind kind = Kind::None;
+    // The first character refused, as a message shows it: in double quotes, a control
+    // character by its code ("U+0009").
+    std::string character{};
+};
+FileNameFault fileNameFault(const std::string& name);
+
 // True for a bare file name: no folder part, no "..", no control characters, not hidden.
 bool isPlainFileName(const std::string& name);
 

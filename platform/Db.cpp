@@ -9,6 +9,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/RunTimeError.h"
+#include "platform/TextCase.h"
 
 namespace dao {
 
@@ -62,6 +63,15 @@ bool contains(const char* text, const char* part) {
     if (contains(message, "no such table")) fail(platform::err::kTableNotFound, text);
     if (contains(message, "syntax error")) fail(platform::err::kSyntaxError, text);
     fail(platform::err::kDatabaseGeneral, text);
+}
+
+// The caseless collation: texts in the order of their caseless keys, equal when the keys are.
+int compareCaseless(void*, int leftSize, const void* left, int rightSize, const void* right) {
+    const std::string a = platform::caselessKey(
+        std::string(static_cast<const char*>(left), static_cast<std::size_t>(leftSize)));
+    const std::string b = platform::caselessKey(
+        std::string(static_cast<const char*>(right), static_cast<std::size_t>(rightSize)));
+    return a.compare(b);
 }
 
 bool equalsNoCase(const std::string& a, const std::string& b) {
@@ -213,6 +223,9 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
     if (rc != SQLITE_OK) failFromSqlite(connection->handle, rc);
     sqlite3_busy_timeout(connection->handle, kBusyTimeoutMs);
     sqlite3_extended_result_codes(connection->handle, 1);
+    rc = sqlite3_create_collation_v2(connection->handle, kCaselessCollation, SQLITE_UTF8, nullptr,
+                                     compareCaseless, nullptr);
+    if (rc != SQLITE_OK) failFromSqlite(connection->handle, rc);
     // SQLite reads the header lazily; a first query makes a file that is no database fail now.
     Statement probe(connection->handle, "SELECT count(*) FROM sqlite_master", {});
     probe.step();

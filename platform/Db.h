@@ -55,6 +55,12 @@ class DbError : public std::runtime_error {
     int number_;
 };
 
+// The collation that compares text without regard to letter case for every letter (SQLite's
+// NOCASE folds only A to Z), as platform::sameTextIgnoringCase does: "Name = ? COLLATE CASELESS".
+// Every connection has it for its queries; no schema names it, so that the files stay readable
+// by any SQLite and their indexes keep the order they were built in.
+inline constexpr const char* kCaselessCollation = "CASELESS";
+
 // Quotes a table or column name so that keywords (Index, Default, From, To) stay names.
 std::string quoteIdentifier(const std::string& name);
 

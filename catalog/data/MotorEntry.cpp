@@ -1,7 +1,5 @@
 #include "catalog/data/MotorEntry.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -16,6 +14,7 @@
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "platform/Db.h"
+#include "platform/TextCase.h"
 
 namespace {
 
@@ -194,9 +193,7 @@ bool mbFctSpeedTaken(const std::vector<std::pair<std::string, std::string>>& aRo
 bool mbFctDriveNameTaken(const std::vector<tDrive>& aDrives, int nRow, const std::string& sName) {
     if (sName.empty()) return false;
     for (int k = 0; k < static_cast<int>(aDrives.size()); ++k)
-        if (k != nRow && aDrives[k].Name.size() == sName.size() &&
-            strcasecmp(aDrives[k].Name.c_str(), sName.c_str()) == 0)
-            return true;
+        if (k != nRow && platform::sameTextIgnoringCase(aDrives[k].Name, sName)) return true;
     return false;
 }
 

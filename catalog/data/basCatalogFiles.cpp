@@ -15,6 +15,10 @@ namespace {
 
 constexpr const char* kUserTemplate = "Template.Udb";
 const char* const kTemplates[] = {"Template.Udb", "Template.Ddb", "Template.Mfd"};
+// The refusals of a name that is no file name: a character no file name may hold, and a name
+// that would be hidden or could climb out of the program folder.
+constexpr int kTextCharacterNotInFileName = 178;
+constexpr int kTextDotsInFileName = 179;
 
 NameEntryDialog& nameEntryDialog() {
     static NameEntryDialog dialog;
@@ -29,11 +33,25 @@ bool hasExtension(const std::string& name, const std::string& extension) {
     return name.size() >= 4 && sameText(name.substr(name.size() - 4), "." + extension);
 }
 
-// A name the user may give a new catalog: a plain file name that is not a template's.
+// Whether the user may give a new catalog the name: a plain file name that is not a template's.
+// A refusal says what is wrong with the name.
 bool isAllowedName(const std::string& name) {
-    if (!catalog_access::isPlainFileName(name)) return false;
-    for (const char* templateName : kTemplates)
-        if (sameText(name, templateName)) return false;
+    using Kind = catalog_access::FileNameFault::Kind;
+    const catalog_access::FileNameFault fault = catalog_access::fileNameFault(name);
+    if (fault.kind == Kind::Character) {
+        catalog_rows::showFailure(platform::kLevelWarning, kTextCharacterNotInFileName,
+                                  fault.character, 2001);
+        return false;
+    }
+    if (fault.kind != Kind::None) {
+        catalog_rows::showFailure(platform::kLevelWarning, kTextDotsInFileName, name, 2001);
+        return false;
+    }
+    for (const char* templateName : kTemplates) {
+        if (!sameText(name, templateName)) continue;
+        catalog_rows::showFailure(platform::kLevelWarning, 34, name, 2001);
+        return false;
+    }
     return true;
 }
 
@@ -45,10 +63,7 @@ bool copyTemplate(const std::string& templatePath, const std::string& newPath) {
 }
 
 bool createNamedCatalog(const std::string& name) {
-    if (!isAllowedName(name)) {
-        catalog_rows::showFailure(platform::kLevelWarning, 34, name, 2001);
-        return false;
-    }
+    if (!isAllowedName(name)) return false;
     const std::string templatePath = platform::findFileIgnoringCase(gsAppPath, kUserTemplate);
     if (templatePath.empty()) {
         catalog_rows::showFailure(platform::kLevelCritical, 23, gsAppPath + kUserTemplate, 1001);

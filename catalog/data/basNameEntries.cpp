@@ -60,17 +60,23 @@ Entry entry(const Level& level, const std::string& file, const std::vector<std::
         name,  motorType};
 }
 
+// How a name is looked for: the row the catalog shows under it, as every look-up by name finds
+// it; or any row whose name differs from it at most in letter case, for every letter, which no
+// other row of the scope may bear.
+enum class Match { Shown, Caseless };
+
 // The first row of the scope bearing the name other than the excepted row; 0 when none.
 int rowBearing(const Entry& e, const std::vector<int>& parentIds, const std::string& name,
-               int exceptId) {
+               int exceptId, Match match) {
     std::string where;
     for (const char* column : e.level.parentColumns) where += std::string(column) + " = ? AND ";
     std::vector<dao::Value> params(parentIds.begin(), parentIds.end());
     params.emplace_back(name);
     params.emplace_back(exceptId);
+    const std::string collation = match == Match::Caseless ? dao::kCaselessCollation : "NOCASE";
     auto rows = e.db->openSnapshot(std::string("SELECT ID FROM ") + e.level.table + " WHERE " +
-                                       where + e.level.nameColumn +
-                                       " = ? COLLATE NOCASE AND ID <> ? ORDER BY rowid",
+                                       where + e.level.nameColumn + " = ? COLLATE " + collation +
+                                       " AND ID <> ? ORDER BY rowid",
                                    params);
     return rows->eof() ? 0 : rows->getInteger("ID");
 }
@@ -90,7 +96,7 @@ std::vector<int> resolveParents(const Entry& e) {
 // taken: an unchecked name is never added.
 bool nameIsFree(const Entry& e, const std::vector<int>& parentIds) {
     try {
-        return rowBearing(e, parentIds, e.name, 0) == 0;
+        return rowBearing(e, parentIds, e.name, 0, Match::Caseless) == 0;
     } catch (const dao::DbError&) {
         return false;
     }
@@ -159,9 +165,9 @@ bool renameEntry(const Entry& e, const std::string& oldName) {
     WaitCursor wait;
     try {
         const std::vector<int> parentIds = resolveParents(e);
-        const int id = rowBearing(e, parentIds, oldName, 0);
+        const int id = rowBearing(e, parentIds, oldName, 0, Match::Shown);
         if (id == 0) catalog_rows::failMissing(oldName);
-        if (rowBearing(e, parentIds, e.name, id) != 0) {
+        if (rowBearing(e, parentIds, e.name, id, Match::Caseless) != 0) {
             showFailure(platform::kLevelWarning, e.level.takenText, e.name,
                         e.level.renameTakenCode);
             return false;
@@ -179,6 +185,19 @@ bool renameEntry(const Entry& e, const std::string& oldName) {
         return true;
     } catch (const dao::DbError&) {
         showFailure(platform::kLevelWarning, e.level.renameText, oldName, e.level.renameCode);
+        return false;
+    }
+}
+
+// True when another row of the scope than the one shown under the old name bears the new name,
+// letter case aside. A check that cannot run finds nothing: the write that follows reports.
+bool nameTakenByAnother(const Entry& e, const std::string& oldName) {
+    if (!e.db) return false;
+    try {
+        const std::vector<int> parentIds = resolveParents(e);
+        const int id = rowBearing(e, parentIds, oldName, 0, Match::Shown);
+        return rowBearing(e, parentIds, e.name, id, Match::Caseless) != 0;
+    } catch (const dao::DbError&) {
         return false;
     }
 }
@@ -232,4 +251,13 @@ bool mbFctNameGiven(const std::string& sName) {
     if (!trimBlanks(sName).empty()) return true;
     showMessage({.level = platform::kLevelWarning, .textNumber = 40, .code = 2019});
     return false;
+}
+
+bool mbFctProductKeyTaken(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                          const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                          const std::string& sFamily, const std::string& sOldKey,
+                          const std::string& sNewKey) {
+    return nameTakenByAnother(
+        entry(kProductKey, sDatabase, aNames, aDatabases, {sManufacturer, sFamily}, sNewKey),
+        sOldKey);
 }

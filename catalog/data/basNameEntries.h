@@ -3,9 +3,10 @@
 // Adding and renaming the named levels of a user catalog: manufacturers, motor families (with
 // their motor type) and product keys (motors). Each takes the catalog's listed file name, the
 // user catalog names and their open databases, finds the parent rows by name, writes one row and
-// returns True; it refuses a name that its scope already holds (letter case aside) and shows its
-// own message when it refuses or fails, then returns False. A catalog that is not open is
-// reported as a file that cannot be opened (mbFctCatalogOpened).
+// returns True; it refuses a name that its scope already holds (letter case aside, for every
+// letter: "MÜLLER" is the name "Müller") and shows its own message when it refuses or fails,
+// then returns False. A catalog that is not open is reported as a file that cannot be opened
+// (mbFctCatalogOpened).
 
 #include <string>
 #include <vector>
@@ -52,3 +53,10 @@ bool mbFctRenameProductKey(const std::string& sDatabase, const std::vector<std::
 // holds more than blanks. Otherwise says that a name is needed (warning, text 40, code 2019) and
 // returns False: nothing may be named by blanks alone.
 bool mbFctNameGiven(const std::string& sName);
+
+// True when another motor of the family than the one keyed sOldKey has the key sNewKey, letter
+// case aside: the check the main window makes before it renames a key, without a message.
+bool mbFctProductKeyTaken(const std::string& sDatabase, const std::vector<std::string>& aNames,
+                          const CatalogDatabases& aDatabases, const std::string& sManufacturer,
+                          const std::string& sFamily, const std::string& sOldKey,
+                          const std::string& sNewKey);

@@ -1,7 +1,5 @@
 #include "catalog/ui/MDIMain.h"
 
-#include <strings.h>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -137,10 +135,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
 int twips(int pixels) { return pixels * kTwipsPerPixel; }
 
 // A name of blanks only comes back from the name dialogs as "": no entry may be named so, and
@@ -215,6 +209,10 @@ void MDIMain::buildPanels() {
 
     mdiArea = new QMdiArea(splitter);
     mdiArea->setObjectName("mdiArea");
+    // A window that cannot shrink to the area, or that the user moved out of it, stays within
+    // reach.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     splitter->addWidget(picControlBar);
     splitter->addWidget(mdiArea);
     splitter->setStretchFactor(1, 1);
@@ -502,6 +500,8 @@ void MDIMain::mnuFileFunction_Click(int nIndex) {
             mSubEnableTool(kToolModifyData, false);
             frmSelDatabases dialog(this);
             platform::runModalDialog(dialog);
+            // Its Done filled the tree with the catalogs chosen, whose names are to show whole.
+            fitTreePanel();
             break;
         }
         case 2:
@@ -695,10 +695,8 @@ void MDIMain::modifyEntry(int level) {
         const std::string& newKey = entry.name;
         if (!blankNameRefused(newKey) && newKey != key) {
             // A change of letter case alone finds the motor itself, which is no duplicate.
-            tMotorData existing;
-            if (!sameIgnoringCase(newKey, key) &&
-                mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, manufacturer, family, newKey,
-                                   existing)) {
+            if (mbFctProductKeyTaken(file, gaUserDbNames, gaUserDbs, manufacturer, family, key,
+                                     newKey)) {
                 showMessage({.level = platform::kLevelWarning,
                              .textNumber = 95,
                              .extraText = newKey,
@@ -709,6 +707,8 @@ void MDIMain::modifyEntry(int level) {
                                       newKey)) {
                 relabel(" " + newKey);
                 mSubFollowRenameInAllWindows({file, manufacturer, family, key, 4, newKey});
+                // The overviews and data sheets show the new key while the editor is open too.
+                mSubRefreshAllWindows();
             }
         }
         gnDataEntryLockLevel = 4;
@@ -740,6 +740,8 @@ void MDIMain::openMotorDataEntry() {
 void MDIMain::mnuViewFunction_Click(int nIndex) {
     if (nIndex != 0) return;
     for (int p = 0; p < outTree->listCount(); ++p) outTree->setExpanded(p, true);
+    // The user asked to see every item: each shows its name whole.
+    fitTreePanel();
 }
 
 void MDIMain::mnuUnitsFunction_Click(int nIndex) {
@@ -759,10 +761,11 @@ void MDIMain::mnuWindowFunction_Click(int nIndex) {
             mdiArea->cascadeSubWindows();
             break;
         case 1:
-            tileChildWindows(*mdiArea, true);
-            break;
         case 2:
-            tileChildWindows(*mdiArea, false);
+            tileChildWindows(*mdiArea, nIndex == 1);
+            // As after a drag of the tree panel's border: each overview's columns share its
+            // new width, so that none lies beyond its tile.
+            relayoutOverviews();
             break;
         case 3:
             arrangeChildIcons(*mdiArea);

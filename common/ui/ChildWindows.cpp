@@ -4,33 +4,84 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRect>
 #include <algorithm>
+#include <vector>
+
+namespace {
+
+// How many windows each of the bands holds when n windows are split into the given number of
+// bands: the first bands one fewer where they do not come out even.
+std::vector<int> windowsPerBand(int count, int bands) {
+    std::vector<int> per(bands, count / bands);
+    for (int b = bands - count % bands; b < bands; ++b) ++per[b];
+    return per;
+}
+
+// The same rectangle with its two axes exchanged.
+QRect flip(const QRect& rect) { return {rect.top(), rect.left(), rect.height(), rect.width()}; }
+
+// The windows' places when they are split into the given number of bands: bands side by side
+// (across) or one above the other, each band's windows sharing its length the other way. A
+// place is never smaller than its window needs; `fits` tells whether every place lies inside the
+// space.
+struct Tiling {
+    std::vector<QRect> places;
+    bool fits = true;
+};
+
+Tiling tiling(const std::vector<QSize>& least, QSize space, int bands, bool bAcross) {
+    Tiling result;
+    const QSize flipped = bAcross ? space : space.transposed();
+    const int bandWidth = flipped.width() / bands;
+    int window = 0;
+    int bandLeft = 0;
+    for (int per : windowsPerBand(static_cast<int>(least.size()), bands)) {
+        int top = 0;
+        int widest = 0;
+        for (int i = 0; i < per; ++i, ++window) {
+            const QSize need = bAcross ? least[window] : least[window].transposed();
+            const QSize size(std::max(bandWidth, need.width()),
+                             std::max(flipped.height() / per, need.height()));
+            const QRect place(QPoint(bandLeft, top), size);
+            result.fits = result.fits && QRect(QPoint(0, 0), flipped).contains(place);
+            result.places.push_back(bAcross ? place : flip(place));
+            top += size.height();
+            widest = std::max(widest, size.width());
+        }
+        bandLeft += widest;
+    }
+    return result;
+}
+
+}  // namespace
+
+std::vector<QRect> tiledPlaces(const std::vector<QSize>& least, QSize space, bool bHorizontally) {
+    const int count = static_cast<int>(least.size());
+    if (count == 0) return {};
+    // One band a window where every window fits into its share of the area; else fewer bands,
+    // their windows sharing them, as many as keep every window whole and inside the area. Where
+    // not even one band keeps them inside, one band a window reaches beyond the area, to be
+    // scrolled to.
+    for (int bands = count; bands >= 1; --bands) {
+        Tiling shared = tiling(least, space, bands, !bHorizontally);
+        if (shared.fits) return shared.places;
+    }
+    return tiling(least, space, count, !bHorizontally).places;
+}
 
 void tileChildWindows(QMdiArea& area, bool bHorizontally) {
     std::vector<QMdiSubWindow*> shown;
     for (QMdiSubWindow* frame : area.subWindowList())
         if (frame->isVisible() && !frame->isMinimized()) shown.push_back(frame);
-    if (shown.empty()) return;
-    const QSize space = area.viewport()->size();
-    const int count = static_cast<int>(shown.size());
-    int along = 0;
+    std::vector<QSize> least;
     for (QMdiSubWindow* frame : shown) {
+        // A maximised window would keep the whole area: it takes its place as the others do.
         if (frame->isMaximized()) frame->showNormal();
-        // A band is never narrower than its window needs; bands that do not fit into the area
-        // are reached with its scroll bars.
-        const QSize least = frame->minimumSize().expandedTo(frame->minimumSizeHint());
-        if (bHorizontally) {
-            const QSize size(std::max(space.width(), least.width()),
-                             std::max(space.height() / count, least.height()));
-            frame->setGeometry(QRect(QPoint(0, along), size));
-            along += size.height();
-        } else {
-            const QSize size(std::max(space.width() / count, least.width()),
-                             std::max(space.height(), least.height()));
-            frame->setGeometry(QRect(QPoint(along, 0), size));
-            along += size.width();
-        }
+        least.push_back(frame->minimumSize().expandedTo(frame->minimumSizeHint()));
     }
+    const std::vector<QRect> places = tiledPlaces(least, area.viewport()->size(), bHorizontally);
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setGeometry(places[i]);
 }
 
 void arrangeChildIcons(QMdiArea& area) {

@@ -106,6 +106,30 @@ TEST_F(DbTest, TextComparesIgnoringCase) {
     EXPECT_EQ(table->getText("Name"), "Zeta");
 }
 
+// NOCASE folds only A to Z; the caseless collation folds every letter, in queries, while the
+// file's own schema and its NOCASE columns stay as they were.
+TEST_F(DbTest, CaselessCollationComparesEveryLetterIgnoringCase) {
+    db->execute("INSERT INTO Motors (Name) VALUES (?)", {Value("Müller Straße")});
+    const std::string nocase = "SELECT count(*) AS n FROM Motors WHERE Name = ?";
+    const std::string caseless = nocase + " COLLATE " + dao::kCaselessCollation;
+    EXPECT_EQ(db->openSnapshot(nocase, {Value("MÜLLER STRASSE")})->getInteger("n"), 0);
+    EXPECT_EQ(db->openSnapshot(caseless, {Value("MÜLLER STRASSE")})->getInteger("n"), 1);
+    EXPECT_EQ(db->openSnapshot(caseless, {Value("müller straße")})->getInteger("n"), 1);
+    EXPECT_EQ(db->openSnapshot(caseless, {Value("Muller Straße")})->getInteger("n"), 0);
+    EXPECT_EQ(db->openSnapshot(caseless, {Value("ALPHA")})->getInteger("n"), 1);
+    // Sorted by it, small and capital letters interleave as one alphabet would have them.
+    auto sorted = db->openSnapshot(
+        std::string("SELECT Name FROM Motors WHERE Name <> 'O''Brien \"X\"' ORDER BY Name "
+                    "COLLATE ") +
+        dao::kCaselessCollation);
+    EXPECT_EQ(names(*sorted), (std::vector<std::string>{"alpha", "Müller Straße", "Name", "Zeta"}));
+    db->close();
+    EXPECT_EQ(testing_support::queryText(path,
+                                         "SELECT count(*) FROM sqlite_master WHERE sql LIKE "
+                                         "'%CASELESS%'"),
+              "0");
+}
+
 TEST_F(DbTest, FindFirstMovesToMatchOrReportsNoMatch) {
     auto rs = db->openTable("Motors");
     EXPECT_TRUE(rs->findFirst("ID", Value(3)));

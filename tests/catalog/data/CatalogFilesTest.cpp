@@ -40,6 +40,7 @@ struct CreateCase {
     std::string fileName;  // the file and list entry made, or empty
     int text;              // message shown, 0 none
     int code;
+    std::string additional{};  // what the message shows after its text; "@" stands for the path
 };
 
 void PrintTo(const CreateCase& c, std::ostream* os) { *os << c.name; }
@@ -58,23 +59,40 @@ TEST_P(CreateCases, CompleteCheckAndRegisterTheName) {
         EXPECT_EQ(gaUserDbNames.size(), 0u);
     }
     expectMessage(c.text, c.code);
+    if (c.text != 0 && !messages.shown().empty()) {
+        const std::string additional = c.additional.empty() || c.additional[0] != '@'
+                                           ? c.additional
+                                           : path(c.additional.substr(1));
+        EXPECT_EQ(messages.shown()[0].additionalText, additional);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, CreateCases,
-    ::testing::Values(CreateCase{"PlainName", {"Servo"}, true, "Servo.UDB", 0, 0},
-                      CreateCase{"ExtensionKeptAsTyped", {"Servo.udb"}, true, "Servo.udb", 0, 0},
-                      CreateCase{"OtherKindGetsUdb", {"Servo.Mfd"}, true, "Servo.Mfd.UDB", 0, 0},
-                      CreateCase{"Cancelled", {"Servo", false}, false, "", 0, 0},
-                      CreateCase{"Empty", {""}, false, "", 0, 0},
-                      CreateCase{"TemplateName", {"TEMPLATE"}, false, "", 34, 2001},
-                      CreateCase{"TemplateNameAsTyped", {"template.udb"}, false, "", 34, 2001},
-                      CreateCase{"FolderPart", {"../Servo"}, false, "", 34, 2001},
-                      CreateCase{"BackslashFolderPart", {"..\\Servo"}, false, "", 34, 2001},
-                      CreateCase{"SubFolder", {"sub/Servo"}, false, "", 34, 2001},
-                      CreateCase{"HiddenFile", {".udb"}, false, "", 34, 2001},
-                      CreateCase{
-                          "ExistingFileInOtherCase", {"samplemotors"}, false, "", 35, 2002}));
+    ::testing::Values(
+        CreateCase{"PlainName", {"Servo"}, true, "Servo.UDB", 0, 0},
+        CreateCase{"ExtensionKeptAsTyped", {"Servo.udb"}, true, "Servo.udb", 0, 0},
+        CreateCase{"OtherKindGetsUdb", {"Servo.Mfd"}, true, "Servo.Mfd.UDB", 0, 0},
+        CreateCase{"Cancelled", {"Servo", false}, false, "", 0, 0},
+        CreateCase{"Empty", {""}, false, "", 0, 0},
+        CreateCase{"TemplateName", {"TEMPLATE"}, false, "", 34, 2001, "TEMPLATE.UDB"},
+        CreateCase{"TemplateNameAsTyped", {"template.udb"}, false, "", 34, 2001, "template.udb"},
+        // A character no file name may hold is named, whatever else the name holds.
+        CreateCase{"FolderPart", {"../Servo"}, false, "", 178, 2001, "\"/\""},
+        CreateCase{"BackslashFolderPart", {"..\\Servo"}, false, "", 178, 2001, "\"\\\""},
+        CreateCase{"SubFolder", {"sub/Servo"}, false, "", 178, 2001, "\"/\""},
+        CreateCase{"DriveColon", {"C:Servo"}, false, "", 178, 2001, "\":\""},
+        CreateCase{"ControlCharacter", {"Ser\tvo"}, false, "", 178, 2001, "U+0009"},
+        CreateCase{"HiddenFile", {".udb"}, false, "", 179, 2001, ".udb"},
+        CreateCase{"TwoDots", {"Servo..2"}, false, "", 179, 2001, "Servo..2.UDB"},
+        CreateCase{"OneDotInside", {"Servo.2"}, true, "Servo.2.UDB", 0, 0},
+        CreateCase{"ExistingFileInOtherCase",
+                   {"samplemotors"},
+                   false,
+                   "",
+                   35,
+                   2002,
+                   "@samplemotors.UDB"}));
 
 TEST_F(CatalogFiles, ExistingFileIsNotOverwritten) {
     ASSERT_TRUE(create({"Servo"}));

@@ -502,6 +502,15 @@ TEST_F(MotorWrite, StoresDrivesOrCurveOnlyWhereTheyChanged) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// Letter case aside for every letter: a drive "ÜBERLAST 400V" is the drive "Überlast 400V".
+TEST(DriveNames, ANameDifferingInTheCaseOfAnUmlautIsTaken) {
+    std::vector<tDrive> drives(1);
+    drives[0].Name = "Überlast 400V";
+    EXPECT_TRUE(mbFctDriveNameTaken(drives, 1, "ÜBERLAST 400V"));
+    EXPECT_TRUE(mbFctDriveNameTaken(drives, 1, "überlast 400v"));
+    EXPECT_FALSE(mbFctDriveNameTaken(drives, 1, "Uberlast 400V"));
+}
+
 TEST_F(MotorWrite, WhatWasWrittenCountsAsRead) {
     edits.PerformanceLoaded = true;
     edits.PerformanceDriveID = edits.Drives[0].ID;

@@ -14,6 +14,8 @@ using catalog_testing::CatalogTest;
 
 namespace {
 
+struct EntryCase;
+
 class NameEntries : public CatalogTest {
   public:
     void SetUp() override {
@@ -39,6 +41,8 @@ class NameEntries : public CatalogTest {
     std::string column(const std::string& sql) const {
         return testing_support::queryText(path(file), sql);
     }
+    // Makes the case's attempt and checks its result and message.
+    void expectCase(const EntryCase& c);
 
     std::string file;
 };
@@ -57,14 +61,15 @@ void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 class EntryCases : public NameEntries, public ::testing::WithParamInterface<EntryCase> {};
 
-TEST_P(EntryCases, SucceedOrShowTheirMessage) {
-    const EntryCase& c = GetParam();
+void NameEntries::expectCase(const EntryCase& c) {
     EXPECT_EQ(c.attempt(*this), c.succeeds);
     expectMessage(c.text, c.code);
     if (c.text != 0 && !messages.shown().empty()) {
         EXPECT_EQ(messages.shown()[0].additionalText, c.additional);
     }
 }
+
+TEST_P(EntryCases, SucceedOrShowTheirMessage) { expectCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EntryCases,
@@ -133,6 +138,91 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "Servo", "Servo 2", 18);
                   },
                   false, 156, 2008, "Servo"}));
+
+// Names that differ from one in the catalog only in the letter case of a letter beyond A to Z are
+// the same name as well: the search and the sheets could not tell the two apart.
+class CaselessNames : public NameEntries, public ::testing::WithParamInterface<EntryCase> {
+  public:
+    void SetUp() override {
+        NameEntries::SetUp();
+        ASSERT_TRUE(addManufacturer("Müller Antriebe GmbH"));
+        ASSERT_TRUE(addFamily("Acme", "Élan", 18));
+        ASSERT_TRUE(addKey("Acme", "Servo", "Straße-1"));
+        messages.clear();
+    }
+};
+
+TEST_P(CaselessNames, AreTakenWhateverTheLetterCase) { expectCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CaselessNames,
+    ::testing::Values(
+        EntryCase{"MakerInCapitalsWithUmlaut",
+                  [](NameEntries& t) { return t.addManufacturer("MÜLLER ANTRIEBE GMBH"); }, false,
+                  91, 2004, "MÜLLER ANTRIEBE GMBH"},
+        EntryCase{"MakerInSmallLettersWithUmlaut",
+                  [](NameEntries& t) { return t.addManufacturer("müller antriebe gmbh"); }, false,
+                  91, 2004, "müller antriebe gmbh"},
+        EntryCase{"MakerInAsciiCapitals", [](NameEntries& t) { return t.addManufacturer("BRIO"); },
+                  false, 91, 2004, "BRIO"},
+        EntryCase{"MakerWithAnotherLetter",
+                  [](NameEntries& t) { return t.addManufacturer("Muller Antriebe GmbH"); }, true, 0,
+                  0, ""},
+        EntryCase{"FamilyWithSmallAcute",
+                  [](NameEntries& t) { return t.addFamily("Acme", "élan", 18); }, false, 93, 2005,
+                  "élan"},
+        EntryCase{"FamilyWithoutTheAcute",
+                  [](NameEntries& t) { return t.addFamily("Acme", "Elan", 18); }, true, 0, 0, ""},
+        // The capitals of "ß" are "SS", or the capital sharp s.
+        EntryCase{"KeyWithSharpSInCapitals",
+                  [](NameEntries& t) { return t.addKey("Acme", "Servo", "STRASSE-1"); }, false, 95,
+                  2006, "STRASSE-1"},
+        EntryCase{"KeyWithCapitalSharpS",
+                  [](NameEntries& t) { return t.addKey("Acme", "Servo", "STRAẞE-1"); }, false, 95,
+                  2006, "STRAẞE-1"},
+        EntryCase{"KeyWithOneS",
+                  [](NameEntries& t) { return t.addKey("Acme", "Servo", "Strase-1"); }, true, 0, 0,
+                  ""},
+        EntryCase{"RenameMakerToAnotherInCapitals",
+                  [](NameEntries& t) {
+                      return mbFctRenameManufacturer(t.file, gaUserDbNames, gaUserDbs, "Brio",
+                                                     "MÜLLER ANTRIEBE GMBH");
+                  },
+                  false, 91, 2004, "MÜLLER ANTRIEBE GMBH"},
+        EntryCase{"RenameMakerToItsOwnNameInCapitals",
+                  [](NameEntries& t) {
+                      return mbFctRenameManufacturer(t.file, gaUserDbNames, gaUserDbs,
+                                                     "Müller Antriebe GmbH",
+                                                     "MÜLLER ANTRIEBE GMBH");
+                  },
+                  true, 0, 0, ""},
+        EntryCase{"RenameFamilyToASiblingWithAcute",
+                  [](NameEntries& t) {
+                      return mbFctModifyMotorFamily(t.file, gaUserDbNames, gaUserDbs, "Acme",
+                                                    "Steppers", "élan", 15);
+                  },
+                  false, 93, 2005, "élan"},
+        EntryCase{"RenameKeyToASiblingWithSharpS",
+                  [](NameEntries& t) {
+                      return mbFctRenameProductKey(t.file, gaUserDbNames, gaUserDbs, "Acme",
+                                                   "Servo", "K-1", "strasse-1");
+                  },
+                  false, 95, 2011, "strasse-1"}));
+
+// The main window's check before a key is renamed: another motor's key, letter case aside,
+// never the motor itself.
+TEST_F(CaselessNames, ProductKeyTakenByAnotherMotorOnly) {
+    auto taken = [this](const std::string& oldKey, const std::string& newKey) {
+        return mbFctProductKeyTaken(file, gaUserDbNames, gaUserDbs, "Acme", "Servo", oldKey,
+                                    newKey);
+    };
+    EXPECT_TRUE(taken("K-1", "STRASSE-1"));
+    EXPECT_TRUE(taken("K-1", "k-2"));
+    EXPECT_FALSE(taken("Straße-1", "STRASSE-1"));
+    EXPECT_FALSE(taken("K-1", "K-9"));
+    EXPECT_FALSE(taken("K-1", "K-1"));
+    EXPECT_TRUE(messages.shown().empty());
+}
 
 TEST_F(NameEntries, FailedFamilyAddShowsTheEngineTextFirst) {
     EXPECT_FALSE(addFamily("Gone", "Servo", 18));

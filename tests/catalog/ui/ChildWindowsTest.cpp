@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -85,6 +86,46 @@ class ChildWindows : public CatalogWindowTest {
     // Runs an item of the Window menu with the mouse.
     void windowCommand(const char* item) { clickMenuItem(openMenu("mnuWindow"), item); }
 
+    // Every window is whole inside the area, none over another and none below the size it
+    // needs; they stand in bands in their order: vertically columns from the left, each filled
+    // from the top, horizontally rows from the top, each filled from the left.
+    void expectTiledInside(bool horizontally) const {
+        const QRect space = area().viewport()->rect();
+        // Rows are columns with the two axes exchanged.
+        auto along = [horizontally](const QRect& r) {
+            return horizontally ? QRect(r.top(), r.left(), r.height(), r.width()) : r;
+        };
+        const QList<QMdiSubWindow*> frames = area().subWindowList();
+        for (int i = 0; i < frames.size(); ++i) {
+            const QRect place = frames[i]->geometry();
+            const QString title = frames[i]->windowTitle();
+            EXPECT_TRUE(space.contains(place)) << title.toStdString();
+            const QSize least = frames[i]->minimumSize().expandedTo(frames[i]->minimumSizeHint());
+            EXPECT_GE(place.width(), least.width()) << title.toStdString();
+            EXPECT_GE(place.height(), least.height()) << title.toStdString();
+            for (int j = i + 1; j < frames.size(); ++j)
+                EXPECT_FALSE(place.intersects(frames[j]->geometry()))
+                    << title.toStdString() << " / " << frames[j]->windowTitle().toStdString();
+            const QRect here = along(place);
+            if (i == 0) {
+                EXPECT_EQ(here.topLeft(), QPoint(0, 0));
+                continue;
+            }
+            const QRect before = along(frames[i - 1]->geometry());
+            const bool sameBand = here.left() == before.left();
+            if (sameBand) {
+                EXPECT_EQ(here.width(), before.width()) << title.toStdString();
+                EXPECT_EQ(here.top(), before.bottom() + 1) << title.toStdString();
+            } else {
+                EXPECT_EQ(here.left(), before.right() + 1) << title.toStdString();
+                EXPECT_EQ(here.top(), 0) << title.toStdString();
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(area().horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area().verticalScrollBar()->isVisible());
+    }
+
     std::vector<QRect> geometries() const {
         std::vector<QRect> result;
         for (QMdiSubWindow* found : area().subWindowList()) result.push_back(found->geometry());
@@ -121,35 +162,13 @@ TEST_F(ChildWindows, TheFourArrangementsEachDoTheirOwn) {
     openThree();
     const QRect space = area().viewport()->rect();
 
-    // Each band takes its share of the area, but never less than its window needs; the bands
-    // follow one another, beyond the area where they must.
-    std::vector<QSize> least;
-    for (QMdiSubWindow* found : area().subWindowList())
-        least.push_back(found->minimumSize().expandedTo(found->minimumSizeHint()));
-
     windowCommand("mnuWindowFunction_1");  // Tile Horizontally: one band above the other
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-tile-horizontally");
-    const std::vector<QRect> horizontal = geometries();
-    int top = 0;
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(horizontal[i].left(), 0) << i;
-        EXPECT_EQ(horizontal[i].width(), std::max(space.width(), least[i].width())) << i;
-        EXPECT_EQ(horizontal[i].height(), std::max(space.height() / 3, least[i].height())) << i;
-        EXPECT_EQ(horizontal[i].top(), top) << i;
-        top += horizontal[i].height();
-    }
+    expectTiledInside(true);
 
     windowCommand("mnuWindowFunction_2");  // Tile Vertically: side by side
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-tile-vertically");
-    const std::vector<QRect> vertical = geometries();
-    int left = 0;
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(vertical[i].top(), 0) << i;
-        EXPECT_EQ(vertical[i].height(), std::max(space.height(), least[i].height())) << i;
-        EXPECT_EQ(vertical[i].width(), std::max(space.width() / 3, least[i].width())) << i;
-        EXPECT_EQ(vertical[i].left(), left) << i;
-        left += vertical[i].width();
-    }
+    expectTiledInside(false);
 
     windowCommand("mnuWindowFunction_0");  // Cascade: each a step below and right of the last
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-cascade");
@@ -171,6 +190,37 @@ TEST_F(ChildWindows, TheFourArrangementsEachDoTheirOwn) {
     EXPECT_EQ(first.bottom(), space.bottom());
     EXPECT_EQ(second.bottom(), space.bottom());
     EXPECT_EQ(frame("AS Step (6)")->geometry(), kept);
+}
+
+// Four windows on a desktop-sized frame with the tree panel wide for its names: side by side
+// they would not all fit, so they share columns, and every window with its buttons stays
+// inside the area, the overviews' columns laid out for their tiles.
+TEST_F(ChildWindows, FourWindowsTiledStayInsideTheArea) {
+    // A frame as large as a 1600 x 1000 desktop gives it; the first window maximised, as a
+    // user who reads it opens it, and the next ones open so too.
+    window->resize(1600, 1000);
+    QApplication::processEvents();
+    open("AD Torque (4)");
+    frame("AD Torque (4)")->showMaximized();
+    open("AS Step (6)");
+    open("AX-040");
+    open("AD-130");
+    ASSERT_EQ(captions().size(), 4u);
+
+    windowCommand("mnuWindowFunction_2");
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-four-windows-tile-vertically");
+    expectTiledInside(false);
+    // Each overview's columns are laid out for its tile: beside the product keys the figures
+    // begin inside the grid, not beyond its right edge as at the width it opened with.
+    for (const char* family : {"AD Torque (4)", "AS Step (6)"}) {
+        auto* grid = child<QTableWidget>(*frame(family)->widget(), "vsfMotor");
+        EXPECT_EQ(grid->horizontalScrollBar()->value(), 0) << family;
+        EXPECT_LT(grid->columnViewportPosition(2), grid->viewport()->width()) << family;
+    }
+
+    windowCommand("mnuWindowFunction_1");
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-four-windows-tile-horizontally");
+    expectTiledInside(true);
 }
 
 TEST_F(ChildWindows, PrintFollowsTheActiveWindow) {

@@ -6,13 +6,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTest>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
@@ -190,6 +193,69 @@ TEST_F(SampleStart, SplitterDragEndsOnAnyMouseUp) {
     EXPECT_EQ(panel->width(), 333);
 }
 
+// A new catalog's name typed with a folder separator is refused with the character named; no
+// file is made.
+TEST_F(SampleStart, ANewCatalogNameSaysWhichCharacterNoFileNameHolds) {
+    select(0);
+    dialogs.queue([](QDialog& dialog) {
+        auto* box = child<QLineEdit>(dialog, "txtDatabase");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, "Motors/2024");
+        QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+    });
+    clickTool("vseToolNewEntry");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const platform::MessageRequest& shown = messages.shown()[0];
+    EXPECT_EQ(shown.level, platform::kLevelWarning);
+    EXPECT_EQ(shown.textNumber, 178);
+    EXPECT_EQ(shown.code, 2001);
+    EXPECT_EQ(shown.additionalText, "\"/\"");
+    EXPECT_EQ(shown.text.rfind("A file name cannot contain the character below.", 0), 0u);
+    EXPECT_EQ(shown.text.substr(shown.text.size() - 3), "\"/\"");
+    EXPECT_EQ(labels().front(), "SampleMotors (3)");
+    EXPECT_EQ(platform::listFiles(folder.path(), "Motors*").size(), 0u);
+}
+
+// A manufacturer typed in capitals beside one of the same name in small letters is refused as
+// the same name, an umlaut as much as the letters A to Z; nothing is added.
+TEST_F(SampleStart, AManufacturerDifferingOnlyInLetterCaseIsRefusedForEveryLetter) {
+    auto addMaker = [this](const QString& name) {
+        select(1);  // the catalog
+        dialogs.queue([name](QDialog& dialog) {
+            auto* box = child<QLineEdit>(dialog, "txtDatabase");
+            QTest::mouseClick(box, Qt::LeftButton);
+            // Key by key as a German keyboard gives them, its Ü among them.
+            for (const QChar letter : name)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key(letter.toUpper().unicode()),
+                                    QString(letter), Qt::NoModifier);
+            QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+        });
+        clickTool("vseToolNewEntry");
+    };
+    addMaker(QStringLiteral("Walkers GmbH"));
+    addMaker(QStringLiteral("Müller Antriebe GmbH"));
+    ASSERT_TRUE(messages.shown().empty());
+    addMaker(QStringLiteral("WALKERS GMBH"));
+    addMaker(QStringLiteral("MÜLLER ANTRIEBE GMBH"));
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2004, 2004}));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].textNumber, 91);
+    EXPECT_EQ(messages.shown()[1].additionalText, "MÜLLER ANTRIEBE GMBH");
+    EXPECT_EQ(tree().label(1), " SampleMotors (5)");
+    EXPECT_EQ(count(kSample, "SELECT count(*) FROM ManufacturerInfo WHERE Name LIKE 'M%LLER%'"), 1);
+    EXPECT_EQ(position("MÜLLER ANTRIEBE GMBH (0)"), -1);
+}
+
+// A panel narrowed by dragging its border below the names widens to them again for Expand Tree.
+TEST_F(SampleStart, ExpandTreeWidensANarrowedPanelToTheNames) {
+    child<QSplitter>(*window, "splitter")->setSizes({133, 600});
+    QApplication::processEvents();
+    ASSERT_GT(tree().horizontalScrollBar()->maximum(), 0);
+    clickTool("vseToolExpandTree");
+    QApplication::processEvents();
+    EXPECT_EQ(tree().horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(CatalogWindowTest, FirstRunWritesTheSettingsAndAsksForCatalogs) {
     gbIniFileRead = false;
     dialogs.queue([&](QDialog& dialog) {
@@ -208,6 +274,29 @@ TEST_F(CatalogWindowTest, FirstRunWritesTheSettingsAndAsksForCatalogs) {
     EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmSelDatabases"});
     EXPECT_EQ(tree().label(1), " SampleMotors (3)");
     EXPECT_EQ(gaUserDbNames.size(), 1u);
+}
+
+// On a first run the catalog added in the registration dialog shows its names whole as soon as
+// Done has filled the tree, without a restart; so does every item after Expand Tree.
+TEST_F(CatalogWindowTest, FirstRunShowsTheNamesOfTheCatalogAddedWhole) {
+    gbIniFileRead = false;
+    dialogs.queue([&](QDialog& dialog) {
+        auto* available = child<QListWidget>(dialog, "lstDatabases_0");
+        ASSERT_EQ(available->count(), 1);
+        const QPoint at = available->visualItemRect(available->item(0)).center();
+        QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(available->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_EQ(child<QListWidget>(dialog, "lstDatabases_1")->count(), 1);
+        QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+    });
+    startMainWindow();
+    ASSERT_EQ(tree().label(1), " SampleMotors (3)");
+    QApplication::processEvents();
+    EXPECT_EQ(tree().horizontalScrollBar()->maximum(), 0);
+    clickTool("vseToolExpandTree");
+    QApplication::processEvents();
+    EXPECT_EQ(tree().horizontalScrollBar()->maximum(), 0);
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-first-run-tree-expanded");
 }
 
 TEST_F(CatalogWindowTest, WithoutTheSystemDatabaseTheFirstActivationFails) {
@@ -245,6 +334,11 @@ TEST_F(CatalogWindowTest, RegistrationRemoveNewAndRefusedNames) {
     });
     action("mnuFileFunction_0").trigger();
     EXPECT_EQ(messages.codes(), (std::vector<int>{2001, 2001}));
+    // Each refusal names the separator that no file name may hold.
+    for (const platform::MessageRequest& shown : messages.shown()) {
+        EXPECT_EQ(shown.textNumber, 178);
+        EXPECT_EQ(shown.additionalText, "\"/\"");
+    }
     EXPECT_FALSE(platform::fileExists(folder.path() + "../Outside.UDB"));
     EXPECT_TRUE(platform::fileExists(folder.file(kSample)));
     EXPECT_TRUE(platform::fileExists(folder.file("Fresh.UDB")));

@@ -495,7 +495,9 @@ TEST_F(CatalogViews, DoubleClickInTheOverviewOpensOrActivatesTheMotorsDataSheet)
 }
 
 // Renames while the family's overview and a motor's data sheet are open: both follow the new
-// names and keep showing the catalog's data.
+// names and keep showing the catalog's data. Modify on a product key opens the motor data entry
+// window after the rename: while it is open the data sheet's title and body and the overview
+// already show the new key, none the old.
 TEST_F(CatalogViews, OpenWindowsFollowRenamesOfKeyFamilyAndManufacturer) {
     view("AX Servo (8)");
     frmDatasheet* datasheet = sheet("AX-010");
@@ -504,7 +506,18 @@ TEST_F(CatalogViews, OpenWindowsFollowRenamesOfKeyFamilyAndManufacturer) {
 
     select(position("AX-010"));
     dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "AX-011"); });
+    bool editorSeen = false;
+    dialogs.queue([&](QDialog& editor) {
+        editorSeen = true;
+        EXPECT_EQ(editor.objectName(), "frmMotorDataEntry");
+        EXPECT_EQ(datasheet->windowTitle(), "AX-011");
+        EXPECT_TRUE(contains(texts(*datasheet), "AX-011"));
+        EXPECT_FALSE(contains(texts(*datasheet), "AX-010"));
+        EXPECT_EQ(grid(*overview).item(1, 0)->text(), "AX-011");
+        editor.reject();
+    });
     action("mnuDataFunction_3").trigger();
+    EXPECT_TRUE(editorSeen);
     EXPECT_EQ(datasheet->windowTitle(), "AX-011");
     EXPECT_TRUE(contains(texts(*datasheet), "AX-011"));
     EXPECT_TRUE(contains(texts(*datasheet), "Rated Speed                6000     rpm"));
