@@ -97,7 +97,8 @@ bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     }
     tMotorData standard = edits.Standard;
     standard.StandardDrive = resolvedStandardDrive;
-    if (!mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
+    if (standard != edits.StandardRead &&
+        !mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                              n.ProductKey, standard))
         return false;
     if (edits.AddDataLoaded && edits.AddData != edits.AddDataRead &&
@@ -275,6 +276,7 @@ bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
         if (!writeSteps(tEdits, resolvedStandardDrive)) return false;
         if (change) change->commit();
         tEdits.Standard.StandardDrive = resolvedStandardDrive;
+        tEdits.StandardRead = tEdits.Standard;
         tEdits.NewStandardDriveRow = -1;
         tEdits.DrivesRead = tEdits.Drives;
         tEdits.AddDataRead = tEdits.AddData;
@@ -282,7 +284,9 @@ bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
         return true;
     } catch (const dao::DbError&) {
         // The change could not begin or end: nothing of it stays.
-        catalog_rows::showFailure(platform::kLevelCritical, 132, tEdits.Names.ProductKey, 1009);
+        catalog_rows::showWriteFailure(tEdits.Names.Database, gaUserDbNames, gaUserDbs,
+                                       platform::kLevelCritical, 132, tEdits.Names.ProductKey,
+                                       1009);
         return false;
     }
 }

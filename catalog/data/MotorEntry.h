@@ -104,12 +104,14 @@ std::string msFctAddDataLine(const tMotorAddData& tRow, const std::string& sUnit
 // are searched with their continuous curve, and none when the catalog cannot be read.
 std::vector<std::string> maFctDrivesWithoutPeakCurve(const tMotorNames& tNames);
 
-// Everything the window holds of the shown motor that a write stores, with the drives, lines and
-// points as last read or stored. The pages after the standard data are written only when they
-// were loaded, and only when the user changed them: a page left as read is not written again.
+// Everything the window holds of the shown motor that a write stores, with the standard data,
+// drives, lines and points as last read or stored. The pages after the standard data are written
+// only when they were loaded, and every page only when the user changed it: a page left as read
+// is not written again, so a look stores nothing, even in a catalog that takes no change.
 struct tMotorEdits {
     tMotorNames Names;
     tMotorData Standard;  // as read, with the user's edits; measures in basic units
+    tMotorData StandardRead;
     bool DrivesLoaded = false;
     std::vector<tDrive> Drives;  // in their stored units
     std::vector<tDrive> DrivesRead;

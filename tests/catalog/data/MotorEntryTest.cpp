@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalog/data/MotorEntry.h"
 #include "catalog/data/basDriveWriters.h"
 #include "catalog/data/basMotorItemReaders.h"
@@ -329,10 +331,13 @@ class MotorWrite : public CatalogTest {
         ASSERT_TRUE(mbFctAddMotorFamily(file, gaUserDbNames, gaUserDbs, "Acme", "Line", 18));
         ASSERT_TRUE(mbFctAddProductKey(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1"));
         edits.Names = {file, "Acme", "Line", "K1"};
-        ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+        tMotorData zeroes;
+        ASSERT_TRUE(
+            mbFctWriteMotorData(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1", zeroes));
         sql("UPDATE MotorData SET MaxSpeed = 1.0 / 3, BusVoltage = 325, TemperatureRise = 100");
         ASSERT_TRUE(mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1",
                                        edits.Standard));
+        edits.StandardRead = edits.Standard;
         for (const char* name : {"D1", "D2"}) {
             tDrive d;
             d.Name = name;
@@ -470,6 +475,19 @@ TEST_F(MotorWrite, PagesLeftAsReadAreNotWrittenAgain) {
     edits.Points[1].Torque = 1.25;
     EXPECT_FALSE(mbFctWriteHeldCurve(edits));
     expectMessage(140, 1012);
+}
+
+// Standard data left as read are not written either: a look at a motor of a catalog that takes no
+// change stores nothing and says nothing; an edit is refused with the cause.
+TEST_F(MotorWrite, ALookStoresNothingEvenWhereTheCatalogTakesNoChange) {
+    edits.DrivesRead = edits.Drives;
+    std::filesystem::permissions(path(file), std::filesystem::perms::owner_read);
+    EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_TRUE(messages.shown().empty());
+    edits.Standard.Comment = "Edited";
+    EXPECT_FALSE(mbFctWriteMotorEdits(edits));
+    expectMessage(170, 2022);
+    EXPECT_EQ(value("SELECT Comment FROM MotorData"), "");
 }
 
 // Whether a write stores drives or the held curve follows what the user changed of them; the
