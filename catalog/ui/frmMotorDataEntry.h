@@ -48,6 +48,7 @@ class frmMotorDataEntry : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,10 +73,15 @@ class frmMotorDataEntry : public QDialog {
     void upperListChanged(int level);
     void productKeyChanged();
     void keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
+    // Writes the shown motor; False after a failure, shown with the note given after it.
+    bool writeShownMotor(int failureNote);
     // Writes the shown motor as the window leaves it; False when that failed. When drives or
     // curves of the motor were stored while it was shown, it warns of the drives the sizing
     // program's search passes over.
-    bool leaveMotor();
+    bool leaveMotor(int failureNote);
+    // Warns when the catalog chosen takes no change: its file no longer exists or is
+    // write-protected.
+    void warnWhenCatalogTakesNoChange();
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -130,6 +136,9 @@ class frmMotorDataEntry : public QDialog {
     void mSubGetPointsFromGrid();
     void mSubDrawPerformanceGraph();
     void pointCellEdited(int row, int column, const QString& text);
+    // Puts the curve in order of speed; for each point's old place, its new one.
+    std::vector<int> orderPoints();
+    void pointRowChanged(int row, int column, int previousRow);
     void speedUnitChosen();
     void curveTorqueUnitChosen();
     void curveChanged();
@@ -164,6 +173,7 @@ class frmMotorDataEntry : public QDialog {
     std::vector<int> productKeyIDs_;
 
     tMotorData motor_;         // the shown motor's standard data as read, with the edits made
+    tMotorData motorRead_;     // the shown motor's standard data as read or last stored
     std::string commentRead_;  // the shown motor's comment as read or last stored
     std::vector<tMotorAddData> addData_;
     std::vector<tMotorAddData> addDataRead_;
@@ -183,8 +193,9 @@ class frmMotorDataEntry : public QDialog {
     std::vector<int> curveTorqueUnits_;
     std::vector<int> speedUnits_;
     std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
-    // Where the point of each grid row stands after the last edit put the curve in order.
-    std::vector<int> pointRowAfterSort_;
+    // Where the point of each grid row stands after the last edit took the grid back: a point
+    // typed below the first empty row moves up into it.
+    std::vector<int> pointRowAfterTake_;
 
     // Controls.
     QTabWidget* tabMotorData;
