@@ -227,7 +227,10 @@ QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
     // it showed went when leaving a row put the curve in order.
     QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid] {
         QTableWidgetItem* item = grid->currentItem();
-        if (item && (item->flags() & Qt::ItemIsEditable)) grid->editItem(item);
+        if (!item || !(item->flags() & Qt::ItemIsEditable)) return;
+        // The highlight goes where the cursor is, should the click have marked the row clicked.
+        grid->setCurrentItem(item);
+        grid->editItem(item);
     });
     grid->verticalHeader()->setDefaultSectionSize(px(270));
     grid->verticalHeader()->setMinimumSectionSize(px(270));
