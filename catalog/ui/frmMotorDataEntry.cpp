@@ -723,7 +723,8 @@ void frmMotorDataEntry::firstActivation() {
     setWindowCaption();
     mSubSetNewButtons();
     firstActivation_ = false;
-    warnWhenCatalogTakesNoChange();
+    // Said over the window, once it stands on the screen.
+    QTimer::singleShot(0, this, &frmMotorDataEntry::warnWhenCatalogTakesNoChange);
 }
 
 tMotorNames frmMotorDataEntry::treeSelection() const {

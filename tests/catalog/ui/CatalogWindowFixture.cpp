@@ -14,6 +14,9 @@
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
 #include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "platform/Db.h"
+#include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/SqlFixture.h"
 
 namespace catalog_ui_testing {
@@ -114,6 +117,18 @@ void CatalogWindowTest::doubleClickTreeItem(int position) {
     QTest::mouseRelease(tree().viewport(), Qt::LeftButton, {}, at);
 }
 
+void CatalogWindowTest::inMotorEditor(const std::string& productKey,
+                                      std::function<void(QDialog&)> step) {
+    clickTreeItem(position(productKey));
+    dialogs.queue([step](QDialog& dialog) {
+        activate(dialog);
+        step(dialog);
+    });
+    clickTool("vseToolModifyData");
+    ASSERT_FALSE(dialogs.seen().empty());
+    EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
+}
+
 QMenu& CatalogWindowTest::openMenu(const char* menu) {
     auto* found = testing_support::child<QMenu>(*window, menu);
     QMenuBar* bar = window->menuBar();
@@ -156,6 +171,21 @@ int CatalogWindowTest::orphanRows(const std::string& file) const {
                  "  (SELECT ID FROM MotorFamilies)) + "
                  "(SELECT count(*) FROM Drives WHERE MotorID NOT IN (SELECT ID FROM MotorData)) + "
                  "(SELECT count(*) FROM MotorAddData WHERE ID NOT IN (SELECT ID FROM MotorData))");
+}
+
+void SampleCatalogWindowTest::SetUp() {
+    mSubRegisterDatabaseFile(kSample);
+    startMainWindow();
+    gnUnitSystem = 1;
+    clickTool("vseToolExpandTree");
+}
+
+std::string SampleCatalogWindowTest::sample(const std::string& sql) const {
+    return query(kSample, sql);
+}
+
+void SampleCatalogWindowTest::sampleSql(const std::string& sql) const {
+    gaUserDbs[0]->execute(sql);
 }
 
 void typeAndOkay(QDialog& dialog, const std::string& name) {

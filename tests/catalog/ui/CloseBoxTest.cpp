@@ -26,17 +26,18 @@
 
 namespace close_box_test {
 
-using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::cellText;
 using catalog_ui_testing::clickCell;
+using catalog_ui_testing::clickOn;
+using catalog_ui_testing::clickTab;
 using catalog_ui_testing::pressEnter;
+using catalog_ui_testing::SampleCatalogWindowTest;
 using catalog_ui_testing::typed;
+using catalog_ui_testing::typeIntoCell;
 using catalog_ui_testing::typeKeys;
 using testing_support::child;
 
 namespace {
-
-constexpr const char* kSample = "SampleMotors.UDB";
 
 // How the user leaves the window.
 enum class Ending { CloseBox, CloseButton };
@@ -47,83 +48,47 @@ void PrintTo(Ending e, std::ostream* os) {
 
 // AS-17S, shown in Metric units: its drives "ASD-17S 24V" (ID 58) and "ASD-17S 48V" (ID 9, the
 // standard drive), each with a continuous curve of six points from 0 to 1500 or 3000 rpm.
-class CloseBox : public CatalogWindowTest {
+class CloseBox : public SampleCatalogWindowTest {
   protected:
-    void SetUp() override {
-        mSubRegisterDatabaseFile(kSample);
-        startMainWindow();
-        gnUnitSystem = 1;
-        clickTool("vseToolExpandTree");
-        clickTreeItem(position("AS-17S"));
-    }
-
-    // Opens the window on AS-17S with Modify Data, with the step playing the user.
-    void inEditor(std::function<void(frmMotorDataEntry&)> step) {
-        dialogs.queue([step](QDialog& dialog) {
-            catalog_ui_testing::activate(dialog);
-            step(static_cast<frmMotorDataEntry&>(dialog));
-        });
-        clickTool("vseToolModifyData");
-        ASSERT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
-    }
-
-    static void page(QWidget& w, int index) {
-        auto* tabs = child<QTabWidget>(w, "tabMotorData");
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                          tabs->tabBar()->tabRect(index).center());
-    }
-    static void clickOn(QWidget& w, const char* name) {
-        auto* widget = child<QWidget>(w, name);
-        ASSERT_TRUE(widget->isEnabled()) << name;
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-    static void typeIntoCell(QTableWidget& grid, int row, int column, const char* keys) {
-        clickCell(grid, row, column);
-        typeKeys(typed(keys));
-        pressEnter();
-    }
-
     // An edit on every page, each typed as a user does: the rated speed; an additional data line;
     // the comment; the 24 V drive deleted and a new drive of 100 V typed; a point added to the
     // 48 V drive's continuous curve.
-    static void editEveryPage(frmMotorDataEntry& w) {
-        page(w, 0);
-        typeIntoCell(*child<QTableWidget>(w, "vsfMotor"), 0, 1, "1234");
-        page(w, 1);
+    static void editEveryPage(QDialog& w) {
+        clickTab(w, "tabMotorData", 0);
+        typeIntoCell(*child<QTableWidget>(w, "vsfMotor"), 0, 1, typed("1234"));
+        clickTab(w, "tabMotorData", 1);
         clickOn(w, "txtDescription_0");
         typeKeys("Protection");
         pressEnter();
         typeKeys("IP65");
         clickOn(w, "optUnitSetup_2");
         clickOn(w, "vseSubmit");
-        page(w, 2);
+        clickTab(w, "tabMotorData", 2);
         // A click below the comment's text puts the cursor after it.
         QWidget* comment = child<QPlainTextEdit>(w, "txtComment")->viewport();
         QTest::mouseClick(comment, Qt::LeftButton, {}, comment->rect().center());
         typeKeys(" Closed at once.");
-        page(w, 3);
+        clickTab(w, "tabMotorData", 3);
         auto& drives = *child<QTableWidget>(w, "vsfDrives");
         clickCell(drives, 0, 0);
         clickOn(w, "vseDeleteDrive");
         ASSERT_EQ(cellText(drives, 0, 0), "ASD-17S 48V");
         typeIntoCell(drives, 1, 0, "ASD-17S 100V");
-        typeIntoCell(drives, 1, 1, "100");
-        page(w, 4);
+        typeIntoCell(drives, 1, 1, typed("100"));
+        clickTab(w, "tabMotorData", 4);
         ASSERT_EQ(child<QComboBox>(w, "cboDrives")->currentText(), "ASD-17S 48V - 48 V");
         auto& points = *child<QTableWidget>(w, "vsfPerformance");
-        typeIntoCell(points, 6, 1, "3500");
-        typeIntoCell(points, 6, 2, "0.06");
+        typeIntoCell(points, 6, 1, typed("3500"));
+        typeIntoCell(points, 6, 2, typed("0.06"));
     }
 
-    static void leave(frmMotorDataEntry& w, Ending ending) {
+    static void leave(QDialog& w, Ending ending) {
         if (ending == Ending::CloseBox)
             w.close();  // the close event the close box sends
         else
             clickOn(w, "vseCommand_0");
     }
 
-    std::string sample(const std::string& sql) const { return query(kSample, sql); }
-    void sampleSql(const std::string& sql) const { gaUserDbs[0]->execute(sql); }
     std::string motor() const {
         return sample("SELECT ID FROM MotorData WHERE ProductKey = 'AS-17S'");
     }
@@ -151,7 +116,7 @@ class CloseBox : public CatalogWindowTest {
 class LeavingTheWindow : public CloseBox, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(LeavingTheWindow, AfterEditsOnEveryPageTheCatalogHoldsThemAll) {
-    inEditor([](frmMotorDataEntry& w) {
+    inMotorEditor("AS-17S", [](QDialog& w) {
         editEveryPage(w);
         leave(w, GetParam());
         EXPECT_FALSE(w.isVisible());
@@ -184,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(CloseBoxOrClose, LeavingTheWindow,
 // open with every edit, and the catalog without any of those still to be stored; the close box
 // once more, the catalog taking changes again, stores them all.
 TEST_F(CloseBox, AFailedStoreKeepsTheWindowAndStoresNone) {
-    inEditor([this](frmMotorDataEntry& w) {
+    inMotorEditor("AS-17S", [this](QDialog& w) {
         editEveryPage(w);
         sampleSql(
             "CREATE TRIGGER refuse BEFORE INSERT ON MotorAddData BEGIN SELECT RAISE(ABORT, "

@@ -28,17 +28,18 @@
 
 namespace entry_order_test {
 
-using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::cellText;
 using catalog_ui_testing::clickCell;
+using catalog_ui_testing::clickOn;
+using catalog_ui_testing::clickTab;
 using catalog_ui_testing::pressEnter;
+using catalog_ui_testing::SampleCatalogWindowTest;
 using catalog_ui_testing::typed;
+using catalog_ui_testing::typeIntoCell;
 using catalog_ui_testing::typeKeys;
 using testing_support::child;
 
 namespace {
-
-constexpr const char* kSample = "SampleMotors.UDB";
 
 // Where the test runs: the machine's locale, or German with its decimal comma.
 enum class Where { Machine, German };
@@ -47,50 +48,12 @@ void PrintTo(Where where, std::ostream* os) {
     *os << (where == Where::German ? "German" : "the machine's locale");
 }
 
-class EntryOrder : public CatalogWindowTest {
+class EntryOrder : public SampleCatalogWindowTest {
   protected:
     EntryOrder() = default;
     explicit EntryOrder(Where where) {
         if (where == Where::German) german_.emplace();
     }
-
-    void SetUp() override {
-        mSubRegisterDatabaseFile(kSample);
-        startMainWindow();
-        gnUnitSystem = 1;  // Metric: rpm and N·m, as the sample stores its curves
-        clickTool("vseToolExpandTree");
-    }
-
-    // Opens the window on the product key with Modify Data, with the step playing the user.
-    void inEditor(const char* key, std::function<void(frmMotorDataEntry&)> step) {
-        clickTreeItem(position(key));
-        dialogs.queue([step](QDialog& dialog) {
-            catalog_ui_testing::activate(dialog);
-            step(static_cast<frmMotorDataEntry&>(dialog));
-        });
-        clickTool("vseToolModifyData");
-        ASSERT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
-    }
-
-    static void page(QWidget& w, int index) {
-        auto* tabs = child<QTabWidget>(w, "tabMotorData");
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                          tabs->tabBar()->tabRect(index).center());
-        ASSERT_EQ(tabs->currentIndex(), index);
-    }
-    static void clickButton(QWidget& w, const char* name) {
-        auto* button = child<QPushButton>(w, name);
-        ASSERT_TRUE(button->isEnabled()) << name;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    static void typeIntoCell(QTableWidget& grid, int row, int column, const char* keys) {
-        clickCell(grid, row, column);
-        typeKeys(typed(keys));
-        pressEnter();
-    }
-
-    std::string sample(const std::string& sql) const { return query(kSample, sql); }
-    void sampleSql(const std::string& sql) const { gaUserDbs[0]->execute(sql); }
 
   private:
     std::optional<testing_support::GermanLocale> german_;
@@ -104,7 +67,7 @@ class CurvePoints : public EntryOrder {
     explicit CurvePoints(Where where) : EntryOrder(where) {}
 
     void SetUp() override {
-        EntryOrder::SetUp();
+        SampleCatalogWindowTest::SetUp();
         const std::string motor = sample("SELECT ID FROM MotorData WHERE ProductKey = 'AX-150'");
         sampleSql("DELETE FROM MotorPerformance WHERE DriveID = 7 AND PeakCurve = 0");
         for (const char* point :
@@ -117,8 +80,8 @@ class CurvePoints : public EntryOrder {
     }
 
     // Shows the 230 V drive's continuous curve on the Performance page.
-    static QTableWidget& curveOf230V(frmMotorDataEntry& w) {
-        page(w, 4);
+    static QTableWidget& curveOf230V(QDialog& w) {
+        clickTab(w, "tabMotorData", 4);
         auto* drives = child<QComboBox>(w, "cboDrives");
         drives->setCurrentIndex(drives->findText("AXD-150 230V - 230 V"));
         return *child<QTableWidget>(w, "vsfPerformance");
@@ -152,7 +115,7 @@ class CurvePointsInLocale : public CurvePoints, public ::testing::WithParamInter
 // Click row 7's speed, type 2500, Enter; click row 7's torque, type 4.45, Enter: the point typed
 // is the point that gets the torque, and no other point changes.
 TEST_P(CurvePointsInLocale, APointKeepsItsRowUntilItIsEntered) {
-    inEditor("AX-150", [](frmMotorDataEntry& w) {
+    inMotorEditor("AX-150", [](QDialog& w) {
         QTableWidget& points = curveOf230V(w);
         ASSERT_EQ(cellText(points, 5, 1), "5000");
         clickCell(points, 6, 1);
@@ -178,7 +141,7 @@ TEST_P(CurvePointsInLocale, APointKeepsItsRowUntilItIsEntered) {
                                           "3000/4.2", "4000/3.6", "5000/3", "0/0"}));
         EXPECT_EQ(points.currentRow(), 7);
         testing_support::saveScreenshot(w, "Motalog-frmMotorDataEntry-curve-point-entered");
-        clickButton(w, "vseCommand_0");
+        clickOn(w, "vseCommand_0");
     });
     EXPECT_EQ(storedCurve(),
               "0.0/4.77 1000.0/4.77 2000.0/4.7 2500.0/4.45 3000.0/4.2 4000.0/3.6 "
@@ -197,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, CurvePointsInLocale,
 // opens on the point the cell clicked showed, wherever it went. A point left half entered takes
 // its place when the page is left.
 TEST_F(CurvePoints, AClickIntoAnotherRowEditsThePointItShowed) {
-    inEditor("AX-150", [](frmMotorDataEntry& w) {
+    inMotorEditor("AX-150", [](QDialog& w) {
         QTableWidget& points = curveOf230V(w);
         // 1000 rpm typed as 3500, Enter to its torque, then a click on the torque of the point
         // at 2000 rpm, which the new order moves up into row 2.
@@ -213,12 +176,12 @@ TEST_F(CurvePoints, AClickIntoAnotherRowEditsThePointItShowed) {
                   local({"0/4.77", "2000/4.6", "3000/4.2", "3500/4.77", "4000/3.6", "5000/3"}));
         // A speed typed into the first empty row, its torque not yet: the page left and shown
         // again puts it in its place.
-        typeIntoCell(points, 6, 1, "2500");
+        typeIntoCell(points, 6, 1, typed("2500"));
         EXPECT_EQ(cellText(points, 6, 1), "2500");
-        page(w, 3);
-        page(w, 4);
+        clickTab(w, "tabMotorData", 3);
+        clickTab(w, "tabMotorData", 4);
         EXPECT_EQ(cellText(points, 2, 1), "2500");
-        clickButton(w, "vseCommand_0");
+        clickOn(w, "vseCommand_0");
     });
     EXPECT_EQ(storedCurve(),
               "0.0/4.77 2000.0/4.6 2500.0/0.0 3000.0/4.2 3500.0/4.77 4000.0/3.6 5000.0/3.0");
@@ -228,13 +191,13 @@ TEST_F(CurvePoints, AClickIntoAnotherRowEditsThePointItShowed) {
 // AS-17S has the drives "ASD-17S 24V" (ID 58) and its standard drive "ASD-17S 48V" (ID 9), shown
 // in the order of their names when the window opens.
 TEST_F(EntryOrder, DrivesKeepTheOrderTheUserSawAndSetAsStandardSetsTheHighlightedOne) {
-    inEditor("AS-17S", [](frmMotorDataEntry& w) {
-        page(w, 3);
+    inMotorEditor("AS-17S", [](QDialog& w) {
+        clickTab(w, "tabMotorData", 3);
         auto& drives = *child<QTableWidget>(w, "vsfDrives");
         typeIntoCell(drives, 2, 0, "ASD-17S 400V");
-        typeIntoCell(drives, 2, 1, "400");
+        typeIntoCell(drives, 2, 1, typed("400"));
         typeIntoCell(drives, 3, 0, "ASD-17S 230V");
-        typeIntoCell(drives, 3, 1, "230");
+        typeIntoCell(drives, 3, 1, typed("230"));
         const std::vector<std::string> typedOrder = {"ASD-17S 24V", "ASD-17S 48V", "ASD-17S 400V",
                                                      "ASD-17S 230V"};
         const auto names = [&drives] {
@@ -245,24 +208,24 @@ TEST_F(EntryOrder, DrivesKeepTheOrderTheUserSawAndSetAsStandardSetsTheHighlighte
         EXPECT_EQ(names(), typedOrder);
         // The page left for an edit of the standard data, which stores the motor and reads the
         // drives again, and for the curves; shown again, it keeps the order.
-        page(w, 0);
-        typeIntoCell(*child<QTableWidget>(w, "vsfMotor"), 0, 1, "1500");
-        page(w, 4);
+        clickTab(w, "tabMotorData", 0);
+        typeIntoCell(*child<QTableWidget>(w, "vsfMotor"), 0, 1, typed("1500"));
+        clickTab(w, "tabMotorData", 4);
         auto* curveDrives = child<QComboBox>(w, "cboDrives");
         ASSERT_EQ(curveDrives->count(), 4);
         EXPECT_EQ(curveDrives->itemText(2), "ASD-17S 400V - 400 V");
-        page(w, 3);
+        clickTab(w, "tabMotorData", 3);
         EXPECT_EQ(names(), typedOrder);
         // Set As Standard on the highlighted drive, twice: the highlight stays on it, and so
         // does the standard drive.
         clickCell(drives, 2, 0);
         for (int click = 0; click < 2; ++click) {
-            clickButton(w, "vseSetStandard");
+            clickOn(w, "vseSetStandard");
             EXPECT_EQ(child<QLabel>(w, "lblLabel_8")->text(), "ASD-17S 400V - 400V") << click;
             EXPECT_EQ(drives.currentRow(), 2) << click;
             EXPECT_EQ(names(), typedOrder) << click;
         }
-        clickButton(w, "vseCommand_0");
+        clickOn(w, "vseCommand_0");
     });
     EXPECT_EQ(sample("SELECT d.Name || ':' || d.SupplyVoltage FROM MotorData m JOIN Drives d ON "
                      "d.ID = m.StandardDrive WHERE m.ProductKey = 'AS-17S'"),

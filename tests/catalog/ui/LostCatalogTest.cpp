@@ -26,17 +26,17 @@
 
 namespace lost_catalog_test {
 
-using catalog_ui_testing::CatalogWindowTest;
 using catalog_ui_testing::clickCell;
+using catalog_ui_testing::clickOn;
+using catalog_ui_testing::clickTab;
 using catalog_ui_testing::pressEnter;
+using catalog_ui_testing::SampleCatalogWindowTest;
 using catalog_ui_testing::typeAndOkay;
 using catalog_ui_testing::typeKeys;
 using testing_support::child;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kSample = "SampleMotors.UDB";
 
 // What becomes of the catalog file while the program has it open.
 enum class Loss { Deleted, WriteProtected };
@@ -49,13 +49,10 @@ std::string lossName(const ::testing::TestParamInfo<Loss>& info) {
     return info.param == Loss::Deleted ? "Deleted" : "WriteProtected";
 }
 
-class LostCatalog : public CatalogWindowTest {
+class LostCatalog : public SampleCatalogWindowTest {
   protected:
     void SetUp() override {
-        mSubRegisterDatabaseFile(kSample);
-        startMainWindow();
-        gnUnitSystem = 1;
-        clickTool("vseToolExpandTree");
+        SampleCatalogWindowTest::SetUp();
         path = folder.file(kSample);
         before = testing_support::readTextFile(path);
     }
@@ -72,23 +69,6 @@ class LostCatalog : public CatalogWindowTest {
             EXPECT_FALSE(fs::exists(path));
         else
             EXPECT_EQ(testing_support::readTextFile(path), before);
-    }
-
-    // Opens the motor data entry window on the product key with Modify Data.
-    void inEditor(const char* key, std::function<void(frmMotorDataEntry&)> step) {
-        clickTreeItem(position(key));
-        dialogs.queue([step](QDialog& dialog) {
-            catalog_ui_testing::activate(dialog);
-            step(static_cast<frmMotorDataEntry&>(dialog));
-        });
-        clickTool("vseToolModifyData");
-        ASSERT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
-    }
-
-    static void page(QWidget& w, int index) {
-        auto* tabs = child<QTabWidget>(w, "tabMotorData");
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                          tabs->tabBar()->tabRect(index).center());
     }
 
     // The shown message as the user sees it, with the cause, the file and the notes after it.
@@ -118,10 +98,10 @@ class LostCatalog : public CatalogWindowTest {
 // cannot be stored.
 TEST_F(LostCatalog, TheEditorWarnsOfAWriteProtectedCatalogAndItsCloseBoxLeaves) {
     lose(Loss::WriteProtected);
-    inEditor("AS-17S", [this](frmMotorDataEntry& w) {
+    inMotorEditor("AS-17S", [this](QDialog& w) {
         ASSERT_EQ(messages.shown().size(), 1u);
         expectCause(0, Loss::WriteProtected, {159});
-        for (int p : {1, 2, 3, 4, 0}) page(w, p);
+        for (int p : {1, 2, 3, 4, 0}) clickTab(w, "tabMotorData", p);
         EXPECT_EQ(messages.shown().size(), 1u);
         auto& standard = *child<QTableWidget>(w, "vsfMotor");
         clickCell(standard, 0, 1);
@@ -144,14 +124,14 @@ TEST_F(LostCatalog, TheEditorWarnsOfAWriteProtectedCatalogAndItsCloseBoxLeaves) 
 // The catalog file deleted while the window shows one of its motors: Close after an edit says the
 // file no longer exists and leaves; no file comes back in its place.
 TEST_F(LostCatalog, CloseLeavesAMotorOfADeletedCatalogAfterSayingSo) {
-    inEditor("AS-17S", [this](frmMotorDataEntry& w) {
+    inMotorEditor("AS-17S", [this](QDialog& w) {
         EXPECT_TRUE(messages.shown().empty());
-        page(w, 2);
+        clickTab(w, "tabMotorData", 2);
         QWidget* comment = child<QPlainTextEdit>(w, "txtComment")->viewport();
         QTest::mouseClick(comment, Qt::LeftButton, {}, comment->rect().center());
         typeKeys(" Edited.");
         lose(Loss::Deleted);
-        QTest::mouseClick(child<QPushButton>(w, "vseCommand_0"), Qt::LeftButton);
+        clickOn(w, "vseCommand_0");
         EXPECT_FALSE(w.isVisible());
         ASSERT_EQ(messages.shown().size(), 1u);
         expectCause(0, Loss::Deleted, {141, 108});
