@@ -128,7 +128,7 @@ TEST_P(LeavingTheWindow, AfterEditsOnEveryPageTheCatalogHoldsThemAll) {
     EXPECT_TRUE(now.voltage);
     EXPECT_TRUE(now.point);
     // 1234 rpm / 60 = 20.5667 rev/s, stored with the first edit.
-    EXPECT_NEAR(std::stod(sample("SELECT MaxSpeed FROM MotorData WHERE ID = " + motor())),
+    EXPECT_NEAR(number(kSample, "SELECT MaxSpeed FROM MotorData WHERE ID = " + motor()),
                 1234.0 / 60, 1e-12);
     EXPECT_EQ(sample("SELECT group_concat(Name, ',') FROM (SELECT Name FROM Drives WHERE "
                      "MotorID = " +
