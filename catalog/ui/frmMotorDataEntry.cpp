@@ -1721,11 +1721,12 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
 
 std::vector<int> frmMotorDataEntry::orderPoints() {
     const std::vector<int> place = maFctSortPointsBySpeed(performance_);
-    for (int i = 0; i < static_cast<int>(place.size()); ++i)
-        if (place[i] != i) {
-            mSubFillPerformanceGrid();
-            break;
-        }
+    // The grid is filled again only when a point moved, so that the cells keep their state.
+    for (int i = 0; i < static_cast<int>(place.size()); ++i) {
+        if (place[i] == i) continue;
+        mSubFillPerformanceGrid();
+        break;
+    }
     return place;
 }
 

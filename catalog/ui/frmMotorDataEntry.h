@@ -4,8 +4,11 @@
 // manufacturer, family, product key) and five pages edit it: standard data, additional data,
 // comment, drives and the speed/torque curves of each drive. Leaving a motor writes it as one
 // change of its catalog, and only what the user changed: drives and curve points are held in the
-// units they are stored in and only shown in the units chosen. When that write fails the motor
-// stays shown with the user's edits.
+// units they are stored in and only shown in the units chosen. The close box leaves as Close
+// does. When that write fails the motor stays shown with the user's edits, unless its catalog
+// takes no change any more (its file deleted or write-protected): closing then leaves after
+// saying that the changes cannot be stored. Rows do not move under the user: a curve point keeps
+// its row until it is entered, and the drives keep the order the user saw them in.
 
 #include <QDialog>
 #include <string>
