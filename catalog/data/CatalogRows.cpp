@@ -23,12 +23,12 @@ namespace {
 int noteText = 0;  // the text of the living FailureNote; 0 none
 
 // The causes of a catalog that takes no change: their texts and codes.
-constexpr int kFileGoneText = 169;
+constexpr int kFileGoneText = 183;
 constexpr int kFileGoneCode = 2021;
-constexpr int kWriteProtectedText = 170;
+constexpr int kWriteProtectedText = 184;
 constexpr int kWriteProtectedCode = 2022;
 // "Nothing in it has been changed."
-constexpr int kNothingChangedText = 141;
+constexpr int kNothingChangedText = 181;
 
 // The text followed by the living FailureNote's.
 std::string withNote(const std::string& text) {

@@ -70,9 +70,9 @@ constexpr int kDeleteButtonDelayMs = 200;
 // Said with every failure to store: the edits are still in the window.
 constexpr int kEditsKeptText = 128;
 // Said when the window closes over edits its catalog can no longer take.
-constexpr int kClosesWithoutChangesText = 108;
+constexpr int kClosesWithoutChangesText = 180;
 // Said when the window shows a catalog that takes no change.
-constexpr int kNotStorableText = 159;
+constexpr int kNotStorableText = 182;
 
 QString text(int number) { return uiText(msFctResText(number)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }

@@ -563,7 +563,7 @@ TEST_F(MotorWrite, ALookStoresNothingEvenWhereTheCatalogTakesNoChange) {
     EXPECT_TRUE(messages.shown().empty());
     edits.Standard.Comment = "Edited";
     EXPECT_FALSE(mbFctWriteMotorEdits(edits));
-    expectMessage(170, 2022);
+    expectMessage(184, 2022);
     EXPECT_EQ(value("SELECT Comment FROM MotorData"), "");
 }
 

@@ -154,10 +154,10 @@ TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
         // nothing in it has been changed (a deleted catalog is then also reported unopened).
         ASSERT_GE(messages.shown().size(), 1u);
         const auto& shown = messages.shown()[0];
-        EXPECT_EQ(shown.textNumber, deleted ? 169 : 170);
+        EXPECT_EQ(shown.textNumber, deleted ? 183 : 184);
         EXPECT_EQ(shown.code, deleted ? 2021 : 2022);
         EXPECT_EQ(shown.level, platform::kLevelWarning);
-        EXPECT_EQ(shown.additionalText, path + "\r\n\r\n" + msFctResText(141));
+        EXPECT_EQ(shown.additionalText, path + "\r\n\r\n" + msFctResText(181));
         if (!deleted) {
             EXPECT_EQ(messages.shown().size(), 1u);
         }

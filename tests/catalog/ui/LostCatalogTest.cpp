@@ -75,7 +75,7 @@ class LostCatalog : public SampleCatalogWindowTest {
     void expectCause(size_t index, Loss loss, std::vector<int> notes) const {
         ASSERT_GT(messages.shown().size(), index);
         const platform::MessageRequest& shown = messages.shown()[index];
-        EXPECT_EQ(shown.textNumber, loss == Loss::Deleted ? 169 : 170);
+        EXPECT_EQ(shown.textNumber, loss == Loss::Deleted ? 183 : 184);
         EXPECT_EQ(shown.code, loss == Loss::Deleted ? 2021 : 2022);
         EXPECT_EQ(shown.level, platform::kLevelWarning);
         std::string extra = path;
@@ -100,7 +100,7 @@ TEST_F(LostCatalog, TheEditorWarnsOfAWriteProtectedCatalogAndItsCloseBoxLeaves) 
     lose(Loss::WriteProtected);
     inMotorEditor("AS-17S", [this](QDialog& w) {
         ASSERT_EQ(messages.shown().size(), 1u);
-        expectCause(0, Loss::WriteProtected, {159});
+        expectCause(0, Loss::WriteProtected, {182});
         for (int p : {1, 2, 3, 4, 0}) clickTab(w, "tabMotorData", p);
         EXPECT_EQ(messages.shown().size(), 1u);
         auto& standard = *child<QTableWidget>(w, "vsfMotor");
@@ -108,12 +108,12 @@ TEST_F(LostCatalog, TheEditorWarnsOfAWriteProtectedCatalogAndItsCloseBoxLeaves) 
         typeKeys("2000");
         pressEnter();
         ASSERT_EQ(messages.shown().size(), 2u);
-        expectCause(1, Loss::WriteProtected, {141, 128});
+        expectCause(1, Loss::WriteProtected, {181, 128});
         EXPECT_EQ(catalog_ui_testing::cellText(standard, 0, 1), "2000");
         w.close();
         EXPECT_FALSE(w.isVisible());
         ASSERT_EQ(messages.shown().size(), 3u);
-        expectCause(2, Loss::WriteProtected, {141, 108});
+        expectCause(2, Loss::WriteProtected, {181, 180});
     });
     expectNothingStored(Loss::WriteProtected);
     // Shown after the window has gone, so that the pictures take no focus from it.
@@ -134,7 +134,7 @@ TEST_F(LostCatalog, CloseLeavesAMotorOfADeletedCatalogAfterSayingSo) {
         clickOn(w, "vseCommand_0");
         EXPECT_FALSE(w.isVisible());
         ASSERT_EQ(messages.shown().size(), 1u);
-        expectCause(0, Loss::Deleted, {141, 108});
+        expectCause(0, Loss::Deleted, {181, 180});
     });
     expectNothingStored(Loss::Deleted);
     picture(0, "catalog-no-longer-exists");
@@ -164,7 +164,7 @@ TEST_P(LostCatalogInMainWindow, NewEntriesAndRenamesSayTheCause) {
         dialogs.queue([name](QDialog& dialog) { typeAndOkay(dialog, name); });
         action(c.action).trigger();
         ASSERT_EQ(messages.shown().size(), 1u);
-        expectCause(0, GetParam(), {141});
+        expectCause(0, GetParam(), {181});
         EXPECT_EQ(labels(), tree);
     }
     expectNothingStored(GetParam());
