@@ -29,6 +29,8 @@ struct tMotorData {
     double BusVoltage = 0;       // never stored: always 0
     double TemperatureRise = 0;  // never stored: always 0
     std::string Comment;
+
+    bool operator==(const tMotorData&) const = default;
 };
 
 // The standard data of one motor with its standard drive's name; False when there is no such

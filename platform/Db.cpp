@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/Files.h"
 #include "platform/NumberText.h"
 #include "platform/RunTimeError.h"
 #include "platform/TextCase.h"
@@ -51,13 +52,12 @@ bool contains(const char* text, const char* part) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             fail(platform::err::kCouldNotUpdateLocked, text);
-        case SQLITE_READONLY:
-            fail(kReadOnly, text);
         case SQLITE_NOTADB:
             fail(platform::err::kNotADatabase, text);
         default:
             break;
     }
+    if ((code & 0xff) == SQLITE_READONLY) fail(kReadOnly, text);
     if ((code & 0xff) == SQLITE_CONSTRAINT) fail(platform::err::kValidationRule, text);
     if (contains(message, "no such column")) fail(platform::err::kCannotRunQuery, text);
     if (contains(message, "no such table")) fail(platform::err::kTableNotFound, text);
@@ -114,6 +114,34 @@ Value columnValue(sqlite3_stmt* stmt, int i) {
     }
 }
 
+WriteBlock writeBlockOf(sqlite3* db) {
+    const char* path = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!path || !*path) return WriteBlock::None;
+    int moved = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        return WriteBlock::FileGone;
+    if (sqlite3_db_readonly(db, "main") == 1 || platform::writeProtected(path))
+        return WriteBlock::WriteProtected;
+    return WriteBlock::None;
+}
+
+// A change to a file that was deleted, moved or write-protected since it was opened is refused
+// before it runs: SQLite would write on through its open handle, into a file no one sees any
+// more or, with rights that ignore permissions, through the protection its owner set.
+void refuseChangeToBlockedFile(sqlite3* db, sqlite3_stmt* stmt) {
+    if (sqlite3_stmt_readonly(stmt)) return;
+    const std::string path = sqlite3_db_filename(db, "main") ? sqlite3_db_filename(db, "main") : "";
+    switch (writeBlockOf(db)) {
+        case WriteBlock::FileGone:
+            fail(platform::err::kCouldNotFindFile,
+                 "Could not find file '" + path + "': it was deleted or moved while it was open.");
+        case WriteBlock::WriteProtected:
+            fail(kReadOnly, "Cannot update. '" + path + "' is write-protected.");
+        case WriteBlock::None:
+            break;
+    }
+}
+
 // A prepared statement that is finalized whatever happens.
 class Statement {
   public:
@@ -121,7 +149,13 @@ class Statement {
         if (!db_) fail(kObjectClosed, "Object invalid or no longer set.");
         int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr);
         if (rc != SQLITE_OK) failFromSqlite(db_, sqlite3_extended_errcode(db_));
-        for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i) + 1, params[i]);
+        try {
+            refuseChangeToBlockedFile(db_, stmt_);
+            for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i) + 1, params[i]);
+        } catch (const DbError&) {
+            sqlite3_finalize(stmt_);
+            throw;
+        }
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -234,6 +268,10 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
 
 const std::string& Database::path() const { return connection_->path; }
 
+WriteBlock Database::writeBlock() const {
+    return isOpen() ? writeBlockOf(connection_->handle) : WriteBlock::None;
+}
+
 bool Database::isOpen() const { return connection_ && connection_->handle; }
 
 bool Database::inTransaction() const {
@@ -315,6 +353,7 @@ sqlite3* Query::db() const {
 
 void Query::start(const std::vector<Value>& params) {
     sqlite3* handle = db();
+    refuseChangeToBlockedFile(handle, stmt_);
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     for (size_t i = 0; i < params.size(); ++i)

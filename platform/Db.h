@@ -68,6 +68,13 @@ class Recordset;
 class Query;
 struct Connection;
 
+// Why an open database file takes no change: every change to it fails before it runs.
+enum class WriteBlock {
+    None,
+    FileGone,        // deleted, moved or replaced since it was opened
+    WriteProtected,  // no write permission is set on it, or it could only be opened for reading
+};
+
 // An open database file.
 class Database {
   public:
@@ -80,6 +87,8 @@ class Database {
     Database& operator=(const Database&) = delete;
 
     const std::string& path() const;
+    // Why the file takes no change now; None while it does (and once it is closed).
+    WriteBlock writeBlock() const;
 
     // Runs a statement (data definition or change) with bound parameters; returns rows changed.
     int execute(const std::string& sql, const std::vector<Value>& params = {});

@@ -96,6 +96,13 @@ bool folderExists(const std::string& path) {
     return !path.empty() && fs::is_directory(normalizeSeparators(path), ec);
 }
 
+bool writeProtected(const std::string& path) {
+    const std::string file = normalizeSeparators(path);
+    struct stat status {};
+    if (file.empty() || ::stat(file.c_str(), &status) != 0) return false;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool matchesPattern(const std::string& name, const std::string& pattern) {
     return matchFrom(name.c_str(), pattern.c_str());
 }

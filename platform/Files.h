@@ -17,6 +17,10 @@ std::string normalizeSeparators(const std::string& path);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
+// True for an existing file on which no write permission is set: write-protected whatever rights
+// the program runs with, so that the owner's protection holds for every user, root included.
+bool writeProtected(const std::string& path);
+
 // True when the name matches a pattern of "*" and "?" wildcards, ignoring letter case.
 bool matchesPattern(const std::string& name, const std::string& pattern);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/CatalogRows.h"
+#include "common/basCatalogLists.h"
 #include "platform/Db.h"
 #include "platform/Seams.h"
 
@@ -35,5 +36,27 @@ class FailureNote {
 
 // Throws the error a writer raises when its catalog or the rows its names lead to are missing.
 [[noreturn]] void failMissing(const std::string& what);
+
+// A listed user catalog that takes no change now: why, and the path of its file.
+struct tCatalogBlock {
+    dao::WriteBlock Cause = dao::WriteBlock::None;
+    std::string Path;
+};
+// Why the catalog listed under the file name takes no change now: its file no longer exists or is
+// write-protected; None while it takes changes, and for a catalog that is not open.
+tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::string>& names,
+                                const CatalogDatabases& databases);
+
+// Says why the catalog takes no change, with the path of its file, the text given and then the
+// text of a living FailureNote.
+void showCatalogBlocked(const tCatalogBlock& block, int noteText);
+
+// Shows a writer's failure on a catalog. A catalog whose file no longer exists or is
+// write-protected is named with that cause and the words that nothing in it has been changed,
+// instead of the writer's text, which could not tell the user why; any other failure as
+// showFailure shows it.
+void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
+                      const CatalogDatabases& databases, platform::MessageLevel level,
+                      int textNumber, const std::string& name, int code);
 
 }  // namespace catalog_rows

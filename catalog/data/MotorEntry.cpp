@@ -96,7 +96,8 @@ bool writeSteps(tMotorEdits& edits, int& resolvedStandardDrive) {
     }
     tMotorData standard = edits.Standard;
     standard.StandardDrive = resolvedStandardDrive;
-    if (!mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
+    if (standard != edits.StandardRead &&
+        !mbFctWriteMotorData(n.Database, gaUserDbNames, gaUserDbs, n.Manufacturer, n.Family,
                              n.ProductKey, standard))
         return false;
     if (edits.AddDataLoaded && edits.AddData != edits.AddDataRead &&
@@ -212,10 +213,42 @@ std::vector<int> maFctSortPointsBySpeed(std::vector<tMotorPerformance>& aPoints)
     return newPlace;
 }
 
+bool mbFctPointEntered(const tMotorPerformance& tPoint) {
+    return tPoint.Speed != 0 && tPoint.Torque != 0;
+}
+
+void mSubKeepShownDriveOrder(std::vector<tDrive>& aRead, const std::vector<tDrive>& aShown) {
+    const auto shownStored = [&aShown](int id) {
+        return id >= 1 && std::any_of(aShown.begin(), aShown.end(),
+                                      [id](const tDrive& d) { return d.ID == id; });
+    };
+    // The write adds the new drives in list order, so their IDs ascend in that order.
+    std::vector<tDrive> added;
+    std::copy_if(aRead.begin(), aRead.end(), std::back_inserter(added),
+                 [&](const tDrive& d) { return !shownStored(d.ID); });
+    std::stable_sort(added.begin(), added.end(),
+                     [](const tDrive& a, const tDrive& b) { return a.ID < b.ID; });
+    std::vector<tDrive> ordered;
+    size_t nextAdded = 0;
+    for (const tDrive& shown : aShown) {
+        if (shown.ID < 1) {
+            if (nextAdded < added.size()) ordered.push_back(added[nextAdded++]);
+            continue;
+        }
+        const auto read = std::find_if(aRead.begin(), aRead.end(),
+                                       [&shown](const tDrive& d) { return d.ID == shown.ID; });
+        if (read != aRead.end()) ordered.push_back(*read);
+    }
+    ordered.insert(ordered.end(), added.begin() + static_cast<long>(nextAdded), added.end());
+    aRead = std::move(ordered);
+}
+
 tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints) {
     tCurveGraph graph;
+    std::vector<tMotorPerformance> bySpeed = aPoints;
+    maFctSortPointsBySpeed(bySpeed);
     double speedSum = 0;
-    for (const tMotorPerformance& point : aPoints) {
+    for (const tMotorPerformance& point : bySpeed) {
         graph.TorqueMax = std::max(graph.TorqueMax, point.Torque);
         graph.TorqueMin = std::min(graph.TorqueMin, point.Torque);
         speedSum += point.Speed;
@@ -225,7 +258,7 @@ tCurveGraph mtFctCurveGraph(const std::vector<tMotorPerformance>& aPoints) {
         graph.TorqueMax = graph.TorqueMin = 0;
         return graph;
     }
-    for (const tMotorPerformance& point : aPoints) {
+    for (const tMotorPerformance& point : bySpeed) {
         graph.Speeds.push_back(point.Speed);
         graph.Torques.push_back(point.Torque);
         graph.SpeedMax = std::max(graph.SpeedMax, point.Speed);
@@ -275,6 +308,7 @@ bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
         if (!writeSteps(tEdits, resolvedStandardDrive)) return false;
         if (change) change->commit();
         tEdits.Standard.StandardDrive = resolvedStandardDrive;
+        tEdits.StandardRead = tEdits.Standard;
         tEdits.NewStandardDriveRow = -1;
         tEdits.DrivesRead = tEdits.Drives;
         tEdits.AddDataRead = tEdits.AddData;
@@ -282,7 +316,9 @@ bool mbFctWriteMotorEdits(tMotorEdits& tEdits) {
         return true;
     } catch (const dao::DbError&) {
         // The change could not begin or end: nothing of it stays.
-        catalog_rows::showFailure(platform::kLevelCritical, 132, tEdits.Names.ProductKey, 1009);
+        catalog_rows::showWriteFailure(tEdits.Names.Database, gaUserDbNames, gaUserDbs,
+                                       platform::kLevelCritical, 132, tEdits.Names.ProductKey,
+                                       1009);
         return false;
     }
 }

@@ -84,10 +84,20 @@ bool mbFctDriveNameTaken(const std::vector<tDrive>& aDrives, int nRow, const std
 // points of one speed keep their order. Returns, for each point's old place, its new place.
 std::vector<int> maFctSortPointsBySpeed(std::vector<tMotorPerformance>& aPoints);
 
-// What the curve graph shows: every point in list order, and no line from the origin unless the
-// origin is a point of the curve; the axes run from 0 (or a negative torque) to the highest
-// speed and torque. Nothing to draw when the speeds do not add up to more than 0 or every
-// torque is 0.
+// A point with a speed and a torque: the user has entered it, so leaving its row may put the
+// curve in order of speed. A point still being entered keeps its row.
+bool mbFctPointEntered(const tMotorPerformance& tPoint);
+
+// Puts the drives read again after a write in the order the page showed them (aShown), so that
+// no drive moves under the user: each stored drive in its place, the drives the write added in
+// the places of the new drives in the order they were added, any other after them as read.
+void mSubKeepShownDriveOrder(std::vector<tDrive>& aRead, const std::vector<tDrive>& aShown);
+
+// What the curve graph shows: every point in order of speed (points of one speed in list order),
+// whatever order the list holds them in while they are typed, and no line from the origin
+// unless the origin is a point of the curve; the axes run from 0 (or a negative torque) to the
+// highest speed and torque. Nothing to draw when the speeds do not add up to more than 0 or
+// every torque is 0.
 struct tCurveGraph {
     bool Drawn = false;
     std::vector<double> Speeds;
@@ -107,12 +117,14 @@ std::string msFctAddDataLine(const tMotorAddData& tRow, const std::string& sUnit
 // are searched with their continuous curve, and none when the catalog cannot be read.
 std::vector<std::string> maFctDrivesWithoutPeakCurve(const tMotorNames& tNames);
 
-// Everything the window holds of the shown motor that a write stores, with the drives, lines and
-// points as last read or stored. The pages after the standard data are written only when they
-// were loaded, and only when the user changed them: a page left as read is not written again.
+// Everything the window holds of the shown motor that a write stores, with the standard data,
+// drives, lines and points as last read or stored. The pages after the standard data are written
+// only when they were loaded, and every page only when the user changed it: a page left as read
+// is not written again, so a look stores nothing, even in a catalog that takes no change.
 struct tMotorEdits {
     tMotorNames Names;
     tMotorData Standard;  // as read, with the user's edits; measures in basic units
+    tMotorData StandardRead;
     bool DrivesLoaded = false;
     std::vector<tDrive> Drives;  // in their stored units
     std::vector<tDrive> DrivesRead;

@@ -7,7 +7,7 @@
 #include "platform/Seams.h"
 
 using catalog_access::WaitCursor;
-using catalog_rows::showFailure;
+using catalog_rows::showWriteFailure;
 
 namespace {
 
@@ -93,7 +93,8 @@ bool mnFctWriteMotorDrives(const std::string& sDatabase, const std::vector<std::
         removeDrives(*target.db, aRemovedIDs);
         return true;
     } catch (const dao::DbError&) {
-        showFailure(platform::kLevelCritical, kDriveWriteText, sProductKey, kDriveListCode);
+        showWriteFailure(sDatabase, aNames, aDatabases, platform::kLevelCritical, kDriveWriteText,
+                         sProductKey, kDriveListCode);
         return false;
     }
 }
@@ -109,7 +110,8 @@ int mnFctAddDrive(const std::string& sDatabase, const std::vector<std::string>& 
         catalog_upgrade::upgradeDrives(*target.db);
         return addDrive(*target.db, tNewDrive, target.motorId);
     } catch (const dao::DbError&) {
-        showFailure(platform::kLevelCritical, kDriveWriteText, sProductKey, kNewDriveCode);
+        showWriteFailure(sDatabase, aNames, aDatabases, platform::kLevelCritical, kDriveWriteText,
+                         sProductKey, kNewDriveCode);
         return -1;
     }
 }
@@ -129,7 +131,8 @@ bool mbFctWriteBusVoltage(const std::string& sDatabase, const std::vector<std::s
                     {nBusVoltage, ids.motor, nDriveID});
         return true;
     } catch (const dao::DbError&) {
-        showFailure(platform::kLevelCritical, kBusVoltageText, sProductKey, kBusVoltageCode);
+        showWriteFailure(sDatabase, aNames, aDatabases, platform::kLevelCritical, kBusVoltageText,
+                         sProductKey, kBusVoltageCode);
         return false;
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/Seams.h"
 
 using catalog_access::WaitCursor;
-using catalog_rows::showFailure;
+using catalog_rows::showWriteFailure;
 
 namespace {
 
@@ -80,7 +80,8 @@ bool mbFctWriteMotorData(const std::string& sDatabase, const std::vector<std::st
             updateMotor(db, motorId, tMotor);
         return true;
     } catch (const dao::DbError&) {
-        showFailure(platform::kLevelCritical, 132, sProductKey, 1009);
+        showWriteFailure(sDatabase, aNames, aDatabases, platform::kLevelCritical, 132, sProductKey,
+                         1009);
         return false;
     }
 }
@@ -104,7 +105,8 @@ bool mbFctWriteMotorAddData(const std::string& sDatabase, const std::vector<std:
         change.commit();
         return true;
     } catch (const dao::DbError&) {
-        showFailure(platform::kLevelCritical, 138, sProductKey, 1010);
+        showWriteFailure(sDatabase, aNames, aDatabases, platform::kLevelCritical, 138, sProductKey,
+                         1010);
         return false;
     }
 }
@@ -137,7 +139,8 @@ bool mbFctWriteMotorPerformance(const std::string& sDatabase,
         change.commit();
         return true;
     } catch (const dao::DbError&) {
-        showFailure(platform::kLevelCritical, 140, sProductKey, 1012);
+        showWriteFailure(sDatabase, aNames, aDatabases, platform::kLevelCritical, 140, sProductKey,
+                         1012);
         return false;
     }
 }

@@ -46,6 +46,8 @@ const Level kProductKey{
 struct Entry {
     const Level& level;
     std::string file;
+    const std::vector<std::string>& names;
+    const CatalogDatabases& databases;
     dao::Database* db;
     std::vector<std::string> parents;
     std::string name;
@@ -55,9 +57,14 @@ struct Entry {
 Entry entry(const Level& level, const std::string& file, const std::vector<std::string>& names,
             const CatalogDatabases& databases, std::vector<std::string> parents,
             const std::string& name, std::optional<int> motorType = std::nullopt) {
-    return {
-        level, file,     catalog_access::findCatalog(file, names, databases), std::move(parents),
-        name,  motorType};
+    return {level,
+            file,
+            names,
+            databases,
+            catalog_access::findCatalog(file, names, databases),
+            std::move(parents),
+            name,
+            motorType};
 }
 
 // How a name is looked for: the row the catalog shows under it, as every look-up by name finds
@@ -121,16 +128,20 @@ void insertEntry(const Entry& e, const std::vector<int>& parentIds) {
         params);
 }
 
-// A failed family add is first shown in a plain box with the engine's own words.
+// A failed family add is first shown in a plain box with the engine's own words, unless the
+// catalog takes no change: its cause, said instead, tells the user what those words do not.
 void showAddFailure(const Entry& e, const dao::DbError& error) {
-    if (&e.level == &kFamily) {
+    const bool blocked = catalog_rows::mtFctCatalogBlock(e.file, e.names, e.databases).Cause !=
+                         dao::WriteBlock::None;
+    if (&e.level == &kFamily && !blocked) {
         platform::MessageRequest request;
         request.buttons = platform::kButtonsOk;
         request.title = request.panelTitle = msFctResText(3);
         request.text = error.what();
         platform::presentMessage(request);
     }
-    showFailure(platform::kLevelCritical, e.level.addText, e.name, e.level.addCode);
+    catalog_rows::showWriteFailure(e.file, e.names, e.databases, platform::kLevelCritical,
+                                   e.level.addText, e.name, e.level.addCode);
 }
 
 // Adds a row bearing the name under its parents, unless the scope already holds the name.
@@ -184,7 +195,8 @@ bool renameEntry(const Entry& e, const std::string& oldName) {
             params);
         return true;
     } catch (const dao::DbError&) {
-        showFailure(platform::kLevelWarning, e.level.renameText, oldName, e.level.renameCode);
+        catalog_rows::showWriteFailure(e.file, e.names, e.databases, platform::kLevelWarning,
+                                       e.level.renameText, oldName, e.level.renameCode);
         return false;
     }
 }

@@ -70,6 +70,10 @@ constexpr int kPointRows = 20;
 constexpr int kDeleteButtonDelayMs = 200;
 // Said with every failure to store: the edits are still in the window.
 constexpr int kEditsKeptText = 128;
+// Said when the window closes over edits its catalog can no longer take.
+constexpr int kClosesWithoutChangesText = 180;
+// Said when the window shows a catalog that takes no change.
+constexpr int kNotStorableText = 182;
 
 QString text(int number) { return uiText(msFctResText(number)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -238,9 +242,14 @@ QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
     // click interval, refuses every other opening meanwhile and then takes the keys typed.
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-    QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid](int row, int column) {
-        QTableWidgetItem* item = grid->item(row, column);
-        if (item && (item->flags() & Qt::ItemIsEditable)) grid->editItem(item);
+    // The editor opens where the click put the cursor: on the cell clicked, or where the point
+    // it showed went when leaving a row put the curve in order.
+    QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid] {
+        QTableWidgetItem* item = grid->currentItem();
+        if (!item || !(item->flags() & Qt::ItemIsEditable)) return;
+        // The highlight goes where the cursor is, should the click have marked the row clicked.
+        grid->setCurrentItem(item);
+        grid->editItem(item);
     });
     grid->verticalHeader()->setDefaultSectionSize(px(270));
     grid->verticalHeader()->setMinimumSectionSize(px(270));
@@ -318,9 +327,9 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
 }  // namespace
 
 frmMotorDataEntry::frmMotorDataEntry(QWidget* parent)
-    : QDialog(parent), pointRowAfterSort_(kPointRows) {
+    : QDialog(parent), pointRowAfterTake_(kPointRows) {
     setObjectName("frmMotorDataEntry");
-    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
+    std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     buildWindow();
@@ -582,9 +591,9 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
         [this](int r, int c, const QString& t) {
             if (c >= 1) pointCellEdited(r, c, t);
         });
-    // Enter moves on from where the edited point stands once its edit has put it in order.
+    // Enter moves on from where the edited point stands once its edit was taken.
     pointCells->setEnterMove([this](int row, int column) {
-        const int at = row >= 0 && row < kPointRows ? pointRowAfterSort_[row] : row;
+        const int at = row >= 0 && row < kPointRows ? pointRowAfterTake_[row] : row;
         const auto [nextRow, nextColumn] = cellAfterEnter(*vsfPerformance, at, column);
         vsfPerformance->setCurrentCell(nextRow, nextColumn);
     });
@@ -706,6 +715,10 @@ void frmMotorDataEntry::connectControls() {
     connect(optPeak[1], &QRadioButton::toggled, this, &frmMotorDataEntry::curveChanged);
     connect(vseClearPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::clearPerformance);
     connect(vseDeletePerformance, &QPushButton::clicked, this, &frmMotorDataEntry::deletePoint);
+    connect(vsfPerformance, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int previousRow) {
+                pointRowChanged(row, column, previousRow);
+            });
     connect(vseCopyPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::copyPerformance);
 }
 
@@ -751,6 +764,8 @@ void frmMotorDataEntry::firstActivation() {
     setWindowCaption();
     mSubSetNewButtons();
     firstActivation_ = false;
+    // Said over the window, once it stands on the screen.
+    QTimer::singleShot(0, this, &frmMotorDataEntry::warnWhenCatalogTakesNoChange);
 }
 
 tMotorNames frmMotorDataEntry::treeSelection() const {
@@ -841,7 +856,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
     int* shown[] = {&shownDatabase_, &shownManufacturer_, &shownFamily_};
     if (!motorWritten_ && !newCommandRefill_) {
-        if (!leaveMotor()) {
+        if (!leaveMotor(kEditsKeptText)) {
             keepShownMotorAfterFailure(*lists[level], *shown[level]);
             return;
         }
@@ -860,11 +875,12 @@ void frmMotorDataEntry::upperListChanged(int level) {
     clearPageFlags();
     motorWritten_ = false;
     *shown[level] = lists[level]->currentIndex();
+    if (level == 0) warnWhenCatalogTakesNoChange();
 }
 
 void frmMotorDataEntry::productKeyChanged() {
     if (firstActivation_) return;
-    if (!motorWritten_ && !newCommandRefill_ && !leaveMotor()) {
+    if (!motorWritten_ && !newCommandRefill_ && !leaveMotor(kEditsKeptText)) {
         keepShownMotorAfterFailure(*cboProductKey, shownProductKey_);
         return;
     }
@@ -934,13 +950,19 @@ int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
     return static_cast<int>(aNames.size());
 }
 
-bool frmMotorDataEntry::mSubWriteCurrentMotor() {
+bool frmMotorDataEntry::mSubWriteCurrentMotor() { return writeShownMotor(kEditsKeptText); }
+
+bool frmMotorDataEntry::writeShownMotor(int failureNote) {
     const QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
     for (const QComboBox* list : lists)
         if (list->currentText().isEmpty()) return true;
+    // The curve is stored in order of speed, a point still being entered too.
+    if (performanceLoaded_) orderPoints();
     tMotorEdits edits;
     edits.Names = shownNames();
     edits.Standard = motor_;
+    edits.StandardRead = motorRead_;
+    edits.StandardRead.Comment = commentRead_;
     // An edited comment is stored without blanks at its ends, and shown so.
     const std::string comment = msFctCommentToStore(ss(txtComment->toPlainText()), commentRead_);
     if (qs(comment) != txtComment->toPlainText()) txtComment->setPlainText(qs(comment));
@@ -959,11 +981,12 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     edits.PeakCurve = peakCurve_;
     edits.PerformanceDriveID = performanceDriveID_;
     const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
-    const catalog_rows::FailureNote editsKept(kEditsKeptText);
+    const catalog_rows::FailureNote note(failureNote);
     if (!mbFctWriteMotorEdits(edits)) return false;
     drivesOrCurveStored_ = drivesOrCurveStored_ || storesDrivesOrCurve;
     motor_.StandardDrive = edits.Standard.StandardDrive;
     motor_.Comment = comment;
+    motorRead_ = motor_;
     commentRead_ = comment;
     addDataRead_ = edits.AddDataRead;
     pointsRead_ = edits.PointsRead;
@@ -973,8 +996,8 @@ bool frmMotorDataEntry::mSubWriteCurrentMotor() {
     return true;
 }
 
-bool frmMotorDataEntry::leaveMotor() {
-    if (!mSubWriteCurrentMotor()) return false;
+bool frmMotorDataEntry::leaveMotor(int failureNote) {
+    if (!writeShownMotor(failureNote)) return false;
     // Only what stored drives or curves can have left a drive without its peak curve; a look at
     // the motor stores nothing and says nothing.
     if (!std::exchange(drivesOrCurveStored_, false)) return true;
@@ -988,8 +1011,17 @@ bool frmMotorDataEntry::leaveMotor() {
     return true;
 }
 
+void frmMotorDataEntry::warnWhenCatalogTakesNoChange() {
+    const catalog_rows::tCatalogBlock block = catalog_rows::mtFctCatalogBlock(
+        msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs);
+    if (block.Cause != dao::WriteBlock::None)
+        catalog_rows::showCatalogBlocked(block, kNotStorableText);
+}
+
 void frmMotorDataEntry::tabSwitched(int page) {
     if (firstActivation_) return;
+    // A point left half entered takes its place in the curve when its page is left.
+    if (page != kPagePerformance && performanceLoaded_) orderPoints();
     if (page == kPageAddData && !addDataLoaded_) {
         mSubReadAdditionalData();
         addDataLoaded_ = true;
@@ -1013,7 +1045,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
 
 void frmMotorDataEntry::newEntry(int buttonIndex) {
     // A motor that cannot be written stays shown with its edits; nothing new is made.
-    if (!leaveMotor()) {
+    if (!leaveMotor(kEditsKeptText)) {
         mSubSetNewButtons();
         return;
     }
@@ -1063,8 +1095,21 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
 }
 
 void frmMotorDataEntry::closeWithWrite() {
-    // A motor that cannot be written keeps the window open with the user's edits.
-    if (leaveMotor()) accept();
+    // A motor that cannot be written keeps the window open with the user's edits, unless its
+    // catalog takes no change any more: the window then goes once the user has been told that
+    // the changes cannot be stored, rather than hold the user with edits that never can be.
+    const bool blocked =
+        catalog_rows::mtFctCatalogBlock(shownNames().Database, gaUserDbNames, gaUserDbs).Cause !=
+        dao::WriteBlock::None;
+    if (leaveMotor(blocked ? kClosesWithoutChangesText : kEditsKeptText) || blocked) accept();
+}
+
+void frmMotorDataEntry::closeEvent(QCloseEvent* event) {
+    // The close box leaves as Close does, storing the motor as one change: the standard data and
+    // new drives are stored as they are typed, so leaving without the rest would leave the motor
+    // half stored.
+    event->ignore();
+    closeWithWrite();
 }
 
 void frmMotorDataEntry::unitSetup() {
@@ -1163,6 +1208,7 @@ void frmMotorDataEntry::mSubReadStandardData() {
                            ss(cboManufacturer->currentText()), ss(cboProductFamily->currentText()),
                            ss(cboProductKey->currentText()), motor_);
     if (!found) motor_ = tMotorData{};
+    motorRead_ = motor_;
     if (found) {
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             setCell(*vsfMotor, r, 1, qs(msFctFormatValue(mnFctStandardDataValue(motor_, rows[r]))),
@@ -1352,8 +1398,11 @@ void frmMotorDataEntry::mSubInitDrivesGrid() {
 void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
     if (!bLoaded) fillUnitList(*cboTorqueUnit, 12, torqueUnits_);
     const tMotorNames names = shownNames();
+    const std::vector<tDrive> shown = drives_;
     mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
                          names.ProductKey, drives_);
+    // Read again while the page is shown, the drives keep the places the user saw them in.
+    if (bLoaded) mSubKeepShownDriveOrder(drives_, shown);
     drivesRead_ = drives_;
     mSubFillDrivesGrid();
     double voltage = 0;
@@ -1654,7 +1703,7 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
 }
 
 void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& typed) {
-    std::iota(pointRowAfterSort_.begin(), pointRowAfterSort_.end(), 0);
+    std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     double value = mnFctLocaleVal(ss(typed));
     bool refused = false;
     if (column == 1) {
@@ -1680,7 +1729,7 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     const int speedUnit = selectedUnit(*cboSpeed, speedUnits_);
     const int torqueUnit = selectedUnit(*cboTorque, curveTorqueUnits_);
     const std::vector<tMotorPerformance> shown = shownPoints();
-    bool appended = false;
+    bool movedUp = false;
     // The list place of the point each grid row holds, for the cursor to follow it below.
     std::vector<int> rowPoint(kPointRows, -1);
     for (int r = 0; r < held && r < kPointRows; ++r) rowPoint[r] = r;
@@ -1704,15 +1753,38 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
             continue;
         }
         rowPoint[r] = static_cast<int>(performance_.size());
+        movedUp = movedUp || rowPoint[r] != r;
         performance_.push_back(p);
-        appended = true;
     }
-    // A point typed out of order takes its place at once, as the curve is read back.
-    const std::vector<int> place = maFctSortPointsBySpeed(performance_);
-    for (int r = 0; r < kPointRows; ++r)
-        pointRowAfterSort_[r] = rowPoint[r] >= 0 ? place[rowPoint[r]] : r;
+    // A point keeps its place in the list while it is entered; only one typed below the first
+    // empty row moves up into it, the cursor with it.
+    for (int r = 0; r < kPointRows; ++r) pointRowAfterTake_[r] = rowPoint[r] >= 0 ? rowPoint[r] : r;
     mSubFillPerformanceGrid();
-    if (appended) moveToRowLater(*vsfPerformance, place.back());
+    if (movedUp) moveToRowLater(*vsfPerformance, static_cast<int>(performance_.size()) - 1);
+}
+
+std::vector<int> frmMotorDataEntry::orderPoints() {
+    const std::vector<int> place = maFctSortPointsBySpeed(performance_);
+    // The grid is filled again only when a point moved, so that the cells keep their state.
+    for (int i = 0; i < static_cast<int>(place.size()); ++i) {
+        if (place[i] == i) continue;
+        mSubFillPerformanceGrid();
+        break;
+    }
+    return place;
+}
+
+void frmMotorDataEntry::pointRowChanged(int row, int column, int previousRow) {
+    // A point keeps its row while it is being entered. Leaving the row of a point entered puts
+    // the curve in order of speed, and the cursor goes with the point it was put on, so that a
+    // click into another row edits the point it showed.
+    const int points = static_cast<int>(performance_.size());
+    if (previousRow < 0 || previousRow == row || previousRow >= points ||
+        !mbFctPointEntered(performance_[previousRow]))
+        return;
+    const std::vector<int> place = orderPoints();
+    if (row >= 0 && row < points && place[row] != row)
+        vsfPerformance->setCurrentCell(place[row], column);
 }
 
 // The points are shown in the units chosen; each keeps the units it is stored in.
@@ -1721,6 +1793,7 @@ void frmMotorDataEntry::speedUnitChosen() { mSubFillPerformanceGrid(); }
 void frmMotorDataEntry::curveTorqueUnitChosen() { mSubFillPerformanceGrid(); }
 
 bool frmMotorDataEntry::writeHeldCurve() {
+    orderPoints();
     tMotorEdits curve;
     curve.Names = shownNames();
     curve.PerformanceLoaded = true;

@@ -4,8 +4,11 @@
 // manufacturer, family, product key) and five pages edit it: standard data, additional data,
 // comment, drives and the speed/torque curves of each drive. Leaving a motor writes it as one
 // change of its catalog, and only what the user changed: drives and curve points are held in the
-// units they are stored in and only shown in the units chosen. When that write fails the motor
-// stays shown with the user's edits.
+// units they are stored in and only shown in the units chosen. The close box leaves as Close
+// does. When that write fails the motor stays shown with the user's edits, unless its catalog
+// takes no change any more (its file deleted or write-protected): closing then leaves after
+// saying that the changes cannot be stored. Rows do not move under the user: a curve point keeps
+// its row until it is entered, and the drives keep the order the user saw them in.
 
 #include <QDialog>
 #include <string>
@@ -48,6 +51,7 @@ class frmMotorDataEntry : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,10 +76,15 @@ class frmMotorDataEntry : public QDialog {
     void upperListChanged(int level);
     void productKeyChanged();
     void keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
+    // Writes the shown motor; False after a failure, shown with the note given after it.
+    bool writeShownMotor(int failureNote);
     // Writes the shown motor as the window leaves it; False when that failed. When drives or
     // curves of the motor were stored while it was shown, it warns of the drives the sizing
     // program's search passes over.
-    bool leaveMotor();
+    bool leaveMotor(int failureNote);
+    // Warns when the catalog chosen takes no change: its file no longer exists or is
+    // write-protected.
+    void warnWhenCatalogTakesNoChange();
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -130,6 +139,9 @@ class frmMotorDataEntry : public QDialog {
     void mSubGetPointsFromGrid();
     void mSubDrawPerformanceGraph();
     void pointCellEdited(int row, int column, const QString& text);
+    // Puts the curve in order of speed; for each point's old place, its new one.
+    std::vector<int> orderPoints();
+    void pointRowChanged(int row, int column, int previousRow);
     void speedUnitChosen();
     void curveTorqueUnitChosen();
     void curveChanged();
@@ -164,6 +176,7 @@ class frmMotorDataEntry : public QDialog {
     std::vector<int> productKeyIDs_;
 
     tMotorData motor_;         // the shown motor's standard data as read, with the edits made
+    tMotorData motorRead_;     // the shown motor's standard data as read or last stored
     std::string commentRead_;  // the shown motor's comment as read or last stored
     std::vector<tMotorAddData> addData_;
     std::vector<tMotorAddData> addDataRead_;
@@ -183,8 +196,9 @@ class frmMotorDataEntry : public QDialog {
     std::vector<int> curveTorqueUnits_;
     std::vector<int> speedUnits_;
     std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
-    // Where the point of each grid row stands after the last edit put the curve in order.
-    std::vector<int> pointRowAfterSort_;
+    // Where the point of each grid row stands after the last edit took the grid back: a point
+    // typed below the first empty row moves up into it.
+    std::vector<int> pointRowAfterTake_;
 
     // Controls.
     QTabWidget* tabMotorData;

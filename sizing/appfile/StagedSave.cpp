@@ -25,9 +25,6 @@ SaveWriteGate& installedGate() {
 // A name that no file of the user's is expected to carry.
 constexpr const char* kStagingSuffix = ".saving";
 
-constexpr fs::perms kAnyWrite =
-    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-
 // SQLite keeps its rollback journal beside the file as "<file>-journal".
 constexpr const char* kJournalSuffix = "-journal";
 
@@ -104,9 +101,7 @@ void StagedSave::checkTarget(const std::string& templateFile) const {
     if (platform::samePath(target_, templateFile))
         fail(platform::err::kPermissionDenied,
              "Permission denied: " + target_ + " is the application file template.");
-    std::error_code ec;
-    const fs::perms perms = fs::status(target_, ec).permissions();
-    if (platform::fileExists(target_) && (perms & kAnyWrite) == fs::perms::none)
+    if (platform::writeProtected(target_))
         fail(platform::err::kPermissionDenied, "Permission denied: " + target_ + " is read-only.");
 }
 

@@ -376,6 +376,71 @@ TEST_F(DbTest, TableExistsIgnoresCase) {
     EXPECT_FALSE(db->tableExists("Drives"));
 }
 
+// What happened to the file after it was opened: deleted, moved away, or write-protected (its
+// permissions cleared, which must hold even where the tests run with rights that ignore them).
+struct FileChange {
+    const char* name;
+    std::function<void(const std::string&)> change;
+    dao::WriteBlock block;
+    int error;
+};
+
+void PrintTo(const FileChange& c, std::ostream* os) { *os << c.name; }
+
+class DbWriteBlockTest : public DbTest, public ::testing::WithParamInterface<FileChange> {};
+
+TEST_P(DbWriteBlockTest, EveryChangeIsRefusedBeforeItRunsAndReadsGoOn) {
+    const FileChange& c = GetParam();
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
+    auto prepared = db->prepare("UPDATE Motors SET Torque = ? WHERE Name = 'Zeta'");
+    c.change(path);
+    EXPECT_EQ(db->writeBlock(), c.block);
+    const std::vector<std::function<void()>> changes = {
+        [&] { db->execute("DELETE FROM Motors"); },
+        [&] { prepared->execute({9.5}); },
+        [&] {
+            auto rs = db->openTable("Motors");
+            rs->addNew();
+            rs->setField("Name", "Omega");
+            rs->update();
+        },
+        [&] { db->execute("ALTER TABLE Motors ADD COLUMN Extra INTEGER"); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) EXPECT_EQ(errorNumberOf(changes[i]), c.error) << i;
+    // The file still reads as it was, and a change begun and ended leaves nothing behind.
+    auto rs = db->openTable("Motors");
+    EXPECT_EQ(names(*rs), (std::vector<std::string>{"Zeta", "alpha", "O'Brien \"X\"", "Name"}));
+    {
+        dao::Transaction change(*db);
+        EXPECT_EQ(errorNumberOf([&] { db->execute("DELETE FROM Motors WHERE ID = 1"); }), c.error);
+    }
+    EXPECT_EQ(db->openTable("Motors")->recordCount(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DbWriteBlockTest,
+    ::testing::Values(
+        FileChange{"Deleted", [](const std::string& p) { std::filesystem::remove(p); },
+                   dao::WriteBlock::FileGone, platform::err::kCouldNotFindFile},
+        FileChange{"Moved", [](const std::string& p) { std::filesystem::rename(p, p + ".moved"); },
+                   dao::WriteBlock::FileGone, platform::err::kCouldNotFindFile},
+        FileChange{"WriteProtected",
+                   [](const std::string& p) {
+                       std::filesystem::permissions(p, std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::group_read);
+                   },
+                   dao::WriteBlock::WriteProtected, 3027}),
+    [](const ::testing::TestParamInfo<FileChange>& info) { return info.param.name; });
+
+TEST_F(DbTest, AFileWritableAgainTakesChangesAgain) {
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(errorNumberOf([&] { db->execute("DELETE FROM Motors WHERE ID = 1"); }), 3027);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
+    EXPECT_EQ(db->execute("DELETE FROM Motors WHERE ID = 1"), 1);
+}
+
 TEST(DbQuote, IdentifiersAreQuotedWithDoubledQuotes) {
     EXPECT_EQ(dao::quoteIdentifier("Index"), "\"Index\"");
     EXPECT_EQ(dao::quoteIdentifier("a\"b"), "\"a\"\"b\"");

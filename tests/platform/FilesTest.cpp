@@ -150,6 +150,21 @@ TEST(Files, FlushReachesFilesAndFoldersAndReportsMissingOnes) {
     EXPECT_EQ(lastRunTimeError().number, err::kPathFileAccess);
 }
 
+// A file without any write permission is write-protected for every user, root included; one
+// write permission is enough to write it; a missing file is not protected.
+TEST(Files, WriteProtectedFollowsTheWritePermissions) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    writeTextFile(folder.file("a"), "x");
+    EXPECT_FALSE(writeProtected(folder.file("a")));
+    fs::permissions(folder.file("a"), fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_TRUE(writeProtected(folder.file("a")));
+    fs::permissions(folder.file("a"), fs::perms::group_write, fs::perm_options::add);
+    EXPECT_FALSE(writeProtected(folder.file("a")));
+    EXPECT_FALSE(writeProtected(folder.file("missing")));
+    EXPECT_FALSE(writeProtected(""));
+}
+
 TEST(Files, SamePathComparesResolvedPaths) {
     TempFolder folder;
     writeTextFile(folder.file("a"), "x");

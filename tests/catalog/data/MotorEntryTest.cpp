@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "catalog/data/MotorEntry.h"
 #include "catalog/data/basDriveWriters.h"
 #include "catalog/data/basMotorItemReaders.h"
@@ -165,8 +168,9 @@ TEST(CommentToStore, OnlyAnEditedCommentLosesItsOuterBlanks) {
 
 }  // namespace
 
-// The graph: the points in list order, the origin only where it is a point; nothing when there
-// is nothing to show. The speed axis reaches the highest speed.
+// The graph: the points in order of speed, also while the list holds a point being typed out of
+// order (points of one speed in list order), the origin only where it is a point; nothing when
+// there is nothing to show. The speed axis reaches the highest speed.
 struct GraphCase {
     const char* why;
     std::vector<std::pair<double, double>> points;  // speed, torque
@@ -180,7 +184,7 @@ void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.why; }
 
 class CurveGraph : public ::testing::TestWithParam<GraphCase> {};
 
-TEST_P(CurveGraph, DrawsThePointsInListOrderWithoutALineFromTheOrigin) {
+TEST_P(CurveGraph, DrawsThePointsInOrderOfSpeedWithoutALineFromTheOrigin) {
     const GraphCase& c = GetParam();
     std::vector<tMotorPerformance> points;
     for (auto [speed, torque] : c.points) {
@@ -198,11 +202,14 @@ TEST_P(CurveGraph, DrawsThePointsInListOrderWithoutALineFromTheOrigin) {
         return;
     }
     EXPECT_EQ(graph.SpeedMax, c.speedMax) << c.why;
-    ASSERT_EQ(graph.Speeds.size(), c.points.size());
-    ASSERT_EQ(graph.Torques.size(), c.points.size());
-    for (size_t i = 0; i < c.points.size(); ++i) {
-        EXPECT_EQ(graph.Speeds[i], c.points[i].first);
-        EXPECT_EQ(graph.Torques[i], c.points[i].second);
+    std::vector<std::pair<double, double>> bySpeed = c.points;
+    std::stable_sort(bySpeed.begin(), bySpeed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_EQ(graph.Speeds.size(), bySpeed.size());
+    ASSERT_EQ(graph.Torques.size(), bySpeed.size());
+    for (size_t i = 0; i < bySpeed.size(); ++i) {
+        EXPECT_EQ(graph.Speeds[i], bySpeed[i].first) << i;
+        EXPECT_EQ(graph.Torques[i], bySpeed[i].second) << i;
     }
 }
 
@@ -212,12 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"no point", {}, false, 0, 0, 0},
         GraphCase{"speeds summing to 0", {{0, 5}}, false, 0, 0, 0},
         GraphCase{"all torques 0", {{1000, 0}, {2000, 0}}, false, 0, 0, 0},
-        GraphCase{"falling curve, list order kept",
-                  {{3000, 2.5}, {1000, 3}, {5000, 1}},
+        GraphCase{"a point typed out of order is drawn in its speed's place",
+                  {{1000, 3}, {5000, 1}, {3000, 2.5}},
                   true,
                   3,
                   0,
                   5000},
+        GraphCase{"points of one speed in list order",
+                  {{2000, 1.5}, {500, 3}, {2000, 2}},
+                  true,
+                  3,
+                  0,
+                  2000},
+        GraphCase{"falling curve", {{1000, 3}, {3000, 2.5}, {5000, 1}}, true, 3, 0, 5000},
         GraphCase{"a curve from standstill starts at its own torque",
                   {{0, 4}, {2000, 4}, {3000, 2}},
                   true,
@@ -280,6 +294,71 @@ TEST(PointOrder, SpeedsAscendAndPointsOfOneSpeedKeepTheirOrder) {
     EXPECT_TRUE(maFctSortPointsBySpeed(none).empty());
 }
 
+// A point is entered once it has a speed and a torque; until then its row does not move.
+TEST(PointOrder, APointIsEnteredWithASpeedAndATorque) {
+    const auto point = [](double speed, double torque) {
+        tMotorPerformance p;
+        p.Speed = speed;
+        p.Torque = torque;
+        return p;
+    };
+    EXPECT_TRUE(mbFctPointEntered(point(2500, 4.45)));
+    EXPECT_FALSE(mbFctPointEntered(point(2500, 0)));  // its torque still to be typed
+    EXPECT_FALSE(mbFctPointEntered(point(0, 4.45)));  // a torque typed first
+    EXPECT_FALSE(mbFctPointEntered(point(0, 0)));
+}
+
+// Drives read again after a write keep the places the page showed them in: A and B stored, C and
+// D added by the write (IDs 7 and 8, in the order they were typed), B removed meanwhile.
+struct DriveOrderCase {
+    const char* why;
+    std::vector<std::pair<int, std::string>> shown;  // ID (-1 new), name
+    std::vector<std::pair<int, std::string>> read;   // in name order, as the catalog reads them
+    std::vector<std::string> kept;
+};
+
+void PrintTo(const DriveOrderCase& c, std::ostream* os) { *os << c.why; }
+
+class DriveOrder : public ::testing::TestWithParam<DriveOrderCase> {};
+
+TEST_P(DriveOrder, DrivesReadAgainKeepTheirPlaces) {
+    const DriveOrderCase& c = GetParam();
+    const auto drives = [](const std::vector<std::pair<int, std::string>>& list) {
+        std::vector<tDrive> result;
+        for (const auto& [id, name] : list) {
+            tDrive d;
+            d.ID = id;
+            d.Name = name;
+            result.push_back(d);
+        }
+        return result;
+    };
+    std::vector<tDrive> read = drives(c.read);
+    mSubKeepShownDriveOrder(read, drives(c.shown));
+    std::vector<std::string> names;
+    for (const tDrive& d : read) names.push_back(d.Name);
+    EXPECT_EQ(names, c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MotorEntry, DriveOrder,
+    ::testing::Values(DriveOrderCase{"stored drives in the order shown",
+                                     {{5, "Z 400V"}, {3, "A 230V"}},
+                                     {{3, "A 230V"}, {5, "Z 400V"}},
+                                     {"Z 400V", "A 230V"}},
+                      DriveOrderCase{"drives added by the write take the new drives' places",
+                                     {{5, "Z 400V"}, {-1, "D 48V"}, {3, "A 230V"}, {-1, "C 24V"}},
+                                     {{3, "A 230V"}, {8, "C 24V"}, {7, "D 48V"}, {5, "Z 400V"}},
+                                     {"Z 400V", "D 48V", "A 230V", "C 24V"}},
+                      DriveOrderCase{"a drive removed leaves no gap",
+                                     {{5, "Z 400V"}, {4, "B 115V"}, {3, "A 230V"}},
+                                     {{3, "A 230V"}, {5, "Z 400V"}},
+                                     {"Z 400V", "A 230V"}},
+                      DriveOrderCase{"a drive the page did not show comes last",
+                                     {{5, "Z 400V"}},
+                                     {{3, "A 230V"}, {5, "Z 400V"}},
+                                     {"Z 400V", "A 230V"}}));
+
 // A drive name is taken when another drive of the motor bears it in any letter case.
 TEST(DriveNames, AnotherDrivesNameIsTakenLetterCaseAside) {
     std::vector<tDrive> drives(2);
@@ -329,10 +408,13 @@ class MotorWrite : public CatalogTest {
         ASSERT_TRUE(mbFctAddMotorFamily(file, gaUserDbNames, gaUserDbs, "Acme", "Line", 18));
         ASSERT_TRUE(mbFctAddProductKey(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1"));
         edits.Names = {file, "Acme", "Line", "K1"};
-        ASSERT_TRUE(mbFctWriteMotorEdits(edits));
+        tMotorData zeroes;
+        ASSERT_TRUE(
+            mbFctWriteMotorData(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1", zeroes));
         sql("UPDATE MotorData SET MaxSpeed = 1.0 / 3, BusVoltage = 325, TemperatureRise = 100");
         ASSERT_TRUE(mbFctReadMotorData(file, gaUserDbNames, gaUserDbs, "Acme", "Line", "K1",
                                        edits.Standard));
+        edits.StandardRead = edits.Standard;
         for (const char* name : {"D1", "D2"}) {
             tDrive d;
             d.Name = name;
@@ -470,6 +552,19 @@ TEST_F(MotorWrite, PagesLeftAsReadAreNotWrittenAgain) {
     edits.Points[1].Torque = 1.25;
     EXPECT_FALSE(mbFctWriteHeldCurve(edits));
     expectMessage(140, 1012);
+}
+
+// Standard data left as read are not written either: a look at a motor of a catalog that takes no
+// change stores nothing and says nothing; an edit is refused with the cause.
+TEST_F(MotorWrite, ALookStoresNothingEvenWhereTheCatalogTakesNoChange) {
+    edits.DrivesRead = edits.Drives;
+    std::filesystem::permissions(path(file), std::filesystem::perms::owner_read);
+    EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+    EXPECT_TRUE(messages.shown().empty());
+    edits.Standard.Comment = "Edited";
+    EXPECT_FALSE(mbFctWriteMotorEdits(edits));
+    expectMessage(184, 2022);
+    EXPECT_EQ(value("SELECT Comment FROM MotorData"), "");
 }
 
 // Whether a write stores drives or the held curve follows what the user changed of them; the

@@ -15,6 +15,10 @@
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
 #include "common/basSystemDatabase.h"
+}
+
+#include "common/basUnitChoices.h"
+#include "platform/Db.h"
 #include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/SqlFixture.h"
 
@@ -116,6 +120,18 @@ void CatalogWindowTest::doubleClickTreeItem(int position) {
     QTest::mouseRelease(tree().viewport(), Qt::LeftButton, {}, at);
 }
 
+void CatalogWindowTest::inMotorEditor(const std::string& productKey,
+                                      std::function<void(QDialog&)> step) {
+    clickTreeItem(position(productKey));
+    dialogs.queue([step](QDialog& dialog) {
+        activate(dialog);
+        step(dialog);
+    });
+    clickTool("vseToolModifyData");
+    ASSERT_FALSE(dialogs.seen().empty());
+    EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
+}
+
 QMenu& CatalogWindowTest::openMenu(const char* menu) {
     auto* found = testing_support::child<QMenu>(*window, menu);
     QMenuBar* bar = window->menuBar();
@@ -179,6 +195,21 @@ void chooseEntry(QWidget& window, const char* list, const char* entry) {
     const int at = combo->findText(entry);
     ASSERT_GE(at, 0) << entry;
     combo->setCurrentIndex(at);
+}
+
+void SampleCatalogWindowTest::SetUp() {
+    mSubRegisterDatabaseFile(kSample);
+    startMainWindow();
+    gnUnitSystem = 1;
+    clickTool("vseToolExpandTree");
+}
+
+std::string SampleCatalogWindowTest::sample(const std::string& sql) const {
+    return query(kSample, sql);
+}
+
+void SampleCatalogWindowTest::sampleSql(const std::string& sql) const {
+    gaUserDbs[0]->execute(sql);
 }
 
 void typeAndOkay(QDialog& dialog, const std::string& name) {

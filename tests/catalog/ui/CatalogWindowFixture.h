@@ -53,6 +53,11 @@ class CatalogWindowTest : public ::testing::Test {
     // product key, made the active window as for a person typing, and lets the step work it.
     void openMotorEditor(const char* family, const char* key, std::function<void(QDialog&)> step);
 
+    // Opens the motor data entry window on the product key, selected in the tree, with the
+    // Modify Data tool; the step plays the user in the window, which has the keyboard as a modal
+    // window has.
+    void inMotorEditor(const std::string& productKey, std::function<void(QDialog&)> step);
+
     // The first column of the first row of a query on a file of the program folder.
     std::string query(const std::string& file, const std::string& sql) const;
     int count(const std::string& file, const std::string& sql) const;
@@ -68,6 +73,19 @@ class CatalogWindowTest : public ::testing::Test {
 
   private:
     SystemTimer previousTimer_;
+};
+
+// The sample catalog registered and the main window started with its tree expanded, in Metric
+// units: the motor data entry window shows rpm and N·m, the units the sample stores its curves in.
+class SampleCatalogWindowTest : public CatalogWindowTest {
+  protected:
+    static constexpr const char* kSample = "SampleMotors.UDB";
+
+    void SetUp() override;
+    // The first column of the first row of a query on the sample catalog's file.
+    std::string sample(const std::string& sql) const;
+    // Changes the sample catalog through the connection the program has open.
+    void sampleSql(const std::string& sql) const;
 };
 
 // Types a name into the name box of a dialog and presses its Okay button.

@@ -476,8 +476,8 @@ TEST_F(StepMotorEntry, UnitsSetupStoresTheEditsBeforeReadingAgain) {
         editCell(get<QTableWidget>(w, "vsfDrives"), 0, 0, "ASD-17S Renamed");
         dialogs.queue([](QDialog& units) { units.reject(); });
         click(w, "vseUnitSetup");
-        // Read again, in name order.
-        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfDrives"), 1, 0), "ASD-17S Renamed");
+        // Read again, each drive in the place the user saw it in.
+        EXPECT_EQ(cellText(get<QTableWidget>(w, "vsfDrives"), 0, 0), "ASD-17S Renamed");
         w.reject();
     });
     EXPECT_EQ(dialogs.seen(), (std::vector<std::string>{"frmMotorDataEntry", "frmUnits"}));
@@ -544,21 +544,23 @@ TEST_P(StepMotorEntryInLocale, ASpeedAlreadyInTheCurveIsRefused) {
     openStepMotor([this](frmMotorDataEntry& w) {
         page(w, 4);
         auto& points = get<QTableWidget>(w, "vsfPerformance");
-        // A torque alone makes a point at speed 0; the curve kept in order of speed puts it
-        // right after the stored point at speed 0, in row 1.
+        // A torque alone makes a point at speed 0, which keeps its row while its speed is still
+        // to come.
         editCell(points, 6, 2, typed("0.05"));
-        ASSERT_EQ(cellText(points, 1, 2), shown("0.05"));
-        editCell(points, 1, 1, "375");
+        ASSERT_EQ(cellText(points, 6, 2), shown("0.05"));
+        editCell(points, 6, 1, "375");
         ASSERT_EQ(messages.codes(), std::vector<int>{2012});
         EXPECT_EQ(messages.shown()[0].textNumber, 174);
-        EXPECT_EQ(cellText(points, 1, 1), "0");
-        // The same speed written differently is no duplicate; the point moves to its speed's
-        // place, after 150 and before the stored point at 375.
-        editCell(points, 1, 1, typed("375.0"));
+        EXPECT_EQ(cellText(points, 6, 1), "0");
+        // The same speed written differently is no duplicate. Once its row is left, the point
+        // moves to its speed's place, after 150 and the stored point at 375.
+        editCell(points, 6, 1, typed("375.0"));
         EXPECT_EQ(messages.codes(), std::vector<int>{2012});
+        EXPECT_EQ(cellText(points, 6, 1), "375");
+        points.setCurrentCell(0, 1);
         EXPECT_EQ(cellText(points, 2, 1), "375");
-        EXPECT_EQ(cellText(points, 2, 2), shown("0.05"));
         EXPECT_EQ(cellText(points, 3, 1), "375");
+        EXPECT_EQ(cellText(points, 3, 2), shown("0.05"));
         w.reject();
     });
 }
@@ -842,6 +844,8 @@ TEST_F(MotorDataEntry, AnotherManufacturerWritesTheShownMotorOnceAndShowsTheFirs
         "CREATE TRIGGER logWrite AFTER UPDATE ON MotorData BEGIN INSERT INTO WriteLog "
         "VALUES (NEW.ProductKey); END");
     openEditor([](frmMotorDataEntry& w) {
+        // An edit to store: a motor left as read is not written at all.
+        get<QPlainTextEdit>(w, "txtComment").setPlainText("Written once");
         choose(w, "cboManufacturer", "Sample Borealis Drives");
         EXPECT_EQ(get<QComboBox>(w, "cboProductFamily").currentText(), "BL Servo");
         EXPECT_EQ(get<QComboBox>(w, "cboProductKey").currentText(), "BL-060-04");

@@ -1,7 +1,7 @@
 // The motor data entry window reached from the main window and worked with the mouse and the
 // keyboard, as a user does: it opens on the motor selected in the tree, the Modify Data tool
-// goes straight to a product key's data, curve points keep the order of their speeds while they
-// are typed, a drive name is not given twice, a drive left without a peak curve is named, and
+// goes straight to a product key's data, curve points take the order of their speeds once they
+// are entered, a drive name is not given twice, a drive left without a peak curve is named, and
 // the tree panel shows its names whole.
 
 #include <gtest/gtest.h>
@@ -132,21 +132,23 @@ TEST_F(MotorEditor, ModifyDataOnAProductKeyShowsItsDataAtOnce) {
     EXPECT_EQ(dialogs.seen(), std::vector<std::string>{"frmMotorDataEntry"});
 }
 
-// Points typed out of speed order take their place at once; the cursor goes with the point, so
-// its torque lands on it. AD-130's continuous curve on its drive: 0, 300, 480 and 600 rpm.
-TEST_F(MotorEditor, CurvePointsKeepTheOrderOfTheirSpeedsWhileTyped) {
+// A point typed out of speed order keeps its row while it is entered, Enter taking the cursor to
+// its torque, and takes its place once its row is left. AD-130's continuous curve on its drive:
+// 0, 300, 480 and 600 rpm.
+TEST_F(MotorEditor, CurvePointsTakeTheOrderOfTheirSpeedsOnceEntered) {
     clickTreeItem(position("AD-130"));
     inEditor("vseToolModifyData", [this](frmMotorDataEntry& w) {
         page(w, 4);
         auto& points = *child<QTableWidget>(w, "vsfPerformance");
         ASSERT_EQ(cellText(points, 3, 1), "600");
         typeIntoCell(points, 4, 1, "150");
-        // The new point stands second, and Enter took the cursor to its torque.
-        EXPECT_EQ(cellText(points, 1, 1), "150");
-        EXPECT_EQ(points.currentRow(), 1);
+        EXPECT_EQ(cellText(points, 4, 1), "150");
+        EXPECT_EQ(points.currentRow(), 4);
         EXPECT_EQ(points.currentColumn(), 2);
         typeKeys(typed("50.5"));
         catalog_ui_testing::pressEnter();
+        // Enter left the row: the new point stands second.
+        EXPECT_EQ(cellText(points, 1, 1), "150");
         EXPECT_EQ(cellText(points, 1, 2), typed("50.5").toStdString());
         EXPECT_EQ(cellText(points, 2, 1), "300");
         EXPECT_EQ(messages.shown().size(), 0u);

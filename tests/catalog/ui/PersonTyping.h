@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLocale>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <string>
@@ -53,6 +55,22 @@ inline void typeIntoCell(QTableWidget& grid, int row, int column, const QString&
     clickCell(grid, row, column);
     typeKeys(keys);
     pressEnter();
+}
+
+// Clicks the tab of a page of the window's index tab.
+inline void clickTab(QWidget& window, const char* tabs, int index) {
+    auto* tab = window.findChild<QTabWidget*>(tabs);
+    ASSERT_NE(tab, nullptr) << tabs;
+    QTest::mouseClick(tab->tabBar(), Qt::LeftButton, {}, tab->tabBar()->tabRect(index).center());
+    ASSERT_EQ(tab->currentIndex(), index);
+}
+
+// Clicks the middle of a control, as a user does; it must be enabled.
+inline void clickOn(QWidget& window, const char* control) {
+    auto* widget = window.findChild<QWidget*>(control);
+    ASSERT_NE(widget, nullptr) << control;
+    ASSERT_TRUE(widget->isEnabled()) << control;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
 inline std::string cellText(const QTableWidget& grid, int row, int column) {

@@ -420,10 +420,10 @@ TEST_F(StoredAsTyped, OneEditChangesOnlyTheValueTyped) {
     EXPECT_NEAR(number(kSample, "SELECT Torque" + third), 10.5 * 0.1129848290276167, 1e-12);
 }
 
-// Points are kept in order of their speeds as they are typed, and a point that moves keeps what it
-// was stored with: a speed typed past its neighbours moves the point with its torque and units to
-// the last bit, and a new point typed in lb·in below the others is held in the curve's own units
-// (rpm and N·m). The points not typed into stay exactly as stored.
+// Points are put in order of their speeds once the row typed into is left, and a point that moves
+// keeps what it was stored with: a speed typed past its neighbours moves the point with its torque
+// and units to the last bit, and a new point typed in lb·in below the others is held in the
+// curve's own units (rpm and N·m). The points not typed into stay exactly as stored.
 TEST_F(StoredAsTyped, PointsPutInOrderKeepWhatTheyWereStoredWith) {
     const int low = driveId("AXD-040 115V");
     // Stored at 0, 1500, 2250, 2700 and 3000 rpm.
@@ -433,23 +433,29 @@ TEST_F(StoredAsTyped, PointsPutInOrderKeepWhatTheyWereStoredWith) {
         page(w, 4);
         auto& points = *child<QTableWidget>(w, "vsfPerformance");
         ASSERT_EQ(child<QComboBox>(w, "cboDrives")->currentText(), "AXD-040 115V - 115 V");
-        // 1500 rpm typed as 2800: the point moves between 2700 and 3000, the cursor with it.
+        // 1500 rpm typed as 2800: the point keeps its row while Enter takes the cursor to its
+        // torque.
         clickCell(points, 1, 1);
         typeKeys("2800");
         pressEnter();
+        EXPECT_EQ(cellText(points, 1, 1), "2800");
+        EXPECT_EQ(points.currentRow(), 1);
+        // The click into the first empty row leaves the row: the point moves between 2700 and
+        // 3000, and the editor stays on the empty row clicked.
+        clickCell(points, 5, 1);
         EXPECT_EQ(cellText(points, 1, 1), "2250");
         EXPECT_EQ(cellText(points, 3, 1), "2800");
         EXPECT_EQ(cellText(points, 4, 1), "3000");
-        EXPECT_EQ(points.currentRow(), 3);
-        // A new point at 500 rpm, typed into the first empty row, stands second at once; its
-        // torque is typed where the cursor went.
-        clickCell(points, 5, 1);
+        EXPECT_EQ(points.currentRow(), 5);
+        // A new point at 500 rpm stays in that row while its torque is typed, and stands second
+        // once Enter leaves the row.
         typeKeys("500");
         pressEnter();
-        EXPECT_EQ(cellText(points, 1, 1), "500");
-        ASSERT_EQ(points.currentRow(), 1);
+        EXPECT_EQ(cellText(points, 5, 1), "500");
+        ASSERT_EQ(points.currentRow(), 5);
         typeKeys("20");
         pressEnter();
+        EXPECT_EQ(cellText(points, 1, 1), "500");
         EXPECT_EQ(cellText(points, 1, 2), "20");
         child<QPushButton>(w, "vseCommand_0")->click();
     });
@@ -481,7 +487,7 @@ TEST_F(TypedEntry, AFailedSaveSaysTheEditsAreStillInTheWindow) {
     const std::string kept = "\r\n\r\nYour changes are still in the window.";
     openMotor("AS Step", "AS-17S", [this, &kept](QDialog& w) {
         gaUserDbs[0]->execute(
-            "CREATE TRIGGER refuse BEFORE UPDATE ON MotorData BEGIN SELECT RAISE(ABORT, "
+            "CREATE TRIGGER refuse BEFORE UPDATE ON Drives BEGIN SELECT RAISE(ABORT, "
             "'refused'); END");
         page(w, 3);
         auto& drives = *child<QTableWidget>(w, "vsfDrives");
@@ -489,7 +495,7 @@ TEST_F(TypedEntry, AFailedSaveSaysTheEditsAreStillInTheWindow) {
         typeKeys("Kept Edit");
         pressEnter();
         choose(w, "cboProductKey", "AS-23L");
-        ASSERT_EQ(messages.codes(), std::vector<int>{1009});
+        ASSERT_EQ(messages.codes(), std::vector<int>{1011});
         EXPECT_EQ(messages.shown()[0].additionalText, "AS-17S" + kept);
         EXPECT_EQ(child<QComboBox>(w, "cboProductKey")->currentText(), "AS-17S");
         EXPECT_EQ(cellText(drives, 0, 0), "Kept Edit");
@@ -505,7 +511,7 @@ TEST_F(TypedEntry, AFailedSaveSaysTheEditsAreStillInTheWindow) {
         typeKeys(typed("0.5"));
         pressEnter();
         child<QRadioButton>(w, "optPeak_1")->click();
-        ASSERT_EQ(messages.codes(), (std::vector<int>{1009, 1012}));
+        ASSERT_EQ(messages.codes(), (std::vector<int>{1011, 1012}));
         EXPECT_EQ(messages.shown()[1].additionalText, "AS-17S" + kept);
         EXPECT_TRUE(child<QRadioButton>(w, "optPeak_0")->isChecked());
         EXPECT_EQ(cellText(points, 1, 2), typed("0.5").toStdString());

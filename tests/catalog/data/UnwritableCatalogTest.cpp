@@ -1,0 +1,199 @@
+// A catalog whose file was deleted or write-protected while it was open takes no change from any
+// writer of the catalog program: each says which file and why, and that nothing in it has been
+// changed, in one message; the file keeps every byte, and a deleted file does not come back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "catalog/data/CatalogRows.h"
+#include "catalog/data/MotorEntry.h"
+#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/basDriveWriters.h"
+#include "catalog/data/basMotorWriters.h"
+#include "catalog/data/basNameEntries.h"
+#include "common/basCatalogLists.h"
+#include "common/basResText.h"
+#include "platform/Db.h"
+#include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/TempProgramFolder.h"
+
+namespace unwritable_catalog_test {
+
+using catalog_testing::CatalogTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What became of the catalog file while the program had it open.
+enum class Loss { Deleted, WriteProtected };
+
+// One writer run on the catalog "Entry.UDB" with the manufacturer "Acme", the family "Line" and
+// the motor "K1" with one drive.
+struct Writer {
+    const char* name;
+    std::function<bool(const std::string& file)> write;
+};
+
+void PrintTo(Loss loss, std::ostream* os) {
+    *os << (loss == Loss::Deleted ? "deleted" : "write-protected");
+}
+
+const std::vector<std::string>& names() { return gaUserDbNames; }
+
+tDrive newDrive() {
+    tDrive drive;
+    drive.ID = -1;
+    drive.Name = "D2";
+    drive.SupplyVoltage = 400;
+    drive.TorqueUnitID = 55;
+    return drive;
+}
+
+const Writer kWriters[] = {
+    {"AddManufacturer",
+     [](const std::string& f) { return mbFctAddManufacturer(f, names(), gaUserDbs, "Zenith"); }},
+    {"AddFamily",
+     [](const std::string& f) {
+         return mbFctAddMotorFamily(f, names(), gaUserDbs, "Acme", "Second", 18);
+     }},
+    {"AddProductKey",
+     [](const std::string& f) {
+         return mbFctAddProductKey(f, names(), gaUserDbs, "Acme", "Line", "K2");
+     }},
+    {"RenameManufacturer",
+     [](const std::string& f) {
+         return mbFctRenameManufacturer(f, names(), gaUserDbs, "Acme", "Apex");
+     }},
+    {"ModifyFamily",
+     [](const std::string& f) {
+         return mbFctModifyMotorFamily(f, names(), gaUserDbs, "Acme", "Line", "Row", 18);
+     }},
+    {"RenameProductKey",
+     [](const std::string& f) {
+         return mbFctRenameProductKey(f, names(), gaUserDbs, "Acme", "Line", "K1", "K9");
+     }},
+    {"WriteMotorData",
+     [](const std::string& f) {
+         tMotorData motor;
+         motor.MaxSpeed = 50;
+         return mbFctWriteMotorData(f, names(), gaUserDbs, "Acme", "Line", "K1", motor);
+     }},
+    {"WriteAdditionalData",
+     [](const std::string& f) {
+         return mbFctWriteMotorAddData(f, names(), gaUserDbs, "Acme", "Line", "K1",
+                                       {{"Flange", "60", "mm", -1, -1}});
+     }},
+    {"WriteCurve",
+     [](const std::string& f) {
+         return mbFctWriteMotorPerformance(f, names(), gaUserDbs, "Acme", "Line", "K1",
+                                           {{0, 0, 230, false, 0, 11, 2, 55}}, false, 0);
+     }},
+    {"WriteDrives",
+     [](const std::string& f) {
+         int position = -1;
+         return mnFctWriteMotorDrives(f, names(), gaUserDbs, "Acme", "Line", "K1", {newDrive()}, {},
+                                      position);
+     }},
+    {"AddDrive",
+     [](const std::string& f) {
+         return mnFctAddDrive(f, names(), gaUserDbs, "Acme", "Line", "K1", newDrive()) > 0;
+     }},
+    {"WriteBusVoltage",
+     [](const std::string& f) {
+         return mbFctWriteBusVoltage(f, names(), gaUserDbs, "Acme", "Line", "K1", 400, 1);
+     }},
+    {"WriteWholeMotor",
+     [](const std::string& f) {
+         tMotorEdits edits;
+         edits.Names = {f, "Acme", "Line", "K1"};
+         edits.Standard.MaxSpeed = 50;
+         return mbFctWriteMotorEdits(edits);
+     }},
+    {"DeleteProductKey",
+     [](const std::string& f) {
+         // A deletion says nothing of its own success. It reopens the catalogs after it, which
+         // a deleted file leaves unopened: it comes last.
+         mSubDeleteCatalogItem("K1", 4, f, "Acme", "Line");
+         return false;
+     }},
+};
+
+class UnwritableCatalog : public CatalogTest, public ::testing::WithParamInterface<Loss> {
+  protected:
+    void SetUp() override {
+        file = createCatalog("Entry");
+        ASSERT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Acme"));
+        ASSERT_TRUE(mbFctAddMotorFamily(file, names(), gaUserDbs, "Acme", "Line", 18));
+        ASSERT_TRUE(mbFctAddProductKey(file, names(), gaUserDbs, "Acme", "Line", "K1"));
+        tDrive drive = newDrive();
+        drive.Name = "D1";
+        ASSERT_EQ(mnFctAddDrive(file, names(), gaUserDbs, "Acme", "Line", "K1", drive), 1);
+        ASSERT_TRUE(messages.shown().empty());
+    }
+
+    std::string file;
+};
+
+TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
+    const bool deleted = GetParam() == Loss::Deleted;
+    const std::string path = this->path(file);
+    const std::string before = testing_support::readTextFile(path);
+    if (deleted)
+        fs::remove(path);
+    else
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
+              deleted ? dao::WriteBlock::FileGone : dao::WriteBlock::WriteProtected);
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        messages.clear();
+        EXPECT_FALSE(writer.write(file));
+        // One message, without the engine's own words before it: the cause, the file and that
+        // nothing in it has been changed (a deleted catalog is then also reported unopened).
+        ASSERT_GE(messages.shown().size(), 1u);
+        const auto& shown = messages.shown()[0];
+        EXPECT_EQ(shown.textNumber, deleted ? 183 : 184);
+        EXPECT_EQ(shown.code, deleted ? 2021 : 2022);
+        EXPECT_EQ(shown.level, platform::kLevelWarning);
+        EXPECT_EQ(shown.additionalText, path + "\r\n\r\n" + msFctResText(181));
+        if (!deleted) {
+            EXPECT_EQ(messages.shown().size(), 1u);
+        }
+    }
+    if (deleted)
+        EXPECT_FALSE(fs::exists(path));
+    else
+        EXPECT_EQ(testing_support::readTextFile(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, UnwritableCatalog,
+                         ::testing::Values(Loss::Deleted, Loss::WriteProtected),
+                         [](const ::testing::TestParamInfo<Loss>& info) {
+                             return std::string(info.param == Loss::Deleted ? "Deleted"
+                                                                            : "WriteProtected");
+                         });
+
+// A catalog that takes changes again (its protection removed) is written as before, and the
+// failure of another cause keeps the writer's own words.
+TEST_F(CatalogTest, AnotherFailureKeepsTheWritersOwnMessage) {
+    const std::string file = createCatalog("Entry");
+    ASSERT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Acme"));
+    fs::permissions(path(file), fs::perms::owner_read);
+    EXPECT_FALSE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    fs::permissions(path(file), fs::perms::owner_read | fs::perms::owner_write);
+    messages.clear();
+    EXPECT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
+              dao::WriteBlock::None);
+    gaUserDbs[0]->execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON ManufacturerInfo BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    EXPECT_FALSE(mbFctAddManufacturer(file, names(), gaUserDbs, "Nadir"));
+    expectMessage(92, 1006);
+}
+
+}  // namespace
+
+}  // namespace unwritable_catalog_test
