@@ -82,9 +82,9 @@ class ChartGraph : public QWidget {
     // The graph drawn at that size on white, whatever size the window shows it at.
     QImage toImage(const QSize& size) const;
     // Writes that picture to the file; the format follows the file's extension (PNG, BMP, JPG).
-    bool saveImage(const QString& path, const QSize& size) const;
+    [[nodiscard]] bool saveImage(const QString& path, const QSize& size) const;
     // Writes a picture of a graph to the file as saveImage does.
-    static bool writeImage(const QImage& image, const QString& path);
+    [[nodiscard]] static bool writeImage(const QImage& image, const QString& path);
 
     // The axes as they stand after the last redraw, for checks of what a reader sees; a graph
     // out of sight is drawn first.
