@@ -467,7 +467,11 @@ void frmSelect::firstActivation() {
         showSearchResultView();
         mSubSetViewButtons(1);
     } else {
+        // The selected-motor view offers neither Select nor Auto Select: both act on a search,
+        // which Access Databases turns to.
         selectedView_ = true;
+        mSubSetBottomToolState(2);
+        mSubSetBottomToolState(3);
         mSubSetViewButtons(0);
         mSubUpdateMotorLabel(key);
         setCurrentListRow(1);

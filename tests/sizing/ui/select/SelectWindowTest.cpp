@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -612,6 +613,37 @@ TEST_F(SelectWindowTest, SelectedMotorViewWithoutAMotorTurnsToTheSearch) {
     EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
     EXPECT_TRUE(child<QAction>(*window, "vseAccessCatalog")->isChecked());
     EXPECT_FALSE(child<QAction>(*window, "vseSelectedMotor")->isEnabled());
+}
+
+// An axis that comes with its motor opens in the selected-motor view, where neither Select nor
+// Auto Select can act on a search: both are off until Access Databases turns to the search, so a
+// click on them can neither pass unanswered nor empty the axis motor.
+TEST_F(SelectWindowTest, SelectedMotorViewOffersSelectAndAutoSelectOnlyAfterAccessDatabases) {
+    frmSelect* window = selection(1);
+    const std::string axisMotor = msFctGetMotorProductKey(1);
+    ASSERT_FALSE(axisMotor.empty());
+    auto* bar = child<QToolBar>(*window, "ActiveBar1");
+    const auto press = [window, bar](const char* name) {
+        QWidget* button = bar->widgetForAction(child<QAction>(*window, name));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    EXPECT_TRUE(child<QAction>(*window, "vseSelectedMotor")->isChecked());
+    EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "vseAccessCatalog")->isEnabled());
+    testing_support::saveScreenshot(*window, "frmSelect-opened-with-axis-motor");
+    press("vseToolAutoSelect");
+    press("vseToolSelect");
+    EXPECT_EQ(msFctGetMotorProductKey(1), axisMotor);
+    EXPECT_EQ(child<QLabel>(*window, "lblMotor")->text().toStdString(), axisMotor);
+
+    press("vseAccessCatalog");
+    EXPECT_TRUE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    press("vseToolAutoSelect");
+    EXPECT_TRUE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    EXPECT_EQ(msFctGetMotorProductKey(1), axisMotor);  // the sample's motor is the optimum
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 // The two holding-brake boxes always agree and hand the choice to the profile window; the
