@@ -563,13 +563,11 @@ TEST_P(ReportPictures, AreDrawnThroughTheAxissProfileAndGraphsWindows) {
 
     ChartGraph torque;
     if (sCurve) {
-        std::vector<double> jerks;
-        mnFctGetSegmentJerks(1, jerks);
         std::vector<double> torques;
         std::vector<double> durations;
         int unit = 0;
         mSubGetTorqueGraphData(1, torques, durations, unit, true);
-        profile->mSubUpdateJerkLimitedTorqueGraph(torque, torques, durations, jerks, unit, false);
+        profile->mSubUpdateJerkLimitedTorqueGraph(torque, torques, durations, unit, false);
     } else {
         profile->mSubUpdateTorqueGraph(torque, false);
     }
