@@ -668,48 +668,54 @@ TEST_F(ReportWindowTest, APictureThatCannotBeWrittenLeavesItsPlaceEmptyAndTheBui
     QDir(torque).removeRecursively();
 }
 
-// Print builds the report anew: a build that fails (a folder in the way of the torque picture)
-// is not printed, and the user is told so; the file the print dialog named is never written.
-TEST_F(ReportWindowTest, PrintOfAReportThatCannotBeBuiltPrintsNothingAndSaysSo) {
+// Print builds the report anew and prints it on the printer the dialog names. A build that fails
+// (a folder in the way of the torque picture) is not printed, and a printer that refuses the
+// document (a PDF file in a folder that does not exist) does not pass as printed: either way the
+// user is told, nothing is written, and the view stays as Print found it.
+struct PrintFailure {
+    const char* name;
+    bool pictureBlocked;
+    const char* file;
+    int textNumber;
+    int code;
+};
+
+void PrintTo(const PrintFailure& c, std::ostream* os) { *os << c.name; }
+
+class PrintFailureTest : public ReportWindowTest,
+                         public ::testing::WithParamInterface<PrintFailure> {};
+
+TEST_P(PrintFailureTest, PrintsNothingAndSaysSo) {
+    const PrintFailure& c = GetParam();
     click("vseToolShow");
     ASSERT_TRUE(report->mbFctReportShown());
     const QString torque = QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture));
-    ASSERT_TRUE(QFile::remove(torque));
-    ASSERT_TRUE(QDir().mkpath(torque));
+    if (c.pictureBlocked) {
+        ASSERT_TRUE(QFile::remove(torque));
+        ASSERT_TRUE(QDir().mkpath(torque));
+    }
     const testing_support::TempFolder output;
-    const QString pdf = QString::fromStdString(output.file("printed.pdf"));
+    const QString pdf = QString::fromStdString(output.file(c.file));
     report->printer().setOutputFormat(QPrinter::PdfFormat);
     dialogs.queue([&pdf](QDialog& dialog) {
         child<QLineEdit>(dialog, "filename")->setText(pdf);
         dialog.accept();
     });
     click("vseToolPrint");
-    QDir(torque).removeRecursively();
+    if (c.pictureBlocked) QDir(torque).removeRecursively();
     EXPECT_FALSE(QFile::exists(pdf));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
-    EXPECT_EQ(messages.shown()[0].textNumber, 242);
-    EXPECT_EQ(messages.shown()[0].code, 2023);
-    // The view stays as Print found it.
+    EXPECT_EQ(messages.shown()[0].textNumber, c.textNumber);
+    EXPECT_EQ(messages.shown()[0].code, c.code);
     EXPECT_TRUE(preview().isVisibleTo(report));
 }
 
-// A report built whole but refused by the printer (a PDF file in a folder that does not exist)
-// is reported as not printed instead of passing silently.
-TEST_F(ReportWindowTest, PrintThatThePrinterRefusesSaysSo) {
-    const testing_support::TempFolder output;
-    const QString pdf = QString::fromStdString(output.file("missing/printed.pdf"));
-    report->printer().setOutputFormat(QPrinter::PdfFormat);
-    dialogs.queue([&pdf](QDialog& dialog) {
-        child<QLineEdit>(dialog, "filename")->setText(pdf);
-        dialog.accept();
-    });
-    click("vseToolPrint");
-    EXPECT_FALSE(QFile::exists(pdf));
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].textNumber, 277);
-    EXPECT_EQ(messages.shown()[0].code, 2024);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PrintFailureTest,
+    ::testing::Values(PrintFailure{"ReportNotBuilt", true, "printed.pdf", 242, 2023},
+                      PrintFailure{"PrinterRefuses", false, "missing/printed.pdf", 277, 2024}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The word-processor document of the sample's first axis: the report shown anew, then its text,
 // captions and pictures in the document, which the desktop opens.
