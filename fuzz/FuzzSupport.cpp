@@ -1,16 +1,17 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "common/basEnvironment.h"
 #include "common/basSystemDatabase.h"
+#include "platform/ScratchFolder.h"
 #include "platform/Seams.h"
 
 namespace fs = std::filesystem;
@@ -46,8 +47,15 @@ void runSql(const std::string& file, const std::string& sql) {
 }  // namespace
 
 void prepareProgramFolder() {
-    char name[] = "/tmp/quantello-fuzz-XXXXXX";
-    folder = std::string(mkdtemp(name)) + "/";
+    folder = platform::makeTempFolder("quantello-fuzz-");
+    // libFuzzer ends a run with _Exit after a finding or a timeout, past every exit handler, so
+    // a watcher removes the folder.
+    if (folder.empty() || !platform::removeWhenProcessEnds(folder)) {
+        std::error_code ec;
+        if (!folder.empty()) fs::remove_all(folder, ec);
+        std::fprintf(stderr, "no temporary folder that is removed at the end can be made\n");
+        std::exit(1);
+    }
     fs::copy(QUANTELLO_BIN_DIR, folder, fs::copy_options::recursive);
     gsAppPath = folder;
     gsSystemDatabase = folder + "Quantello.Mdb";

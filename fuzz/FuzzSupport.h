@@ -10,8 +10,8 @@
 
 namespace fuzzing {
 
-// Copies the built program folder into a fresh temporary folder, points the program at it and
-// silences messages. Call once, from LLVMFuzzerInitialize.
+// Copies the built program folder into a fresh folder under TMPDIR (removed when the run ends),
+// points the program at it and silences messages. Call once, from LLVMFuzzerInitialize.
 void prepareProgramFolder();
 
 // A file of the working program folder.

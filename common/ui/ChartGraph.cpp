@@ -5,6 +5,8 @@
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QImageWriter>
 #include <QLegend>
@@ -63,6 +65,14 @@ constexpr int kPixelsPerXLabel = 70;
 constexpr int kPixelsPerYLabel = 40;
 // What the titles, axis labels and legend take from the widget before the plot.
 constexpr int kFurniturePixels = 80;
+// The white border around the drawing. The chart's own 20 pixels leave a graph of the height a
+// tiled window gives it too little room for its tick labels and axis titles, which it then cuts
+// to "...".
+constexpr int kChartMarginPixels = 6;
+// The least room, in lines of the graph's font, in which both axis titles and two tick labels
+// along each axis are drawn whole.
+constexpr int kLeastWidthLines = 11;
+constexpr int kLeastHeightLines = 10;
 
 // The steps along the x and the y axis a graph of that size has room for.
 std::pair<int, int> stepsAt(const QSize& size) {
@@ -174,6 +184,11 @@ void ChartGraph::setXLabelSpacing(int nEvery) {
     redraw();
 }
 
+QSize ChartGraph::minimumSizeHint() const {
+    const int line = fontMetrics().height();
+    return {kLeastWidthLines * line, kLeastHeightLines * line};
+}
+
 void ChartGraph::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // Only the number of ticks follows the size; the view scales the rest by itself.
@@ -187,11 +202,9 @@ void ChartGraph::setThickLines(bool thick) {
 }
 
 void ChartGraph::setLegendVisible(bool visible) {
+    if (visible == legendVisible_) return;
     legendVisible_ = visible;
-    if (outOfSight())
-        pending_ = true;
-    else
-        chart_->legend()->setVisible(visible);
+    redraw();
 }
 
 void ChartGraph::setLegendBeside(bool beside) {
@@ -250,7 +263,12 @@ void ChartGraph::showEvent(QShowEvent* event) {
 // removes the drawing of a deleted line only later, and a picture taken before would show it.
 void ChartGraph::fill(QChart& chart, const QSize& size) const {
     chart.setTitle(title_);
-    chart.legend()->setVisible(legendVisible_);
+    chart.setMargins(
+        QMargins(kChartMarginPixels, kChartMarginPixels, kChartMarginPixels, kChartMarginPixels));
+    // A legend without an entry would only take room from the plot and its labels.
+    const bool anyLegend = std::any_of(sets_.begin(), sets_.end(),
+                                       [](const GraphSet& set) { return !set.legend.isEmpty(); });
+    chart.legend()->setVisible(legendVisible_ && anyLegend);
     chart.legend()->setAlignment(legendBeside_ ? Qt::AlignRight : Qt::AlignBottom);
 
     QCategoryAxis* xAxis = nullptr;
@@ -337,6 +355,17 @@ std::vector<GraphTick> ChartGraph::shownXTicks() const {
 std::vector<GraphTick> ChartGraph::shownYTicks() const {
     drawPending();
     return ticksOf(shownAxis(*chart_, Qt::Vertical));
+}
+
+std::vector<QString> ChartGraph::drawnTexts() const {
+    drawPending();
+    std::vector<QString> texts;
+    for (const QGraphicsItem* item : chartView->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty())
+            texts.push_back(text->toPlainText());
+    }
+    return texts;
 }
 
 QImage ChartGraph::toImage(const QSize& size) const {

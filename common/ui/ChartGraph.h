@@ -62,6 +62,7 @@ class ChartGraph : public QWidget {
     // to about ten labels. 1 or less leaves the spacing to the room the graph has.
     void setXLabelSpacing(int nEvery);
     void setThickLines(bool thick);
+    // Shows the legend when some set has a legend text.
     void setLegendVisible(bool visible);
     // The legend one entry per line beside the graph, for long legend texts; else in one row
     // below it.
@@ -82,9 +83,9 @@ class ChartGraph : public QWidget {
     // The graph drawn at that size on white, whatever size the window shows it at.
     QImage toImage(const QSize& size) const;
     // Writes that picture to the file; the format follows the file's extension (PNG, BMP, JPG).
-    bool saveImage(const QString& path, const QSize& size) const;
+    [[nodiscard]] bool saveImage(const QString& path, const QSize& size) const;
     // Writes a picture of a graph to the file as saveImage does.
-    static bool writeImage(const QImage& image, const QString& path);
+    [[nodiscard]] static bool writeImage(const QImage& image, const QString& path);
 
     // The axes as they stand after the last redraw, for checks of what a reader sees; a graph
     // out of sight is drawn first.
@@ -93,6 +94,12 @@ class ChartGraph : public QWidget {
     // The labelled ticks of the axes, from the lowest, as drawn.
     std::vector<GraphTick> shownXTicks() const;
     std::vector<GraphTick> shownYTicks() const;
+    // The titles and tick labels as the window draws them now; a text without room for it is
+    // drawn cut short, ending in "...".
+    std::vector<QString> drawnTexts() const;
+    // Room for the axis titles and the tick labels whole: smaller, the chart would cut them to
+    // "...".
+    QSize minimumSizeHint() const override;
 
   signals:
     // The right mouse button over the graph, at that global position: windows open their

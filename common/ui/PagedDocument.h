@@ -143,11 +143,11 @@ class PagedDocument {
 
 // Draws the pages from..to (from 1; 0 for both: every page) onto the printer, each page scaled
 // to fit the printer's paper; False when the printer cannot be painted on or has no page.
-bool printDocument(const PagedDocument& document, QPrinter& printer, int fromPage = 0,
-                   int toPage = 0);
+[[nodiscard]] bool printDocument(const PagedDocument& document, QPrinter& printer, int fromPage = 0,
+                                 int toPage = 0);
 
 // Writes every page into a PDF file of the document's page size; False when it cannot.
-bool writeDocumentPdf(const PagedDocument& document, const QString& path);
+[[nodiscard]] bool writeDocumentPdf(const PagedDocument& document, const QString& path);
 
 // Asks through the print dialog where and what to print (printer, PDF file, pages) and prints
 // when the user confirms; False when the dialog was cancelled or printing failed.

@@ -9,7 +9,6 @@
 #include "sizing/engine/AxisSizing.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basGraphData.h"
-#include "sizing/engine/basJerkLimitation.h"
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basVelocityProfile.h"
@@ -35,6 +34,20 @@ void settleRange(ProfileGraphData& graph) {
 void include(ProfileGraphData& graph, double value) {
     graph.largest = std::max(graph.largest, value);
     graph.smallest = std::min(graph.smallest, value);
+}
+
+// Piece i (0 to count - 1) holds value i (0 beyond the values) flat for its duration; pieces
+// meet in a vertical step. Gives the time the last piece ends at.
+double addFlatPieces(ProfileGraphData& graph, const std::vector<double>& values,
+                     const std::vector<double>& durations, std::size_t count) {
+    double x = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double value = at(values, i);
+        graph.points.push_back({x, value});
+        x += at(durations, i);
+        graph.points.push_back({x, value});
+    }
+    return x;
 }
 
 // Divides every five-value group's entries by their unit factors (0 factors leave the value).
@@ -88,20 +101,14 @@ ProfileGraphData stepTorqueGraphData(const std::vector<double>& aTorques,
         graph.totalTime += at(aDurations, i);
     }
     settleRange(graph);
-    double x = 0;
-    for (int i = 0; i < nSegments; ++i) {
-        const double value = at(aTorques, static_cast<std::size_t>(i));
-        graph.points.push_back({x, value});
-        x += at(aDurations, static_cast<std::size_t>(i));
-        graph.points.push_back({x, value});
-    }
+    const double x = addFlatPieces(graph, aTorques, aDurations,
+                                   static_cast<std::size_t>(std::max(nSegments, 0)));
     if (x == 0 && !graph.points.empty()) graph.points.back().x = 1;
     return graph;
 }
 
 ProfileGraphData jerkLimitedTorqueGraphData(const std::vector<double>& pTorque,
                                             const std::vector<double>& pDuration,
-                                            const std::vector<double>& dJerkData,
                                             const std::string& sValueUnit,
                                             const std::string& sTimeUnit) {
     ProfileGraphData graph;
@@ -113,17 +120,10 @@ ProfileGraphData jerkLimitedTorqueGraphData(const std::vector<double>& pTorque,
         graph.totalTime += at(pDuration, k);
     }
     settleRange(graph);
-    if (!graph.hasRange) return graph;
-    graph.points.push_back({0, pTorque.front()});
-    double x = 0;
-    for (std::size_t k = 0; k < pTorque.size(); ++k) {
-        const double duration = at(pDuration, k);
-        if (mnFctGetJerkAtGraphPoint(static_cast<int>(k), dJerkData) == 0) {
-            graph.points.push_back({x, pTorque[k]});
-        }
-        graph.points.push_back({x + duration, pTorque[k]});
-        x += duration;
-    }
+    // Each piece runs at one acceleration, so the engine gives it one torque: drawn as it is,
+    // the ramps step in fine pieces, a ramp's constant middle and a dwell stay flat, and no
+    // line reaches a value no piece holds.
+    if (graph.hasRange) addFlatPieces(graph, pTorque, pDuration, pTorque.size());
     return graph;
 }
 
@@ -191,12 +191,10 @@ ProfileGraphData axisStepTorqueGraphData(int nAxisID, bool bWithMotorInertia) {
 }
 
 ProfileGraphData axisJerkLimitedTorqueGraphData(int nAxisID, bool bWithMotorInertia) {
-    std::vector<double> jerks;
-    mnFctGetSegmentJerks(nAxisID, jerks);
     std::vector<double> torques;
     std::vector<double> durations;
     int unit = -1;
     mSubGetTorqueGraphData(nAxisID, torques, durations, unit, bWithMotorInertia);
-    return jerkLimitedTorqueGraphData(torques, durations, jerks, msFctGetUnitText(unit),
+    return jerkLimitedTorqueGraphData(torques, durations, msFctGetUnitText(unit),
                                       profileTimeUnitText(nAxisID));
 }

@@ -44,11 +44,11 @@ ProfileGraphData stepTorqueGraphData(const std::vector<double>& aTorques,
                                      const std::vector<double>& aDurations, int nSegments,
                                      const std::string& sValueUnit, const std::string& sTimeUnit);
 
-// A torque graph along the S-curve: pieces of segments that accelerate or decelerate join point
-// to point; a piece at constant velocity steps to its level at its start and stays flat.
+// A torque graph along the S-curve: each piece of the expanded profile holds its torque flat for
+// its duration, as the engine computes it, and steps to the next piece's torque; points only
+// with a range.
 ProfileGraphData jerkLimitedTorqueGraphData(const std::vector<double>& pTorque,
                                             const std::vector<double>& pDuration,
-                                            const std::vector<double>& dJerkData,
                                             const std::string& sValueUnit,
                                             const std::string& sTimeUnit);
 

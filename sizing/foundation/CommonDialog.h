@@ -27,6 +27,9 @@ struct CommonDialog {
     std::string Filter;      // description and pattern pairs separated by "|"
     std::string InitDir;     // folder the dialog starts in
     std::string DialogTitle;
+    // A chosen path the caller refuses (none when empty): the dialog closes on it without asking
+    // to replace a file of that name, and the caller says why it is refused.
+    std::function<bool(const std::string& path)> Refuses;
 };
 
 // Shows the dialog for the action; true when the user chose a file.

@@ -56,6 +56,9 @@ std::string askDocumentName(const std::string& templatePath) {
         dialog.Filter = msFctResText(243);
         dialog.InitDir = gsLastDocPath;
         dialog.DialogTitle = msFctResText(244);
+        dialog.Refuses = [&templatePath](const std::string& chosen) {
+            return isTemplate(chosen, templatePath);
+        };
         mbFctShowFileDialog(dialog, kDialogActionSaveAs);
         if (dialog.FileName == proposed || dialog.FileName.empty()) return "";
         if (!isTemplate(dialog.FileName, templatePath)) return dialog.FileName;

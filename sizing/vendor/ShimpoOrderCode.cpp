@@ -141,7 +141,7 @@ std::array<OrderCodeMenu, kOrderCodePositions> initialMenus() {
         {"MnuBushing", "cboBushing", "Bushing", "BUSHING", bushingTools()},
         {"MnuModifications",
          "cboModifications",
-         "Moifications",
+         "Modifications",
          "MODIFICATIONS",
          {tool("MnuModification0", "000 - Standard", true),
           tool("MnuModification1", "1 - IVR - w/metric output flange"),

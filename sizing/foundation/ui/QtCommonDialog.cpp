@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 
+#include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
 
 namespace {
@@ -17,6 +19,46 @@ QStringList spellings(const QString& pattern) {
     forms.removeDuplicates();
     return forms;
 }
+
+// The file dialog that asks before it replaces a file through the program's message seam, and
+// only for a name its caller accepts: a reserved name is refused before anyone is asked whether
+// to replace it.
+class FileDialog : public QFileDialog {
+  public:
+    FileDialog(const CommonDialog& dialog, int action)
+        : QFileDialog(QApplication::activeWindow(), QString::fromStdString(dialog.DialogTitle),
+                      QString::fromStdString(dialog.InitDir)),
+          refuses_(dialog.Refuses),
+          confirmReplace_(action == kDialogActionSaveAs &&
+                          (dialog.Flags & kDialogOverwritePrompt)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (confirmReplace_ && !files.isEmpty()) {
+            const QFileInfo file(files.first());
+            const bool refused = refuses_ && refuses_(files.first().toStdString());
+            if (!refused && file.isFile() && !replaceConfirmed(file)) return;
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    bool replaceConfirmed(const QFileInfo& file) {
+        platform::MessageRequest question;
+        question.level = platform::kLevelWarning;
+        question.buttons = platform::kButtonsYesNo;
+        question.defaultButton = 1;
+        question.title = windowTitle().toStdString();
+        question.text =
+            file.fileName().toStdString() + " already exists.\nDo you want to replace it?";
+        return platform::presentMessage(question) == platform::kAnswerYes;
+    }
+
+    std::function<bool(const std::string&)> refuses_;
+    bool confirmReplace_;
+};
 
 }  // namespace
 
@@ -36,16 +78,13 @@ QStringList nameFilters(const std::string& filter) {
 }
 
 bool mbFctRunQtFileDialog(CommonDialog& dialog, int action) {
-    QFileDialog window(QApplication::activeWindow(), QString::fromStdString(dialog.DialogTitle),
-                       QString::fromStdString(dialog.InitDir));
+    FileDialog window(dialog, action);
     window.setObjectName("CMDialog");
     window.setOption(QFileDialog::DontUseNativeDialog);
     window.setAcceptMode(action == kDialogActionSaveAs ? QFileDialog::AcceptSave
                                                        : QFileDialog::AcceptOpen);
     window.setFileMode(action == kDialogActionSaveAs ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
-    if (!(dialog.Flags & kDialogOverwritePrompt))
-        window.setOption(QFileDialog::DontConfirmOverwrite);
     window.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
     const QStringList filters = nameFilters(dialog.Filter);
     if (!filters.isEmpty()) window.setNameFilters(filters);

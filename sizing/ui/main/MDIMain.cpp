@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPolygon>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -43,6 +45,7 @@
 #include "sizing/engine/basAxisCopies.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/CommonDialog.h"
+#include "sizing/foundation/SessionEnd.h"
 #include "sizing/foundation/basCatalogRegistrations.h"
 #include "sizing/foundation/basVBHTML.h"
 #include "sizing/foundation/ui/PrinterSetup.h"
@@ -59,6 +62,18 @@
 #include "sizing/ui/select/frmSelect.h"
 
 namespace {
+
+// The desktop's session manager as the session end sees it.
+class DesktopSessionEnd : public SessionEndRequest {
+  public:
+    explicit DesktopSessionEnd(QSessionManager& manager) : manager_(manager) {}
+    bool allowsInteraction() override { return manager_.allowsInteraction(); }
+    void release() override { manager_.release(); }
+    void cancel() override { manager_.cancel(); }
+
+  private:
+    QSessionManager& manager_;
+};
 
 constexpr int kStartupWait = 5000;
 constexpr int kRecentSeparator = 11;
@@ -302,6 +317,10 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         return window;
     });
     previousDesignLinks_ = setDesignWindowLinks(mainDesignWindowLinks());
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        DesktopSessionEnd request(manager);
+        mSubEndSession(request);
+    });
     clear();
     addNode(msFctResText(203), 0);
     mSubSetCaptions();
@@ -728,6 +747,20 @@ void MDIMain::exitProgram() {
     mSubClearApplication();
     exiting_ = true;
     close();
+}
+
+void MDIMain::mSubEndSession(SessionEndRequest& request) {
+    SessionEndSteps steps;
+    steps.busy = [this] { return busy_ || refusedWhileSearching(); };
+    steps.modified = [] { return mnFctAxesModified() != 0; };
+    steps.askToSave = [this](bool bCancelButton) { return mnFctUpdateDataToFile(bCancelButton); };
+    steps.clearApplication = [this] { mSubClearApplication(); };
+    // Already asked and cleared, the window closes as after File Exit.
+    steps.closeWindow = [this] {
+        exiting_ = true;
+        close();
+    };
+    mbFctEndSession(request, steps);
 }
 
 int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {

@@ -16,6 +16,7 @@
 #include "sizing/ui/design/DesignParameterPanel.h"
 
 class QAction;
+class SessionEndRequest;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -47,6 +48,9 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void mSubOpenApplicationFile(std::string sFile);
     // Forgets the application: no file, no axes, no axis windows.
     void mSubClearApplication();
+    // The desktop session ends: a changed application is offered for saving with Yes and No,
+    // then cleared, and the window closes (mbFctEndSession).
+    void mSubEndSession(SessionEndRequest& request);
     // Creates the window set of the next free slot and returns the slot.
     int mnFctOpenAxis();
     // Creates one window set per axis of the model.

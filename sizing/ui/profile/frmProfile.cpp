@@ -599,11 +599,10 @@ void frmProfile::mSubUpdateTorqueGraph(ChartGraph& ctlGraph, bool bDrawIt) {
 
 void frmProfile::mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph,
                                                   const std::vector<double>& pTorque,
-                                                  const std::vector<double>& pDuration,
-                                                  const std::vector<double>& dJerkData, int nUnitID,
+                                                  const std::vector<double>& pDuration, int nUnitID,
                                                   bool bDrawIt) {
     showGraph(ctlGraph,
-              jerkLimitedTorqueGraphData(pTorque, pDuration, dJerkData, msFctGetUnitText(nUnitID),
+              jerkLimitedTorqueGraphData(pTorque, pDuration, msFctGetUnitText(nUnitID),
                                          profileTimeUnitText(axis())),
               bDrawIt);
 }

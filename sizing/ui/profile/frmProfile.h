@@ -52,8 +52,7 @@ class frmProfile : public AxisWindow {
     void mSubUpdateAxisTorqueGraph(ChartGraph& ctlGraph, bool bJerkLimitation);
     // Fills a graph with an S-curve torque profile.
     void mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph, const std::vector<double>& pTorque,
-                                          const std::vector<double>& pDuration,
-                                          const std::vector<double>& dJerkData, int nUnitID,
+                                          const std::vector<double>& pDuration, int nUnitID,
                                           bool bDrawIt);
 
     // Brings the motion-mode options and tools in line with the axis's load-side mechanism.

@@ -56,8 +56,9 @@ using ReportGraphPictures = std::array<QImage, kReportGraphPictures>;
 // its picture; then a new page with the torque/speed picture. The pictures are read back from
 // their files and placed at the header picture's left edge. False when a picture file cannot be
 // read back; its place on the page stays empty.
-bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft);
+[[nodiscard]] bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer,
+                                        double nPictureLeft);
 // The same with the pictures as they were just written to their files, which the build need
 // not read back; an empty picture leaves its place empty and makes the result False.
-bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft,
-                          const ReportGraphPictures& pictures);
+[[nodiscard]] bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer,
+                                        double nPictureLeft, const ReportGraphPictures& pictures);

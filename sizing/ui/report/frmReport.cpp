@@ -56,6 +56,10 @@ constexpr int kPageLabelText = 309;
 constexpr int kNoPrinterText = 418;
 constexpr int kNoPrinterOnShow = 2018;
 constexpr int kNoPrinterOnPrint = 2019;
+constexpr int kReportNotBuiltText = 242;
+constexpr int kReportNotBuiltCode = 2023;
+constexpr int kReportNotPrintedText = 277;
+constexpr int kReportNotPrintedCode = 2024;
 constexpr int kOptionsReportTab = 2;
 constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
@@ -420,11 +424,17 @@ void frmReport::mSubPrintReport() {
     platform::setMousePointer(platform::kPointerHourglass);
     platform::doEvents();
     PagedDocument printed;
-    buildReport(printed);
+    // A report with a picture missing is not put on paper as if it were whole.
+    const bool built = buildReport(printed);
     const bool range = target.printRange() == QPrinter::PageRange;
-    printDocument(printed, target, range ? target.fromPage() : 0, range ? target.toPage() : 0);
+    const bool done = built && printDocument(printed, target, range ? target.fromPage() : 0,
+                                             range ? target.toPage() : 0);
     platform::doEvents();
     platform::setMousePointer(platform::kPointerDefault);
+    if (!done)
+        showMessage({.level = platform::kLevelWarning,
+                     .textNumber = built ? kReportNotPrintedText : kReportNotBuiltText,
+                     .code = built ? kReportNotPrintedCode : kReportNotBuiltCode});
 }
 
 void frmReport::mSubNavigatePreview(int nAction) {

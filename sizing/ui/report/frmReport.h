@@ -64,11 +64,11 @@ class frmReport : public AxisWindow {
     // Builds the whole report of the axis into the document: the header picture, the text and
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
     // False when a graph picture could not be written.
-    bool buildReport(PagedDocument& document);
+    [[nodiscard]] bool buildReport(PagedDocument& document);
     // Shows the report anew for the word-processor document and hands over what the build
     // left: the plain-text copy, the captions and the picture files. False when no report was
     // built (no printer, a failed axis check or a picture that could not be written).
-    bool mbFctRebuildForDocument(ReportDocumentContent& content);
+    [[nodiscard]] bool mbFctRebuildForDocument(ReportDocumentContent& content);
     void showCheckText(const std::string& sCheckText);
     void mSubNavigatePreview(int nAction);
     void mSubSetPageLabel(bool bHide);

@@ -467,7 +467,11 @@ void frmSelect::firstActivation() {
         showSearchResultView();
         mSubSetViewButtons(1);
     } else {
+        // The selected-motor view offers neither Select nor Auto Select: both act on a search,
+        // which Access Databases turns to.
         selectedView_ = true;
+        mSubSetBottomToolState(2);
+        mSubSetBottomToolState(3);
         mSubSetViewButtons(0);
         mSubUpdateMotorLabel(key);
         setCurrentListRow(1);
@@ -492,7 +496,6 @@ void frmSelect::firstActivation() {
 void frmSelect::laterActivation() {
     const int axis = slot();
     mSubUpdateReqOverviewTable();
-    mSubUpdateMotorLabel(msFctGetMotorProductKey(axis));
     if (mbFctAxisHasBrakeElement(axis)) {
         for (QCheckBox* box : chkBrake) box->setEnabled(false);
         mSubSetBrakeAppliedAtZeroSpeed(axis, true);
@@ -565,7 +568,7 @@ void frmSelect::mSubUpdateAccessMethodsScreen(bool bUpdateMotorTypes) {
 }
 
 void frmSelect::mSubUpdateMotorLabel(const std::string& sMotorLabel) {
-    lblMotor->setText(QString::fromStdString(sMotorLabel));
+    if (selectedView_) lblMotor->setText(QString::fromStdString(sMotorLabel));
 }
 
 void frmSelect::refreshRequirementOverview() { mSubUpdateReqOverviewTable(); }
@@ -593,20 +596,21 @@ void frmSelect::mSubUpdateReqOverviewTable() {
     if (!selectedView_ && dataRow) {
         const int k = mnFctRecordAtPosition(foundMotors_, sortView_, row - 1);
         if (k >= 0) {
-            writeOverview(requirementOverview(axis, &foundMotors_[static_cast<std::size_t>(k)],
-                                              brakeWanted(), n < 1));
+            const tFoundMotor& found = foundMotors_[static_cast<std::size_t>(k)];
+            writeOverview(requirementOverview(axis, &found, brakeWanted(), n < 1),
+                          found.ProductKey);
             emit redrawn();
             return;
         }
     }
     if (selectedView_ && !mbFctNoMotorDefined(axis) && row == 1 && !firstActivation_) {
         const MotorComparison c = judgeAxisMotor(axis);
-        writeOverview(selectedMotorOverview(axis, c, brakeWanted()));
+        writeOverview(selectedMotorOverview(axis, c, brakeWanted()), msFctGetMotorProductKey(axis));
         writeCompareRow(c);
         emit redrawn();
         return;
     }
-    writeOverview(requirementOverview(axis, nullptr, brakeWanted(), n < 1));
+    writeOverview(requirementOverview(axis, nullptr, brakeWanted(), n < 1), "");
     if (selectedView_ && mbFctNoMotorDefined(axis) && row == 1) {
         showSearchResultView();
         mSubInitMotorList();
@@ -619,7 +623,8 @@ void frmSelect::mSubUpdateReqOverviewTable() {
     emit redrawn();
 }
 
-void frmSelect::writeOverview(const RequirementOverview& o) {
+void frmSelect::writeOverview(const RequirementOverview& o, const std::string& motorName) {
+    lblMotor->setText(QString::fromStdString(motorName));
     for (std::size_t i = 0; i < 12; ++i) lblData[i]->setText(QString::fromStdString(o.texts[i]));
     setTextColour(lblData[6], limitColour(o.speedColour));
     setTextColour(lblData[7], limitColour(o.ratedTorqueColour));

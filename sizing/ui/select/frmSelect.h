@@ -43,7 +43,9 @@ class frmSelect : public AxisWindow {
     void mSubUpdateAccessMethods(int nCallingAxis);
     // Loads the registered defaults (manufacturers only unless asked) and refills the grids.
     void mSubUpdateAccessMethodsScreen(bool bUpdateMotorTypes);
-    // Shows the product key of the axis motor above the overview.
+    // Shows the product key of the axis motor above the overview while the overview shows the
+    // axis motor (the selected-motor view); over search results the label names the found motor
+    // the overview shows.
     void mSubUpdateMotorLabel(const std::string& sMotorLabel);
     // Rewrites the requirement overview in the units of the current unit system.
     void mSubUpdateReqOverviewTable();
@@ -112,7 +114,9 @@ class frmSelect : public AxisWindow {
     void setHighlightColour(const QColor& colour);
 
     // Overview.
-    void writeOverview(const RequirementOverview& overview);
+    // Writes the overview's cells and names the motor whose figures they are above them (empty
+    // when they show no motor).
+    void writeOverview(const RequirementOverview& overview, const std::string& motorName);
     void writeCompareRow(const MotorComparison& comparison);
     // Judges the axis motor as the selected-motor view shows it; warns when its catalog could
     // not be read, so that an unjudged motor is not taken for one that failed.

@@ -8,6 +8,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -111,6 +112,42 @@ TEST(ChartGraph, AFlatLineGetsRoomAroundIt) {
     EXPECT_LT(graph.shownYRange().minimum, 7.0);
     EXPECT_GT(graph.shownYRange().maximum, 7.0);
 }
+
+// A time graph as small as its widget lets it be, in the window that shows it: every tick label
+// and both axis titles are drawn whole, none cut to "...".
+class SmallTimeGraph : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(SmallTimeGraph, DrawsItsTickLabelsAndTitlesWhole) {
+    QWidget window;
+    auto* graph = new ChartGraph(&window);
+    graph->setAxisTitles("s", "lb\u00b7in");
+    graph->setSets({{"",
+                     graphPaletteColour(2),
+                     {{0, 0}, {0.05, 11}, {0.1, 0}, {0.6, 3.6}, {0.65, -10}, {0.7, 0}, {1.1, 0}}}});
+    const QSize size = GetParam().expandedTo(graph->minimumSizeHint());
+    graph->resize(size);
+    window.resize(size);
+    window.show();
+    QCoreApplication::processEvents();
+    const std::vector<QString> texts = graph->drawnTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "s"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "lb\u00b7in"), texts.end());
+    std::size_t labels = 0;
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.endsWith("...")) << text.toStdString();
+        labels += text.front().isDigit() || text.front() == '-' ? 1 : 0;
+    }
+    // The labels of both axes: at least two ticks each.
+    EXPECT_GE(labels, 4u);
+}
+
+// The least the widget allows, wide and low, narrow and high.
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallTimeGraph,
+                         ::testing::Values(QSize(1, 1), QSize(700, 1), QSize(1, 300)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 // Steps between the ticks, each of the form 1, 2, 2.5 or 5 times a power of ten.
 void expectRoundEvenTicks(const std::vector<GraphTick>& ticks, double step) {

@@ -14,6 +14,7 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basTorqueRequirements.h"
+#include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
@@ -108,36 +109,38 @@ TEST(StepTorqueGraphData, WithoutDurationsTheLastPointStandsAtOne) {
     expectPoints(graph, {{0, 2}, {0, 2}, {0, 3}, {1, 3}});
 }
 
-TEST(JerkLimitedTorqueGraphData, AConstantVelocityStartRepeatsPointOne) {
-    // Two segments at constant velocity (no jerk share): a step to each level, then flat.
-    const ProfileGraphData graph =
-        jerkLimitedTorqueGraphData({0.5, 0.25}, {1, 1}, {0, 0, 0}, "N m", "s");
-    expectPoints(graph, {{0, 0.5}, {0, 0.5}, {1, 0.5}, {1, 0.25}, {2, 0.25}});
+TEST(JerkLimitedTorqueGraphData, EachPieceHoldsItsTorqueFlatAndStepsToTheNext) {
+    // Two pieces of 1 s: flat at each torque, a vertical step between them.
+    const ProfileGraphData graph = jerkLimitedTorqueGraphData({0.5, 0.25}, {1, 1}, "N m", "s");
+    expectPoints(graph, {{0, 0.5}, {1, 0.5}, {1, 0.25}, {2, 0.25}});
 }
 
-TEST(JerkLimitedTorqueGraphData, RampPiecesJoinPointToPoint) {
-    // A segment with a 100 % share expands into 100 records of 0.01 s, a constant segment into
-    // one record of 1 s: 1 start point, 100 ramp points, then a step and a flat end.
+TEST(JerkLimitedTorqueGraphData, RampPiecesStepPieceByPiece) {
+    // A ramp of 100 pieces of 0.01 s rising by 0.01 each, then a piece of 1 s at -0.5: two
+    // points a piece, each piece flat at its own torque.
     std::vector<double> torque;
     std::vector<double> duration(101, 0.01);
     for (int k = 0; k < 100; ++k) torque.push_back(0.01 * k);
     torque.push_back(-0.5);
     duration[100] = 1;
-    const ProfileGraphData graph =
-        jerkLimitedTorqueGraphData(torque, duration, {100, 0, 0}, "N m", "s");
-    ASSERT_EQ(graph.points.size(), 103u);
-    EXPECT_NEAR(graph.points[1].x, 0.01, 1e-12);
-    EXPECT_NEAR(graph.points[100].x, 1.0, 1e-12);
-    EXPECT_NEAR(graph.points[100].y, 0.99, 1e-12);
-    EXPECT_NEAR(graph.points[101].x, 1.0, 1e-12);
-    EXPECT_EQ(graph.points[101].y, -0.5);
-    EXPECT_NEAR(graph.points[102].x, 2.0, 1e-12);
+    const ProfileGraphData graph = jerkLimitedTorqueGraphData(torque, duration, "N m", "s");
+    ASSERT_EQ(graph.points.size(), 202u);
+    EXPECT_NEAR(graph.points[2].x, 0.01, 1e-12);
+    EXPECT_NEAR(graph.points[2].y, 0.01, 1e-12);
+    EXPECT_NEAR(graph.points[3].x, 0.02, 1e-12);
+    EXPECT_NEAR(graph.points[3].y, 0.01, 1e-12);
+    EXPECT_NEAR(graph.points[199].x, 1.0, 1e-12);
+    EXPECT_NEAR(graph.points[199].y, 0.99, 1e-12);
+    EXPECT_NEAR(graph.points[200].x, 1.0, 1e-12);
+    EXPECT_EQ(graph.points[200].y, -0.5);
+    EXPECT_NEAR(graph.points[201].x, 2.0, 1e-12);
+    EXPECT_EQ(graph.points[201].y, -0.5);
     EXPECT_EQ(graph.smallest, -0.5);
     EXPECT_NEAR(graph.largest, 0.99, 1e-6);  // compared in single precision
 }
 
 TEST(JerkLimitedTorqueGraphData, AllZeroTorqueGivesNoPoints) {
-    EXPECT_TRUE(jerkLimitedTorqueGraphData({0, 0}, {1, 1}, {0, 0, 0}, "", "").points.empty());
+    EXPECT_TRUE(jerkLimitedTorqueGraphData({0, 0}, {1, 1}, "", "").points.empty());
 }
 
 class AxisProfileGraphs : public engine_testing::ShippedAxisTest {};
@@ -278,6 +281,85 @@ TEST_F(AxisProfileGraphs, JerkShareChangesTheTorquePeakAsTheEngineComputesIt) {
     EXPECT_NEAR(peaks[0], kRampTorque, 1e-6);
     EXPECT_NEAR(peaks[1] / peaks[0], 4.0 / 3.0, 1e-6);
     EXPECT_NEAR(peaks[2] / peaks[0], 1.98, 1e-6);
+}
+
+// The S-curve torque graph shows every piece of the expanded profile as the engine computes it:
+// flat at its torque for its time, meeting the next in a vertical step, so the graph never shows
+// a torque that no piece holds at that time. The pieces and their torques come from the engine.
+void expectEveryPieceFlatAtItsTorque(int axis, const ProfileGraphData& graph) {
+    std::vector<double> torques;
+    std::vector<double> durations;
+    int unit = -1;
+    mSubGetTorqueGraphData(axis, torques, durations, unit, true);
+    ASSERT_FALSE(torques.empty());
+    ASSERT_EQ(graph.points.size(), 2 * torques.size());
+    double x = 0;
+    for (std::size_t k = 0; k < torques.size(); ++k) {
+        const GraphPoint& start = graph.points[2 * k];
+        const GraphPoint& end = graph.points[2 * k + 1];
+        EXPECT_NEAR(start.x, x, 1e-12) << "piece " << k;
+        x += durations[k];
+        EXPECT_NEAR(end.x, x, 1e-12) << "piece " << k;
+        EXPECT_EQ(start.y, torques[k]) << "piece " << k;
+        EXPECT_EQ(end.y, torques[k]) << "piece " << k;
+    }
+}
+
+class SCurveTorqueGraph : public engine_testing::ShippedAxisTest {};
+
+// The reference leadscrew axis (a motor of 0.5 kg cm²) with a 50 % S-curve: ramps of 0.2 s to
+// 250 rev/s, a run of 0.6 s, a dwell of 0.5 s.
+TEST_F(SCurveTorqueGraph, RampMiddleAndDwellAreFlatAndNoSpikeFollowsTheDeceleration) {
+    constexpr int axis = 3;
+    leadscrew_axis::build(axis);
+    leadscrew_axis::addMotor(axis, 0.5);
+    mSubStoreJerkLimitation(axis, 50, true);
+    mSubCalculateAxis(axis);
+    const ProfileGraphData graph = axisJerkLimitedTorqueGraphData(axis, true);
+    expectEveryPieceFlatAtItsTorque(axis, graph);
+
+    namespace hand = leadscrew_axis::hand;
+    // A 50 % share ramps the acceleration up in the first 0.05 s and down in the last 0.05 s of
+    // each ramp (50 pieces each); the middle 0.1 s runs at the peak 2 a / (2 - 0.5) = 1666.67
+    // rev/s². With the motor's 5e-5 kg m² the motor sees 5.3929988e-5 kg m²: 2 pi J alpha =
+    // 0.5647459 N m, plus the friction 0.0082146 N m: 0.5729605 N m, flat from 0.05 to 0.15 s.
+    const double peak = 2 * hand::kMotorAcceleration / 1.5;
+    const double middle = 2 * hand::kPi * (hand::kAtMotor + 0.5e-4) * peak + hand::kFrictionAtMotor;
+    const GraphPoint& middleStart = graph.points[2 * 50];
+    const GraphPoint& middleEnd = graph.points[2 * 50 + 1];
+    EXPECT_NEAR(middleStart.x, 0.05, 1e-9);
+    EXPECT_NEAR(middleEnd.x, 0.15, 1e-9);
+    EXPECT_NEAR(middleStart.y, middle, 1e-6);
+    EXPECT_EQ(middleEnd.y, middleStart.y);
+    EXPECT_NEAR(graph.largest, middle, 1e-6);
+
+    // The deceleration ends at 1 s; its last piece (1 ms, 16.67 rev/s² of braking against the
+    // friction) holds 0.0082146 - 2 pi J x 16.67 = 0.0025672 N m, and from 1 s on the dwell holds
+    // 0 flat to 1.5 s: no point after the deceleration rises above 0.
+    const std::size_t dwell = graph.points.size() - 2;
+    const double lastBraking =
+        hand::kFrictionAtMotor - 2 * hand::kPi * (hand::kAtMotor + 0.5e-4) * peak / 100;
+    EXPECT_NEAR(graph.points[dwell - 1].x, 1.0, 1e-9);
+    EXPECT_NEAR(graph.points[dwell - 1].y, lastBraking, 1e-6);
+    EXPECT_NEAR(graph.points[dwell].x, 1.0, 1e-9);
+    EXPECT_EQ(graph.points[dwell].y, 0);
+    EXPECT_NEAR(graph.points[dwell + 1].x, 1.5, 1e-9);
+    EXPECT_EQ(graph.points[dwell + 1].y, 0);
+}
+
+// A segment whose velocity reverses expands into two S-curves; the pieces after it, the dwell
+// among them, are still each drawn flat at their own torque.
+TEST_F(SCurveTorqueGraph, PiecesAfterAReversalStayFlat) {
+    buildRotaryAxis({{0, 600, 0.5}, {600, -600, 1}, {-600, 0, 0.5}, {0, 0, 1}});
+    mSubStoreJerkLimitation(kAxis, 50, true);
+    mSubCalculateAxis(kAxis);
+    const ProfileGraphData graph = axisJerkLimitedTorqueGraphData(kAxis, true);
+    expectEveryPieceFlatAtItsTorque(kAxis, graph);
+    ASSERT_GE(graph.points.size(), 2u);
+    EXPECT_NEAR(graph.points[graph.points.size() - 2].x, 2.0, 1e-9);
+    EXPECT_NEAR(graph.points.back().x, 3.0, 1e-9);
+    EXPECT_EQ(graph.points[graph.points.size() - 2].y, 0);
+    EXPECT_EQ(graph.points.back().y, 0);
 }
 
 }  // namespace

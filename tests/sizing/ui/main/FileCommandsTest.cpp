@@ -21,6 +21,7 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
+#include "sizing/foundation/SessionEnd.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/basScreenControl.h"
@@ -146,6 +147,50 @@ TEST_F(FileCommands, WithoutCancelThePromptOffersYesAndNoOnly) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].buttons, platform::kButtonsYesNo);
 }
+
+// The desktop session ends with the changed demo open: the session lets the program ask, the
+// prompt offers Yes and No only, Yes saves and No leaves the file; either way the application is
+// cleared and the main window closes.
+class SessionEndAnswer : public FileCommands, public ::testing::WithParamInterface<int> {};
+
+// The session manager's side: grants the turn to ask and notes what the program does with it.
+class GrantingSession : public SessionEndRequest {
+  public:
+    bool allowsInteraction() override {
+        asked = true;
+        return true;
+    }
+    void release() override { released = true; }
+    void cancel() override { cancelled = true; }
+
+    bool asked = false;
+    bool released = false;
+    bool cancelled = false;
+};
+
+TEST_P(SessionEndAnswer, AsksYesOrNoThenClearsAndCloses) {
+    startChanged();
+    messages.queueAnswer(GetParam());
+    GrantingSession session;
+    window->mSubEndSession(session);
+
+    ASSERT_EQ(messages.codes(), (std::vector<int>{4001}));
+    EXPECT_EQ(messages.shown()[0].textNumber, 96);
+    EXPECT_EQ(messages.shown()[0].buttons, platform::kButtonsYesNo);
+    EXPECT_TRUE(session.asked);
+    EXPECT_TRUE(session.released);
+    EXPECT_FALSE(session.cancelled);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(mnFctGetAxisCount(), 0);
+    EXPECT_TRUE(gsAppFile.empty());
+    EXPECT_EQ(savedTitle(demo()) == kChanged, GetParam() == platform::kAnswerYes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SessionEndAnswer,
+                         ::testing::Values(platform::kAnswerYes, platform::kAnswerNo),
+                         [](const auto& info) {
+                             return std::string(info.param == platform::kAnswerYes ? "Yes" : "No");
+                         });
 
 TEST_F(FileCommands, AnUnchangedApplicationIsNotPromptedFor) {
     queueOpenFirstRecentFile();

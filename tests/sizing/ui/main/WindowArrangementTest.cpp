@@ -18,8 +18,10 @@
 #include <QTest>
 
 #include "common/basUnitChoices.h"
+#include "common/ui/ChartGraph.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/ui/basScreenControl.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/Screenshots.h"
@@ -209,6 +211,40 @@ TEST_F(WindowArrangement, TileNeverSqueezesAWindowAndMaximisingShowsItWhole) {
     ASSERT_NE(motor->item(1, 1), nullptr);
     EXPECT_EQ(motor->item(1, 1)->text().trimmed(), "CS-60-04");
     EXPECT_EQ(stalePixels(), 0);
+}
+
+// The axis's windows tiled with the S-curve on: the time graphs of the profile and graphs windows
+// get the room their tick labels and axis titles need, none drawn cut to "...".
+TEST_F(WindowArrangement, TiledTimeGraphsDrawTheirLabelsWhole) {
+    startWithDemo();
+    // Half of each ramp jerk-limited: the ramps keep a constant middle.
+    mSubStoreJerkLimitation(1, 50, false);
+    openAxisWindows(0);
+    QMdiSubWindow* profile = frameOf(AxisWindowKind::Profile, 1);
+    ASSERT_NE(profile, nullptr);
+    area()->setActiveSubWindow(profile);
+    child<QAction>(*profile->widget(), "vseJerkLimitation")->trigger();
+    // The graphs window shows its torque graph over time.
+    child<QAction>(*axisWindow(AxisWindowKind::Graphs, 1), "vseTorque")->trigger();
+    trigger("mnuWindowsFunction_1");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(profile->isMinimized());
+    const std::pair<AxisWindowKind, const char*> graphs[] = {
+        {AxisWindowKind::Profile, "grpVelocity"},
+        {AxisWindowKind::Profile, "grpTorque"},
+        {AxisWindowKind::Graphs, "grpGraph_1"}};
+    for (const auto& [kind, name] : graphs) {
+        const auto* graph = child<ChartGraph>(*axisWindow(kind, 1), name);
+        ASSERT_TRUE(graph->isVisible()) << name;
+        const std::vector<QString> texts = graph->drawnTexts();
+        EXPECT_GE(texts.size(), 6u) << name;  // two titles, two ticks on each axis at least
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.endsWith("...")) << name << ": " << text.toStdString();
+    }
+    testing_support::saveScreenshot(*profile->widget(), "frmProfile-tiled-s-curve");
+    profile->showMaximized();
+    QCoreApplication::processEvents();
+    testing_support::saveScreenshot(*profile->widget(), "frmProfile-s-curve-torque-graph");
 }
 
 // Units > Metric with windows open behind the maximised one: the screen shows exactly what the

@@ -570,13 +570,11 @@ TEST_P(ReportPictures, AreDrawnThroughTheAxissProfileAndGraphsWindows) {
 
     ChartGraph torque;
     if (sCurve) {
-        std::vector<double> jerks;
-        mnFctGetSegmentJerks(1, jerks);
         std::vector<double> torques;
         std::vector<double> durations;
         int unit = 0;
         mSubGetTorqueGraphData(1, torques, durations, unit, true);
-        profile->mSubUpdateJerkLimitedTorqueGraph(torque, torques, durations, jerks, unit, false);
+        profile->mSubUpdateJerkLimitedTorqueGraph(torque, torques, durations, unit, false);
     } else {
         profile->mSubUpdateTorqueGraph(torque, false);
     }
@@ -844,6 +842,55 @@ TEST_F(ReportWindowTest, APictureThatCannotBeWrittenLeavesItsPlaceEmptyAndTheBui
     EXPECT_EQ(pictures, 1);
     QDir(torque).removeRecursively();
 }
+
+// Print builds the report anew and prints it on the printer the dialog names. A build that fails
+// (a folder in the way of the torque picture) is not printed, and a printer that refuses the
+// document (a PDF file in a folder that does not exist) does not pass as printed: either way the
+// user is told, nothing is written, and the view stays as Print found it.
+struct PrintFailure {
+    const char* name;
+    bool pictureBlocked;
+    const char* file;
+    int textNumber;
+    int code;
+};
+
+void PrintTo(const PrintFailure& c, std::ostream* os) { *os << c.name; }
+
+class PrintFailureTest : public ReportWindowTest,
+                         public ::testing::WithParamInterface<PrintFailure> {};
+
+TEST_P(PrintFailureTest, PrintsNothingAndSaysSo) {
+    const PrintFailure& c = GetParam();
+    click("vseToolShow");
+    ASSERT_TRUE(report->mbFctReportShown());
+    const QString torque = QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture));
+    if (c.pictureBlocked) {
+        ASSERT_TRUE(QFile::remove(torque));
+        ASSERT_TRUE(QDir().mkpath(torque));
+    }
+    const testing_support::TempFolder output;
+    const QString pdf = QString::fromStdString(output.file(c.file));
+    report->printer().setOutputFormat(QPrinter::PdfFormat);
+    dialogs.queue([&pdf](QDialog& dialog) {
+        child<QLineEdit>(dialog, "filename")->setText(pdf);
+        dialog.accept();
+    });
+    click("vseToolPrint");
+    if (c.pictureBlocked) QDir(torque).removeRecursively();
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].textNumber, c.textNumber);
+    EXPECT_EQ(messages.shown()[0].code, c.code);
+    EXPECT_TRUE(preview().isVisibleTo(report));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PrintFailureTest,
+    ::testing::Values(PrintFailure{"ReportNotBuilt", true, "printed.pdf", 242, 2023},
+                      PrintFailure{"PrinterRefuses", false, "missing/printed.pdf", 277, 2024}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The word-processor document of the sample's first axis: the report shown anew, then its text,
 // captions and pictures in the document, which the desktop opens.

@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -41,6 +43,7 @@
 #include "sizing/select/basCompareMotor.h"
 #include "sizing/select/basResultOrders.h"
 #include "sizing/ui/design/frmAxisDesign.h"
+#include "sizing/ui/main/DesignWindowLinks.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/SqlFixture.h"
@@ -479,6 +482,54 @@ TEST_F(SelectWindowTest, UnreadableCurvesWarnAndJudgeNothing) {
     testing_support::saveScreenshot(*window, "frmSelect-selected-motor-unreadable");
 }
 
+// The label above the overview names the motor whose figures the overview shows: a clicked row's
+// motor over the search results, the axis motor in the selected-motor view, none on an empty row.
+TEST_F(SelectWindowTest, MotorLabelNamesTheMotorTheOverviewShows) {
+    frmSelect* window = selection(1);
+    autoSelect(window);
+    const std::string axisMotor = msFctGetMotorProductKey(1);
+    ASSERT_EQ(axisMotor, "CS-60-04");
+    const QLabel* label = child<QLabel>(*window, "lblMotor");
+    const MotorSearchResult expected = expectedSearch(1);
+    int other = 0;
+    for (int row = 1; row <= foundMotorCount(expected.found) && other == 0; ++row)
+        if (!cell(window, row, 3).empty() && cell(window, row, 3) != axisMotor) other = row;
+    ASSERT_GT(other, 0);
+    const std::string otherKey = cell(window, other, 3);
+    double otherMaxSpeed = 0;
+    for (const tFoundMotor& found : expected.found)
+        if (found.ProductKey == otherKey) otherMaxSpeed = found.MaxSpeed;
+    ASSERT_GT(otherMaxSpeed, 0);
+
+    QTableWidget* motors = list(window);
+    motors->scrollToItem(motors->item(other - 1, 3));
+    QTest::mouseClick(motors->viewport(), Qt::LeftButton, {},
+                      motors->visualItemRect(motors->item(other - 1, 3)).center());
+    ASSERT_EQ(motors->currentRow() + 1, other);
+    EXPECT_EQ(label->text().toStdString(), otherKey);
+    // The catalog holds speeds in revolutions per second; the overview shows rpm.
+    expectFigure(*window, 3, 60 * otherMaxSpeed, "rpm");
+    testing_support::saveScreenshot(*window, "frmSelect-clicked-row");
+    // The axis motor's product key edited in the design window does not rename the motor shown.
+    mainDesignWindowLinks().updateMotorLabel(1, "CS-60-05");
+    EXPECT_EQ(label->text().toStdString(), otherKey);
+
+    // A row without a motor: the overview shows no motor, and the label names none.
+    const int empty = foundMotorCount(expected.found) + 1;
+    ASSERT_LE(empty, motors->rowCount());
+    motors->scrollToBottom();
+    const QRect emptyRow(motors->columnViewportPosition(3), motors->rowViewportPosition(empty - 1),
+                         motors->columnWidth(3), motors->rowHeight(empty - 1));
+    QTest::mouseClick(motors->viewport(), Qt::LeftButton, {}, emptyRow.center());
+    ASSERT_EQ(motors->currentRow() + 1, empty);
+    EXPECT_EQ(child<QLabel>(*window, "lblData_3")->text().toStdString(), "-");
+    EXPECT_EQ(label->text().toStdString(), "");
+
+    tool(window, "vseSelectedMotor");
+    EXPECT_EQ(label->text().toStdString(), axisMotor);
+    expectFigure(*window, 3, kDemoOverview[0].maxSpeed, "rpm");
+}
+
 // Auto Select on an axis that fails its check warns and takes nothing over: the axis keeps
 // the motor it has, not the optimum of the list shown before.
 TEST_F(SelectWindowTest, FailedAxisCheckTakesNothingOver) {
@@ -562,6 +613,37 @@ TEST_F(SelectWindowTest, SelectedMotorViewWithoutAMotorTurnsToTheSearch) {
     EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
     EXPECT_TRUE(child<QAction>(*window, "vseAccessCatalog")->isChecked());
     EXPECT_FALSE(child<QAction>(*window, "vseSelectedMotor")->isEnabled());
+}
+
+// An axis that comes with its motor opens in the selected-motor view, where neither Select nor
+// Auto Select can act on a search: both are off until Access Databases turns to the search, so a
+// click on them can neither pass unanswered nor empty the axis motor.
+TEST_F(SelectWindowTest, SelectedMotorViewOffersSelectAndAutoSelectOnlyAfterAccessDatabases) {
+    frmSelect* window = selection(1);
+    const std::string axisMotor = msFctGetMotorProductKey(1);
+    ASSERT_FALSE(axisMotor.empty());
+    auto* bar = child<QToolBar>(*window, "ActiveBar1");
+    const auto press = [window, bar](const char* name) {
+        QWidget* button = bar->widgetForAction(child<QAction>(*window, name));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    EXPECT_TRUE(child<QAction>(*window, "vseSelectedMotor")->isChecked());
+    EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "vseAccessCatalog")->isEnabled());
+    testing_support::saveScreenshot(*window, "frmSelect-opened-with-axis-motor");
+    press("vseToolAutoSelect");
+    press("vseToolSelect");
+    EXPECT_EQ(msFctGetMotorProductKey(1), axisMotor);
+    EXPECT_EQ(child<QLabel>(*window, "lblMotor")->text().toStdString(), axisMotor);
+
+    press("vseAccessCatalog");
+    EXPECT_TRUE(child<QAction>(*window, "vseToolAutoSelect")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    press("vseToolAutoSelect");
+    EXPECT_TRUE(child<QAction>(*window, "vseToolSelect")->isEnabled());
+    EXPECT_EQ(msFctGetMotorProductKey(1), axisMotor);  // the sample's motor is the optimum
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 // The two holding-brake boxes always agree and hand the choice to the profile window; the

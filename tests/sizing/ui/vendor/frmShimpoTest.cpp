@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QToolButton>
+#include <utility>
+#include <vector>
 
 #include "common/basEnvironment.h"
 #include "common/basUnitChoices.h"
@@ -188,6 +191,21 @@ TEST_F(ShimpoWindow, WithoutTheDataFileOnlyCancelEndsIt) {
     EXPECT_TRUE(window->isVisible());
     child<QAction>(*window, "Cancel")->trigger();
     EXPECT_EQ(window->configuratorResult(), kConfiguratorCancelled);
+}
+
+// The menu buttons above the code read the names of their positions, spelt right.
+TEST_F(ShimpoWindow, MenuButtonsNameTheirPositions) {
+    auto window = open();
+    const std::vector<std::pair<const char*, const char*>> buttons{
+        {"cboModel", "Model"},       {"cboInput", "Input"},
+        {"cboFrame", "Frame"},       {"cboRatio", "Ratio"},
+        {"cboBacklash", "Backlash"}, {"cboMotorAttachment", "Motor Attachment"},
+        {"cboBushing", "Bushing"},   {"cboModifications", "Modifications"}};
+    for (const auto& [key, caption] : buttons) {
+        const auto* button = child<QToolButton>(*window, key);
+        EXPECT_EQ(button->text(), caption) << key;
+        EXPECT_TRUE(button->isVisible()) << key;
+    }
 }
 
 TEST_F(ShimpoWindow, ModificationLettersAndTheirWarnings) {

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the program does when the desktop session ends with it running: it asks whether to save
+// a changed application (Yes or No; the session is ending, so there is nothing to go back to),
+// forgets the application and closes its window. The session's side is behind an interface, so
+// that the steps run the same for the desktop's session manager and for a test.
+
+#include <functional>
+
+// The ending session as the program sees it.
+class SessionEndRequest {
+  public:
+    virtual ~SessionEndRequest() = default;
+    // Asks for the turn to ask the user something; true when the user may be asked now.
+    virtual bool allowsInteraction() = 0;
+    // Hands the turn back once the user has answered.
+    virtual void release() = 0;
+    // Stops the session from ending; only while the user may be asked.
+    virtual void cancel() = 0;
+};
+
+// The main window's part in the end of the session.
+struct SessionEndSteps {
+    // Work under way that the end must not tear down: a window set being built, or a catalog
+    // search that holds the catalogs and tries its motors in the axes.
+    std::function<bool()> busy;
+    // True when the application holds changes not saved.
+    std::function<bool()> modified;
+    // The save prompt, with Cancel or without; answers 6 saved, 7 No, 2 when nothing was saved
+    // after all (a failed save, a Save As dialog left without a name).
+    std::function<int(bool bCancelButton)> askToSave;
+    std::function<void()> clearApplication;
+    std::function<void()> closeWindow;
+};
+
+// Runs the end of the session: a changed application is offered for saving with Yes and No
+// while the user may be asked, then the application is cleared and the window closed. Busy, or
+// after a Yes whose save did not happen, the end is stopped where the user may be asked and the
+// application stays as it is. True when the window was closed.
+bool mbFctEndSession(SessionEndRequest& request, const SessionEndSteps& steps);

@@ -1,0 +1,115 @@
+// The end of the desktop session: the steps the main window takes, in their order, for each state
+// the application and the session can be in.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Seams.h"
+#include "sizing/foundation/SessionEnd.h"
+
+namespace session_end_test {
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The session's side: grants or refuses the turn to ask, and logs what the program does with it.
+class RecordingSession : public SessionEndRequest {
+  public:
+    RecordingSession(Log& log, bool interaction) : log_(log), interaction_(interaction) {}
+    bool allowsInteraction() override {
+        log_.push_back(interaction_ ? "turn granted" : "turn refused");
+        return interaction_;
+    }
+    void release() override { log_.push_back("release"); }
+    void cancel() override { log_.push_back("cancel"); }
+
+  private:
+    Log& log_;
+    bool interaction_;
+};
+
+struct EndCase {
+    const char* name;
+    bool busy;
+    bool modified;
+    bool interaction;
+    int answer;  // of the save prompt
+    bool closed;
+    Log steps;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class SessionEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(SessionEnd, TakesItsStepsInOrder) {
+    const EndCase& c = GetParam();
+    Log log;
+    RecordingSession session(log, c.interaction);
+    SessionEndSteps steps;
+    steps.busy = [&c] { return c.busy; };
+    steps.modified = [&c] { return c.modified; };
+    steps.askToSave = [&log, &c](bool bCancelButton) {
+        log.push_back(bCancelButton ? "ask Yes No Cancel" : "ask Yes No");
+        return c.answer;
+    };
+    steps.clearApplication = [&log] { log.push_back("clear"); };
+    steps.closeWindow = [&log] { log.push_back("close"); };
+    EXPECT_EQ(mbFctEndSession(session, steps), c.closed);
+    EXPECT_EQ(log, c.steps);
+}
+
+using platform::kAnswerCancel;
+using platform::kAnswerNo;
+using platform::kAnswerYes;
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SessionEnd,
+    ::testing::Values(
+        // Yes saves (the prompt does), No leaves the file; either way the application goes
+        // and the window closes. The prompt has no Cancel: the session is ending.
+        EndCase{"ChangedYes",
+                false,
+                true,
+                true,
+                kAnswerYes,
+                true,
+                {"turn granted", "ask Yes No", "release", "clear", "close"}},
+        EndCase{"ChangedNo",
+                false,
+                true,
+                true,
+                kAnswerNo,
+                true,
+                {"turn granted", "ask Yes No", "release", "clear", "close"}},
+        // Yes, but the save did not happen (a failed write, a Save As left without a name):
+        // the end is stopped and the application kept, rather than its changes lost.
+        EndCase{"ChangedSaveFailed",
+                false,
+                true,
+                true,
+                kAnswerCancel,
+                false,
+                {"turn granted", "ask Yes No", "cancel", "release"}},
+        // Nothing to save: no question, no turn asked for.
+        EndCase{"Unchanged", false, false, true, kAnswerNo, true, {"clear", "close"}},
+        // The session lets no one ask: nothing is written without the user's word.
+        EndCase{"ChangedNoTurn",
+                false,
+                true,
+                false,
+                kAnswerYes,
+                true,
+                {"turn refused", "clear", "close"}},
+        // Work under way keeps the application and stops the end where it may.
+        EndCase{"Busy", true, true, true, kAnswerYes, false, {"turn granted", "cancel", "release"}},
+        EndCase{"BusyNoTurn", true, true, false, kAnswerYes, false, {"turn refused"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace session_end_test
