@@ -762,8 +762,9 @@ void frmSelect::autoSelect() {
         takeOverIntoDesignWindow();
         mSubSetBottomToolState(foundMotorCount(foundMotors_) < 1 ? 2 : 0);
         mSubSetBottomToolState(4);
-        mSubUpdateMotorLabel("");
+        // The overview showed the motor the axis no longer has: it shows the first row's now.
         setCurrentListRow(1);
+        mSubUpdateReqOverviewTable();
         return;
     }
     const tFoundMotor& optimum = foundMotors_[static_cast<std::size_t>(optimumMotor_)];

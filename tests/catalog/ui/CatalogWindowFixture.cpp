@@ -15,8 +15,6 @@
 #include "common/basCatalogLists.h"
 #include "common/basProgram.h"
 #include "common/basSystemDatabase.h"
-}
-
 #include "common/basUnitChoices.h"
 #include "platform/Db.h"
 #include "tests/catalog/ui/PersonTyping.h"
