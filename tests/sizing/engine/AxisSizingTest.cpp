@@ -24,6 +24,7 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
 namespace axis_sizing_test {
@@ -297,6 +298,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OtherMotorCase>& info) {
         return std::string(info.param.name);
     });
+
+// A move in the negative direction is sized as its mirror image: the motor speed at the peak is
+// a magnitude. 0 -> 600 rpm at the load in 0.5 s and back to rest in 0.5 s, either way, on the
+// small rotary axis: 40 rev/s at the motor behind its 4:1 gearbox. The driving peak
+// 2 pi x 6.25e-4 kg m² x 80 rev/s² = 0.314159 N m ends at 40 rev/s and the braking one of the same
+// size at rest: within 1 % of each other, the higher speed goes with the peak, 40 rev/s, without
+// and with the motor (the axis has none, so both are the same).
+class AxisSizingOfAMoveEitherWay : public engine_testing::ShippedAxisTest,
+                                   public ::testing::WithParamInterface<double> {};
+
+TEST_P(AxisSizingOfAMoveEitherWay, GivesTheSpeedAtThePeakAsAMagnitude) {
+    const double direction = GetParam();
+    rotary_axis::buildRotaryAxis({{0, 600 * direction, 0.5}, {600 * direction, 0, 0.5}});
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(rotary_axis::kAxis);
+    ASSERT_TRUE(sizing->shaftValuesReady);
+    const double peak = 2 * leadscrew_axis::hand::kPi * 0.01 / 16 * 80;
+    EXPECT_NEAR(sizing->axis.Results[4].Value, peak, near(peak));
+    EXPECT_NEAR(sizing->axis.Results[5].Value, 40, near(40));
+    EXPECT_NEAR(sizing->axis.VelocityWithMotor.Value, 40, near(40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, AxisSizingOfAMoveEitherWay, ::testing::Values(1.0, -1.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param > 0 ? std::string("Forwards")
+                                                   : std::string("Backwards");
+                         });
 
 TEST_F(AxisSizingKept, AnAbsentAxisHasAnEmptySizing) {
     const std::shared_ptr<const AxisSizing> absent = axisSizing(kAbsent);
