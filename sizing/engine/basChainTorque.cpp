@@ -224,22 +224,27 @@ void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
     aInertias.clear();
     aTorques.clear();
     if (aThrustTorques) aThrustTorques->clear();
-    tAxis* axis = findAxis(nAxisID);
-    if (!axis) return;
-    mSubClearAxisResults(*axis);
+    if (tAxis* axis = findAxis(nAxisID))
+        motorSegmentChainValues(*axis, aInertias, aTorques, aThrustTorques);
+}
+
+void motorSegmentChainValues(tAxis& axis, std::vector<double>& inertias,
+                             std::vector<double>& torques, std::vector<double>* thrustTorques) {
+    mSubClearAxisResults(axis);
     std::vector<double> solved;
-    mSubGetSolvedSegments(nAxisID, -1, solved, true, false);
-    msFctGetLoadWarnings(*axis, false);
-    const int segments = segmentsUpTo(solved, mnFctGetSegmentCount(nAxisID));
-    aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
-    aTorques.assign(aInertias.size(), 0);
-    if (aThrustTorques) aThrustTorques->assign(aInertias.size(), 0);
-    const double loadInertia = axis->LoadInertia.Value * kChainScale;
+    solvedSegmentsOfRecord(axis, -1, solved, true, false);
+    msFctGetLoadWarnings(axis, false);
+    const int segments = segmentsUpTo(solved, mnFctCountProfileSegments(axis));
+    inertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
+    torques.assign(inertias.size(), 0);
+    if (thrustTorques) thrustTorques->assign(inertias.size(), 0);
+    const double loadInertia = axis.LoadInertia.Value * kChainScale;
     for (int i = 0; i < segments; ++i) {
-        storeChainValues(*axis, -1, loadInertia, solvedSegment(solved, i),
-                         mbFctGetLoadWeightApplied(nAxisID, i),
-                         mbFctGetThrustForcesApplied(nAxisID, i), static_cast<std::size_t>(i),
-                         aInertias, aTorques, aThrustTorques);
+        const auto at = static_cast<std::size_t>(i);
+        const tSegment& flags = axis.MotionSegments[at];
+        storeChainValues(axis, -1, loadInertia, solvedSegment(solved, i),
+                         flagSet(flags.LoadWeightApplied), flagSet(flags.ThrustForcesApplied), at,
+                         inertias, torques, thrustTorques);
     }
 }
 

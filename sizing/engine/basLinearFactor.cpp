@@ -87,12 +87,17 @@ bool mbFctGetMechanismLinearFactor(const tMechanism& tMechanismRecord, double& n
 bool mbFctGetLinearFactor(int nAxisID, double& nFactor, int& nUnit, bool bInBasicUnit) {
     nFactor = -1;
     nUnit = -1;
-    tAxis* axis = findAxis(nAxisID);
-    if (!axis) return false;
-    const tMechanism* loadSide = findMechanism(*axis, countOf(axis->Mechanisms) - 1);
-    if (!loadSide) return false;
-    const tMechanism copy = *loadSide;
-    return mbFctGetMechanismLinearFactor(copy, nFactor, nUnit, bInBasicUnit) && nFactor > 0;
+    const tAxis* axis = findAxis(nAxisID);
+    return axis != nullptr && loadSideLinearFactor(*axis, nFactor, nUnit, bInBasicUnit);
+}
+
+bool loadSideLinearFactor(const tAxis& axis, double& factor, int& unit, bool inBasicUnit) {
+    factor = -1;
+    unit = -1;
+    const int count = countOf(axis.Mechanisms);
+    if (count == 0) return false;
+    const tMechanism& loadSide = axis.Mechanisms[static_cast<std::size_t>(count - 1)];
+    return mbFctGetMechanismLinearFactor(loadSide, factor, unit, inBasicUnit) && factor > 0;
 }
 
 double mnFctGetLoadSideLinearFactor(const tAxis& tAxisRecord) {

@@ -49,7 +49,9 @@ void checkTravelRange(tAxis& axis, int index, bool store, double length, int exc
                       int closeText) {
     if (!store) return;
     int unitID = -1;
-    const double range = mnFctGetTravelRange(axis.AxisID, unitID);
+    const double range = travelRange(axis, unitID);
+    // A record without a profile has no travel to compare.
+    if (unitID == -1) return;
     const double travel = range * mnFctGetBasicUnitFactor(-1, unitID);
     if (travel > length)
         mSubAddAxisWarning(axis, index, exceededText);

@@ -319,16 +319,24 @@ void mSubSetQuickSetupValue(int nAxisID, int nRow, double dValue) {
 
 bool mbFctSolveQuickSetup(int nAxisID, int nProfileMode, std::vector<double>& adSolved,
                           bool bShowMessages) {
-    adSolved.assign(kQuickSetupSolvedSize, 0.0);
     const tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return false;
-    QuickMove move = readMove(*axis);
-    const int failed = failedTest(move, axis->QuickSetupMode, nProfileMode);
-    if (failed != 0) {
-        if (bShowMessages) showQuickSetupWarning(failed);
+    if (axis == nullptr) {
+        adSolved.assign(kQuickSetupSolvedSize, 0.0);
         return false;
     }
-    completeMove(move, nProfileMode);
-    writeSolved(*axis, move, adSolved);
+    return solveQuickSetup(*axis, nProfileMode, adSolved, bShowMessages);
+}
+
+bool solveQuickSetup(const tAxis& axis, int profileMode, std::vector<double>& solved,
+                     bool showMessages) {
+    solved.assign(kQuickSetupSolvedSize, 0.0);
+    QuickMove move = readMove(axis);
+    const int failed = failedTest(move, axis.QuickSetupMode, profileMode);
+    if (failed != 0) {
+        if (showMessages) showQuickSetupWarning(failed);
+        return false;
+    }
+    completeMove(move, profileMode);
+    writeSolved(axis, move, solved);
     return true;
 }

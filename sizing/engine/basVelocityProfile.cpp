@@ -114,11 +114,11 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
     adSolved.clear();
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
-    solvedSegmentsOfRecord(nAxisID, *axis, nSegment, adSolved, bBasicUnits, bAtMotor);
+    solvedSegmentsOfRecord(*axis, nSegment, adSolved, bBasicUnits, bAtMotor);
 }
 
-void solvedSegmentsOfRecord(int nAxisID, const tAxis& tAxisRecord, int nSegment,
-                            std::vector<double>& adSolved, bool bBasicUnits, bool bAtMotor) {
+void solvedSegmentsOfRecord(const tAxis& tAxisRecord, int nSegment, std::vector<double>& adSolved,
+                            bool bBasicUnits, bool bAtMotor) {
     const bool all = nSegment == -1;
     const int count = all ? countOf(tAxisRecord.MotionSegments) : 1;
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count), 0.0);
@@ -127,7 +127,7 @@ void solvedSegmentsOfRecord(int nAxisID, const tAxis& tAxisRecord, int nSegment,
     double linearFactor = 1;
     if (tAxisRecord.MotionMode == kLinearMotion) {
         int unit = -1;
-        mbFctGetLinearFactor(nAxisID, linearFactor, unit, true);
+        loadSideLinearFactor(tAxisRecord, linearFactor, unit, true);
         linearFactor = std::max(linearFactor, 0.0);
     }
     const double maxLoadVelocity = tAxisRecord.MaxLoadVelocity.Value;
