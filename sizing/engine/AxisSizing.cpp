@@ -14,7 +14,6 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
-#include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
 
@@ -109,35 +108,15 @@ bool sameChainInputs(const tAxis& a, const tAxis& b) {
 }
 
 // The accelerations at the motor with the S-curve's peak, for the basis's segments.
-std::vector<double> sCurveAccelerations(int axisID, const MotorTorqueBasis& basis, double ratio) {
+std::vector<double> sCurveAccelerations(const tAxis& axis, const MotorTorqueBasis& basis) {
     std::vector<double> jerks;
-    mnFctGetSegmentJerks(axisID, jerks);
+    mnFctGetRecordSegmentJerks(axis, jerks);
+    const double ratio = motorToLoadRatio(axis);
     std::vector<double> accelerations;
     for (std::size_t i = 0; i < basis.segments.size(); ++i)
         accelerations.push_back(
             ratio * segmentTorqueAcceleration(basis.segments[i], jerks, static_cast<int>(i)));
     return accelerations;
-}
-
-// The basis of the torques, walked once for the axis as it stands. False when the axis fails
-// its check.
-bool prepareSizingBasis(int axisID, AxisSizing& sizing) {
-    MotorTorqueBasis& basis = sizing.basis;
-    if (!prepareMotorShaftValues(axisID, false, basis.values)) return false;
-    const tAxis& axis = *findAxis(axisID);
-    std::vector<double> solved;
-    mSubGetSolvedSegments(axisID, -1, solved, true, false);
-    const int segments = std::min(mnFctGetSegmentCount(axisID), solvedSegmentCount(solved));
-    const double ratio = motorToLoadRatio(axis);
-    const std::vector<double> noJerks;
-    for (int i = 0; i < segments; ++i) {
-        const SolvedSegment s = solvedSegment(solved, i);
-        basis.segments.push_back(s);
-        basis.accelerations.push_back(ratio * segmentTorqueAcceleration(s, noJerks, i));
-        basis.speeds.push_back(std::fabs(s.v1) * ratio);
-    }
-    sizing.sCurveAccelerations = sCurveAccelerations(axisID, basis, ratio);
-    return true;
 }
 
 // The requirements of the axis without and with its motor, as mSubCalculateTorqueRequirements
@@ -156,41 +135,6 @@ void storeRequirements(AxisSizing& sizing) {
                             axis.RmsTorqueWithMotor, axis.PeakTorqueWithMotor,
                             axis.VelocityWithMotor);
 }
-
-// The result fields of an axis, kept aside while a sizing walks its chain: the axis holds
-// afterwards what the calculations before it left, as if no sizing had run.
-class HeldResults {
-  public:
-    explicit HeldResults(tAxis& axis) : axis_(axis), held_(axis.Results) {
-        mechanisms_.reserve(axis.Mechanisms.size());
-        for (const tMechanism& m : axis.Mechanisms) mechanisms_.push_back(m.Results);
-        quantities_ = {
-            axis.MaxLoadVelocity,     axis.MaxLoadAcceleration,    axis.LoadWeight,
-            axis.LoadInertia,         axis.LoadAccelerationTorque, axis.RmsTorqueWithMotor,
-            axis.PeakTorqueWithMotor, axis.VelocityWithMotor};
-        warnings_ = axis.Warnings;
-    }
-    ~HeldResults() {
-        axis_.Results = held_;
-        for (std::size_t i = 0; i < mechanisms_.size() && i < axis_.Mechanisms.size(); ++i)
-            axis_.Mechanisms[i].Results = mechanisms_[i];
-        tQuantity* fields[] = {
-            &axis_.MaxLoadVelocity,     &axis_.MaxLoadAcceleration,    &axis_.LoadWeight,
-            &axis_.LoadInertia,         &axis_.LoadAccelerationTorque, &axis_.RmsTorqueWithMotor,
-            &axis_.PeakTorqueWithMotor, &axis_.VelocityWithMotor};
-        for (std::size_t i = 0; i < quantities_.size(); ++i) *fields[i] = quantities_[i];
-        axis_.Warnings = std::move(warnings_);
-    }
-    HeldResults(const HeldResults&) = delete;
-    HeldResults& operator=(const HeldResults&) = delete;
-
-  private:
-    tAxis& axis_;
-    std::array<tQuantity, kAxisResultSlots> held_;
-    std::vector<std::array<tQuantity, kMechanismResultSlots>> mechanisms_;
-    std::array<tQuantity, 8> quantities_;
-    std::vector<tAxisWarning> warnings_;
-};
 
 // The sizing of the axis from one of the same axis with another motor. Neither the axis check
 // nor the walks of the chain read anything of the motor, which enters the torques only through
@@ -222,18 +166,20 @@ std::map<int, KeptPair>& keptSizings() {
 
 }  // namespace
 
-AxisSizing sizeAxis(int nAxisID) {
+AxisSizing sizeAxis(const tAxis& axis) {
     AxisSizing sizing;
-    tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return sizing;
-    const HeldResults held(*axis);
     sizing.exists = true;
-    sizing.shaftValuesReady = prepareSizingBasis(nAxisID, sizing);
+    // The check and the walks fill in the results of the copy the sizing keeps.
+    sizing.axis = axis;
+    tAxis& sized = sizing.axis;
+    sizing.shaftValuesReady = prepareTorqueBasis(sized, false, sizing.basis);
     // The check of an axis with errors ends before its walk; the chain's results are still shown.
-    if (!sizing.shaftValuesReady) mSubCalculateAxis(nAxisID);
-    sizing.axis = *axis;
-    sizing.motorInertia = countedMotorInertia(*axis, true);
-    sizing.heldMotorInertia = countedMotorInertia(*axis, axis->MotorDefined);
+    if (sizing.shaftValuesReady)
+        sizing.sCurveAccelerations = sCurveAccelerations(sized, sizing.basis);
+    else
+        calculateAxis(sized);
+    sizing.motorInertia = countedMotorInertia(sized, true);
+    sizing.heldMotorInertia = countedMotorInertia(sized, sized.MotorDefined);
     if (!sizing.basis.segments.empty()) storeRequirements(sizing);
     return sizing;
 }
@@ -262,7 +208,7 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
     // A motor tried on the axis after another one, as the catalog search and the motor
     // comparison do, needs no walk of the chain.
     auto sizing = std::make_shared<const AxisSizing>(
-        otherMotor != nullptr ? withMotorOf(*otherMotor->sizing, *axis) : sizeAxis(nAxisID));
+        otherMotor != nullptr ? withMotorOf(*otherMotor->sizing, *axis) : sizeAxis(*axis));
     kept[1] = std::move(kept[0]);
     kept[0] = {settings, std::move(sizing)};
     return kept[0].sizing;

@@ -159,7 +159,7 @@ TEST_P(AxisSizingTest, NeitherDisturbsNorDependsOnTheResultsOnTheAxis) {
     const double rms = sizing->axis.Results[3].Value;
     EXPECT_GT(rms, 0);
     EXPECT_EQ(axisSizing(kAxis), sizing);
-    EXPECT_EQ(sizeAxis(kAxis).axis.Results[3].Value, rms);
+    EXPECT_EQ(sizeAxis(*findAxis(kAxis)).axis.Results[3].Value, rms);
 }
 
 INSTANTIATE_TEST_SUITE_P(SCurve, AxisSizingTest, ::testing::Values(false, true),
@@ -278,7 +278,7 @@ TEST_P(AxisSizingOtherMotor, IsTheSizingAWalkOfTheChainGives) {
     GetParam().change(kAxis);
     const std::shared_ptr<const AxisSizing> other = axisSizing(kAxis);
     ASSERT_NE(other, own);
-    expectSameSizing(*other, sizeAxis(kAxis));
+    expectSameSizing(*other, sizeAxis(*findAxis(kAxis)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
