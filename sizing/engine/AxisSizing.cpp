@@ -214,21 +214,6 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
     return kept[0].sizing;
 }
 
-void storeSizedRequirements(int nAxisID, bool bWithMotor) {
-    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
-    tAxis* axis = findAxis(nAxisID);
-    // As the calculation, an axis without torques keeps the results it had.
-    if (axis == nullptr || sizing->basis.segments.empty()) return;
-    const tAxis& sized = sizing->axis;
-    if (bWithMotor) {
-        axis->RmsTorqueWithMotor = sized.RmsTorqueWithMotor;
-        axis->PeakTorqueWithMotor = sized.PeakTorqueWithMotor;
-        axis->VelocityWithMotor = sized.VelocityWithMotor;
-        return;
-    }
-    for (std::size_t i = 3; i <= 5; ++i) axis->Results[i] = sized.Results[i];
-}
-
 void clearAxisSizings() { keptSizings().clear(); }
 
 MotorTorqueProfile motorTorqueProfile(const AxisSizing& sizing,

@@ -40,9 +40,6 @@ AxisSizing sizeAxis(const tAxis& axis);
 std::shared_ptr<const AxisSizing> axisSizing(int nAxisID);
 // Forgets the sizings kept.
 void clearAxisSizings();
-// Stores on the axis the torque requirements of its sizing with or without the motor, where
-// mSubCalculateTorqueRequirements stores them, without walking the chain again.
-void storeSizedRequirements(int nAxisID, bool bWithMotor);
 
 // The segment torques at the motor shaft that the sizing gives for the options; "with motor"
 // counts the motor as the axis holds it.

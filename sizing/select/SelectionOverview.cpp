@@ -254,7 +254,6 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
         c.motorTypeID = r.MotorTypeID;
     }
     const bool withMotor = m.MotorParameters[kRotorInertiaSlot].Data != 0;
-    storeSizedRequirements(nAxisID, withMotor);
     c.manufacturer = m.MotorManufacturer;
     c.productKey = m.MotorProductKey;
     c.drive = m.Drive;
