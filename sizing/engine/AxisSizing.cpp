@@ -1,11 +1,11 @@
 #include "sizing/engine/AxisSizing.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
@@ -14,7 +14,6 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
-#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
@@ -29,19 +28,9 @@ struct SizingSettings {
     double torqueFactor = 0;
     double terminalVelocityWarning = 0;
     double travelRangeWarning = 0;
+
+    bool operator==(const SizingSettings&) const = default;
 };
-
-// Bit for bit: a sizing is kept only for exactly the numbers it was computed from.
-bool same(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool sameSettings(const SizingSettings& a, const SizingSettings& b) {
-    return a.unitSystem == b.unitSystem && a.torqueUnit == b.torqueUnit &&
-           same(a.torqueFactor, b.torqueFactor) &&
-           same(a.terminalVelocityWarning, b.terminalVelocityWarning) &&
-           same(a.travelRangeWarning, b.travelRangeWarning);
-}
 
 SizingSettings currentSettings() {
     SizingSettings settings;
@@ -53,58 +42,14 @@ SizingSettings currentSettings() {
     return settings;
 }
 
-bool sameParameter(const tParameter& a, const tParameter& b) {
-    return same(a.Data, b.Data) && a.UnitType == b.UnitType && a.UnitID == b.UnitID &&
-           same(a.Factor, b.Factor) && a.Status == b.Status && a.TextID == b.TextID &&
-           a.HelpID == b.HelpID && a.UnitText == b.UnitText;
+// The sizing of one axis holds for another whose inputs are the same: the results and the
+// remembered dialog state are what a sizing produces or never reads.
+bool sameInputs(const tAxis& a, const tAxis& b) {
+    return static_cast<const tAxisInputs&>(a) == static_cast<const tAxisInputs&>(b);
 }
 
-template <std::size_t N>
-bool sameParameters(const std::array<tParameter, N>& a, const std::array<tParameter, N>& b) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (!sameParameter(a[i], b[i])) return false;
-    return true;
-}
-
-bool sameMechanism(const tMechanism& a, const tMechanism& b) {
-    return a.Identifier == b.Identifier && a.TextID == b.TextID &&
-           a.Manufacturer == b.Manufacturer && a.ProductKey == b.ProductKey &&
-           a.DataNumber == b.DataNumber && sameParameters(a.MechanismData, b.MechanismData);
-}
-
-bool sameSegment(const tSegment& a, const tSegment& b) {
-    return sameParameter(a.InitialVelocity, b.InitialVelocity) &&
-           sameParameter(a.FinalVelocity, b.FinalVelocity) &&
-           sameParameter(a.Acceleration, b.Acceleration) && sameParameter(a.Duration, b.Duration) &&
-           sameParameter(a.Distance, b.Distance) &&
-           sameParameter(a.LoadWeightApplied, b.LoadWeightApplied) &&
-           sameParameter(a.ThrustForcesApplied, b.ThrustForcesApplied);
-}
-
-// The motor of an axis: every field of its motor block.
-bool sameMotor(const tMotorBlock& a, const tMotorBlock& b) {
-    return a.MotorDefined == b.MotorDefined && a.MotorIdentifier == b.MotorIdentifier &&
-           a.MotorManufacturer == b.MotorManufacturer &&
-           a.MotorProductFamily == b.MotorProductFamily && a.MotorProductKey == b.MotorProductKey &&
-           a.Drive == b.Drive && a.MotorDataNumber == b.MotorDataNumber &&
-           sameParameters(a.MotorParameters, b.MotorParameters);
-}
-
-// Every field besides the motor that the user enters or the program sets on an axis; the results
-// and the remembered dialog state are what a sizing produces or never reads. A field added to
-// tAxis that a calculation reads belongs here.
-bool sameChainInputs(const tAxis& a, const tAxis& b) {
-    return a.AxisID == b.AxisID && a.Description == b.Description && a.ParentAxis == b.ParentAxis &&
-           a.ChildAxis == b.ChildAxis &&
-           std::ranges::equal(a.Mechanisms, b.Mechanisms, sameMechanism) &&
-           a.LoadDefined == b.LoadDefined && a.LoadIdentifier == b.LoadIdentifier &&
-           a.LoadDataNumber == b.LoadDataNumber && sameParameters(a.LoadData, b.LoadData) &&
-           a.MotionMode == b.MotionMode && a.BrakeAppliedAtZeroSpeed == b.BrakeAppliedAtZeroSpeed &&
-           a.JerkLimitationActive == b.JerkLimitationActive &&
-           same(a.JerkLimitation, b.JerkLimitation) &&
-           std::ranges::equal(a.MotionSegments, b.MotionSegments, sameSegment) &&
-           a.QuickSetupDefined == b.QuickSetupDefined && a.QuickSetupMode == b.QuickSetupMode &&
-           sameParameters(a.QuickSetupData, b.QuickSetupData);
+bool sameMotor(const tAxis& a, const tAxis& b) {
+    return static_cast<const tMotorBlock&>(a) == static_cast<const tMotorBlock&>(b);
 }
 
 // The accelerations at the motor with the S-curve's peak, for the basis's segments.
@@ -195,8 +140,7 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
     const KeptSizing* otherMotor = nullptr;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const KeptSizing& entry = kept[i];
-        if (!entry.sizing || !sameSettings(entry.settings, settings) ||
-            !sameChainInputs(entry.sizing->axis, *axis))
+        if (!entry.sizing || entry.settings != settings || !sameInputs(entry.sizing->axis, *axis))
             continue;
         if (!sameMotor(entry.sizing->axis, *axis)) {
             if (otherMotor == nullptr) otherMotor = &entry;

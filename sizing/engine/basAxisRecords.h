@@ -27,6 +27,8 @@ struct tParameter {
     int TextID = 0;        // string-table number of the label
     std::string UnitText;  // display text of UnitID
     int HelpID = 0;        // help identifier
+
+    bool operator==(const tParameter&) const = default;
 };
 
 // One calculated result and the unit it is held in.
@@ -44,6 +46,8 @@ struct tSegment {
     tParameter Distance;
     tParameter LoadWeightApplied;    // Data 1.0 when the load weight acts in the segment
     tParameter ThrustForcesApplied;  // Data 1.0 when thrust forces act in the segment
+
+    bool operator==(const tSegment&) const = default;
 };
 
 inline constexpr int kMechanismDataSlots = 20;
@@ -55,14 +59,21 @@ inline constexpr int kQuickSetupSlots = 7;
 // The design window never builds a longer chain.
 inline constexpr int kMaxMechanisms = 7;
 
-// One mechanism of an axis chain; also the mechanism clipboard.
-struct tMechanism {
+// What the user enters on a mechanism of an axis chain, or the program sets on it.
+struct tMechanismInputs {
     int Identifier = 0;  // mechanism type code; -1 none (empty clipboard, inserted placeholder)
     int TextID = 0;      // string-table number of the type name; 0 for -1
     std::string Manufacturer;
     std::string ProductKey;
     int DataNumber = 0;  // used MechanismData slots
     std::array<tParameter, kMechanismDataSlots> MechanismData{};
+
+    bool operator==(const tMechanismInputs&) const = default;
+};
+
+// One mechanism of an axis chain; also the mechanism clipboard. Two mechanisms compare equal
+// when their inputs do: the results are what a walk of the chain makes of them.
+struct tMechanism : tMechanismInputs {
     // Stage results of the chain walk, at the input shaft unless noted: 0 largest velocity,
     // 1 total reflected inertia, 2 constant torque, 3 peak torque, 4 own inertia, 5 RMS torque
     // and 6 peak torque at the output shaft (servo reducers only); 7 spare.
@@ -93,6 +104,8 @@ struct tMotorBlock {
     std::string Drive;
     int MotorDataNumber = 0;
     std::array<tParameter, kMotorParameterSlots> MotorParameters{};
+
+    bool operator==(const tMotorBlock&) const = default;
 };
 
 // One entry of an axis warning list.
@@ -119,18 +132,14 @@ struct tFestoDgeSettings {
     int DgeStrokeInputIndex = 0;
 };
 
-// One axis of the application; its motor block is the tMotorBlock it derives from.
-struct tAxis : tMotorBlock {
+// What the user enters on an axis besides its motor, or the program sets on it: everything the
+// calculations read of an axis but its motor. A field added here is compared wherever the inputs
+// of two axes are, so a kept sizing (AxisSizing.h) is renewed when it changes.
+struct tAxisInputs {
     int AxisID = 0;  // = its window slot number; -1 free slot
     std::string Description;
     int ParentAxis = 0;  // kept, copied, compared and stored; no other use
     int ChildAxis = 0;
-
-    // 0 maximum velocity at the motor shaft (unit 10), 1 reflected inertia at the motor (59),
-    // 2 constant torque at the motor (55), 3 RMS torque and 4 peak torque at the motor without
-    // the motor (55 after the reset, the display torque unit once calculated), 5 motor speed at
-    // the peak torque (10); 6 spare.
-    std::array<tQuantity, kAxisResultSlots> Results{};
 
     // The chain: index 0 sits at the motor, the last record at the load; size() is the count.
     std::vector<tMechanism> Mechanisms;
@@ -152,6 +161,19 @@ struct tAxis : tMotorBlock {
     // 0 velocity, 1 total time, 2 distance, 3 acceleration time, 4 deceleration time,
     // 5 dwell time; 6 spare.
     std::array<tParameter, kQuickSetupSlots> QuickSetupData{};
+
+    bool operator==(const tAxisInputs&) const = default;
+};
+
+// One axis of the application: its motor block and its inputs are the tMotorBlock and the
+// tAxisInputs it derives from; the rest is what the calculations make of them and the state of
+// the dialogs it remembers.
+struct tAxis : tMotorBlock, tAxisInputs {
+    // 0 maximum velocity at the motor shaft (unit 10), 1 reflected inertia at the motor (59),
+    // 2 constant torque at the motor (55), 3 RMS torque and 4 peak torque at the motor without
+    // the motor (55 after the reset, the display torque unit once calculated), 5 motor speed at
+    // the peak torque (10); 6 spare.
+    std::array<tQuantity, kAxisResultSlots> Results{};
 
     tQuantity MaxLoadVelocity;      // at the load (unit 10)
     tQuantity MaxLoadAcceleration;  // at the load (unit 26)
