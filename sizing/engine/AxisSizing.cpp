@@ -158,8 +158,6 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
     return kept[0].sizing;
 }
 
-void clearAxisSizings() { keptSizings().clear(); }
-
 MotorTorqueProfile motorTorqueProfile(const AxisSizing& sizing,
                                       const MotorTorqueProfileOptions& options) {
     if (!sizing.shaftValuesReady) return {};

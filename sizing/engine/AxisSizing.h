@@ -38,8 +38,6 @@ AxisSizing sizeAxis(const tAxis& axis);
 // The sizing of the axis: the one kept from before while neither the axis nor the unit choices
 // and warning limits the results depend on changed since, else a new one.
 std::shared_ptr<const AxisSizing> axisSizing(int nAxisID);
-// Forgets the sizings kept.
-void clearAxisSizings();
 
 // The segment torques at the motor shaft that the sizing gives for the options; "with motor"
 // counts the motor as the axis holds it.
