@@ -73,7 +73,8 @@ void storeRequirements(AxisSizing& sizing) {
     const double scale = 1.0 / kChainScale;
     const MotorTorqueProfile without = torqueProfileOnBasis(sizing.basis, 0, accelerations, scale);
     storeTorqueRequirements(without.torques, sizing.basis.segments, without.peakSpeed,
-                            axis.Results[3], axis.Results[4], axis.Results[5]);
+                            axis.Results[kRmsTorqueResult], axis.Results[kPeakTorqueResult],
+                            axis.Results[kPeakSpeedResult]);
     const MotorTorqueProfile with =
         torqueProfileOnBasis(sizing.basis, sizing.motorInertia, accelerations, scale);
     storeTorqueRequirements(with.torques, sizing.basis.segments, with.peakSpeed,
@@ -188,10 +189,10 @@ SizingRequirements sizingRequirements(const AxisSizing& sizing) {
     SizingRequirements r;
     if (!sizing.exists) return r;
     const tAxis& axis = sizing.axis;
-    r.speed = basicResultValue(axis.Results[0], -1);
-    r.loadInertia = basicResultValue(axis.Results[1], kUnitTypeInertia);
-    r.rmsTorque = basicResultValue(axis.Results[3], kUnitTypeTorque);
-    r.peakTorque = basicResultValue(axis.Results[4], kUnitTypeTorque);
+    r.speed = basicResultValue(axis.Results[kMotorVelocityResult], -1);
+    r.loadInertia = basicResultValue(axis.Results[kReflectedInertiaResult], kUnitTypeInertia);
+    r.rmsTorque = basicResultValue(axis.Results[kRmsTorqueResult], kUnitTypeTorque);
+    r.peakTorque = basicResultValue(axis.Results[kPeakTorqueResult], kUnitTypeTorque);
     r.rmsWithMotor = basicResultValue(axis.RmsTorqueWithMotor, kUnitTypeTorque);
     r.peakWithMotor = basicResultValue(axis.PeakTorqueWithMotor, kUnitTypeTorque);
     return r;

@@ -78,9 +78,11 @@ class RmsSums {
 // ratio carries rotor and brake to the gear's output shaft.
 double motorInertia(const tAxis& axis) {
     const auto& p = axis.MotorParameters;
-    double inertia = kChainScale * (basicValue(p[3]) + basicValue(p[6]));
-    const double gearRatio = p[7].Data;
-    if (gearRatio > 0) inertia = inertia / (gearRatio * gearRatio) + kChainScale * basicValue(p[8]);
+    double inertia =
+        kChainScale * (basicValue(p[kRotorInertiaSlot]) + basicValue(p[kBrakeInertiaSlot]));
+    const double gearRatio = p[kGearRatioSlot].Data;
+    if (gearRatio > 0)
+        inertia = inertia / (gearRatio * gearRatio) + kChainScale * basicValue(p[kGearInertiaSlot]);
     return inertia;
 }
 
@@ -113,7 +115,7 @@ double fillTorquesOnBasis(const MotorTorqueBasis& basis, double motorInertia,
 
 double motorToLoadRatio(const tAxis& axis) {
     const double load = axis.MaxLoadVelocity.Value;
-    return load > 0 ? axis.Results[0].Value / load : 1.0;
+    return load > 0 ? axis.Results[kMotorVelocityResult].Value / load : 1.0;
 }
 
 double basicResultValue(const tQuantity& result, int unitType) {
@@ -219,9 +221,9 @@ void calculateTorqueRequirements(tAxis& axis, bool withMotor) {
         return;
     const MotorTorqueProfile profile = torqueProfileOnBasis(
         basis, countedMotorInertia(axis, withMotor), basis.accelerations, 1.0 / kChainScale);
-    tQuantity& rms = withMotor ? axis.RmsTorqueWithMotor : axis.Results[3];
-    tQuantity& peakTorque = withMotor ? axis.PeakTorqueWithMotor : axis.Results[4];
-    tQuantity& peakSpeed = withMotor ? axis.VelocityWithMotor : axis.Results[5];
+    tQuantity& rms = withMotor ? axis.RmsTorqueWithMotor : axis.Results[kRmsTorqueResult];
+    tQuantity& peakTorque = withMotor ? axis.PeakTorqueWithMotor : axis.Results[kPeakTorqueResult];
+    tQuantity& peakSpeed = withMotor ? axis.VelocityWithMotor : axis.Results[kPeakSpeedResult];
     storeTorqueRequirements(profile.torques, basis.segments, profile.peakSpeed, rms, peakTorque,
                             peakSpeed);
 }

@@ -50,7 +50,7 @@ void mSubInitAxis(tAxis& tAxisRecord) {
     tAxisRecord.LoadDefined = false;
     tAxisRecord.LoadIdentifier = -1;
     tAxisRecord.LoadDataNumber = 0;
-    tAxisRecord.MotionMode = 0;
+    tAxisRecord.MotionMode = kRotaryMotion;
     tAxisRecord.BrakeAppliedAtZeroSpeed = true;
     tAxisRecord.JerkLimitationActive = false;
     tAxisRecord.JerkLimitation = 0;

@@ -74,15 +74,37 @@ struct tMechanismInputs {
 // One mechanism of an axis chain; also the mechanism clipboard. Two mechanisms compare equal
 // when their inputs do: the results are what a walk of the chain makes of them.
 struct tMechanism : tMechanismInputs {
-    // Stage results of the chain walk, at the input shaft unless noted: 0 largest velocity,
-    // 1 total reflected inertia, 2 constant torque, 3 peak torque, 4 own inertia, 5 RMS torque
-    // and 6 peak torque at the output shaft (servo reducers only); 7 spare.
+    // Stage results of the chain walk (MechanismResultSlot); 7 spare.
     std::array<tQuantity, kMechanismResultSlots> Results{};
 };
 
+// The slots of a mechanism's Results, at its input shaft unless noted.
+enum MechanismResultSlot : int {
+    kStageVelocityResult = 0,        // largest velocity
+    kStageInertiaResult = 1,         // total reflected inertia
+    kStageConstantTorqueResult = 2,  // constant torque
+    kStagePeakTorqueResult = 3,      // peak torque
+    kStageOwnInertiaResult = 4,      // the mechanism's own inertia
+    kOutputRmsTorqueResult = 5,      // RMS torque at the output shaft (servo reducers only)
+    kOutputPeakTorqueResult = 6,     // peak torque at the output shaft (servo reducers only)
+};
+
+// The slots of a motor's MotorParameters.
+enum MotorParameterSlot : int {
+    kMaxSpeedSlot = 0,
+    kRatedTorqueSlot = 1,
+    kMaxTorqueSlot = 2,
+    kRotorInertiaSlot = 3,
+    kTorqueConstantSlot = 4,  // Kt
+    kMotorWeightSlot = 5,
+    kBrakeInertiaSlot = 6,
+    kGearRatioSlot = 7,
+    kGearInertiaSlot = 8,
+    kBrakeWeightSlot = 9,
+};
+
 // The motor of an axis as one record, passed between the engine, the catalog search and the
-// windows. Parameter slots: 0 maximum speed, 1 rated torque, 2 maximum torque, 3 rotor inertia,
-// 4 torque constant Kt, 5 weight, 6 brake inertia, 7 gear ratio, 8 gear inertia, 9 brake weight.
+// windows; its parameters in the slots of MotorParameterSlot.
 struct tMotor {
     int MotorIdentifier = 0;  // motor type code 10 to 18; -1 no motor
     int MotorTextID = 0;      // string-table number of the motor type name
@@ -132,6 +154,18 @@ struct tFestoDgeSettings {
     int DgeStrokeInputIndex = 0;
 };
 
+// The slots of an axis's Results.
+enum AxisResultSlot : int {
+    kMotorVelocityResult = 0,     // maximum velocity at the motor shaft (unit 10)
+    kReflectedInertiaResult = 1,  // load inertia reflected to the motor (59)
+    kConstantTorqueResult = 2,    // constant torque at the motor (55)
+    // RMS and peak torque at the motor without the motor (55 after the reset, the display torque
+    // unit once calculated) and the motor speed at the peak torque (10).
+    kRmsTorqueResult = 3,
+    kPeakTorqueResult = 4,
+    kPeakSpeedResult = 5,
+};
+
 // What the user enters on an axis besides its motor, or the program sets on it: everything the
 // calculations read of an axis but its motor. A field added here is compared wherever the inputs
 // of two axes are, so a kept sizing (AxisSizing.h) is renewed when it changes.
@@ -169,10 +203,8 @@ struct tAxisInputs {
 // tAxisInputs it derives from; the rest is what the calculations make of them and the state of
 // the dialogs it remembers.
 struct tAxis : tMotorBlock, tAxisInputs {
-    // 0 maximum velocity at the motor shaft (unit 10), 1 reflected inertia at the motor (59),
-    // 2 constant torque at the motor (55), 3 RMS torque and 4 peak torque at the motor without
-    // the motor (55 after the reset, the display torque unit once calculated), 5 motor speed at
-    // the peak torque (10); 6 spare.
+    // The results of the chain walk and of the requirements without the motor (AxisResultSlot);
+    // 6 spare.
     std::array<tQuantity, kAxisResultSlots> Results{};
 
     tQuantity MaxLoadVelocity;      // at the load (unit 10)

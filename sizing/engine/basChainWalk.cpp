@@ -63,7 +63,7 @@ void calculateAxis(tAxis& axis) {
         velocity *= axis.MotionSegments.front().InitialVelocity.Factor;
         acceleration *= axis.MotionSegments.front().Acceleration.Factor;
     }
-    if (axis.MotionMode == 1) {
+    if (axis.MotionMode == kLinearMotion) {
         const double factor = loadSideFactorInBasicUnit(axis);
         velocity *= factor;
         acceleration *= factor;
@@ -78,9 +78,9 @@ void calculateAxis(tAxis& axis) {
     chain.acceleration = acceleration;
     walkChainToMotor(axis, chain);
 
-    axis.Results[0].Value = chain.velocity;
-    axis.Results[1].Value = chain.inertia / mechanism_formulas::kChainScale;
-    axis.Results[2].Value = chain.torque / mechanism_formulas::kChainScale;
+    axis.Results[kMotorVelocityResult].Value = chain.velocity;
+    axis.Results[kReflectedInertiaResult].Value = chain.inertia / mechanism_formulas::kChainScale;
+    axis.Results[kConstantTorqueResult].Value = chain.torque / mechanism_formulas::kChainScale;
 }
 
 void mSubClearAxisResults(tAxis& tAxisRecord) {

@@ -219,10 +219,10 @@ void moveIntoQuickSetupUnits(tAxis& axis) {
         convertToKnownUnit(segment.Acceleration, accelerationUnit);
         convertToKnownUnit(segment.Duration, axis.QuickSetupData[kQuickTotalTime].UnitID);
         convertToKnownUnit(segment.Distance, axis.QuickSetupData[kQuickDistance].UnitID);
-        segment.InitialVelocity.UnitType = 4;
-        segment.FinalVelocity.UnitType = 4;
-        segment.Acceleration.UnitType = 7;
-        segment.Distance.UnitType = 1;
+        segment.InitialVelocity.UnitType = kUnitTypeGeneralVelocity;
+        segment.FinalVelocity.UnitType = kUnitTypeGeneralVelocity;
+        segment.Acceleration.UnitType = kUnitTypeGeneralAcceleration;
+        segment.Distance.UnitType = kUnitTypeGeneralLength;
     }
 }
 
@@ -251,11 +251,11 @@ void mSubInitQuickSetup(int nAxisID, bool bResetMode) {
     for (int slot = kQuickVelocity; slot <= kQuickDwellTime; ++slot) {
         tParameter& entry = axis->QuickSetupData[static_cast<std::size_t>(slot)];
         if (slot == kQuickVelocity)
-            moveIntoRotaryUnit(entry, 5, gaRotaryUnits[1]);
+            moveIntoRotaryUnit(entry, kUnitTypeRotaryVelocity, gaRotaryUnits[1]);
         else if (slot == kQuickDistance)
-            moveIntoRotaryUnit(entry, 2, gaRotaryUnits[0]);
+            moveIntoRotaryUnit(entry, kUnitTypeRotaryLength, gaRotaryUnits[0]);
         else
-            moveIntoRotaryUnit(entry, 22, gaRotaryUnits[3]);
+            moveIntoRotaryUnit(entry, kUnitTypeTime, gaRotaryUnits[3]);
     }
 }
 

@@ -88,8 +88,8 @@ void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, ChainValues&
     warnIf(tAxisRecord, nIndex, bStore,
            maximumInputSpeed != 0 && ratio * in.velocity > maximumInputSpeed, kInputSpeedExceeded);
     if (tMechanism* mechanism = findMechanism(tAxisRecord, nIndex)) {
-        mechanism->Results[5] = {rmsOut, kUnitNewtonMetre};
-        mechanism->Results[6] = {peakOut, kUnitNewtonMetre};
+        mechanism->Results[kOutputRmsTorqueResult] = {rmsOut, kUnitNewtonMetre};
+        mechanism->Results[kOutputPeakTorqueResult] = {peakOut, kUnitNewtonMetre};
     }
 }
 

@@ -81,12 +81,14 @@ bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithM
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return false;
     if (aValues.size() < 4) aValues.resize(4, 0);
-    aValues[0] = basicResultValue(axis->Results[0], -1);
-    aValues[2] = basicResultValue(bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[3], 12);
-    aValues[3] = basicResultValue(bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[4], 12);
+    aValues[0] = basicResultValue(axis->Results[kMotorVelocityResult], -1);
+    aValues[2] = basicResultValue(
+        bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[kRmsTorqueResult], kUnitTypeTorque);
+    aValues[3] = basicResultValue(
+        bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[kPeakTorqueResult], kUnitTypeTorque);
     // The walk resets the stored torques: they are read above, before it.
     mSubCalculateAxis(nAxisID);
-    aValues[1] = basicResultValue(axis->Results[1], 13);
+    aValues[1] = basicResultValue(axis->Results[kReflectedInertiaResult], kUnitTypeInertia);
     return true;
 }
 
@@ -116,7 +118,7 @@ double mnFctGetOverallRatio(int nAxisID) {
     std::vector<double> velocities;
     const double load = mnFctGetSegmentMaxVelocities(nAxisID, velocities);
     if (!(load > 0)) return 0;
-    const tQuantity& motor = sizing->axis.Results[0];
+    const tQuantity& motor = sizing->axis.Results[kMotorVelocityResult];
     return motor.Value * mnFctGetConversionFactor(motor.UnitID, kUnitRevPerMinute) / load;
 }
 
