@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/MechanismSlots.h"
 
 // The records of the axis model. Every record starts with all numbers 0 and all strings empty,
 // as a freshly allocated record does; mSubInitAxis and the builders set the meaningful initial
@@ -66,6 +67,7 @@ struct tMechanismInputs {
     std::string Manufacturer;
     std::string ProductKey;
     int DataNumber = 0;  // used MechanismData slots
+    // The values in the slots of the mechanism's kind (MechanismSlots.h).
     std::array<tParameter, kMechanismDataSlots> MechanismData{};
 
     bool operator==(const tMechanismInputs&) const = default;

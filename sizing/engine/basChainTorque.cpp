@@ -120,26 +120,27 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
 int efficiencyParameter(int type) {
     switch (type) {
         case kBeltPulley:
-            return 10;
+            return belt_pulley_slots::kEfficiency;
         case kConveyor:
-            return 7;
+            return conveyor_slots::kEfficiency;
         case kGearbox:
+            return gearbox_slots::kEfficiency;
         case kRotaryTable:
-            return 0;
+            return rotary_table_slots::kEfficiency;
         case kServoReducer:
         case kRightAngleServoReducer:
-            return 3;
+            return servo_reducer_slots::kEfficiency;
         case kLeadscrew:
-            return 4;
+            return leadscrew_slots::kEfficiency;
         case kRackPinion:
-            return 6;
+            return rack_pinion_slots::kEfficiency;
         case kRotaryTableWithGear:
-            return 12;
+            return geared_table_slots::kEfficiency;
         case kGears:
-            return 11;
+            return gears_slots::kEfficiency;
         case kLinearActuator:
         case kFestoDgeLinearActuator:
-            return 3;
+            return linear_actuator_slots::kEfficiency;
         default:
             return -1;
     }
@@ -265,12 +266,14 @@ double mnFctGetRecordMountingAngle(const tAxis& tAxisRecord) {
     const tMechanism& loadSide = tAxisRecord.Mechanisms[static_cast<std::size_t>(mechanisms - 1)];
     switch (loadSide.Identifier) {
         case kConveyor:
+            return mechanism_formulas::entered(loadSide, conveyor_slots::kMountingAngle);
         case kLeadscrew:
+            return mechanism_formulas::entered(loadSide, leadscrew_slots::kMountingAngle);
         case kRackPinion:
-            return mechanism_formulas::entered(loadSide, 9);
+            return mechanism_formulas::entered(loadSide, rack_pinion_slots::kMountingAngle);
         case kLinearActuator:
         case kFestoDgeLinearActuator:
-            return mechanism_formulas::entered(loadSide, 10);
+            return mechanism_formulas::entered(loadSide, linear_actuator_slots::kMountingAngle);
         default:
             return 0;
     }
