@@ -57,7 +57,7 @@ struct MotorShaftValues {
 // Checks the axis record, walks its chain per segment to the motor and then once more for the
 // axis results the profile is carried with; without the motor's inertia. False for an axis that
 // fails its check.
-bool prepareMotorShaftValues(tAxis& axis, MotorShaftValues& values);
+[[nodiscard]] bool prepareMotorShaftValues(tAxis& axis, MotorShaftValues& values);
 // The torque (chain scale) at the motor shaft of a piece of motion that takes the inertia and
 // static torque of the given segment; the acceleration at the motor is positive while the speed
 // grows. A segment beyond the walked ones contributes no inertia and no static torque.
@@ -76,7 +76,7 @@ struct MotorTorqueBasis {
 // Prepares the basis of the axis record, with the accelerations at their S-curve's peak when
 // asked for. False for an axis that fails its check; an axis without segments gives a basis
 // without segments.
-bool prepareTorqueBasis(tAxis& axis, bool jerk, MotorTorqueBasis& basis);
+[[nodiscard]] bool prepareTorqueBasis(tAxis& axis, bool jerk, MotorTorqueBasis& basis);
 // The segment torques in N m with a motor of the given inertia (chain scale), as
 // mnFctGetMotorTorqueProfile gives them in the internal unit with the axis's jerk limitation and
 // the motor; returns the peak and gives the motor speed (rev/s) at the peak.

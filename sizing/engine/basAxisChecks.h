@@ -17,7 +17,7 @@ inline constexpr const char* kLineBreak = "\r\n";
 // False and leaves the text as it was.
 bool mbFctCheckAxis(int nAxisID, std::string& sReport);
 // The same on an axis record.
-bool checkAxis(tAxis& axis, std::string& report);
+[[nodiscard]] bool checkAxis(tAxis& axis, std::string& report);
 // "Warning : " and the text of the n-th (from 0) warning the mechanism raised in the last
 // calculation; "" when there is none or the axis is absent.
 std::string msFctGetMechanismWarning(int nAxisID, int nMechanism, int nWarning);
