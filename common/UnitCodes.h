@@ -33,14 +33,23 @@ enum UnitType : int {
 // Unit IDs the calculations use by name.
 enum UnitId : int {
     kUnitRevolution = 1,             // n, the basic rotary length
+    kUnitMetre = 6,                  // m
     kUnitMillimetre = 7,             // mm
+    kUnitInch = 8,                   // in
+    kUnitFoot = 9,                   // ft
     kUnitRevPerSecond = 10,          // n/s, the basic rotary velocity
     kUnitRevPerMinute = 11,          // n/min
     kUnitRadianPerSecond = 14,       // rad/s, the speed a torque constant in N·m/A refers to
     kUnitMetrePerSecond = 18,        // m/s
     kUnitRevPerSecondSq = 26,        // n/s², the basic rotary acceleration
     kUnitMillimetrePerRev = 41,      // mm/n
+    kUnitMetrePerRev = 42,           // m/n
     kUnitRevPerMillimetre = 43,      // n/mm, the basic pitch
+    kUnitRevPerMetre = 44,           // n/m
+    kUnitInchPerRev = 45,            // in/n
+    kUnitFootPerRev = 46,            // ft/n
+    kUnitRevPerInch = 47,            // n/in
+    kUnitRevPerFoot = 48,            // n/ft
     kUnitKilogram = 49,              // kg
     kUnitNewton = 51,                // N, the basic weight (force)
     kUnitPound = 52,                 // lb

@@ -28,21 +28,21 @@ bool unitTypeIsOneOf(int nUnit, int a, int b, int c) {
 // Element of the current system's linear settings for the types that have one, -1 otherwise.
 int linearSettingElement(int nUnitType) {
     switch (nUnitType) {
-        case 3:
+        case kUnitTypeLinearLength:
             return 0;
-        case 6:
+        case kUnitTypeLinearVelocity:
             return 1;
-        case 9:
+        case kUnitTypeLinearAcceleration:
             return 2;
-        case 10:
+        case kUnitTypePitch:
             return 3;
-        case 11:
+        case kUnitTypeWeight:
             return 4;
-        case 12:
+        case kUnitTypeTorque:
             return 5;
-        case 13:
+        case kUnitTypeInertia:
             return 6;
-        case 17:
+        case kUnitTypeTorqueConstant:
             return 7;
         default:
             return -1;
@@ -51,11 +51,11 @@ int linearSettingElement(int nUnitType) {
 
 int rotarySettingElement(int nUnitType) {
     switch (nUnitType) {
-        case 2:
+        case kUnitTypeRotaryLength:
             return 0;
-        case 5:
+        case kUnitTypeRotaryVelocity:
             return 1;
-        case 8:
+        case kUnitTypeRotaryAcceleration:
             return 2;
         default:
             return -1;
@@ -153,14 +153,14 @@ int mnFctGetAccelerationUnit(int nVelocityUnit) {
 
 int mnFctGetRevPerLengthUnit(int nLengthUnit) {
     switch (nLengthUnit) {
-        case 6:
-            return 44;
-        case 7:
-            return 43;
-        case 8:
-            return 47;
-        case 9:
-            return 48;
+        case kUnitMetre:
+            return kUnitRevPerMetre;
+        case kUnitMillimetre:
+            return kUnitRevPerMillimetre;
+        case kUnitInch:
+            return kUnitRevPerInch;
+        case kUnitFoot:
+            return kUnitRevPerFoot;
         default:
             return -1;
     }
@@ -168,18 +168,18 @@ int mnFctGetRevPerLengthUnit(int nLengthUnit) {
 
 int mnFctGetPitchLengthUnit(int nPitchUnit) {
     switch (nPitchUnit) {
-        case 41:
-        case 43:
-            return 7;
-        case 42:
-        case 44:
-            return 6;
-        case 45:
-        case 47:
-            return 8;
-        case 46:
-        case 48:
-            return 9;
+        case kUnitMillimetrePerRev:
+        case kUnitRevPerMillimetre:
+            return kUnitMillimetre;
+        case kUnitMetrePerRev:
+        case kUnitRevPerMetre:
+            return kUnitMetre;
+        case kUnitInchPerRev:
+        case kUnitRevPerInch:
+            return kUnitInch;
+        case kUnitFootPerRev:
+        case kUnitRevPerFoot:
+            return kUnitFoot;
         default:
             return -1;
     }
@@ -210,13 +210,14 @@ bool sameUnitKind(int unitA, int unitB) {
 }
 
 bool mbFctIsRevPerLengthUnit(int nUnit) {
-    return nUnit == 43 || nUnit == 44 || nUnit == 47 || nUnit == 48;
+    return nUnit == kUnitRevPerMillimetre || nUnit == kUnitRevPerMetre ||
+           nUnit == kUnitRevPerInch || nUnit == kUnitRevPerFoot;
 }
 
 int mnFctSelectedUnit(int nUnitType) {
     const int rotary = rotarySettingElement(nUnitType);
     if (rotary >= 0) return gaRotaryUnits[rotary];
-    if (nUnitType == 22) return gaRotaryUnits[3];
+    if (nUnitType == kUnitTypeTime) return gaRotaryUnits[3];
     const int linear = linearSettingElement(nUnitType);
     if (linear < 0) return 0;
     return gnUnitSystem == 1 ? gaMetricUnits[linear] : gaEEUnits[linear];

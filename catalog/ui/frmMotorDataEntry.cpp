@@ -43,6 +43,7 @@
 #include "common/ClsMessageSystem.h"
 #include "common/EntryCheck.h"
 #include "common/HelpPage.h"
+#include "common/UnitCodes.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
@@ -1396,7 +1397,7 @@ void frmMotorDataEntry::mSubInitDrivesGrid() {
 }
 
 void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
-    if (!bLoaded) fillUnitList(*cboTorqueUnit, 12, torqueUnits_);
+    if (!bLoaded) fillUnitList(*cboTorqueUnit, kUnitTypeTorque, torqueUnits_);
     const tMotorNames names = shownNames();
     const std::vector<tDrive> shown = drives_;
     mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
@@ -1409,7 +1410,8 @@ void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
     const std::string name =
         msFctGetDriveName(names.Database, gaUserDbNames, gaUserDbs, motor_.StandardDrive, voltage);
     showStandardDrive(name, voltage, false);
-    const int unit = mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass());
+    const int unit =
+        mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque), systemClass());
     {
         QSignalBlocker block(cboTorqueUnit);
         const int at = cboTorqueUnit->findText(qs(msFctGetUnitText(unit)),
@@ -1608,8 +1610,8 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
             optPeak[0]->setChecked(true);
         }
         peakCurve_ = false;
-        fillUnitList(*cboTorque, 12, curveTorqueUnits_);
-        fillUnitList(*cboSpeed, 5, speedUnits_);
+        fillUnitList(*cboTorque, kUnitTypeTorque, curveTorqueUnits_);
+        fillUnitList(*cboSpeed, kUnitTypeRotaryVelocity, speedUnits_);
         mSubInitPerformanceGrid();
         if (drives_.empty()) {
             mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
@@ -1632,8 +1634,10 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
                               selectedDriveID());
     pointsRead_ = performance_;
     const std::pair<QComboBox*, int> defaults[] = {
-        {cboTorque, mnFctFindUnit(12, mnFctSelectedUnit(12), systemClass())},
-        {cboSpeed, mnFctFindUnit(5, mnFctSelectedUnit(5), "NA")}};
+        {cboTorque,
+         mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque), systemClass())},
+        {cboSpeed,
+         mnFctFindUnit(kUnitTypeRotaryVelocity, mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")}};
     for (const auto& [list, unit] : defaults) {
         QSignalBlocker block(list);
         const int at =

@@ -25,10 +25,11 @@ class AxisRequirements {
     // the motor (basic inertia unit) and the motor speed (basic speed unit). False when the axis
     // fails its check; the figures are then left alone.
     virtual bool requirementsWithoutMotor(int nAxisID, double& dLoadInertia, double& dSpeed) = 0;
-    // Recomputes the RMS torque, peak torque and speed the axis needs with the motor it holds.
+    // Has the RMS torque, peak torque and speed the axis needs with the motor it holds
+    // calculated, for motorTorqueResult.
     virtual void calculateWithMotor(int nAxisID) = 0;
-    // A result of the last calculation with the motor (0 RMS torque, 1 peak torque, 2 velocity)
-    // and the unit it is held in.
+    // A result of the calculation with the motor (0 RMS torque, 1 peak torque, 2 velocity) and
+    // the unit it is held in.
     virtual double motorTorqueResult(int nAxisID, int nWhich, int& nUnitID) = 0;
     // The larger-magnitude end velocity of each profile segment at the load, in speed unit 11;
     // returns the largest magnitude.

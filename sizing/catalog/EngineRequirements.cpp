@@ -77,9 +77,12 @@ class EngineRequirements : public AxisRequirements {
         dLoadInertia = r.loadInertia;
         return true;
     }
-    void calculateWithMotor(int nAxisID) override { storeSizedRequirements(nAxisID, true); }
+    // The axis's sizing holds the requirements with the motor the axis holds: nothing is left
+    // to calculate, and the results are read from it.
+    void calculateWithMotor(int) override {}
     double motorTorqueResult(int nAxisID, int nWhich, int& nUnitID) override {
-        return mnFctGetMotorTorqueResult(nAxisID, nWhich, nUnitID);
+        const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+        return sizing->exists ? ::motorTorqueResult(sizing->axis, nWhich, nUnitID) : 0;
     }
     double segmentMaxVelocities(int nAxisID, std::vector<double>& aSpeeds) override {
         return mnFctGetSegmentMaxVelocities(nAxisID, aSpeeds);

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kBrakeInertiaSlot = 6;
-constexpr int kBrakeWeightSlot = 9;
-
 // One motor parameter slot and where its value comes from.
 struct MotorValue {
     int slot;
@@ -22,16 +19,16 @@ struct MotorValue {
 
 // In the order the slots are written.
 constexpr std::array<MotorValue, kMotorParameterSlots> kMotorValues = {{
-    {0, &tFoundMotor::MaxSpeed, true},
-    {1, &tFoundMotor::RatedTorque, false},
-    {2, &tFoundMotor::MaxTorque, false},
-    {3, &tFoundMotor::Inertia, false},
-    {4, &tFoundMotor::Kt, false},
-    {5, &tFoundMotor::Weight, false},
-    {6, &tFoundMotor::BrakeInertia, false},
-    {9, &tFoundMotor::BrakeWeight, false},
-    {7, &tFoundMotor::GearRatio, true},
-    {8, &tFoundMotor::GearInertia, false},
+    {kMaxSpeedSlot, &tFoundMotor::MaxSpeed, true},
+    {kRatedTorqueSlot, &tFoundMotor::RatedTorque, false},
+    {kMaxTorqueSlot, &tFoundMotor::MaxTorque, false},
+    {kRotorInertiaSlot, &tFoundMotor::Inertia, false},
+    {kTorqueConstantSlot, &tFoundMotor::Kt, false},
+    {kMotorWeightSlot, &tFoundMotor::Weight, false},
+    {kBrakeInertiaSlot, &tFoundMotor::BrakeInertia, false},
+    {kBrakeWeightSlot, &tFoundMotor::BrakeWeight, false},
+    {kGearRatioSlot, &tFoundMotor::GearRatio, true},
+    {kGearInertiaSlot, &tFoundMotor::GearInertia, false},
 }};
 
 std::string unitClass(bool systemIndependent) {

@@ -1,11 +1,11 @@
 #include "sizing/engine/AxisSizing.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
@@ -14,8 +14,6 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
-#include "sizing/engine/basMotionMode.h"
-#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
@@ -30,19 +28,9 @@ struct SizingSettings {
     double torqueFactor = 0;
     double terminalVelocityWarning = 0;
     double travelRangeWarning = 0;
+
+    bool operator==(const SizingSettings&) const = default;
 };
-
-// Bit for bit: a sizing is kept only for exactly the numbers it was computed from.
-bool same(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool sameSettings(const SizingSettings& a, const SizingSettings& b) {
-    return a.unitSystem == b.unitSystem && a.torqueUnit == b.torqueUnit &&
-           same(a.torqueFactor, b.torqueFactor) &&
-           same(a.terminalVelocityWarning, b.terminalVelocityWarning) &&
-           same(a.travelRangeWarning, b.travelRangeWarning);
-}
 
 SizingSettings currentSettings() {
     SizingSettings settings;
@@ -54,90 +42,26 @@ SizingSettings currentSettings() {
     return settings;
 }
 
-bool sameParameter(const tParameter& a, const tParameter& b) {
-    return same(a.Data, b.Data) && a.UnitType == b.UnitType && a.UnitID == b.UnitID &&
-           same(a.Factor, b.Factor) && a.Status == b.Status && a.TextID == b.TextID &&
-           a.HelpID == b.HelpID && a.UnitText == b.UnitText;
+// The sizing of one axis holds for another whose inputs are the same: the results and the
+// remembered dialog state are what a sizing produces or never reads.
+bool sameInputs(const tAxis& a, const tAxis& b) {
+    return static_cast<const tAxisInputs&>(a) == static_cast<const tAxisInputs&>(b);
 }
 
-template <std::size_t N>
-bool sameParameters(const std::array<tParameter, N>& a, const std::array<tParameter, N>& b) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (!sameParameter(a[i], b[i])) return false;
-    return true;
-}
-
-bool sameMechanism(const tMechanism& a, const tMechanism& b) {
-    return a.Identifier == b.Identifier && a.TextID == b.TextID &&
-           a.Manufacturer == b.Manufacturer && a.ProductKey == b.ProductKey &&
-           a.DataNumber == b.DataNumber && sameParameters(a.MechanismData, b.MechanismData);
-}
-
-bool sameSegment(const tSegment& a, const tSegment& b) {
-    return sameParameter(a.InitialVelocity, b.InitialVelocity) &&
-           sameParameter(a.FinalVelocity, b.FinalVelocity) &&
-           sameParameter(a.Acceleration, b.Acceleration) && sameParameter(a.Duration, b.Duration) &&
-           sameParameter(a.Distance, b.Distance) &&
-           sameParameter(a.LoadWeightApplied, b.LoadWeightApplied) &&
-           sameParameter(a.ThrustForcesApplied, b.ThrustForcesApplied);
-}
-
-// The motor of an axis: every field of its motor block.
-bool sameMotor(const tMotorBlock& a, const tMotorBlock& b) {
-    return a.MotorDefined == b.MotorDefined && a.MotorIdentifier == b.MotorIdentifier &&
-           a.MotorManufacturer == b.MotorManufacturer &&
-           a.MotorProductFamily == b.MotorProductFamily && a.MotorProductKey == b.MotorProductKey &&
-           a.Drive == b.Drive && a.MotorDataNumber == b.MotorDataNumber &&
-           sameParameters(a.MotorParameters, b.MotorParameters);
-}
-
-// Every field besides the motor that the user enters or the program sets on an axis; the results
-// and the remembered dialog state are what a sizing produces or never reads. A field added to
-// tAxis that a calculation reads belongs here.
-bool sameChainInputs(const tAxis& a, const tAxis& b) {
-    return a.AxisID == b.AxisID && a.Description == b.Description && a.ParentAxis == b.ParentAxis &&
-           a.ChildAxis == b.ChildAxis &&
-           std::ranges::equal(a.Mechanisms, b.Mechanisms, sameMechanism) &&
-           a.LoadDefined == b.LoadDefined && a.LoadIdentifier == b.LoadIdentifier &&
-           a.LoadDataNumber == b.LoadDataNumber && sameParameters(a.LoadData, b.LoadData) &&
-           a.MotionMode == b.MotionMode && a.BrakeAppliedAtZeroSpeed == b.BrakeAppliedAtZeroSpeed &&
-           a.JerkLimitationActive == b.JerkLimitationActive &&
-           same(a.JerkLimitation, b.JerkLimitation) &&
-           std::ranges::equal(a.MotionSegments, b.MotionSegments, sameSegment) &&
-           a.QuickSetupDefined == b.QuickSetupDefined && a.QuickSetupMode == b.QuickSetupMode &&
-           sameParameters(a.QuickSetupData, b.QuickSetupData);
+bool sameMotor(const tAxis& a, const tAxis& b) {
+    return static_cast<const tMotorBlock&>(a) == static_cast<const tMotorBlock&>(b);
 }
 
 // The accelerations at the motor with the S-curve's peak, for the basis's segments.
-std::vector<double> sCurveAccelerations(int axisID, const MotorTorqueBasis& basis, double ratio) {
+std::vector<double> sCurveAccelerations(const tAxis& axis, const MotorTorqueBasis& basis) {
     std::vector<double> jerks;
-    mnFctGetSegmentJerks(axisID, jerks);
+    mnFctGetRecordSegmentJerks(axis, jerks);
+    const double ratio = motorToLoadRatio(axis);
     std::vector<double> accelerations;
     for (std::size_t i = 0; i < basis.segments.size(); ++i)
         accelerations.push_back(
             ratio * segmentTorqueAcceleration(basis.segments[i], jerks, static_cast<int>(i)));
     return accelerations;
-}
-
-// The basis of the torques, walked once for the axis as it stands. False when the axis fails
-// its check.
-bool prepareSizingBasis(int axisID, AxisSizing& sizing) {
-    MotorTorqueBasis& basis = sizing.basis;
-    if (!prepareMotorShaftValues(axisID, false, basis.values)) return false;
-    const tAxis& axis = *findAxis(axisID);
-    std::vector<double> solved;
-    mSubGetSolvedSegments(axisID, -1, solved, true, false);
-    const int segments = std::min(mnFctGetSegmentCount(axisID), solvedSegmentCount(solved));
-    const double ratio = motorToLoadRatio(axis);
-    const std::vector<double> noJerks;
-    for (int i = 0; i < segments; ++i) {
-        const SolvedSegment s = solvedSegment(solved, i);
-        basis.segments.push_back(s);
-        basis.accelerations.push_back(ratio * segmentTorqueAcceleration(s, noJerks, i));
-        basis.speeds.push_back(std::fabs(s.v1) * ratio);
-    }
-    sizing.sCurveAccelerations = sCurveAccelerations(axisID, basis, ratio);
-    return true;
 }
 
 // The requirements of the axis without and with its motor, as mSubCalculateTorqueRequirements
@@ -149,48 +73,14 @@ void storeRequirements(AxisSizing& sizing) {
     const double scale = 1.0 / kChainScale;
     const MotorTorqueProfile without = torqueProfileOnBasis(sizing.basis, 0, accelerations, scale);
     storeTorqueRequirements(without.torques, sizing.basis.segments, without.peakSpeed,
-                            axis.Results[3], axis.Results[4], axis.Results[5]);
+                            axis.Results[kRmsTorqueResult], axis.Results[kPeakTorqueResult],
+                            axis.Results[kPeakSpeedResult]);
     const MotorTorqueProfile with =
         torqueProfileOnBasis(sizing.basis, sizing.motorInertia, accelerations, scale);
     storeTorqueRequirements(with.torques, sizing.basis.segments, with.peakSpeed,
                             axis.RmsTorqueWithMotor, axis.PeakTorqueWithMotor,
                             axis.VelocityWithMotor);
 }
-
-// The result fields of an axis, kept aside while a sizing walks its chain: the axis holds
-// afterwards what the calculations before it left, as if no sizing had run.
-class HeldResults {
-  public:
-    explicit HeldResults(tAxis& axis) : axis_(axis), held_(axis.Results) {
-        mechanisms_.reserve(axis.Mechanisms.size());
-        for (const tMechanism& m : axis.Mechanisms) mechanisms_.push_back(m.Results);
-        quantities_ = {
-            axis.MaxLoadVelocity,     axis.MaxLoadAcceleration,    axis.LoadWeight,
-            axis.LoadInertia,         axis.LoadAccelerationTorque, axis.RmsTorqueWithMotor,
-            axis.PeakTorqueWithMotor, axis.VelocityWithMotor};
-        warnings_ = axis.Warnings;
-    }
-    ~HeldResults() {
-        axis_.Results = held_;
-        for (std::size_t i = 0; i < mechanisms_.size() && i < axis_.Mechanisms.size(); ++i)
-            axis_.Mechanisms[i].Results = mechanisms_[i];
-        tQuantity* fields[] = {
-            &axis_.MaxLoadVelocity,     &axis_.MaxLoadAcceleration,    &axis_.LoadWeight,
-            &axis_.LoadInertia,         &axis_.LoadAccelerationTorque, &axis_.RmsTorqueWithMotor,
-            &axis_.PeakTorqueWithMotor, &axis_.VelocityWithMotor};
-        for (std::size_t i = 0; i < quantities_.size(); ++i) *fields[i] = quantities_[i];
-        axis_.Warnings = std::move(warnings_);
-    }
-    HeldResults(const HeldResults&) = delete;
-    HeldResults& operator=(const HeldResults&) = delete;
-
-  private:
-    tAxis& axis_;
-    std::array<tQuantity, kAxisResultSlots> held_;
-    std::vector<std::array<tQuantity, kMechanismResultSlots>> mechanisms_;
-    std::array<tQuantity, 8> quantities_;
-    std::vector<tAxisWarning> warnings_;
-};
 
 // The sizing of the axis from one of the same axis with another motor. Neither the axis check
 // nor the walks of the chain read anything of the motor, which enters the torques only through
@@ -222,18 +112,20 @@ std::map<int, KeptPair>& keptSizings() {
 
 }  // namespace
 
-AxisSizing sizeAxis(int nAxisID) {
+AxisSizing sizeAxis(const tAxis& axis) {
     AxisSizing sizing;
-    tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return sizing;
-    const HeldResults held(*axis);
     sizing.exists = true;
-    sizing.shaftValuesReady = prepareSizingBasis(nAxisID, sizing);
+    // The check and the walks fill in the results of the copy the sizing keeps.
+    sizing.axis = axis;
+    tAxis& sized = sizing.axis;
+    sizing.shaftValuesReady = prepareTorqueBasis(sized, false, sizing.basis);
     // The check of an axis with errors ends before its walk; the chain's results are still shown.
-    if (!sizing.shaftValuesReady) mSubCalculateAxis(nAxisID);
-    sizing.axis = *axis;
-    sizing.motorInertia = countedMotorInertia(*axis, true);
-    sizing.heldMotorInertia = countedMotorInertia(*axis, axis->MotorDefined);
+    if (sizing.shaftValuesReady)
+        sizing.sCurveAccelerations = sCurveAccelerations(sized, sizing.basis);
+    else
+        calculateAxis(sized);
+    sizing.motorInertia = countedMotorInertia(sized, true);
+    sizing.heldMotorInertia = countedMotorInertia(sized, sized.MotorDefined);
     if (!sizing.basis.segments.empty()) storeRequirements(sizing);
     return sizing;
 }
@@ -249,8 +141,7 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
     const KeptSizing* otherMotor = nullptr;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const KeptSizing& entry = kept[i];
-        if (!entry.sizing || !sameSettings(entry.settings, settings) ||
-            !sameChainInputs(entry.sizing->axis, *axis))
+        if (!entry.sizing || entry.settings != settings || !sameInputs(entry.sizing->axis, *axis))
             continue;
         if (!sameMotor(entry.sizing->axis, *axis)) {
             if (otherMotor == nullptr) otherMotor = &entry;
@@ -262,28 +153,11 @@ std::shared_ptr<const AxisSizing> axisSizing(int nAxisID) {
     // A motor tried on the axis after another one, as the catalog search and the motor
     // comparison do, needs no walk of the chain.
     auto sizing = std::make_shared<const AxisSizing>(
-        otherMotor != nullptr ? withMotorOf(*otherMotor->sizing, *axis) : sizeAxis(nAxisID));
+        otherMotor != nullptr ? withMotorOf(*otherMotor->sizing, *axis) : sizeAxis(*axis));
     kept[1] = std::move(kept[0]);
     kept[0] = {settings, std::move(sizing)};
     return kept[0].sizing;
 }
-
-void storeSizedRequirements(int nAxisID, bool bWithMotor) {
-    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
-    tAxis* axis = findAxis(nAxisID);
-    // As the calculation, an axis without torques keeps the results it had.
-    if (axis == nullptr || sizing->basis.segments.empty()) return;
-    const tAxis& sized = sizing->axis;
-    if (bWithMotor) {
-        axis->RmsTorqueWithMotor = sized.RmsTorqueWithMotor;
-        axis->PeakTorqueWithMotor = sized.PeakTorqueWithMotor;
-        axis->VelocityWithMotor = sized.VelocityWithMotor;
-        return;
-    }
-    for (std::size_t i = 3; i <= 5; ++i) axis->Results[i] = sized.Results[i];
-}
-
-void clearAxisSizings() { keptSizings().clear(); }
 
 MotorTorqueProfile motorTorqueProfile(const AxisSizing& sizing,
                                       const MotorTorqueProfileOptions& options) {
@@ -315,10 +189,10 @@ SizingRequirements sizingRequirements(const AxisSizing& sizing) {
     SizingRequirements r;
     if (!sizing.exists) return r;
     const tAxis& axis = sizing.axis;
-    r.speed = basicResultValue(axis.Results[0], -1);
-    r.loadInertia = basicResultValue(axis.Results[1], kUnitTypeInertia);
-    r.rmsTorque = basicResultValue(axis.Results[3], kUnitTypeTorque);
-    r.peakTorque = basicResultValue(axis.Results[4], kUnitTypeTorque);
+    r.speed = basicResultValue(axis.Results[kMotorVelocityResult], -1);
+    r.loadInertia = basicResultValue(axis.Results[kReflectedInertiaResult], kUnitTypeInertia);
+    r.rmsTorque = basicResultValue(axis.Results[kRmsTorqueResult], kUnitTypeTorque);
+    r.peakTorque = basicResultValue(axis.Results[kPeakTorqueResult], kUnitTypeTorque);
     r.rmsWithMotor = basicResultValue(axis.RmsTorqueWithMotor, kUnitTypeTorque);
     r.peakWithMotor = basicResultValue(axis.PeakTorqueWithMotor, kUnitTypeTorque);
     return r;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "sizing/engine/MotorShaftTorques.h"
 #include "sizing/engine/basAxisRecords.h"
-#include "sizing/engine/basTorqueRequirements.h"
 
 struct AxisSizing {
     bool exists = false;  // False for an absent axis: every figure is 0
@@ -33,22 +33,17 @@ struct AxisSizing {
     double heldMotorInertia = 0;
 };
 
-// Sizes the axis as it stands, walking its chain; the results the axis holds stay as they were.
-AxisSizing sizeAxis(int nAxisID);
+// Sizes the axis record as it stands, walking the chain of a copy of it.
+AxisSizing sizeAxis(const tAxis& axis);
 // The sizing of the axis: the one kept from before while neither the axis nor the unit choices
 // and warning limits the results depend on changed since, else a new one.
 std::shared_ptr<const AxisSizing> axisSizing(int nAxisID);
-// Forgets the sizings kept.
-void clearAxisSizings();
-// Stores on the axis the torque requirements of its sizing with or without the motor, where
-// mSubCalculateTorqueRequirements stores them, without walking the chain again.
-void storeSizedRequirements(int nAxisID, bool bWithMotor);
 
 // The segment torques at the motor shaft that the sizing gives for the options; "with motor"
 // counts the motor as the axis holds it.
 MotorTorqueProfile motorTorqueProfile(const AxisSizing& sizing,
                                       const MotorTorqueProfileOptions& options);
-// The torques' basis of the sizing as prepareMotorTorqueBasis prepares it for the axis as it
+// The torques' basis of the sizing as prepareTorqueBasis prepares it for the axis as it
 // stands: the accelerations at the S-curve's peak where the axis limits its jerk. False for an
 // axis without torques (one that fails its check or has no segments).
 bool sizedMotorTorqueBasis(const AxisSizing& sizing, MotorTorqueBasis& basis);

@@ -89,8 +89,8 @@ const GearRatioEntries* gearRatioEntries(int type) {
 }
 
 double teethOrDiameterRatio(const tMechanism& m, const GearRatioEntries& entries) {
-    return gearRatio(entered(m, entries.driverTeeth), entered(m, entries.drivenTeeth), radius(m, 0),
-                     radius(m, 5));
+    return gearRatio(entered(m, entries.driverTeeth), entered(m, entries.drivenTeeth),
+                     radius(m, entries.driverDiameter), radius(m, entries.drivenDiameter));
 }
 
 bool gearRatioMissing(const tMechanism& m) {
@@ -149,13 +149,17 @@ double leadRevolutionsPerLength(const tParameter& pitch) {
 
 WebRollers readWebRollers(const tMechanism& m) {
     WebRollers w;
-    w.firstRadius = radius(m, 0);
-    w.firstInertia = rollerInertia(w.firstRadius, radius(m, 1), value(m, 2), density(m, 3));
-    w.count = entered(m, 4);
-    w.otherRadius = radius(m, 5);
-    w.otherInertia = rollerInertia(w.otherRadius, radius(m, 6), value(m, 7), density(m, 8));
-    w.tension = value(m, 9);
-    w.friction = chainValue(m, 10);
+    w.firstRadius = radius(m, web_roller_slots::kFirstOuterDiameter);
+    w.firstInertia = rollerInertia(w.firstRadius, radius(m, web_roller_slots::kFirstInnerDiameter),
+                                   value(m, web_roller_slots::kFirstLength),
+                                   density(m, web_roller_slots::kFirstDensity));
+    w.count = entered(m, web_roller_slots::kOtherCount);
+    w.otherRadius = radius(m, web_roller_slots::kOtherOuterDiameter);
+    w.otherInertia = rollerInertia(w.otherRadius, radius(m, web_roller_slots::kOtherInnerDiameter),
+                                   value(m, web_roller_slots::kOtherLength),
+                                   density(m, web_roller_slots::kOtherDensity));
+    w.tension = value(m, web_roller_slots::kWebTension);
+    w.friction = chainValue(m, web_roller_slots::kFrictionTorque);
     return w;
 }
 

@@ -61,14 +61,20 @@ double weightOnLeadInertia(double w, double k);
 // complete.
 double gearRatio(double driverTeeth, double drivenTeeth, double driverRadius, double drivenRadius);
 // Where gears and the rotary table with gear keep the entries their ratio is worked out from:
-// the two tooth counts and the entered ratio (both keep the gear diameters at 0 and 5).
+// the two gear diameters, the two tooth counts and the entered ratio.
 struct GearRatioEntries {
+    int driverDiameter;
+    int drivenDiameter;
     int driverTeeth;
     int drivenTeeth;
     int ratio;
 };
-inline constexpr GearRatioEntries kGearsRatioEntries{4, 9, 10};
-inline constexpr GearRatioEntries kGearedTableRatioEntries{4, 10, 11};
+inline constexpr GearRatioEntries kGearsRatioEntries{
+    gears_slots::kDriverDiameter, gears_slots::kDrivenDiameter, gears_slots::kDriverTeeth,
+    gears_slots::kDrivenTeeth, gears_slots::kRatio};
+inline constexpr GearRatioEntries kGearedTableRatioEntries{
+    geared_table_slots::kDriverDiameter, geared_table_slots::kDrivenDiameter,
+    geared_table_slots::kDriverTeeth, geared_table_slots::kDrivenTeeth, geared_table_slots::kRatio};
 // The entries of a mechanism type whose ratio is worked out from them; nullptr for any other.
 const GearRatioEntries* gearRatioEntries(int type);
 // The ratio a gear pair's teeth give, else its diameters; 0 when neither pair is complete.

@@ -131,7 +131,7 @@ void mSubGetMotorShaftProfile(int nAxisID, std::vector<double>& adProfile) {
     adProfile.clear();
     if (findAxis(nAxisID) == nullptr) return;
     // At the motor with the ratio of the axis's sizing, never with what a walk left on the axis.
-    solvedSegmentsOfRecord(nAxisID, axisSizing(nAxisID)->axis, -1, adProfile, true, true);
+    solvedSegmentsOfRecord(axisSizing(nAxisID)->axis, -1, adProfile, true, true);
     tParameter velocity;
     tParameter time;
     tParameter distance;

@@ -31,11 +31,11 @@ double finishStage(tAxis& axis, int index, ChainValues& chain, bool store, const
     tMechanism* mechanism = findMechanism(axis, index);
     if (store && mechanism) {
         auto& results = mechanism->Results;
-        results[0].Value = out.velocity;
-        results[1].Value = out.inertia / kChainScale;
-        results[2].Value = out.torque / kChainScale;
-        results[3].Value = peak;
-        results[4].Value = out.ownInertia / kChainScale;
+        results[kStageVelocityResult].Value = out.velocity;
+        results[kStageInertiaResult].Value = out.inertia / kChainScale;
+        results[kStageConstantTorqueResult].Value = out.torque / kChainScale;
+        results[kStagePeakTorqueResult].Value = peak;
+        results[kStageOwnInertiaResult].Value = out.ownInertia / kChainScale;
     }
     return peak;
 }

@@ -1,7 +1,5 @@
 #include "sizing/engine/basAxisCalculations.h"
 
-#include "sizing/engine/AxisSizing.h"
-
 std::vector<tAxis> gaAxes;
 std::vector<tAxis> gaAxesBaseline;
 
@@ -30,7 +28,6 @@ void mSubDeleteAxis(int nAxisID) {
 }
 
 void mSubClearAllAxes() {
-    clearAxisSizings();
     gaAxes.clear();
     gaAxes.shrink_to_fit();
     gaAxesBaseline.clear();
@@ -53,7 +50,7 @@ void mSubInitAxis(tAxis& tAxisRecord) {
     tAxisRecord.LoadDefined = false;
     tAxisRecord.LoadIdentifier = -1;
     tAxisRecord.LoadDataNumber = 0;
-    tAxisRecord.MotionMode = 0;
+    tAxisRecord.MotionMode = kRotaryMotion;
     tAxisRecord.BrakeAppliedAtZeroSpeed = true;
     tAxisRecord.JerkLimitationActive = false;
     tAxisRecord.JerkLimitation = 0;

@@ -48,34 +48,34 @@ class StopReport {
     bool found_ = false;
 };
 
-bool profileCannotBeSolved(int axisID, const tAxis& axis) {
+bool profileCannotBeSolved(const tAxis& axis) {
     if (!mbFctAllSegmentsEmpty(axis)) return false;
     std::vector<double> solved;
-    return !mbFctSolveQuickSetup(axisID, 0, solved, false);
+    return !solveQuickSetup(axis, 0, solved, false);
 }
 
 // Axis without mechanisms and without a usable load, or without a profile.
-bool findStopErrors(int axisID, const tAxis& axis, std::string& text) {
+bool findStopErrors(const tAxis& axis, std::string& text) {
     StopReport report(text);
     if (countOf(axis.Mechanisms) == 0) {
         if (axis.LoadIdentifier == kNoLoad)
             report.add(kNoMechanismOrLoad);
-        else if (axis.LoadIdentifier == kWeightOnlyLoad || !mbFctLoadDataComplete(axisID))
+        else if (axis.LoadIdentifier == kWeightOnlyLoad || !loadDataComplete(axis))
             report.add(kInsufficientLoad);
     }
-    if (profileCannotBeSolved(axisID, axis)) report.add(kInsufficientProfile);
+    if (profileCannotBeSolved(axis)) report.add(kInsufficientProfile);
     return report.found();
 }
 
 // A profile entered in lengths needs a positive revolutions-per-length factor from the load-side
 // mechanism; without one it cannot be turned into revolutions, and any figure would be wrong.
 // (An axis without mechanisms moves its load as nothing, the chain walk's rule.)
-bool linearProfileWithoutFactor(int axisID, const tAxis& axis) {
+bool linearProfileWithoutFactor(const tAxis& axis) {
     if (axis.MotionMode != kLinearMotion) return false;
     if (countOf(axis.Mechanisms) == 0) return false;
     double factor = 0;
     int unit = 0;
-    return !mbFctGetLinearFactor(axisID, factor, unit, true);
+    return !loadSideLinearFactor(axis, factor, unit, true);
 }
 
 std::string mechanismHeading(int index, const tMechanism& mechanism) {
@@ -168,35 +168,38 @@ std::string blankSignedNumber(double value) {
 
 bool mbFctCheckAxis(int nAxisID, std::string& sReport) {
     tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return false;
+    return axis != nullptr && checkAxis(*axis, sReport);
+}
+
+bool checkAxis(tAxis& axis, std::string& report) {
     std::string text;
-    if (findStopErrors(nAxisID, *axis, text)) {
-        sReport = text;
+    if (findStopErrors(axis, text)) {
+        report = text;
         return false;
     }
-    int errors = listMissingParameters(*axis, text);
-    errors += listVelocitySteps(*axis, errors, text);
+    int errors = listMissingParameters(axis, text);
+    errors += listVelocitySteps(axis, errors, text);
     if (errors == 0) text += msFctResText(kSetupCorrect) + kLineBreak;
     text += countLine(errors, kErrors);
     if (errors > 0) {
-        sReport = text;
+        report = text;
         return false;
     }
-    if (linearProfileWithoutFactor(nAxisID, *axis)) {
-        sReport = msFctResText(kUnableToCalculate) + msFctResText(kNoLinearDevice);
+    if (linearProfileWithoutFactor(axis)) {
+        report = msFctResText(kUnableToCalculate) + msFctResText(kNoLinearDevice);
         return false;
     }
 
-    mSubCalculateAxis(nAxisID);
-    int warnings = listCalculationWarnings(*axis, text);
-    if (!mbFctLoadDataComplete(nAxisID)) {
+    calculateAxis(axis);
+    int warnings = listCalculationWarnings(axis, text);
+    if (!loadDataComplete(axis)) {
         if (warnings == 0) text += kLineBreak;
         text += kLineBreak + msFctResText(kWarningPrefix) + msFctResText(kInsufficientLoad);
         removeFinalLineBreak(text);
         ++warnings;
     }
     text += countLine(warnings, kWarnings);
-    sReport = text;
+    report = text;
     return true;
 }
 

@@ -17,6 +17,8 @@ inline constexpr const char* kLineBreak = "\r\n";
 // the results and warnings of a full requirement calculation in the axis. An absent axis gives
 // False and leaves the text as it was.
 bool mbFctCheckAxis(int nAxisID, std::string& sReport);
+// The same on an axis record.
+[[nodiscard]] bool checkAxis(tAxis& axis, std::string& report);
 // "Warning : " and the text of the n-th (from 0) warning the mechanism raised in the last
 // calculation; "" when there is none or the axis is absent.
 std::string msFctGetMechanismWarning(int nAxisID, int nMechanism, int nWarning);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/MechanismSlots.h"
 
 // The records of the axis model. Every record starts with all numbers 0 and all strings empty,
 // as a freshly allocated record does; mSubInitAxis and the builders set the meaningful initial
@@ -27,6 +28,8 @@ struct tParameter {
     int TextID = 0;        // string-table number of the label
     std::string UnitText;  // display text of UnitID
     int HelpID = 0;        // help identifier
+
+    bool operator==(const tParameter&) const = default;
 };
 
 // One calculated result and the unit it is held in.
@@ -44,6 +47,8 @@ struct tSegment {
     tParameter Distance;
     tParameter LoadWeightApplied;    // Data 1.0 when the load weight acts in the segment
     tParameter ThrustForcesApplied;  // Data 1.0 when thrust forces act in the segment
+
+    bool operator==(const tSegment&) const = default;
 };
 
 inline constexpr int kMechanismDataSlots = 20;
@@ -55,23 +60,53 @@ inline constexpr int kQuickSetupSlots = 7;
 // The design window never builds a longer chain.
 inline constexpr int kMaxMechanisms = 7;
 
-// One mechanism of an axis chain; also the mechanism clipboard.
-struct tMechanism {
+// What the user enters on a mechanism of an axis chain, or the program sets on it.
+struct tMechanismInputs {
     int Identifier = 0;  // mechanism type code; -1 none (empty clipboard, inserted placeholder)
     int TextID = 0;      // string-table number of the type name; 0 for -1
     std::string Manufacturer;
     std::string ProductKey;
     int DataNumber = 0;  // used MechanismData slots
+    // The values in the slots of the mechanism's kind (MechanismSlots.h).
     std::array<tParameter, kMechanismDataSlots> MechanismData{};
-    // Stage results of the chain walk, at the input shaft unless noted: 0 largest velocity,
-    // 1 total reflected inertia, 2 constant torque, 3 peak torque, 4 own inertia, 5 RMS torque
-    // and 6 peak torque at the output shaft (servo reducers only); 7 spare.
+
+    bool operator==(const tMechanismInputs&) const = default;
+};
+
+// One mechanism of an axis chain; also the mechanism clipboard. Two mechanisms compare equal
+// when their inputs do: the results are what a walk of the chain makes of them.
+struct tMechanism : tMechanismInputs {
+    // Stage results of the chain walk (MechanismResultSlot); 7 spare.
     std::array<tQuantity, kMechanismResultSlots> Results{};
 };
 
+// The slots of a mechanism's Results, at its input shaft unless noted.
+enum MechanismResultSlot : int {
+    kStageVelocityResult = 0,        // largest velocity
+    kStageInertiaResult = 1,         // total reflected inertia
+    kStageConstantTorqueResult = 2,  // constant torque
+    kStagePeakTorqueResult = 3,      // peak torque
+    kStageOwnInertiaResult = 4,      // the mechanism's own inertia
+    kOutputRmsTorqueResult = 5,      // RMS torque at the output shaft (servo reducers only)
+    kOutputPeakTorqueResult = 6,     // peak torque at the output shaft (servo reducers only)
+};
+
+// The slots of a motor's MotorParameters.
+enum MotorParameterSlot : int {
+    kMaxSpeedSlot = 0,
+    kRatedTorqueSlot = 1,
+    kMaxTorqueSlot = 2,
+    kRotorInertiaSlot = 3,
+    kTorqueConstantSlot = 4,  // Kt
+    kMotorWeightSlot = 5,
+    kBrakeInertiaSlot = 6,
+    kGearRatioSlot = 7,
+    kGearInertiaSlot = 8,
+    kBrakeWeightSlot = 9,
+};
+
 // The motor of an axis as one record, passed between the engine, the catalog search and the
-// windows. Parameter slots: 0 maximum speed, 1 rated torque, 2 maximum torque, 3 rotor inertia,
-// 4 torque constant Kt, 5 weight, 6 brake inertia, 7 gear ratio, 8 gear inertia, 9 brake weight.
+// windows; its parameters in the slots of MotorParameterSlot.
 struct tMotor {
     int MotorIdentifier = 0;  // motor type code 10 to 18; -1 no motor
     int MotorTextID = 0;      // string-table number of the motor type name
@@ -93,6 +128,8 @@ struct tMotorBlock {
     std::string Drive;
     int MotorDataNumber = 0;
     std::array<tParameter, kMotorParameterSlots> MotorParameters{};
+
+    bool operator==(const tMotorBlock&) const = default;
 };
 
 // One entry of an axis warning list.
@@ -136,18 +173,26 @@ struct tAxisViewChoices {
     std::vector<tAccessFamily> AccessFamilies;
 };
 
-// One axis of the application; its motor block is the tMotorBlock it derives from.
-struct tAxis : tMotorBlock {
+// The slots of an axis's Results.
+enum AxisResultSlot : int {
+    kMotorVelocityResult = 0,     // maximum velocity at the motor shaft (unit 10)
+    kReflectedInertiaResult = 1,  // load inertia reflected to the motor (59)
+    kConstantTorqueResult = 2,    // constant torque at the motor (55)
+    // RMS and peak torque at the motor without the motor (55 after the reset, the display torque
+    // unit once calculated) and the motor speed at the peak torque (10).
+    kRmsTorqueResult = 3,
+    kPeakTorqueResult = 4,
+    kPeakSpeedResult = 5,
+};
+
+// What the user enters on an axis besides its motor, or the program sets on it: everything the
+// calculations read of an axis but its motor. A field added here is compared wherever the inputs
+// of two axes are, so a kept sizing (AxisSizing.h) is renewed when it changes.
+struct tAxisInputs {
     int AxisID = 0;  // = its window slot number; -1 free slot
     std::string Description;
     int ParentAxis = 0;  // kept, copied, compared and stored; no other use
     int ChildAxis = 0;
-
-    // 0 maximum velocity at the motor shaft (unit 10), 1 reflected inertia at the motor (59),
-    // 2 constant torque at the motor (55), 3 RMS torque and 4 peak torque at the motor without
-    // the motor (55 after the reset, the display torque unit once calculated), 5 motor speed at
-    // the peak torque (10); 6 spare.
-    std::array<tQuantity, kAxisResultSlots> Results{};
 
     // The chain: index 0 sits at the motor, the last record at the load; size() is the count.
     std::vector<tMechanism> Mechanisms;
@@ -169,6 +214,17 @@ struct tAxis : tMotorBlock {
     // 0 velocity, 1 total time, 2 distance, 3 acceleration time, 4 deceleration time,
     // 5 dwell time; 6 spare.
     std::array<tParameter, kQuickSetupSlots> QuickSetupData{};
+
+    bool operator==(const tAxisInputs&) const = default;
+};
+
+// One axis of the application: its motor block and its inputs are the tMotorBlock and the
+// tAxisInputs it derives from; the rest is what the calculations make of them and the state of
+// the dialogs it remembers.
+struct tAxis : tMotorBlock, tAxisInputs {
+    // The results of the chain walk and of the requirements without the motor (AxisResultSlot);
+    // 6 spare.
+    std::array<tQuantity, kAxisResultSlots> Results{};
 
     tQuantity MaxLoadVelocity;      // at the load (unit 10)
     tQuantity MaxLoadAcceleration;  // at the load (unit 26)

@@ -120,26 +120,27 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
 int efficiencyParameter(int type) {
     switch (type) {
         case kBeltPulley:
-            return 10;
+            return belt_pulley_slots::kEfficiency;
         case kConveyor:
-            return 7;
+            return conveyor_slots::kEfficiency;
         case kGearbox:
+            return gearbox_slots::kEfficiency;
         case kRotaryTable:
-            return 0;
+            return rotary_table_slots::kEfficiency;
         case kServoReducer:
         case kRightAngleServoReducer:
-            return 3;
+            return servo_reducer_slots::kEfficiency;
         case kLeadscrew:
-            return 4;
+            return leadscrew_slots::kEfficiency;
         case kRackPinion:
-            return 6;
+            return rack_pinion_slots::kEfficiency;
         case kRotaryTableWithGear:
-            return 12;
+            return geared_table_slots::kEfficiency;
         case kGears:
-            return 11;
+            return gears_slots::kEfficiency;
         case kLinearActuator:
         case kFestoDgeLinearActuator:
-            return 3;
+            return linear_actuator_slots::kEfficiency;
         default:
             return -1;
     }
@@ -224,22 +225,27 @@ void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
     aInertias.clear();
     aTorques.clear();
     if (aThrustTorques) aThrustTorques->clear();
-    tAxis* axis = findAxis(nAxisID);
-    if (!axis) return;
-    mSubClearAxisResults(*axis);
+    if (tAxis* axis = findAxis(nAxisID))
+        motorSegmentChainValues(*axis, aInertias, aTorques, aThrustTorques);
+}
+
+void motorSegmentChainValues(tAxis& axis, std::vector<double>& inertias,
+                             std::vector<double>& torques, std::vector<double>* thrustTorques) {
+    mSubClearAxisResults(axis);
     std::vector<double> solved;
-    mSubGetSolvedSegments(nAxisID, -1, solved, true, false);
-    msFctGetLoadWarnings(*axis, false);
-    const int segments = segmentsUpTo(solved, mnFctGetSegmentCount(nAxisID));
-    aInertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
-    aTorques.assign(aInertias.size(), 0);
-    if (aThrustTorques) aThrustTorques->assign(aInertias.size(), 0);
-    const double loadInertia = axis->LoadInertia.Value * kChainScale;
+    solvedSegmentsOfRecord(axis, -1, solved, true, false);
+    msFctGetLoadWarnings(axis, false);
+    const int segments = segmentsUpTo(solved, mnFctCountProfileSegments(axis));
+    inertias.assign(static_cast<std::size_t>(std::max(segments, 0)), 0);
+    torques.assign(inertias.size(), 0);
+    if (thrustTorques) thrustTorques->assign(inertias.size(), 0);
+    const double loadInertia = axis.LoadInertia.Value * kChainScale;
     for (int i = 0; i < segments; ++i) {
-        storeChainValues(*axis, -1, loadInertia, solvedSegment(solved, i),
-                         mbFctGetLoadWeightApplied(nAxisID, i),
-                         mbFctGetThrustForcesApplied(nAxisID, i), static_cast<std::size_t>(i),
-                         aInertias, aTorques, aThrustTorques);
+        const auto at = static_cast<std::size_t>(i);
+        const tSegment& flags = axis.MotionSegments[at];
+        storeChainValues(axis, -1, loadInertia, solvedSegment(solved, i),
+                         flagSet(flags.LoadWeightApplied), flagSet(flags.ThrustForcesApplied), at,
+                         inertias, torques, thrustTorques);
     }
 }
 
@@ -260,12 +266,14 @@ double mnFctGetRecordMountingAngle(const tAxis& tAxisRecord) {
     const tMechanism& loadSide = tAxisRecord.Mechanisms[static_cast<std::size_t>(mechanisms - 1)];
     switch (loadSide.Identifier) {
         case kConveyor:
+            return mechanism_formulas::entered(loadSide, conveyor_slots::kMountingAngle);
         case kLeadscrew:
+            return mechanism_formulas::entered(loadSide, leadscrew_slots::kMountingAngle);
         case kRackPinion:
-            return mechanism_formulas::entered(loadSide, 9);
+            return mechanism_formulas::entered(loadSide, rack_pinion_slots::kMountingAngle);
         case kLinearActuator:
         case kFestoDgeLinearActuator:
-            return mechanism_formulas::entered(loadSide, 10);
+            return mechanism_formulas::entered(loadSide, linear_actuator_slots::kMountingAngle);
         default:
             return 0;
     }

@@ -27,6 +27,10 @@ void mSubGetSegmentChainValues(tAxis& tAxisRecord, int nPosition, std::vector<do
 void mSubGetMotorSegmentChainValues(int nAxisID, std::vector<double>& aInertias,
                                     std::vector<double>& aTorques,
                                     std::vector<double>* aThrustTorques = nullptr);
+// The same on an axis record.
+void motorSegmentChainValues(tAxis& axis, std::vector<double>& inertias,
+                             std::vector<double>& torques,
+                             std::vector<double>* thrustTorques = nullptr);
 // Product of the efficiencies of the mechanisms between the position and the load.
 double mnFctGetEfficiencyProduct(const tAxis& tAxisRecord, int nPosition);
 // Mounting angle in degrees of the load-side mechanism; 0 when it has none.

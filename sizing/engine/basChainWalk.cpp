@@ -22,8 +22,8 @@ void clearQuantity(tQuantity& q, int unitID) {
 }
 
 // The solved segments of the whole profile in display units, with how many there are.
-int solvedDisplayProfile(int axisID, const tAxis& axis, std::vector<double>& solved) {
-    mSubGetSolvedSegments(axisID, -1, solved, false, false);
+int solvedDisplayProfile(const tAxis& axis, std::vector<double>& solved) {
+    solvedSegmentsOfRecord(axis, -1, solved, false, false);
     const int count = countOf(axis.MotionSegments);
     return std::min(count, solvedSegmentCount(solved));
 }
@@ -34,10 +34,10 @@ double solvedValue(const std::vector<double>& solved, int segment, int offset) {
 
 // Revolutions per basic length of the load-side mechanism. A linear profile on an axis whose
 // load-side mechanism has no positive factor cannot be turned into revolutions: it moves nothing.
-double loadSideFactorInBasicUnit(int axisID) {
+double loadSideFactorInBasicUnit(const tAxis& axis) {
     double factor = 0;
     int unitID = 0;
-    mbFctGetLinearFactor(axisID, factor, unitID, true);
+    loadSideLinearFactor(axis, factor, unitID, true);
     return std::max(factor, 0.0);
 }
 
@@ -50,35 +50,37 @@ void walkChainToMotor(tAxis& axis, ChainValues& chain) {
 }  // namespace
 
 void mSubCalculateAxis(int nAxisID) {
-    tAxis* axis = findAxis(nAxisID);
-    if (!axis) return;
-    mSubClearAxisResults(*axis);
+    if (tAxis* axis = findAxis(nAxisID)) calculateAxis(*axis);
+}
+
+void calculateAxis(tAxis& axis) {
+    mSubClearAxisResults(axis);
 
     double velocity = 0;
     double acceleration = 0;
-    mSubGetProfileMaxima(nAxisID, velocity, acceleration);
-    if (!axis->MotionSegments.empty()) {
-        velocity *= axis->MotionSegments.front().InitialVelocity.Factor;
-        acceleration *= axis->MotionSegments.front().Acceleration.Factor;
+    profileMaxima(axis, velocity, acceleration);
+    if (!axis.MotionSegments.empty()) {
+        velocity *= axis.MotionSegments.front().InitialVelocity.Factor;
+        acceleration *= axis.MotionSegments.front().Acceleration.Factor;
     }
-    if (axis->MotionMode == 1) {
-        const double factor = loadSideFactorInBasicUnit(nAxisID);
+    if (axis.MotionMode == kLinearMotion) {
+        const double factor = loadSideFactorInBasicUnit(axis);
         velocity *= factor;
         acceleration *= factor;
     }
-    axis->MaxLoadVelocity.Value = velocity;
-    axis->MaxLoadAcceleration.Value = acceleration;
-    msFctGetLoadWarnings(*axis, true);
+    axis.MaxLoadVelocity.Value = velocity;
+    axis.MaxLoadAcceleration.Value = acceleration;
+    msFctGetLoadWarnings(axis, true);
 
     ChainValues chain;
-    chain.inertia = axis->LoadInertia.Value * mechanism_formulas::kChainScale;
+    chain.inertia = axis.LoadInertia.Value * mechanism_formulas::kChainScale;
     chain.velocity = velocity;
     chain.acceleration = acceleration;
-    walkChainToMotor(*axis, chain);
+    walkChainToMotor(axis, chain);
 
-    axis->Results[0].Value = chain.velocity;
-    axis->Results[1].Value = chain.inertia / mechanism_formulas::kChainScale;
-    axis->Results[2].Value = chain.torque / mechanism_formulas::kChainScale;
+    axis.Results[kMotorVelocityResult].Value = chain.velocity;
+    axis.Results[kReflectedInertiaResult].Value = chain.inertia / mechanism_formulas::kChainScale;
+    axis.Results[kConstantTorqueResult].Value = chain.torque / mechanism_formulas::kChainScale;
 }
 
 void mSubClearAxisResults(tAxis& tAxisRecord) {
@@ -119,14 +121,18 @@ void mSubAddAxisWarning(tAxis& tAxisRecord, int nMechanismIndex, int nMessageNum
 void mSubGetProfileMaxima(int nAxisID, double& dMaxVelocity, double& dMaxAcceleration) {
     dMaxVelocity = 0;
     dMaxAcceleration = 0;
-    const tAxis* axis = findAxis(nAxisID);
-    if (!axis) return;
+    if (const tAxis* axis = findAxis(nAxisID)) profileMaxima(*axis, dMaxVelocity, dMaxAcceleration);
+}
+
+void profileMaxima(const tAxis& axis, double& maxVelocity, double& maxAcceleration) {
+    maxVelocity = 0;
+    maxAcceleration = 0;
     std::vector<double> solved;
-    const int segments = solvedDisplayProfile(nAxisID, *axis, solved);
+    const int segments = solvedDisplayProfile(axis, solved);
     for (int i = 0; i < segments; ++i) {
-        dMaxVelocity = std::max({dMaxVelocity, std::fabs(solvedValue(solved, i, 0)),
-                                 std::fabs(solvedValue(solved, i, 1))});
-        dMaxAcceleration = std::max(dMaxAcceleration, std::fabs(solvedValue(solved, i, 3)));
+        maxVelocity = std::max({maxVelocity, std::fabs(solvedValue(solved, i, 0)),
+                                std::fabs(solvedValue(solved, i, 1))});
+        maxAcceleration = std::max(maxAcceleration, std::fabs(solvedValue(solved, i, 3)));
     }
 }
 
@@ -159,10 +165,13 @@ double mechanismResult(const tAxis& tAxisRecord, int nMechanismIndex, int nIndex
 
 double mnFctGetTravelRange(int nAxisID, int& nUnitID) {
     const tAxis* axis = findAxis(nAxisID);
-    if (!axis) return -1;
+    return axis != nullptr ? travelRange(*axis, nUnitID) : -1;
+}
+
+double travelRange(const tAxis& axis, int& rangeUnit) {
     std::vector<double> solved;
-    const int segments = solvedDisplayProfile(nAxisID, *axis, solved);
-    int unitID = axis->MotionSegments.empty() ? -1 : axis->MotionSegments.front().Distance.UnitID;
+    const int segments = solvedDisplayProfile(axis, solved);
+    int unitID = axis.MotionSegments.empty() ? -1 : axis.MotionSegments.front().Distance.UnitID;
 
     double position = 0;
     double farthest = 0;
@@ -176,7 +185,7 @@ double mnFctGetTravelRange(int nAxisID, int& nUnitID) {
 
     double factor = 0;
     int factorUnit = 0;
-    if (mbFctIsRotaryUnit(unitID) && mbFctGetLinearFactor(nAxisID, factor, factorUnit, false)) {
+    if (mbFctIsRotaryUnit(unitID) && loadSideLinearFactor(axis, factor, factorUnit, false)) {
         if (!mbFctIsRevPerLengthUnit(factorUnit)) {
             factor = 1.0 / factor;
             factorUnit = mnFctGetReciprocalUnit(factorUnit);
@@ -186,6 +195,6 @@ double mnFctGetTravelRange(int nAxisID, int& nUnitID) {
         range = range * mnFctGetBasicUnitFactor(-1, unitID) / factor;
         unitID = mnFctGetPitchLengthUnit(factorUnit);
     }
-    nUnitID = unitID;
+    rangeUnit = unitID;
     return range;
 }

@@ -18,6 +18,8 @@ struct ChainValues {
 
 // Fills the results of the axis and of its mechanisms and the axis warning list.
 void mSubCalculateAxis(int nAxisID);
+// The same on an axis record.
+void calculateAxis(tAxis& axis);
 // Sets every result to 0 with its unit and empties the warning list.
 void mSubClearAxisResults(tAxis& tAxisRecord);
 // Appends a warning of the mechanism at that chain index.
@@ -25,6 +27,8 @@ void mSubAddAxisWarning(tAxis& tAxisRecord, int nMechanismIndex, int nMessageNum
 // Largest absolute velocity and acceleration of the solved profile, in display units; 0 and 0
 // for an absent axis.
 void mSubGetProfileMaxima(int nAxisID, double& dMaxVelocity, double& dMaxAcceleration);
+// The same of an axis record.
+void profileMaxima(const tAxis& axis, double& maxVelocity, double& maxAcceleration);
 // A result of the axis (index 0 to 6) with its unit; 0 with unit -1 for an absent axis or index.
 double mnFctGetAxisResult(int nAxisID, int nIndex, int& nUnitID);
 // A result (0 to 7) of a mechanism with its unit; 0 with unit -1 when either does not exist.
@@ -34,3 +38,5 @@ double mechanismResult(const tAxis& tAxisRecord, int nMechanismIndex, int nIndex
 // The distance between the farthest positions the profile reaches, with its unit; a rotary
 // profile on an axis with a linear load-side mechanism gives a length. -1 for an absent axis.
 double mnFctGetTravelRange(int nAxisID, int& nUnitID);
+// The same of an axis record.
+double travelRange(const tAxis& axis, int& rangeUnit);

@@ -23,8 +23,8 @@ Factor fromDiameterInDisplayUnit(const tParameter& diameter) {
 }
 
 Factor fromConveyorPulley(const tMechanism& conveyor) {
-    const tParameter& diameter = conveyor.MechanismData[0];
-    if (diameter.UnitID == conveyor.MechanismData[3].UnitID)
+    const tParameter& diameter = conveyor.MechanismData[conveyor_slots::kDrivePulleyDiameter];
+    if (diameter.UnitID == conveyor.MechanismData[conveyor_slots::kIdlerPulleyDiameter].UnitID)
         return fromDiameterInDisplayUnit(diameter);
     return {perCircumference(diameter.Data * diameter.Factor),
             mnFctGetBasicUnit(diameter.UnitType)};
@@ -46,20 +46,20 @@ bool factorOf(const tMechanism& mechanism, Factor& factor) {
             return true;
         case kNipRoll:
         case kCenterDrivenWinder:
-            factor = fromDiameterInDisplayUnit(data[0]);
+            factor = fromDiameterInDisplayUnit(data[web_roller_slots::kFirstOuterDiameter]);
             return true;
         case kSurfaceDrivenWinder:
-            factor = fromDiameterInDisplayUnit(data[5]);
+            factor = fromDiameterInDisplayUnit(data[web_roller_slots::kOtherOuterDiameter]);
             return true;
         case kLeadscrew:
-            factor = fromPitch(data[3]);
+            factor = fromPitch(data[leadscrew_slots::kLead]);
             return true;
         case kRackPinion:
-            factor = fromPitch(data[5]);
+            factor = fromPitch(data[rack_pinion_slots::kLead]);
             return true;
         case kLinearActuator:
         case kFestoDgeLinearActuator:
-            factor = fromPitch(data[2]);
+            factor = fromPitch(data[linear_actuator_slots::kLead]);
             return true;
         default:
             return false;
@@ -87,12 +87,17 @@ bool mbFctGetMechanismLinearFactor(const tMechanism& tMechanismRecord, double& n
 bool mbFctGetLinearFactor(int nAxisID, double& nFactor, int& nUnit, bool bInBasicUnit) {
     nFactor = -1;
     nUnit = -1;
-    tAxis* axis = findAxis(nAxisID);
-    if (!axis) return false;
-    const tMechanism* loadSide = findMechanism(*axis, countOf(axis->Mechanisms) - 1);
-    if (!loadSide) return false;
-    const tMechanism copy = *loadSide;
-    return mbFctGetMechanismLinearFactor(copy, nFactor, nUnit, bInBasicUnit) && nFactor > 0;
+    const tAxis* axis = findAxis(nAxisID);
+    return axis != nullptr && loadSideLinearFactor(*axis, nFactor, nUnit, bInBasicUnit);
+}
+
+bool loadSideLinearFactor(const tAxis& axis, double& factor, int& unit, bool inBasicUnit) {
+    factor = -1;
+    unit = -1;
+    const int count = countOf(axis.Mechanisms);
+    if (count == 0) return false;
+    const tMechanism& loadSide = axis.Mechanisms[static_cast<std::size_t>(count - 1)];
+    return mbFctGetMechanismLinearFactor(loadSide, factor, unit, inBasicUnit) && factor > 0;
 }
 
 double mnFctGetLoadSideLinearFactor(const tAxis& tAxisRecord) {

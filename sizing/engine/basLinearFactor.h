@@ -13,5 +13,7 @@ bool mbFctGetMechanismLinearFactor(const tMechanism& tMechanismRecord, double& n
 // The factor of the axis' load-side mechanism; True only when it is greater than 0. An absent
 // axis or an empty chain gives False with factor -1 and unit -1.
 bool mbFctGetLinearFactor(int nAxisID, double& nFactor, int& nUnit, bool bInBasicUnit);
+// The same of an axis record.
+bool loadSideLinearFactor(const tAxis& axis, double& factor, int& unit, bool inBasicUnit);
 // The load-side factor in the basic unit: 0 for an empty chain, -1 when the type has none.
 double mnFctGetLoadSideLinearFactor(const tAxis& tAxisRecord);

@@ -49,7 +49,9 @@ void checkTravelRange(tAxis& axis, int index, bool store, double length, int exc
                       int closeText) {
     if (!store) return;
     int unitID = -1;
-    const double range = mnFctGetTravelRange(axis.AxisID, unitID);
+    const double range = travelRange(axis, unitID);
+    // A record without a profile has no travel to compare.
+    if (unitID == -1) return;
     const double travel = range * mnFctGetBasicUnitFactor(-1, unitID);
     if (travel > length)
         mSubAddAxisWarning(axis, index, exceededText);
@@ -77,18 +79,18 @@ struct Actuator {
 };
 
 Actuator readActuator(const tMechanism& m, bool thrustApplied) {
-    const double lead = leadRevolutionsPerLength(m.MechanismData[2]);
-    return {chainValue(m, 0),
-            value(m, 1),
+    const double lead = leadRevolutionsPerLength(m.MechanismData[linear_actuator_slots::kLead]);
+    return {chainValue(m, linear_actuator_slots::kInertia),
+            value(m, linear_actuator_slots::kStroke),
             lead,
-            efficiency(m, 3),
-            entered(m, 4),
-            value(m, 5),
-            chainValue(m, 6),
-            thrustForce(m, 7, thrustApplied),
-            terminalVelocity(m.MechanismData[8], lead),
-            value(m, 9),
-            angle(m, 10)};
+            efficiency(m, linear_actuator_slots::kEfficiency),
+            entered(m, linear_actuator_slots::kFriction),
+            value(m, linear_actuator_slots::kCarriageWeight),
+            chainValue(m, linear_actuator_slots::kAddedTorque),
+            thrustForce(m, linear_actuator_slots::kThrustForce, thrustApplied),
+            terminalVelocity(m.MechanismData[linear_actuator_slots::kTerminalVelocity], lead),
+            value(m, linear_actuator_slots::kMaxInputTorque),
+            angle(m, linear_actuator_slots::kMountingAngle)};
 }
 
 }  // namespace
@@ -97,30 +99,32 @@ void mSubCalculateLeadscrewStage(tAxis& tAxisRecord, int nIndex, ChainValues& ch
                                  bool bLoadApplied, bool bThrustApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, false);
-    const double r = radius(m, 0);
-    const double length = value(m, 1);
-    const double lead = leadRevolutionsPerLength(m.MechanismData[3]);
-    const double eta = efficiency(m, 4);
-    const double preload = chainValue(m, 6);
-    const double table = value(m, 8);
-    const double added = chainValue(m, 10);
+    const double r = radius(m, leadscrew_slots::kDiameter);
+    const double length = value(m, leadscrew_slots::kLength);
+    const double lead = leadRevolutionsPerLength(m.MechanismData[leadscrew_slots::kLead]);
+    const double eta = efficiency(m, leadscrew_slots::kEfficiency);
+    const double preload = chainValue(m, leadscrew_slots::kPreloadTorque);
+    const double table = value(m, leadscrew_slots::kTableWeight);
+    const double added = chainValue(m, leadscrew_slots::kAddedInertia);
     const double moved = loadWeight(tAxisRecord, bLoadApplied) + table;
 
-    checkTerminalVelocity(tAxisRecord, nIndex, bStore, in.velocity,
-                          terminalVelocity(m.MechanismData[11], lead));
+    checkTerminalVelocity(
+        tAxisRecord, nIndex, bStore, in.velocity,
+        terminalVelocity(m.MechanismData[leadscrew_slots::kTerminalVelocity], lead));
     checkTravelRange(tAxisRecord, nIndex, bStore, length, kDeviceLengthExceeded,
                      kDeviceLengthClose);
 
     // Without a lead the load reflects nothing, while the screw and the added inertia still
     // turn with the motor.
-    const double screw = solidCylinderInertia(r, length, density(m, 2));
+    const double screw = solidCylinderInertia(r, length, density(m, leadscrew_slots::kDensity));
     StageOutput out;
     if (eta > 0) {
         out.inertia = weightOnLeadInertia(moved, lead) / eta + (screw + added);
         out.ownInertia = screw + weightOnLeadInertia(table, lead) / eta;
     }
-    const double force =
-        axialForce(moved, entered(m, 5), angle(m, 9), thrustForce(m, 7, bThrustApplied));
+    const double force = axialForce(moved, entered(m, leadscrew_slots::kFriction),
+                                    angle(m, leadscrew_slots::kMountingAngle),
+                                    thrustForce(m, leadscrew_slots::kThrustForce, bThrustApplied));
     out.torque = torqueThroughLead(force, lead, eta, preload);
     handOnUnchanged(in, out);
     finishStage(tAxisRecord, nIndex, chain, bStore, out);
@@ -160,20 +164,24 @@ void mSubCalculateRackPinionStage(tAxis& tAxisRecord, int nIndex, ChainValues& c
     StageInput in = readAccumulators(chain, false);
     in.velocity = std::fabs(in.velocity);
     in.acceleration = std::fabs(in.acceleration);
-    const double r = radius(m, 0);
-    const double rack = value(m, 2);
-    const double eta = efficiency(m, 6);
+    const double r = radius(m, rack_pinion_slots::kPinionDiameter);
+    const double rack = value(m, rack_pinion_slots::kRackWeight);
+    const double eta = efficiency(m, rack_pinion_slots::kEfficiency);
     const double moved = rack + loadWeight(tAxisRecord, bLoadApplied);
 
-    checkTravelRange(tAxisRecord, nIndex, bStore, value(m, 3), kRackLengthExceeded,
-                     kRackLengthClose);
+    checkTravelRange(tAxisRecord, nIndex, bStore, value(m, rack_pinion_slots::kRackLength),
+                     kRackLengthExceeded, kRackLengthClose);
 
-    const double turning = chainValue(m, 10) + solidCylinderInertia(r, value(m, 1), density(m, 4));
+    const double turning = chainValue(m, rack_pinion_slots::kAddedInertia) +
+                           solidCylinderInertia(r, value(m, rack_pinion_slots::kPinionLength),
+                                                density(m, rack_pinion_slots::kPinionDensity));
     StageOutput out;
     out.inertia = weightOnRadiusInertia(moved, r) / eta + turning;
     out.ownInertia = weightOnRadiusInertia(rack, r) / eta + turning;
     const double force =
-        axialForce(moved, entered(m, 7), angle(m, 9), thrustForce(m, 8, bThrustApplied));
+        axialForce(moved, entered(m, rack_pinion_slots::kFriction),
+                   angle(m, rack_pinion_slots::kMountingAngle),
+                   thrustForce(m, rack_pinion_slots::kThrustForce, bThrustApplied));
     out.torque = force / eta * r;
     handOnUnchanged(in, out);
     finishStage(tAxisRecord, nIndex, chain, bStore, out);
@@ -183,23 +191,26 @@ void mSubCalculateConveyorStage(tAxis& tAxisRecord, int nIndex, ChainValues& cha
                                 bool bLoadApplied, bool bThrustApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, false);
-    const double r = radius(m, 0);
-    const double belt = value(m, 5);
-    const double eta = efficiency(m, 7);
+    const double r = radius(m, conveyor_slots::kDrivePulleyDiameter);
+    const double belt = value(m, conveyor_slots::kBeltWeight);
+    const double eta = efficiency(m, conveyor_slots::kEfficiency);
     const double moved = belt + loadWeight(tAxisRecord, bLoadApplied);
 
     // The idler pulleys turn at their own speed and are added as they are.
-    const double pulleys = solidInertia(value(m, 1), r) +
-                           solidInertia(value(m, 4), radius(m, 3)) * entered(m, 2) +
-                           chainValue(m, 10);
+    const double pulleys = solidInertia(value(m, conveyor_slots::kDrivePulleyWeight), r) +
+                           solidInertia(value(m, conveyor_slots::kIdlerPulleyWeight),
+                                        radius(m, conveyor_slots::kIdlerPulleyDiameter)) *
+                               entered(m, conveyor_slots::kIdlerPulleyCount) +
+                           chainValue(m, conveyor_slots::kAddedInertia);
     StageOutput out;
     out.inertia = pulleys;
     out.ownInertia = pulleys;
     if (eta > 0) {
         out.inertia += weightOnRadiusInertia(moved, r) / eta;
         out.ownInertia += weightOnRadiusInertia(belt, r) / eta;
-        const double force =
-            axialForce(moved, entered(m, 6), angle(m, 9), thrustForce(m, 8, bThrustApplied));
+        const double force = axialForce(
+            moved, entered(m, conveyor_slots::kFriction), angle(m, conveyor_slots::kMountingAngle),
+            thrustForce(m, conveyor_slots::kThrustForce, bThrustApplied));
         out.torque = force / eta * r;
     }
     handOnUnchanged(in, out);
@@ -210,16 +221,19 @@ void mSubCalculateRotaryTableStage(tAxis& tAxisRecord, int nIndex, ChainValues& 
                                    bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double eta = efficiency(m, 0);
-    const double added = chainValue(m, 1);
-    const double ratio = entered(m, 2);
-    const double r = radius(m, 4);
+    const double eta = efficiency(m, rotary_table_slots::kEfficiency);
+    const double added = chainValue(m, rotary_table_slots::kOwnInertia);
+    const double ratio = entered(m, rotary_table_slots::kRatio);
+    const double r = radius(m, rotary_table_slots::kTableDiameter);
 
-    checkTerminalVelocity(tAxisRecord, nIndex, bStore, ratio * in.velocity, value(m, 7));
+    checkTerminalVelocity(tAxisRecord, nIndex, bStore, ratio * in.velocity,
+                          value(m, rotary_table_slots::kMaxInputVelocity));
 
     // The load turns on the table as one disk with it.
-    const double table = solidInertia(
-        solidWeight(r, value(m, 5), density(m, 6)) + loadWeight(tAxisRecord, bLoadApplied), r);
+    const double table = solidInertia(solidWeight(r, value(m, rotary_table_slots::kTableThickness),
+                                                  density(m, rotary_table_slots::kTableDensity)) +
+                                          loadWeight(tAxisRecord, bLoadApplied),
+                                      r);
     StageOutput out;
     if (eta > 0) {
         out.inertia = throughRatio(in.inertia + table, ratio) / eta + added;

@@ -169,8 +169,10 @@ double mnFctGetLoadInertiaFromWeight(int nAxisID) {
 
 bool mbFctLoadDataComplete(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
-    if (!axis) return false;
-    const tAxis& a = *axis;
+    return axis != nullptr && loadDataComplete(*axis);
+}
+
+bool loadDataComplete(const tAxis& a) {
     switch (a.LoadIdentifier) {
         case kNoLoad:
             return true;

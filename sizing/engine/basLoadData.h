@@ -18,5 +18,7 @@ double mnFctGetLoadInertia(const tAxis& tAxisRecord);
 double mnFctGetLoadInertiaFromWeight(int nAxisID);
 // True when the load data suffice for the load type; False for an absent axis.
 bool mbFctLoadDataComplete(int nAxisID);
+// The same of an axis record.
+bool loadDataComplete(const tAxis& axis);
 // The load warning text; shown as a warning when asked and not empty. "" for an absent axis.
 std::string msFctCheckLoadParameters(int nAxisID, bool bShow);

@@ -125,68 +125,88 @@ bool mbFctMechanismDataComplete(int nAxisID, int nMechanismIndex) {
 
 double mnFctGetBeltPulleyInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double r1 = radius(m, 0);
-    const double r2 = radius(m, 5);
-    const double eta = efficiency(m, 10);
-    const double motorPulley = solidPartInertia(r1, value(m, 2), density(m, 3), value(m, 1));
-    const double loadPulley = solidPartInertia(r2, value(m, 7), density(m, 8), value(m, 6));
-    const double belt = weightOnRadiusInertia(value(m, 9), r1) / eta;
+    const double r1 = radius(m, belt_pulley_slots::kMotorPulleyDiameter);
+    const double r2 = radius(m, belt_pulley_slots::kLoadPulleyDiameter);
+    const double eta = efficiency(m, belt_pulley_slots::kEfficiency);
+    const double motorPulley =
+        solidPartInertia(r1, value(m, belt_pulley_slots::kMotorPulleyThickness),
+                         density(m, belt_pulley_slots::kMotorPulleyDensity),
+                         value(m, belt_pulley_slots::kMotorPulleyWeight));
+    const double loadPulley =
+        solidPartInertia(r2, value(m, belt_pulley_slots::kLoadPulleyThickness),
+                         density(m, belt_pulley_slots::kLoadPulleyDensity),
+                         value(m, belt_pulley_slots::kLoadPulleyWeight));
+    const double belt = weightOnRadiusInertia(value(m, belt_pulley_slots::kBeltWeight), r1) / eta;
     const double q = radiusRatio(r2, r1);
-    const double loadPulleys = (1.0 / q) * (1.0 / q) * loadPulley * entered(m, 4) / eta;
+    const double loadPulleys =
+        (1.0 / q) * (1.0 / q) * loadPulley * entered(m, belt_pulley_slots::kLoadPulleyCount) / eta;
     return fromChainScale(belt + motorPulley + loadPulleys);
 }
 
 double mnFctGetConveyorInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double r1 = radius(m, 0);
-    const double r2 = radius(m, 3);
-    const double eta = efficiency(m, 7);
-    const double drivePulley = solidInertia(value(m, 1), r1);
+    const double r1 = radius(m, conveyor_slots::kDrivePulleyDiameter);
+    const double r2 = radius(m, conveyor_slots::kIdlerPulleyDiameter);
+    const double eta = efficiency(m, conveyor_slots::kEfficiency);
+    const double drivePulley = solidInertia(value(m, conveyor_slots::kDrivePulleyWeight), r1);
     const double q = radiusRatio(r2, r1);
-    const double further =
-        (1.0 / q) * (1.0 / q) * solidInertia(value(m, 4), r2) * entered(m, 2) / eta;
-    const double belt = weightOnRadiusInertia(value(m, 5), r1) / eta;
-    return fromChainScale(belt + chainValue(m, 10) + drivePulley + further);
+    const double further = (1.0 / q) * (1.0 / q) *
+                           solidInertia(value(m, conveyor_slots::kIdlerPulleyWeight), r2) *
+                           entered(m, conveyor_slots::kIdlerPulleyCount) / eta;
+    const double belt = weightOnRadiusInertia(value(m, conveyor_slots::kBeltWeight), r1) / eta;
+    return fromChainScale(belt + chainValue(m, conveyor_slots::kAddedInertia) + drivePulley +
+                          further);
 }
 
 double mnFctGetCouplingInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    return fromChainScale(
-        ringPartInertia(radius(m, 0), radius(m, 1), value(m, 2), density(m, 4), value(m, 3)));
+    return fromChainScale(ringPartInertia(
+        radius(m, coupling_slots::kOuterDiameter), radius(m, coupling_slots::kInnerDiameter),
+        value(m, coupling_slots::kLength), density(m, coupling_slots::kDensity),
+        value(m, coupling_slots::kWeight)));
 }
 
 double mnFctGetDiskInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    return fromChainScale(solidPartInertia(radius(m, 0), value(m, 1), density(m, 3), value(m, 2)));
+    return fromChainScale(
+        solidPartInertia(radius(m, disk_slots::kDiameter), value(m, disk_slots::kThickness),
+                         density(m, disk_slots::kDensity), value(m, disk_slots::kWeight)));
 }
 
 double mnFctGetGearboxInertia(const tAxis& tAxisRecord, int nIndex) {
-    return value(mechanismOrEmpty(tAxisRecord, nIndex), 1);
+    return value(mechanismOrEmpty(tAxisRecord, nIndex), gearbox_slots::kOwnInertia);
 }
 
 double mnFctGetLeadscrewInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double screw = solidCylinderInertia(radius(m, 0), value(m, 1), density(m, 2));
-    const double lead = leadRevolutionsPerLength(m.MechanismData[3]);
-    const double moved = weightOnLeadInertia(value(m, 8), lead);
-    return fromChainScale(screw + moved / efficiency(m, 4));
+    const double screw = solidCylinderInertia(radius(m, leadscrew_slots::kDiameter),
+                                              value(m, leadscrew_slots::kLength),
+                                              density(m, leadscrew_slots::kDensity));
+    const double lead = leadRevolutionsPerLength(m.MechanismData[leadscrew_slots::kLead]);
+    const double moved = weightOnLeadInertia(value(m, leadscrew_slots::kTableWeight), lead);
+    return fromChainScale(screw + moved / efficiency(m, leadscrew_slots::kEfficiency));
 }
 
 double mnFctGetRackPinionInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double r = radius(m, 0);
-    const double pinion = solidCylinderInertia(r, value(m, 1), density(m, 4));
-    const double rack = weightOnRadiusInertia(value(m, 2), r);
-    return fromChainScale(rack / efficiency(m, 6) + pinion);
+    const double r = radius(m, rack_pinion_slots::kPinionDiameter);
+    const double pinion = solidCylinderInertia(r, value(m, rack_pinion_slots::kPinionLength),
+                                               density(m, rack_pinion_slots::kPinionDensity));
+    const double rack = weightOnRadiusInertia(value(m, rack_pinion_slots::kRackWeight), r);
+    return fromChainScale(rack / efficiency(m, rack_pinion_slots::kEfficiency) + pinion);
 }
 
 double mnFctGetRotaryTableInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double r = radius(m, 4);
-    const double table = solidInertia(solidWeight(r, value(m, 5), density(m, 6)), r);
+    const double r = radius(m, rotary_table_slots::kTableDiameter);
+    const double table = solidInertia(solidWeight(r, value(m, rotary_table_slots::kTableThickness),
+                                                  density(m, rotary_table_slots::kTableDensity)),
+                                      r);
     // The design window shows a table without a ratio as a direct drive.
-    const double q = entered(m, 2) == 0 ? 1.0 : entered(m, 2);
-    return fromChainScale(table / (q * q) / efficiency(m, 0) + chainValue(m, 1));
+    const double q =
+        entered(m, rotary_table_slots::kRatio) == 0 ? 1.0 : entered(m, rotary_table_slots::kRatio);
+    return fromChainScale(table / (q * q) / efficiency(m, rotary_table_slots::kEfficiency) +
+                          chainValue(m, rotary_table_slots::kOwnInertia));
 }
 
 double mnFctGetNipRollInertia(const tAxis& tAxisRecord, int nIndex) {
@@ -206,7 +226,7 @@ double mnFctGetSurfaceWinderInertia(const tAxis& tAxisRecord, int nIndex) {
 }
 
 double mnFctGetGenericInertia(const tAxis& tAxisRecord, int nIndex) {
-    return value(mechanismOrEmpty(tAxisRecord, nIndex), 0);
+    return value(mechanismOrEmpty(tAxisRecord, nIndex), generic_slots::kOwnInertia);
 }
 
 double mnFctGetRightAngleGearboxInertia(const tAxis& tAxisRecord, int nIndex) {
@@ -215,43 +235,60 @@ double mnFctGetRightAngleGearboxInertia(const tAxis& tAxisRecord, int nIndex) {
 
 double mnFctGetGearedTableInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double r1 = radius(m, 0);
-    const double r2 = radius(m, 5);
+    const double r1 = radius(m, geared_table_slots::kDriverDiameter);
+    const double r2 = radius(m, geared_table_slots::kDrivenDiameter);
     double ratio = entered(m, kGearedTableRatioEntries.ratio);
     if (ratio == 0) ratio = teethOrDiameterRatio(m, kGearedTableRatioEntries);
-    const double driven =
-        ringPartInertia(r2, radius(m, 6), value(m, 7), density(m, 8), value(m, 9));
-    const double driver = solidPartInertia(r1, value(m, 1), density(m, 2), value(m, 3));
-    const double table =
-        ringPartInertia(radius(m, 14), radius(m, 15), value(m, 16), density(m, 17), value(m, 18));
-    return fromChainScale(throughRatio(driven + table, ratio) / efficiency(m, 12) + driver);
+    const double driven = ringPartInertia(r2, radius(m, geared_table_slots::kDrivenHoleDiameter),
+                                          value(m, geared_table_slots::kDrivenThickness),
+                                          density(m, geared_table_slots::kDrivenDensity),
+                                          value(m, geared_table_slots::kDrivenWeight));
+    const double driver = solidPartInertia(r1, value(m, geared_table_slots::kDriverThickness),
+                                           density(m, geared_table_slots::kDriverDensity),
+                                           value(m, geared_table_slots::kDriverWeight));
+    const double table = ringPartInertia(radius(m, geared_table_slots::kDiskDiameter),
+                                         radius(m, geared_table_slots::kDiskHoleDiameter),
+                                         value(m, geared_table_slots::kDiskThickness),
+                                         density(m, geared_table_slots::kDiskDensity),
+                                         value(m, geared_table_slots::kDiskWeight));
+    return fromChainScale(throughRatio(driven + table, ratio) /
+                              efficiency(m, geared_table_slots::kEfficiency) +
+                          driver);
 }
 
 double mnFctGetGearsInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double r1 = radius(m, 0);
-    const double r2 = radius(m, 5);
+    const double r1 = radius(m, gears_slots::kDriverDiameter);
+    const double r2 = radius(m, gears_slots::kDrivenDiameter);
     const double ratio = chooseValue(entered(m, kGearsRatioEntries.ratio),
                                      teethOrDiameterRatio(m, kGearsRatioEntries), BandTest::NonZero)
                              .value;
-    const double driven = solidPartInertia(r2, value(m, 6), density(m, 7), value(m, 8));
-    const double driver = solidPartInertia(r1, value(m, 1), density(m, 2), value(m, 3));
-    return fromChainScale(throughRatio(driven, ratio) / efficiency(m, 11) + driver);
+    const double driven = solidPartInertia(r2, value(m, gears_slots::kDrivenThickness),
+                                           density(m, gears_slots::kDrivenDensity),
+                                           value(m, gears_slots::kDrivenWeight));
+    const double driver = solidPartInertia(r1, value(m, gears_slots::kDriverThickness),
+                                           density(m, gears_slots::kDriverDensity),
+                                           value(m, gears_slots::kDriverWeight));
+    return fromChainScale(throughRatio(driven, ratio) / efficiency(m, gears_slots::kEfficiency) +
+                          driver);
 }
 
 double mnFctGetServoReducerInertia(const tAxis& tAxisRecord, int nIndex) {
-    return mnFctGetGearboxInertia(tAxisRecord, nIndex);
+    return value(mechanismOrEmpty(tAxisRecord, nIndex), servo_reducer_slots::kOwnInertia);
 }
 
 double mnFctGetLinearActuatorInertia(const tAxis& tAxisRecord, int nIndex) {
-    return mnFctGetGenericInertia(tAxisRecord, nIndex);
+    return value(mechanismOrEmpty(tAxisRecord, nIndex), linear_actuator_slots::kInertia);
 }
 
 double mnFctGetBrakeInertia(const tAxis& tAxisRecord, int nIndex) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const double fromWeight =
-        ringPartInertia(radius(m, 1), radius(m, 2), value(m, 3), density(m, 5), value(m, 4));
-    return fromChainScale(chooseEnteredInertia(chainValue(m, 0), fromWeight).value);
+        ringPartInertia(radius(m, brake_slots::kOuterDiameter),
+                        radius(m, brake_slots::kInnerDiameter), value(m, brake_slots::kThickness),
+                        density(m, brake_slots::kDensity), value(m, brake_slots::kWeight));
+    return fromChainScale(
+        chooseEnteredInertia(chainValue(m, brake_slots::kInertia), fromWeight).value);
 }
 
 double mnFctGetDgeActuatorInertia(const tAxis& tAxisRecord, int nIndex) {

@@ -63,14 +63,15 @@ bool compareWithAxis(int axisID, const tMotor& motor, bool withMotor, Comparison
     c.peakTorque = withMotor ? r.peakWithMotor : r.peakTorque;
     c.inertia = r.loadInertia;
 
-    c.maxSpeed = motorValue(motor, 0);
-    c.ratedTorque = motorValue(motor, 1);
-    c.maxTorque = motorValue(motor, 2);
-    c.rotorInertia = motorValue(motor, 3);
-    c.motorInertia = c.rotorInertia + motorValue(motor, 6);
-    const double gearRatio = motorValue(motor, 7);
-    c.loadInertia =
-        gearRatio > 0 ? c.inertia / (gearRatio * gearRatio) + motorValue(motor, 8) : c.inertia;
+    c.maxSpeed = motorValue(motor, kMaxSpeedSlot);
+    c.ratedTorque = motorValue(motor, kRatedTorqueSlot);
+    c.maxTorque = motorValue(motor, kMaxTorqueSlot);
+    c.rotorInertia = motorValue(motor, kRotorInertiaSlot);
+    c.motorInertia = c.rotorInertia + motorValue(motor, kBrakeInertiaSlot);
+    const double gearRatio = motorValue(motor, kGearRatioSlot);
+    c.loadInertia = gearRatio > 0
+                        ? c.inertia / (gearRatio * gearRatio) + motorValue(motor, kGearInertiaSlot)
+                        : c.inertia;
     return true;
 }
 
@@ -261,7 +262,7 @@ int mnFctAnalyzeMotor(int nAxisID, std::string& sText, int nIndent, bool bWarnin
     }
     tMotor motor;
     mnFctGetMotorData(nAxisID, motor);
-    const bool withMotor = motor.MotorParameters[3].Data != 0;
+    const bool withMotor = motor.MotorParameters[kRotorInertiaSlot].Data != 0;
     const auto check = [&](int criterion) {
         return mnFctCheckMotor(nAxisID, motor, criterion, withMotor);
     };

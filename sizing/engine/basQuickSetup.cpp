@@ -219,10 +219,10 @@ void moveIntoQuickSetupUnits(tAxis& axis) {
         convertToKnownUnit(segment.Acceleration, accelerationUnit);
         convertToKnownUnit(segment.Duration, axis.QuickSetupData[kQuickTotalTime].UnitID);
         convertToKnownUnit(segment.Distance, axis.QuickSetupData[kQuickDistance].UnitID);
-        segment.InitialVelocity.UnitType = 4;
-        segment.FinalVelocity.UnitType = 4;
-        segment.Acceleration.UnitType = 7;
-        segment.Distance.UnitType = 1;
+        segment.InitialVelocity.UnitType = kUnitTypeGeneralVelocity;
+        segment.FinalVelocity.UnitType = kUnitTypeGeneralVelocity;
+        segment.Acceleration.UnitType = kUnitTypeGeneralAcceleration;
+        segment.Distance.UnitType = kUnitTypeGeneralLength;
     }
 }
 
@@ -251,11 +251,11 @@ void mSubInitQuickSetup(int nAxisID, bool bResetMode) {
     for (int slot = kQuickVelocity; slot <= kQuickDwellTime; ++slot) {
         tParameter& entry = axis->QuickSetupData[static_cast<std::size_t>(slot)];
         if (slot == kQuickVelocity)
-            moveIntoRotaryUnit(entry, 5, gaRotaryUnits[1]);
+            moveIntoRotaryUnit(entry, kUnitTypeRotaryVelocity, gaRotaryUnits[1]);
         else if (slot == kQuickDistance)
-            moveIntoRotaryUnit(entry, 2, gaRotaryUnits[0]);
+            moveIntoRotaryUnit(entry, kUnitTypeRotaryLength, gaRotaryUnits[0]);
         else
-            moveIntoRotaryUnit(entry, 22, gaRotaryUnits[3]);
+            moveIntoRotaryUnit(entry, kUnitTypeTime, gaRotaryUnits[3]);
     }
 }
 
@@ -319,16 +319,24 @@ void mSubSetQuickSetupValue(int nAxisID, int nRow, double dValue) {
 
 bool mbFctSolveQuickSetup(int nAxisID, int nProfileMode, std::vector<double>& adSolved,
                           bool bShowMessages) {
-    adSolved.assign(kQuickSetupSolvedSize, 0.0);
     const tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return false;
-    QuickMove move = readMove(*axis);
-    const int failed = failedTest(move, axis->QuickSetupMode, nProfileMode);
-    if (failed != 0) {
-        if (bShowMessages) showQuickSetupWarning(failed);
+    if (axis == nullptr) {
+        adSolved.assign(kQuickSetupSolvedSize, 0.0);
         return false;
     }
-    completeMove(move, nProfileMode);
-    writeSolved(*axis, move, adSolved);
+    return solveQuickSetup(*axis, nProfileMode, adSolved, bShowMessages);
+}
+
+bool solveQuickSetup(const tAxis& axis, int profileMode, std::vector<double>& solved,
+                     bool showMessages) {
+    solved.assign(kQuickSetupSolvedSize, 0.0);
+    QuickMove move = readMove(axis);
+    const int failed = failedTest(move, axis.QuickSetupMode, profileMode);
+    if (failed != 0) {
+        if (showMessages) showQuickSetupWarning(failed);
+        return false;
+    }
+    completeMove(move, profileMode);
+    writeSolved(axis, move, solved);
     return true;
 }

@@ -47,6 +47,9 @@ void mSubSetQuickSetupValue(int nAxisID, int nRow, double dValue);
 // asked for, and False comes back.
 bool mbFctSolveQuickSetup(int nAxisID, int nProfileMode, std::vector<double>& adSolved,
                           bool bShowMessages);
+// The same of an axis record.
+[[nodiscard]] bool solveQuickSetup(const tAxis& axis, int profileMode, std::vector<double>& solved,
+                                   bool showMessages);
 // Rewrites the profile segments from a solved Quick Setup: ramp up, a plateau when the move has
 // one, ramp down and a dwell when a dwell time is entered.
 void mSubTransferQuickSetup(int nAxisID, const std::vector<double>& adSolved);

@@ -32,9 +32,11 @@ bool isLoadSide(const tAxis& axis, int index) { return index >= countOf(axis.Mec
 // table with gear), its weight checked against its dimensions.
 double driverGearInertia(tAxis& axis, int index, bool store) {
     const tMechanism& m = mechanismOrEmpty(axis, index);
-    const double r = radius(m, 0);
+    const double r = radius(m, gears_slots::kDriverDiameter);
     const double weight =
-        checkedValue(axis, index, store, value(m, 3), solidWeight(r, value(m, 1), density(m, 2)),
+        checkedValue(axis, index, store, value(m, gears_slots::kDriverWeight),
+                     solidWeight(r, value(m, gears_slots::kDriverThickness),
+                                 density(m, gears_slots::kDriverDensity)),
                      BandTest::Positive, kDriverGearInconsistent, kDriverGearIncomplete);
     return solidInertia(weight, r);
 }
@@ -50,9 +52,10 @@ void mSubCalculateGearboxStage(tAxis& tAxisRecord, int nIndex, ChainValues& chai
                                bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double ratio = entered(m, 2);
+    const double ratio = entered(m, gearbox_slots::kRatio);
     finishStage(tAxisRecord, nIndex, chain, bStore,
-                transmit(in, ratio, efficiency(m, 0), chainValue(m, 1), 0));
+                transmit(in, ratio, efficiency(m, gearbox_slots::kEfficiency),
+                         chainValue(m, gearbox_slots::kOwnInertia), 0));
 }
 
 void mSubCalculateRightAngleGearboxStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
@@ -64,12 +67,13 @@ void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, ChainValues&
                                     bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double ratio = entered(m, 0);
-    const double nominalTorque = chainValue(m, 5);
-    const double maximumTorque = chainValue(m, 6);
-    const double maximumInputSpeed = value(m, 7);
-    const StageOutput out =
-        transmit(in, ratio, efficiency(m, 3), chainValue(m, 1), chainValue(m, 2));
+    const double ratio = entered(m, servo_reducer_slots::kRatio);
+    const double nominalTorque = chainValue(m, servo_reducer_slots::kNominalOutputTorque);
+    const double maximumTorque = chainValue(m, servo_reducer_slots::kMaxOutputTorque);
+    const double maximumInputSpeed = value(m, servo_reducer_slots::kMaxInputSpeed);
+    const StageOutput out = transmit(in, ratio, efficiency(m, servo_reducer_slots::kEfficiency),
+                                     chainValue(m, servo_reducer_slots::kOwnInertia),
+                                     chainValue(m, servo_reducer_slots::kInternalLosses));
 
     // The output shaft first: the re-walk ends behind the reducer at the load-side speed.
     double peakOut = 0;
@@ -88,8 +92,8 @@ void mSubCalculateServoReducerStage(tAxis& tAxisRecord, int nIndex, ChainValues&
     warnIf(tAxisRecord, nIndex, bStore,
            maximumInputSpeed != 0 && ratio * in.velocity > maximumInputSpeed, kInputSpeedExceeded);
     if (tMechanism* mechanism = findMechanism(tAxisRecord, nIndex)) {
-        mechanism->Results[5] = {rmsOut, kUnitNewtonMetre};
-        mechanism->Results[6] = {peakOut, kUnitNewtonMetre};
+        mechanism->Results[kOutputRmsTorqueResult] = {rmsOut, kUnitNewtonMetre};
+        mechanism->Results[kOutputPeakTorqueResult] = {peakOut, kUnitNewtonMetre};
     }
 }
 
@@ -97,10 +101,10 @@ void mSubCalculateGenericStage(tAxis& tAxisRecord, int nIndex, ChainValues& chai
                                bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double own = chainValue(m, 0);
-    const double added = chainValue(m, 1);
-    const double ratio = entered(m, 2);
-    const double eta = efficiency(m, 3);
+    const double own = chainValue(m, generic_slots::kOwnInertia);
+    const double added = chainValue(m, generic_slots::kAddedTorque);
+    const double ratio = entered(m, generic_slots::kRatio);
+    const double eta = efficiency(m, generic_slots::kEfficiency);
     if (ratio > 0) {
         finishStage(tAxisRecord, nIndex, chain, bStore, transmit(in, ratio, eta, own, added));
         return;
@@ -118,17 +122,21 @@ void mSubCalculateBeltPulleyStage(tAxis& tAxisRecord, int nIndex, ChainValues& c
                                   bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double r1 = radius(m, 0);
-    const double r2 = radius(m, 5);
-    const double eta = efficiency(m, 10);
-    const double added = chainValue(m, 11);
+    const double r1 = radius(m, belt_pulley_slots::kMotorPulleyDiameter);
+    const double r2 = radius(m, belt_pulley_slots::kLoadPulleyDiameter);
+    const double eta = efficiency(m, belt_pulley_slots::kEfficiency);
+    const double added = chainValue(m, belt_pulley_slots::kAddedTorque);
 
-    const double w1 = checkedValue(tAxisRecord, nIndex, bStore, value(m, 1),
-                                   solidWeight(r1, value(m, 2), density(m, 3)), BandTest::NonZero,
-                                   kMotorPulleyInconsistent, kMotorPulleyIncomplete);
-    const double w2 = checkedValue(tAxisRecord, nIndex, bStore, value(m, 6),
-                                   solidWeight(r2, value(m, 7), density(m, 8)), BandTest::NonZero,
-                                   kLoadPulleyInconsistent, kLoadPulleyIncomplete);
+    const double w1 =
+        checkedValue(tAxisRecord, nIndex, bStore, value(m, belt_pulley_slots::kMotorPulleyWeight),
+                     solidWeight(r1, value(m, belt_pulley_slots::kMotorPulleyThickness),
+                                 density(m, belt_pulley_slots::kMotorPulleyDensity)),
+                     BandTest::NonZero, kMotorPulleyInconsistent, kMotorPulleyIncomplete);
+    const double w2 =
+        checkedValue(tAxisRecord, nIndex, bStore, value(m, belt_pulley_slots::kLoadPulleyWeight),
+                     solidWeight(r2, value(m, belt_pulley_slots::kLoadPulleyThickness),
+                                 density(m, belt_pulley_slots::kLoadPulleyDensity)),
+                     BandTest::NonZero, kLoadPulleyInconsistent, kLoadPulleyIncomplete);
     const double motorPulley = solidInertia(w1, r1);
     const double ratio = radiusRatio(r2, r1);
     if (eta <= 0) {
@@ -141,8 +149,11 @@ void mSubCalculateBeltPulleyStage(tAxis& tAxisRecord, int nIndex, ChainValues& c
         finishStage(tAxisRecord, nIndex, chain, bStore, out);
         return;
     }
-    const double belt = weightOnRadiusInertia(value(m, 9), r1) / eta;
-    const double loadPulleys = throughRatio(solidInertia(w2, r2) * entered(m, 4), ratio) / eta;
+    const double belt = weightOnRadiusInertia(value(m, belt_pulley_slots::kBeltWeight), r1) / eta;
+    const double loadPulleys =
+        throughRatio(solidInertia(w2, r2) * entered(m, belt_pulley_slots::kLoadPulleyCount),
+                     ratio) /
+        eta;
     finishStage(tAxisRecord, nIndex, chain, bStore,
                 transmit(in, ratio, eta, belt + motorPulley + loadPulleys, added));
 }
@@ -151,48 +162,52 @@ void mSubCalculateGearsStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
                              bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double r2 = radius(m, 5);
-    const double eta = efficiency(m, 11);
+    const double r2 = radius(m, gears_slots::kDrivenDiameter);
+    const double eta = efficiency(m, gears_slots::kEfficiency);
 
     const double ratio =
         checkedValue(tAxisRecord, nIndex, bStore, entered(m, kGearsRatioEntries.ratio),
                      teethOrDiameterRatio(m, kGearsRatioEntries), BandTest::NonZero,
                      kGearRatioInconsistent, kGearRatioIncomplete);
-    const double drivenWeight = checkedValue(
-        tAxisRecord, nIndex, bStore, value(m, 8), solidWeight(r2, value(m, 6), density(m, 7)),
-        BandTest::Positive, kDrivenGearInconsistent, kDrivenGearIncomplete);
+    const double drivenWeight =
+        checkedValue(tAxisRecord, nIndex, bStore, value(m, gears_slots::kDrivenWeight),
+                     solidWeight(r2, value(m, gears_slots::kDrivenThickness),
+                                 density(m, gears_slots::kDrivenDensity)),
+                     BandTest::Positive, kDrivenGearInconsistent, kDrivenGearIncomplete);
     const double driver = driverGearInertia(tAxisRecord, nIndex, bStore);
     const double own = gearPairInertia(ratio, eta, driver, solidInertia(drivenWeight, r2));
     finishStage(tAxisRecord, nIndex, chain, bStore,
-                transmit(in, ratio, eta, own, chainValue(m, 12)));
+                transmit(in, ratio, eta, own, chainValue(m, gears_slots::kAddedTorque)));
 }
 
 void mSubCalculateGearedRotaryTableStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
                                          bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
     const StageInput in = readAccumulators(chain, bLoadApplied);
-    const double r2 = radius(m, 5);
-    const double r2Hole = radius(m, 6);
-    const double eta = efficiency(m, 12);
-    const double disk = radius(m, 14);
-    const double diskHole = radius(m, 15);
+    const double r2 = radius(m, geared_table_slots::kDrivenDiameter);
+    const double r2Hole = radius(m, geared_table_slots::kDrivenHoleDiameter);
+    const double eta = efficiency(m, geared_table_slots::kEfficiency);
+    const double disk = radius(m, geared_table_slots::kDiskDiameter);
+    const double diskHole = radius(m, geared_table_slots::kDiskHoleDiameter);
 
     // An entered ratio is taken as it stands; only a missing one comes from teeth or diameters.
     double ratio = entered(m, kGearedTableRatioEntries.ratio);
     if (ratio == 0) ratio = teethOrDiameterRatio(m, kGearedTableRatioEntries);
     warnIf(tAxisRecord, nIndex, bStore, ratio == 0, kGearRatioIncomplete);
     const double drivenWeight =
-        checkedValue(tAxisRecord, nIndex, bStore, value(m, 9),
-                     ringWeight(r2, r2Hole, value(m, 7), density(m, 8)), BandTest::Positive,
-                     kDrivenGearInconsistent, kDrivenGearIncomplete);
+        checkedValue(tAxisRecord, nIndex, bStore, value(m, geared_table_slots::kDrivenWeight),
+                     ringWeight(r2, r2Hole, value(m, geared_table_slots::kDrivenThickness),
+                                density(m, geared_table_slots::kDrivenDensity)),
+                     BandTest::Positive, kDrivenGearInconsistent, kDrivenGearIncomplete);
     const double driver = driverGearInertia(tAxisRecord, nIndex, bStore);
     const double diskWeight =
-        checkedValue(tAxisRecord, nIndex, bStore, value(m, 18),
-                     ringWeight(disk, diskHole, value(m, 16), density(m, 17)), BandTest::NonZero,
-                     kDiskWeightInconsistent, kDiskWeightIncomplete);
+        checkedValue(tAxisRecord, nIndex, bStore, value(m, geared_table_slots::kDiskWeight),
+                     ringWeight(disk, diskHole, value(m, geared_table_slots::kDiskThickness),
+                                density(m, geared_table_slots::kDiskDensity)),
+                     BandTest::NonZero, kDiskWeightInconsistent, kDiskWeightIncomplete);
     const double outputSide =
         ringInertia(diskWeight, disk, diskHole) + ringInertia(drivenWeight, r2, r2Hole);
     const double own = gearPairInertia(ratio, eta, driver, outputSide);
     finishStage(tAxisRecord, nIndex, chain, bStore,
-                transmit(in, ratio, eta, own, chainValue(m, 13)));
+                transmit(in, ratio, eta, own, chainValue(m, geared_table_slots::kAddedTorque)));
 }

@@ -34,23 +34,26 @@ void addOnShaft(tAxis& axis, int index, ChainValues& chain, bool loadApplied, bo
 void mSubCalculateCouplingStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
                                 bool bLoadApplied, bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double outer = radius(m, 0);
-    const double inner = radius(m, 1);
+    const double outer = radius(m, coupling_slots::kOuterDiameter);
+    const double inner = radius(m, coupling_slots::kInnerDiameter);
     const double weight =
-        checkedValue(tAxisRecord, nIndex, bStore, value(m, 3),
-                     ringWeight(outer, inner, value(m, 2), density(m, 4)), BandTest::NonZero,
-                     kCouplingWeightInconsistent, kCouplingWeightIncomplete);
+        checkedValue(tAxisRecord, nIndex, bStore, value(m, coupling_slots::kWeight),
+                     ringWeight(outer, inner, value(m, coupling_slots::kLength),
+                                density(m, coupling_slots::kDensity)),
+                     BandTest::NonZero, kCouplingWeightInconsistent, kCouplingWeightIncomplete);
     addOnShaft(tAxisRecord, nIndex, chain, bLoadApplied, bStore, ringInertia(weight, outer, inner));
 }
 
 void mSubCalculateBrakeStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain, bool bLoadApplied,
                              bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double enteredInertia = chainValue(m, 0);
-    const double outer = radius(m, 1);
-    const double inner = radius(m, 2);
-    const auto weight = chooseValue(
-        value(m, 4), ringWeight(outer, inner, value(m, 3), density(m, 5)), BandTest::NonZero);
+    const double enteredInertia = chainValue(m, brake_slots::kInertia);
+    const double outer = radius(m, brake_slots::kOuterDiameter);
+    const double inner = radius(m, brake_slots::kInnerDiameter);
+    const auto weight = chooseValue(value(m, brake_slots::kWeight),
+                                    ringWeight(outer, inner, value(m, brake_slots::kThickness),
+                                               density(m, brake_slots::kDensity)),
+                                    BandTest::NonZero);
     warnIf(tAxisRecord, nIndex, bStore, weight.inconsistent, kBrakeWeightInconsistent);
     // A brake given by its inertia needs no weight.
     warnIf(tAxisRecord, nIndex, bStore, weight.incomplete && enteredInertia == 0,
@@ -65,9 +68,10 @@ void mSubCalculateBrakeStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain,
 void mSubCalculateDiskStage(tAxis& tAxisRecord, int nIndex, ChainValues& chain, bool bLoadApplied,
                             bool bStore) {
     const tMechanism& m = mechanismOrEmpty(tAxisRecord, nIndex);
-    const double r = radius(m, 0);
+    const double r = radius(m, disk_slots::kDiameter);
     const double weight = checkedValue(
-        tAxisRecord, nIndex, bStore, value(m, 2), solidWeight(r, value(m, 1), density(m, 3)),
+        tAxisRecord, nIndex, bStore, value(m, disk_slots::kWeight),
+        solidWeight(r, value(m, disk_slots::kThickness), density(m, disk_slots::kDensity)),
         BandTest::NonZero, kDiskWeightInconsistent, kDiskWeightIncomplete);
     addOnShaft(tAxisRecord, nIndex, chain, bLoadApplied, bStore, solidInertia(weight, r));
 }

@@ -114,7 +114,7 @@ void convertAxis(tAxis& axis, int system) {
     for (std::size_t i = 0; i < mechanisms; ++i) convertMechanism(axis.Mechanisms[i], system);
     convertSlots(axis.LoadData, axis.LoadDataNumber, system);
     // Rotary profiles use units valid in both systems.
-    if (axis.MotionMode == 1) convertLinearProfile(axis, system);
+    if (axis.MotionMode == kLinearMotion) convertLinearProfile(axis, system);
 }
 
 }  // namespace

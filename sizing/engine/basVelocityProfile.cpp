@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/UnitCodes.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -86,11 +87,11 @@ void moveIntoRotaryUnit(tParameter& tEntry, int nUnitType, int nSetting) {
 tSegment newProfileSegment() {
     std::array<tParameter, kSegmentColumns> entries{};
     fillParametersFromCatalogue(kSegmentOwner, entries);
-    moveIntoRotaryUnit(entries[kColumnInitialVelocity], 5, gaRotaryUnits[1]);
-    moveIntoRotaryUnit(entries[kColumnFinalVelocity], 5, gaRotaryUnits[1]);
-    moveIntoRotaryUnit(entries[kColumnDuration], 22, gaRotaryUnits[3]);
-    moveIntoRotaryUnit(entries[kColumnAcceleration], 8, gaRotaryUnits[2]);
-    moveIntoRotaryUnit(entries[kColumnDistance], 2, gaRotaryUnits[0]);
+    moveIntoRotaryUnit(entries[kColumnInitialVelocity], kUnitTypeRotaryVelocity, gaRotaryUnits[1]);
+    moveIntoRotaryUnit(entries[kColumnFinalVelocity], kUnitTypeRotaryVelocity, gaRotaryUnits[1]);
+    moveIntoRotaryUnit(entries[kColumnDuration], kUnitTypeTime, gaRotaryUnits[3]);
+    moveIntoRotaryUnit(entries[kColumnAcceleration], kUnitTypeRotaryAcceleration, gaRotaryUnits[2]);
+    moveIntoRotaryUnit(entries[kColumnDistance], kUnitTypeRotaryLength, gaRotaryUnits[0]);
     entries[kColumnLoadWeightApplied].Data = 1;
     entries[kColumnThrustForcesApplied].Data = 1;
     tSegment segment;
@@ -102,7 +103,7 @@ tSegment newProfileSegment() {
 void mSubInitVelocityProfile(int nAxisID) {
     tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
-    axis->MotionMode = 0;
+    axis->MotionMode = kRotaryMotion;
     axis->BrakeAppliedAtZeroSpeed = true;
     const tSegment blank = newProfileSegment();
     axis->MotionSegments.assign(kProfileSegments, tSegment{});
@@ -114,11 +115,11 @@ void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSol
     adSolved.clear();
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return;
-    solvedSegmentsOfRecord(nAxisID, *axis, nSegment, adSolved, bBasicUnits, bAtMotor);
+    solvedSegmentsOfRecord(*axis, nSegment, adSolved, bBasicUnits, bAtMotor);
 }
 
-void solvedSegmentsOfRecord(int nAxisID, const tAxis& tAxisRecord, int nSegment,
-                            std::vector<double>& adSolved, bool bBasicUnits, bool bAtMotor) {
+void solvedSegmentsOfRecord(const tAxis& tAxisRecord, int nSegment, std::vector<double>& adSolved,
+                            bool bBasicUnits, bool bAtMotor) {
     const bool all = nSegment == -1;
     const int count = all ? countOf(tAxisRecord.MotionSegments) : 1;
     adSolved.assign(static_cast<std::size_t>(kSolvedValues * count), 0.0);
@@ -127,12 +128,12 @@ void solvedSegmentsOfRecord(int nAxisID, const tAxis& tAxisRecord, int nSegment,
     double linearFactor = 1;
     if (tAxisRecord.MotionMode == kLinearMotion) {
         int unit = -1;
-        mbFctGetLinearFactor(nAxisID, linearFactor, unit, true);
+        loadSideLinearFactor(tAxisRecord, linearFactor, unit, true);
         linearFactor = std::max(linearFactor, 0.0);
     }
     const double maxLoadVelocity = tAxisRecord.MaxLoadVelocity.Value;
     const double motorRatio =
-        maxLoadVelocity > 0 ? tAxisRecord.Results[0].Value / maxLoadVelocity : 1;
+        maxLoadVelocity > 0 ? tAxisRecord.Results[kMotorVelocityResult].Value / maxLoadVelocity : 1;
     const double scale = linearFactor * (bAtMotor ? motorRatio : 1);
     writeSolvedSegments(tAxisRecord, all ? 0 : nSegment, count, scale, bBasicUnits, adSolved);
 }

@@ -102,9 +102,8 @@ bool mbFctSegmentStepsVelocity(const tAxis& tAxisRecord, int nSegment);
 // set; with the at-motor flag too, at the motor shaft. An absent axis gives no element.
 void mSubGetSolvedSegments(int nAxisID, int nSegment, std::vector<double>& adSolved,
                            bool bBasicUnits, bool bAtMotor);
-// The same of an axis record (a sizing's axis, whose results give the motor-to-load ratio); the
-// linear factor is that of the axis nAxisID's chain.
-void solvedSegmentsOfRecord(int nAxisID, const tAxis& tAxisRecord, int nSegment,
-                            std::vector<double>& adSolved, bool bBasicUnits, bool bAtMotor);
+// The same of an axis record (a sizing's axis, whose results give the motor-to-load ratio).
+void solvedSegmentsOfRecord(const tAxis& tAxisRecord, int nSegment, std::vector<double>& adSolved,
+                            bool bBasicUnits, bool bAtMotor);
 // Solved values of all segments of an axis record, in basic units at the load.
 void mSubGetSolvedProfile(const tAxis& tAxisRecord, std::vector<double>& adSolved);

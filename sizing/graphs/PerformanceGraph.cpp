@@ -91,8 +91,8 @@ int mnFctGetPerformanceCurve(int nAxisID, const std::vector<SearchTriple>& aTrip
     }
     if (count != 0) return count;
 
-    const tParameter& speed = motor.MotorParameters[0];
-    const tParameter& torque = motor.MotorParameters[bPeak ? 2 : 1];
+    const tParameter& speed = motor.MotorParameters[kMaxSpeedSlot];
+    const tParameter& torque = motor.MotorParameters[bPeak ? kMaxTorqueSlot : kRatedTorqueSlot];
     aPoints = {{0, speed.UnitID, torque.Data, torque.UnitID},
                {speed.Data, speed.UnitID, torque.Data, torque.UnitID}};
     return 2;

@@ -60,7 +60,7 @@ MotorInertias motorInertias(int axis) {
 
 // The reflected load inertia of the axis in the base inertia unit.
 double reflectedLoadInertia(const AxisSizing& sizing) {
-    const tQuantity& load = sizing.axis.Results[1];
+    const tQuantity& load = sizing.axis.Results[kReflectedInertiaResult];
     return load.Value * mnFctGetBasicUnitFactor(kUnitTypeInertia, load.UnitID);
 }
 
@@ -183,17 +183,18 @@ void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID) {
         int unitType;
         bool ownClass;
     };
-    static constexpr ResultRow kRows[] = {{78, 0, kUnitTypeRotaryVelocity, false},
-                                          {187, 2, kUnitTypeTorque, true},
-                                          {189, 3, kUnitTypeTorque, true},
-                                          {188, 4, kUnitTypeTorque, true}};
+    static constexpr ResultRow kRows[] = {
+        {78, kMotorVelocityResult, kUnitTypeRotaryVelocity, false},
+        {187, kConstantTorqueResult, kUnitTypeTorque, true},
+        {189, kRmsTorqueResult, kUnitTypeTorque, true},
+        {188, kPeakTorqueResult, kUnitTypeTorque, true}};
     for (const ResultRow& row : kRows) {
         const tQuantity& result = sized.Results[static_cast<std::size_t>(row.result)];
         writeFormattedRow(writer, row.labelID, result.Value, row.unitType, result.UnitID,
                           row.ownClass ? unitClass : "NA");
     }
-    const double load = sized.Results[1].Value;
-    const int loadUnit = sized.Results[1].UnitID;
+    const double load = sized.Results[kReflectedInertiaResult].Value;
+    const int loadUnit = sized.Results[kReflectedInertiaResult].UnitID;
     writeFormattedRow(writer, 186, load, kUnitTypeInertia, loadUnit, unitClass);
 
     const MotorInertias m = motorInertias(nAxisID);
@@ -235,7 +236,7 @@ void mSubWriteDriveSection(ReportLineWriter& writer, int nAxisID, double dRmsTor
         std::string text;
         writer.mSubWriteReportLine(kReportRowColumn, text, 551, kReportLineOutput);
     } else {
-        const tQuantity& velocity = axisSizing(nAxisID)->axis.Results[0];
+        const tQuantity& velocity = axisSizing(nAxisID)->axis.Results[kMotorVelocityResult];
         const double speed = velocity.Value;
         const int speedUnit = velocity.UnitID;
         const double backEmf =

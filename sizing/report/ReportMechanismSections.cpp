@@ -82,7 +82,8 @@ void writeOutputData(ReportLineWriter& writer, int axis, const tAxis& sized, int
         writeValueRow(writer, 279, msFctFormatValue(range), msFctGetUnitText(unit));
     }
     if (!isServoReducer(record.Identifier)) return;
-    for (const auto& [labelID, result] : {std::pair{613, 5}, std::pair{614, 6}}) {
+    for (const auto& [labelID, result] :
+         {std::pair{613, kOutputRmsTorqueResult}, std::pair{614, kOutputPeakTorqueResult}}) {
         int unit = -1;
         const double value = mechanismResult(sized, mechanism, result, unit);
         std::string unitText;
@@ -114,11 +115,16 @@ void writeMechanismSection(ReportLineWriter& writer, int nAxisID, const tAxis& s
 
     writeEmptyLine(writer);
     writeSubHeading(writer, 190);
-    writeResultRow(writer, sized, nMechanism, 192, 0, kUnitTypeRotaryVelocity, "NA");
-    writeResultRow(writer, sized, nMechanism, 275, 1, kUnitTypeInertia, unitClass);
-    writeResultRow(writer, sized, nMechanism, 409, 4, kUnitTypeInertia, unitClass);
-    writeResultRow(writer, sized, nMechanism, 187, 2, kUnitTypeTorque, unitClass);
-    writeResultRow(writer, sized, nMechanism, 188, 3, kUnitTypeTorque, unitClass);
+    writeResultRow(writer, sized, nMechanism, 192, kStageVelocityResult, kUnitTypeRotaryVelocity,
+                   "NA");
+    writeResultRow(writer, sized, nMechanism, 275, kStageInertiaResult, kUnitTypeInertia,
+                   unitClass);
+    writeResultRow(writer, sized, nMechanism, 409, kStageOwnInertiaResult, kUnitTypeInertia,
+                   unitClass);
+    writeResultRow(writer, sized, nMechanism, 187, kStageConstantTorqueResult, kUnitTypeTorque,
+                   unitClass);
+    writeResultRow(writer, sized, nMechanism, 188, kStagePeakTorqueResult, kUnitTypeTorque,
+                   unitClass);
     writeOutputData(writer, nAxisID, sized, nMechanism, record, unitClass);
 }
 

@@ -23,17 +23,6 @@ namespace {
 
 constexpr int kDirectDrive = 17;
 
-// Motor parameter slots the overview reads.
-enum MotorSlot : int {
-    kMaxSpeedSlot = 0,
-    kRatedTorqueSlot = 1,
-    kMaxTorqueSlot = 2,
-    kRotorInertiaSlot = 3,
-    kBrakeInertiaSlot = 6,
-    kGearRatioSlot = 7,
-    kGearInertiaSlot = 8,
-};
-
 // A value held in a unit, in the basic unit of its type.
 double toBasic(double value, int unitType, int unit) {
     return value * mnFctGetBasicUnitFactor(unitType, unit);
@@ -92,10 +81,12 @@ void writeTexts(RequirementOverview& o) {
 RequirementOverview requirementsWithoutMotor(const AxisSizing& sizing) {
     RequirementOverview o;
     const auto& results = sizing.axis.Results;
-    o.requiredSpeed = sizedValue(results[0], kUnitTypeRotaryVelocity);
-    o.requiredRmsTorque = sizedValue(results[3], kUnitTypeTorque) * gdMinTorqueFactor;
-    o.requiredPeakTorque = sizedValue(results[4], kUnitTypeTorque) * gdMinTorqueFactor;
-    o.loadInertia = sizedValue(results[1], kUnitTypeInertia);
+    o.requiredSpeed = sizedValue(results[kMotorVelocityResult], kUnitTypeRotaryVelocity);
+    o.requiredRmsTorque =
+        sizedValue(results[kRmsTorqueResult], kUnitTypeTorque) * gdMinTorqueFactor;
+    o.requiredPeakTorque =
+        sizedValue(results[kPeakTorqueResult], kUnitTypeTorque) * gdMinTorqueFactor;
+    o.loadInertia = sizedValue(results[kReflectedInertiaResult], kUnitTypeInertia);
     return o;
 }
 
@@ -264,7 +255,6 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
         c.motorTypeID = r.MotorTypeID;
     }
     const bool withMotor = m.MotorParameters[kRotorInertiaSlot].Data != 0;
-    storeSizedRequirements(nAxisID, withMotor);
     // Not judged: no verdict and no percentages, only the motor's names.
     if (c.catalogRead == ReadStatus::Unreadable) return c;
     if (c.evaluated && r.Rating != 0) c.ratingText = msFctFormatValue(r.Rating);

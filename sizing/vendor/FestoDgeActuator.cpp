@@ -31,11 +31,13 @@ tMechanism actuatorMechanism(const tActuatorData& actuator, const ActuatorApplic
     mSubInitMechanism(mechanism, kFestoDgeLinearActuator);
     mechanism.Manufacturer = "FESTO";
     mechanism.ProductKey = app.sProductKey;
+    namespace slot = linear_actuator_slots;
     auto& data = mechanism.MechanismData;
     auto set = [&data](int index, double dValue) { data[index].Data = finiteOrZero(dValue); };
 
-    set(0, converted(app.dInertia, kUnitKilogramCentimetreSq, data[0].UnitID));
-    set(1, converted(app.dStroke, kUnitMillimetre, data[1].UnitID));
+    set(slot::kInertia,
+        converted(app.dInertia, kUnitKilogramCentimetreSq, data[slot::kInertia].UnitID));
+    set(slot::kStroke, converted(app.dStroke, kUnitMillimetre, data[slot::kStroke].UnitID));
 
     // Pitch/lead: positive values are a length per revolution, negative ones revolutions per
     // length. Without a pitch there is nothing to divide by: pitch and revolutions stay 0.
@@ -43,33 +45,39 @@ tMechanism actuatorMechanism(const tActuatorData& actuator, const ActuatorApplic
     double r = 0;  // revolutions per millimetre
     if (p != 0) {
         const int nFrom = p >= 0 ? kUnitMillimetrePerRev : kUnitRevPerMillimetre;
-        const double f = mnFctGetConversionFactor(nFrom, data[2].UnitID);
+        const double f = mnFctGetConversionFactor(nFrom, data[slot::kLead].UnitID);
         if (f == 0) {
-            set(2, mnFctConvertReciprocalUnit(nFrom, data[2].UnitID, p));
+            set(slot::kLead, mnFctConvertReciprocalUnit(nFrom, data[slot::kLead].UnitID, p));
         } else if (f == -1) {
-            set(2, std::fabs(1 / p));
+            set(slot::kLead, std::fabs(1 / p));
         } else {
-            set(2, std::fabs(p * f));
+            set(slot::kLead, std::fabs(p * f));
         }
         r = p > 0 ? 1 / p : std::fabs(p);
     }
 
-    set(3, actuator.dEfficiency);
-    set(4, actuator.dFrictionCoefficient);
-    set(5, converted(actuator.dTableWeight, kUnitKilogram, data[5].UnitID));
-    set(6, converted(actuator.dNoLoadRunningTorque, kUnitNewtonMetre, data[6].UnitID));
-    set(7, converted(app.dThrustForce, kUnitKilogram, data[7].UnitID));
+    set(slot::kEfficiency, actuator.dEfficiency);
+    set(slot::kFriction, actuator.dFrictionCoefficient);
+    set(slot::kCarriageWeight,
+        converted(actuator.dTableWeight, kUnitKilogram, data[slot::kCarriageWeight].UnitID));
+    set(slot::kAddedTorque, converted(actuator.dNoLoadRunningTorque, kUnitNewtonMetre,
+                                      data[slot::kAddedTorque].UnitID));
+    set(slot::kThrustForce,
+        converted(app.dThrustForce, kUnitKilogram, data[slot::kThrustForce].UnitID));
 
     // Terminal velocity in m/s: as a linear speed, or as the input shaft's speed in rpm.
     const double v = actuator.dTerminalVelocity;
-    if (mbFctIsLinearUnit(data[8].UnitID)) {
-        set(8, converted(v, kUnitMetrePerSecond, data[8].UnitID));
+    if (mbFctIsLinearUnit(data[slot::kTerminalVelocity].UnitID)) {
+        set(slot::kTerminalVelocity,
+            converted(v, kUnitMetrePerSecond, data[slot::kTerminalVelocity].UnitID));
     } else {
-        set(8, converted(v * 1000 * r * 60, kUnitRevPerMinute, data[8].UnitID));
+        set(slot::kTerminalVelocity,
+            converted(v * 1000 * r * 60, kUnitRevPerMinute, data[slot::kTerminalVelocity].UnitID));
     }
 
-    set(9, converted(actuator.dMaxInputTorque, kUnitNewtonMetre, data[9].UnitID));
-    set(10, app.dAngle);
+    set(slot::kMaxInputTorque,
+        converted(actuator.dMaxInputTorque, kUnitNewtonMetre, data[slot::kMaxInputTorque].UnitID));
+    set(slot::kMountingAngle, app.dAngle);
     return mechanism;
 }
 

@@ -150,6 +150,59 @@ INSTANTIATE_TEST_SUITE_P(
         // Both curves hold the profile up to 4000 rpm: the speed counts as met.
         Criterion{"L-CURVES-SPEED", nullptr}));
 
+// Two servos whose continuous curves fall in a straight line from 0 rpm to 0 N m at 6000 rpm:
+// at the axis's 50 rev/s, 3000 rpm, one gives 4.04 / 2 = 2.02 N m, 1 % above the 2 N m RMS torque
+// the axis needs, the other 3.96 / 2 = 1.98 N m, 1 % below. Their peak curves of 9 N m hold the
+// axis's 6 N m peak at any speed. Read at another speed than 3000 rpm, say 50 "rpm" (the basic
+// speed taken for a profile speed), both would hold; at 60 x 3000 rpm neither would.
+constexpr const char* kCurveSpeedRows = R"sql(
+INSERT INTO ManufacturerInfo (ID, Name) VALUES (1, 'Test Motors');
+INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID) VALUES (1, 'Servo', 1, 18);
+INSERT INTO MotorData (ID, Manufacturer, MotorFamily, ProductKey, MaxSpeed, NominalTorque,
+                       MaxTorque, Inertia, BrakeInertia, Voltage, BrakeOptional) VALUES
+  (1, 1, 1, 'CURVE-ABOVE', 100, 3, 9, 5e-5, 0, 0, NULL),
+  (2, 1, 1, 'CURVE-BELOW', 100, 3, 9, 5e-5, 0, 0, NULL);
+INSERT INTO MotorPerformance (MotorID, DriveID, BusVoltage, PeakCurve, Speed, SpeedUnitID,
+                              Torque, TorqueUnitID) VALUES
+  (1, 0, NULL, 0, 0, 11, 4.04, 55), (1, 0, NULL, 0, 6000, 11, 0, 55),
+  (1, 0, NULL, -1, 0, 11, 9, 55), (1, 0, NULL, -1, 6000, 11, 9, 55),
+  (2, 0, NULL, 0, 0, 11, 3.96, 55), (2, 0, NULL, 0, 6000, 11, 0, 55),
+  (2, 0, NULL, -1, 0, 11, 9, 55), (2, 0, NULL, -1, 6000, 11, 9, 55);
+)sql";
+
+struct RatedCurveSpeedCase {
+    std::string productKey;
+    bool holds;
+};
+
+void PrintTo(const RatedCurveSpeedCase& c, std::ostream* os) { *os << c.productKey; }
+
+class RatedCurveAtTheAxisSpeed : public SearchCriteria,
+                                 public ::testing::WithParamInterface<RatedCurveSpeedCase> {
+  protected:
+    RatedCurveAtTheAxisSpeed() {
+        makeCatalog("CurveSpeed.UDB", kCurveSpeedRows);
+        openCatalogs({"CurveSpeed.UDB"});
+    }
+};
+
+TEST_P(RatedCurveAtTheAxisSpeed, TakesTheCurvesTorqueAtTheAxisSpeedInRpm) {
+    const RatedCurveSpeedCase& c = GetParam();
+    FoundMotorList list;
+    CatalogSearchRequest request = call("Servo", false, "CurveSpeed.UDB");
+    request.final = true;
+    mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, list);
+    const tFoundMotor& record = recordOf(list, c.productKey, "-");
+    EXPECT_TRUE(record.HasRatedCurve);
+    EXPECT_TRUE(record.HasPeakCurve && record.PeakCurveOK);
+    EXPECT_EQ(record.RatedCurveOK, c.holds);
+    EXPECT_EQ(record.MeetsAll, c.holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servo, RatedCurveAtTheAxisSpeed,
+                         ::testing::Values(RatedCurveSpeedCase{"CURVE-ABOVE", true},
+                                           RatedCurveSpeedCase{"CURVE-BELOW", false}));
+
 TEST_F(SearchCriteria, CurveFlagsOfTheRecords) {
     const FoundMotorList all = search("Servo", false);
     const tFoundMotor& onePoint = recordOf(all, "K-ONE-POINT-OK", "-");

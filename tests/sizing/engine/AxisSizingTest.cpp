@@ -21,9 +21,11 @@
 #include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basMotionMode.h"
+#include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
 namespace axis_sizing_test {
@@ -158,7 +160,7 @@ TEST_P(AxisSizingTest, NeitherDisturbsNorDependsOnTheResultsOnTheAxis) {
     const double rms = sizing->axis.Results[3].Value;
     EXPECT_GT(rms, 0);
     EXPECT_EQ(axisSizing(kAxis), sizing);
-    EXPECT_EQ(sizeAxis(kAxis).axis.Results[3].Value, rms);
+    EXPECT_EQ(sizeAxis(*findAxis(kAxis)).axis.Results[3].Value, rms);
 }
 
 INSTANTIATE_TEST_SUITE_P(SCurve, AxisSizingTest, ::testing::Values(false, true),
@@ -221,6 +223,136 @@ TEST_F(AxisSizingKept, AChangeOfTheAxisOrOfTheTorqueUnitBringsANewSizing) {
     gdTravelRangeWarning = limit;
 }
 
+// Each input of the axis and of its motor, changed on its own, renews the sizing; what the
+// calculations make of the inputs does not. The changes are made on the axis record itself, as
+// any code may make them, not through the routines that enter values.
+struct AxisChange {
+    const char* name;
+    void (*change)(tAxis& axis);
+};
+
+void PrintTo(const AxisChange& c, std::ostream* os) { *os << c.name; }
+
+// A structured binding names every field of a record of inputs, one name a field: a field added
+// to one of them stops this file from compiling until the table below changes it too.
+[[maybe_unused]] void namesEveryInput(tAxisInputs& axis, tMechanismInputs& mechanism,
+                                      tSegment& segment, tParameter& parameter,
+                                      tMotorBlock& motor) {
+    [[maybe_unused]] auto& [axisID, description, parentAxis, childAxis, mechanisms, loadDefined,
+                            loadIdentifier, loadDataNumber, loadData, motionMode, brakeApplied,
+                            jerkActive, jerk, motionSegments, quickSetupDefined, quickSetupMode,
+                            quickSetupData] = axis;
+    [[maybe_unused]] auto& [identifier, textID, manufacturer, productKey, dataNumber,
+                            mechanismData] = mechanism;
+    [[maybe_unused]] auto& [initialVelocity, finalVelocity, acceleration, duration, distance,
+                            loadWeightApplied, thrustForcesApplied] = segment;
+    [[maybe_unused]] auto& [data, unitType, unitID, factor, status, parameterText, unitText,
+                            helpID] = parameter;
+    [[maybe_unused]] auto& [motorDefined, motorIdentifier, motorManufacturer, motorFamily,
+                            motorProductKey, drive, motorDataNumber, motorParameters] = motor;
+}
+
+tMechanism& screw(tAxis& axis) { return axis.Mechanisms[axis::kLeadscrewIndex]; }
+tParameter& lead(tAxis& axis) { return screw(axis).MechanismData[axis::kScrewLead]; }
+
+class AxisSizingRenewed : public AxisSizingKept,
+                          public ::testing::WithParamInterface<AxisChange> {};
+
+TEST_P(AxisSizingRenewed, ByAChangeOfAnyInput) {
+    const std::shared_ptr<const AxisSizing> first = axisSizing(kAxis);
+    tAxis& axis = *findAxis(kAxis);
+    GetParam().change(axis);
+    const std::shared_ptr<const AxisSizing> renewed = axisSizing(axis.AxisID);
+    ASSERT_TRUE(renewed->exists);
+    EXPECT_NE(renewed, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AxisSizingRenewed,
+    ::testing::Values(
+        // The axis. A renumbered axis is sized under its new identifier.
+        AxisChange{"AxisID", [](tAxis& a) { a.AxisID = kAxis + 3; }},
+        AxisChange{"Description", [](tAxis& a) { a.Description += " moved"; }},
+        AxisChange{"ParentAxis", [](tAxis& a) { a.ParentAxis += 1; }},
+        AxisChange{"ChildAxis", [](tAxis& a) { a.ChildAxis += 1; }},
+        AxisChange{"Mechanisms", [](tAxis& a) { a.Mechanisms.pop_back(); }},
+        AxisChange{"LoadDefined", [](tAxis& a) { a.LoadDefined = !a.LoadDefined; }},
+        AxisChange{"LoadIdentifier", [](tAxis& a) { a.LoadIdentifier = kSolidCylinderLoad; }},
+        AxisChange{"LoadDataNumber", [](tAxis& a) { a.LoadDataNumber += 1; }},
+        AxisChange{"LoadData", [](tAxis& a) { a.LoadData[0].Data += 1; }},
+        AxisChange{"MotionMode", [](tAxis& a) { a.MotionMode = kRotaryMotion; }},
+        AxisChange{"BrakeAppliedAtZeroSpeed",
+                   [](tAxis& a) { a.BrakeAppliedAtZeroSpeed = !a.BrakeAppliedAtZeroSpeed; }},
+        AxisChange{"JerkLimitationActive",
+                   [](tAxis& a) { a.JerkLimitationActive = !a.JerkLimitationActive; }},
+        AxisChange{"JerkLimitation", [](tAxis& a) { a.JerkLimitation += 10; }},
+        AxisChange{"MotionSegments", [](tAxis& a) { a.MotionSegments.pop_back(); }},
+        AxisChange{"QuickSetupDefined",
+                   [](tAxis& a) { a.QuickSetupDefined = !a.QuickSetupDefined; }},
+        AxisChange{"QuickSetupMode", [](tAxis& a) { a.QuickSetupMode = 1 - a.QuickSetupMode; }},
+        AxisChange{"QuickSetupData", [](tAxis& a) { a.QuickSetupData[kQuickTotalTime].Data += 1; }},
+        // A mechanism of the chain.
+        AxisChange{"MechanismIdentifier", [](tAxis& a) { screw(a).Identifier = kRackPinion; }},
+        AxisChange{"MechanismTextID", [](tAxis& a) { screw(a).TextID += 1; }},
+        AxisChange{"MechanismManufacturer", [](tAxis& a) { screw(a).Manufacturer += "x"; }},
+        AxisChange{"MechanismProductKey", [](tAxis& a) { screw(a).ProductKey += "x"; }},
+        AxisChange{"MechanismDataNumber", [](tAxis& a) { screw(a).DataNumber -= 1; }},
+        AxisChange{"MechanismData", [](tAxis& a) { lead(a).Data += 1; }},
+        // Every field of an entered value, the screw's lead.
+        AxisChange{"ParameterUnitType", [](tAxis& a) { lead(a).UnitType += 1; }},
+        AxisChange{"ParameterUnitID", [](tAxis& a) { lead(a).UnitID += 1; }},
+        AxisChange{"ParameterFactor", [](tAxis& a) { lead(a).Factor *= 2; }},
+        AxisChange{"ParameterStatus", [](tAxis& a) { lead(a).Status += 1; }},
+        AxisChange{"ParameterTextID", [](tAxis& a) { lead(a).TextID += 1; }},
+        AxisChange{"ParameterUnitText", [](tAxis& a) { lead(a).UnitText += "x"; }},
+        AxisChange{"ParameterHelpID", [](tAxis& a) { lead(a).HelpID += 1; }},
+        // Every entry of a profile segment.
+        AxisChange{"InitialVelocity",
+                   [](tAxis& a) { a.MotionSegments[1].InitialVelocity.Data += 1; }},
+        AxisChange{"FinalVelocity", [](tAxis& a) { a.MotionSegments[1].FinalVelocity.Data += 1; }},
+        AxisChange{"Acceleration", [](tAxis& a) { a.MotionSegments[1].Acceleration.Data += 1; }},
+        AxisChange{"Duration", [](tAxis& a) { a.MotionSegments[1].Duration.Data += 1; }},
+        AxisChange{"Distance", [](tAxis& a) { a.MotionSegments[1].Distance.Data += 1; }},
+        AxisChange{"LoadWeightApplied",
+                   [](tAxis& a) { a.MotionSegments[1].LoadWeightApplied.Data = 0; }},
+        AxisChange{"ThrustForcesApplied",
+                   [](tAxis& a) { a.MotionSegments[1].ThrustForcesApplied.Data = 0; }},
+        // The motor.
+        AxisChange{"MotorDefined", [](tAxis& a) { a.MotorDefined = !a.MotorDefined; }},
+        AxisChange{"MotorIdentifier", [](tAxis& a) { a.MotorIdentifier += 1; }},
+        AxisChange{"MotorManufacturer", [](tAxis& a) { a.MotorManufacturer += "x"; }},
+        AxisChange{"MotorProductFamily", [](tAxis& a) { a.MotorProductFamily += "x"; }},
+        AxisChange{"MotorProductKey", [](tAxis& a) { a.MotorProductKey += "x"; }},
+        AxisChange{"Drive", [](tAxis& a) { a.Drive += "x"; }},
+        AxisChange{"MotorDataNumber", [](tAxis& a) { a.MotorDataNumber -= 1; }},
+        AxisChange{"MotorParameters",
+                   [](tAxis& a) { a.MotorParameters[axis::kRotorInertia].Data += 1; }}),
+    [](const ::testing::TestParamInfo<AxisChange>& info) { return std::string(info.param.name); });
+
+class AxisSizingKeptThrough : public AxisSizingKept,
+                              public ::testing::WithParamInterface<AxisChange> {};
+
+TEST_P(AxisSizingKeptThrough, AChangeOfWhatTheCalculationsMake) {
+    const std::shared_ptr<const AxisSizing> first = axisSizing(kAxis);
+    GetParam().change(*findAxis(kAxis));
+    EXPECT_EQ(axisSizing(kAxis), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, AxisSizingKeptThrough,
+    ::testing::Values(
+        AxisChange{"Results", [](tAxis& a) { a.Results[0].Value += 1; }},
+        AxisChange{"MechanismResults", [](tAxis& a) { screw(a).Results[1].Value += 1; }},
+        AxisChange{"MaxLoadVelocity", [](tAxis& a) { a.MaxLoadVelocity.Value += 1; }},
+        AxisChange{"LoadWeight", [](tAxis& a) { a.LoadWeight.Value += 1; }},
+        AxisChange{"RmsTorqueWithMotor", [](tAxis& a) { a.RmsTorqueWithMotor.Value += 1; }},
+        AxisChange{"Warnings",
+                   [](tAxis& a) {
+                       a.Warnings.push_back({0, 0, 177});
+                   }},
+        AxisChange{"DgeSettings", [](tAxis& a) { a.DgeSettings.DgeSizeIndex += 1; }}),
+    [](const ::testing::TestParamInfo<AxisChange>& info) { return std::string(info.param.name); });
+
 // The motor comparison tries a catalog's motor on the axis and puts the axis's own back: the
 // sizing of the axis with its own motor is still there afterwards.
 TEST_F(AxisSizingKept, AMotorTriedAndTakenOffAgainFindsTheSizingOfTheAxissOwn) {
@@ -277,7 +409,7 @@ TEST_P(AxisSizingOtherMotor, IsTheSizingAWalkOfTheChainGives) {
     GetParam().change(kAxis);
     const std::shared_ptr<const AxisSizing> other = axisSizing(kAxis);
     ASSERT_NE(other, own);
-    expectSameSizing(*other, sizeAxis(kAxis));
+    expectSameSizing(*other, sizeAxis(*findAxis(kAxis)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,6 +429,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OtherMotorCase>& info) {
         return std::string(info.param.name);
     });
+
+// A move in the negative direction is sized as its mirror image: the motor speed at the peak is
+// a magnitude. 0 -> 600 rpm at the load in 0.5 s and back to rest in 0.5 s, either way, on the
+// small rotary axis: 40 rev/s at the motor behind its 4:1 gearbox. The driving peak
+// 2 pi x 6.25e-4 kg m² x 80 rev/s² = 0.314159 N m ends at 40 rev/s and the braking one of the same
+// size at rest: within 1 % of each other, the higher speed goes with the peak, 40 rev/s, without
+// and with the motor (the axis has none, so both are the same).
+class AxisSizingOfAMoveEitherWay : public engine_testing::ShippedAxisTest,
+                                   public ::testing::WithParamInterface<double> {};
+
+TEST_P(AxisSizingOfAMoveEitherWay, GivesTheSpeedAtThePeakAsAMagnitude) {
+    const double direction = GetParam();
+    rotary_axis::buildRotaryAxis({{0, 600 * direction, 0.5}, {600 * direction, 0, 0.5}});
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(rotary_axis::kAxis);
+    ASSERT_TRUE(sizing->shaftValuesReady);
+    const double peak = 2 * leadscrew_axis::hand::kPi * 0.01 / 16 * 80;
+    EXPECT_NEAR(sizing->axis.Results[4].Value, peak, near(peak));
+    EXPECT_NEAR(sizing->axis.Results[5].Value, 40, near(40));
+    EXPECT_NEAR(sizing->axis.VelocityWithMotor.Value, 40, near(40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, AxisSizingOfAMoveEitherWay, ::testing::Values(1.0, -1.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param > 0 ? std::string("Forwards")
+                                                   : std::string("Backwards");
+                         });
 
 TEST_F(AxisSizingKept, AnAbsentAxisHasAnEmptySizing) {
     const std::shared_ptr<const AxisSizing> absent = axisSizing(kAbsent);

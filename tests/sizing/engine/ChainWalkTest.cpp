@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "sizing/engine/basChainWalk.h"
@@ -263,6 +265,42 @@ TEST_F(ChainWalk, TravelRangeSpansTheFarthestPositionsReached) {
         EXPECT_EQ(unit, 1);
     }
 }
+
+// A move's travel, whatever its size and direction: the distance between the farthest positions
+// it reaches, a length never below 0.
+struct TravelRangeCase {
+    const char* name;
+    std::vector<tSegment> profile;
+    double range;  // revolutions
+};
+
+void PrintTo(const TravelRangeCase& c, std::ostream* os) { *os << c.name; }
+
+class TravelRangeOfAMove : public ChainWalk,
+                           public ::testing::WithParamInterface<TravelRangeCase> {};
+
+TEST_P(TravelRangeOfAMove, IsTheDistanceBetweenItsFarthestPositions) {
+    const TravelRangeCase& c = GetParam();
+    tAxis axis = chainRecord({}, 0, 4);
+    axis.MotionSegments = c.profile;
+    const int id = addAxis(axis);
+    int unit = 0;
+    EXPECT_NEAR(mnFctGetTravelRange(id, unit), c.range, 1e-12);
+    EXPECT_EQ(unit, 1);  // revolutions, the unit the distances are entered in
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, TravelRangeOfAMove,
+    ::testing::Values(
+        // 0 -> 0.8 rev/s in 1 s covers 0.8 / 2 x 1 = 0.4 revolutions, less than one unit.
+        TravelRangeCase{"ShorterThanOneUnit", {segment(0, 0.8, 1)}, 0.4},
+        // 0 -> -60 rev/s in 1 s ends 30 revolutions behind the start: 0 - (-30) = 30.
+        TravelRangeCase{"OnlyBackwards", {segment(0, -60, 1)}, 30},
+        // Backwards and back to rest: -30 and another -30, 60 revolutions behind the start.
+        TravelRangeCase{"OnlyBackwardsInTwoSegments", {segment(0, -60, 1), segment(-60, 0, 1)}, 60},
+        // 0 -> -0.8 rev/s in 1 s: 0.4 revolutions backwards.
+        TravelRangeCase{"ShortAndBackwards", {segment(0, -0.8, 1)}, 0.4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChainWalk, TravelInDegreesBecomesTheLengthTheScrewTravels) {
     // 0 -> 3600 deg/s in 1 s covers 1800° = 5 revolutions = 50 mm on a 10 mm lead. Taking

@@ -145,6 +145,44 @@ TEST(JerkLimitedTorqueGraphData, AllZeroTorqueGivesNoPoints) {
 
 class AxisProfileGraphs : public engine_testing::ShippedAxisTest {};
 
+// Each graph of the profile window over a profile of 35 s: 0 -> 600 rpm in 5 s, 20 s at 600 rpm,
+// back to rest in 10 s. Longer than 20 s, it is labelled every 35 / 10 = 3.5 -> 3 s.
+struct LongProfileGraph {
+    const char* name;
+    ProfileGraphData (*graph)();
+};
+
+void PrintTo(const LongProfileGraph& c, std::ostream* os) { *os << c.name; }
+
+class LongProfileGraphs : public AxisProfileGraphs,
+                          public ::testing::WithParamInterface<LongProfileGraph> {};
+
+TEST_P(LongProfileGraphs, AreLabelledEveryTenthOfTheirTime) {
+    buildRotaryAxis({{0, 600, 5}, {600, 600, 20}, {600, 0, 10}});
+    const ProfileGraphData graph = GetParam().graph();
+    ASSERT_TRUE(graph.hasRange);
+    EXPECT_NEAR(graph.totalTime, 35, 1e-9);
+    EXPECT_EQ(graph.labelEvery, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, LongProfileGraphs,
+    ::testing::Values(LongProfileGraph{"Velocity",
+                                       [] {
+                                           std::vector<double> profile;
+                                           velocityGraphProfile(kAxis, false, false, profile);
+                                           return velocityGraphData(profile, "rpm", "s");
+                                       }},
+                      LongProfileGraph{"StepTorque",
+                                       [] { return axisStepTorqueGraphData(kAxis, false); }},
+                      // Ramps with S-curves of a 50 % jerk share take as long as without.
+                      LongProfileGraph{"SCurveTorque",
+                                       [] {
+                                           mSubStoreJerkLimitation(kAxis, 50, true);
+                                           return axisJerkLimitedTorqueGraphData(kAxis, false);
+                                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AxisProfileGraphs, StepTorqueFollowsTheSolvedProfile) {
     buildRotaryAxis({{0, 600, 0.5}, {600, 600, 1}, {600, 0, 0.5}});
     mSubCalculateAxis(kAxis);

@@ -430,6 +430,63 @@ INSTANTIATE_TEST_SUITE_P(
                       40}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The speed stored with a driving peak is the motor speed at the end of its segment, however
+// slow the motor turns there: below one revolution per second, and at rest.
+struct DrivingPeakCase {
+    const char* name;
+    void (*build)();
+    double peak;   // N m
+    double speed;  // rev/s at the motor
+};
+
+void PrintTo(const DrivingPeakCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedAtTheDrivingPeak : public TorqueRequirements,
+                              public ::testing::WithParamInterface<DrivingPeakCase> {};
+
+TEST_P(SpeedAtTheDrivingPeak, IsTheTrueSpeedAtTheEndOfItsSegment) {
+    const DrivingPeakCase& c = GetParam();
+    c.build();
+    const Stored stored = withoutMotor();
+    EXPECT_NEAR(stored.peak, c.peak, near(c.peak));
+    EXPECT_NEAR(stored.speed, c.speed, near(c.speed));
+}
+
+// Lowering the vertical reference axis 20 mm in 0.1 s with ramps of 0.05 s: 400 mm/s, 400 rev/s
+// at the motor, reached at 8000 rev/s²; the ramps join without a run, then the 0.5 s dwell.
+void lowerTheVerticalAxisBriskly() {
+    axis::build(kAxis, 90);
+    mSubSetQuickSetupValue(kAxis, 1, 0.1);   // s
+    mSubSetQuickSetupValue(kAxis, 2, -20);   // mm
+    mSubSetQuickSetupValue(kAxis, 3, 0.05);  // s
+    mSubSetQuickSetupValue(kAxis, 4, 0.05);  // s
+    std::vector<double> solved;
+    ASSERT_TRUE(mbFctSolveQuickSetup(kAxis, kTrapezoidal, solved, false));
+    mSubTransferQuickSetup(kAxis, solved);
+}
+
+// Ta = 2 pi x 3.929988e-6 kg m² x 8000 rev/s² = 0.197543 N m, larger than T0 = 0.0821461 x 0.95
+// = 0.0780388 N m, so eta^s = 1 / eta. Speeding up downwards T0 / eta - Ta = -0.115397; slowing
+// down T0 x eta + Ta = 0.0741369 + 0.197543 = 0.271680 N m, the peak, ending at rest; the dwell
+// with the brake applied needs nothing.
+constexpr double kBriskLoweringPeak =
+    hand::kGravityAtMotor * 0.95 * 0.95 + 2 * hand::kPi * hand::kAtMotor * 8000;
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpeedAtTheDrivingPeak,
+                         ::testing::Values(
+                             // 0 -> 12 rpm at the load in 0.1 s: 0.2 rev/s, 0.8 rev/s at the motor
+                             // behind the 4:1 gearbox, reached at 8 rev/s²: 2 pi x 6.25e-4 x 8 =
+                             // 0.0314159 N m; braking back to rest in 1 s takes a tenth of it.
+                             DrivingPeakCase{
+                                 "BelowOneRevolutionPerSecond",
+                                 [] {
+                                     rotary_axis::buildRotaryAxis({{0, 12, 0.1}, {12, 0, 1}});
+                                 },
+                                 2 * hand::kPi * 0.01 / 16 * 8, 0.8},
+                             DrivingPeakCase{"InASegmentThatEndsAtRest",
+                                             lowerTheVerticalAxisBriskly, kBriskLoweringPeak, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A move and its mirror image need the same torques, with jerk limitation too: at the motor and
 // at the gearbox's input shaft alike.
 TEST_F(TorqueRequirements, MirroredMoveNeedsTheSameTorques) {

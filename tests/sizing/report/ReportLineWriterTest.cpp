@@ -244,7 +244,15 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"OneLetterThenAWordLongerThanTheLine",
                  words({1, 15}),
                  10,
-                 {"a", std::string(9, 'b'), std::string(6, 'b')}}),
+                 {"a", std::string(9, 'b'), std::string(6, 'b')}},
+        // Blanks on both sides of a line that fits: "  abc def   " is 12 characters for a width
+        // of 20, written as "abc def", neither the two leading nor the three trailing blanks.
+        WrapCase{"LineWithBlanksOnBothSides", "  abc def   ", 20, {"abc def"}},
+        // Blanks on both sides of every piece: "  ab    cdefgh   " is 17 characters for a width
+        // of 10. The last blank before position 10 stands at 8, so the first line is
+        // "  ab   ", the first 7 characters, written as "ab"; the rest " cdefgh   " fits and is
+        // written as "cdefgh".
+        WrapCase{"WrappedLinesWithBlanksOnBothSides", "  ab    cdefgh   ", 10, {"ab", "cdefgh"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReportWrapWidth, EightyCharactersUpToTenPointsSixtyFiveAbove) {
