@@ -167,12 +167,6 @@ long mnFctSeriesColor(int nStatus) {
     }
 }
 
-std::string trimBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool mbFctIsInList(const std::string& sText, const StringList& aList) {
     return std::find(aList.begin(), aList.end(), sText) != aList.end();
 }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Blanks.h"
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
 
@@ -114,12 +115,6 @@ size_t skipGroup(const std::string& rtf, size_t i) {
         }
     }
     return rtf.size();
-}
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The lines of a text: CR LF, LF or CR end a line.
@@ -273,7 +268,7 @@ std::vector<RtfDocument::FontEntry> RtfDocument::readFontTable(const std::string
             }
             i = word.end;
         } else if (c == ';') {
-            if (number >= 0) fonts.push_back({number, trimmed(name)});
+            if (number >= 0) fonts.push_back({number, trimBlanks(name)});
             number = -1;
             ++i;
         } else {

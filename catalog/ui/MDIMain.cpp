@@ -46,6 +46,7 @@
 #include "common/ui/frmAbout.h"
 #include "common/ui/frmStartup.h"
 #include "common/ui/frmUnits.h"
+#include "platform/Blanks.h"
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
 
@@ -128,12 +129,6 @@ const MenuSpec kMenus[] = {
       "&Minimize All"}},
     {"mnuHelp", "&Help", "mnuHelpFunction", {"&Contents...", "&About Quantello..."}},
 };
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 int twips(int pixels) { return pixels * kTwipsPerPixel; }
 
@@ -665,7 +660,7 @@ void MDIMain::modifyEntry(int level) {
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                     manufacturer, name)) {
             // The label keeps its family count: the families did not change.
-            const std::string label = trimmed(gaTreeItems[position - 1].Text);
+            const std::string label = platform::trimBlanks(gaTreeItems[position - 1].Text);
             const size_t count = label.rfind(" (");
             relabel(" " + name + (count == std::string::npos ? "" : label.substr(count)));
             mSubFollowRenameInAllWindows(

@@ -22,6 +22,7 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/PagePreview.h"
 #include "common/ui/ProgramPictures.h"
+#include "platform/Blanks.h"
 #include "platform/Seams.h"
 
 namespace {
@@ -42,12 +43,6 @@ constexpr double kRuleOverhang = 50;
 constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
 constexpr int kZoomMinimum = 5;
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 QString text(int number) { return QString::fromStdString(msFctResText(number)); }
 
@@ -120,7 +115,7 @@ void frmDatasheet::firstActivation() {
     if (tag() >= 1 && tag() < static_cast<int>(gaDatasheetSlots.size())) {
         const int node = gaDatasheetSlots[tag()].Node;
         if (node >= 0 && node < static_cast<int>(gaTreeItems.size()))
-            setWindowTitle(QString::fromStdString(trimmed(gaTreeItems[node].Text)));
+            setWindowTitle(QString::fromStdString(platform::trimBlanks(gaTreeItems[node].Text)));
     }
     // The motor was determined when the window opened.
     mSubCreateDatasheet(true);
