@@ -44,8 +44,6 @@ constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
 constexpr int kZoomMinimum = 5;
 
-QString text(int number) { return QString::fromStdString(msFctResText(number)); }
-
 }  // namespace
 
 frmDatasheet::frmDatasheet(MDIMain& main, QWidget* parent)
@@ -143,12 +141,12 @@ void frmDatasheet::mSubCreateDatasheet(bool bRefresh) {
         tool->setEnabled(false);
     platform::setMousePointer(platform::kPointerHourglass);
     vsPrinter->setZoomPercent(defaultZoom());
-    main_.setStatusText(text(53));
+    main_.setStatusText(uiText(53));
     platform::doEvents();
 
     document_ = PagedDocument(PageSetup{kPaperWidth, kPaperHeight, kHeaderLeftMargin, kTopMargin,
                                         kRightMargin, kBottomMargin});
-    document_.setRunningTexts(text(50), text(51) + text(1));
+    document_.setRunningTexts(uiText(50), uiText(51) + uiText(1));
     mSubResetSheetFont();
     mSubWriteSheetHeader();
     if (gnDatasheetMode == 1) mSubWriteMotorSheet(bRefresh);
