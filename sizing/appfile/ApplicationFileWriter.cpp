@@ -32,9 +32,11 @@ class Inserter {
     // The values in the order of the columns.
     void insert(const std::vector<dao::Value>& values) {
         if (values.size() != width_)
-            fail(platform::err::kDatabaseGeneral, "Internal error: a row of the wrong width.");
+            platform::throwFailure<FileFailure>(platform::err::kDatabaseGeneral,
+                                                "Internal error: a row of the wrong width.");
         if (!saveWriteGoesAhead(SaveWrite::Row, table_))
-            fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+            platform::throwFailure<FileFailure>(platform::lastRunTimeError().number,
+                                                platform::lastRunTimeError().description);
         query_->execute(values);
     }
 
@@ -167,8 +169,9 @@ int axesInUse(const std::vector<tAxis>& axes) {
 
 void writeApplicationRows(const std::string& file, const std::vector<tAxis>& axes) {
     if (axesInUse(axes) > kMaxAxes)
-        fail(platform::err::kSubscriptOutOfRange,
-             "Subscript out of range: more than " + std::to_string(kMaxAxes) + " axes.");
+        platform::throwFailure<FileFailure>(
+            platform::err::kSubscriptOutOfRange,
+            "Subscript out of range: more than " + std::to_string(kMaxAxes) + " axes.");
     auto database = dao::Database::open(file);
     // The file is a private staged copy until it is renamed into place, and a failed save throws
     // it away: it needs no rollback journal, and the save flushes it to disk itself, once, before

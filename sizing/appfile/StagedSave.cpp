@@ -102,12 +102,14 @@ StagedSave::~StagedSave() {
 
 void StagedSave::checkTarget(const std::string& templateFile) const {
     if (platform::samePath(target_, templateFile))
-        fail(platform::err::kPermissionDenied,
-             "Permission denied: " + target_ + " is the application file template.");
+        platform::throwFailure<FileFailure>(
+            platform::err::kPermissionDenied,
+            "Permission denied: " + target_ + " is the application file template.");
     std::error_code ec;
     const fs::perms perms = fs::status(target_, ec).permissions();
     if (platform::fileExists(target_) && (perms & kAnyWrite) == fs::perms::none)
-        fail(platform::err::kPermissionDenied, "Permission denied: " + target_ + " is read-only.");
+        platform::throwFailure<FileFailure>(platform::err::kPermissionDenied,
+                                            "Permission denied: " + target_ + " is read-only.");
 }
 
 void StagedSave::copyTemplate(const std::string& templateFile) const {
@@ -116,7 +118,8 @@ void StagedSave::copyTemplate(const std::string& templateFile) const {
     discardWithJournal(stagedBackup_);
     if (!saveWriteGoesAhead(SaveWrite::Template, staged_) ||
         !platform::copyFile(templateFile, staged_, true))
-        fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+        platform::throwFailure<FileFailure>(platform::lastRunTimeError().number,
+                                            platform::lastRunTimeError().description);
     std::error_code ec;
     fs::permissions(staged_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
                     ec);
@@ -138,7 +141,8 @@ void StagedSave::commit(bool bBackup) {
     // finds the complete new file, never a damaged one.
     if (!saveWriteGoesAhead(SaveWrite::Flush, staged_) || !platform::flushToDisk(staged_) ||
         !saveWriteGoesAhead(SaveWrite::Replace, target_) || !renameFile(staged_, target_))
-        fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+        platform::throwFailure<FileFailure>(platform::lastRunTimeError().number,
+                                            platform::lastRunTimeError().description);
     if (backupStaged && (!saveWriteGoesAhead(SaveWrite::PlaceBackup, backup_) ||
                          !renameFile(stagedBackup_, backup_)))
         lapse_ = Lapse::NoBackup;
