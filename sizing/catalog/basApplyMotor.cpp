@@ -13,25 +13,25 @@ namespace {
 constexpr int kBrakeInertiaSlot = 6;
 constexpr int kBrakeWeightSlot = 9;
 
-// One motor parameter slot and where its value comes from.
+// One motor parameter slot (its value is the record's kMotorSlotValues[slot]) and the class of
+// its unit.
 struct MotorValue {
     int slot;
-    double tFoundMotor::*value;
     bool systemIndependent;  // its unit is taken from the class "NA"
 };
 
 // In the order the slots are written.
 constexpr std::array<MotorValue, kMotorParameterSlots> kMotorValues = {{
-    {0, &tFoundMotor::MaxSpeed, true},
-    {1, &tFoundMotor::RatedTorque, false},
-    {2, &tFoundMotor::MaxTorque, false},
-    {3, &tFoundMotor::Inertia, false},
-    {4, &tFoundMotor::Kt, false},
-    {5, &tFoundMotor::Weight, false},
-    {6, &tFoundMotor::BrakeInertia, false},
-    {9, &tFoundMotor::BrakeWeight, false},
-    {7, &tFoundMotor::GearRatio, true},
-    {8, &tFoundMotor::GearInertia, false},
+    {0, true},
+    {1, false},
+    {2, false},
+    {3, false},
+    {4, false},
+    {5, false},
+    {6, false},
+    {9, false},
+    {7, true},
+    {8, false},
 }};
 
 std::string unitClass(bool systemIndependent) {
@@ -67,7 +67,7 @@ void MotorApplier::apply(const tFoundMotor& tMotorRecord) {
         parameter.UnitText = unit.text;
         // A unit without a factor would turn every value into infinity; the value stays basic
         // then.
-        const double basicValue = tMotorRecord.*entry.value;
+        const double basicValue = tMotorRecord.*kMotorSlotValues[slot];
         parameter.Data = unit.factor != 0 ? basicValue / unit.factor : basicValue;
         const bool brakeValue = entry.slot == kBrakeInertiaSlot || entry.slot == kBrakeWeightSlot;
         if (brakeValue && !brake_) parameter.Data = 0;

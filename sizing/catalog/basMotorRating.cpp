@@ -72,20 +72,15 @@ tFoundMotor ratedRecord(const NamedMotor& named, const std::string& database,
     return record;
 }
 
-// The candidate written into the axis: the values the tests use, without names or type.
-tFoundMotor candidateOf(const tFoundMotor& record) {
-    tFoundMotor candidate;
-    candidate.ProductKey = record.ProductKey;
-    candidate.MotorID = record.MotorID;
-    candidate.DriveID = record.DriveID;
-    candidate.RatedTorque = record.RatedTorque;
-    candidate.MaxTorque = record.MaxTorque;
-    candidate.Inertia = record.Inertia;
-    candidate.MaxSpeed = record.MaxSpeed;
-    candidate.BrakeInertia = record.BrakeInertia;
-    candidate.GearRatio = record.GearRatio;
-    candidate.GearInertia = record.GearInertia;
-    candidate.Voltage = record.Voltage;
+// The candidate written into the axis: the product key and the values the tests use; no other
+// name, no motor type, and no torque constant or weights.
+tFoundMotor axisCandidate(const tFoundMotor& record) {
+    FoundMotorNames names;
+    names.productKey = record.ProductKey;
+    tFoundMotor candidate = foundMotorRecord(names, motorSlotValues(record));
+    candidate.Kt = 0;
+    candidate.Weight = 0;
+    candidate.BrakeWeight = 0;
     return candidate;
 }
 
@@ -139,7 +134,7 @@ MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
     if (named.found && curves.status == ReadStatus::Read) {
         tFoundMotor record = ratedRecord(named, request.database, request.manufacturer,
                                          request.family, request.drive);
-        mSubApplyMotorToAxis(axis, candidateOf(record), request.brake);
+        mSubApplyMotorToAxis(axis, axisCandidate(record), request.brake);
         axisRequirements().calculateWithMotor(axis);
         runCatalogTests(record, requiredTorqueWithMotor(axis, 0), requiredTorqueWithMotor(axis, 1),
                         request.loadInertia, request.speed, request.brake,
