@@ -19,4 +19,6 @@ std::string trimBlanks(const std::string& text) { return trimmedOf(text, " "); }
 
 std::string trimWhiteSpace(const std::string& text) { return trimmedOf(text, kWhiteSpace); }
 
+bool isBlankOrLineBreak(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 }  // namespace platform

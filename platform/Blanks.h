@@ -16,4 +16,8 @@ std::string trimBlanks(const std::string& text);
 // tabs and form feeds.
 std::string trimWhiteSpace(const std::string& text);
 
+// True for a space, a tab, a carriage return or a line feed: the blanks a typed or pasted number
+// may hold around and between its digits.
+bool isBlankOrLineBreak(char c);
+
 }  // namespace platform

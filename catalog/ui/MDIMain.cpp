@@ -47,6 +47,7 @@
 #include "common/ui/frmStartup.h"
 #include "common/ui/frmUnits.h"
 #include "platform/Blanks.h"
+#include "platform/Environment.h"
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
 
@@ -57,7 +58,6 @@ MDIMain* liveMainWindow = nullptr;
 
 // How long the main window waits for the start-up window at most.
 constexpr int kStartupWait = 5000;
-constexpr int kTwipsPerPixel = 15;
 // The tree panel's width stays within these limits while it is dragged.
 constexpr int kMinControlBar = 2000;
 constexpr int kMaxControlBar = 5000;
@@ -130,7 +130,7 @@ const MenuSpec kMenus[] = {
     {"mnuHelp", "&Help", "mnuHelpFunction", {"&Contents...", "&About Quantello..."}},
 };
 
-int twips(int pixels) { return pixels * kTwipsPerPixel; }
+int twips(int pixels) { return pixels * platform::kTwipsPerPixel; }
 
 // A name of blanks only comes back from the name dialogs as "": no entry may be named so, and
 // the entry keeps its name, with a beep.

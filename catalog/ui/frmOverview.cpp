@@ -17,12 +17,12 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/Blanks.h"
+#include "platform/Environment.h"
 #include "platform/Seams.h"
 
 namespace {
 
 constexpr int kColumns = 7;
-constexpr int kTwipsPerPixel = 15;
 // The grid's colours on displays with more than 256 colours: the cells, the header cells and
 // the selected cells.
 const QColor kGridBackground(245, 245, 245);
@@ -184,7 +184,8 @@ void frmOverview::mSubInitializeMotorDataGrid(bool bClear) {
         item->setData(Qt::TextAlignmentRole, headerAlignment(column));
         vsfMotor->setHorizontalHeaderItem(column, item);
     }
-    const std::vector<int> widths = overviewColumnWidths(vseControl_1->width() * kTwipsPerPixel);
+    const std::vector<int> widths =
+        overviewColumnWidths(vseControl_1->width() * platform::kTwipsPerPixel);
     for (int column = 0; column < kColumns; ++column)
         vsfMotor->setColumnWidth(column, px(widths[column]));
     if (vsfMotor->rowCount() > 0) vsfMotor->setCurrentCell(0, 0);

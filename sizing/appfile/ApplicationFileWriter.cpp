@@ -46,8 +46,9 @@ class Inserter {
     std::unique_ptr<dao::Query> query_;
 };
 
-struct Tables {
-    explicit Tables(dao::Database& database)
+// The rows of the file go in through one inserter for each of its tables.
+struct TableInserters {
+    explicit TableInserters(dao::Database& database)
         : axes(database, kAxisData,
                {kNumber,
                 kDescription,
@@ -130,7 +131,8 @@ void appendAxisRow(Inserter& axes, const tAxis& axis, int number) {
                  axis.JerkLimitation});
 }
 
-void appendMechanism(Tables& tables, const tMechanism& mechanism, int number, int position) {
+void appendMechanism(TableInserters& tables, const tMechanism& mechanism, int number,
+                     int position) {
     checkMechanismCount(mechanism);
     tables.mechanisms.insert({mechanism.Identifier, mechanism.TextID, mechanism.Manufacturer,
                               mechanism.ProductKey, mechanism.DataNumber});
@@ -139,7 +141,7 @@ void appendMechanism(Tables& tables, const tMechanism& mechanism, int number, in
         "mechanism " + std::to_string(position) + " " + msFctResText(mechanism.TextID));
 }
 
-void appendAxis(Tables& tables, const tAxis& axis, int number) {
+void appendAxis(TableInserters& tables, const tAxis& axis, int number) {
     checkAxisCounts(axis, {countOf(axis.Mechanisms), countOf(axis.MotionSegments)});
     appendAxisRow(tables.axes, axis, number);
     appendParameters(tables.values, axis.MotorIdentifier, axis.MotorParameters,
@@ -181,7 +183,7 @@ void writeApplicationRows(const std::string& file, const std::vector<tAxis>& axe
     // One transaction: the rows are written together, not one write per row. The inserts are
     // finalized before the guard ends the transaction.
     dao::Transaction write(*database);
-    Tables tables(*database);
+    TableInserters tables(*database);
     int number = 0;
     for (const tAxis& axis : axes)
         if (axis.AxisID != -1) appendAxis(tables, axis, ++number);

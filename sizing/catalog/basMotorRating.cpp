@@ -13,9 +13,6 @@
 
 namespace {
 
-// The rated curve test takes speeds in unit 11, 60 times the basic speed unit.
-constexpr double kBasicToProfileSpeed = 60;
-
 // The named motor, its type and the drive of that name (none: the motor's own torques).
 struct NamedMotor {
     bool found = false;
@@ -84,9 +81,10 @@ tFoundMotor axisCandidate(const tFoundMotor& record) {
     return candidate;
 }
 
-// The curve tests at the motor's own voltage; both curves come from one read of its rows.
-void testCurves(tFoundMotor& record, std::span<const PerformanceRow> rows, int axis, double speed,
-                const std::vector<double>& segmentSpeeds, double overallRatio) {
+// The curve tests at the motor's own voltage, the peak side on the axis as it holds the motor;
+// both curves come from one read of its rows.
+void testCurvesOnAxis(tFoundMotor& record, std::span<const PerformanceRow> rows, int axis,
+                      double speed, const std::vector<double>& segmentSpeeds, double overallRatio) {
     PerformanceCurve curve;
     const bool stepper = record.MotorTypeID == kStepperMotor;
     const int peakPoints = selectCurve(rows, !stepper, record.Voltage, curve);
@@ -139,7 +137,7 @@ MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
         runCatalogTests(record, requiredTorqueWithMotor(axis, 0), requiredTorqueWithMotor(axis, 1),
                         request.loadInertia, request.speed, request.brake,
                         named.motor.brakeOptional);
-        testCurves(record, curves.rows, axis, request.speed, segmentSpeeds, overallRatio);
+        testCurvesOnAxis(record, curves.rows, axis, request.speed, segmentSpeeds, overallRatio);
         if (record.HasRatedCurve && record.RatedCurveOK && record.HasPeakCurve &&
             record.PeakCurveOK)
             record.SpeedOK = true;

@@ -121,3 +121,5 @@ bool profileUnderPeakCurve(const std::vector<double>& aSegmentSpeeds, double dOv
 // Min. Torque Factor, stays under every curve point up to its speed and under the curve at its
 // speed. A curve of fewer than two points tests nothing and passes.
 bool mbFctCheckRatedCurve(double dTorque, double dSpeed, const PerformanceCurve& aCurve);
+// Speed unit 11 of the curve tests is 60 times the basic speed unit.
+inline constexpr double kBasicToProfileSpeed = 60;

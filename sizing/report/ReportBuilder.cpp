@@ -23,10 +23,8 @@
 
 namespace {
 
-constexpr int kNotAvailableText = 263;
 constexpr int kRatioText = 278;
 // Motor parameter rows.
-constexpr int kKtRow = 4;
 constexpr int kRotorInertiaRow = 3;
 constexpr int kBrakeInertiaRow = 6;
 constexpr int kGearRatioRow = 7;

@@ -19,7 +19,6 @@ constexpr int kDateText = 182;
 constexpr int kFileText = 183;
 constexpr int kAxisText = 184;
 constexpr int kSelectedMotorText = 216;
-constexpr int kNotAvailableText = 263;
 constexpr int kDisclaimerText = 27;
 constexpr int kDisclaimerFollowUpText = 28;
 // The file line's path is shortened to this many characters.

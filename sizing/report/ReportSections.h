@@ -17,6 +17,11 @@ constexpr int kReportUnitColumn = 57;
 // The report's text colour for warnings and faults, RGB(255, 0, 0).
 constexpr long kReportRed = 255;
 
+// The text a row shows where the axis gives no value.
+constexpr int kNotAvailableText = 263;
+// The motor parameter row of the torque constant.
+constexpr int kKtRow = 4;
+
 // Line forms every section uses. An empty line.
 void writeEmptyLine(ReportLineWriter& writer);
 // A bold heading at the heading column.

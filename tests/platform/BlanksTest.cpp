@@ -45,4 +45,11 @@ TEST_P(Blanks, ComeOffAsEachUseNeeds) {
 INSTANTIATE_TEST_SUITE_P(Texts, Blanks, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A typed or pasted number may hold spaces, tabs and line breaks; nothing else is a blank in it.
+TEST(BlanksInNumbers, AreSpacesTabsAndLineBreaks) {
+    for (char c : {' ', '\t', '\r', '\n'}) EXPECT_TRUE(platform::isBlankOrLineBreak(c)) << int(c);
+    for (char c : {'\v', '\f', '\0', '0', '.', ',', '-', 'x'})
+        EXPECT_FALSE(platform::isBlankOrLineBreak(c)) << int(c);
+}
+
 }  // namespace

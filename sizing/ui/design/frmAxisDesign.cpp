@@ -33,7 +33,6 @@ namespace {
 // Designed sizes in twips.
 constexpr int kMinimumWidth = 3000;
 constexpr int kMinimumHeight = 5500;
-constexpr int kStripHeight = 1900;
 constexpr int kMechanismToolsWidth = 4815;
 constexpr int kMechanismPanelWidth = 4680;
 constexpr int kToolColumns = 3;

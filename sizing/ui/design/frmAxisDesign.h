@@ -115,6 +115,9 @@ class frmAxisDesign : public AxisWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The chain strip's designed height in twips.
+    static constexpr int kStripHeight = 1900;
+
     struct ChainIcon {
         ChainIconItem* item = nullptr;
         QString fileName;  // the picture it shows; empty for a new icon

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kShownPathLength = 60;
-constexpr int kLogoSize = 64;
+constexpr int kFileListLogoSize = 64;
 const QColor kStartDialogGrey(230, 230, 230);
 
 }  // namespace
@@ -36,7 +36,7 @@ frmOpenFileList::frmOpenFileList(ChoiceReport report, QWidget* parent)
     lstFiles->setMinimumSize(px(5400), px(2200));
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setPixmap(programLogo(kLogoSize));
+    imgLogo->setPixmap(programLogo(kFileListLogoSize));
     imgLogo->setAlignment(Qt::AlignCenter);
     auto* lblHelp = new QLabel(uiText(245), this);
     lblHelp->setObjectName("lblHelp");

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kLogoSize = 64;
+constexpr int kCatalogListLogoSize = 64;
 
 }  // namespace
 
@@ -54,7 +54,8 @@ frmSelDatabases::frmSelDatabases(QWidget* parent)
     lblHelp->setWordWrap(true);
 
     auto* middle = new QVBoxLayout;
-    middle->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
+    middle->addWidget(pictureLabel(programLogo(kCatalogListLogoSize), "imgLogo", this), 0,
+                      Qt::AlignHCenter);
     middle->addWidget(lblHelp);
     middle->addStretch();
     middle->addWidget(cmdCommand[2]);
