@@ -391,8 +391,6 @@ void Recordset::close() {
 
 bool Recordset::eof() const { return position_ >= static_cast<long>(rows_.size()); }
 
-bool Recordset::bof() const { return position_ < 0 || recordCount() == 0; }
-
 long Recordset::recordCount() const {
     long count = 0;
     for (const Row& row : rows_) count += row.deleted ? 0 : 1;
@@ -419,13 +417,6 @@ void Recordset::moveNext() {
         platform::throwFailure<DbError>(platform::err::kNoCurrentRecord, "No current record.");
     ++position_;
     skipDeletedForward();
-}
-
-void Recordset::movePrevious() {
-    if (position_ < 0)
-        platform::throwFailure<DbError>(platform::err::kNoCurrentRecord, "No current record.");
-    --position_;
-    skipDeletedBackward();
 }
 
 void Recordset::moveLast() {

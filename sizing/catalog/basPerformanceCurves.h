@@ -91,12 +91,6 @@ CurveRead readPerformanceCurveByName(const std::string& sDatabase,
                                      const std::string& sProductKey, const std::string& sDrive,
                                      double dBusVoltage, bool bPeak, PerformanceCurve& aCurve);
 
-// readPerformanceCurve returning the number of points, with bRowsExist.
-int mnFctReadPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                              const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
-                              double dBusVoltage, PerformanceCurve& aCurve, bool bPeak,
-                              bool& bRowsExist);
-
 // readPerformanceCurveByName returning the number of points.
 int mnFctReadPerformanceCurveByName(const std::string& sDatabase,
                                     const std::vector<std::string>& aNames,

@@ -313,19 +313,6 @@ double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID) {
     return chosen.Value;
 }
 
-bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithMotor) {
-    const tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return false;
-    if (aValues.size() < 4) aValues.resize(4, 0);
-    aValues[0] = basicResultValue(axis->Results[0], -1);
-    aValues[2] = basicResultValue(bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[3], 12);
-    aValues[3] = basicResultValue(bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[4], 12);
-    // The walk resets the stored torques: they are read above, before it.
-    mSubCalculateAxis(nAxisID);
-    aValues[1] = basicResultValue(axis->Results[1], 13);
-    return true;
-}
-
 double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocities) {
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return 0;

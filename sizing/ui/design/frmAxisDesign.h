@@ -89,11 +89,6 @@ class frmAxisDesign : public AxisWindow {
     // first and repeats the picture in the other axis design windows.
     void mSubAssignBufferIcon(int nExternMechanism);
 
-    // Finds the axis's selection window (its slot, -1 for none) before it is told of a motor.
-    void mSubLocateSelectWindow();
-    int selectWindowSlot() const { return selectWindowSlot_; }
-    int profileWindowSlot() const { return profileWindowSlot_; }
-
     // The chain strip's state.
     const std::vector<int>& chainTypes() const { return chainTypes_; }
     int selectedPosition() const { return selectedPosition_; }
@@ -202,6 +197,5 @@ class frmAxisDesign : public AxisWindow {
     bool lastMotorDirection_ = true;
     int blinkTicks_ = 0;
     int profileWindowSlot_ = -1;
-    int selectWindowSlot_ = -1;
     int topZ_ = 1;
 };

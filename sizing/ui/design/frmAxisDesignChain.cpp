@@ -496,10 +496,6 @@ void frmAxisDesign::mSubLocateProfileWindow() {
     profileWindowSlot_ = slotOfWindowTagged(gaProfileForms, Tag());
 }
 
-void frmAxisDesign::mSubLocateSelectWindow() {
-    selectWindowSlot_ = slotOfWindowTagged(gaSelectForms, Tag());
-}
-
 void frmAxisDesign::redrawProfileTorqueGraph() {
     if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, profileWindowSlot_))
         profile->mSubDisplayTorqueGraph(false);

@@ -656,17 +656,6 @@ MotorComparison frmSelect::judgeAxisMotor(int nAxisID) {
     return c;
 }
 
-void frmSelect::mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable) {
-    if (firstActivation_) return;
-    const MotorComparison c = judgeAxisMotor(nAxisNumber);
-    if (!c.evaluated) return;
-    for (std::size_t i = 0; i < 3; ++i) {
-        lblData[6 + i]->setText(QString::fromStdString(msFctFormatValue(c.percent[i]) + " %"));
-        if (bUpdateTable) setTextColour(lblData[6 + i], limitColour(c.colour[i]));
-    }
-    if (bUpdateTable) writeCompareRow(c);
-}
-
 // ---- commands ---------------------------------------------------------------------------
 
 void frmSelect::onToolClicked(const QString& sTool) {

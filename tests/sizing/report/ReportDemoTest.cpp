@@ -33,6 +33,7 @@
 #include "sizing/report/ReportBuilder.h"
 #include "sizing/select/AccessMethods.h"
 #include "sizing/select/basCompareMotor.h"
+#include "tests/sizing/engine/StoredRequirementsForTests.h"
 #include "tests/sizing/report/SampleReportFixture.h"
 #include "tests/support/SqlFixture.h"
 
@@ -168,9 +169,9 @@ TEST_P(ReportDemo, EveryNumberOfTheGoldenTextIsTheEngines) {
     mSubCalculateAxis(axis);
     const double constantTorque = basic(mnFctGetAxisResult(axis, 2, unit), unit);
     mSubCalculateTorqueRequirements(axis, false);
-    ASSERT_TRUE(mbFctGetRequirements(axis, without, false));
+    ASSERT_TRUE(engine_testing::storedRequirements(axis, without, false));
     mSubCalculateTorqueRequirements(axis, true);
-    ASSERT_TRUE(mbFctGetRequirements(axis, with, true));
+    ASSERT_TRUE(engine_testing::storedRequirements(axis, with, true));
     std::vector<double> power;
     std::vector<double> motorSpeeds;
     int powerUnit = -1;
