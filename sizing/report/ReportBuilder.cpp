@@ -283,7 +283,7 @@ void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request
         writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineClear);
         writer.mSubWritePageHeader();
     });
-    step([&] { mSubWriteDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate); });
+    step([&] { writeDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate); });
     step([&writer, axis] { mSubWriteSelectedMotorSection(writer, axis); });
     // The comparison record of the axis motor is refreshed for its performance notes.
     step([&request, axis] {

@@ -108,8 +108,8 @@ std::string msFctReportDate(int nYear, int nMonth, int nDay) {
     return text;
 }
 
-void mSubWriteDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
-                                const std::string& sDate) {
+void writeDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
+                            const std::string& sDate) {
     std::string text;
     writer.mSubWriteReportLine(kReportLabelColumn, text, kDateText, kReportLineAdd);
     text = sDate;

@@ -52,8 +52,8 @@ std::string msFctReportDate(int nYear, int nMonth, int nDay);
 
 // The date line, the application file line, an empty line and the bold axis line with the
 // axis' title; sAxisTag is the axis slot as the window carries it.
-void mSubWriteDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
-                                const std::string& sDate);
+void writeDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
+                            const std::string& sDate);
 
 // The selected motor's names and parameters as the motor record holds them.
 void mSubWriteSelectedMotorSection(ReportLineWriter& writer, int nAxisID);
