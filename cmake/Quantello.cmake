@@ -13,9 +13,9 @@ endfunction()
 
 # Library sources are compiled several to a unit as well: each source spends most of its compile
 # time on the Qt and standard headers it shares with its neighbours, and a unit reads them once
-# for all its sources. A source whose file-local names (helpers, constants) would meet another
-# source's of the same library is kept out of the units with SKIP_UNITY_BUILD_INCLUSION in its
-# folder's CMakeLists.txt, so no call can silently find a neighbour's helper.
+# for all its sources. So the file-local names (helpers, constants) of one library's sources
+# differ from each other, and no call can silently find a neighbour's helper: what two sources
+# share is declared once in a header, what only one needs carries a name of its own.
 set(QUANTELLO_LIBRARY_BATCH 8 CACHE STRING "Library sources compiled together in one unit")
 
 # moc runs for a target only where one of its headers declares a QObject class. Each class's

@@ -8,6 +8,7 @@
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basProgram.h"
+#include "platform/Blanks.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ constexpr int kExactDigits = 17;
 
 std::string separator() { return gsDecimalSeparator.empty() ? "." : gsDecimalSeparator; }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // A plain number as the C++ reader takes it: without blanks, with "." as the separator.
 std::string pointForm(const std::string& text) {
     std::string result;
@@ -42,7 +41,7 @@ std::string pointForm(const std::string& text) {
         if (text.compare(i, sep.size(), sep) == 0) {
             result += '.';
             i += sep.size() - 1;
-        } else if (!isBlank(text[i])) {
+        } else if (!platform::isBlankOrLineBreak(text[i])) {
             result += text[i];
         }
     }

@@ -9,6 +9,7 @@
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
+#include "platform/Blanks.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 
@@ -19,15 +20,9 @@ namespace {
 // A line of an INI file never holds a line feed, so this default marks a missing key.
 const std::string kMissing = "\n";
 
-std::string trim(const std::string& text) {
-    const size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) return "";
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
 // The whole number the text begins with (sign and digits); nothing when it begins otherwise.
 std::optional<long> leadingWhole(const std::string& text) {
-    std::string number = trim(text);
+    std::string number = platform::trimWhiteSpace(text);
     if (!number.empty() && number[0] == '+') number.erase(0, 1);
     long value = 0;
     const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -44,7 +39,7 @@ std::optional<long> integer16(const std::string& text) {
 // The whole text as a number in the locale's form; a number written in another locale's form
 // (a point where the locale has a comma) is not one.
 std::optional<double> localeNumber(const std::string& text) {
-    std::string number = trim(text);
+    std::string number = platform::trimWhiteSpace(text);
     const std::string separator = msFctGetDecimalSeparator();
     if (separator != ".") {
         if (number.find('.') != std::string::npos) return std::nullopt;
@@ -62,7 +57,7 @@ std::optional<double> localeNumber(const std::string& text) {
 
 // The number the text begins with, whatever the locale, rounded to a whole colour value.
 std::optional<long> colorValue(const std::string& text) {
-    std::string number = trim(text);
+    std::string number = platform::trimWhiteSpace(text);
     if (!number.empty() && number[0] == '+') number.erase(0, 1);
     double value = 0;
     const auto read = std::from_chars(number.data(), number.data() + number.size(), value,

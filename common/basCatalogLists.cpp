@@ -110,8 +110,7 @@ std::shared_ptr<dao::Database> openCatalog(const std::string& name) {
     const std::string path = catalog_access::catalogFilePath(name);
     if (path.empty()) {
         const std::string description = "Could not find file '" + gsAppPath + name + "'.";
-        platform::setRunTimeError(platform::err::kCouldNotFindFile, description);
-        throw dao::DbError(platform::err::kCouldNotFindFile, description);
+        platform::throwFailure<dao::DbError>(platform::err::kCouldNotFindFile, description);
     }
     auto database = dao::Database::open(path);
     // An empty file or one without these tables opens as a database but can list no motor.
@@ -119,8 +118,7 @@ std::shared_ptr<dao::Database> openCatalog(const std::string& name) {
         if (database->tableExists(table)) continue;
         const std::string description =
             "Unrecognized database format '" + path + "': it has no table " + table + ".";
-        platform::setRunTimeError(platform::err::kNotADatabase, description);
-        throw dao::DbError(platform::err::kNotADatabase, description);
+        platform::throwFailure<dao::DbError>(platform::err::kNotADatabase, description);
     }
     return database;
 }

@@ -7,6 +7,7 @@
 
 #include "common/basEnvironment.h"
 #include "common/basProgram.h"
+#include "platform/Blanks.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ std::string fixedText(double value, int decimals) {
     return text;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The longest leading part of the text that forms a number with "." as the decimal point:
@@ -97,7 +97,7 @@ double mnFctLocaleVal(const std::string& sText) {
     const std::string separator = decimalSeparator();
     const size_t at = text.find(separator);
     if (at != std::string::npos) text.replace(at, separator.size(), ".");
-    text.erase(std::remove_if(text.begin(), text.end(), isBlank), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), platform::isBlankOrLineBreak), text.end());
     std::string number = leadingNumber(text);
     if (!number.empty() && number[0] == '+') number.erase(0, 1);
     if (number.empty()) return 0;
@@ -165,12 +165,6 @@ long mnFctSeriesColor(int nStatus) {
         default:
             return 0;
     }
-}
-
-std::string trimBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool mbFctIsInList(const std::string& sText, const StringList& aList) {

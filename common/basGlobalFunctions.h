@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Blanks.h"
+
 // A string list holds exactly its items: size() is their count.
 using StringList = std::vector<std::string>;
 
@@ -40,7 +42,7 @@ int mnFctModulo(long nValue, int nDivisor);
 long mnFctSeriesColor(int nStatus);
 
 // The text without its leading and trailing blanks (spaces only: tabs and line breaks stay).
-std::string trimBlanks(const std::string& text);
+using platform::trimBlanks;
 
 // True when some item equals the text exactly (letter case included).
 bool mbFctIsInList(const std::string& sText, const StringList& aList);

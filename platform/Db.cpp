@@ -30,11 +30,6 @@ constexpr int kRecordDeleted = 3167;
 constexpr int kUpdateWithoutEdit = 3020;
 constexpr int kBusyTimeoutMs = 5000;
 
-[[noreturn]] void fail(int number, const std::string& description) {
-    platform::setRunTimeError(number, description);
-    throw DbError(number, description);
-}
-
 bool contains(const char* text, const char* part) {
     return text && std::string(text).find(part) != std::string::npos;
 }
@@ -46,23 +41,27 @@ bool contains(const char* text, const char* part) {
     switch (code) {
         case SQLITE_CONSTRAINT_UNIQUE:
         case SQLITE_CONSTRAINT_PRIMARYKEY:
-            fail(platform::err::kDuplicateValue, text);
+            platform::throwFailure<DbError>(platform::err::kDuplicateValue, text);
         case SQLITE_CONSTRAINT_NOTNULL:
-            fail(platform::err::kFieldRequired, text);
+            platform::throwFailure<DbError>(platform::err::kFieldRequired, text);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            fail(platform::err::kCouldNotUpdateLocked, text);
+            platform::throwFailure<DbError>(platform::err::kCouldNotUpdateLocked, text);
         case SQLITE_NOTADB:
-            fail(platform::err::kNotADatabase, text);
+            platform::throwFailure<DbError>(platform::err::kNotADatabase, text);
         default:
             break;
     }
-    if ((code & 0xff) == SQLITE_READONLY) fail(kReadOnly, text);
-    if ((code & 0xff) == SQLITE_CONSTRAINT) fail(platform::err::kValidationRule, text);
-    if (contains(message, "no such column")) fail(platform::err::kCannotRunQuery, text);
-    if (contains(message, "no such table")) fail(platform::err::kTableNotFound, text);
-    if (contains(message, "syntax error")) fail(platform::err::kSyntaxError, text);
-    fail(platform::err::kDatabaseGeneral, text);
+    if ((code & 0xff) == SQLITE_READONLY) platform::throwFailure<DbError>(kReadOnly, text);
+    if ((code & 0xff) == SQLITE_CONSTRAINT)
+        platform::throwFailure<DbError>(platform::err::kValidationRule, text);
+    if (contains(message, "no such column"))
+        platform::throwFailure<DbError>(platform::err::kCannotRunQuery, text);
+    if (contains(message, "no such table"))
+        platform::throwFailure<DbError>(platform::err::kTableNotFound, text);
+    if (contains(message, "syntax error"))
+        platform::throwFailure<DbError>(platform::err::kSyntaxError, text);
+    platform::throwFailure<DbError>(platform::err::kDatabaseGeneral, text);
 }
 
 // The caseless collation: texts in the order of their caseless keys, equal when the keys are.
@@ -133,10 +132,12 @@ void refuseChangeToBlockedFile(sqlite3* db, sqlite3_stmt* stmt) {
     const std::string path = sqlite3_db_filename(db, "main") ? sqlite3_db_filename(db, "main") : "";
     switch (writeBlockOf(db)) {
         case WriteBlock::FileGone:
-            fail(platform::err::kCouldNotFindFile,
-                 "Could not find file '" + path + "': it was deleted or moved while it was open.");
+            platform::throwFailure<DbError>(
+                platform::err::kCouldNotFindFile,
+                "Could not find file '" + path + "': it was deleted or moved while it was open.");
         case WriteBlock::WriteProtected:
-            fail(kReadOnly, "Cannot update. '" + path + "' is write-protected.");
+            platform::throwFailure<DbError>(kReadOnly,
+                                            "Cannot update. '" + path + "' is write-protected.");
         case WriteBlock::None:
             break;
     }
@@ -146,7 +147,8 @@ void refuseChangeToBlockedFile(sqlite3* db, sqlite3_stmt* stmt) {
 class Statement {
   public:
     Statement(sqlite3* db, const std::string& sql, const std::vector<Value>& params) : db_(db) {
-        if (!db_) fail(kObjectClosed, "Object invalid or no longer set.");
+        if (!db_)
+            platform::throwFailure<DbError>(kObjectClosed, "Object invalid or no longer set.");
         int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr);
         if (rc != SQLITE_OK) failFromSqlite(db_, sqlite3_extended_errcode(db_));
         try {
@@ -250,7 +252,8 @@ Database::~Database() { close(); }
 std::unique_ptr<Database> Database::open(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        fail(platform::err::kCouldNotFindFile, "Could not find file '" + path + "'.");
+        platform::throwFailure<DbError>(platform::err::kCouldNotFindFile,
+                                        "Could not find file '" + path + "'.");
     auto connection = std::make_shared<Connection>();
     connection->path = path;
     int rc = sqlite3_open_v2(path.c_str(), &connection->handle, SQLITE_OPEN_READWRITE, nullptr);
@@ -347,7 +350,7 @@ Query::~Query() { sqlite3_finalize(stmt_); }
 
 sqlite3* Query::db() const {
     if (!connection_ || !connection_->handle)
-        fail(kObjectClosed, "Object invalid or no longer set.");
+        platform::throwFailure<DbError>(kObjectClosed, "Object invalid or no longer set.");
     return connection_->handle;
 }
 
@@ -403,7 +406,7 @@ Recordset::~Recordset() = default;
 
 sqlite3* Recordset::db() const {
     if (!connection_ || !connection_->handle)
-        fail(kObjectClosed, "Object invalid or no longer set.");
+        platform::throwFailure<DbError>(kObjectClosed, "Object invalid or no longer set.");
     return connection_->handle;
 }
 
@@ -429,8 +432,6 @@ void Recordset::close() {
 
 bool Recordset::eof() const { return position_ >= static_cast<long>(rows_.size()); }
 
-bool Recordset::bof() const { return position_ < 0 || recordCount() == 0; }
-
 long Recordset::recordCount() const {
     long count = 0;
     for (const Row& row : rows_) count += row.deleted ? 0 : 1;
@@ -446,25 +447,22 @@ void Recordset::skipDeletedBackward() {
 }
 
 void Recordset::moveFirst() {
-    if (recordCount() == 0) fail(platform::err::kNoCurrentRecord, "No current record.");
+    if (recordCount() == 0)
+        platform::throwFailure<DbError>(platform::err::kNoCurrentRecord, "No current record.");
     position_ = 0;
     skipDeletedForward();
 }
 
 void Recordset::moveNext() {
-    if (eof()) fail(platform::err::kNoCurrentRecord, "No current record.");
+    if (eof())
+        platform::throwFailure<DbError>(platform::err::kNoCurrentRecord, "No current record.");
     ++position_;
     skipDeletedForward();
 }
 
-void Recordset::movePrevious() {
-    if (position_ < 0) fail(platform::err::kNoCurrentRecord, "No current record.");
-    --position_;
-    skipDeletedBackward();
-}
-
 void Recordset::moveLast() {
-    if (recordCount() == 0) fail(platform::err::kNoCurrentRecord, "No current record.");
+    if (recordCount() == 0)
+        platform::throwFailure<DbError>(platform::err::kNoCurrentRecord, "No current record.");
     position_ = static_cast<long>(rows_.size()) - 1;
     skipDeletedBackward();
 }
@@ -491,13 +489,15 @@ bool Recordset::hasField(const std::string& name) const {
 int Recordset::columnIndex(const std::string& name) const {
     for (size_t i = 0; i < columns_.size(); ++i)
         if (equalsNoCase(columns_[i], name)) return static_cast<int>(i);
-    fail(platform::err::kItemNotFound, "Item not found in this collection: " + name + ".");
+    platform::throwFailure<DbError>(platform::err::kItemNotFound,
+                                    "Item not found in this collection: " + name + ".");
 }
 
 const Recordset::Row& Recordset::currentRow() const {
-    if (position_ < 0 || eof()) fail(platform::err::kNoCurrentRecord, "No current record.");
+    if (position_ < 0 || eof())
+        platform::throwFailure<DbError>(platform::err::kNoCurrentRecord, "No current record.");
     const Row& row = rows_[position_];
-    if (row.deleted) fail(kRecordDeleted, "Record is deleted.");
+    if (row.deleted) platform::throwFailure<DbError>(kRecordDeleted, "Record is deleted.");
     return row;
 }
 
@@ -510,7 +510,8 @@ const Value& Recordset::valueOf(const std::string& name) const {
 const Value& Recordset::nonNull(const std::string& name) const {
     const Value& value = valueOf(name);
     if (value.isNull())
-        fail(platform::err::kInvalidUseOfNull, "Invalid use of Null (" + name + ").");
+        platform::throwFailure<DbError>(platform::err::kInvalidUseOfNull,
+                                        "Invalid use of Null (" + name + ").");
     return value;
 }
 
@@ -522,7 +523,8 @@ long long Recordset::getLong(const std::string& name) const { return nonNull(nam
 
 int Recordset::getInteger(const std::string& name) const {
     const long long value = nonNull(name).toInteger();
-    if (value < -32768 || value > 32767) fail(platform::err::kOverflow, "Overflow (" + name + ").");
+    if (value < -32768 || value > 32767)
+        platform::throwFailure<DbError>(platform::err::kOverflow, "Overflow (" + name + ").");
     return static_cast<int>(value);
 }
 
@@ -533,7 +535,9 @@ std::string Recordset::getText(const std::string& name) const { return nonNull(n
 bool Recordset::getBool(const std::string& name) const { return nonNull(name).toDouble() != 0.0; }
 
 void Recordset::addNew() {
-    if (!editable_) fail(kReadOnly, "Cannot update. Database or object is read-only.");
+    if (!editable_)
+        platform::throwFailure<DbError>(kReadOnly,
+                                        "Cannot update. Database or object is read-only.");
     db();
     mode_ = EditMode::Add;
     buffer_.assign(columns_.size(), Value());
@@ -541,7 +545,9 @@ void Recordset::addNew() {
 }
 
 void Recordset::edit() {
-    if (!editable_) fail(kReadOnly, "Cannot update. Database or object is read-only.");
+    if (!editable_)
+        platform::throwFailure<DbError>(kReadOnly,
+                                        "Cannot update. Database or object is read-only.");
     db();
     buffer_ = currentRow().values;
     touched_.assign(columns_.size(), false);
@@ -550,7 +556,8 @@ void Recordset::edit() {
 
 void Recordset::setField(const std::string& name, const Value& value) {
     if (mode_ == EditMode::None)
-        fail(kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+        platform::throwFailure<DbError>(kUpdateWithoutEdit,
+                                        "Update or CancelUpdate without AddNew or Edit.");
     const int index = columnIndex(name);
     buffer_[index] = value;
     touched_[index] = true;
@@ -574,7 +581,8 @@ Recordset::Row Recordset::fetchRow(long long rowid) const {
 
 void Recordset::update() {
     if (mode_ == EditMode::None)
-        fail(kUpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit.");
+        platform::throwFailure<DbError>(kUpdateWithoutEdit,
+                                        "Update or CancelUpdate without AddNew or Edit.");
     std::vector<Value> params;
     std::string names;
     std::string placeholders;
@@ -620,7 +628,9 @@ void Recordset::update() {
 void Recordset::cancelUpdate() { mode_ = EditMode::None; }
 
 void Recordset::deleteRecord() {
-    if (!editable_) fail(kReadOnly, "Cannot update. Database or object is read-only.");
+    if (!editable_)
+        platform::throwFailure<DbError>(kReadOnly,
+                                        "Cannot update. Database or object is read-only.");
     const long long rowid = currentRow().rowid;
     Statement statement(db(), "DELETE FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
                         {Value(rowid)});

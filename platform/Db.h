@@ -182,12 +182,10 @@ class Recordset {
     Recordset& operator=(const Recordset&) = delete;
 
     bool eof() const;
-    bool bof() const;
     // Rows not deleted through this recordset.
     long recordCount() const;
     void moveFirst();
     void moveNext();
-    void movePrevious();
     void moveLast();
     // Moves to the first row whose column equals the value (text ignoring case); noMatch() tells
     // whether none did, and then the current row stays where it was.

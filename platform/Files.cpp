@@ -18,11 +18,6 @@ namespace platform {
 
 namespace {
 
-bool fail(int number, const std::string& description) {
-    setRunTimeError(number, description);
-    return false;
-}
-
 bool matchFrom(const char* name, const char* pattern) {
     for (; *pattern; ++pattern, ++name) {
         if (*pattern == '*') {
@@ -159,40 +154,40 @@ int copyErrorNumber(const std::error_code& cause) {
 bool copyFile(const std::string& from, const std::string& to, bool overwrite) {
     const std::string source = normalizeSeparators(from);
     const std::string target = normalizeSeparators(to);
-    if (!fileExists(source)) return fail(err::kFileNotFound, "File not found: " + from);
+    if (!fileExists(source)) return failed(err::kFileNotFound, "File not found: " + from);
     const fs::path parent = fs::path(target).parent_path();
     if (!parent.empty() && !folderExists(parent.string()))
-        return fail(err::kPathNotFound, "Path not found: " + to);
-    if (samePath(source, target)) return fail(err::kPermissionDenied, "Permission denied: " + to);
+        return failed(err::kPathNotFound, "Path not found: " + to);
+    if (samePath(source, target)) return failed(err::kPermissionDenied, "Permission denied: " + to);
     if (fs::exists(target) && !overwrite)
-        return fail(err::kFileAlreadyExists, "File already exists: " + to);
+        return failed(err::kFileAlreadyExists, "File already exists: " + to);
     // Something other than a file under the target's name cannot be replaced, like a file held
     // open elsewhere.
     std::error_code ec;
     if (fs::exists(target, ec) && !fileExists(target))
-        return fail(err::kPermissionDenied, "Permission denied: " + to);
+        return failed(err::kPermissionDenied, "Permission denied: " + to);
     const int cause = copyBytes(source, target);
     if (cause == 0) return true;
     const std::error_code error(cause, std::generic_category());
-    return fail(copyErrorNumber(error), error.message() + ": " + to);
+    return failed(copyErrorNumber(error), error.message() + ": " + to);
 }
 
 bool flushToDisk(const std::string& path) {
     const std::string target = normalizeSeparators(path);
     const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail(err::kPathFileAccess, "Path/File access error: " + path);
+    if (fd < 0) return failed(err::kPathFileAccess, "Path/File access error: " + path);
     const bool flushed = ::fsync(fd) == 0;
     ::close(fd);
-    if (!flushed) return fail(err::kPathFileAccess, "Path/File access error: " + path);
+    if (!flushed) return failed(err::kPathFileAccess, "Path/File access error: " + path);
     return true;
 }
 
 bool deleteFile(const std::string& path) {
     const std::string target = normalizeSeparators(path);
-    if (!fileExists(target)) return fail(err::kFileNotFound, "File not found: " + path);
+    if (!fileExists(target)) return failed(err::kFileNotFound, "File not found: " + path);
     std::error_code ec;
     fs::remove(target, ec);
-    if (ec) return fail(err::kPermissionDenied, "Permission denied: " + path);
+    if (ec) return failed(err::kPermissionDenied, "Permission denied: " + path);
     return true;
 }
 

@@ -9,23 +9,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Blanks.h"
 #include "platform/RunTimeError.h"
 
 namespace platform {
 
 namespace {
 
-std::string trim(const std::string& text) {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
-}
-
 // The section name of a "[Section]" line.
 std::optional<std::string> sectionOf(const std::string& line) {
-    const std::string text = trim(line);
+    const std::string text = trimWhiteSpace(line);
     if (text.size() < 2 || text.front() != '[') return std::nullopt;
     const size_t close = text.find(']');
     if (close == std::string::npos) return std::nullopt;
@@ -34,7 +27,7 @@ std::optional<std::string> sectionOf(const std::string& line) {
 
 // The form a section or key name is looked up by: trimmed, in lower case.
 std::string folded(const std::string& name) {
-    std::string text = trim(name);
+    std::string text = trimWhiteSpace(name);
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -118,18 +111,18 @@ ProfileFile::~ProfileFile() = default;
 std::string ProfileFile::get(const std::string& section, const std::string& key,
                              const std::string& defaultValue) const {
     const std::string* line = lines_->find(section, key);
-    std::string value = line ? trim(line->substr(line->find('=') + 1)) : defaultValue;
+    std::string value = line ? trimWhiteSpace(line->substr(line->find('=') + 1)) : defaultValue;
     if (value.size() > kProfileValueMax) value.resize(kProfileValueMax);
     return value;
 }
 
 void ProfileFile::set(const std::string& section, const std::string& key,
                       const std::string& value) {
-    const std::string entry = trim(key) + "=" + value;
+    const std::string entry = trimWhiteSpace(key) + "=" + value;
     const auto at = lines_->index.find(folded(section));
     if (at == lines_->index.end()) {
         std::vector<std::string>& last = lines_->sections.back().lines;
-        if (!last.empty() && !trim(last.back()).empty()) last.emplace_back();
+        if (!last.empty() && !trimWhiteSpace(last.back()).empty()) last.emplace_back();
         lines_->index.emplace(folded(section), lines_->sections.size());
         lines_->sections.push_back(
             Lines::Section{{"[" + section + "]", entry}, {{folded(key), 1}}});
@@ -140,13 +133,13 @@ void ProfileFile::set(const std::string& section, const std::string& key,
     if (found != group.keys.end()) {
         // The stored spelling of the key stays; only its value changes.
         std::string& line = group.lines[found->second];
-        line = trim(line.substr(0, line.find('='))) + "=" + value;
+        line = trimWhiteSpace(line.substr(0, line.find('='))) + "=" + value;
         return;
     }
     // After the section's last non-blank line, so blank separators stay between sections; only
     // blank lines follow there, so no key's line moves.
     size_t end = group.lines.size();
-    while (end > 1 && trim(group.lines[end - 1]).empty()) --end;
+    while (end > 1 && trimWhiteSpace(group.lines[end - 1]).empty()) --end;
     group.lines.insert(group.lines.begin() + static_cast<long>(end), entry);
     group.keys.emplace(folded(key), end);
 }

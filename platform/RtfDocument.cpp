@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Blanks.h"
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
 
@@ -25,11 +26,6 @@ constexpr int kDefaultPaperWidth = 12240;
 constexpr int kDefaultMargin = 1800;
 constexpr int kTwipsPerInch = 1440;
 constexpr double kScreenDotsPerInch = 96.0;
-
-bool fail(int number, const std::string& description) {
-    setRunTimeError(number, description);
-    return false;
-}
 
 bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -114,12 +110,6 @@ size_t skipGroup(const std::string& rtf, size_t i) {
         }
     }
     return rtf.size();
-}
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The lines of a text: CR LF, LF or CR end a line.
@@ -229,13 +219,13 @@ std::string rtfEscape(const std::string& utf8) {
 std::string RtfDocument::versionText() { return "1"; }
 
 bool RtfDocument::open(const std::string& path) {
-    if (!fileExists(path)) return fail(err::kFileNotFound, "File not found: " + path);
+    if (!fileExists(path)) return failed(err::kFileNotFound, "File not found: " + path);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(err::kPathFileAccess, "The file cannot be read: " + path);
+    if (!in) return failed(err::kPathFileAccess, "The file cannot be read: " + path);
     const std::string rtf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const size_t end = outerGroupEnd(rtf);
     if (end == std::string::npos)
-        return fail(err::kInvalidFileFormat, "The file is not an RTF document: " + path);
+        return failed(err::kInvalidFileFormat, "The file is not an RTF document: " + path);
     path_ = path;
     head_ = rtf.substr(0, end);
     body_.clear();
@@ -273,7 +263,7 @@ std::vector<RtfDocument::FontEntry> RtfDocument::readFontTable(const std::string
             }
             i = word.end;
         } else if (c == ';') {
-            if (number >= 0) fonts.push_back({number, trimmed(name)});
+            if (number >= 0) fonts.push_back({number, trimBlanks(name)});
             number = -1;
             ++i;
         } else {
@@ -319,15 +309,15 @@ void RtfDocument::insertText(const std::string& text, bool bold, const RtfFont& 
 }
 
 bool RtfDocument::insertPicture(const std::string& file) {
-    if (!fileExists(file)) return fail(err::kFileNotFound, "File not found: " + file);
+    if (!fileExists(file)) return failed(err::kFileNotFound, "File not found: " + file);
     const QImage picture(QString::fromStdString(file));
     if (picture.isNull())
-        return fail(err::kInvalidFileFormat, "The file is not a picture: " + file);
+        return failed(err::kInvalidFileFormat, "The file is not a picture: " + file);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG"))
-        return fail(err::kInvalidFileFormat, "The picture cannot be stored: " + file);
+        return failed(err::kInvalidFileFormat, "The picture cannot be stored: " + file);
     int width = twipsOf(picture.width(), picture.dotsPerMeterX());
     int height = twipsOf(picture.height(), picture.dotsPerMeterY());
     if (width > textWidth_) {
@@ -357,8 +347,8 @@ bool RtfDocument::save() {
         file.write(content.data(), static_cast<qint64>(content.size())) !=
             static_cast<qint64>(content.size()) ||
         !file.commit())
-        return fail(err::kPathFileAccess,
-                    "The document cannot be written: " + file.errorString().toStdString());
+        return failed(err::kPathFileAccess,
+                      "The document cannot be written: " + file.errorString().toStdString());
     return true;
 }
 

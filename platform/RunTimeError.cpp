@@ -15,6 +15,11 @@ void setRunTimeError(int number, const std::string& description) {
     current() = RunTimeError{number, description};
 }
 
+bool failed(int number, const std::string& description) {
+    setRunTimeError(number, description);
+    return false;
+}
+
 void clearRunTimeError() { current() = RunTimeError{}; }
 
 }  // namespace platform

@@ -44,6 +44,18 @@ const RunTimeError& lastRunTimeError();
 // Records a failure so that a later message can show what went wrong.
 void setRunTimeError(int number, const std::string& description);
 
+// Records the failure and returns false, for a routine that answers whether it succeeded:
+// `return failed(err::kFileNotFound, ...);`.
+[[nodiscard]] bool failed(int number, const std::string& description);
+
+// Records the failure and throws it as an Error(number, description), for a routine whose
+// callers catch failures at their boundary.
+template <class Error>
+[[noreturn]] void throwFailure(int number, const std::string& description) {
+    setRunTimeError(number, description);
+    throw Error(number, description);
+}
+
 // Forgets the recorded failure.
 void clearRunTimeError();
 

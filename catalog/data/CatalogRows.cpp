@@ -11,10 +11,8 @@ int insertRow(dao::Database& db, const std::string& sql, const std::vector<dao::
     db.execute(sql, params);
     auto id = db.openSnapshot("SELECT last_insert_rowid() AS ID");
     const long long value = id->getLong("ID");
-    if (value > 32767) {
-        platform::setRunTimeError(platform::err::kOverflow, "Overflow (ID).");
-        throw dao::DbError(platform::err::kOverflow, "Overflow (ID).");
-    }
+    if (value > 32767)
+        platform::throwFailure<dao::DbError>(platform::err::kOverflow, "Overflow (ID).");
     return static_cast<int>(value);
 }
 
@@ -73,8 +71,7 @@ FailureNote::~FailureNote() { noteText = previous_; }
 
 void failMissing(const std::string& what) {
     const std::string description = what + " not found in the catalog.";
-    platform::setRunTimeError(platform::err::kNoCurrentRecord, description);
-    throw dao::DbError(platform::err::kNoCurrentRecord, description);
+    platform::throwFailure<dao::DbError>(platform::err::kNoCurrentRecord, description);
 }
 
 }  // namespace catalog_rows

@@ -12,6 +12,7 @@
 #include "common/basCatalogLists.h"
 #include "common/basCatalogLookups.h"
 #include "common/basResText.h"
+#include "platform/Blanks.h"
 
 std::vector<tTreeItem> gaTreeItems;
 int gnMotorLevel = 4;
@@ -24,12 +25,6 @@ namespace {
 OutlineControl*& installedOutline() {
     static OutlineControl* outline = nullptr;
     return outline;
-}
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string upper(std::string text) {
@@ -60,7 +55,7 @@ int nearestAbove(int sel, int type) {
 // The name of an item: a product key's whole label, another item's label before its count.
 std::string itemName(int item) {
     const tTreeItem& entry = gaTreeItems[item];
-    return entry.Type == gnMotorLevel ? trimmed(entry.Text)
+    return entry.Type == gnMotorLevel ? platform::trimBlanks(entry.Text)
                                       : msFctTextBeforeParenthesis(entry.Text);
 }
 
@@ -170,8 +165,8 @@ void mSubRefreshTree(const std::string& sName, int nPosition) {
         bool parentExpanded = false;
         if (p > 0) {
             const tTreeItem& item = gaTreeItems[p - 1];
-            if (trimmed(item.Text).compare(0, sName.size(), sName) == 0 &&
-                trimmed(item.Text).size() >= sName.size()) {
+            if (platform::trimBlanks(item.Text).compare(0, sName.size(), sName) == 0 &&
+                platform::trimBlanks(item.Text).size() >= sName.size()) {
                 found = p;
                 shift = 1;
                 const int parent = nearestAbove(p - 1, item.Type - 1);
@@ -211,7 +206,7 @@ void mSubGetTreeSelection(int nLevel, std::string& sDatabase, std::string& sManu
     };
     const std::string own = msFctTextBeforeParenthesis(gaTreeItems[sel].Text);
     if (nLevel == 0) {
-        sProductKey = trimmed(gaTreeItems[sel].Text);
+        sProductKey = platform::trimBlanks(gaTreeItems[sel].Text);
         nameAbove(sFamily);
     } else if (nLevel == 3) {
         sFamily = own;
@@ -236,7 +231,7 @@ int mnFctFindTreeItem(const std::string& sDatabase, const std::string& sManufact
     if (at < 0) return -1;
     const std::string key = upper(sProductKey);
     for (int i = at + 1; i < itemCount(); ++i)
-        if (upper(trimmed(gaTreeItems[i].Text)) == key) return i + 1;
+        if (upper(platform::trimBlanks(gaTreeItems[i].Text)) == key) return i + 1;
     return -1;
 }
 

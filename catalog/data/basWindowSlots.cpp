@@ -170,8 +170,6 @@ void setSlotWindowFactories(SlotWindowFactory overview, SlotWindowFactory datash
     datasheetFactory() = std::move(datasheet);
 }
 
-int mnFctFindFreeOverviewSlot() { return findFreeSlot(overviews()); }
-int mnFctFindFreeDatasheetSlot() { return findFreeSlot(datasheets()); }
 int mnFctOpenOverview(int nNode) { return openWindow(overviews(), nNode); }
 int mnFctOpenDatasheet(int nNode) { return openWindow(datasheets(), nNode); }
 bool mbFctActivateOverview(int nNode) { return activateWindow(overviews(), nNode); }

@@ -66,10 +66,6 @@ extern std::string gsDatasheetProductKey;
 using SlotWindowFactory = std::function<std::shared_ptr<SlotWindow>()>;
 void setSlotWindowFactories(SlotWindowFactory overview, SlotWindowFactory datasheet);
 
-// The lowest free slot, made free for use, or a new slot; -1 when all are in use.
-int mnFctFindFreeOverviewSlot();
-int mnFctFindFreeDatasheetSlot();
-
 // Opens a window for the tree item in a free slot and returns the slot; with every slot in use
 // warns (texts 160 and 43, codes 2010 and 2003) and returns -1.
 int mnFctOpenOverview(int nNode);

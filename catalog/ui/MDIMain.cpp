@@ -46,6 +46,8 @@
 #include "common/ui/frmAbout.h"
 #include "common/ui/frmStartup.h"
 #include "common/ui/frmUnits.h"
+#include "platform/Blanks.h"
+#include "platform/Environment.h"
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
 
@@ -56,7 +58,6 @@ MDIMain* liveMainWindow = nullptr;
 
 // How long the main window waits for the start-up window at most.
 constexpr int kStartupWait = 5000;
-constexpr int kTwipsPerPixel = 15;
 // The tree panel's width stays within these limits while it is dragged.
 constexpr int kMinControlBar = 2000;
 constexpr int kMaxControlBar = 5000;
@@ -129,13 +130,7 @@ const MenuSpec kMenus[] = {
     {"mnuHelp", "&Help", "mnuHelpFunction", {"&Contents...", "&About Quantello..."}},
 };
 
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-int twips(int pixels) { return pixels * kTwipsPerPixel; }
+int twips(int pixels) { return pixels * platform::kTwipsPerPixel; }
 
 // A name of blanks only comes back from the name dialogs as "": no entry may be named so, and
 // the entry keeps its name, with a beep.
@@ -665,7 +660,7 @@ void MDIMain::modifyEntry(int level) {
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
                                     manufacturer, name)) {
             // The label keeps its family count: the families did not change.
-            const std::string label = trimmed(gaTreeItems[position - 1].Text);
+            const std::string label = platform::trimBlanks(gaTreeItems[position - 1].Text);
             const size_t count = label.rfind(" (");
             relabel(" " + name + (count == std::string::npos ? "" : label.substr(count)));
             mSubFollowRenameInAllWindows(

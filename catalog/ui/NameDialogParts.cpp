@@ -8,7 +8,6 @@
 
 #include "catalog/data/basNameEntries.h"
 #include "common/basGlobalFunctions.h"
-#include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -31,14 +30,12 @@ class SelectAllOnFocus : public QObject {
 
 }  // namespace
 
-QString resText(int number) { return uiText(msFctResText(number)); }
-
 QLabel* logoLabel(QWidget* parent, int twips) {
     return pictureLabel(programLogo(px(twips)), "imgLogo", parent);
 }
 
 QPushButton* commandButton(QWidget* parent, int index, int textNumber) {
-    auto* button = new QPushButton(resText(textNumber), parent);
+    auto* button = new QPushButton(uiText(textNumber), parent);
     button->setObjectName(QString("vseCommand_%1").arg(index));
     button->setAutoDefault(false);
     button->setMinimumSize(px(1155), px(390));
@@ -46,7 +43,7 @@ QPushButton* commandButton(QWidget* parent, int index, int textNumber) {
 }
 
 QLabel* helpLabel(QWidget* parent) {
-    auto* help = new QLabel(resText(19), parent);
+    auto* help = new QLabel(uiText(19), parent);
     help->setObjectName("lblHelp");
     help->setAlignment(Qt::AlignCenter);
     return help;

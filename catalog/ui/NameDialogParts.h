@@ -25,8 +25,6 @@ QLineEdit* nameBox(QWidget* parent);
 // The name typed into a name box, without blanks at its ends; none when it is blanks only, which
 // has then been said (a name is needed) and the box has the focus again for a name.
 std::optional<std::string> typedName(QLineEdit& box);
-// A string-table text as a widget shows it.
-QString resText(int number);
 // Fixed dialog frame: no minimise or maximise button, centred, grey when the display allows.
 void makeFixedDialog(QDialog& dialog);
 

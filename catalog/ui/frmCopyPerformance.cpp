@@ -16,11 +16,7 @@
 
 std::vector<tMotorPerformance> gaCopyPerformanceBuffer;
 
-namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+namespace {}  // namespace
 
 frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
@@ -65,7 +61,8 @@ frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* paren
     editor_.mnFctGetProductFamilies(sourceFamilyNames_, sourceFamilyIDs_, position);
     {
         QSignalBlocker block(cboProductFamily);
-        for (const std::string& family : sourceFamilyNames_) cboProductFamily->addItem(qs(family));
+        for (const std::string& family : sourceFamilyNames_)
+            cboProductFamily->addItem(QString::fromStdString(family));
         cboProductFamily->setCurrentIndex(-1);
     }
     cboProductFamily->setCurrentIndex(position);
@@ -88,7 +85,8 @@ bool frmCopyPerformance::mbFctFillSourceProductKeys() {
                     sourceFamilyIDs_[family], sourceProductKeys_, sourceProductKeyIDs_);
     {
         QSignalBlocker block(cboProductKey);
-        for (const std::string& key : sourceProductKeys_) cboProductKey->addItem(qs(key));
+        for (const std::string& key : sourceProductKeys_)
+            cboProductKey->addItem(QString::fromStdString(key));
         cboProductKey->setCurrentIndex(-1);
     }
     if (sourceProductKeys_.empty()) return false;
@@ -105,7 +103,8 @@ void frmCopyPerformance::productKeyChosen() {
         QSignalBlocker block(cboDrives);
         cboDrives->clear();
         for (const tDrive& d : sourceDrives_)
-            cboDrives->addItem(qs(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
+            cboDrives->addItem(
+                QString::fromStdString(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
         if (cboDrives->count() > 0) cboDrives->setCurrentIndex(0);
     }
     const bool drives = !sourceDrives_.empty();

@@ -22,6 +22,7 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/PagePreview.h"
 #include "common/ui/ProgramPictures.h"
+#include "platform/Blanks.h"
 #include "platform/Seams.h"
 
 namespace {
@@ -42,14 +43,6 @@ constexpr double kRuleOverhang = 50;
 constexpr int kZoomStep = 5;
 constexpr int kZoomMaximum = 195;
 constexpr int kZoomMinimum = 5;
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-QString text(int number) { return QString::fromStdString(msFctResText(number)); }
 
 }  // namespace
 
@@ -120,7 +113,7 @@ void frmDatasheet::firstActivation() {
     if (tag() >= 1 && tag() < static_cast<int>(gaDatasheetSlots.size())) {
         const int node = gaDatasheetSlots[tag()].Node;
         if (node >= 0 && node < static_cast<int>(gaTreeItems.size()))
-            setWindowTitle(QString::fromStdString(trimmed(gaTreeItems[node].Text)));
+            setWindowTitle(QString::fromStdString(platform::trimBlanks(gaTreeItems[node].Text)));
     }
     // The motor was determined when the window opened.
     mSubCreateDatasheet(true);
@@ -148,12 +141,12 @@ void frmDatasheet::mSubCreateDatasheet(bool bRefresh) {
         tool->setEnabled(false);
     platform::setMousePointer(platform::kPointerHourglass);
     vsPrinter->setZoomPercent(defaultZoom());
-    main_.setStatusText(text(53));
+    main_.setStatusText(uiText(53));
     platform::doEvents();
 
     document_ = PagedDocument(PageSetup{kPaperWidth, kPaperHeight, kHeaderLeftMargin, kTopMargin,
                                         kRightMargin, kBottomMargin});
-    document_.setRunningTexts(text(50), text(51) + text(1));
+    document_.setRunningTexts(uiText(50), uiText(51) + uiText(1));
     mSubResetSheetFont();
     mSubWriteSheetHeader();
     if (gnDatasheetMode == 1) mSubWriteMotorSheet(bRefresh);

@@ -76,7 +76,6 @@ constexpr int kClosesWithoutChangesText = 180;
 // Said when the window shows a catalog that takes no change.
 constexpr int kNotStorableText = 182;
 
-QString text(int number) { return uiText(msFctResText(number)); }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string ss(const QString& s) { return s.toStdString(); }
 
@@ -101,8 +100,8 @@ void noteAt(QWidget& control, QWidget& within, const QString& note) {
 // What a numeric cell's text lacks to be a number, said while it is typed: no measure of a motor
 // is negative, and anything else that makes no number is named with the separator of the locale.
 QString noNumberNote(const std::string& typed) {
-    if (trimBlanks(typed).starts_with('-')) return text(127);
-    return text(106).replace("%s", qs(gsDecimalSeparator));
+    if (trimBlanks(typed).starts_with('-')) return uiText(127);
+    return uiText(106).replace("%s", qs(gsDecimalSeparator));
 }
 
 // Opens a plain text editor in a cell and hands every committed edit to the window, which
@@ -444,7 +443,7 @@ QWidget* frmMotorDataEntry::buildAddDataPage() {
         // The box stops at its limit, typed or pasted, and says so.
         connect(txtDescription[i], &QLineEdit::inputRejected, this, [this, i, most = lengths[i]] {
             noteAt(*txtDescription[i], *txtDescription[i],
-                   text(41).replace("%d", QString::number(most)));
+                   uiText(41).replace("%d", QString::number(most)));
         });
     }
     labels_.push_back(label("lblLabel_3"));
@@ -634,7 +633,7 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
 }
 
 void frmMotorDataEntry::setCaptions() {
-    setWindowTitle(text(100));
+    setWindowTitle(uiText(100));
     const QStringList tabs = qs(msFctResText(97)).split('|');
     for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
         tabMotorData->setTabText(i, tabs[i]);
@@ -646,32 +645,32 @@ void frmMotorDataEntry::setCaptions() {
         {"lblDrives", 123}};
     for (const auto& [name, number] : labelTexts)
         for (QLabel* l : labels_)
-            if (l->objectName() == name) l->setText(text(number));
+            if (l->objectName() == name) l->setText(uiText(number));
     for (QLabel* l : labels_)
         if (l->objectName().startsWith("lblHeading")) {
             QFont bold = l->font();
             bold.setBold(true);
             l->setFont(bold);
         }
-    vseMotor->setTitle(text(101));
-    vseDrives->setTitle(text(123));
-    vseCommand_0->setText(text(105));
-    for (QPushButton* b : vseNew) b->setText(text(20));
-    vseUnitSetup->setText(text(109));
-    vseSubmit->setText(text(115));
-    vseDelete->setText(text(116));
-    vseModify[0]->setText(text(121));
-    vseModify[1]->setText(text(16));
-    vseSetStandard->setText(text(122));
-    vseDeleteDrive->setText(text(116));
-    vseDeletePerformance->setText(text(116));
-    vseClearPerformance->setText(text(152));
-    vseCopyPerformance->setText(text(177));
-    optUnitSetup[0]->setText(text(113));
-    optUnitSetup[1]->setText(text(114));
-    optUnitSetup[2]->setText(text(166));
-    optPeak[0]->setText(text(172));
-    optPeak[1]->setText(text(171));
+    vseMotor->setTitle(uiText(101));
+    vseDrives->setTitle(uiText(123));
+    vseCommand_0->setText(uiText(105));
+    for (QPushButton* b : vseNew) b->setText(uiText(20));
+    vseUnitSetup->setText(uiText(109));
+    vseSubmit->setText(uiText(115));
+    vseDelete->setText(uiText(116));
+    vseModify[0]->setText(uiText(121));
+    vseModify[1]->setText(uiText(16));
+    vseSetStandard->setText(uiText(122));
+    vseDeleteDrive->setText(uiText(116));
+    vseDeletePerformance->setText(uiText(116));
+    vseClearPerformance->setText(uiText(152));
+    vseCopyPerformance->setText(uiText(177));
+    optUnitSetup[0]->setText(uiText(113));
+    optUnitSetup[1]->setText(uiText(114));
+    optUnitSetup[2]->setText(uiText(166));
+    optPeak[0]->setText(uiText(172));
+    optPeak[1]->setText(uiText(171));
     optUnitSetup[1]->setChecked(true);
     txtDescription[2]->setEnabled(false);
     setAddDataState(false, false);
@@ -758,7 +757,7 @@ void frmMotorDataEntry::firstActivation() {
         QSignalBlocker block(cboUnitSetup[0]);
         cboUnitSetup[0]->clear();
         for (const AddDataUnitType& entry : kAddDataUnitTypes)
-            cboUnitSetup[0]->addItem(text(entry.text));
+            cboUnitSetup[0]->addItem(uiText(entry.text));
         cboUnitSetup[0]->setCurrentIndex(0);
     }
     unitTypeChosen(0);
@@ -908,7 +907,7 @@ void frmMotorDataEntry::clearPageFlags() {
 void frmMotorDataEntry::setWindowCaption() {
     // Without a motor shown the caption is the window's name alone.
     const QString key = cboProductKey->currentText();
-    setWindowTitle(key.isEmpty() ? text(100) : key + " - " + text(100));
+    setWindowTitle(key.isEmpty() ? uiText(100) : key + " - " + uiText(100));
 }
 
 void frmMotorDataEntry::mSubSetNewButtons() {
@@ -1193,7 +1192,7 @@ void frmMotorDataEntry::systemTimerTick() {
 void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
     const auto& rows = standardDataRows();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        setCell(*vsfMotor, r, 0, text(rows[r].LabelText), false);
+        setCell(*vsfMotor, r, 0, uiText(rows[r].LabelText), false);
         setCell(*vsfMotor, r, 1, "0", true);
         setCell(*vsfMotor, r, 2, qs(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
     }
@@ -1380,7 +1379,7 @@ void frmMotorDataEntry::deleteAddData() {
 
 void frmMotorDataEntry::setAddDataState(bool modifying, bool rowChosen) {
     vseSubmit->setEnabled(!modifying);
-    vseModify[0]->setText(text(modifying ? 131 : 121));
+    vseModify[0]->setText(uiText(modifying ? 131 : 121));
     vseModify[0]->setEnabled(modifying || rowChosen);
     vseModify[1]->setEnabled(modifying);
     vseDelete->setEnabled(!modifying && rowChosen);
@@ -1698,7 +1697,7 @@ void frmMotorDataEntry::mSubDrawPerformanceGraph() {
     grpGraph->setXRange(GraphRange{0, graph.SpeedMax});
     grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
     GraphSet set;
-    set.legend = text(peakCurve_ ? 171 : 172);
+    set.legend = uiText(peakCurve_ ? 171 : 172);
     set.colour = graphPaletteColour(1);
     set.markers = true;
     for (size_t i = 0; i < graph.Speeds.size(); ++i)

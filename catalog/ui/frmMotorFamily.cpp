@@ -31,14 +31,14 @@ frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
     setObjectName("frmMotorFamily");
     makeFixedDialog(*this);
 
-    lblDatabase = new QLabel(resText(90), this);
+    lblDatabase = new QLabel(uiText(90), this);
     lblDatabase->setObjectName("lblDatabase");
     txtDatabase = nameBox(this);
-    fraFrame = new QGroupBox(resText(143), this);
+    fraFrame = new QGroupBox(uiText(143), this);
     fraFrame->setObjectName("fraFrame");
     auto* options = new QVBoxLayout(fraFrame);
     for (size_t i = 0; i < optMotorType.size(); ++i) {
-        optMotorType[i] = new QRadioButton(resText(kMotorTypeTexts[i]), fraFrame);
+        optMotorType[i] = new QRadioButton(uiText(kMotorTypeTexts[i]), fraFrame);
         optMotorType[i]->setObjectName(QString("optMotorType_%1").arg(i));
         options->addWidget(optMotorType[i]);
     }
@@ -61,7 +61,7 @@ frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
         paintBackground(*fraFrame, kGreyWindow);
         for (QRadioButton* option : optMotorType) paintBackground(*option, kGreyWindow);
     }
-    setWindowTitle(resText(gbNewEntryMode ? 89 : 154));
+    setWindowTitle(uiText(gbNewEntryMode ? 89 : 154));
     chosenMotorType_ = shown.motorType;
     for (size_t i = 0; i < optMotorType.size(); ++i)
         connect(optMotorType[i], &QRadioButton::toggled, this, [this, i](bool on) {

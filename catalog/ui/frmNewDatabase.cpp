@@ -64,8 +64,8 @@ frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* pare
 
     applyGreyScheme(*this, {vseCommand_0, vseCommand_1}, {});
     const NameKindTexts texts = textsOf(kind, gbNewEntryMode);
-    if (texts.caption) setWindowTitle(resText(texts.caption));
-    if (texts.prompt) lblDatabase->setText(resText(texts.prompt));
+    if (texts.caption) setWindowTitle(uiText(texts.caption));
+    if (texts.prompt) lblDatabase->setText(uiText(texts.prompt));
     if (!shown.empty()) txtDatabase->setText(QString::fromStdString(shown));
 
     connect(vseCommand_0, &QPushButton::clicked, this, &frmNewDatabase::cmdOkay_Click);

@@ -16,23 +16,18 @@
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
+#include "platform/Blanks.h"
+#include "platform/Environment.h"
 #include "platform/Seams.h"
 
 namespace {
 
 constexpr int kColumns = 7;
-constexpr int kTwipsPerPixel = 15;
 // The grid's colours on displays with more than 256 colours: the cells, the header cells and
 // the selected cells.
 const QColor kGridBackground(245, 245, 245);
 const QColor kGridFixed(225, 225, 225);
 const QColor kGridSelected(204, 255, 153);
-
-std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 Qt::Alignment columnAlignment(int column) {
     return (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
@@ -123,7 +118,7 @@ std::string frmOverview::slotCaption() const {
     if (tag() < 1 || tag() >= static_cast<int>(gaOverviewSlots.size())) return "";
     const int node = gaOverviewSlots[tag()].Node;
     if (node < 0 || node >= static_cast<int>(gaTreeItems.size())) return "";
-    return trimmed(gaTreeItems[node].Text);
+    return platform::trimBlanks(gaTreeItems[node].Text);
 }
 
 void frmOverview::readTreeSelection() {
@@ -163,7 +158,7 @@ void frmOverview::followRename(const tCatalogRename& tRename) {
 void frmOverview::mSubUpdateScreen(bool bGetInfoFromTree) {
     const std::string caption = windowTitle().toStdString();
     lblMotorFamily_1->setText(
-        QString::fromStdString(trimmed(caption.substr(0, caption.find(" (")))));
+        QString::fromStdString(platform::trimBlanks(caption.substr(0, caption.find(" (")))));
     if (bGetInfoFromTree) readTreeSelection();
     double minRated = 0, maxRated = 0, minPeak = 0, maxPeak = 0;
     mbFctReadTorqueRange(databaseFile_, gaUserDbNames, gaUserDbs, manufacturer_, motorFamily_,
@@ -189,7 +184,8 @@ void frmOverview::mSubInitializeMotorDataGrid(bool bClear) {
         item->setData(Qt::TextAlignmentRole, headerAlignment(column));
         vsfMotor->setHorizontalHeaderItem(column, item);
     }
-    const std::vector<int> widths = overviewColumnWidths(vseControl_1->width() * kTwipsPerPixel);
+    const std::vector<int> widths =
+        overviewColumnWidths(vseControl_1->width() * platform::kTwipsPerPixel);
     for (int column = 0; column < kColumns; ++column)
         vsfMotor->setColumnWidth(column, px(widths[column]));
     if (vsfMotor->rowCount() > 0) vsfMotor->setCurrentCell(0, 0);

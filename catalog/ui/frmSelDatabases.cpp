@@ -18,10 +18,10 @@ frmSelDatabases::frmSelDatabases(QWidget* parent) : QDialog(parent) {
     using namespace catalog_ui;
     setObjectName("frmSelDatabases");
     makeFixedDialog(*this);
-    setWindowTitle(resText(17));
+    setWindowTitle(uiText(17));
 
     for (int i = 0; i < 2; ++i) {
-        lblText[i] = new QLabel(resText(12 + i), this);
+        lblText[i] = new QLabel(uiText(12 + i), this);
         lblText[i]->setObjectName(QString("lblText_%1").arg(i));
         lstDatabases[i] = catalogNameList(this, i, 3000, 2985);
     }

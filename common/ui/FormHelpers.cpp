@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "common/basResText.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/Environment.h"
 
@@ -17,6 +18,8 @@ QString uiText(const std::string& text) {
     shown.replace('\r', '\n');
     return shown;
 }
+
+QString uiText(int number) { return uiText(msFctResText(number)); }
 
 int px(int twips) { return static_cast<int>(platform::twipsToPixels(twips)); }
 

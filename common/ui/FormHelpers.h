@@ -20,6 +20,8 @@ class QWidget;
 // A text of the program as a label shows it: the string table's line breaks (line feed and
 // carriage return in either order) become single line breaks.
 QString uiText(const std::string& text);
+// The running program's string-table text with that number, as a label shows it.
+QString uiText(int number);
 
 // Pixels of a length in twips.
 int px(int twips);

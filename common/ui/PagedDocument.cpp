@@ -69,14 +69,6 @@ void PagedDocument::setPageSize(double width, double height) {
     setup_.height = height;
 }
 
-void PagedDocument::setMargins(double left, double top, double right, double bottom) {
-    setup_.left = left;
-    setup_.top = top;
-    setup_.right = right;
-    setup_.bottom = bottom;
-    if (pages_.empty()) y_ = top;
-}
-
 void PagedDocument::setLeftMargin(double left) { setup_.left = left; }
 
 double PagedDocument::printableWidth() const { return setup_.width - setup_.left - setup_.right; }

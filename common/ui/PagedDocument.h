@@ -67,7 +67,6 @@ class PagedDocument {
 
     const PageSetup& setup() const { return setup_; }
     void setPageSize(double width, double height);
-    void setMargins(double left, double top, double right, double bottom);
     void setLeftMargin(double left);
     // Page width less the left and right margin.
     double printableWidth() const;
@@ -105,7 +104,6 @@ class PagedDocument {
     // Running texts of every page, "left|centre|right" with "%d" standing for the page number;
     // they span the margins in force when they are set. Empty: none.
     void setRunningTexts(const QString& header, const QString& footer);
-    void setRunningFont(const PageFont& font) { runningFont_ = font; }
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // What the document put on a page (from 0), in the order written.

@@ -20,16 +20,16 @@ namespace {
 // Levels in the order of the hidden level pictures imgResource 0 to 3.
 constexpr int kResourceLevels[] = {16, 48, 64, 32};
 // Designed size, margin and control sizes in twips.
-constexpr int kWidth = 5460;
-constexpr int kHeight = 3600;
-constexpr int kMargin = 105;
+constexpr int kDisplayWidth = 5460;
+constexpr int kDisplayHeight = 3600;
+constexpr int kDisplayMargin = 105;
 constexpr int kLevelPictureSize = 480;
 constexpr int kTitleHeight = 975;
-constexpr int kLogoSize = 1200;
+constexpr int kDisplayLogoSize = 1200;
 constexpr int kMessageAreaHeight = 1605;
 constexpr int kMessageInset = 75;
-constexpr int kButtonWidth = 1395;
-constexpr int kButtonHeight = 390;
+constexpr int kDisplayButtonWidth = 1395;
+constexpr int kDisplayButtonHeight = 390;
 
 // A plain message (a button set, no placed buttons) shown the way the message system shows its
 // own: the set's buttons in their slots, additional text after an empty line.
@@ -61,11 +61,11 @@ frmMessageDisplay::frmMessageDisplay(const platform::MessageRequest& original, Q
     setLevelPicture(request.level);
     setButtons(request);
     lblMessage->setText(uiText(request.text));
-    setCommonMinimumSize({cmdCommand[0], cmdCommand[1], cmdCommand[2]}, kButtonWidth,
-                         kButtonHeight);
+    setCommonMinimumSize({cmdCommand[0], cmdCommand[1], cmdCommand[2]}, kDisplayButtonWidth,
+                         kDisplayButtonHeight);
 
     // The window grows downwards when the message needs more lines than the design holds.
-    openAtMinimumSize(*this, kWidth, kHeight);
+    openAtMinimumSize(*this, kDisplayWidth, kDisplayHeight);
     platform::centreOnScreen(*this);
 }
 
@@ -83,7 +83,7 @@ void frmMessageDisplay::buildControls() {
     vseTitle->setFont(titleFont);
 
     // The box frame stands around the logo, within the designed size.
-    imgLogo = pictureLabel(programLogo(px(kLogoSize) - 2), "imgLogo");
+    imgLogo = pictureLabel(programLogo(px(kDisplayLogoSize) - 2), "imgLogo");
     imgLogo->setFrameShape(QFrame::Box);
 
     lblMsgContainer = new QFrame;
@@ -127,7 +127,8 @@ void frmMessageDisplay::buildControls() {
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(px(kMargin), px(kMargin), px(kMargin), px(kMargin));
+    layout->setContentsMargins(px(kDisplayMargin), px(kDisplayMargin), px(kDisplayMargin),
+                               px(kDisplayMargin));
     layout->addLayout(top);
     layout->addWidget(lblMsgContainer, 1);
     layout->addLayout(buttons);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kWidth = 6495;
-constexpr int kHeight = 4800;
+constexpr int kStartupWidth = 6495;
+constexpr int kStartupHeight = 4800;
 // Designed margins and sizes in twips: the texts stand 240 twips from the edges, the bar 90
 // twips from the sides and 60 from the bottom.
 constexpr int kTextMargin = 240;
@@ -29,9 +29,9 @@ constexpr int kBarMargin = 90;
 constexpr int kBarBottom = 60;
 constexpr int kBarDesignWidth = 6315;
 constexpr int kBarHeight = 180;
-constexpr int kAddressWidth = 3300;
-constexpr int kButtonWidth = 1155;
-constexpr int kButtonHeight = 390;
+constexpr int kStartupAddressWidth = 3300;
+constexpr int kStartupButtonWidth = 1155;
+constexpr int kStartupButtonHeight = 390;
 constexpr int kBarStartWidth = 90;
 constexpr int kSteps = 23;
 
@@ -81,14 +81,14 @@ frmStartup::frmStartup(QWidget* parent)
     tmrSystem->setInterval(200);
     tmrSystem->start();
 
-    setCommonMinimumSize({cmdOkay}, kButtonWidth, kButtonHeight);
-    openAtMinimumSize(*this, kWidth, kHeight);
+    setCommonMinimumSize({cmdOkay}, kStartupButtonWidth, kStartupButtonHeight);
+    openAtMinimumSize(*this, kStartupWidth, kStartupHeight);
     platform::centreOnScreen(*this);
 }
 
 void frmStartup::buildControls(const QString& title) {
     lblVeltrane = wrappedLabel("lblVeltrane", Qt::AlignRight | Qt::AlignTop);
-    lblVeltrane->setMinimumWidth(px(kAddressWidth));
+    lblVeltrane->setMinimumWidth(px(kStartupAddressWidth));
     lblCopyright = wrappedLabel("lblCopyright", Qt::AlignLeft | Qt::AlignTop, 0.9);
     lblVersion = wrappedLabel("lblVersion", Qt::AlignRight | Qt::AlignVCenter);
     cmdOkay = new QPushButton;

@@ -12,7 +12,6 @@
 
 #include "common/HelpPage.h"
 #include "common/basEnvironment.h"
-#include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/ui/ColorScheme.h"
@@ -51,8 +50,6 @@ const DialogTexts& textsOf(Program program) {
     return program == Program::Catalog ? kCatalogTexts : kSizingTexts;
 }
 
-QString text(int number) { return uiText(msFctResText(number)); }
-
 QComboBox* newCombo(QWidget* parent, const QString& name) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
@@ -62,7 +59,7 @@ QComboBox* newCombo(QWidget* parent, const QString& name) {
 }
 
 QLabel* newLabel(QWidget* parent, const QString& name, int number) {
-    auto* label = new QLabel(text(number), parent);
+    auto* label = new QLabel(uiText(number), parent);
     label->setObjectName(name);
     return label;
 }
@@ -89,7 +86,7 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
       unitSystemChanged_(std::move(unitSystemChanged)) {
     const DialogTexts& texts = textsOf(program_);
     setObjectName("frmUnits");
-    setWindowTitle(text(texts.caption));
+    setWindowTitle(uiText(texts.caption));
     setWindowIcon(programIcon());
 
     auto* unitsArea = new QVBoxLayout;
@@ -106,9 +103,9 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
     tabMain = new QTabWidget(this);
     tabMain->setObjectName("tabMain");
     tabMain->addTab(systemPage(cboUSUnits, "cboUSUnits", "lblUSLabel", texts.system),
-                    "&" + text(texts.english));
+                    "&" + uiText(texts.english));
     tabMain->addTab(systemPage(cboMetricUnits, "cboMetricUnits", "lblMetricLabel", texts.system),
-                    "&" + text(texts.metric));
+                    "&" + uiText(texts.metric));
     unitsArea->addWidget(tabMain);
 
     auto* picSideBar = new QWidget(this);
@@ -125,7 +122,7 @@ frmUnits::frmUnits(Program program, std::function<void()> unitSystemChanged, QWi
     side->addWidget(lblHelp);
     side->addStretch();
     for (std::size_t i = 0; i < cmdCommand.size(); ++i) {
-        cmdCommand[i] = new QPushButton(text(texts.buttons[i]), picSideBar);
+        cmdCommand[i] = new QPushButton(uiText(texts.buttons[i]), picSideBar);
         cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
         cmdCommand[i]->setAutoDefault(false);
         side->addWidget(cmdCommand[i]);
@@ -172,8 +169,8 @@ void frmUnits::keyPressEvent(QKeyEvent* event) {
 void frmUnits::mSubFillUnitCombos() {
     cboUnit->clear();
     const DialogTexts& texts = textsOf(program_);
-    cboUnit->addItem(text(texts.english));
-    cboUnit->addItem(text(texts.metric));
+    cboUnit->addItem(uiText(texts.english));
+    cboUnit->addItem(uiText(texts.metric));
     cboUnit->setCurrentIndex(gnUnitSystem == 0 ? 0 : 1);
     fillUnitCombos(false);
 }

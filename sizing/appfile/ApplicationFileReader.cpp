@@ -64,8 +64,9 @@ void readField(const dao::Recordset& rs, const char* column, std::string& target
 // lost, and reading on would fill the axis with what is left of the previous one.
 void requireRow(const dao::Recordset& rs, const char* table) {
     if (rs.eof())
-        fail(platform::err::kNoCurrentRecord,
-             std::string("No current record: the table ") + table + " ends inside an axis.");
+        platform::throwFailure<FileFailure>(
+            platform::err::kNoCurrentRecord,
+            std::string("No current record: the table ") + table + " ends inside an axis.");
 }
 
 void readParameterRow(dao::Recordset& values, tParameter& parameter) {
@@ -134,8 +135,9 @@ void checkAxisNumber(const tAxis& axis, const std::vector<tAxis>& before) {
     const bool taken = std::any_of(before.begin(), before.end(),
                                    [&](const tAxis& other) { return other.AxisID == axis.AxisID; });
     if (axis.AxisID < 1 || axis.AxisID > kMaxAxes || taken)
-        fail(platform::err::kSubscriptOutOfRange,
-             "Subscript out of range: axis number " + std::to_string(axis.AxisID) + ".");
+        platform::throwFailure<FileFailure>(
+            platform::err::kSubscriptOutOfRange,
+            "Subscript out of range: axis number " + std::to_string(axis.AxisID) + ".");
 }
 
 void readMotor(dao::Recordset& values, tAxis& axis) {
@@ -260,8 +262,9 @@ ReadOutcome readApplicationFile(const std::string& path, std::string& title,
     const Version version = versionOf(marker);
     const long count = tables.axes->recordCount();
     if (count > kMaxAxes)
-        fail(platform::err::kSubscriptOutOfRange,
-             "Subscript out of range: the file holds " + std::to_string(count) + " axes.");
+        platform::throwFailure<FileFailure>(
+            platform::err::kSubscriptOutOfRange,
+            "Subscript out of range: the file holds " + std::to_string(count) + " axes.");
     tAxis working;
     std::vector<tAxis> read;
     for (long i = 0; i < count; ++i) {

@@ -17,27 +17,24 @@ constexpr double kLargestFactor = 1e15;
 
 void checkWithin(double value, double limit, const std::string& what) {
     if (!std::isfinite(value) || std::fabs(value) > limit)
-        fail(platform::err::kOverflow, "Overflow: " + what + " is " +
-                                           msFctReadableNumber(value, limit) +
-                                           ", beyond what an application file holds.");
+        platform::throwFailure<FileFailure>(platform::err::kOverflow,
+                                            "Overflow: " + what + " is " +
+                                                msFctReadableNumber(value, limit) +
+                                                ", beyond what an application file holds.");
 }
 
 void checkCount(int count, int limit, const char* what) {
     if (count < 0 || count > limit)
-        fail(platform::err::kSubscriptOutOfRange, std::string("Subscript out of range: ") + what +
-                                                      " " + std::to_string(count) + " (0 to " +
-                                                      std::to_string(limit) + ").");
+        platform::throwFailure<FileFailure>(platform::err::kSubscriptOutOfRange,
+                                            std::string("Subscript out of range: ") + what + " " +
+                                                std::to_string(count) + " (0 to " +
+                                                std::to_string(limit) + ").");
 }
 
 }  // namespace
 
 FileFailure::FileFailure(int number, const std::string& description)
     : std::runtime_error(description), number_(number) {}
-
-void fail(int number, const std::string& description) {
-    platform::setRunTimeError(number, description);
-    throw FileFailure(number, description);
-}
 
 void recordFailure(const std::exception& error) {
     if (dynamic_cast<const FileFailure*>(&error) || dynamic_cast<const dao::DbError*>(&error))

@@ -12,7 +12,8 @@
 
 namespace appfile {
 
-// A save or read that cannot go on. Raising it records the run-time error the message shows.
+// A save or read that cannot go on, thrown through platform::throwFailure so that the run-time
+// error the message shows is recorded with it.
 class FileFailure : public std::runtime_error {
   public:
     FileFailure(int number, const std::string& description);
@@ -21,8 +22,6 @@ class FileFailure : public std::runtime_error {
   private:
     int number_;
 };
-
-[[noreturn]] void fail(int number, const std::string& description);
 
 // Makes sure the run-time error names the failure: database and file failures recorded theirs
 // when raised; any other exception (out of memory and the like) is recorded here.

@@ -32,9 +32,11 @@ class Inserter {
     // The values in the order of the columns.
     void insert(const std::vector<dao::Value>& values) {
         if (values.size() != width_)
-            fail(platform::err::kDatabaseGeneral, "Internal error: a row of the wrong width.");
+            platform::throwFailure<FileFailure>(platform::err::kDatabaseGeneral,
+                                                "Internal error: a row of the wrong width.");
         if (!saveWriteGoesAhead(SaveWrite::Row, table_))
-            fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+            platform::throwFailure<FileFailure>(platform::lastRunTimeError().number,
+                                                platform::lastRunTimeError().description);
         query_->execute(values);
     }
 
@@ -44,8 +46,9 @@ class Inserter {
     std::unique_ptr<dao::Query> query_;
 };
 
-struct Tables {
-    explicit Tables(dao::Database& database)
+// The rows of the file go in through one inserter for each of its tables.
+struct TableInserters {
+    explicit TableInserters(dao::Database& database)
         : axes(database, kAxisData,
                {kNumber,
                 kDescription,
@@ -128,7 +131,8 @@ void appendAxisRow(Inserter& axes, const tAxis& axis, int number) {
                  axis.JerkLimitation});
 }
 
-void appendMechanism(Tables& tables, const tMechanism& mechanism, int number, int position) {
+void appendMechanism(TableInserters& tables, const tMechanism& mechanism, int number,
+                     int position) {
     checkMechanismCount(mechanism);
     tables.mechanisms.insert({mechanism.Identifier, mechanism.TextID, mechanism.Manufacturer,
                               mechanism.ProductKey, mechanism.DataNumber});
@@ -137,7 +141,7 @@ void appendMechanism(Tables& tables, const tMechanism& mechanism, int number, in
         "mechanism " + std::to_string(position) + " " + msFctResText(mechanism.TextID));
 }
 
-void appendAxis(Tables& tables, const tAxis& axis, int number) {
+void appendAxis(TableInserters& tables, const tAxis& axis, int number) {
     checkAxisCounts(axis, {countOf(axis.Mechanisms), countOf(axis.MotionSegments)});
     appendAxisRow(tables.axes, axis, number);
     appendParameters(tables.values, axis.MotorIdentifier, axis.MotorParameters,
@@ -167,8 +171,9 @@ int axesInUse(const std::vector<tAxis>& axes) {
 
 void writeApplicationRows(const std::string& file, const std::vector<tAxis>& axes) {
     if (axesInUse(axes) > kMaxAxes)
-        fail(platform::err::kSubscriptOutOfRange,
-             "Subscript out of range: more than " + std::to_string(kMaxAxes) + " axes.");
+        platform::throwFailure<FileFailure>(
+            platform::err::kSubscriptOutOfRange,
+            "Subscript out of range: more than " + std::to_string(kMaxAxes) + " axes.");
     auto database = dao::Database::open(file);
     // The file is a private staged copy until it is renamed into place, and a failed save throws
     // it away: it needs no rollback journal, and the save flushes it to disk itself, once, before
@@ -178,7 +183,7 @@ void writeApplicationRows(const std::string& file, const std::vector<tAxis>& axe
     // One transaction: the rows are written together, not one write per row. The inserts are
     // finalized before the guard ends the transaction.
     dao::Transaction write(*database);
-    Tables tables(*database);
+    TableInserters tables(*database);
     int number = 0;
     for (const tAxis& axis : axes)
         if (axis.AxisID != -1) appendAxis(tables, axis, ++number);

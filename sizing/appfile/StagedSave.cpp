@@ -99,10 +99,12 @@ StagedSave::~StagedSave() {
 
 void StagedSave::checkTarget(const std::string& templateFile) const {
     if (platform::samePath(target_, templateFile))
-        fail(platform::err::kPermissionDenied,
-             "Permission denied: " + target_ + " is the application file template.");
+        platform::throwFailure<FileFailure>(
+            platform::err::kPermissionDenied,
+            "Permission denied: " + target_ + " is the application file template.");
     if (platform::writeProtected(target_))
-        fail(platform::err::kPermissionDenied, "Permission denied: " + target_ + " is read-only.");
+        platform::throwFailure<FileFailure>(platform::err::kPermissionDenied,
+                                            "Permission denied: " + target_ + " is read-only.");
 }
 
 void StagedSave::copyTemplate(const std::string& templateFile) const {
@@ -111,7 +113,8 @@ void StagedSave::copyTemplate(const std::string& templateFile) const {
     discardWithJournal(stagedBackup_);
     if (!saveWriteGoesAhead(SaveWrite::Template, staged_) ||
         !platform::copyFile(templateFile, staged_, true))
-        fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+        platform::throwFailure<FileFailure>(platform::lastRunTimeError().number,
+                                            platform::lastRunTimeError().description);
     std::error_code ec;
     fs::permissions(staged_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
                     ec);
@@ -133,7 +136,8 @@ void StagedSave::commit(bool bBackup) {
     // finds the complete new file, never a damaged one.
     if (!saveWriteGoesAhead(SaveWrite::Flush, staged_) || !platform::flushToDisk(staged_) ||
         !saveWriteGoesAhead(SaveWrite::Replace, target_) || !renameFile(staged_, target_))
-        fail(platform::lastRunTimeError().number, platform::lastRunTimeError().description);
+        platform::throwFailure<FileFailure>(platform::lastRunTimeError().number,
+                                            platform::lastRunTimeError().description);
     if (backupStaged && (!saveWriteGoesAhead(SaveWrite::PlaceBackup, backup_) ||
                          !renameFile(stagedBackup_, backup_)))
         lapse_ = Lapse::NoBackup;

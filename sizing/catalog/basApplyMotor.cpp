@@ -10,25 +10,25 @@
 
 namespace {
 
-// One motor parameter slot and where its value comes from.
+// One motor parameter slot (its value is the record's kMotorSlotValues[slot]) and the class of
+// its unit.
 struct MotorValue {
     int slot;
-    double tFoundMotor::*value;
     bool systemIndependent;  // its unit is taken from the class "NA"
 };
 
 // In the order the slots are written.
 constexpr std::array<MotorValue, kMotorParameterSlots> kMotorValues = {{
-    {kMaxSpeedSlot, &tFoundMotor::MaxSpeed, true},
-    {kRatedTorqueSlot, &tFoundMotor::RatedTorque, false},
-    {kMaxTorqueSlot, &tFoundMotor::MaxTorque, false},
-    {kRotorInertiaSlot, &tFoundMotor::Inertia, false},
-    {kTorqueConstantSlot, &tFoundMotor::Kt, false},
-    {kMotorWeightSlot, &tFoundMotor::Weight, false},
-    {kBrakeInertiaSlot, &tFoundMotor::BrakeInertia, false},
-    {kBrakeWeightSlot, &tFoundMotor::BrakeWeight, false},
-    {kGearRatioSlot, &tFoundMotor::GearRatio, true},
-    {kGearInertiaSlot, &tFoundMotor::GearInertia, false},
+    {kMaxSpeedSlot, true},
+    {kRatedTorqueSlot, false},
+    {kMaxTorqueSlot, false},
+    {kRotorInertiaSlot, false},
+    {kTorqueConstantSlot, false},
+    {kMotorWeightSlot, false},
+    {kBrakeInertiaSlot, false},
+    {kBrakeWeightSlot, false},
+    {kGearRatioSlot, true},
+    {kGearInertiaSlot, false},
 }};
 
 std::string unitClass(bool systemIndependent) {
@@ -64,7 +64,7 @@ void MotorApplier::apply(const tFoundMotor& tMotorRecord) {
         parameter.UnitText = unit.text;
         // A unit without a factor would turn every value into infinity; the value stays basic
         // then.
-        const double basicValue = tMotorRecord.*entry.value;
+        const double basicValue = tMotorRecord.*kMotorSlotValues[slot];
         parameter.Data = unit.factor != 0 ? basicValue / unit.factor : basicValue;
         const bool brakeValue = entry.slot == kBrakeInertiaSlot || entry.slot == kBrakeWeightSlot;
         if (brakeValue && !brake_) parameter.Data = 0;

@@ -21,9 +21,6 @@ double gdMinReqPeakTorque = 0;
 
 namespace {
 
-// The rated curve test takes speeds in unit 11, 60 times the basic speed unit.
-constexpr double kBasicToProfileSpeed = 60;
-
 bool searchRunning = false;
 
 // Marks a search call as running for its lifetime, and the catalogs as in use.

@@ -5,9 +5,12 @@
 // of every test, the rating and its places in the three result orders. A list of found motors
 // holds exactly its records.
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
+
+#include "sizing/engine/basAxisRecords.h"
 
 struct tFoundMotor {
     std::string Manufacturer;
@@ -59,6 +62,32 @@ struct tFoundMotor {
 };
 
 using FoundMotorList = std::deque<tFoundMotor>;
+
+// The names a motor is listed under, the drive it runs on and its motor type.
+struct FoundMotorNames {
+    std::string manufacturer;
+    std::string family;
+    std::string productKey;
+    std::string drive;
+    int motorTypeId = 0;
+};
+
+// A motor's values in basic units, one for each parameter slot of an axis motor.
+using MotorSlotValues = std::array<double, kMotorParameterSlots>;
+
+// The record value each parameter slot of an axis motor holds, slot 0 first.
+inline constexpr std::array<double tFoundMotor::*, kMotorParameterSlots> kMotorSlotValues{
+    &tFoundMotor::MaxSpeed,     &tFoundMotor::RatedTorque, &tFoundMotor::MaxTorque,
+    &tFoundMotor::Inertia,      &tFoundMotor::Kt,          &tFoundMotor::Weight,
+    &tFoundMotor::BrakeInertia, &tFoundMotor::GearRatio,   &tFoundMotor::GearInertia,
+    &tFoundMotor::BrakeWeight};
+
+// The record of a motor before it is judged: its names and its values slot by slot; everything
+// else (catalog file, IDs, tests, rating) is still unset.
+tFoundMotor foundMotorRecord(const FoundMotorNames& names, const MotorSlotValues& values);
+
+// The record's values slot by slot.
+MotorSlotValues motorSlotValues(const tFoundMotor& record);
 
 // The number of records of a list.
 int foundMotorCount(const FoundMotorList& aList);

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The rated curve test takes speeds in unit 11, 60 times the basic speed unit.
-constexpr double kBasicToProfileSpeed = 60;
-
 // The named motor, its type and the drive of that name (none: the motor's own torques).
 struct NamedMotor {
     bool found = false;
@@ -72,26 +69,22 @@ tFoundMotor ratedRecord(const NamedMotor& named, const std::string& database,
     return record;
 }
 
-// The candidate written into the axis: the values the tests use, without names or type.
-tFoundMotor candidateOf(const tFoundMotor& record) {
-    tFoundMotor candidate;
-    candidate.ProductKey = record.ProductKey;
-    candidate.MotorID = record.MotorID;
-    candidate.DriveID = record.DriveID;
-    candidate.RatedTorque = record.RatedTorque;
-    candidate.MaxTorque = record.MaxTorque;
-    candidate.Inertia = record.Inertia;
-    candidate.MaxSpeed = record.MaxSpeed;
-    candidate.BrakeInertia = record.BrakeInertia;
-    candidate.GearRatio = record.GearRatio;
-    candidate.GearInertia = record.GearInertia;
-    candidate.Voltage = record.Voltage;
+// The candidate written into the axis: the product key and the values the tests use; no other
+// name, no motor type, and no torque constant or weights.
+tFoundMotor axisCandidate(const tFoundMotor& record) {
+    FoundMotorNames names;
+    names.productKey = record.ProductKey;
+    tFoundMotor candidate = foundMotorRecord(names, motorSlotValues(record));
+    candidate.Kt = 0;
+    candidate.Weight = 0;
+    candidate.BrakeWeight = 0;
     return candidate;
 }
 
-// The curve tests at the motor's own voltage; both curves come from one read of its rows.
-void testCurves(tFoundMotor& record, std::span<const PerformanceRow> rows, int axis, double speed,
-                const std::vector<double>& segmentSpeeds, double overallRatio) {
+// The curve tests at the motor's own voltage, the peak side on the axis as it holds the motor;
+// both curves come from one read of its rows.
+void testCurvesOnAxis(tFoundMotor& record, std::span<const PerformanceRow> rows, int axis,
+                      double speed, const std::vector<double>& segmentSpeeds, double overallRatio) {
     PerformanceCurve curve;
     const bool stepper = record.MotorTypeID == kStepperMotor;
     const int peakPoints = selectCurve(rows, !stepper, record.Voltage, curve);
@@ -139,12 +132,12 @@ MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
     if (named.found && curves.status == ReadStatus::Read) {
         tFoundMotor record = ratedRecord(named, request.database, request.manufacturer,
                                          request.family, request.drive);
-        mSubApplyMotorToAxis(axis, candidateOf(record), request.brake);
+        mSubApplyMotorToAxis(axis, axisCandidate(record), request.brake);
         axisRequirements().calculateWithMotor(axis);
         runCatalogTests(record, requiredTorqueWithMotor(axis, 0), requiredTorqueWithMotor(axis, 1),
                         request.loadInertia, request.speed, request.brake,
                         named.motor.brakeOptional);
-        testCurves(record, curves.rows, axis, request.speed, segmentSpeeds, overallRatio);
+        testCurvesOnAxis(record, curves.rows, axis, request.speed, segmentSpeeds, overallRatio);
         if (record.HasRatedCurve && record.RatedCurveOK && record.HasPeakCurve &&
             record.PeakCurveOK)
             record.SpeedOK = true;

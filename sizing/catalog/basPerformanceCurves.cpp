@@ -196,16 +196,6 @@ CurveRead readPerformanceCurveByName(const std::string& sDatabase,
     return readCurve(*db, motorId, driveId, dBusVoltage, bPeak, aCurve);
 }
 
-int mnFctReadPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                              const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
-                              double dBusVoltage, PerformanceCurve& aCurve, bool bPeak,
-                              bool& bRowsExist) {
-    const CurveRead read = readPerformanceCurve(sDatabase, aNames, aDatabases, nMotorID, nDriveID,
-                                                dBusVoltage, bPeak, aCurve);
-    bRowsExist = read.rowsExist;
-    return read.points;
-}
-
 int mnFctReadPerformanceCurveByName(const std::string& sDatabase,
                                     const std::vector<std::string>& aNames,
                                     const CatalogDatabases& aDatabases,

@@ -91,12 +91,6 @@ CurveRead readPerformanceCurveByName(const std::string& sDatabase,
                                      const std::string& sProductKey, const std::string& sDrive,
                                      double dBusVoltage, bool bPeak, PerformanceCurve& aCurve);
 
-// readPerformanceCurve returning the number of points, with bRowsExist.
-int mnFctReadPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
-                              const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
-                              double dBusVoltage, PerformanceCurve& aCurve, bool bPeak,
-                              bool& bRowsExist);
-
 // readPerformanceCurveByName returning the number of points.
 int mnFctReadPerformanceCurveByName(const std::string& sDatabase,
                                     const std::vector<std::string>& aNames,
@@ -121,3 +115,5 @@ bool profileUnderPeakCurve(const std::vector<double>& aSegmentSpeeds, double dOv
 // Min. Torque Factor, stays under every curve point up to its speed and under the curve at its
 // speed. A curve of fewer than two points tests nothing and passes.
 bool mbFctCheckRatedCurve(double dTorque, double dSpeed, const PerformanceCurve& aCurve);
+// Speed unit 11 of the curve tests is 60 times the basic speed unit.
+inline constexpr double kBasicToProfileSpeed = 60;

@@ -338,22 +338,11 @@ bool takePickedMotor(int nAxisID, const PickedMotor& picked, bool& bHasBrake) {
              .extraText = picked.manufacturer + " / " + picked.family + " / " + picked.productKey});
         return false;
     }
-    tFoundMotor found;
-    found.Manufacturer = picked.manufacturer;
-    found.ProductFamily = picked.family;
-    found.ProductKey = picked.productKey;
-    found.Drive = data.Drive;
-    found.MotorTypeID = picked.motorTypeID;
-    found.RatedTorque = data.NominalTorque;
-    found.MaxTorque = data.MaxTorque;
-    found.Inertia = data.Inertia;
-    found.MaxSpeed = data.MaxSpeed;
-    found.Kt = data.Kt;
-    found.Weight = data.Weight;
-    found.BrakeInertia = data.BrakeInertia;
-    found.BrakeWeight = data.BrakeWeight;
-    found.GearRatio = data.GearRatio;
-    found.GearInertia = data.GearInertia;
+    // The catalog's standard data in the order of the axis motor's parameter slots.
+    const tFoundMotor found = foundMotorRecord(
+        {picked.manufacturer, picked.family, picked.productKey, data.Drive, picked.motorTypeID},
+        {data.MaxSpeed, data.NominalTorque, data.MaxTorque, data.Inertia, data.Kt, data.Weight,
+         data.BrakeInertia, data.GearRatio, data.GearInertia, data.BrakeWeight});
     mSubApplyMotorToAxis(nAxisID, found, false);
     bHasBrake = data.BrakeInertia != 0;
     return true;

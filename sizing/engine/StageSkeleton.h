@@ -10,6 +10,11 @@
 
 namespace stage_skeleton {
 
+// The warnings that a disk's entered weight disagrees with its dimensions and density, or that
+// neither is given: for the disk on a shaft and for a rotary table's disk alike.
+inline constexpr int kDiskWeightInconsistent = 172;
+inline constexpr int kDiskWeightIncomplete = 173;
+
 // The walk's values as the stage received them.
 struct StageInput {
     double velocity = 0;

@@ -274,10 +274,6 @@ void mSubRecordAppendMechanism(tAxis& tAxisRecord, int nType) {
     mSubInitMechanism(tAxisRecord.Mechanisms.emplace_back(), nType);
 }
 
-void mSubRecordAppendMechanismByType(int nType, tAxis& tAxisRecord) {
-    mSubRecordAppendMechanism(tAxisRecord, nType);
-}
-
 void mSubRecordInsertMechanism(int nType, tAxis& tAxisRecord, int nPosition) {
     const int count = countOf(tAxisRecord.Mechanisms);
     if (nPosition == -1 || nPosition >= count) {

@@ -82,6 +82,5 @@ void mSubReplaceMechanism(int nAxisID, int nType, int nIndex);
 
 // The chain editing on an axis record.
 void mSubRecordAppendMechanism(tAxis& tAxisRecord, int nType);
-void mSubRecordAppendMechanismByType(int nType, tAxis& tAxisRecord);
 void mSubRecordInsertMechanism(int nType, tAxis& tAxisRecord, int nPosition);
 void mSubRecordDeleteMechanism(tAxis& tAxisRecord, int nIndex);

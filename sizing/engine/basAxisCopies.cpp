@@ -10,8 +10,8 @@ namespace {
 // Parameter slots 0 to count - 1 of two fixed arrays; a count beyond the capacity compares the
 // slots that exist.
 template <std::size_t N>
-bool sameParameters(const std::array<tParameter, N>& first, const std::array<tParameter, N>& second,
-                    int count) {
+bool sameUsedParameters(const std::array<tParameter, N>& first,
+                        const std::array<tParameter, N>& second, int count) {
     const int used = usedCount(count, N);
     for (int i = 0; i < used; ++i)
         if (!mbFctCompareParameters(first[static_cast<std::size_t>(i)],
@@ -139,7 +139,7 @@ bool mbFctCompareMechanisms(const tMechanism& tFirst, const tMechanism& tSecond)
     return tFirst.Identifier == tSecond.Identifier && tFirst.TextID == tSecond.TextID &&
            tFirst.Manufacturer == tSecond.Manufacturer && tFirst.ProductKey == tSecond.ProductKey &&
            tFirst.DataNumber == tSecond.DataNumber &&
-           sameParameters(tFirst.MechanismData, tSecond.MechanismData, tFirst.DataNumber);
+           sameUsedParameters(tFirst.MechanismData, tSecond.MechanismData, tFirst.DataNumber);
 }
 
 bool mbFctCompareMechanismLists(const tAxis& tFirst, const tAxis& tSecond) {
@@ -153,14 +153,15 @@ bool mbFctCompareMotorData(const tAxis& tFirst, const tAxis& tSecond) {
            tFirst.MotorProductFamily == tSecond.MotorProductFamily &&
            tFirst.MotorProductKey == tSecond.MotorProductKey && tFirst.Drive == tSecond.Drive &&
            tFirst.MotorDataNumber == tSecond.MotorDataNumber &&
-           sameParameters(tFirst.MotorParameters, tSecond.MotorParameters, tFirst.MotorDataNumber);
+           sameUsedParameters(tFirst.MotorParameters, tSecond.MotorParameters,
+                              tFirst.MotorDataNumber);
 }
 
 bool mbFctCompareLoadData(const tAxis& tFirst, const tAxis& tSecond) {
     return tFirst.LoadDefined == tSecond.LoadDefined &&
            tFirst.LoadIdentifier == tSecond.LoadIdentifier &&
            tFirst.LoadDataNumber == tSecond.LoadDataNumber &&
-           sameParameters(tFirst.LoadData, tSecond.LoadData, tFirst.LoadDataNumber);
+           sameUsedParameters(tFirst.LoadData, tSecond.LoadData, tFirst.LoadDataNumber);
 }
 
 bool mbFctCompareSegments(const tSegment& tFirst, const tSegment& tSecond) {
@@ -186,7 +187,7 @@ bool mbFctCompareQuickSetup(const tAxis& tFirst, const tAxis& tSecond) {
     // Slot 6 is a spare and is never compared.
     return tFirst.QuickSetupDefined == tSecond.QuickSetupDefined &&
            tFirst.QuickSetupMode == tSecond.QuickSetupMode &&
-           sameParameters(tFirst.QuickSetupData, tSecond.QuickSetupData, 6);
+           sameUsedParameters(tFirst.QuickSetupData, tSecond.QuickSetupData, 6);
 }
 
 bool mbFctCompareAxes(const tAxis& tFirst, const tAxis& tSecond) {

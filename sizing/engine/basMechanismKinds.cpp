@@ -227,8 +227,6 @@ std::string msFctMechanismPictureFile(int nType, bool bDirection) {
     return {};
 }
 
-bool mbFctHasToolPicture(int nType) { return findMechanismKind(nType) != nullptr; }
-
 std::string msFctMechanismHelpTopic(int nType) {
     switch (nType) {
         case kBeltPulley:

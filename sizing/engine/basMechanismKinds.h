@@ -62,8 +62,6 @@ bool mbFctGetIconDirection(const std::vector<int>& aChain, int nPosition);
 std::string msFctMotorPictureFile(bool bDirection);
 // The picture file of the kind in that direction; "" for kinds without a picture.
 std::string msFctMechanismPictureFile(int nType, bool bDirection);
-// True for the kinds whose tool picture the clipboard tool can show.
-bool mbFctHasToolPicture(int nType);
 
 // The help topic of the kind.
 std::string msFctMechanismHelpTopic(int nType);

@@ -10,8 +10,6 @@ namespace {
 using namespace mechanism_formulas;
 using namespace stage_skeleton;
 
-constexpr int kDiskWeightInconsistent = 172;
-constexpr int kDiskWeightIncomplete = 173;
 constexpr int kMotorPulleyInconsistent = 404;
 constexpr int kLoadPulleyInconsistent = 405;
 constexpr int kMotorPulleyIncomplete = 406;

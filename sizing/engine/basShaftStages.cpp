@@ -9,8 +9,6 @@ namespace {
 using namespace mechanism_formulas;
 using namespace stage_skeleton;
 
-constexpr int kDiskWeightInconsistent = 172;
-constexpr int kDiskWeightIncomplete = 173;
 constexpr int kCouplingWeightInconsistent = 485;
 constexpr int kCouplingWeightIncomplete = 486;
 constexpr int kBrakeWeightInconsistent = 627;

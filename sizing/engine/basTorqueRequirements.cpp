@@ -77,21 +77,6 @@ double motorTorqueResult(const tAxis& axis, int which, int& unitID) {
     return chosen.Value;
 }
 
-bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithMotor) {
-    const tAxis* axis = findAxis(nAxisID);
-    if (axis == nullptr) return false;
-    if (aValues.size() < 4) aValues.resize(4, 0);
-    aValues[0] = basicResultValue(axis->Results[kMotorVelocityResult], -1);
-    aValues[2] = basicResultValue(
-        bWithMotor ? axis->RmsTorqueWithMotor : axis->Results[kRmsTorqueResult], kUnitTypeTorque);
-    aValues[3] = basicResultValue(
-        bWithMotor ? axis->PeakTorqueWithMotor : axis->Results[kPeakTorqueResult], kUnitTypeTorque);
-    // The walk resets the stored torques: they are read above, before it.
-    mSubCalculateAxis(nAxisID);
-    aValues[1] = basicResultValue(axis->Results[kReflectedInertiaResult], kUnitTypeInertia);
-    return true;
-}
-
 double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocities) {
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return 0;

@@ -28,10 +28,6 @@ double mnFctGetMotorTorqueProfile(int nAxisID, std::vector<double>& aTorques, in
 double mnFctGetMotorTorqueResult(int nAxisID, int nWhich, int& nUnitID);
 // The same of an axis record.
 double motorTorqueResult(const tAxis& axis, int which, int& unitID);
-// The requirements in basic units: 0 velocity at the motor, 1 reflected inertia at the motor,
-// 2 RMS torque, 3 peak torque (the stored ones with or without the motor). Reading the inertia
-// recomputes the chain, which resets the stored torques. False for an absent axis.
-bool mbFctGetRequirements(int nAxisID, std::vector<double>& aValues, bool bWithMotor);
 // The velocity of larger magnitude of every segment at the load, in rpm with its sign; returns
 // the largest magnitude. An absent axis returns 0 and leaves the output as it was.
 double mnFctGetSegmentMaxVelocities(int nAxisID, std::vector<double>& aVelocities);

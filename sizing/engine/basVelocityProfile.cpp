@@ -39,7 +39,7 @@ tParameter blankEntry(const tAxis& axis, int nColumn) {
     return blank;
 }
 
-bool flagSet(int nAxisID, int nSegment, int nColumn) {
+bool segmentFlagSet(int nAxisID, int nSegment, int nColumn) {
     const tAxis* axis = findAxis(nAxisID);
     if (axis == nullptr) return false;
     const tSegment* segment = findSegment(*axis, nSegment);
@@ -232,11 +232,11 @@ void mSubSetSegmentValue(int nAxisID, int nSegment, int nColumn, double dValue) 
 }
 
 bool mbFctGetLoadWeightApplied(int nAxisID, int nSegment) {
-    return flagSet(nAxisID, nSegment, kColumnLoadWeightApplied);
+    return segmentFlagSet(nAxisID, nSegment, kColumnLoadWeightApplied);
 }
 
 bool mbFctGetThrustForcesApplied(int nAxisID, int nSegment) {
-    return flagSet(nAxisID, nSegment, kColumnThrustForcesApplied);
+    return segmentFlagSet(nAxisID, nSegment, kColumnThrustForcesApplied);
 }
 
 double mnFctKinematics(int nFormula, double x, double y, double z) {

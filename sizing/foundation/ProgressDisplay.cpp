@@ -12,14 +12,14 @@ class NoProgress : public ProgressDisplay {
 };
 
 NoProgress noProgress;
-ProgressDisplay* installed = nullptr;
+ProgressDisplay* installedDisplay = nullptr;
 
 }  // namespace
 
-ProgressDisplay& progressDisplay() { return installed ? *installed : noProgress; }
+ProgressDisplay& progressDisplay() { return installedDisplay ? *installedDisplay : noProgress; }
 
 ProgressDisplay* setProgressDisplay(ProgressDisplay* display) {
-    ProgressDisplay* previous = installed;
-    installed = display;
+    ProgressDisplay* previous = installedDisplay;
+    installedDisplay = display;
     return previous;
 }

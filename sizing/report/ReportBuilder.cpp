@@ -23,10 +23,8 @@
 
 namespace {
 
-constexpr int kNotAvailableText = 263;
 constexpr int kRatioText = 278;
 // Motor parameter rows.
-constexpr int kKtRow = 4;
 constexpr int kRotorInertiaRow = 3;
 constexpr int kBrakeInertiaRow = 6;
 constexpr int kGearRatioRow = 7;
@@ -286,7 +284,7 @@ void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request
         writer.mSubWriteReportLine(kReportLabelColumn, text, 0, kReportLineClear);
         writer.mSubWritePageHeader();
     });
-    step([&] { mSubWriteDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate); });
+    step([&] { writeDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate); });
     step([&writer, axis] { mSubWriteSelectedMotorSection(writer, axis); });
     // The comparison record of the axis motor is refreshed for its performance notes.
     step([&request, axis] {

@@ -2,6 +2,7 @@
 
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
+#include "platform/Blanks.h"
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
@@ -12,12 +13,6 @@ constexpr int kVersionCaptionText = 306;
 constexpr int kVersionText = 26;
 // Empty lines that keep the space of the header picture free on the first page.
 constexpr int kHeaderPictureLines = 6;
-
-std::string withoutOuterBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Puts the report colour back however the wrapped writing ends.
 class ReportColorScope {
@@ -48,15 +43,15 @@ std::vector<std::string> maFctWrapReportText(const std::string& sText, int nWidt
         if (p <= 1) {
             // No blank to break at beyond a leading one: the word is longer than a line, so it
             // is cut at the width; breaking at the blank would write nothing and never end.
-            lines.push_back(withoutOuterBlanks(rest.substr(0, width)));
+            lines.push_back(platform::trimBlanks(rest.substr(0, width)));
             rest.erase(0, width);
             continue;
         }
-        lines.push_back(withoutOuterBlanks(rest.substr(0, p - 1)));
+        lines.push_back(platform::trimBlanks(rest.substr(0, p - 1)));
         // The rest starts with the blank the line was broken at.
         rest.erase(0, p - 1);
     }
-    if (!rest.empty()) lines.push_back(withoutOuterBlanks(rest));
+    if (!rest.empty()) lines.push_back(platform::trimBlanks(rest));
     return lines;
 }
 

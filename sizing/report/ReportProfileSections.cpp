@@ -22,10 +22,8 @@
 
 namespace {
 
-constexpr int kNotAvailableText = 263;
 constexpr int kWarningText = 215;
 constexpr int kInsufficientLoadText = 410;
-constexpr int kKtRow = 4;
 
 // A heading followed by its own " :".
 void writeColonHeading(ReportLineWriter& writer, int textID) {

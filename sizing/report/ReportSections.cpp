@@ -10,6 +10,7 @@
 #include "common/basUnitChoices.h"
 #include "common/basUnitFormat.h"
 #include "common/basUnitSystem.h"
+#include "platform/Blanks.h"
 #include "sizing/engine/basAxisAccessors.h"
 
 namespace {
@@ -18,17 +19,10 @@ constexpr int kDateText = 182;
 constexpr int kFileText = 183;
 constexpr int kAxisText = 184;
 constexpr int kSelectedMotorText = 216;
-constexpr int kNotAvailableText = 263;
 constexpr int kDisclaimerText = 27;
 constexpr int kDisclaimerFollowUpText = 28;
 // The file line's path is shortened to this many characters.
 constexpr int kReportPathLength = 70;
-
-std::string withoutOuterBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 struct MotorParameterRow {
     int index;
@@ -114,8 +108,8 @@ std::string msFctReportDate(int nYear, int nMonth, int nDay) {
     return text;
 }
 
-void mSubWriteDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
-                                const std::string& sDate) {
+void writeDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
+                            const std::string& sDate) {
     std::string text;
     writer.mSubWriteReportLine(kReportLabelColumn, text, kDateText, kReportLineAdd);
     text = sDate;
@@ -129,7 +123,7 @@ void mSubWriteDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std
     writeEmptyLine(writer);
 
     writer.mSubWriteReportLine(kReportLabelColumn, text, kAxisText, kReportLineAdd);
-    text = withoutOuterBlanks(sAxisTag);
+    text = platform::trimBlanks(sAxisTag);
     writer.mSubWriteReportLine(kReportRowColumn, text, 0, kReportLineAdd);
     writer.setLineBold(true);
     std::string title = msFctGetAxisDescription(nAxisID);

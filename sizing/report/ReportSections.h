@@ -17,6 +17,11 @@ constexpr int kReportUnitColumn = 57;
 // The report's text colour for warnings and faults, RGB(255, 0, 0).
 constexpr long kReportRed = 255;
 
+// The text a row shows where the axis gives no value.
+constexpr int kNotAvailableText = 263;
+// The motor parameter row of the torque constant.
+constexpr int kKtRow = 4;
+
 // Line forms every section uses. An empty line.
 void writeEmptyLine(ReportLineWriter& writer);
 // A bold heading at the heading column.
@@ -47,8 +52,8 @@ std::string msFctReportDate(int nYear, int nMonth, int nDay);
 
 // The date line, the application file line, an empty line and the bold axis line with the
 // axis' title; sAxisTag is the axis slot as the window carries it.
-void mSubWriteDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
-                                const std::string& sDate);
+void writeDateFileAxisLines(ReportLineWriter& writer, int nAxisID, const std::string& sAxisTag,
+                            const std::string& sDate);
 
 // The selected motor's names and parameters as the motor record holds them.
 void mSubWriteSelectedMotorSection(ReportLineWriter& writer, int nAxisID);

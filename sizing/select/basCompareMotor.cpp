@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kVoltageListSize = 101;
 
-// The axis motor's values 0 to 8 in basic units; 0 beyond its parameter count.
-std::array<double, kMotorParameterSlots> basicValues(const tMotor& motor) {
-    std::array<double, kMotorParameterSlots> values{};
+// The axis motor's values in basic units; 0 beyond its parameter count.
+MotorSlotValues basicValues(const tMotor& motor) {
+    MotorSlotValues values{};
     const int count = usedCount(motor.MotorDataNumber, kMotorParameterSlots);
     for (int i = 0; i < count; ++i) {
         const tParameter& parameter = motor.MotorParameters[static_cast<std::size_t>(i)];
@@ -26,22 +26,10 @@ std::array<double, kMotorParameterSlots> basicValues(const tMotor& motor) {
 }
 
 tFoundMotor recordOf(const tMotor& motor) {
-    const std::array<double, kMotorParameterSlots> value = basicValues(motor);
-    tFoundMotor record;
-    record.Manufacturer = motor.MotorManufacturer;
-    record.ProductFamily = motor.MotorProductFamily;
-    record.ProductKey = motor.MotorProductKey;
-    record.Drive = motor.Drive;
-    record.MotorTypeID = motor.MotorIdentifier;
-    record.MaxSpeed = value[0];
-    record.RatedTorque = value[1];
-    record.MaxTorque = value[2];
-    record.Inertia = value[3];
-    record.Kt = value[4];
-    record.Weight = value[5];
-    record.BrakeInertia = value[6];
-    record.GearRatio = value[7];
-    record.GearInertia = value[8];
+    tFoundMotor record =
+        foundMotorRecord({motor.MotorManufacturer, motor.MotorProductFamily, motor.MotorProductKey,
+                          motor.Drive, motor.MotorIdentifier},
+                         basicValues(motor));
     // No curve is known for such a motor; nothing to fail there, and no voltage to miss.
     record.PeakCurveOK = true;
     record.RatedCurveOK = true;

@@ -67,8 +67,6 @@ class ShimpoOrderCode {
     const OrderCodeMenu& menu(int position) const {
         return menus_[static_cast<std::size_t>(position)];
     }
-    // The three modification letters; "0" marks a free one.
-    const std::array<std::string, 3>& modifications() const { return mods_; }
 
     // Chooses the tool at that place of a position's menu. A frame or ratio choice is checked
     // first against the reducer data; a refused choice changes nothing.

@@ -16,7 +16,7 @@ bool gbAllowReplace = false;
 
 namespace {
 
-constexpr int kOpenFailureCode = 1016;
+constexpr int kReducerOpenFailureCode = 1016;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool ShimpoDatabase::mbFctOpenShimpoDatabase(const std::string& sPath) {
         return true;
     } catch (const dao::DbError& error) {
         db_.reset();
-        mSubReportVendorFileNotOpened(kOpenFailureCode, error, sPath);
+        mSubReportVendorFileNotOpened(kReducerOpenFailureCode, error, sPath);
         return false;
     }
 }

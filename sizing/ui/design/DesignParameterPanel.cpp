@@ -16,7 +16,6 @@
 #include "common/UnitCodes.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
-#include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "common/ui/FormHelpers.h"
@@ -49,7 +48,6 @@ DesignWindowLinks& links() {
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-QString resText(int number) { return qs(msFctResText(number)); }
 
 void setToolText(QAction* tool, const QString& text) {
     if (tool != nullptr) tool->setText(text);
@@ -96,10 +94,10 @@ DesignParameterPanel::DesignParameterPanel(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* DesignParameterPanel::buildMotorPage() {
-    vseMotor = new QGroupBox(resText(94));
+    vseMotor = new QGroupBox(uiText(94));
     vseMotor->setObjectName("vseMotor");
     vsfMotorInfo = new ParameterGrid("vsfMotorInfo", QString(), {0.3, 0.7}, vseMotor);
-    vsfMotor = new ParameterGrid("vsfMotor", resText(292), {0.5, 0.25, 0.25}, vseMotor);
+    vsfMotor = new ParameterGrid("vsfMotor", uiText(292), {0.5, 0.25, 0.25}, vseMotor);
     auto* layout = new QVBoxLayout(vseMotor);
     layout->addWidget(vsfMotorInfo);
     layout->addWidget(vsfMotor, 1);
@@ -112,7 +110,7 @@ QWidget* DesignParameterPanel::buildMechanismPage() {
     vseMechanism->setObjectName("vseMechanism");
     vsfMechInfo = new ParameterGrid("vsfMechInfo", QString(), {0.3, 0.7}, vseMechanism);
     vsfMechanism =
-        new ParameterGrid("vsfMechanism", resText(241), {0.05, 0.46, 0.25, 0}, vseMechanism);
+        new ParameterGrid("vsfMechanism", uiText(241), {0.05, 0.46, 0.25, 0}, vseMechanism);
     auto* layout = new QVBoxLayout(vseMechanism);
     layout->addWidget(vsfMechInfo);
     layout->addWidget(vsfMechanism, 1);
@@ -121,12 +119,12 @@ QWidget* DesignParameterPanel::buildMechanismPage() {
 }
 
 QGroupBox* DesignParameterPanel::buildLoadBox() {
-    vseLoad = new QGroupBox(resText(93), this);
+    vseLoad = new QGroupBox(uiText(93), this);
     vseLoad->setObjectName("vseLoad");
     cboLoad = new QComboBox(vseLoad);
     cboLoad->setObjectName("cboLoad");
-    for (int text : {119, 120, 121, 122, 123, 411}) cboLoad->addItem(resText(text));
-    vsfLoad = new ParameterGrid("vsfLoad", resText(293), {0.05, 0.45, 0.25, 0.25}, vseLoad);
+    for (int text : {119, 120, 121, 122, 123, 411}) cboLoad->addItem(uiText(text));
+    vsfLoad = new ParameterGrid("vsfLoad", uiText(293), {0.05, 0.45, 0.25, 0.25}, vseLoad);
     vsfLoad->setMinimumSize(px(4815), px(1500));
     vsfLoad->setMaximumHeight(vsfLoad->horizontalHeader()->sizeHint().height() +
                               (kLoadRowsPrepared + 1) *
@@ -173,7 +171,7 @@ void DesignParameterPanel::mSubFormatMotorTable(int n) {
     setToolText(header_.mechanism, QString());
     setToolText(header_.inertia, QString());
     setToolsVisible({header_.inertia, header_.complete, header_.incomplete, header_.help}, false);
-    vseMotor->setTitle(resText(94));
+    vseMotor->setTitle(uiText(94));
     vsfMotor->prepare(n);
     vsfMotor->moveTo(1, vsfMotor->currentColumn() < 0 ? 1 : vsfMotor->currentColumn());
     motorRows_ = n;
@@ -190,14 +188,14 @@ void DesignParameterPanel::mSubFormatMechanismTable(int n) {
 }
 
 void DesignParameterPanel::mSubFormatLoadTable(int n) {
-    vseLoad->setTitle(resText(93));
+    vseLoad->setTitle(uiText(93));
     vsfLoad->prepare(n);
     loadRows_ = n;
 }
 
 void DesignParameterPanel::writeParameterRow(ParameterGrid* grid, int nRow, int nFirstCol,
                                              const tParameter& p) {
-    grid->setText(nRow, nFirstCol, resText(p.TextID));
+    grid->setText(nRow, nFirstCol, uiText(p.TextID));
     grid->setText(nRow, nFirstCol + 1, qs(msFctFormatValue(p.Data)));
     grid->setText(nRow, nFirstCol + 2, qs(p.UnitText));
     const long colour = mnFctSeriesColor(p.Status);
@@ -240,14 +238,14 @@ void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
                                   ? QStringLiteral("?")
                                   : QString());
     mechanismRows_ = count;
-    setToolText(header_.mechanism, resText(mechanism.TextID));
+    setToolText(header_.mechanism, uiText(mechanism.TextID));
     setToolsVisible({header_.help}, true);
     mSubShowMechanismInertia(position);
     emit dataEntryChanged(position);
     vsfMechanism->moveTo(-1, -1);
-    vsfMechInfo->setText(0, 0, resText(261));
+    vsfMechInfo->setText(0, 0, uiText(261));
     vsfMechInfo->setText(0, 1, qs(msFctGetMechanismManufacturer(axis_, position)));
-    vsfMechInfo->setText(1, 0, resText(262));
+    vsfMechInfo->setText(1, 0, uiText(262));
     vsfMechInfo->setText(1, 1, qs(msFctGetMechanismProductKey(axis_, position)));
     vsfMechInfo->moveTo(-1, -1);
 }
@@ -271,11 +269,11 @@ void DesignParameterPanel::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bC
             vsfMotor->setText(i + 1, 1, QStringLiteral("0"));
     }
     motorRows_ = count;
-    setToolText(header_.mechanism, resText(motor.MotorTextID));
+    setToolText(header_.mechanism, uiText(motor.MotorTextID));
     vsfMotor->moveTo(-1, -1);
-    vsfMotorInfo->setText(0, 0, resText(261));
+    vsfMotorInfo->setText(0, 0, uiText(261));
     vsfMotorInfo->setText(0, 1, qs(msFctGetMotorManufacturer(axis_)));
-    vsfMotorInfo->setText(1, 0, resText(262));
+    vsfMotorInfo->setText(1, 0, uiText(262));
     vsfMotorInfo->setText(1, 1, qs(msFctGetMotorProductKey(axis_)));
 }
 

@@ -25,8 +25,6 @@ class LookupPanel : public QFrame {
     bool showKind(int nKind, const QRect& place, int nUnitSystem);
     // Hides the panel and its lists.
     void closePanel();
-    // The kind shown; 0 none.
-    int shownKind() const { return shown_; }
 
   signals:
     // A list row was taken: its value text as the table should receive it.

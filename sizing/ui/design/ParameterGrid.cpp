@@ -236,19 +236,6 @@ int ParameterGrid::visibleRows() const {
     return height <= 0 ? 0 : viewport()->height() / height;
 }
 
-int ParameterGrid::rowTop(int nRow) const {
-    const int header = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
-    return header + rowViewportPosition(toModel(nRow));
-}
-
-void ParameterGrid::commitEditor() {
-    if (state() != QAbstractItemView::EditingState) return;
-    QWidget* editor = indexWidget(currentIndex());
-    if (editor == nullptr) return;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
 void ParameterGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (handlers_.enterPressed)

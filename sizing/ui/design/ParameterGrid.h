@@ -55,7 +55,6 @@ class ParameterGrid : public QTableWidget {
     void setTextColor(int nRow, int nCol, long nColor);
     // The current window row; -1 when there is none.
     int currentRowNumber() const;
-    int currentColumnNumber() const { return currentColumn(); }
     // Moves the cursor (row -1: no current row).
     void moveTo(int nRow, int nCol);
     // Starts editing the current cell.
@@ -65,10 +64,6 @@ class ParameterGrid : public QTableWidget {
     void setFirstVisibleRow(int nRow);
     // The number of window rows that fit below the header.
     int visibleRows() const;
-    // The top of a window row below the grid's top, in pixels.
-    int rowTop(int nRow) const;
-    // Ends an open cell editor, storing what it holds.
-    void commitEditor();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

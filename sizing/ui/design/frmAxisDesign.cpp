@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "common/basEnvironment.h"
-#include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
@@ -34,7 +33,6 @@ namespace {
 // Designed sizes in twips.
 constexpr int kMinimumWidth = 3000;
 constexpr int kMinimumHeight = 5500;
-constexpr int kStripHeight = 1900;
 constexpr int kMechanismToolsWidth = 4815;
 constexpr int kMechanismPanelWidth = 4680;
 constexpr int kToolColumns = 3;
@@ -328,22 +326,21 @@ void frmAxisDesign::mSubSetAxisDesignColors() {
 }
 
 void frmAxisDesign::mSubSetAxisDesignCaptions() {
-    const auto text = [](int number) { return uiText(msFctResText(number)); };
     for (const TopTool& top : kTopTools) {
         QAction* action = tool(top.key);
-        action->setText(text(top.captionText));
-        action->setToolTip(text(top.captionText).replace('\n', ' '));
+        action->setText(uiText(top.captionText));
+        action->setToolTip(uiText(top.captionText).replace('\n', ' '));
     }
     for (const MechanismCategory& category : mechanismCategories()) {
         if (std::string(category.key) == "Special") continue;
-        tool(category.key)->setText(text(category.captionText));
+        tool(category.key)->setText(uiText(category.captionText));
     }
     if (gbComponentDB) {
         tool("Special")->setVisible(true);
         mechanismButtons_.value("Special")->setVisible(true);
-        tool("Special")->setText(text(621));
-        tool("Shimpo")->setText(text(622));
-        tool("FESTO")->setText(text(633));
+        tool("Special")->setText(uiText(621));
+        tool("Shimpo")->setText(uiText(622));
+        tool("FESTO")->setText(uiText(633));
     } else {
         // Without the component database the two vendor tools keep plain names.
         tool("Shimpo")->setText("Shimpo");
@@ -351,17 +348,17 @@ void frmAxisDesign::mSubSetAxisDesignCaptions() {
     }
     for (const MechanismKind& kind : offeredMechanismKinds()) {
         if (kind.code == 74) continue;
-        tool(kind.toolKey)->setText(text(kind.captionText));
+        tool(kind.toolKey)->setText(uiText(kind.captionText));
     }
-    tool("Buffer")->setText(text(13));
+    tool("Buffer")->setText(uiText(13));
     for (const QString& key : {QString("Shimpo"), QString("FESTO"), QString("Buffer")})
         tool(key)->setToolTip(tool(key)->text().replace('\n', ' '));
     for (const MechanismKind& kind : offeredMechanismKinds())
-        tool(kind.toolKey)->setToolTip(text(kind.nameText));
-    tool("Inertia")->setToolTip(text(487));
-    tool("True")->setToolTip(text(488));
-    tool("False")->setToolTip(text(489));
-    tool("Help")->setToolTip(text(490));
+        tool(kind.toolKey)->setToolTip(uiText(kind.nameText));
+    tool("Inertia")->setToolTip(uiText(487));
+    tool("True")->setToolTip(uiText(488));
+    tool("False")->setToolTip(uiText(489));
+    tool("Help")->setToolTip(uiText(490));
 }
 
 void frmAxisDesign::relayoutMechanismTools() {

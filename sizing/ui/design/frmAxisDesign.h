@@ -89,11 +89,6 @@ class frmAxisDesign : public AxisWindow {
     // first and repeats the picture in the other axis design windows.
     void mSubAssignBufferIcon(int nExternMechanism);
 
-    // Finds the axis's selection window (its slot, -1 for none) before it is told of a motor.
-    void mSubLocateSelectWindow();
-    int selectWindowSlot() const { return selectWindowSlot_; }
-    int profileWindowSlot() const { return profileWindowSlot_; }
-
     // The chain strip's state.
     const std::vector<int>& chainTypes() const { return chainTypes_; }
     int selectedPosition() const { return selectedPosition_; }
@@ -115,6 +110,9 @@ class frmAxisDesign : public AxisWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The chain strip's designed height in twips.
+    static constexpr int kStripHeight = 1900;
+
     struct ChainIcon {
         ChainIconItem* item = nullptr;
         QString fileName;  // the picture it shows; empty for a new icon
@@ -199,6 +197,5 @@ class frmAxisDesign : public AxisWindow {
     bool lastMotorDirection_ = true;
     int blinkTicks_ = 0;
     int profileWindowSlot_ = -1;
-    int selectWindowSlot_ = -1;
     int topZ_ = 1;
 };

@@ -32,7 +32,6 @@ constexpr double kTwipsPerPixel = platform::kTwipsPerPixel;
 // margin, and neighbours overlap by 30 twips.
 constexpr double kMotorLeft = 30;
 constexpr double kMotorTop = 30;
-constexpr double kStripHeight = 1900;
 constexpr double kStripMargin = 120;
 // The refusal mark stands near the strip's lower right corner.
 constexpr double kStripWidth = 9525;
@@ -495,10 +494,6 @@ int slotOfWindowTagged(const std::vector<QPointer<AxisWindow>>& windows, const Q
 
 void frmAxisDesign::mSubLocateProfileWindow() {
     profileWindowSlot_ = slotOfWindowTagged(gaProfileForms, Tag());
-}
-
-void frmAxisDesign::mSubLocateSelectWindow() {
-    selectWindowSlot_ = slotOfWindowTagged(gaSelectForms, Tag());
 }
 
 void frmAxisDesign::redrawProfileTorqueGraph() {

@@ -12,7 +12,6 @@
 
 #include "common/basCatalogLists.h"
 #include "common/basCatalogLookups.h"
-#include "common/basResText.h"
 #include "common/basUserCatalogLists.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
@@ -20,8 +19,6 @@
 #include "platform/ui/QtPlatform.h"
 
 namespace {
-
-QString resText(int number) { return uiText(msFctResText(number)); }
 
 QComboBox* pickList(const char* name, QWidget* parent) {
     auto* list = new QComboBox(parent);
@@ -44,7 +41,7 @@ std::string chosen(const QComboBox& combo) { return combo.currentText().toStdStr
 
 frmPickMotor::frmPickMotor(QWidget* parent) : QDialog(parent) {
     setObjectName("frmPickMotor");
-    setWindowTitle(resText(466));
+    setWindowTitle(uiText(466));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -62,19 +59,19 @@ frmPickMotor::frmPickMotor(QWidget* parent) : QDialog(parent) {
     const int labels[] = {635, 261, 437, 262};
     QWidget* controls[] = {cboDatabase, cboManufacturer, cboProductFamily, lstMotors};
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(resText(labels[i]), this);
+        auto* label = new QLabel(uiText(labels[i]), this);
         label->setObjectName(QStringLiteral("lblLabel_%1").arg(i));
         lists->addWidget(label, i * 2, 0);
         lists->addWidget(controls[i], i * 2 + 1, 0);
     }
     lists->setRowStretch(7, 1);
 
-    cmdCommand_0 = new QPushButton(resText(19), this);
+    cmdCommand_0 = new QPushButton(uiText(19), this);
     cmdCommand_0->setObjectName("cmdCommand_0");
     cmdCommand_0->setDefault(true);
-    cmdCommand_1 = new QPushButton(resText(20), this);
+    cmdCommand_1 = new QPushButton(uiText(20), this);
     cmdCommand_1->setObjectName("cmdCommand_1");
-    auto* help = new QLabel(resText(245), this);
+    auto* help = new QLabel(uiText(245), this);
     help->setObjectName("lblHelp");
     help->setAlignment(Qt::AlignCenter);
 

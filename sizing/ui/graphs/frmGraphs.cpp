@@ -78,8 +78,6 @@ QPixmap menuPicture() {
     return picture;
 }
 
-QString text(int number) { return uiText(msFctResText(number)); }
-
 }  // namespace
 
 frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, parent) {
@@ -92,7 +90,7 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     vseTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     paintBackground(*vseTools, kGreyButton);
     for (const ToolText& tool : kBarTools) {
-        QAction* action = vseTools->addAction(text(tool.text));
+        QAction* action = vseTools->addAction(uiText(tool.text));
         action->setObjectName(tool.key);
         action->setCheckable(std::string_view(tool.key) != "vseHelp");
         connect(action, &QAction::triggered, this,
@@ -104,7 +102,7 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     MnuBand1 = new QMenu(this);
     MnuBand1->setObjectName("MnuBand1");
     for (const ToolText& item : kMenuItems) {
-        QAction* action = MnuBand1->addAction(text(item.text));
+        QAction* action = MnuBand1->addAction(uiText(item.text));
         action->setObjectName(item.key);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,
@@ -127,7 +125,7 @@ frmGraphs::frmGraphs(QWidget* parent) : AxisWindow(AxisWindowKind::Graphs, 413, 
     imgMenu->setToolTip("Click here for more options...");
     imgMenu->setCursor(Qt::PointingHandCursor);
     imgMenu->installEventFilter(this);
-    lblMoreOptions = new QLabel(text(548));
+    lblMoreOptions = new QLabel(uiText(548));
     lblMoreOptions->setObjectName("lblMoreOptions");
     lblMoreOptions->setCursor(Qt::PointingHandCursor);
     lblMoreOptions->installEventFilter(this);
@@ -263,7 +261,7 @@ void frmGraphs::mSubRedrawGraph() {
     }
     const int axis = slot();
     QString title = QString::fromStdString(msFctGetAxisDescription(axis));
-    if (title.isEmpty()) title = text(kUntitledAxisText) + " " + QString::number(axis);
+    if (title.isEmpty()) title = uiText(kUntitledAxisText) + " " + QString::number(axis);
     frmProfile* profile = profileWindow();
     if (tools_.timeGraphSelected() && profile)
         drawTimeGraph(*profile, title);
@@ -280,7 +278,7 @@ void frmGraphs::drawTimeGraph(frmProfile& profile, const QString& title) {
         profile.mSubUpdateAxisTorqueGraph(*grpGraph[1], tools_.jerkLimitation);
     }
     grpGraph[1]->setGraphTitle(title + " - " +
-                               text(tools_.velocity ? kVelocityGraphText : kTorqueGraphText));
+                               uiText(tools_.velocity ? kVelocityGraphText : kTorqueGraphText));
     std::vector<GraphSet> sets = grpGraph[1]->sets();
     if (!sets.empty()) sets.front().colour = graphPaletteColour(tools_.velocity ? 9 : 2);
     grpGraph[1]->setSets(std::move(sets));

@@ -89,8 +89,6 @@ const QColor kStatusBarGrey(192, 192, 192);
 // Text language offsets of the five language items.
 constexpr std::array kLanguageOffsets{0, 1000, 3000, 2000, 5000};
 
-QString text(int number) { return QString::fromStdString(msFctResText(number)); }
-
 // The picture of a marked tree entry: a small arrow pointing at the text.
 QIcon markedEntryPicture() {
     QPixmap pixmap(kTreePictureSize, kTreePictureSize);
@@ -353,7 +351,7 @@ void MDIMain::buildCommands() {
                                                             {"mnuWindowList", 530},
                                                             {"mnuHelp", 535}}};
     for (const auto& [name, caption] : menus) {
-        QMenu* created = menuBar()->addMenu(text(caption));
+        QMenu* created = menuBar()->addMenu(uiText(caption));
         created->setObjectName(name);
     }
     auto* language = new QMenu(this);
@@ -488,18 +486,18 @@ void MDIMain::mSubSetColorScheme() {
 }
 
 void MDIMain::mSubSetCaptions() {
-    setWindowTitle(text(31));
+    setWindowTitle(uiText(31));
     gsDecimalSeparator = msFctGetDecimalSeparator();
     for (const Command& command : commands()) {
         if (command.text <= 0) continue;
-        if (QAction* found = action(command.name)) found->setText(text(command.text));
+        if (QAction* found = action(command.name)) found->setText(uiText(command.text));
     }
     const std::array<std::pair<const char*, int>, 5> menus{{{"mnuFile", 510},
                                                             {"mnuAxis", 538},
                                                             {"mnuUnits", 526},
                                                             {"mnuWindowList", 530},
                                                             {"mnuHelp", 535}}};
-    for (const auto& [name, caption] : menus) menu(name)->setTitle(text(caption));
+    for (const auto& [name, caption] : menus) menu(name)->setTitle(uiText(caption));
 }
 
 void MDIMain::MDIForm_Resize() {
@@ -526,7 +524,7 @@ void MDIMain::Form_Activate() {
     platform::doEvents();
     platform::setMousePointer(platform::kPointerHourglass);
     mSubResetAxisSlots();
-    lblMessage->setText(text(88));
+    lblMessage->setText(uiText(88));
     platform::doEvents();
     if (endsProgram(mbFctOpenSystemDatabase()) || endsProgram(mbFctLoadUnitList()) ||
         endsProgram(mbFctLoadConversionFactors()) || endsProgram(mbFctLoadParameterSetup()) ||
@@ -868,7 +866,7 @@ void MDIMain::mnuAxisSub_Click(int index) {
     const bool frontMaximised = front && front->isMaximized();
     const bool hadFront = front;
     frmAxisControl dialog(this);
-    dialog.setWindowTitle(text(kCaptions[static_cast<std::size_t>(index)]));
+    dialog.setWindowTitle(uiText(kCaptions[static_cast<std::size_t>(index)]));
     dialog.setTag(QString::number(index));
     platform::runModalDialog(dialog);
     // A deleted axis may take the window in front with it: the windows are then arranged as

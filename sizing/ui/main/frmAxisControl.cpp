@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "common/ClsMessageSystem.h"
-#include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -56,8 +55,6 @@ const ModeTexts* textsOf(int mode) {
         if (texts.mode == mode) return &texts;
     return nullptr;
 }
-
-QString text(int number) { return uiText(msFctResText(number)); }
 
 void setBoxColor(QLineEdit& box, const QColor& color) {
     QPalette palette = box.palette();
@@ -116,13 +113,13 @@ frmAxisControl::frmAxisControl(QWidget* parent)
     setBoxColor(*txtTitle, kIdleTitle);
     txtTitle->installEventFilter(this);
 
-    auto* lblHelp = new QLabel(text(245), this);
+    auto* lblHelp = new QLabel(uiText(245), this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setAlignment(Qt::AlignCenter);
     lblHelp->setWordWrap(true);
     const std::array captions{0, 20, 108};
     for (std::size_t i = 0; i < cmdCommand.size(); ++i) {
-        cmdCommand[i] = new QPushButton(captions[i] ? text(captions[i]) : QString(), this);
+        cmdCommand[i] = new QPushButton(captions[i] ? uiText(captions[i]) : QString(), this);
         cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
         cmdCommand[i]->setAutoDefault(false);
     }
@@ -178,7 +175,7 @@ void frmAxisControl::showEvent(QShowEvent* event) {
 void frmAxisControl::Form_Activate() {
     platform::setMousePointer(platform::kPointerHourglass);
     const ModeTexts* texts = textsOf(mode());
-    cmdCommand[0]->setText(texts ? text(texts->button) : QString());
+    cmdCommand[0]->setText(texts ? uiText(texts->button) : QString());
     if (mode() == kModifyTitle) {
         cmdCommand[2]->setVisible(true);
         txtTitle->setVisible(true);

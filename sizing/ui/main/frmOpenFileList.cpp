@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "common/basGlobalFunctions.h"
-#include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -20,10 +19,8 @@
 namespace {
 
 constexpr int kShownPathLength = 60;
-constexpr int kLogoSize = 64;
+constexpr int kFileListLogoSize = 64;
 const QColor kStartDialogGrey(230, 230, 230);
-
-QString text(int number) { return uiText(msFctResText(number)); }
 
 }  // namespace
 
@@ -31,7 +28,7 @@ frmOpenFileList::frmOpenFileList(ChoiceReport report, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       report_(std::move(report)) {
     setObjectName("frmOpenFileList");
-    setWindowTitle(text(446));
+    setWindowTitle(uiText(446));
     setWindowIcon(programIcon());
 
     lstFiles = new QListWidget(this);
@@ -39,9 +36,9 @@ frmOpenFileList::frmOpenFileList(ChoiceReport report, QWidget* parent)
     lstFiles->setMinimumSize(px(5400), px(2200));
     auto* imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setPixmap(programLogo(kLogoSize));
+    imgLogo->setPixmap(programLogo(kFileListLogoSize));
     imgLogo->setAlignment(Qt::AlignCenter);
-    auto* lblHelp = new QLabel(text(245), this);
+    auto* lblHelp = new QLabel(uiText(245), this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setAlignment(Qt::AlignCenter);
 
@@ -49,7 +46,7 @@ frmOpenFileList::frmOpenFileList(ChoiceReport report, QWidget* parent)
     buttons->addWidget(imgLogo);
     constexpr std::array kButtonTexts{19, 464, 325};
     for (std::size_t i = 0; i < cmdCommand.size(); ++i) {
-        cmdCommand[i] = new QPushButton(text(kButtonTexts[i]), this);
+        cmdCommand[i] = new QPushButton(uiText(kButtonTexts[i]), this);
         cmdCommand[i]->setObjectName(QStringLiteral("cmdCommand_%1").arg(i));
         buttons->addWidget(cmdCommand[i]);
         connect(cmdCommand[i], &QPushButton::clicked, this,

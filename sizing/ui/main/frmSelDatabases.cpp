@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "common/basCatalogLists.h"
-#include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -22,9 +21,7 @@
 
 namespace {
 
-constexpr int kLogoSize = 64;
-
-QString text(int number) { return uiText(msFctResText(number)); }
+constexpr int kCatalogListLogoSize = 64;
 
 }  // namespace
 
@@ -32,12 +29,12 @@ frmSelDatabases::frmSelDatabases(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmSelDatabases");
-    setWindowTitle(text(375));
+    setWindowTitle(uiText(375));
     setWindowIcon(programIcon());
 
     auto* layout = new QGridLayout(this);
     for (int i = 0; i < 2; ++i) {
-        auto* lblText = new QLabel(text(378 + i), this);
+        auto* lblText = new QLabel(uiText(378 + i), this);
         lblText->setObjectName(QStringLiteral("lblText_%1").arg(i));
         lstDatabases[static_cast<std::size_t>(i)] = catalogNameList(this, i, 2500, 2800);
         layout->addWidget(lblText, 0, i * 2);
@@ -45,19 +42,20 @@ frmSelDatabases::frmSelDatabases(QWidget* parent)
     }
     const std::array<std::pair<int, int>, 3> buttons{{{0, 108}, {2, 376}, {3, 377}}};
     for (const auto& [index, caption] : buttons) {
-        auto* button = new QPushButton(text(caption), this);
+        auto* button = new QPushButton(uiText(caption), this);
         button->setObjectName(QStringLiteral("cmdCommand_%1").arg(index));
         button->setAutoDefault(false);
         cmdCommand[static_cast<std::size_t>(index)] = button;
     }
     setCommonMinimumSize({cmdCommand[0], cmdCommand[2], cmdCommand[3]}, 1215, 390);
-    auto* lblHelp = new QLabel(text(245), this);
+    auto* lblHelp = new QLabel(uiText(245), this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setAlignment(Qt::AlignCenter);
     lblHelp->setWordWrap(true);
 
     auto* middle = new QVBoxLayout;
-    middle->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
+    middle->addWidget(pictureLabel(programLogo(kCatalogListLogoSize), "imgLogo", this), 0,
+                      Qt::AlignHCenter);
     middle->addWidget(lblHelp);
     middle->addStretch();
     middle->addWidget(cmdCommand[2]);

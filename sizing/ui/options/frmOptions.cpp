@@ -20,7 +20,6 @@
 
 #include "common/EntryCheck.h"
 #include "common/basGlobalFunctions.h"
-#include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -45,15 +44,13 @@ constexpr int kFirstRatioBox = 2;
 constexpr int kRatioBoxes = 3;
 const std::array kHelpTopics{"MiscellaneousOptions.htm", "SafetyFactors.htm", "ReportOptions.htm"};
 
-QString text(int number) { return uiText(msFctResText(number)); }
-
 std::array<bool*, 5> switchOptions() {
     return {&gbShowTaskbar, &gbShowMessageBar, &gbCreateBackupFile, &gbLoadDefaultAxis,
             &gbPromptForDeleteAxis};
 }
 
 QPushButton* button(QWidget* parent, const QString& name, int textNumber) {
-    auto* created = new QPushButton(text(textNumber), parent);
+    auto* created = new QPushButton(uiText(textNumber), parent);
     created->setObjectName(name);
     created->setAutoDefault(false);
     return created;
@@ -73,18 +70,18 @@ frmOptions::frmOptions(std::function<void()> refitMainWindow, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       refitMainWindow_(std::move(refitMainWindow)) {
     setObjectName("frmOptions");
-    setWindowTitle(text(112));
+    setWindowTitle(uiText(112));
     setWindowIcon(programIcon());
 
     tabMain = new QTabWidget(this);
     tabMain->setObjectName("tabMain");
-    tabMain->addTab(buildMiscPage(), text(113));
-    tabMain->addTab(buildSafetyFactorsPage(), text(312));
-    tabMain->addTab(buildReportPage(), text(313));
+    tabMain->addTab(buildMiscPage(), uiText(113));
+    tabMain->addTab(buildSafetyFactorsPage(), uiText(312));
+    tabMain->addTab(buildReportPage(), uiText(313));
 
     auto* side = new QVBoxLayout;
     side->addWidget(pictureLabel(programLogo(kLogoSize), "imgLogo", this), 0, Qt::AlignHCenter);
-    auto* lblHelp = new QLabel(text(245), this);
+    auto* lblHelp = new QLabel(uiText(245), this);
     lblHelp->setObjectName("lblHelp");
     lblHelp->setAlignment(Qt::AlignCenter);
     lblHelp->setWordWrap(true);
@@ -130,7 +127,7 @@ QWidget* frmOptions::buildMiscPage() {
     page->setObjectName("vseIndex_0");
     auto* layout = new QVBoxLayout(page);
     for (std::size_t i = 0; i < chkOptions.size(); ++i) {
-        chkOptions[i] = new QCheckBox(text(kSwitchTexts[i]), page);
+        chkOptions[i] = new QCheckBox(uiText(kSwitchTexts[i]), page);
         chkOptions[i]->setObjectName(QStringLiteral("chkOptions_%1").arg(i));
         layout->addWidget(chkOptions[i]);
     }
@@ -146,7 +143,7 @@ QWidget* frmOptions::buildSafetyFactorsPage() {
     auto* fourCharacters = new QRegularExpressionValidator(QRegularExpression(".{0,4}"), page);
     for (std::size_t i = 0; i < txtData.size(); ++i) {
         const int row = static_cast<int>(i) * 2;
-        auto* lblData = new QLabel(text(kFactorTexts[i]), page);
+        auto* lblData = new QLabel(uiText(kFactorTexts[i]), page);
         lblData->setObjectName(QStringLiteral("lblData_%1").arg(i));
         txtData[i] = new QLineEdit(page);
         txtData[i]->setObjectName(QStringLiteral("txtData_%1").arg(i));
@@ -174,7 +171,7 @@ QWidget* frmOptions::buildSafetyFactorsPage() {
 QWidget* frmOptions::buildReportPage() {
     auto* page = new QWidget;
     page->setObjectName("vseIndex_2");
-    auto* lblFontSize = new QLabel(text(324), page);
+    auto* lblFontSize = new QLabel(uiText(324), page);
     lblFontSize->setObjectName("lblFontSize");
     cboFontSize = new QComboBox(page);
     cboFontSize->setObjectName("cboFontSize");
@@ -206,7 +203,7 @@ QWidget* frmOptions::buildReportPage() {
 
 void frmOptions::Form_Load() {
     QStringList lines;
-    for (int i = 0; i < kSampleLines; ++i) lines << text(321);
+    for (int i = 0; i < kSampleLines; ++i) lines << uiText(321);
     txtSample->setPlainText(lines.join('\n'));
     cboFontSize->addItems({QStringLiteral("8"), QStringLiteral("10")});
     cboFontSize->setCurrentIndex(gnReportFontSize == 8 ? 0 : 1);

@@ -49,15 +49,13 @@ constexpr const char* kHelpTopic = "VelocityProfile.htm";
 constexpr int kVelocityColour = 1;
 constexpr int kTorqueColour = 4;
 
-QString resText(int number) { return QString::fromStdString(msFctResText(number)); }
-
 // The percentage box takes a whole percentage in plain digits.
 bool isWholePercentage(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
 QAction* tool(QObject* parent, const char* key, int textNumber, bool checkable = false) {
-    auto* action = new QAction(resText(textNumber), parent);
+    auto* action = new QAction(uiText(textNumber), parent);
     action->setObjectName(key);
     action->setCheckable(checkable);
     return action;
@@ -309,15 +307,15 @@ void frmProfile::mSubSetProfileColors() {
 
 void frmProfile::mSubSetProfileCaptions() {
     cboProfileMode->clear();
-    cboProfileMode->addItems({resText(130), resText(131)});
+    cboProfileMode->addItems({uiText(130), uiText(131)});
     cboProfileMode->setCurrentIndex(0);
-    vseTransfer->setText(resText(276));
-    vseVelocityGraph->setTitle("  " + resText(250));
-    vseTorqueGraph->setTitle("  " + resText(249));
-    chkVelocity->setText(resText(440));
-    chkTorque->setText(resText(441));
-    vseQuickSetup->setTitle(resText(127));
-    vseVelProfile->setTitle(resText(126));
+    vseTransfer->setText(uiText(276));
+    vseVelocityGraph->setTitle("  " + uiText(250));
+    vseTorqueGraph->setTitle("  " + uiText(249));
+    chkVelocity->setText(uiText(440));
+    chkTorque->setText(uiText(441));
+    vseQuickSetup->setTitle(uiText(127));
+    vseVelProfile->setTitle(uiText(126));
 }
 
 // --- Activation -----------------------------------------------------------------------------
@@ -541,7 +539,7 @@ void frmProfile::jerkInputEnded(bool bByEnter) {
 
 void frmProfile::showGraphMenu(bool bTorqueGraph, const QPoint& position) {
     torqueGraphMenu_ = bTorqueGraph;
-    Dummy->setText(resText(bTorqueGraph ? 441 : 440));
+    Dummy->setText(uiText(bTorqueGraph ? 441 : 440));
     Dummy->setChecked((bTorqueGraph ? chkTorque : chkVelocity)->isChecked());
     RotaryMotion->setVisible(!bTorqueGraph);
     LinearMotion->setVisible(!bTorqueGraph);

@@ -43,7 +43,6 @@ constexpr int kSegmentRows = kProfileSegments * kSegmentColumns;
 constexpr int kRowTwips = 270;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
-QString resText(int number) { return text(msFctResText(number)); }
 QString formatted(double value) { return text(msFctFormatValue(value)); }
 double localeValue(const QString& value) { return mnFctLocaleVal(value.toStdString()); }
 
@@ -141,8 +140,8 @@ bool isFlagRow(int row) {
 
 void frmProfile::mSubFormatQuickSetupTable() {
     vsfQuickSetup->clearContents();
-    vseQuickSetup->setTitle(resText(127));
-    formatGrid(*vsfQuickSetup, resText(247), {40, 20, 20, 20}, 4875, kQuickParameter);
+    vseQuickSetup->setTitle(uiText(127));
+    formatGrid(*vsfQuickSetup, uiText(247), {40, 20, 20, 20}, 4875, kQuickParameter);
     for (int row = 0; row < vsfQuickSetup->rowCount(); ++row) {
         for (int column = 0; column < 4; ++column) {
             vsfQuickSetup->setItem(row, column, fixedCell());
@@ -160,7 +159,7 @@ void frmProfile::mSubSetQuickSetupTable() {
     for (int row = 0; row < rows; ++row) {
         tParameter record;
         mSubGetQuickSetupParameter(axis(), row, record);
-        vsfQuickSetup->setItem(row, kQuickParameter, fixedCell(resText(record.TextID)));
+        vsfQuickSetup->setItem(row, kQuickParameter, fixedCell(uiText(record.TextID)));
         vsfQuickSetup->setItem(row, kQuickEntry, entryCell(formatted(record.Data)));
         vsfQuickSetup->setItem(row, kQuickCalculated, fixedCell("0"));
         vsfQuickSetup->setItem(row, kQuickUnit, entryCell(text(record.UnitText)));
@@ -341,8 +340,8 @@ void frmProfile::vseTransfer_Click() {
 void frmProfile::mSubFormatVelProfileTable(int nRows) {
     vsfVelProfile->clearContents();
     velProfileRows_ = nRows;
-    vseVelProfile->setTitle(resText(126));
-    formatGrid(*vsfVelProfile, resText(248), {6, 35, 19, 19, 22}, 4875, kSegmentParameter);
+    vseVelProfile->setTitle(uiText(126));
+    formatGrid(*vsfVelProfile, uiText(248), {6, 35, 19, 19, 22}, 4875, kSegmentParameter);
     vsfVelProfile->setRowCount(nRows);
     if (nRows > 1) {
         navigating_ = true;
@@ -362,7 +361,7 @@ void frmProfile::mSubSetVelProfileTable(bool bWithCalculated) {
         tParameter record;
         mSubGetSegmentParameter(nAxis, segmentOf(row), columnOf(row), record);
         vsfVelProfile->setItem(row, kSegmentNumber, fixedCell());
-        vsfVelProfile->setItem(row, kSegmentParameter, fixedCell(resText(record.TextID)));
+        vsfVelProfile->setItem(row, kSegmentParameter, fixedCell(uiText(record.TextID)));
         if (isFlagRow(row)) {
             vsfVelProfile->setItem(row, kSegmentEntry, checkCell(record.Data == 1.0));
             vsfVelProfile->setItem(row, kSegmentCalculated, fixedCell());

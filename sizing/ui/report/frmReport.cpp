@@ -82,11 +82,9 @@ enum NavigateAction {
 constexpr int kVelocityColour = 9;  // blue
 constexpr int kTorqueColour = 2;    // dark green
 
-QString text(int number) { return uiText(msFctResText(number)); }
-
 // The application's name without its extension; text 203 while no file is open.
 QString applicationName() {
-    if (gsAppFile.empty()) return text(kUntitledApplicationText);
+    if (gsAppFile.empty()) return uiText(kUntitledApplicationText);
     return QFileInfo(QString::fromStdString(gsAppFile)).completeBaseName();
 }
 
@@ -171,17 +169,17 @@ void frmReport::mSubSetReportColors() {
 }
 
 void frmReport::mSubInitReportWindow() {
-    vseToolShow->setText(text(39));
-    vseToolPrint->setText(text(199));
-    vseToolWordDoc->setText(text(38));
-    vseToolOptions->setText(text(112));
-    vseToolHelp->setText(text(453));
+    vseToolShow->setText(uiText(39));
+    vseToolPrint->setText(uiText(199));
+    vseToolWordDoc->setText(uiText(38));
+    vseToolOptions->setText(uiText(112));
+    vseToolHelp->setText(uiText(453));
     const std::pair<QAction*, int> tips[] = {
         {vseToolZoomIn, 301}, {vseToolZoomOut, 302},  {vseToolZoomDefault, 308}, {FirstPage, 541},
         {LastPage, 542},      {vseToolPrevPage, 303}, {vseToolNextPage, 304}};
     for (const auto& [tool, number] : tips) {
-        tool->setText(text(number));
-        tool->setToolTip(text(number));
+        tool->setText(uiText(number));
+        tool->setToolTip(uiText(number));
     }
     mSubSetPageLabel(true);
 }

@@ -55,8 +55,6 @@ const QColor kShadedRow(225, 225, 225);
 const QColor kFocusedRow(224, 224, 224);
 constexpr int kMinimumListRows = 23;
 
-QString text(int number) { return uiText(msFctResText(number)); }
-
 // The captions of a header format ("^#|<Manufacturer"): the texts between the bars without
 // their alignment marks.
 QStringList headerCaptions(int number) {
@@ -407,24 +405,24 @@ void frmSelect::buildToolBar() {
 }
 
 void frmSelect::mSubSetSelectCaptions() {
-    const QStringList tabs = text(332).split('|');
+    const QStringList tabs = uiText(332).split('|');
     for (int i = 0; i < tabs.size() && i < 2; ++i) tabMain->setTabText(i, tabs[i]);
     const int labels[11] = {333, 334, 335, 336, 337, 338, 339, 340, 341, 425, 426};
     for (int i = 0; i < 11; ++i) {
         const bool blank = i <= 2 || i >= 9;
-        vseLabel[static_cast<std::size_t>(i)]->setText((blank ? " " : "") + text(labels[i]));
+        vseLabel[static_cast<std::size_t>(i)]->setText((blank ? " " : "") + uiText(labels[i]));
     }
-    cmdCommand[0]->setText(text(357));
-    cmdCommand[1]->setText(text(380));
-    optShowMode[0]->setText(text(344));
-    optShowMode[1]->setText(text(345));
-    vseTable_3->setTitle(text(112));
+    cmdCommand[0]->setText(uiText(357));
+    cmdCommand[1]->setText(uiText(380));
+    optShowMode[0]->setText(uiText(344));
+    optShowMode[1]->setText(uiText(345));
+    vseTable_3->setTitle(uiText(112));
     // The title keeps its doubled ampersand, which shows as one.
-    vseTable_4->setTitle(text(347));
-    vseTable_5->setTitle(text(348));
-    lblOptions[0]->setText(text(366));
-    lblOptions[1]->setText(text(219));
-    chkBrake[1]->setText(text(366));
+    vseTable_4->setTitle(uiText(347));
+    vseTable_5->setTitle(uiText(348));
+    lblOptions[0]->setText(uiText(366));
+    lblOptions[1]->setText(uiText(219));
+    chkBrake[1]->setText(uiText(366));
     imgMenu->setToolTip("Click here for more options...");
     const std::pair<const char*, int> tools[] = {
         {"vseToolSelect", 342},        {"vseToolAutoSelect", 343}, {"vseToolCalculate", 381},
@@ -434,7 +432,7 @@ void frmSelect::mSubSetSelectCaptions() {
     for (const auto& [name, number] : tools) {
         QAction* action = ActiveBar1->findChild<QAction*>(name);
         if (!action) action = MnuBand1->findChild<QAction*>(name);
-        if (action) action->setText(text(number));
+        if (action) action->setText(uiText(number));
     }
 }
 
@@ -519,7 +517,7 @@ void frmSelect::mSubFillMotorTechnologyCombobox() {
     cboMotorTechnologies->clear();
     technologyIds_.clear();
     technologyNames_.clear();
-    cboMotorTechnologies->addItem(" " + text(592));
+    cboMotorTechnologies->addItem(" " + uiText(592));
     for (std::size_t i = 0; i < gaUserFamilies.size(); ++i) {
         const int id = gaUserFamilies[i].MotorTypeID;
         const std::string name = msFctMotorTypeName(id);
@@ -661,17 +659,6 @@ MotorComparison frmSelect::judgeAxisMotor(int nAxisID) {
     mSubSetStatusText("");
     if (c.catalogRead == ReadStatus::Unreadable) showWarning(546, 2018);
     return c;
-}
-
-void frmSelect::mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable) {
-    if (firstActivation_) return;
-    const MotorComparison c = judgeAxisMotor(nAxisNumber);
-    if (!c.evaluated) return;
-    for (std::size_t i = 0; i < 3; ++i) {
-        lblData[6 + i]->setText(QString::fromStdString(msFctFormatValue(c.percent[i]) + " %"));
-        if (bUpdateTable) setTextColour(lblData[6 + i], limitColour(c.colour[i]));
-    }
-    if (bUpdateTable) writeCompareRow(c);
 }
 
 // ---- commands ---------------------------------------------------------------------------
@@ -974,7 +961,7 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
     const int n = foundMotorCount(foundMotors_);
     mSubInitMotorList();
     listClearing_ = true;
-    vseTable_2->setTitle(QString("%1 ").arg(n) + text(365) + "   ");
+    vseTable_2->setTitle(QString("%1 ").arg(n) + uiText(365) + "   ");
     vsfMotorList->setRowCount(std::max(n, kMinimumListRows));
     const std::vector<int> order = recordsInViewOrder(foundMotors_, sortView_);
     for (int row = 1; row <= n && !order.empty(); ++row) {
@@ -1210,7 +1197,7 @@ void frmSelect::mSubFillVoltageCombobox() {
         values.push_back(mnFctLocaleVal(voltages[static_cast<std::size_t>(i)]));
     std::sort(values.begin(), values.end());
     cboVoltage->clear();
-    cboVoltage->addItem(text(436));
+    cboVoltage->addItem(uiText(436));
     for (double v : values) cboVoltage->addItem(QString::fromStdString(msFctFormatValue(v)));
     cboVoltage->setCurrentIndex(0);
 }

@@ -51,9 +51,6 @@ class frmSelect : public AxisWindow {
     void mSubUpdateReqOverviewTable();
     // Redraws the requirement overview after a setting it shows has changed (units, options).
     void refreshRequirementOverview();
-    // Judges the axis motor into gaCompareMotor; with bUpdateTable also its percentages' colours
-    // and row 1 of the motor list.
-    void mSubCompareSelectedMotor(int nAxisNumber, bool bUpdateTable);
     // Switches to the selected-motor view and rebuilds it.
     void mSubUpdateSelectedMotor();
     // True while the window shows search results rather than the selected motor.

@@ -26,19 +26,17 @@
 #include "common/EntryCheck.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
-#include "common/basResText.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/ui/QtPlatform.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/basWordInterface.h"
 #include "sizing/foundation/ui/RefusedKeys.h"
+#include "sizing/ui/vendor/VendorWindowParts.h"
 
 namespace {
 
-constexpr int kSampleFiguresText = 606;
-constexpr int kNoCatalogAddressText = 608;
+constexpr int kNoFestoAddressText = 608;
 // The property of an entry box that holds the text it took last.
 constexpr const char* kTakenText = "takenText";
 
@@ -122,8 +120,7 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
     titleFont.setPointSizeF(18);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    auto* sample = wrappedLabel("lblSampleFigures", Qt::AlignLeft, 0.9);
-    sample->setText(uiText(msFctResText(kSampleFiguresText)));
+    QLabel* sample = sampleFiguresNote();
     auto* rule = new QFrame;
     rule->setObjectName("linHeader");
     rule->setFrameShape(QFrame::HLine);
@@ -582,11 +579,7 @@ void frmFESTO_DGE::showChoicesFocus(bool bFocused) {
 }
 
 void frmFESTO_DGE::openOnlineCatalog() {
-    if (gsFestoCatalogAddress.empty()) {
-        showMessage({.level = platform::kLevelInformation, .textNumber = kNoCatalogAddressText});
-        return;
-    }
-    mbFctOpenWithBrowser(gsFestoCatalogAddress, 0);
+    openMakerCatalog(gsFestoCatalogAddress, kNoFestoAddressText);
 }
 
 bool frmFESTO_DGE::eventFilter(QObject* watched, QEvent* event) {

@@ -21,12 +21,11 @@
 #include "platform/ui/QtPlatform.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/basWordInterface.h"
+#include "sizing/ui/vendor/VendorWindowParts.h"
 
 namespace {
 
-constexpr int kSampleFiguresText = 606;
-constexpr int kNoCatalogAddressText = 607;
+constexpr int kNoShimpoAddressText = 607;
 
 // The globe beside the online catalog link.
 QPixmap worldPicture() {
@@ -149,8 +148,7 @@ frmShimpo::frmShimpo(QWidget* parent) : QDialog(parent) {
     link->addWidget(lblCatalog);
     link->addStretch();
 
-    auto* sample = wrappedLabel("lblSampleFigures", Qt::AlignLeft, 0.9);
-    sample->setText(uiText(msFctResText(kSampleFiguresText)));
+    QLabel* sample = sampleFiguresNote();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, px(120));
@@ -250,11 +248,7 @@ void frmShimpo::cancel() {
 }
 
 void frmShimpo::openOnlineCatalog() {
-    if (gsShimpoCatalogAddress.empty()) {
-        showMessage({.level = platform::kLevelInformation, .textNumber = kNoCatalogAddressText});
-        return;
-    }
-    mbFctOpenWithBrowser(gsShimpoCatalogAddress, 0);
+    openMakerCatalog(gsShimpoCatalogAddress, kNoShimpoAddressText);
 }
 
 bool frmShimpo::eventFilter(QObject* watched, QEvent* event) {

@@ -154,6 +154,40 @@ TEST_F(ApplyMotor, TheChangeIsNotSaved) {
     EXPECT_EQ(mnFctAxesModified(), 1);
 }
 
+// The record a motor is judged in takes its names and its values slot by slot, and gives the
+// values back slot by slot: the slot order is the one the axis motor's parameters have.
+TEST(FoundMotorRecord, TakesNamesAndValuesBySlot) {
+    const tFoundMotor expected = catalogMotor();
+    // The same motor's values in slot order: 0 speed, 1 rated and 2 peak torque, 3 rotor
+    // inertia, 4 torque constant, 5 weight, 6 brake inertia, 7 gear ratio, 8 gear inertia, 9
+    // brake weight.
+    const MotorSlotValues values{50,          2,      6, 1.2e-4, 0.8,
+                                 3 * 9.80665, 0.2e-4, 5, 0.1e-4, 0.5 * 9.80665};
+    const tFoundMotor record = foundMotorRecord(
+        {"Sample Arcturus Motion", "AX Servo", "AX-075", "AXD-075 230V", 18}, values);
+    EXPECT_EQ(record.Manufacturer, expected.Manufacturer);
+    EXPECT_EQ(record.ProductFamily, expected.ProductFamily);
+    EXPECT_EQ(record.ProductKey, expected.ProductKey);
+    EXPECT_EQ(record.Drive, expected.Drive);
+    EXPECT_EQ(record.MotorTypeID, expected.MotorTypeID);
+    EXPECT_EQ(record.MaxSpeed, expected.MaxSpeed);
+    EXPECT_EQ(record.RatedTorque, expected.RatedTorque);
+    EXPECT_EQ(record.MaxTorque, expected.MaxTorque);
+    EXPECT_EQ(record.Inertia, expected.Inertia);
+    EXPECT_EQ(record.Kt, expected.Kt);
+    EXPECT_EQ(record.Weight, expected.Weight);
+    EXPECT_EQ(record.BrakeInertia, expected.BrakeInertia);
+    EXPECT_EQ(record.GearRatio, expected.GearRatio);
+    EXPECT_EQ(record.GearInertia, expected.GearInertia);
+    EXPECT_EQ(record.BrakeWeight, expected.BrakeWeight);
+    // Nothing has been judged yet.
+    EXPECT_EQ(record.DatabaseFile, "");
+    EXPECT_EQ(record.MotorID, 0);
+    EXPECT_FALSE(record.MeetsAll);
+    EXPECT_EQ(motorSlotValues(record), values);
+    EXPECT_EQ(motorSlotValues(expected), values);
+}
+
 TEST_F(ApplyMotor, AnAbsentAxisIsLeftAlone) {
     mSubApplyMotorToAxis(7, catalogMotor(), true);
     EXPECT_FALSE(mbFctAxisExists(7));

@@ -25,6 +25,7 @@
 #include "sizing/select/basResultOrders.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
+#include "tests/sizing/engine/StoredRequirementsForTests.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ class MotorRunEquality : public CatalogTest, public ::testing::WithParamInterfac
         mSubCalculateAxis(kSearchAxis);
         mSubCalculateTorqueRequirements(kSearchAxis, false);
         std::vector<double> requirements(4);
-        EXPECT_TRUE(mbFctGetRequirements(kSearchAxis, requirements, false));
+        EXPECT_TRUE(engine_testing::storedRequirements(kSearchAxis, requirements, false));
         request.axis = kSearchAxis;
         request.loadInertia = requirements[1];
         request.speed = requirements[0];

@@ -12,6 +12,7 @@
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
+#include "tests/sizing/engine/StoredRequirementsForTests.h"
 
 namespace torque_requirements_test {
 
@@ -230,7 +231,7 @@ TEST_F(TorqueRequirements, RequirementsInBasicUnits) {
     axis::build(kAxis);
     withoutMotor();
     std::vector<double> values;
-    ASSERT_TRUE(mbFctGetRequirements(kAxis, values, false));
+    ASSERT_TRUE(engine_testing::storedRequirements(kAxis, values, false));
     ASSERT_EQ(values.size(), 4u);
     const double up = hand::kFrictionAtMotor + hand::kAccelerationTorque;
     EXPECT_NEAR(values[0], hand::kMotorSpeed, near(hand::kMotorSpeed));
@@ -238,7 +239,7 @@ TEST_F(TorqueRequirements, RequirementsInBasicUnits) {
     EXPECT_NEAR(values[3], up, near(up));
     // Reading the inertia walked the chain again, which reset the stored torques.
     EXPECT_EQ(findAxis(kAxis)->Results[4].Value, 0);
-    EXPECT_FALSE(mbFctGetRequirements(kAbsent, values, false));
+    EXPECT_FALSE(engine_testing::storedRequirements(kAbsent, values, false));
 }
 
 TEST_F(TorqueRequirements, SpeedsRatioAndPowerPerSegment) {

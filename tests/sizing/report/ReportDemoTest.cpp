@@ -20,6 +20,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "platform/Blanks.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basChainWalk.h"
@@ -32,6 +33,7 @@
 #include "sizing/report/ReportBuilder.h"
 #include "sizing/select/AccessMethods.h"
 #include "sizing/select/basCompareMotor.h"
+#include "tests/sizing/engine/StoredRequirementsForTests.h"
 #include "tests/sizing/report/SampleReportFixture.h"
 #include "tests/support/SqlFixture.h"
 
@@ -57,12 +59,6 @@ struct ReportRow {
     std::string unit;
 };
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Value rows have their value at column 46 (at most 11 characters) and the unit from column 57.
 std::vector<ReportRow> valueRows(const std::string& text) {
     std::vector<ReportRow> rows;
@@ -70,16 +66,16 @@ std::vector<ReportRow> valueRows(const std::string& text) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string head = trimmed(line);
+        const std::string head = platform::trimBlanks(line);
         if (line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ') section = head;
         if (head.rfind("Segment No.", 0) == 0) section = head;
         if (line.size() <= 46 || line.rfind("      ", 0) != 0) continue;
-        const std::string value = trimmed(line.substr(46, 11));
+        const std::string value = platform::trimBlanks(line.substr(46, 11));
         char* end = nullptr;
         const double number = std::strtod(value.c_str(), &end);
         if (value.empty() || *end != '\0') continue;
-        rows.push_back({section, trimmed(line.substr(6, 40)), number,
-                        line.size() > 57 ? trimmed(line.substr(57)) : std::string()});
+        rows.push_back({section, platform::trimBlanks(line.substr(6, 40)), number,
+                        line.size() > 57 ? platform::trimBlanks(line.substr(57)) : std::string()});
     }
     return rows;
 }
@@ -173,9 +169,9 @@ TEST_P(ReportDemo, EveryNumberOfTheGoldenTextIsTheEngines) {
     mSubCalculateAxis(axis);
     const double constantTorque = basic(mnFctGetAxisResult(axis, 2, unit), unit);
     mSubCalculateTorqueRequirements(axis, false);
-    ASSERT_TRUE(mbFctGetRequirements(axis, without, false));
+    ASSERT_TRUE(engine_testing::storedRequirements(axis, without, false));
     mSubCalculateTorqueRequirements(axis, true);
-    ASSERT_TRUE(mbFctGetRequirements(axis, with, true));
+    ASSERT_TRUE(engine_testing::storedRequirements(axis, with, true));
     std::vector<double> power;
     std::vector<double> motorSpeeds;
     int powerUnit = -1;

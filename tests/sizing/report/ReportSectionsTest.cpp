@@ -80,7 +80,7 @@ TEST_F(ReportSectionsTest, UnitClassFollowsTheUnitSystem) {
 TEST_F(ReportSectionsTest, DateFileAndAxisLinesWithTitle) {
     gsAppFile = "/home/eng/Demo.Dat";
     mSubSetAxisDescription(kAxis, "Feed axis");
-    mSubWriteDateFileAxisLines(writer, kAxis, " 2 ", "03-07-2026");
+    writeDateFileAxisLines(writer, kAxis, " 2 ", "03-07-2026");
     EXPECT_EQ(texts(), (std::vector<std::string>{"Date : 03-07-2026", "File : /home/eng/Demo.Dat",
                                                  "", "Axis : 2 - Feed axis"}));
     EXPECT_FALSE(target.lines[0].style.bold);
@@ -89,7 +89,7 @@ TEST_F(ReportSectionsTest, DateFileAndAxisLinesWithTitle) {
 
 TEST_F(ReportSectionsTest, NoFileAndNoTitleLeaveTheLabelsAlone) {
     gsAppFile.clear();
-    mSubWriteDateFileAxisLines(writer, kAxis, "2", "12-31-1999");
+    writeDateFileAxisLines(writer, kAxis, "2", "12-31-1999");
     // "File : " is 7 characters, past column 6: nothing follows it.
     EXPECT_EQ(texts(), (std::vector<std::string>{"Date : 12-31-1999", "File : ", "", "Axis : 2"}));
 }
@@ -97,7 +97,7 @@ TEST_F(ReportSectionsTest, NoFileAndNoTitleLeaveTheLabelsAlone) {
 TEST_F(ReportSectionsTest, LongFilePathIsShortenedToSeventyCharacters) {
     gsAppFile = "/" + std::string(30, 'a') + "/" + std::string(30, 'b') + "/" +
                 std::string(30, 'c') + "/Demo.Dat";
-    mSubWriteDateFileAxisLines(writer, kAxis, "2", "01-01-2026");
+    writeDateFileAxisLines(writer, kAxis, "2", "01-01-2026");
     int length = 70;
     EXPECT_EQ(target.lines.at(1).text, "File : " + msFctShortenPath(gsAppFile, length));
     EXPECT_LE(target.lines.at(1).text.size(), 7u + 70u);

@@ -16,6 +16,7 @@
 #include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
+#include "tests/sizing/engine/StoredRequirementsForTests.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class EngineSearch : public CatalogTest {
         mSubCalculateAxis(kRotary);
         mSubCalculateTorqueRequirements(kRotary, false);
         std::vector<double> requirements(4);
-        EXPECT_TRUE(mbFctGetRequirements(kRotary, requirements, false));
+        EXPECT_TRUE(engine_testing::storedRequirements(kRotary, requirements, false));
         loadInertia = requirements[1];
         speed = requirements[0];
         request.axis = kRotary;
