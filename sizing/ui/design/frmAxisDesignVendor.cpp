@@ -71,8 +71,7 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
         tool(key)->setEnabled(true);
 }
 
-void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
-    gbRestoreActuatorChoice = bRestore;
+void frmAxisDesign::mSubOpenFestoDialog() {
     const std::optional<double> load = frmFESTO_DGE::select(this);
     if (!load) return;
 
