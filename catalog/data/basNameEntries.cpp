@@ -14,7 +14,6 @@
 using catalog_access::WaitCursor;
 using catalog_rows::showFailure;
 
-bool gbNewEntryMode = false;
 int gnDataEntryLockLevel = 0;
 
 namespace {

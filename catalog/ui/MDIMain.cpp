@@ -538,7 +538,7 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
             mSubRefreshAllWindows();
             break;
         case 1:
-            gbNewEntryMode = true;
+            newEntryMode_ = true;
             newEntry(level);
             mSubRefreshAllWindows();
             break;
@@ -546,7 +546,7 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
             deleteEntry(level);
             break;
         case 3:
-            gbNewEntryMode = false;
+            newEntryMode_ = false;
             modifyEntry(level);
             break;
         case 4:
@@ -567,7 +567,7 @@ void MDIMain::newEntry(int level) {
     } else if (level == kCatalog) {
         mSubGetTreeSelection(1, database, manufacturer, family, key);
         if (!mbFctCatalogOpened(msFctUserCatalogFile(database))) return;
-        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "");
+        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "", newEntryMode_);
         if (entry.okay && !entry.name.empty()) {
             const std::string& name = entry.name;
             mSubSaveTreeExpansion();
@@ -576,7 +576,7 @@ void MDIMain::newEntry(int level) {
                 mSubRefreshTree(name, 0);
         }
     } else if (level == kManufacturer) {
-        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, this);
+        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, newEntryMode_, this);
         if (entry.name.empty()) return;
         const std::string& name = entry.name;
         mSubSaveTreeExpansion();
@@ -585,7 +585,7 @@ void MDIMain::newEntry(int level) {
                                 manufacturer, name, entry.motorType))
             mSubRefreshTree(name, 0);
     } else if (level == kFamily) {
-        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "");
+        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "", newEntryMode_);
         if (entry.okay && !entry.name.empty()) {
             const std::string& name = entry.name;
             mSubSaveTreeExpansion();
@@ -659,7 +659,8 @@ void MDIMain::modifyEntry(int level) {
     };
     if (level == kManufacturer) {
         mSubGetTreeSelection(2, database, manufacturer, family, key);
-        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, manufacturer);
+        const NameEntry entry =
+            frmNewDatabase::ask(kNameOfManufacturer, manufacturer, newEntryMode_);
         const std::string& name = entry.name;
         if (entry.okay && !blankNameRefused(name) && name != manufacturer &&
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
@@ -676,7 +677,7 @@ void MDIMain::modifyEntry(int level) {
         const std::string file = msFctUserCatalogFile(database);
         const int oldType =
             mnFctGetFamilyMotorType(file, gaUserDbNames, gaUserDbs, manufacturer, family);
-        const FamilyEntry entry = frmMotorFamily::ask({family, oldType}, this);
+        const FamilyEntry entry = frmMotorFamily::ask({family, oldType}, newEntryMode_, this);
         const std::string& name = entry.name;
         if (name == family && entry.motorType == oldType) return;
         if (blankNameRefused(name)) return;
@@ -690,7 +691,7 @@ void MDIMain::modifyEntry(int level) {
     } else if (level == kProductKey) {
         mSubGetTreeSelection(0, database, manufacturer, family, key);
         const std::string file = msFctUserCatalogFile(database);
-        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, key);
+        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, key, newEntryMode_);
         if (!entry.okay) return;
         const std::string& newKey = entry.name;
         if (!blankNameRefused(newKey) && newKey != key) {
@@ -726,14 +727,14 @@ void MDIMain::modifyData() {
         mnuDataFunction_Click(3);
         return;
     }
-    gbNewEntryMode = false;
+    newEntryMode_ = false;
     gnDataEntryLockLevel = 4;
     openMotorDataEntry();
     mSubRefreshAllWindows();
 }
 
 void MDIMain::openMotorDataEntry() {
-    frmMotorDataEntry editor(this);
+    frmMotorDataEntry editor(newEntryMode_, this);
     platform::runModalDialog(editor);
 }
 
@@ -790,7 +791,9 @@ void MDIMain::mnuHelpFunction_Click(int nIndex) {
 }
 
 void installCatalogWindows() {
-    setNameEntryDialog(frmNewDatabase::ask);
+    // A catalog's name has the one caption of a new catalog.
+    setNameEntryDialog(
+        [](int kind, const std::string& shown) { return frmNewDatabase::ask(kind, shown, true); });
     setSlotWindowFactories(
         [] { return liveMainWindow ? liveMainWindow->newOverviewWindow() : nullptr; },
         [] { return liveMainWindow ? liveMainWindow->newDatasheetWindow() : nullptr; });

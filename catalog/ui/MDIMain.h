@@ -100,6 +100,9 @@ class MDIMain : public QMainWindow {
     QAction* windowListSeparator_ = nullptr;
     std::vector<QAction*> listedWindows_;
     bool firstActivation_ = true;
+    // The name dialogs' captions: those of a new entry after New Entry, of adding or changing one
+    // after Modify (and before either); the motor data entry window's dialogs take them too.
+    bool newEntryMode_ = false;
     bool activating_ = false;
     bool ended_ = false;
 };

@@ -326,8 +326,8 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
 
 }  // namespace
 
-frmMotorDataEntry::frmMotorDataEntry(QWidget* parent)
-    : QDialog(parent), pointRowAfterTake_(kPointRows) {
+frmMotorDataEntry::frmMotorDataEntry(bool bNewEntryMode, QWidget* parent)
+    : QDialog(parent), newEntryMode_(bNewEntryMode), pointRowAfterTake_(kPointRows) {
     setObjectName("frmMotorDataEntry");
     std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -1061,7 +1061,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
             mSubRefreshTree(file, 0);
         }
     } else if (buttonIndex == 1) {
-        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, this);
+        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, newEntryMode_, this);
         const std::string& name = entry.name;
         if (!name.empty()) {
             mSubSaveTreeExpansion();
@@ -1072,8 +1072,8 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
             }
         }
     } else if (buttonIndex == 2 || mbFctCatalogOpened(database)) {
-        const NameEntry entry =
-            frmNewDatabase::ask(buttonIndex == 0 ? kNameOfManufacturer : kNameOfProductKey, "");
+        const NameEntry entry = frmNewDatabase::ask(
+            buttonIndex == 0 ? kNameOfManufacturer : kNameOfProductKey, "", newEntryMode_);
         const std::string& name = entry.name;
         if (entry.okay && !name.empty()) {
             mSubSaveTreeExpansion();

@@ -32,7 +32,9 @@ class QTimer;
 class frmMotorDataEntry : public QDialog {
     Q_OBJECT
   public:
-    explicit frmMotorDataEntry(QWidget* parent = nullptr);
+    // The window whose name dialogs take the captions of a new entry or of adding or changing
+    // one, as the main window's last New Entry or Modify left them.
+    explicit frmMotorDataEntry(bool bNewEntryMode, QWidget* parent = nullptr);
     ~frmMotorDataEntry() override;
 
     // The file name of the catalog chosen in the database list; "" when there is none.
@@ -157,6 +159,8 @@ class frmMotorDataEntry : public QDialog {
     void systemTimerTick();
 
     // Window state.
+    // The name dialogs take the captions of a new entry (True) or of adding or changing one.
+    bool newEntryMode_ = false;
     bool firstActivation_ = true;
     bool addDataLoaded_ = false;
     bool commentLoaded_ = false;
