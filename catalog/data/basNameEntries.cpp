@@ -14,8 +14,6 @@
 using catalog_access::WaitCursor;
 using catalog_rows::showFailure;
 
-int gnDataEntryLockLevel = 0;
-
 namespace {
 
 // What one level of the catalog is called in its table, and the messages of its routines.

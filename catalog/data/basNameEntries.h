@@ -13,10 +13,6 @@
 
 #include "common/basCatalogLists.h"
 
-// How many of catalog, manufacturer, family and product key the motor data entry window fixes
-// when it opens (0 to 4).
-extern int gnDataEntryLockLevel;
-
 bool mbFctAddManufacturer(const std::string& sDatabase, const std::vector<std::string>& aNames,
                           const CatalogDatabases& aDatabases, const std::string& sManufacturer);
 

@@ -533,8 +533,7 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
     const int level = mnFctGetSelectionLevel();
     switch (nIndex) {
         case 0:
-            gnDataEntryLockLevel = 0;
-            openMotorDataEntry();
+            openMotorDataEntry(0);
             mSubRefreshAllWindows();
             break;
         case 1:
@@ -594,8 +593,7 @@ void MDIMain::newEntry(int level) {
                                    manufacturer, family, name)) {
                 mSubRefreshTree(name, 0);
                 applyEnablingRules();
-                gnDataEntryLockLevel = 4;
-                openMotorDataEntry();
+                openMotorDataEntry(4);
             }
         }
     }
@@ -712,8 +710,7 @@ void MDIMain::modifyEntry(int level) {
                 mSubRefreshAllWindows();
             }
         }
-        gnDataEntryLockLevel = 4;
-        openMotorDataEntry();
+        openMotorDataEntry(4);
     } else {
         return;
     }
@@ -728,13 +725,12 @@ void MDIMain::modifyData() {
         return;
     }
     newEntryMode_ = false;
-    gnDataEntryLockLevel = 4;
-    openMotorDataEntry();
+    openMotorDataEntry(4);
     mSubRefreshAllWindows();
 }
 
-void MDIMain::openMotorDataEntry() {
-    frmMotorDataEntry editor(newEntryMode_, this);
+void MDIMain::openMotorDataEntry(int nLockLevel) {
+    frmMotorDataEntry editor(nLockLevel, newEntryMode_, this);
     platform::runModalDialog(editor);
 }
 

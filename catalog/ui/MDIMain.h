@@ -78,8 +78,9 @@ class MDIMain : public QMainWindow {
     // The Modify Data tool: the motor data entry window on a selected product key, else the
     // Modify command.
     void modifyData();
-    // Shows the motor data entry window modally, fixing the lists gnDataEntryLockLevel names.
-    void openMotorDataEntry();
+    // Shows the motor data entry window modally, fixing the first nLockLevel of its lists
+    // (catalog, manufacturer, family, product key) at the tree's selection.
+    void openMotorDataEntry(int nLockLevel);
 
     void mnuFile_Open();
     void mnuWindow_Open();

@@ -326,8 +326,11 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
 
 }  // namespace
 
-frmMotorDataEntry::frmMotorDataEntry(bool bNewEntryMode, QWidget* parent)
-    : QDialog(parent), newEntryMode_(bNewEntryMode), pointRowAfterTake_(kPointRows) {
+frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget* parent)
+    : QDialog(parent),
+      lockLevel_(nLockLevel),
+      newEntryMode_(bNewEntryMode),
+      pointRowAfterTake_(kPointRows) {
     setObjectName("frmMotorDataEntry");
     std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -749,7 +752,7 @@ void frmMotorDataEntry::firstActivation() {
     mSubReadComment();
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
     const int newButtons[] = {3, 0, 1, 2};
-    for (int level = 0; level < std::min(gnDataEntryLockLevel, 4); ++level) {
+    for (int level = 0; level < std::min(lockLevel_, 4); ++level) {
         lists[level]->setEnabled(false);
         vseNew[newButtons[level]]->setEnabled(false);
     }

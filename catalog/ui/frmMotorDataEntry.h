@@ -32,9 +32,10 @@ class QTimer;
 class frmMotorDataEntry : public QDialog {
     Q_OBJECT
   public:
-    // The window whose name dialogs take the captions of a new entry or of adding or changing
-    // one, as the main window's last New Entry or Modify left them.
-    explicit frmMotorDataEntry(bool bNewEntryMode, QWidget* parent = nullptr);
+    // The window with the first nLockLevel (0 to 4) of its lists fixed (catalog, manufacturer,
+    // family, product key), whose name dialogs take the captions of a new entry or of adding or
+    // changing one, as the main window's last New Entry or Modify left them.
+    frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget* parent = nullptr);
     ~frmMotorDataEntry() override;
 
     // The file name of the catalog chosen in the database list; "" when there is none.
@@ -159,6 +160,8 @@ class frmMotorDataEntry : public QDialog {
     void systemTimerTick();
 
     // Window state.
+    // How many of the lists stay fixed, from the catalog list down.
+    int lockLevel_ = 0;
     // The name dialogs take the captions of a new entry (True) or of adding or changing one.
     bool newEntryMode_ = false;
     bool firstActivation_ = true;
