@@ -60,6 +60,13 @@ struct tFoundMotor {
 
 using FoundMotorList = std::deque<tFoundMotor>;
 
+// The smallest RMS and peak torque required over the records listed since a list started afresh
+// (basic torque unit; 0 = none listed yet): what every rating compares a motor's torques with.
+struct RatingReferences {
+    double rmsTorque = 0;
+    double peakTorque = 0;
+};
+
 // The number of records of a list.
 int foundMotorCount(const FoundMotorList& aList);
 // Empties the list.

@@ -59,7 +59,9 @@ void searchTriples(const MotorSearchRequest& request, MotorSearchResult& result)
             mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, result.found);
         ++result.calls;
         result.reads.push_back(searched.status);
+        result.references = searched.references;
         call.append = true;
+        call.references = searched.references;
         if (searched.cancelled) {
             result.cancelled = true;
             break;

@@ -209,7 +209,7 @@ RequirementOverview selectedMotorOverview(int nAxisID, const MotorComparison& co
 }
 
 MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple>& aTriples,
-                                     bool bBrake) {
+                                     bool bBrake, const RatingReferences& tLastSearch) {
     MotorComparison c;
     if (mbFctSearchRunning()) return c;
     tMotor m;
@@ -240,11 +240,13 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     rating.axis = nAxisID;
     rating.reRate = true;
     rating.brake = bBrake;
+    RatingReferences references = tLastSearch;
     for (const SearchTriple& t : aTriples) {
         if (t.manufacturer != m.MotorManufacturer || t.family != m.MotorProductFamily) continue;
         rating.database = t.database;
         const MotorRatingResult rated =
             rateCatalogMotor(rating, gaUserDbNames, gaUserDbs, gaCompareMotor);
+        references = rated.references;
         records = rated.records;
         if (records > 0) break;
         if (rated.status == ReadStatus::Unreadable) unreadable = true;
@@ -253,7 +255,8 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     // A catalog motor whose catalog could not be read is not judged from the axis values: they
     // lack its curves, and a pass would hide that it was never tested against them.
     if (records < 1 && c.catalogRead != ReadStatus::Unreadable)
-        records = mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake);
+        records =
+            mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake, references);
     mSubRestoreMotorData(nAxisID);
     c.evaluated = records > 0;
     // Without a record every test reads as not passed.

@@ -657,7 +657,7 @@ void frmSelect::writeCompareRow(const MotorComparison& c) {
 MotorComparison frmSelect::judgeAxisMotor(int nAxisID) {
     mSubSetStatusText(msFctResText(374));
     const MotorComparison c =
-        compareSelectedMotor(nAxisID, mnFctProvideDatabaseList(), brakeWanted());
+        compareSelectedMotor(nAxisID, mnFctProvideDatabaseList(), brakeWanted(), searchReferences_);
     mSubSetStatusText("");
     if (c.catalogRead == ReadStatus::Unreadable) showWarning(546, 2018);
     return c;
@@ -837,6 +837,7 @@ bool frmSelect::mSubSearchMotors() {
         return false;
     }
     foundMotors_ = std::move(result.found);
+    searchReferences_ = result.references;
     sortView_ = kSortByRating;
     const int row = mnFctFillMotorList(false);
     const int count = foundMotorCount(foundMotors_);
