@@ -224,7 +224,8 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
         clearFoundMotors(gaCompareMotor);
         return c;
     }
-    mSubSaveMotorData(nAxisID);
+    tMotorBlock backup;
+    mSubSaveMotorData(nAxisID, backup);
     const SizingRequirements requirements = sizingRequirements(*sizing);
     const double speed = requirements.speed;
     const double inertia = requirements.loadInertia;
@@ -257,7 +258,7 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     if (records < 1 && c.catalogRead != ReadStatus::Unreadable)
         records =
             mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake, references);
-    mSubRestoreMotorData(nAxisID);
+    mSubRestoreMotorData(nAxisID, backup);
     c.evaluated = records > 0;
     // Without a record every test reads as not passed.
     const tFoundMotor r = c.evaluated ? gaCompareMotor.front() : tFoundMotor{};

@@ -87,8 +87,8 @@ struct MotorComparison {
 // the same afterwards and its torque requirements stay computed with its motor when it has a
 // rotor inertia. A motor judged from the axis values is rated against the references of the
 // last search (tLastSearch) unless a catalog naming it was tried, whose rating starts its own.
-// Nothing is done while a catalog search runs (its motor backup is in use), and the motor of
-// an axis that fails its check is not judged: only its names are given.
+// Nothing is done while a catalog search runs (the axis holds its candidate motors), and the motor
+// of an axis that fails its check is not judged: only its names are given.
 MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple>& aTriples,
                                      bool bBrake, const RatingReferences& tLastSearch);
 

@@ -192,7 +192,8 @@ SearchOutcome searchEveryTriple(const CatalogSearchRequest& request,
     axisRequirements().requirementsWithoutMotor(request.axis, call.loadInertia, call.speed);
     outcome.loadInertia = call.loadInertia;
     outcome.speed = call.speed;
-    mSubSaveMotorData(request.axis);
+    tMotorBlock backup;
+    mSubSaveMotorData(request.axis, backup);
     for (size_t i = 0; i < triples.size(); ++i) {
         call.triple = triples[i];
         call.append = i > 0;
@@ -201,7 +202,7 @@ SearchOutcome searchEveryTriple(const CatalogSearchRequest& request,
         outcome.references =
             mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, outcome.found).references;
     }
-    mSubRestoreMotorData(request.axis);
+    mSubRestoreMotorData(request.axis, backup);
     mSubOrderByRating(outcome.found);
     chooseOptimumMotor(outcome.found, outcome.optimum);
     return outcome;
