@@ -14,8 +14,6 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 
-std::vector<tMotorPerformance> gaCopyPerformanceBuffer;
-
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -123,12 +121,12 @@ void frmCopyPerformance::driveChosen() {
 void frmCopyPerformance::readCurve(int driveId) {
     mnFctReadMotorPerformance(sourceDatabase_, gaUserDbNames, gaUserDbs, sourceManufacturer_,
                               cboProductFamily->currentText().toStdString(),
-                              cboProductKey->currentText().toStdString(), gaCopyPerformanceBuffer,
+                              cboProductKey->currentText().toStdString(), curve_,
                               editor_.mbGetPeakPerformanceFlag(), driveId);
 }
 
 void frmCopyPerformance::okay() {
-    editor_.mSubCopyPerformanceProfile();
+    editor_.mSubCopyPerformanceProfile(curve_);
     accept();
 }
 

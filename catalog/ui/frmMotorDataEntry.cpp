@@ -1861,10 +1861,10 @@ void frmMotorDataEntry::copyPerformance() {
 
 bool frmMotorDataEntry::mbGetPeakPerformanceFlag() const { return optPeak[1]->isChecked(); }
 
-void frmMotorDataEntry::mSubCopyPerformanceProfile() {
+void frmMotorDataEntry::mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints) {
     // Nothing is copied to a motor the window does not show.
     if (!shownNames().complete() || !performanceLoaded_) return;
-    performance_ = gaCopyPerformanceBuffer;
+    performance_ = aPoints;
     const double voltage = selectedDriveVoltage();
     for (tMotorPerformance& p : performance_) p.BusVoltage = voltage;
     // Copied points keep the units they were stored in; the page shows them in its own.

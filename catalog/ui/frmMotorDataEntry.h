@@ -47,8 +47,8 @@ class frmMotorDataEntry : public QDialog {
                                 int& nCurrentIndex) const;
     // True when the Performance page shows the peak curve.
     bool mbGetPeakPerformanceFlag() const;
-    // Takes the copied curve as the curve shown, in the units the page shows.
-    void mSubCopyPerformanceProfile();
+    // Takes the points of a copied curve as the curve shown, in the units the page shows.
+    void mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints);
     // Writes the shown motor; False after a failure the writer has shown (nothing was stored).
     bool mSubWriteCurrentMotor();
 
