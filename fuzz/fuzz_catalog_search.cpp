@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!mbFctOpenCatalogDatabases(false) || !gaUserDbs[0]) return 0;
     const auto searched = families(*gaUserDbs[0]);
     FoundMotorList list;
+    RatingReferences references;
     mSubPutAxisRecord(demoAxis, 0);
     const int axis = demoAxis.AxisID;
     for (size_t i = 0; i < searched.size(); ++i) {
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         request.append = i > 0;
         request.matchingOnly = false;
         request.final = i + 1 == searched.size();
-        mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, list);
+        request.references = references;
+        references = mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, list).references;
     }
     requireSoundRatings(list);
     mSubCloseCatalogDatabases(false);

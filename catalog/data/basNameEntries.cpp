@@ -14,9 +14,6 @@
 using catalog_access::WaitCursor;
 using catalog_rows::showFailure;
 
-bool gbNewEntryMode = false;
-int gnDataEntryLockLevel = 0;
-
 namespace {
 
 // What one level of the catalog is called in its table, and the messages of its routines.

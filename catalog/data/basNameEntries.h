@@ -13,12 +13,6 @@
 
 #include "common/basCatalogLists.h"
 
-// The name dialogs' captions: those of a new entry (True) or of adding or changing one (False).
-extern bool gbNewEntryMode;
-// How many of catalog, manufacturer, family and product key the motor data entry window fixes
-// when it opens (0 to 4).
-extern int gnDataEntryLockLevel;
-
 bool mbFctAddManufacturer(const std::string& sDatabase, const std::vector<std::string>& aNames,
                           const CatalogDatabases& aDatabases, const std::string& sManufacturer);
 

@@ -9,11 +9,6 @@ std::vector<tWindowSlot> gaOverviewSlots;
 std::vector<std::shared_ptr<SlotWindow>> gaOverviewForms;
 std::vector<tWindowSlot> gaDatasheetSlots;
 std::vector<std::shared_ptr<SlotWindow>> gaDatasheetForms;
-bool gbDatasheetRequest = false;
-std::string gsDatasheetDatabase;
-std::string gsDatasheetManufacturer;
-std::string gsDatasheetFamily;
-std::string gsDatasheetProductKey;
 
 namespace {
 
@@ -71,7 +66,8 @@ int findFreeSlot(SlotTable table) {
     return count + 1;
 }
 
-int openWindow(SlotTable table, int node) {
+int openWindow(SlotTable table, int node,
+               const std::optional<DatasheetRequest>& request = std::nullopt) {
     const int slot = findFreeSlot(table);
     if (slot < 0) {
         showMessage({.level = platform::kLevelWarning,
@@ -82,6 +78,7 @@ int openWindow(SlotTable table, int node) {
     table.slots[slot].Node = node;
     if (!table.forms[slot] && table.factory) table.forms[slot] = table.factory();
     if (table.forms[slot]) {
+        if (request) table.forms[slot]->takeRequest(*request);
         table.forms[slot]->setTag(slot);
         if (table.maximize) table.forms[slot]->setWindowState(kMaximized);
     }
@@ -171,7 +168,9 @@ void setSlotWindowFactories(SlotWindowFactory overview, SlotWindowFactory datash
 }
 
 int mnFctOpenOverview(int nNode) { return openWindow(overviews(), nNode); }
-int mnFctOpenDatasheet(int nNode) { return openWindow(datasheets(), nNode); }
+int mnFctOpenDatasheet(int nNode, const std::optional<DatasheetRequest>& request) {
+    return openWindow(datasheets(), nNode, request);
+}
 bool mbFctActivateOverview(int nNode) { return activateWindow(overviews(), nNode); }
 bool mbFctActivateDatasheet(int nNode) { return activateWindow(datasheets(), nNode); }
 int mnFctCountOverviews() { return countWindows(overviews()); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,24 @@ struct tCatalogRename {
     std::string NewName;
 };
 
+// The motor a family overview asks a new data sheet to show instead of the tree's selection: the
+// catalog's file, the manufacturer, the motor family and the product key.
+struct DatasheetRequest {
+    std::string database;
+    std::string manufacturer;
+    std::string family;
+    std::string productKey;
+};
+
 // What the slot tables need of a hosted window.
 class SlotWindow {
   public:
     virtual ~SlotWindow() = default;
     // Takes the slot number; the window loads and shows itself.
     virtual void setTag(int nSlot) = 0;
+    // Takes the motor a data sheet is asked to show, before it takes its slot. A window of
+    // another kind is asked for none.
+    virtual void takeRequest(const DatasheetRequest& /*request*/) {}
     // 0 normal, 1 minimised, 2 maximised.
     virtual int windowState() const = 0;
     virtual void setWindowState(int nState) = 0;
@@ -54,22 +67,15 @@ extern std::vector<std::shared_ptr<SlotWindow>> gaOverviewForms;
 extern std::vector<tWindowSlot> gaDatasheetSlots;
 extern std::vector<std::shared_ptr<SlotWindow>> gaDatasheetForms;
 
-// The data sheet a family overview asks for: the next data sheet that determines its motor
-// takes these names instead of the tree's selection, and clears the request.
-extern bool gbDatasheetRequest;
-extern std::string gsDatasheetDatabase;
-extern std::string gsDatasheetManufacturer;
-extern std::string gsDatasheetFamily;
-extern std::string gsDatasheetProductKey;
-
 // Makes the windows of each kind; the window layer installs them. Without one nothing opens.
 using SlotWindowFactory = std::function<std::shared_ptr<SlotWindow>()>;
 void setSlotWindowFactories(SlotWindowFactory overview, SlotWindowFactory datasheet);
 
 // Opens a window for the tree item in a free slot and returns the slot; with every slot in use
-// warns (texts 160 and 43, codes 2010 and 2003) and returns -1.
+// warns (texts 160 and 43, codes 2010 and 2003) and returns -1. A data sheet opened with a
+// request shows the requested motor, else the tree's selection.
 int mnFctOpenOverview(int nNode);
-int mnFctOpenDatasheet(int nNode);
+int mnFctOpenDatasheet(int nNode, const std::optional<DatasheetRequest>& request = std::nullopt);
 
 // Brings every open window of the tree item to the front (a minimised one restored, maximised
 // when new windows of its kind open maximised); True when there was one.

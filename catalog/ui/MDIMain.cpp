@@ -528,12 +528,11 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
     const int level = mnFctGetSelectionLevel();
     switch (nIndex) {
         case 0:
-            gnDataEntryLockLevel = 0;
-            openMotorDataEntry();
+            openMotorDataEntry(0);
             mSubRefreshAllWindows();
             break;
         case 1:
-            gbNewEntryMode = true;
+            newEntryMode_ = true;
             newEntry(level);
             mSubRefreshAllWindows();
             break;
@@ -541,7 +540,7 @@ void MDIMain::mnuDataFunction_Click(int nIndex) {
             deleteEntry(level);
             break;
         case 3:
-            gbNewEntryMode = false;
+            newEntryMode_ = false;
             modifyEntry(level);
             break;
         case 4:
@@ -562,7 +561,7 @@ void MDIMain::newEntry(int level) {
     } else if (level == kCatalog) {
         mSubGetTreeSelection(1, database, manufacturer, family, key);
         if (!mbFctCatalogOpened(msFctUserCatalogFile(database))) return;
-        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "");
+        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "", newEntryMode_);
         if (entry.okay && !entry.name.empty()) {
             const std::string& name = entry.name;
             mSubSaveTreeExpansion();
@@ -571,7 +570,7 @@ void MDIMain::newEntry(int level) {
                 mSubRefreshTree(name, 0);
         }
     } else if (level == kManufacturer) {
-        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, this);
+        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, newEntryMode_, this);
         if (entry.name.empty()) return;
         const std::string& name = entry.name;
         mSubSaveTreeExpansion();
@@ -580,7 +579,7 @@ void MDIMain::newEntry(int level) {
                                 manufacturer, name, entry.motorType))
             mSubRefreshTree(name, 0);
     } else if (level == kFamily) {
-        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "");
+        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "", newEntryMode_);
         if (entry.okay && !entry.name.empty()) {
             const std::string& name = entry.name;
             mSubSaveTreeExpansion();
@@ -589,8 +588,7 @@ void MDIMain::newEntry(int level) {
                                    manufacturer, family, name)) {
                 mSubRefreshTree(name, 0);
                 applyEnablingRules();
-                gnDataEntryLockLevel = 4;
-                openMotorDataEntry();
+                openMotorDataEntry(4);
             }
         }
     }
@@ -654,7 +652,8 @@ void MDIMain::modifyEntry(int level) {
     };
     if (level == kManufacturer) {
         mSubGetTreeSelection(2, database, manufacturer, family, key);
-        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, manufacturer);
+        const NameEntry entry =
+            frmNewDatabase::ask(kNameOfManufacturer, manufacturer, newEntryMode_);
         const std::string& name = entry.name;
         if (entry.okay && !blankNameRefused(name) && name != manufacturer &&
             mbFctRenameManufacturer(msFctUserCatalogFile(database), gaUserDbNames, gaUserDbs,
@@ -671,7 +670,7 @@ void MDIMain::modifyEntry(int level) {
         const std::string file = msFctUserCatalogFile(database);
         const int oldType =
             mnFctGetFamilyMotorType(file, gaUserDbNames, gaUserDbs, manufacturer, family);
-        const FamilyEntry entry = frmMotorFamily::ask({family, oldType}, this);
+        const FamilyEntry entry = frmMotorFamily::ask({family, oldType}, newEntryMode_, this);
         const std::string& name = entry.name;
         if (name == family && entry.motorType == oldType) return;
         if (blankNameRefused(name)) return;
@@ -685,7 +684,7 @@ void MDIMain::modifyEntry(int level) {
     } else if (level == kProductKey) {
         mSubGetTreeSelection(0, database, manufacturer, family, key);
         const std::string file = msFctUserCatalogFile(database);
-        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, key);
+        const NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, key, newEntryMode_);
         if (!entry.okay) return;
         const std::string& newKey = entry.name;
         if (!blankNameRefused(newKey) && newKey != key) {
@@ -706,8 +705,7 @@ void MDIMain::modifyEntry(int level) {
                 mSubRefreshAllWindows();
             }
         }
-        gnDataEntryLockLevel = 4;
-        openMotorDataEntry();
+        openMotorDataEntry(4);
     } else {
         return;
     }
@@ -721,14 +719,13 @@ void MDIMain::modifyData() {
         mnuDataFunction_Click(3);
         return;
     }
-    gbNewEntryMode = false;
-    gnDataEntryLockLevel = 4;
-    openMotorDataEntry();
+    newEntryMode_ = false;
+    openMotorDataEntry(4);
     mSubRefreshAllWindows();
 }
 
-void MDIMain::openMotorDataEntry() {
-    frmMotorDataEntry editor(this);
+void MDIMain::openMotorDataEntry(int nLockLevel) {
+    frmMotorDataEntry editor(nLockLevel, newEntryMode_, this);
     platform::runModalDialog(editor);
 }
 
@@ -785,7 +782,9 @@ void MDIMain::mnuHelpFunction_Click(int nIndex) {
 }
 
 void installCatalogWindows() {
-    setNameEntryDialog(frmNewDatabase::ask);
+    // A catalog's name has the one caption of a new catalog.
+    setNameEntryDialog(
+        [](int kind, const std::string& shown) { return frmNewDatabase::ask(kind, shown, true); });
     setSlotWindowFactories(
         [] { return liveMainWindow ? liveMainWindow->newOverviewWindow() : nullptr; },
         [] { return liveMainWindow ? liveMainWindow->newDatasheetWindow() : nullptr; });

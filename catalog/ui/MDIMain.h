@@ -78,8 +78,9 @@ class MDIMain : public QMainWindow {
     // The Modify Data tool: the motor data entry window on a selected product key, else the
     // Modify command.
     void modifyData();
-    // Shows the motor data entry window modally, fixing the lists gnDataEntryLockLevel names.
-    void openMotorDataEntry();
+    // Shows the motor data entry window modally, fixing the first nLockLevel of its lists
+    // (catalog, manufacturer, family, product key) at the tree's selection.
+    void openMotorDataEntry(int nLockLevel);
 
     void mnuFile_Open();
     void mnuWindow_Open();
@@ -100,6 +101,9 @@ class MDIMain : public QMainWindow {
     QAction* windowListSeparator_ = nullptr;
     std::vector<QAction*> listedWindows_;
     bool firstActivation_ = true;
+    // The name dialogs' captions: those of a new entry after New Entry, of adding or changing one
+    // after Modify (and before either); the motor data entry window's dialogs take them too.
+    bool newEntryMode_ = false;
     bool activating_ = false;
     bool ended_ = false;
 };

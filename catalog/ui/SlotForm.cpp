@@ -21,6 +21,9 @@ class HostedForm : public SlotWindow {
         window_->show();
         form_->takeSlot(nSlot);
     }
+    void takeRequest(const DatasheetRequest& request) override {
+        if (form_) form_->takeRequest(request);
+    }
     int windowState() const override {
         if (!window_) return kNormal;
         if (window_->isMinimized()) return kMinimized;

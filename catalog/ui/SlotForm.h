@@ -23,6 +23,8 @@ class SlotForm : public QWidget {
     // Takes the slot and the item to show; the window fills itself as soon as pending events
     // have run (its first activation).
     void takeSlot(int nSlot);
+    // Takes the motor a data sheet is asked to show; a window of another kind shows none.
+    virtual void takeRequest(const DatasheetRequest& /*request*/) {}
     // Reads the catalog again in the current units.
     virtual void refreshFromCatalog() = 0;
     // Takes the new name of an item it shows or lies under.

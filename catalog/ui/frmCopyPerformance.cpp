@@ -14,10 +14,6 @@
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 
-std::vector<tMotorPerformance> gaCopyPerformanceBuffer;
-
-namespace {}  // namespace
-
 frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
     setObjectName("frmCopyPerformance");
@@ -122,12 +118,12 @@ void frmCopyPerformance::driveChosen() {
 void frmCopyPerformance::readCurve(int driveId) {
     mnFctReadMotorPerformance(sourceDatabase_, gaUserDbNames, gaUserDbs, sourceManufacturer_,
                               cboProductFamily->currentText().toStdString(),
-                              cboProductKey->currentText().toStdString(), gaCopyPerformanceBuffer,
+                              cboProductKey->currentText().toStdString(), curve_,
                               editor_.mbGetPeakPerformanceFlag(), driveId);
 }
 
 void frmCopyPerformance::okay() {
-    editor_.mSubCopyPerformanceProfile();
+    editor_.mSubCopyPerformanceProfile(curve_);
     accept();
 }
 

@@ -15,9 +15,6 @@ class QLabel;
 class QPushButton;
 class frmMotorDataEntry;
 
-// The curve last chosen in the dialog: its points in ascending speed, in their own units.
-extern std::vector<tMotorPerformance> gaCopyPerformanceBuffer;
-
 class frmCopyPerformance : public QDialog {
     Q_OBJECT
   public:
@@ -40,6 +37,8 @@ class frmCopyPerformance : public QDialog {
     std::vector<std::string> sourceProductKeys_;
     std::vector<int> sourceProductKeyIDs_;
     std::vector<tDrive> sourceDrives_;
+    // The curve chosen: its points in ascending speed, in their own units.
+    std::vector<tMotorPerformance> curve_;
 
     QComboBox* cboProductFamily;
     QComboBox* cboProductKey;

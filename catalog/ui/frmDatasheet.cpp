@@ -90,13 +90,15 @@ frmDatasheet::~frmDatasheet() = default;
 
 int frmDatasheet::defaultZoom() const { return gbLargeScreen ? 85 : 60; }
 
+void frmDatasheet::takeRequest(const DatasheetRequest& request) { request_ = request; }
+
 void frmDatasheet::determineMotor() {
-    if (gbDatasheetRequest) {
-        gbDatasheetRequest = false;
-        databaseFile_ = gsDatasheetDatabase;
-        manufacturer_ = gsDatasheetManufacturer;
-        motorFamily_ = gsDatasheetFamily;
-        productKey_ = gsDatasheetProductKey;
+    if (request_) {
+        databaseFile_ = request_->database;
+        manufacturer_ = request_->manufacturer;
+        motorFamily_ = request_->family;
+        productKey_ = request_->productKey;
+        request_.reset();
         return;
     }
     std::string database;
@@ -104,7 +106,8 @@ void frmDatasheet::determineMotor() {
     databaseFile_ = msFctUserCatalogFile(database);
 }
 
-// The request of an overview belongs to the window opened right after it.
+// The motor is taken as the window opens: the request it was opened with, else the tree's
+// selection as it stands then.
 void frmDatasheet::takeShownItem() { determineMotor(); }
 
 void frmDatasheet::firstActivation() {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalog/ui/SlotForm.h"
@@ -36,6 +37,8 @@ class frmDatasheet : public SlotForm {
     // The printer the sheet goes to; its choices last while the window is open.
     QPrinter& printer() { return *printer_; }
 
+    // The motor of an overview's double click, shown instead of the tree's selection.
+    void takeRequest(const DatasheetRequest& request) override;
     void refreshFromCatalog() override;
     void followRename(const tCatalogRename& tRename) override;
 
@@ -72,6 +75,8 @@ class frmDatasheet : public SlotForm {
     PagedDocument document_;
 
     bool firstActivation_ = true;
+    // Taken by the first determination of the motor.
+    std::optional<DatasheetRequest> request_;
     std::string databaseFile_;
     std::string manufacturer_;
     std::string motorFamily_;

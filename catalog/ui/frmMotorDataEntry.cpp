@@ -326,8 +326,11 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
 
 }  // namespace
 
-frmMotorDataEntry::frmMotorDataEntry(QWidget* parent)
-    : QDialog(parent), pointRowAfterTake_(kPointRows) {
+frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget* parent)
+    : QDialog(parent),
+      lockLevel_(nLockLevel),
+      newEntryMode_(bNewEntryMode),
+      pointRowAfterTake_(kPointRows) {
     setObjectName("frmMotorDataEntry");
     std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -749,7 +752,7 @@ void frmMotorDataEntry::firstActivation() {
     mSubReadComment();
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
     const int newButtons[] = {3, 0, 1, 2};
-    for (int level = 0; level < std::min(gnDataEntryLockLevel, 4); ++level) {
+    for (int level = 0; level < std::min(lockLevel_, 4); ++level) {
         lists[level]->setEnabled(false);
         vseNew[newButtons[level]]->setEnabled(false);
     }
@@ -1061,7 +1064,7 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
             mSubRefreshTree(file, 0);
         }
     } else if (buttonIndex == 1) {
-        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, this);
+        const FamilyEntry entry = frmMotorFamily::ask(FamilyEntry{}, newEntryMode_, this);
         const std::string& name = entry.name;
         if (!name.empty()) {
             mSubSaveTreeExpansion();
@@ -1072,8 +1075,8 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
             }
         }
     } else if (buttonIndex == 2 || mbFctCatalogOpened(database)) {
-        const NameEntry entry =
-            frmNewDatabase::ask(buttonIndex == 0 ? kNameOfManufacturer : kNameOfProductKey, "");
+        const NameEntry entry = frmNewDatabase::ask(
+            buttonIndex == 0 ? kNameOfManufacturer : kNameOfProductKey, "", newEntryMode_);
         const std::string& name = entry.name;
         if (entry.okay && !name.empty()) {
             mSubSaveTreeExpansion();
@@ -1861,10 +1864,10 @@ void frmMotorDataEntry::copyPerformance() {
 
 bool frmMotorDataEntry::mbGetPeakPerformanceFlag() const { return optPeak[1]->isChecked(); }
 
-void frmMotorDataEntry::mSubCopyPerformanceProfile() {
+void frmMotorDataEntry::mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints) {
     // Nothing is copied to a motor the window does not show.
     if (!shownNames().complete() || !performanceLoaded_) return;
-    performance_ = gaCopyPerformanceBuffer;
+    performance_ = aPoints;
     const double voltage = selectedDriveVoltage();
     for (tMotorPerformance& p : performance_) p.BusVoltage = voltage;
     // Copied points keep the units they were stored in; the page shows them in its own.

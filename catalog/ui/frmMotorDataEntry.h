@@ -32,7 +32,10 @@ class QTimer;
 class frmMotorDataEntry : public QDialog {
     Q_OBJECT
   public:
-    explicit frmMotorDataEntry(QWidget* parent = nullptr);
+    // The window with the first nLockLevel (0 to 4) of its lists fixed (catalog, manufacturer,
+    // family, product key), whose name dialogs take the captions of a new entry or of adding or
+    // changing one, as the main window's last New Entry or Modify left them.
+    frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget* parent = nullptr);
     ~frmMotorDataEntry() override;
 
     // The file name of the catalog chosen in the database list; "" when there is none.
@@ -44,8 +47,8 @@ class frmMotorDataEntry : public QDialog {
                                 int& nCurrentIndex) const;
     // True when the Performance page shows the peak curve.
     bool mbGetPeakPerformanceFlag() const;
-    // Takes the copied curve as the curve shown, in the units the page shows.
-    void mSubCopyPerformanceProfile();
+    // Takes the points of a copied curve as the curve shown, in the units the page shows.
+    void mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints);
     // Writes the shown motor; False after a failure the writer has shown (nothing was stored).
     bool mSubWriteCurrentMotor();
 
@@ -157,6 +160,10 @@ class frmMotorDataEntry : public QDialog {
     void systemTimerTick();
 
     // Window state.
+    // How many of the lists stay fixed, from the catalog list down.
+    int lockLevel_ = 0;
+    // The name dialogs take the captions of a new entry (True) or of adding or changing one.
+    bool newEntryMode_ = false;
     bool firstActivation_ = true;
     bool addDataLoaded_ = false;
     bool commentLoaded_ = false;

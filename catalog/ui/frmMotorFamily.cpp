@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "catalog/data/basNameEntries.h"
 #include "catalog/ui/NameDialogParts.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
@@ -25,7 +24,7 @@ constexpr int kOldDirectDrive = 200;
 
 }  // namespace
 
-frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
+frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, bool bNewEntry, QWidget* parent)
     : QDialog(parent), entry_(shown) {
     using namespace catalog_ui;
     setObjectName("frmMotorFamily");
@@ -61,7 +60,7 @@ frmMotorFamily::frmMotorFamily(const FamilyEntry& shown, QWidget* parent)
         paintBackground(*fraFrame, kGreyWindow);
         for (QRadioButton* option : optMotorType) paintBackground(*option, kGreyWindow);
     }
-    setWindowTitle(uiText(gbNewEntryMode ? 89 : 154));
+    setWindowTitle(uiText(bNewEntry ? 89 : 154));
     chosenMotorType_ = shown.motorType;
     for (size_t i = 0; i < optMotorType.size(); ++i)
         connect(optMotorType[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -102,8 +101,8 @@ void frmMotorFamily::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-FamilyEntry frmMotorFamily::ask(const FamilyEntry& shown, QWidget* parent) {
-    frmMotorFamily dialog(shown, parent);
+FamilyEntry frmMotorFamily::ask(const FamilyEntry& shown, bool bNewEntry, QWidget* parent) {
+    frmMotorFamily dialog(shown, bNewEntry, parent);
     platform::runModalDialog(dialog);
     return dialog.entry();
 }

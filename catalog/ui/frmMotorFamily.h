@@ -1,9 +1,10 @@
 #pragma once
 
 // The motor family dialog: a family's name and its motor type. It shows the name and type it is
-// given, its caption following gbNewEntryMode; Okay with a name hands back the name (without
-// blanks at its ends) and the chosen type, while Okay with blanks only says that a name is needed
-// and keeps the dialog open; Cancel, Escape and the close box hand back what it was given.
+// given, its caption that of a new family or of adding or changing one; Okay with a name hands back
+// the name (without blanks at its ends) and the chosen type, while Okay with blanks only says that
+// a name is needed and keeps the dialog open; Cancel, Escape and the close box hand back what it
+// was given.
 
 #include <QDialog>
 #include <array>
@@ -24,11 +25,12 @@ struct FamilyEntry {
 class frmMotorFamily : public QDialog {
     Q_OBJECT
   public:
-    // The dialog showing a family's name and motor type (10, a generic motor, for a new family).
-    frmMotorFamily(const FamilyEntry& shown, QWidget* parent = nullptr);
+    // The dialog showing a family's name and motor type (10, a generic motor, for a new family),
+    // with the caption of a new entry or of adding or changing one.
+    frmMotorFamily(const FamilyEntry& shown, bool bNewEntry, QWidget* parent = nullptr);
 
     // Shows the dialog modally and gives the name and type it hands back.
-    static FamilyEntry ask(const FamilyEntry& shown, QWidget* parent);
+    static FamilyEntry ask(const FamilyEntry& shown, bool bNewEntry, QWidget* parent);
     // What the dialog hands back so far: what it was given until Okay takes a typed name.
     const FamilyEntry& entry() const { return entry_; }
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "catalog/data/basCatalogFiles.h"
-#include "catalog/data/basNameEntries.h"
 #include "catalog/ui/NameDialogParts.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
@@ -37,7 +36,7 @@ NameKindTexts textsOf(int kind, bool newEntry) {
 
 }  // namespace
 
-frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* parent)
+frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, bool bNewEntry, QWidget* parent)
     : QDialog(parent), entry_{true, shown} {
     using namespace catalog_ui;
     setObjectName("frmNewDatabase");
@@ -63,7 +62,7 @@ frmNewDatabase::frmNewDatabase(int kind, const std::string& shown, QWidget* pare
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     applyGreyScheme(*this, {vseCommand_0, vseCommand_1}, {});
-    const NameKindTexts texts = textsOf(kind, gbNewEntryMode);
+    const NameKindTexts texts = textsOf(kind, bNewEntry);
     if (texts.caption) setWindowTitle(uiText(texts.caption));
     if (texts.prompt) lblDatabase->setText(uiText(texts.prompt));
     if (!shown.empty()) txtDatabase->setText(QString::fromStdString(shown));
@@ -92,8 +91,8 @@ void frmNewDatabase::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-NameEntry frmNewDatabase::ask(int kind, const std::string& shown) {
-    frmNewDatabase dialog(kind, shown);
+NameEntry frmNewDatabase::ask(int kind, const std::string& shown, bool bNewEntry) {
+    frmNewDatabase dialog(kind, shown, bNewEntry);
     platform::runModalDialog(dialog);
     return dialog.entry();
 }

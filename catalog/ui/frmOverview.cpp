@@ -215,13 +215,7 @@ void frmOverview::vsfMotor_DblClick() {
     if (position < 1) return;
     const int node = position - 1;
     if (mbFctActivateDatasheet(node)) return;
-    gbDatasheetRequest = true;
-    gsDatasheetDatabase = databaseFile_;
-    gsDatasheetManufacturer = manufacturer_;
-    gsDatasheetFamily = motorFamily_;
-    gsDatasheetProductKey = key;
-    // With every data sheet slot in use no window takes the request, so none may keep it.
-    if (mnFctOpenDatasheet(node) < 0) gbDatasheetRequest = false;
+    mnFctOpenDatasheet(node, DatasheetRequest{databaseFile_, manufacturer_, motorFamily_, key});
 }
 
 #include "moc_frmOverview.cpp"

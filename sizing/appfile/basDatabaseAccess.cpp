@@ -15,7 +15,6 @@
 #include "sizing/engine/basAxisCopies.h"
 #include "sizing/foundation/basIniFile.h"
 
-bool gbFileError = false;
 std::string gsProjectTitle;
 
 namespace {
@@ -80,13 +79,11 @@ void replaceAxes(const std::vector<tAxis>& axes) {
 
 bool mbFctWriteApplicationFile(const std::string& sPath) {
     platform::setMousePointer(platform::kPointerHourglass);
-    gbFileError = false;
     appfile::StagedSave::Lapse lapse = appfile::StagedSave::Lapse::None;
     try {
         lapse = saveApplication(sPath);
     } catch (const std::exception& error) {
         appfile::recordFailure(error);
-        gbFileError = true;
         reportSaveFailure();
         return false;
     }
@@ -97,12 +94,10 @@ bool mbFctWriteApplicationFile(const std::string& sPath) {
 
 bool mbFctReadApplicationFile(const std::string& sPath) {
     platform::setMousePointer(platform::kPointerHourglass);
-    gbFileError = false;
     std::vector<tAxis> axes;
     std::string title;
     try {
         if (appfile::readApplicationFile(sPath, title, axes) == appfile::ReadOutcome::Refused) {
-            gbFileError = true;
             appfile::reportFailure(kOtherVersionText, kOtherVersionCode, false);
             return false;
         }
@@ -110,7 +105,6 @@ bool mbFctReadApplicationFile(const std::string& sPath) {
         gsProjectTitle = title;
     } catch (const std::exception& error) {
         appfile::recordFailure(error);
-        gbFileError = true;
         appfile::reportFailure(kReadFailedText, kReadFailedCode, true);
         return false;
     }

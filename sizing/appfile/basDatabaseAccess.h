@@ -5,9 +5,6 @@
 
 #include <string>
 
-// True after the last save or open of an application file failed; the save prompt cancels its
-// pending action when a save sets it.
-extern bool gbFileError;
 // The title stored in the application file read last.
 extern std::string gsProjectTitle;
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
@@ -34,11 +33,10 @@ void lowerReference(double& reference, double value) {
 
 }  // namespace
 
-void continueFoundList(FoundMotorList& aList, bool bAppend) {
+void continueFoundList(FoundMotorList& aList, RatingReferences& tReferences, bool bAppend) {
     if (bAppend && !aList.empty()) return;
     clearFoundMotors(aList);
-    gdMinReqRmsTorque = 0;
-    gdMinReqPeakTorque = 0;
+    tReferences = RatingReferences{};
 }
 
 void judgeTorques(tFoundMotor& tRecord, double dReqRms, double dReqPeak) {
@@ -84,12 +82,13 @@ void runCatalogTests(tFoundMotor& tRecord, double dReqRms, double dReqPeak, doub
     tRecord.VoltageOK = true;
 }
 
-void lowerRatingReferences(const tFoundMotor& tRecord) {
-    lowerReference(gdMinReqRmsTorque, tRecord.ReqRmsTorque);
-    lowerReference(gdMinReqPeakTorque, tRecord.ReqPeakTorque);
+void lowerRatingReferences(RatingReferences& tReferences, const tFoundMotor& tRecord) {
+    lowerReference(tReferences.rmsTorque, tRecord.ReqRmsTorque);
+    lowerReference(tReferences.peakTorque, tRecord.ReqPeakTorque);
 }
 
-void rateRecord(tFoundMotor& tRecord, double dLoadInertia, bool bBrake, bool bDirectDriveExempt) {
+void rateRecord(tFoundMotor& tRecord, const RatingReferences& tReferences, double dLoadInertia,
+                bool bBrake, bool bDirectDriveExempt) {
     tRecord.InertiaOK = false;
     tRecord.TorqueInRange = false;
     if (tRecord.MeetsAll && torquesInWindow(tRecord)) {
@@ -98,13 +97,14 @@ void rateRecord(tFoundMotor& tRecord, double dLoadInertia, bool bBrake, bool bDi
         tRecord.InertiaOK =
             exempt || inertiaRatio(tRecord, dLoadInertia, bBrake) <= gdMaxInertiaFactorWarning;
     }
-    const double rmsReference = gdMinReqRmsTorque * gdMinTorqueFactor;
-    const double peakReference = gdMinReqPeakTorque * gdMinTorqueFactor;
+    const double rmsReference = tReferences.rmsTorque * gdMinTorqueFactor;
+    const double peakReference = tReferences.peakTorque * gdMinTorqueFactor;
     tRecord.Rating = 90 * closeness(tRecord.RatedTorque, rmsReference) +
                      10 * closeness(tRecord.MaxTorque, peakReference);
 }
 
-void rateFoundMotors(FoundMotorList& aList, double dLoadInertia, bool bBrake) {
+void rateFoundMotors(FoundMotorList& aList, const RatingReferences& tReferences,
+                     double dLoadInertia, bool bBrake) {
     const int count = foundMotorCount(aList);
-    for (int i = 0; i < count; ++i) rateRecord(aList[i], dLoadInertia, bBrake, true);
+    for (int i = 0; i < count; ++i) rateRecord(aList[i], tReferences, dLoadInertia, bBrake, true);
 }

@@ -8,7 +8,7 @@
 #include "sizing/engine/AxisCodes.h"
 
 // Starts a new list, and with it new rating references, unless bAppend continues the list.
-void continueFoundList(FoundMotorList& aList, bool bAppend);
+void continueFoundList(FoundMotorList& aList, RatingReferences& tReferences, bool bAppend);
 
 // The torques the axis needs with the record's motor, and whether the motor's rated and peak
 // torque cover them with the Min. Torque Factor.
@@ -32,11 +32,13 @@ void runCatalogTests(tFoundMotor& tRecord, double dReqRms, double dReqPeak, doub
                      double dSpeed, bool bBrake, bool bBrakeOptional);
 
 // Lowers the rating references to the record's required torques; 0 counts as unset.
-void lowerRatingReferences(const tFoundMotor& tRecord);
+void lowerRatingReferences(RatingReferences& tReferences, const tFoundMotor& tRecord);
 
 // The torque window and inertia warning of a record that meets all requirements, and its rating
 // against the references. bDirectDriveExempt lets a direct-drive motor pass the inertia warning.
-void rateRecord(tFoundMotor& tRecord, double dLoadInertia, bool bBrake, bool bDirectDriveExempt);
+void rateRecord(tFoundMotor& tRecord, const RatingReferences& tReferences, double dLoadInertia,
+                bool bBrake, bool bDirectDriveExempt);
 
 // rateRecord over every record of the list, direct drives exempt.
-void rateFoundMotors(FoundMotorList& aList, double dLoadInertia, bool bBrake);
+void rateFoundMotors(FoundMotorList& aList, const RatingReferences& tReferences,
+                     double dLoadInertia, bool bBrake);

@@ -16,9 +16,6 @@
 #include "sizing/catalog/basPerformanceCurves.h"
 #include "sizing/foundation/ProgressDisplay.h"
 
-double gdMinReqRmsTorque = 0;
-double gdMinReqPeakTorque = 0;
-
 namespace {
 
 bool searchRunning = false;
@@ -301,11 +298,7 @@ void searchMotor(const MotorRow& motor, const FamilyRows& family, tFoundMotor ca
             tFoundMotor& c = appendFoundMotor(list);
             c = candidate;
             evaluate(c, motor, family.motorTypeId, rows, voltage, run, requirements);
-            if (!listed(c, run)) {
-                list.pop_back();
-                continue;
-            }
-            lowerRatingReferences(c);
+            if (!listed(c, run)) list.pop_back();
         }
     }
 }
@@ -355,6 +348,7 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
                                        const std::vector<std::string>& aNames,
                                        const CatalogDatabases& aDatabases, FoundMotorList& aList) {
     CatalogSearchResult result;
+    result.references = request.references;
     if (searchRunning) {
         result.cancelled = true;
         result.count = foundMotorCount(aList);
@@ -362,7 +356,8 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
     }
     RunningSearch running;
     result.final = request.final;
-    continueFoundList(aList, request.append);
+    continueFoundList(aList, result.references, request.append);
+    const int listedBefore = foundMotorCount(aList);
     SearchRun run{
         request, {}, 0, nullptr, std::make_unique<MotorApplier>(request.axis, request.brake)};
     AxisRequirements& engine = axisRequirements();
@@ -397,8 +392,11 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
         result.final = true;
     }
     spareCurveRows = std::move(family.curves);
+    // Every record the call listed lowers the references, in the order it was listed.
+    for (int i = listedBefore; i < foundMotorCount(aList); ++i)
+        lowerRatingReferences(result.references, aList[static_cast<std::size_t>(i)]);
     if (result.final) {
-        rateFoundMotors(aList, request.loadInertia, request.brake);
+        rateFoundMotors(aList, result.references, request.loadInertia, request.brake);
         // One warning for the search, after its last call, however many families it read.
         reportPassedOver();
     }

@@ -10,11 +10,6 @@
 #include "common/basCatalogLists.h"
 #include "sizing/catalog/basFoundMotor.h"
 
-// The smallest RMS and peak torque required over the records listed since the last new list
-// (basic torque unit; 0 = none yet): the references of every rating.
-extern double gdMinReqRmsTorque;
-extern double gdMinReqPeakTorque;
-
 // One (catalog, manufacturer, family) of a search scope: the catalog by its listed file name.
 struct SearchTriple {
     std::string database;
@@ -29,6 +24,8 @@ struct CatalogSearchRequest {
     double loadInertia = 0;  // basic inertia unit, the requirement without the motor
     double speed = 0;        // basic speed unit, the requirement without the motor
     bool append = false;     // False: the list starts afresh
+    // The rating references of the list an appending call continues; a new list starts its own.
+    RatingReferences references;
     bool matchingOnly = true;
     bool final = false;  // rate the whole list at the end of the call
     bool brake = false;
@@ -44,6 +41,7 @@ struct CatalogSearchResult {
     bool cancelled = false;  // the user cancelled, or another search was running
     bool final = false;      // the list was rated (asked for, or after a cancel)
     ReadStatus status = ReadStatus::Read;
+    RatingReferences references;  // of the list after the call
 };
 
 // Evaluates every motor of the family with each of its drives (a motor without drives once, with

@@ -89,6 +89,13 @@ tFoundMotor foundMotorRecord(const FoundMotorNames& names, const MotorSlotValues
 // The record's values slot by slot.
 MotorSlotValues motorSlotValues(const tFoundMotor& record);
 
+// The smallest RMS and peak torque required over the records listed since a list started afresh
+// (basic torque unit; 0 = none listed yet): what every rating compares a motor's torques with.
+struct RatingReferences {
+    double rmsTorque = 0;
+    double peakTorque = 0;
+};
+
 // The number of records of a list.
 int foundMotorCount(const FoundMotorList& aList);
 // Empties the list.

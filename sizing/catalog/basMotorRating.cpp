@@ -104,13 +104,14 @@ MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
                                    const std::vector<std::string>& aNames,
                                    const CatalogDatabases& aDatabases, FoundMotorList& aList) {
     MotorRatingResult result;
-    // The references and the axis belong to a running search until it ends.
+    result.references = request.references;
+    // The axis belongs to a running search until it ends.
     if (mbFctSearchRunning()) {
         result.records = foundMotorCount(aList);
         return result;
     }
     catalog_access::WaitCursor wait;
-    continueFoundList(aList, request.append);
+    continueFoundList(aList, result.references, request.append);
     const int axis = request.axis;
     std::vector<double> segmentSpeeds;
     axisRequirements().segmentMaxVelocities(axis, segmentSpeeds);
@@ -145,10 +146,11 @@ MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
                           record.SpeedOK && record.BrakeOK && record.RatedCurveOK &&
                           record.PeakCurveOK;
         appendFoundMotor(aList) = record;
-        lowerRatingReferences(record);
+        lowerRatingReferences(result.references, record);
         result.rated = true;
     }
-    if (request.reRate) rateFoundMotors(aList, request.loadInertia, request.brake);
+    if (request.reRate)
+        rateFoundMotors(aList, result.references, request.loadInertia, request.brake);
     result.records = foundMotorCount(aList);
     return result;
 }
@@ -157,9 +159,12 @@ int mnFctRateMotor(const std::string& sDatabase, const std::vector<std::string>&
                    const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                    const std::string& sFamily, const std::string& sProductKey,
                    const std::string& sDrive, double dLoadInertia, double dSpeed,
-                   FoundMotorList& aList, bool bAppend, int nAxisID, bool bReRate, bool bBrake) {
-    return rateCatalogMotor({sDatabase, sManufacturer, sFamily, sProductKey, sDrive, dLoadInertia,
-                             dSpeed, nAxisID, bAppend, bReRate, bBrake},
-                            aNames, aDatabases, aList)
-        .records;
+                   FoundMotorList& aList, bool bAppend, int nAxisID, bool bReRate, bool bBrake,
+                   RatingReferences& tReferences) {
+    const MotorRatingResult result =
+        rateCatalogMotor({sDatabase, sManufacturer, sFamily, sProductKey, sDrive, dLoadInertia,
+                          dSpeed, nAxisID, bAppend, bReRate, bBrake, tReferences},
+                         aNames, aDatabases, aList);
+    tReferences = result.references;
+    return result.records;
 }

@@ -23,6 +23,9 @@ struct MotorRatingRequest {
     bool append = false;  // false: the list starts afresh
     bool reRate = false;  // rate every record of the list afterwards
     bool brake = false;
+    // The rating references of the list an appending rating continues; a new list starts its
+    // own.
+    RatingReferences references;
 };
 
 // How a rating went. status tells why no record was added: NotOpen (the catalog is not open),
@@ -31,8 +34,9 @@ struct MotorRatingRequest {
 // would pass their tests untested). A refused rating (a search runs) reads nothing: Read.
 struct MotorRatingResult {
     ReadStatus status = ReadStatus::Read;
-    bool rated = false;  // one record was appended
-    int records = 0;     // the records of the list afterwards
+    bool rated = false;           // one record was appended
+    int records = 0;              // the records of the list afterwards
+    RatingReferences references;  // of the list afterwards
 };
 
 // Finds the motor (by manufacturer, family and product key) and its drive (by name) in the user
@@ -43,9 +47,11 @@ MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
                                    const std::vector<std::string>& aNames,
                                    const CatalogDatabases& aDatabases, FoundMotorList& aList);
 
-// The same with the request's fields in order; returns the number of records of the list.
+// The same with the request's fields in order, the list's rating references taken and given
+// back with the list; returns the number of records of the list.
 int mnFctRateMotor(const std::string& sDatabase, const std::vector<std::string>& aNames,
                    const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                    const std::string& sFamily, const std::string& sProductKey,
                    const std::string& sDrive, double dLoadInertia, double dSpeed,
-                   FoundMotorList& aList, bool bAppend, int nAxisID, bool bReRate, bool bBrake);
+                   FoundMotorList& aList, bool bAppend, int nAxisID, bool bReRate, bool bBrake,
+                   RatingReferences& tReferences);

@@ -15,7 +15,6 @@ tMechanism emptyMechanism() {
 
 // Empty from the start, before the start-up routines mark it so.
 tMechanism gtMechanismClipboard = emptyMechanism();
-tMotorBlock gtMotorBackup;
 
 void mSubInitMechanismClipboard() {
     gtMechanismClipboard.Identifier = -1;
@@ -53,10 +52,10 @@ void mSubLoadClipboardMechanism(tMechanism& tMechanismRecord) {
     mSubCopyMechanism(gtMechanismClipboard, tMechanismRecord);
 }
 
-void mSubSaveMotorData(int nAxisID) {
-    if (const tAxis* axis = findAxis(nAxisID)) copyMotorBlockFields(*axis, gtMotorBackup);
+void mSubSaveMotorData(int nAxisID, tMotorBlock& tBackup) {
+    if (const tAxis* axis = findAxis(nAxisID)) copyMotorBlockFields(*axis, tBackup);
 }
 
-void mSubRestoreMotorData(int nAxisID) {
-    if (tAxis* axis = findAxis(nAxisID)) copyMotorBlockFields(gtMotorBackup, *axis);
+void mSubRestoreMotorData(int nAxisID, const tMotorBlock& tBackup) {
+    if (tAxis* axis = findAxis(nAxisID)) copyMotorBlockFields(tBackup, *axis);
 }

@@ -4,8 +4,6 @@
 
 // The one mechanism clipboard of all axes; Identifier -1 means empty.
 extern tMechanism gtMechanismClipboard;
-// The motor block of one axis, kept while a catalog search writes candidate motors into it.
-extern tMotorBlock gtMotorBackup;
 
 // Empties the clipboard and resets its parameter slots.
 void mSubInitMechanismClipboard();
@@ -20,7 +18,8 @@ void mSubStoreClipboardMechanism(const tMechanism& tMechanismRecord);
 // Copies the clipboard into the record.
 void mSubGetClipboardMechanism(tMechanism& tMechanismRecord);
 void mSubLoadClipboardMechanism(tMechanism& tMechanismRecord);
-// Keeps the axis' motor block in the backup; nothing when the axis is absent.
-void mSubSaveMotorData(int nAxisID);
+// Keeps the axis' motor block in the backup, while a catalog search or a comparison writes
+// candidate motors into it; nothing when the axis is absent.
+void mSubSaveMotorData(int nAxisID, tMotorBlock& tBackup);
 // Puts the backup back into the axis' motor block; nothing when the axis is absent.
-void mSubRestoreMotorData(int nAxisID);
+void mSubRestoreMotorData(int nAxisID, const tMotorBlock& tBackup);

@@ -12,8 +12,6 @@
 #include "sizing/foundation/CommonDialog.h"
 #include "sizing/foundation/basIniFile.h"
 
-std::string gsReportDocument;
-
 namespace {
 
 constexpr int kTemplateName = 224;
@@ -68,7 +66,7 @@ std::string askDocumentName(const std::string& templatePath) {
 
 }  // namespace
 
-bool mbFctCreateReportDocument() {
+bool mbFctCreateReportDocument(std::string& sDocument) {
     const std::string templatePath =
         platform::findFileIgnoringCase(gsAppPath, msFctResText(kTemplateName));
     if (templatePath.empty()) {
@@ -81,7 +79,7 @@ bool mbFctCreateReportDocument() {
     chooseStartFolder();
     const std::string chosen = askDocumentName(templatePath);
     if (chosen.empty()) return false;
-    gsReportDocument = chosen;
+    sDocument = chosen;
     gsLastDocPath = msFctFolderOfPath(chosen);
     if (platform::copyFile(templatePath, chosen, true)) return true;
     if (platform::lastRunTimeError().number == platform::err::kPermissionDenied)

@@ -5,12 +5,10 @@
 
 #include <string>
 
-// Full path of the report document created last.
-extern std::string gsReportDocument;
-
 // Asks for a document name and copies the report template there; True when the document was
-// made, gsReportDocument then names it. The template itself is never overwritten.
-bool mbFctCreateReportDocument();
+// made. sDocument takes the full path of the name chosen (also when the copy then fails) and
+// stays as it was when none was. The template itself is never overwritten.
+bool mbFctCreateReportDocument(std::string& sDocument);
 
 // The text without leading and trailing carriage returns and line feeds.
 std::string msFctTrimLineBreaks(const std::string& sText);

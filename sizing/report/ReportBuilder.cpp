@@ -286,11 +286,13 @@ void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request
     });
     step([&] { writeDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate); });
     step([&writer, axis] { mSubWriteSelectedMotorSection(writer, axis); });
-    // The comparison record of the axis motor is refreshed for its performance notes.
+    // The comparison record of the axis motor is refreshed for its performance notes, which
+    // read no rating: no search's references are needed.
     step([&request, axis] {
         const std::vector<SearchTriple> triples =
             request.compareTriples ? request.compareTriples() : axisAccessTriples(axis);
-        compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis));
+        compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis),
+                             RatingReferences{});
     });
     step([&writer, axis] { mSubWriteMotorPerformanceSection(writer, axis); });
     step([&writer, axis] { mSubWriteGearMotorSection(writer, axis); });

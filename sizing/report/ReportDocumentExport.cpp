@@ -88,8 +88,8 @@ bool exportReportDocument(const std::string& versionText,
         showWordNotLoaded();
         return false;
     }
-    if (!mbFctCreateReportDocument()) return false;
-    const std::string document = gsReportDocument;
+    std::string document;
+    if (!mbFctCreateReportDocument(document)) return false;
 
     // A document is only written from a report built now: an older build may belong to another
     // state of the axis, or to another axis altogether.

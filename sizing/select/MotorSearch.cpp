@@ -29,13 +29,14 @@ class ProgressForRun {
 // Backs the axis motor up for its lifetime and puts it back on every way out.
 class MotorBackup {
   public:
-    explicit MotorBackup(int axis) : axis_(axis) { mSubSaveMotorData(axis_); }
-    ~MotorBackup() { mSubRestoreMotorData(axis_); }
+    explicit MotorBackup(int axis) : axis_(axis) { mSubSaveMotorData(axis_, backup_); }
+    ~MotorBackup() { mSubRestoreMotorData(axis_, backup_); }
     MotorBackup(const MotorBackup&) = delete;
     MotorBackup& operator=(const MotorBackup&) = delete;
 
   private:
     int axis_;
+    tMotorBlock backup_;
 };
 
 // Searches every triple in order: a new list on the first call, final on the last; a cancel
@@ -59,7 +60,9 @@ void searchTriples(const MotorSearchRequest& request, MotorSearchResult& result)
             mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, result.found);
         ++result.calls;
         result.reads.push_back(searched.status);
+        result.references = searched.references;
         call.append = true;
+        call.references = searched.references;
         if (searched.cancelled) {
             result.cancelled = true;
             break;

@@ -49,6 +49,9 @@ struct MotorSearchResult {
     OptimumChoice choice = OptimumChoice::None;
     double loadInertia = 0;  // kg m2, the requirement searched against
     double speed = 0;        // rev/s, the requirement searched against
+    // What the list was rated against; a motor judged later from the axis values is rated
+    // against them too.
+    RatingReferences references;
 };
 
 // Runs the search for the axis. The axis motor is the same before and after.

@@ -200,7 +200,7 @@ RequirementOverview selectedMotorOverview(int nAxisID, const MotorComparison& co
 }
 
 MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple>& aTriples,
-                                     bool bBrake) {
+                                     bool bBrake, const RatingReferences& tLastSearch) {
     MotorComparison c;
     if (mbFctSearchRunning()) return c;
     tMotor m;
@@ -215,7 +215,8 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
         clearFoundMotors(gaCompareMotor);
         return c;
     }
-    mSubSaveMotorData(nAxisID);
+    tMotorBlock backup;
+    mSubSaveMotorData(nAxisID, backup);
     const SizingRequirements requirements = sizingRequirements(*sizing);
     const double speed = requirements.speed;
     const double inertia = requirements.loadInertia;
@@ -231,11 +232,13 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     rating.axis = nAxisID;
     rating.reRate = true;
     rating.brake = bBrake;
+    RatingReferences references = tLastSearch;
     for (const SearchTriple& t : aTriples) {
         if (t.manufacturer != m.MotorManufacturer || t.family != m.MotorProductFamily) continue;
         rating.database = t.database;
         const MotorRatingResult rated =
             rateCatalogMotor(rating, gaUserDbNames, gaUserDbs, gaCompareMotor);
+        references = rated.references;
         records = rated.records;
         if (records > 0) break;
         if (rated.status == ReadStatus::Unreadable) unreadable = true;
@@ -244,8 +247,9 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     // A catalog motor whose catalog could not be read is not judged from the axis values: they
     // lack its curves, and a pass would hide that it was never tested against them.
     if (records < 1 && c.catalogRead != ReadStatus::Unreadable)
-        records = mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake);
-    mSubRestoreMotorData(nAxisID);
+        records =
+            mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake, references);
+    mSubRestoreMotorData(nAxisID, backup);
     c.evaluated = records > 0;
     // Without a record every test reads as not passed.
     const tFoundMotor r = c.evaluated ? gaCompareMotor.front() : tFoundMotor{};

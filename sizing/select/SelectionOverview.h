@@ -85,10 +85,12 @@ struct MotorComparison {
 // Rates the axis motor in the first search triple naming its manufacturer and family whose
 // catalog holds it, else judges it from the axis values, into gaCompareMotor; the axis motor is
 // the same afterwards and its torque requirements stay computed with its motor when it has a
-// rotor inertia. Nothing is done while a catalog search runs (its motor backup is in use), and
-// the motor of an axis that fails its check is not judged: only its names are given.
+// rotor inertia. A motor judged from the axis values is rated against the references of the
+// last search (tLastSearch) unless a catalog naming it was tried, whose rating starts its own.
+// Nothing is done while a catalog search runs (the axis holds its candidate motors), and the motor
+// of an axis that fails its check is not judged: only its names are given.
 MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple>& aTriples,
-                                     bool bBrake);
+                                     bool bBrake, const RatingReferences& tLastSearch);
 
 // The overview of the axis's own motor, from its parameters and the comparison; the gear of the
 // axis motor adjusts the load inertia.

@@ -40,7 +40,7 @@ tFoundMotor recordOf(const tMotor& motor) {
 }  // namespace
 
 int mnFctCompareMotorData(double dLoadInertia, double dSpeed, FoundMotorList& aList, int nAxisID,
-                          bool bBrake) {
+                          bool bBrake, const RatingReferences& tReferences) {
     clearFoundMotors(aList);
     tMotor motor;
     motor.MotorIdentifier = 0;
@@ -56,7 +56,7 @@ int mnFctCompareMotorData(double dLoadInertia, double dSpeed, FoundMotorList& aL
     record.MeetsAll = record.RmsTorqueOK && record.PeakTorqueOK && record.InertiaRatioOK &&
                       record.SpeedOK && record.BrakeOK;
     // An entered motor earns no inertia exemption for a direct drive in the rating.
-    rateRecord(record, dLoadInertia, bBrake, false);
+    rateRecord(record, tReferences, dLoadInertia, bBrake, false);
     appendFoundMotor(aList) = record;
     return 1;
 }

@@ -10,8 +10,6 @@
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/engine/basParameterRecords.h"
 
-bool gbRestoreActuatorChoice = false;
-
 namespace {
 
 // The weight's place among the unit settings of a unit system.

@@ -9,10 +9,6 @@
 #include "sizing/engine/basAxisRecords.h"
 #include "sizing/vendor/FestoDgeCatalog.h"
 
-// Set by the axis design window before it opens the selector: whether the selector should
-// start from the choices made earlier for the axis. The selector always opens afresh.
-extern bool gbRestoreActuatorChoice;
-
 // What the selector's boxes hold when Okay is pressed, already checked: stroke mm, thrust force
 // kg, angle degrees; and the actuator's own inertia in kg·cm², without the applied load, which
 // the chain reflects through the lead as the axis load.

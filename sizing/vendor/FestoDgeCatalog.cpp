@@ -6,8 +6,6 @@
 #include "platform/NumberText.h"
 #include "sizing/vendor/VendorFile.h"
 
-std::vector<tActuatorData> gaActuatorData;
-
 namespace {
 
 constexpr int kOpenFailureCode = 1017;

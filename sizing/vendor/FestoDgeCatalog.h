@@ -51,9 +51,6 @@ struct ActuatorFilters {
     std::string stroke;  // a stroke entry exactly as listed, empty for all
 };
 
-// The matching actuators of the selector, in Index order; the chosen one is record (row - 1).
-extern std::vector<tActuatorData> gaActuatorData;
-
 // The pieces of a text between its commas, untrimmed: an empty piece between two commas or
 // before a leading comma counts, a trailing comma adds nothing, an empty text gives none.
 std::vector<std::string> mnFctSplitList(const std::string& sText);

@@ -10,10 +10,6 @@
 #include "sizing/vendor/ShimpoOrderCode.h"
 #include "sizing/vendor/VendorFile.h"
 
-bool gbAllowInsert = false;
-bool gbAllowAppend = false;
-bool gbAllowReplace = false;
-
 namespace {
 
 constexpr int kReducerOpenFailureCode = 1016;

@@ -36,11 +36,13 @@ enum ConfiguratorResult : int {
     kReplaceReducer = 4,
 };
 
-// Set by the axis design window before it opens the configurator: which of Insert, Append and
-// Replace the chain allows.
-extern bool gbAllowInsert;
-extern bool gbAllowAppend;
-extern bool gbAllowReplace;
+// Which of Insert, Append and Replace the chain of the axis design window allows for the
+// reducer: the configurator offers only those.
+struct ReducerPlacements {
+    bool insert = false;
+    bool append = false;
+    bool replace = false;
+};
 
 class ShimpoDatabase {
   public:

@@ -420,7 +420,7 @@ void frmAxisDesign::mechanismToolClicked(const QString& sKey) {
         if (key == "Shimpo")
             mSubOpenShimpoDialog();
         else
-            mSubOpenFestoDialog(false);
+            mSubOpenFestoDialog();
         return;
     }
     const MechanismKind* kind = findMechanismTool(key);

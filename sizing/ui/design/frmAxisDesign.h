@@ -80,9 +80,9 @@ class frmAxisDesign : public AxisWindow {
     // chain allows a reducer, and places the reducer it hands over.
     void mSubOpenShimpoDialog();
     // Opens the linear actuator selector and places the actuator it hands over at the load end
-    // of the chain, with its load as the axis's weight. bRestore asks the selector to start from
-    // the choices made earlier for the axis.
-    void mSubOpenFestoDialog(bool bRestore);
+    // of the chain, with its load as the axis's weight. The selector keeps no choices of an
+    // earlier opening: it always opens afresh.
+    void mSubOpenFestoDialog();
     // Append or Replace (without the linear-device question) after the actuator dialog.
     void mSubAttachArmedMechanism(const QString& sKey);
     // Shows a kind on the clipboard tool; -1 copies the selected mechanism to the clipboard

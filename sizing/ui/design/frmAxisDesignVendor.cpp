@@ -20,12 +20,13 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
     const int count = static_cast<int>(chainTypes_.size());
     const int position = selectedPosition_;
     const bool room = count < kMaxMechanisms;
-    gbAllowAppend = room && mbFctCheckMechanismPlacement(kServoReducer, count, false, false);
-    gbAllowInsert = position != -1 && room &&
-                    mbFctCheckMechanismPlacement(kServoReducer, position, true, false);
-    gbAllowReplace =
+    ReducerPlacements allowed;
+    allowed.append = room && mbFctCheckMechanismPlacement(kServoReducer, count, false, false);
+    allowed.insert = position != -1 && room &&
+                     mbFctCheckMechanismPlacement(kServoReducer, position, true, false);
+    allowed.replace =
         position != -1 && mbFctCheckMechanismPlacement(kServoReducer, position, false, false);
-    const ConfiguratorResult result = frmShimpo::configure(this);
+    const ConfiguratorResult result = frmShimpo::configure(allowed, this);
     if (result == kConfiguratorCancelled) return;
 
     // The reducer waits in the clipboard, in this and every other design window, also when it
@@ -70,8 +71,7 @@ void frmAxisDesign::mSubOpenShimpoDialog() {
         tool(key)->setEnabled(true);
 }
 
-void frmAxisDesign::mSubOpenFestoDialog(bool bRestore) {
-    gbRestoreActuatorChoice = bRestore;
+void frmAxisDesign::mSubOpenFestoDialog() {
     const std::optional<double> load = frmFESTO_DGE::select(this);
     if (!load) return;
 

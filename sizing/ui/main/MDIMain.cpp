@@ -762,7 +762,6 @@ void MDIMain::mSubEndSession(SessionEndRequest& request) {
 }
 
 int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {
-    gbFileError = false;
     if (mnFctAxesModified() == 0) return platform::kAnswerNo;
     int result = showMessage(
         {.level = platform::kLevelQuery,

@@ -15,8 +15,6 @@
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basMotorComparison.h"
 
-int gnAnalysisAxis = 0;
-
 namespace {
 
 const std::string kReportLineBreak = "\r\n";
@@ -33,9 +31,10 @@ std::string msFctAxisAnalysisReport(int nAxisID) {
            kReportLineBreak + motor;
 }
 
-frmAnalysis::frmAnalysis(QWidget* parent)
+frmAnalysis::frmAnalysis(int nAxisID, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      axis_(nAxisID) {
     setObjectName("frmAnalysis");
     setWindowTitle(uiText(msFctResText(438)));
     setWindowIcon(programIcon());
@@ -78,15 +77,14 @@ void frmAnalysis::showEvent(QShowEvent* event) {
 }
 
 void frmAnalysis::Form_Activate() {
-    QString report = QString::fromStdString(msFctAxisAnalysisReport(gnAnalysisAxis));
+    QString report = QString::fromStdString(msFctAxisAnalysisReport(axis_));
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtAnalysis->setPlainText(report);
     cmdClose->setFocus();
 }
 
 void mSubShowAnalysisWindow(int nAxisID) {
-    gnAnalysisAxis = nAxisID;
-    frmAnalysis window;
+    frmAnalysis window(nAxisID);
     platform::runModalDialog(window);
 }
 

@@ -9,9 +9,6 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The axis the analysis window shows; its caller sets it before showing the window.
-extern int gnAnalysisAxis;
-
 // The report of the axis: the check text and, for an axis without errors, the motor analysis.
 std::string msFctAxisAnalysisReport(int nAxisID);
 
@@ -21,7 +18,8 @@ void mSubShowAnalysisWindow(int nAxisID);
 class frmAnalysis : public QDialog {
     Q_OBJECT
   public:
-    explicit frmAnalysis(QWidget* parent = nullptr);
+    // The analysis window of the axis.
+    explicit frmAnalysis(int nAxisID, QWidget* parent = nullptr);
 
   protected:
     bool event(QEvent* event) override;
@@ -30,6 +28,7 @@ class frmAnalysis : public QDialog {
   private:
     void Form_Activate();
 
+    int axis_;
     QPlainTextEdit* txtAnalysis;
     QPushButton* cmdClose;
 };

@@ -9,9 +9,6 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/report/ReportPageLayout.h"
 
-std::string gsVelocityCaption;
-std::string gsTorqueCaption;
-
 namespace {
 
 constexpr int kAxisNumberText = 204;
@@ -64,10 +61,10 @@ std::string msFctReportGraphTitle(int nAxisID) {
     return title;
 }
 
-void mSubSetGraphCaptions(int nAxisID) {
+ReportGraphCaptions reportGraphCaptions(int nAxisID) {
     const std::string title = msFctReportGraphTitle(nAxisID);
-    gsVelocityCaption = title + " - " + msFctResText(kVelocityGraphText);
-    gsTorqueCaption = title + " - " + msFctResText(kTorqueGraphText);
+    return {title + " - " + msFctResText(kVelocityGraphText),
+            title + " - " + msFctResText(kTorqueGraphText)};
 }
 
 PageSetup reportPageSetup() {
@@ -81,22 +78,24 @@ PageSetup reportPageSetup() {
     return setup;
 }
 
-bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft) {
+bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft,
+                          const ReportGraphCaptions& captions) {
     ReportGraphPictures pictures;
     for (int kind = 0; kind < kReportGraphPictures; ++kind)
         pictures[static_cast<std::size_t>(kind)] =
             QImage(QString::fromStdString(msFctReportGraphFile(kind)));
-    return mbFctPlaceGraphPages(document, writer, nPictureLeft, pictures);
+    return mbFctPlaceGraphPages(document, writer, nPictureLeft, captions, pictures);
 }
 
 bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, double nPictureLeft,
+                          const ReportGraphCaptions& captions,
                           const ReportGraphPictures& pictures) {
     bool placed = true;
     const double top = document.setup().top;
     document.newPage();
     std::string line;
     writer.mSubWriteReportLine(0, line, 0, kReportLineOutput);
-    writeCaption(writer, gsVelocityCaption);
+    writeCaption(writer, captions.velocity);
     // The picture stands below its caption even when a large font pushes the caption down.
     double pictureTop = std::max(top + kPictureGap, document.y());
     placed &= placePicture(document, pictures[kVelocityGraphPicture],
@@ -104,7 +103,7 @@ bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer, dou
 
     const double captionTop = pictureTop + kReportGraphHeight + kPictureGap;
     document.setY(captionTop);
-    writeCaption(writer, gsTorqueCaption);
+    writeCaption(writer, captions.torque);
     pictureTop = std::max(captionTop + kPictureGap, document.y());
     placed &= placePicture(document, pictures[kTorqueGraphPicture],
                            QRectF(nPictureLeft, pictureTop, kReportGraphWidth, kReportGraphHeight));

@@ -2,9 +2,9 @@
 
 // The report's paper and the two graph pages that follow its text: the velocity and torque
 // pictures with their captions on one page, the torque/speed picture on the next. Every report
-// build writes the three pictures into fixed files of the program folder and sets the two
-// captions; the word-processor document takes both from there, so they always belong to the
-// report built last, whichever axis it was.
+// build writes the three pictures into fixed files of the program folder; the word-processor
+// document takes them from there, so they always belong to the report built last, whichever
+// axis it was. The captions go with the build that made them.
 
 #include <QImage>
 #include <QSize>
@@ -34,15 +34,17 @@ std::string msFctReportGraphFile(int nGraphKind);
 // The three picture files, velocity, torque and torque/speed.
 std::vector<std::string> maFctReportGraphFiles();
 
-// The captions of the velocity and torque pictures as the last report build set them: the axis
-// title, " - " and "Velocity Graph" or "Torque Graph".
-extern std::string gsVelocityCaption;
-extern std::string gsTorqueCaption;
+// The captions of the velocity and torque pictures: the axis title, " - " and "Velocity Graph"
+// or "Torque Graph".
+struct ReportGraphCaptions {
+    std::string velocity;
+    std::string torque;
+};
 
 // What the captions begin with: the axis title, or "Axis #" and the slot number without one.
 std::string msFctReportGraphTitle(int nAxisID);
-// Sets both captions for the axis.
-void mSubSetGraphCaptions(int nAxisID);
+// Both captions for the axis.
+ReportGraphCaptions reportGraphCaptions(int nAxisID);
 
 // The report's paper, US Letter. The text margin leaves room for a full wrapped line of 80
 // characters at 10 points on the right (a fixed-pitch character is 0.6 of its size wide).
@@ -57,8 +59,9 @@ using ReportGraphPictures = std::array<QImage, kReportGraphPictures>;
 // their files and placed at the header picture's left edge. False when a picture file cannot be
 // read back; its place on the page stays empty.
 [[nodiscard]] bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer,
-                                        double nPictureLeft);
+                                        double nPictureLeft, const ReportGraphCaptions& captions);
 // The same with the pictures as they were just written to their files, which the build need
 // not read back; an empty picture leaves its place empty and makes the result False.
 [[nodiscard]] bool mbFctPlaceGraphPages(PagedDocument& document, ReportLineWriter& writer,
-                                        double nPictureLeft, const ReportGraphPictures& pictures);
+                                        double nPictureLeft, const ReportGraphCaptions& captions,
+                                        const ReportGraphPictures& pictures);

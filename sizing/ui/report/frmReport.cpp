@@ -298,7 +298,7 @@ bool frmReport::buildReport(PagedDocument& document) {
     request.sDate = msFctReportDate(today.year(), today.month(), today.day());
     mSubBuildReport(writer, request);
 
-    mSubSetGraphCaptions(axis);
+    graphCaptions_ = reportGraphCaptions(axis);
     // The pictures are drawn one after the other; their files are written side by side, and
     // all of them before the pages take the pictures.
     std::array<std::future<bool>, kReportGraphPictures> writing;
@@ -317,7 +317,8 @@ bool frmReport::buildReport(PagedDocument& document) {
     const QSizeF header = reportPictureSize(headerPicture_);
     const ReportHeaderLayout layout = mFctReportHeaderLayout(setup.width, setup.right, setup.top,
                                                              header.width(), header.height());
-    const bool placed = mbFctPlaceGraphPages(document, writer, layout.pictureLeft, pictures_);
+    const bool placed =
+        mbFctPlaceGraphPages(document, writer, layout.pictureLeft, graphCaptions_, pictures_);
     reportCopy_ = writer.reportCopy();
     platform::doEvents();
     mSubSetStatusText("");
@@ -328,8 +329,8 @@ bool frmReport::mbFctRebuildForDocument(ReportDocumentContent& content) {
     mSubShowReportChecked();
     if (!reportShown_) return false;
     content.sReportCopy = reportCopy_;
-    content.sVelocityCaption = gsVelocityCaption;
-    content.sTorqueCaption = gsTorqueCaption;
+    content.sVelocityCaption = graphCaptions_.velocity;
+    content.sTorqueCaption = graphCaptions_.torque;
     content.aPictureFiles = maFctReportGraphFiles();
     return true;
 }

@@ -51,6 +51,8 @@ class frmReport : public AxisWindow {
     // The document shown; the plain-text copy of the last build, CR LF after every line.
     const PagedDocument& document() const { return document_; }
     const std::string& reportCopy() const { return reportCopy_; }
+    // The captions of the graph pictures as the last build made them.
+    const ReportGraphCaptions& graphCaptions() const { return graphCaptions_; }
     // The printer Print prints on (the program's printer).
     QPrinter& printer();
 
@@ -104,6 +106,7 @@ class frmReport : public AxisWindow {
 
     PagedDocument document_;
     ReportGraphPictures pictures_;
+    ReportGraphCaptions graphCaptions_;
     std::string reportCopy_;
     bool reportShown_ = false;
 };

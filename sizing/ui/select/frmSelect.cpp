@@ -124,7 +124,7 @@ bool isChecked(const QTableWidgetItem* item) {
     return item && (item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked;
 }
 
-// Only one search runs at a time in the whole program: the axis motor backup it uses is one.
+// Only one search runs at a time in the whole program: the catalog search refuses a second.
 bool searchActive = false;
 
 class SearchActive {
@@ -585,7 +585,8 @@ void frmSelect::mSubUpdateSelectedMotor() {
 
 void frmSelect::mSubUpdateReqOverviewTable() {
     const int axis = slot();
-    // A search in progress holds the axis motor backup; the overview is drawn when it ends.
+    // A search in progress holds its candidate motors in the axis; the overview is drawn when it
+    // ends.
     if (searchActive || mbFctSearchRunning()) return;
     const int n = foundMotorCount(foundMotors_);
     const int row = currentListRow();
@@ -655,7 +656,7 @@ void frmSelect::writeCompareRow(const MotorComparison& c) {
 MotorComparison frmSelect::judgeAxisMotor(int nAxisID) {
     mSubSetStatusText(msFctResText(374));
     const MotorComparison c =
-        compareSelectedMotor(nAxisID, mnFctProvideDatabaseList(), brakeWanted());
+        compareSelectedMotor(nAxisID, mnFctProvideDatabaseList(), brakeWanted(), searchReferences_);
     mSubSetStatusText("");
     if (c.catalogRead == ReadStatus::Unreadable) showWarning(546, 2018);
     return c;
@@ -824,6 +825,7 @@ bool frmSelect::mSubSearchMotors() {
         return false;
     }
     foundMotors_ = std::move(result.found);
+    searchReferences_ = result.references;
     sortView_ = kSortByRating;
     const int row = mnFctFillMotorList(false);
     const int count = foundMotorCount(foundMotors_);
@@ -988,11 +990,12 @@ int frmSelect::mnFctFillMotorList(bool bQuiet) {
         const int k = mnFctRecordAtPosition(foundMotors_, sortView_, 0);
         if (k >= 0) {
             const int axis = slot();
-            mSubSaveMotorData(axis);
+            tMotorBlock backup;
+            mSubSaveMotorData(axis, backup);
             mSubApplyMotorToAxis(axis, foundMotors_[static_cast<std::size_t>(k)], brakeWanted());
             std::string analysis;
             mnFctAnalyzeMotor(axis, analysis, 0, false, 1);
-            mSubRestoreMotorData(axis);
+            mSubRestoreMotorData(axis, backup);
             showWarning(0, 2017, analysis);
         }
     }

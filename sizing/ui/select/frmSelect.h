@@ -164,6 +164,8 @@ class frmSelect : public AxisWindow {
     bool brakeGuard_ = false;    // the brake boxes are being set together
     int previousTab_ = 0;
     FoundMotorList foundMotors_;
+    // What the last search rated against, kept when its list is cleared; none before a search.
+    RatingReferences searchReferences_;
     int optimumMotor_ = -1;
     int selectedMotor_ = -1;
     int sortView_ = kSortByRating;

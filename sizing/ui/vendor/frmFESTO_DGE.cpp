@@ -353,17 +353,17 @@ void frmFESTO_DGE::chooseStroke() {
 
 const tActuatorData* frmFESTO_DGE::chosenActuator() const {
     const int row = vsfChoices->currentRow();
-    if (row < 0 || row >= static_cast<int>(gaActuatorData.size())) return nullptr;
-    return &gaActuatorData[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= static_cast<int>(actuators_.size())) return nullptr;
+    return &actuators_[static_cast<std::size_t>(row)];
 }
 
 void frmFESTO_DGE::refreshChoices() {
     refilling_ = true;
-    database_.mbFctLoadMatchingActuators(filters_, gaActuatorData);
+    database_.mbFctLoadMatchingActuators(filters_, actuators_);
     vsfChoices->clearContents();
-    vsfChoices->setRowCount(gaActuatorData.empty() ? 19 : static_cast<int>(gaActuatorData.size()));
-    for (int i = 0; i < static_cast<int>(gaActuatorData.size()); ++i) {
-        const tActuatorData& record = gaActuatorData[static_cast<std::size_t>(i)];
+    vsfChoices->setRowCount(actuators_.empty() ? 19 : static_cast<int>(actuators_.size()));
+    for (int i = 0; i < static_cast<int>(actuators_.size()); ++i) {
+        const tActuatorData& record = actuators_[static_cast<std::size_t>(i)];
         const QString cells[] = {QString::number(i + 1), qs(record.sDescription),
                                  qs(record.sModuleNo),   qs(record.sDesign),
                                  qs(record.sSize),       qs(record.sStroke)};
@@ -375,18 +375,17 @@ void frmFESTO_DGE::refreshChoices() {
     vsfChoices->setCurrentCell(0, 0);
     vsfChoices->scrollToTop();
     refilling_ = false;
-    fraChoices->setTitle(QString(" Choices: %1").arg(gaActuatorData.size()));
+    fraChoices->setTitle(QString(" Choices: %1").arg(actuators_.size()));
     showChosenActuator();
 }
 
 void frmFESTO_DGE::fillFilterLists() {
     cboSize->clear();
     cboSize->addItem("All");
-    for (const std::string& size : sizeFilterList(gaActuatorData)) cboSize->addItem(qs(size));
+    for (const std::string& size : sizeFilterList(actuators_)) cboSize->addItem(qs(size));
     cboStroke->clear();
     cboStroke->addItem("All");
-    for (const std::string& stroke : strokeFilterList(gaActuatorData))
-        cboStroke->addItem(qs(stroke));
+    for (const std::string& stroke : strokeFilterList(actuators_)) cboStroke->addItem(qs(stroke));
 }
 
 void frmFESTO_DGE::showChosenActuator() {

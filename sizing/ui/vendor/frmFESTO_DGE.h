@@ -64,6 +64,8 @@ class frmFESTO_DGE : public QDialog {
 
     FestoDgeDatabase database_;
     ActuatorFilters filters_;
+    // The actuators matching the filters, in Index order: the grid's rows.
+    std::vector<tActuatorData> actuators_;
     std::string driveFunction_;
     bool refilling_ = false;
     // True while a box's text is judged: the warning of a refusal takes the focus, which would

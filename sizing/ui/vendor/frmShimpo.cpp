@@ -45,7 +45,7 @@ QPixmap worldPicture() {
 
 }  // namespace
 
-frmShimpo::frmShimpo(QWidget* parent) : QDialog(parent) {
+frmShimpo::frmShimpo(const ReducerPlacements& allowed, QWidget* parent) : QDialog(parent) {
     setObjectName("frmShimpo");
     setWindowTitle("Shimpo - ABLE servo planetary gear reducers");
     setWindowIcon(programIcon());
@@ -73,9 +73,9 @@ frmShimpo::frmShimpo(QWidget* parent) : QDialog(parent) {
         bool allowed;
     } handOffTools[] = {{"Okay", "Attach to Motor", kAttachToMotor, true},
                         {"Cancel", "Cancel", kConfiguratorCancelled, true},
-                        {"Append", "Append", kAppendReducer, gbAllowAppend},
-                        {"Replace", "Replace", kReplaceReducer, gbAllowReplace},
-                        {"Insert", "Insert", kInsertReducer, gbAllowInsert}};
+                        {"Append", "Append", kAppendReducer, allowed.append},
+                        {"Replace", "Replace", kReplaceReducer, allowed.replace},
+                        {"Insert", "Insert", kInsertReducer, allowed.insert}};
     for (const auto& tool : handOffTools) {
         auto* action = new QAction(tool.caption, this);
         action->setObjectName(tool.key);
@@ -223,8 +223,8 @@ void frmShimpo::showOrderCode() {
     }
 }
 
-ConfiguratorResult frmShimpo::configure(QWidget* parent) {
-    frmShimpo dialog(parent);
+ConfiguratorResult frmShimpo::configure(const ReducerPlacements& allowed, QWidget* parent) {
+    frmShimpo dialog(allowed, parent);
     platform::runModalDialog(dialog);
     return dialog.configuratorResult();
 }

@@ -3,8 +3,8 @@
 // The servo reducer configurator: the reducer's order code composed from eight menus, checked
 // against the reducer data, and the reducer handed to the axis design window through the
 // mechanism clipboard, attached to the motor or inserted, appended or put in place of the
-// selected mechanism. The design window sets gbAllowInsert, gbAllowAppend and gbAllowReplace
-// before it opens the dialog; the dialog returns where the reducer goes.
+// selected mechanism. The design window tells the dialog which placements its chain allows; the
+// dialog returns where the reducer goes.
 
 #include <QDialog>
 #include <array>
@@ -19,12 +19,13 @@ class QFrame;
 class frmShimpo : public QDialog {
     Q_OBJECT
   public:
-    explicit frmShimpo(QWidget* parent = nullptr);
+    // The configurator offering Insert, Append and Replace where allowed.
+    explicit frmShimpo(const ReducerPlacements& allowed, QWidget* parent = nullptr);
     ~frmShimpo() override;
 
     // Shows the configurator modally and gives where its reducer goes; kConfiguratorCancelled
     // when it handed none over.
-    static ConfiguratorResult configure(QWidget* parent);
+    static ConfiguratorResult configure(const ReducerPlacements& allowed, QWidget* parent);
 
     const ShimpoOrderCode& orderCode() const { return code_; }
     // Where the reducer handed over goes; kConfiguratorCancelled until one is.

@@ -27,7 +27,6 @@ CatalogWindowTest::CatalogWindowTest() {
     mbFctReadIniFile(folder.file("Missing.Ini"));
     gbIniFileRead = true;
     gsSystemDatabase = gsAppPath + "Quantello.Mdb";
-    gbNewEntryMode = false;
     gnDisplayColors = 1L << 24;
     installCatalogWindows();
     previousTimer_ = setSystemTimer({[](int) { gbTimerElapsed = true; }, [] {}});

@@ -34,10 +34,7 @@ class NameDialogs : public ::testing::Test {
         selectProgram(Program::Catalog);
         gnDisplayColors = 1L << 24;
     }
-    ~NameDialogs() override {
-        gbNewEntryMode = false;
-        selectProgram(Program::Sizing);
-    }
+    ~NameDialogs() override { selectProgram(Program::Sizing); }
     testing_support::DialogScript dialogs;
     testing_support::ScriptedMessages messages;
 };
@@ -63,8 +60,7 @@ TEST_F(NameDialogs, CaptionsByKindAndMode) {
         {7, true, "", ""},
     };
     for (const Case& c : cases) {
-        gbNewEntryMode = c.newEntry;
-        frmNewDatabase dialog(c.kind, "");
+        frmNewDatabase dialog(c.kind, "", c.newEntry);
         EXPECT_EQ(dialog.windowTitle(), c.caption) << c.kind;
         EXPECT_EQ(child<QLabel>(dialog, "lblDatabase")->text(), c.prompt) << c.kind;
         EXPECT_EQ(child<QLineEdit>(dialog, "txtDatabase")->maxLength(), 35);
@@ -79,7 +75,7 @@ TEST_F(NameDialogs, OkayHandsBackTheNameWithoutOuterBlanks) {
         child<QLineEdit>(dialog, "txtDatabase")->setText("  Acme  Motion ");
         child<QPushButton>(dialog, "vseCommand_0")->click();
     });
-    const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "");
+    const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, "", false);
     EXPECT_TRUE(entry.okay);
     EXPECT_EQ(entry.name, "Acme  Motion");  // inner blanks stay
     EXPECT_TRUE(messages.shown().empty());
@@ -108,11 +104,11 @@ TEST_F(NameDialogs, OkayWithBlanksOnlySaysANameIsNeededAndStaysOpen) {
         };
         messages.clear();
         dialogs.queue(okay);
-        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, c.preset);
+        const NameEntry entry = frmNewDatabase::ask(kNameOfManufacturer, c.preset, false);
         EXPECT_FALSE(entry.okay);
         EXPECT_EQ(entry.name, c.preset);
         dialogs.queue(okay);
-        const FamilyEntry family = frmMotorFamily::ask({c.preset, 12}, nullptr);
+        const FamilyEntry family = frmMotorFamily::ask({c.preset, 12}, false, nullptr);
         EXPECT_EQ(family.name, c.preset);
         EXPECT_EQ(family.motorType, 12);
         ASSERT_EQ(messages.codes(), (std::vector<int>{2019, 2019}));
@@ -122,7 +118,6 @@ TEST_F(NameDialogs, OkayWithBlanksOnlySaysANameIsNeededAndStaysOpen) {
 }
 
 TEST_F(NameDialogs, EnterIsOkayEscapeIsCancelAndTheCloseBoxChangesNothing) {
-    gbNewEntryMode = true;
     dialogs.queue([](QDialog& dialog) {
         auto* box = child<QLineEdit>(dialog, "txtDatabase");
         box->setText("K1");
@@ -131,7 +126,7 @@ TEST_F(NameDialogs, EnterIsOkayEscapeIsCancelAndTheCloseBoxChangesNothing) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(box->text(), "K1");
     });
-    NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "");
+    NameEntry entry = frmNewDatabase::ask(kNameOfProductKey, "", true);
     EXPECT_EQ(entry.name, "K1");
     EXPECT_TRUE(entry.okay);
 
@@ -140,7 +135,7 @@ TEST_F(NameDialogs, EnterIsOkayEscapeIsCancelAndTheCloseBoxChangesNothing) {
         child<QLineEdit>(dialog, "txtDatabase")->setText("K2");
         press(dialog, Qt::Key_Escape);
     });
-    entry = frmNewDatabase::ask(kNameOfProductKey, "K1");
+    entry = frmNewDatabase::ask(kNameOfProductKey, "K1", true);
     EXPECT_FALSE(entry.okay);
     EXPECT_EQ(entry.name, "K1");
 
@@ -148,7 +143,7 @@ TEST_F(NameDialogs, EnterIsOkayEscapeIsCancelAndTheCloseBoxChangesNothing) {
         child<QLineEdit>(dialog, "txtDatabase")->setText("K3");
         dialog.close();
     });
-    entry = frmNewDatabase::ask(kNameOfProductKey, "K1");
+    entry = frmNewDatabase::ask(kNameOfProductKey, "K1", true);
     EXPECT_TRUE(entry.okay);
     EXPECT_EQ(entry.name, "K1");
 }
@@ -163,7 +158,7 @@ TEST_F(NameDialogs, MotorFamilyShowsAndReturnsTheType) {
         {10, 0, 10}, {18, 2, 18}, {12, 4, 12}, {200, 8, 17}, {99, 0, 99},
     };
     for (const Case& c : cases) {
-        frmMotorFamily dialog({"Family", c.typeIn});
+        frmMotorFamily dialog({"Family", c.typeIn}, false);
         EXPECT_TRUE(
             child<QRadioButton>(dialog, ("optMotorType_" + std::to_string(c.option)).c_str())
                 ->isChecked())
@@ -175,10 +170,9 @@ TEST_F(NameDialogs, MotorFamilyShowsAndReturnsTheType) {
 }
 
 TEST_F(NameDialogs, MotorFamilyCancelAndEmptyNameChangeNothing) {
-    gbNewEntryMode = false;
     FamilyEntry entry;
     {
-        frmMotorFamily dialog({"", 10});
+        frmMotorFamily dialog({"", 10}, false);
         EXPECT_EQ(dialog.windowTitle(), "Add/Modify Motor Family");
         EXPECT_EQ(child<QWidget>(dialog, "fraFrame")->property("title").toString(),
                   "Select Motor Type");
@@ -191,7 +185,7 @@ TEST_F(NameDialogs, MotorFamilyCancelAndEmptyNameChangeNothing) {
     EXPECT_EQ(entry.name, "");
     EXPECT_EQ(entry.motorType, 10);
     {
-        frmMotorFamily dialog({"", 10});
+        frmMotorFamily dialog({"", 10}, false);
         child<QRadioButton>(dialog, "optMotorType_6")->click();
         child<QPushButton>(dialog, "vseCommand_0")->click();
         entry = dialog.entry();

@@ -464,7 +464,6 @@ TEST_F(CatalogViews, DoubleClickInTheOverviewOpensOrActivatesTheMotorsDataSheet)
     emit rows.cellDoubleClicked(2, 3);
     QApplication::processEvents();
     EXPECT_EQ(mnFctCountDatasheets(), 1);
-    EXPECT_FALSE(gbDatasheetRequest);
     frmDatasheet* datasheet = form<frmDatasheet>("BL-080-08");
     ASSERT_NE(datasheet, nullptr);
     EXPECT_TRUE(contains(texts(*datasheet), "BL-080-08"));
@@ -590,8 +589,16 @@ TEST_F(CatalogViews, WithEveryDataSheetSlotInUseTheOverviewLeavesNoRequest) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].textNumber, 43);
     EXPECT_EQ(messages.shown()[0].code, 2003);
-    EXPECT_FALSE(gbDatasheetRequest);
     EXPECT_EQ(mnFctCountDatasheets(), 25);
+    // The refused motor is asked of no later window: with a slot free again, the data sheet of
+    // another key shows that key.
+    forms<frmDatasheet>().front()->parentWidget()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(mnFctCountDatasheets(), 24);
+    frmDatasheet* next = sheet("CD-100-03");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(contains(texts(*next), "CD-100-03"));
+    EXPECT_FALSE(contains(texts(*next), "CD-250-60"));
 }
 
 class LargeFamily : public CatalogViews {

@@ -143,7 +143,6 @@ void AppFileTest::SetUp() {
     previousUnitSystem_ = gnUnitSystem;
     gsTempDatabase = program.file("DATATEMP.MDB");
     gbCreateBackupFile = true;
-    gbFileError = false;
     gsProjectTitle.clear();
     mSubClearAllAxes();
     loadSystemData(1);

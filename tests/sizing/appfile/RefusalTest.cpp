@@ -70,7 +70,6 @@ class Refusal : public AppFileTest, public ::testing::WithParamInterface<Refusal
 TEST_P(Refusal, IsReportedAndLeavesTheOpenApplicationIntact) {
     const std::string path = GetParam().make(sound, gsTempDatabase);
     EXPECT_FALSE(mbFctReadApplicationFile(path));
-    EXPECT_TRUE(gbFileError);
     EXPECT_EQ(shownMessages(), std::vector<std::string>{GetParam().message});
     ASSERT_EQ(gaAxes.size(), open.size());
     for (std::size_t i = 0; i < open.size(); ++i) EXPECT_TRUE(mbFctCompareAxes(gaAxes[i], open[i]));

@@ -146,7 +146,6 @@ TEST_P(RoundTrip, EverySavedFieldComesBackUnmodified) {
     ASSERT_TRUE(mbFctReadApplicationFile(applicationBackupPath(target)));
     ASSERT_TRUE(mbFctReadApplicationFile(target));
 
-    EXPECT_FALSE(gbFileError);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(gsProjectTitle, "Quantello Application");
     EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
@@ -193,7 +192,6 @@ TEST_F(AppFileTest, AFileWithoutAxesGivesAnEmptyApplication) {
     buildAxis(1, kTable);
     EXPECT_TRUE(mbFctReadApplicationFile(file("Empty.dat")));
     EXPECT_EQ(mnFctGetAxisCount(), 0);
-    EXPECT_FALSE(gbFileError);
 }
 
 }  // namespace

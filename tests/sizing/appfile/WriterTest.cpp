@@ -73,7 +73,6 @@ class Writer : public AppFileTest {
 TEST_F(Writer, AnApplicationWithoutAxesIsThePlainTemplate) {
     const std::string target = file("Empty.dat");
     EXPECT_TRUE(mbFctWriteApplicationFile(target));
-    EXPECT_FALSE(gbFileError);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(tableRows(target, "ProjectInfo"),
               (std::vector<Row>{{"Quantello Application", "QV-P1"}}));
@@ -233,7 +232,6 @@ TEST_F(Writer, AMissingTemplateIsReportedAndTheFileKept) {
     const std::string target = file("Press.dat");
     placePreviousFiles(target);
     EXPECT_FALSE(mbFctWriteApplicationFile(target));
-    EXPECT_TRUE(gbFileError);
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"16/297/1010"}));
     EXPECT_NE(messages.shown()[0].text.find("53"), std::string::npos);
     expectPreviousFilesUntouched(target);
@@ -360,7 +358,6 @@ TEST_F(Writer, ABackupThatFailsPartWayIsToldAndLeavesNothing) {
         FileSizeLimit limit(256 * 1024);
         ASSERT_TRUE(mbFctWriteApplicationFile(target));
     }
-    EXPECT_FALSE(gbFileError);
     EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
               (std::vector<Row>{{"Axis 1"}}));
     EXPECT_EQ(readTextFile(file("Press.bak")), "previous backup");
@@ -437,7 +434,6 @@ TEST_F(Writer, AFailureOfAnyWriteLeavesThePreviousFileAndBackupIntact) {
             EXPECT_NE(messages.shown()[0].text.find("backup"), std::string::npos);
         } else {
             EXPECT_FALSE(saved);
-            EXPECT_TRUE(gbFileError);
             EXPECT_EQ(shownMessages(), kSaveFailed);
             EXPECT_NE(messages.shown()[0].text.find("61"), std::string::npos);
             expectPreviousFilesUntouched(target);
@@ -473,7 +469,6 @@ TEST_P(SaveFailure, LeavesThePreviousFileAndBackupAsTheyWere) {
     placePreviousFiles(target);
     const std::string path = GetParam().provoke(work.path(), target);
     EXPECT_FALSE(mbFctWriteApplicationFile(path));
-    EXPECT_TRUE(gbFileError);
     EXPECT_EQ(shownMessages(), kSaveFailed);
     EXPECT_EQ(platform::mousePointer(), platform::kPointerDefault);
     expectPreviousFilesUntouched(target);

@@ -88,10 +88,12 @@ class MotorRating : public SearchTest {
     int rate(const std::string& family, const std::string& key, const std::string& drive,
              double loadInertia = 1e-4, bool brake = false) {
         return mnFctRateMotor("Rating.UDB", gaUserDbNames, gaUserDbs, "Rate \"Q\" Motors", family,
-                              key, drive, loadInertia, 50, list, false, kAxis, true, brake);
+                              key, drive, loadInertia, 50, list, false, kAxis, true, brake,
+                              references);
     }
 
     FoundMotorList list;
+    RatingReferences references;
 };
 
 TEST_F(MotorRating, RatedAgainstItsOwnRequirements) {
@@ -146,7 +148,7 @@ TEST_F(MotorRating, ADriveTheCatalogLacksLeavesTheMotorsTorques) {
 TEST_F(MotorRating, AMotorNotFoundAddsNothing) {
     EXPECT_EQ(rate("Servo", "NONE", "-"), 0);
     EXPECT_EQ(foundMotorCount(list), 0);
-    EXPECT_EQ(gdMinReqRmsTorque, 0);
+    EXPECT_EQ(references.rmsTorque, 0);
     EXPECT_EQ(rate("Stepper", "R-TWICE", "-"), 0);  // another family's motor
 }
 
@@ -187,7 +189,7 @@ TEST_F(MotorRating, AnOlderCatalogSellsItsMotorsWithOrWithoutBrakeInBothJudgemen
     // The motor has a brake, the axis wants none, and the catalog cannot say whether the brake
     // is optional: the search and the rating both take it as optional.
     EXPECT_EQ(mnFctRateMotor("Older.UDB", gaUserDbNames, gaUserDbs, "Old Maker", "Old Servo",
-                             "OLD-1", "-", 1e-4, 50, list, false, kAxis, true, false),
+                             "OLD-1", "-", 1e-4, 50, list, false, kAxis, true, false, references),
               1);
     EXPECT_TRUE(list[0].BrakeOK);
     EXPECT_TRUE(list[0].MeetsAll);
@@ -245,7 +247,7 @@ TEST_P(RatingStatus, TellsWhyNoRecordWasAdded) {
     const RatingStatusCase& c = GetParam();
     // A record from before: the rating starts the list afresh, then rates what it holds.
     mnFctRateMotor("Rating.UDB", gaUserDbNames, gaUserDbs, "Rate \"Q\" Motors", "Servo", "R-EQUAL",
-                   "-", 1e-4, 50, list, false, kAxis, true, false);
+                   "-", 1e-4, 50, list, false, kAxis, true, false, references);
     ASSERT_EQ(foundMotorCount(list), 1);
     MotorRatingRequest request;
     request.database = c.database;
@@ -258,6 +260,7 @@ TEST_P(RatingStatus, TellsWhyNoRecordWasAdded) {
     request.axis = kAxis;
     request.append = true;
     request.reRate = true;
+    request.references = references;
     const MotorRatingResult rating = rateCatalogMotor(request, gaUserDbNames, gaUserDbs, list);
     EXPECT_EQ(rating.status, c.status);
     EXPECT_EQ(rating.rated, c.rated);
@@ -322,15 +325,16 @@ class EnteredMotor : public MotorRating {
         mSubSetLoadParameterValue(kEntered, 0, kilogramSquareMetres * 1e4 * 16);
     }
     MotorComparison compare(bool brake = false) const {
-        return compareSelectedMotor(kEntered, triples, brake);
+        return compareSelectedMotor(kEntered, triples, brake, lastSearch);
     }
 
+    // What the last search rated against; none before a search.
+    RatingReferences lastSearch;
     const std::vector<SearchTriple> triples = {{"Rating.UDB", "Rate \"Q\" Motors", "Servo"}};
 };
 
 TEST_F(EnteredMotor, JudgedFromTheAxisValues) {
-    gdMinReqRmsTorque = 1.5;  // what a search left
-    gdMinReqPeakTorque = 5;
+    lastSearch = {1.5, 5};  // what a search left
     const MotorComparison c = compare();
     EXPECT_TRUE(c.evaluated);
     EXPECT_EQ(c.productKey, "T-1");
@@ -363,9 +367,8 @@ TEST_F(EnteredMotor, ValuesInOtherUnitsAreJudgedAlike) {
 }
 
 TEST_F(EnteredMotor, FailingCodes) {
-    gdMinReqRmsTorque = 0;  // no search yet: no reference, no rating
-    gdMinReqPeakTorque = 0;
-    compare(true);  // a brake is wanted, and this motor has none
+    lastSearch = {};  // no search yet: no reference, no rating
+    compare(true);    // a brake is wanted, and this motor has none
     EXPECT_FALSE(gaCompareMotor[0].BrakeOK);
     EXPECT_FALSE(gaCompareMotor[0].MeetsAll);
     EXPECT_FALSE(gaCompareMotor[0].TorqueInRange);
@@ -417,7 +420,7 @@ TEST_F(EnteredMotor, AMotorOfTheCatalogIsRatedFromIt) {
 
 TEST_F(EnteredMotor, AnAxisWithoutMotorGivesAnEmptyRecord) {
     mSubClearMotorData(kAxis);
-    const int count = mnFctCompareMotorData(1e-4, 50, gaCompareMotor, kAxis, false);
+    const int count = mnFctCompareMotorData(1e-4, 50, gaCompareMotor, kAxis, false, lastSearch);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(gaCompareMotor[0].ProductKey, "");
     EXPECT_EQ(gaCompareMotor[0].RatedTorque, 0);

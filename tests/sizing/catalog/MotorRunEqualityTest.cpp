@@ -176,6 +176,7 @@ void buildScrewAxis(int axis, double mountingAngle) {
 // What a search of every triple left, and the requirements it was given.
 struct SearchOutcome {
     FoundMotorList found;
+    RatingReferences references;
     int optimum = -1;
     double loadInertia = 0;
     double speed = 0;
@@ -192,14 +193,17 @@ SearchOutcome searchEveryTriple(const CatalogSearchRequest& request,
     axisRequirements().requirementsWithoutMotor(request.axis, call.loadInertia, call.speed);
     outcome.loadInertia = call.loadInertia;
     outcome.speed = call.speed;
-    mSubSaveMotorData(request.axis);
+    tMotorBlock backup;
+    mSubSaveMotorData(request.axis, backup);
     for (size_t i = 0; i < triples.size(); ++i) {
         call.triple = triples[i];
         call.append = i > 0;
         call.final = i + 1 == triples.size();
-        mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, outcome.found);
+        call.references = outcome.references;
+        outcome.references =
+            mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, outcome.found).references;
     }
-    mSubRestoreMotorData(request.axis);
+    mSubRestoreMotorData(request.axis, backup);
     mSubOrderByRating(outcome.found);
     chooseOptimumMotor(outcome.found, outcome.optimum);
     return outcome;
@@ -330,8 +334,8 @@ TEST_P(MotorRunEquality, EveryMotorAsWithTheFullCalculation) {
             EXPECT_GT(fullRun.profiles, 0);
         }
     }
-    const double fullRms = gdMinReqRmsTorque;
-    const double fullPeak = gdMinReqPeakTorque;
+    const double fullRms = full.references.rmsTorque;
+    const double fullPeak = full.references.peakTorque;
     const SearchOutcome reduced = searchEveryTriple(request, triples);
     EXPECT_TRUE(closeRelative("speed", full.speed, reduced.speed));
     EXPECT_TRUE(closeRelative("load inertia", full.loadInertia, reduced.loadInertia));
@@ -345,8 +349,8 @@ TEST_P(MotorRunEquality, EveryMotorAsWithTheFullCalculation) {
     for (int i = 0; i < foundMotorCount(full.found); ++i)
         expectSameRecord(full.found[i], reduced.found[i]);
     EXPECT_EQ(full.optimum, reduced.optimum);
-    EXPECT_TRUE(closeRelative("smallest RMS", fullRms, gdMinReqRmsTorque));
-    EXPECT_TRUE(closeRelative("smallest peak", fullPeak, gdMinReqPeakTorque));
+    EXPECT_TRUE(closeRelative("smallest RMS", fullRms, reduced.references.rmsTorque));
+    EXPECT_TRUE(closeRelative("smallest peak", fullPeak, reduced.references.peakTorque));
     if (!checked()) return;
     // The requirements differ from motor to motor, so equal lists are no accident of a constant.
     double lowest = full.found[0].ReqRmsTorque;

@@ -41,8 +41,8 @@ TEST_F(SampleSearch, MatchingCombinationsRatedAndOrdered) {
     EXPECT_FALSE(run.cancelled);
     ASSERT_EQ(keysOf(run.found), kMatching);
     // References: the smallest requirements listed, 1.5 and 3 N m (Min. Torque Factor 1).
-    EXPECT_DOUBLE_EQ(gdMinReqRmsTorque, 1.5);
-    EXPECT_DOUBLE_EQ(gdMinReqPeakTorque, 3);
+    EXPECT_DOUBLE_EQ(run.references.rmsTorque, 1.5);
+    EXPECT_DOUBLE_EQ(run.references.peakTorque, 3);
     // Rating = 90 x 1.5 / rated + 10 x 3 / peak; the Borealis torques are the lb in figures of
     // the drives converted (16.82 lb in = 1.900405 N m and so on).
     const double expectedRating[] = {

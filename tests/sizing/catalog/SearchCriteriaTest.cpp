@@ -291,15 +291,17 @@ TEST_F(SearchCriteria, EveryRecordRatedAgainstTheSmallestRequirementsOfTheRun) {
     engine.torquePerInertia = 1e4;
     FoundMotorList list;
     // The direct drive (1e-7 kg m2 adds 0.001 N m) comes second but sets the references.
-    mnFctSearchCatalog(call("Stepper", false), gaUserDbNames, gaUserDbs, list);
+    const CatalogSearchResult first =
+        mnFctSearchCatalog(call("Stepper", false), gaUserDbNames, gaUserDbs, list);
     EXPECT_EQ(list[0].Rating, 0);  // not rated before the final call
     CatalogSearchRequest last = call("Direct", false);
     last.append = true;
     last.final = true;
-    mnFctSearchCatalog(last, gaUserDbNames, gaUserDbs, list);
+    last.references = first.references;
+    const CatalogSearchResult run = mnFctSearchCatalog(last, gaUserDbNames, gaUserDbs, list);
     ASSERT_EQ(foundMotorCount(list), 2);
-    EXPECT_NEAR(gdMinReqRmsTorque, 2.001, 1e-12);
-    EXPECT_NEAR(gdMinReqPeakTorque, 6.001, 1e-12);
+    EXPECT_NEAR(run.references.rmsTorque, 2.001, 1e-12);
+    EXPECT_NEAR(run.references.peakTorque, 6.001, 1e-12);
     // S-STEP: 90 x 2.001 / 3 + 10 x 6.001 / 9 = 60.03 + 6.6678.
     EXPECT_NEAR(list[0].Rating, 90 * 2.001 / 3 + 10 * 6.001 / 9, 1e-9);
     EXPECT_NEAR(list[1].Rating, list[0].Rating, 1e-9);
@@ -307,10 +309,12 @@ TEST_F(SearchCriteria, EveryRecordRatedAgainstTheSmallestRequirementsOfTheRun) {
 
 TEST_F(SearchCriteria, AnEmptyFamilyAddsNothingButTheListIsStillRated) {
     FoundMotorList list;
-    mnFctSearchCatalog(call("Direct", true), gaUserDbNames, gaUserDbs, list);
+    const CatalogSearchResult direct =
+        mnFctSearchCatalog(call("Direct", true), gaUserDbNames, gaUserDbs, list);
     CatalogSearchRequest empty = call("Empty", true);
     empty.append = true;
     empty.final = true;
+    empty.references = direct.references;
     const CatalogSearchResult emptyResult =
         mnFctSearchCatalog(empty, gaUserDbNames, gaUserDbs, list);
     EXPECT_EQ(emptyResult.count, 1);

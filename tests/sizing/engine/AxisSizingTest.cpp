@@ -357,11 +357,12 @@ INSTANTIATE_TEST_SUITE_P(
 // sizing of the axis with its own motor is still there afterwards.
 TEST_F(AxisSizingKept, AMotorTriedAndTakenOffAgainFindsTheSizingOfTheAxissOwn) {
     const std::shared_ptr<const AxisSizing> own = axisSizing(kAxis);
-    mSubSaveMotorData(kAxis);
+    tMotorBlock backup;
+    mSubSaveMotorData(kAxis, backup);
     axis::addMotor(kAxis, 0.5);
     const std::shared_ptr<const AxisSizing> tried = axisSizing(kAxis);
     EXPECT_NE(tried, own);
-    mSubRestoreMotorData(kAxis);
+    mSubRestoreMotorData(kAxis, backup);
     EXPECT_EQ(axisSizing(kAxis), own);
 }
 

@@ -70,7 +70,8 @@ TEST_F(Clipboard, CopyOutsideTheChainOrOfAnAbsentAxisChangesNothing) {
 }
 
 TEST_F(Clipboard, MotorBackupRestoresTheWholeBlock) {
-    mSubSaveMotorData(1);
+    tMotorBlock backup;
+    mSubSaveMotorData(1, backup);
     const tAxis before = gaAxes[0];
     tAxis& axis = gaAxes[0];
     // What a catalog search does to the axis motor.
@@ -82,7 +83,7 @@ TEST_F(Clipboard, MotorBackupRestoresTheWholeBlock) {
     axis.Drive = "";
     axis.MotorDataNumber = 4;
     for (tParameter& p : axis.MotorParameters) p = parameter(-3, 13, 60);
-    mSubRestoreMotorData(1);
+    mSubRestoreMotorData(1, backup);
     EXPECT_TRUE(mbFctCompareMotorData(gaAxes[0], before));
     EXPECT_EQ(gaAxes[0].MotorParameters[9].UnitText, before.MotorParameters[9].UnitText);
     EXPECT_EQ(gaAxes[0].MotorParameters[9].HelpID, before.MotorParameters[9].HelpID);
@@ -90,19 +91,21 @@ TEST_F(Clipboard, MotorBackupRestoresTheWholeBlock) {
 }
 
 TEST_F(Clipboard, RestoreTakesMotorDefinedFromTheBackup) {
-    mSubSaveMotorData(1);
-    gtMotorBackup.MotorDefined = false;
-    mSubRestoreMotorData(1);
+    tMotorBlock backup;
+    mSubSaveMotorData(1, backup);
+    backup.MotorDefined = false;
+    mSubRestoreMotorData(1, backup);
     EXPECT_FALSE(gaAxes[0].MotorDefined);
     EXPECT_EQ(gaAxes[0].MotorIdentifier, 10);
 }
 
 TEST_F(Clipboard, BackupOfAnAbsentAxisDoesNothing) {
-    mSubSaveMotorData(1);
-    mSubSaveMotorData(4);
-    EXPECT_EQ(gtMotorBackup.MotorIdentifier, 10);
+    tMotorBlock backup;
+    mSubSaveMotorData(1, backup);
+    mSubSaveMotorData(4, backup);
+    EXPECT_EQ(backup.MotorIdentifier, 10);
     gaAxes[0].MotorIdentifier = 12;
-    mSubRestoreMotorData(4);
+    mSubRestoreMotorData(4, backup);
     EXPECT_EQ(gaAxes[0].MotorIdentifier, 12);
 }
 

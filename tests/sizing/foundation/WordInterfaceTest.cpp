@@ -55,12 +55,10 @@ class ReportDocumentTest : public ::testing::Test {
         gsAppFile.clear();
         gsLastDocPath.clear();
         gsLastUsedPath.clear();
-        gsReportDocument = "unchanged";
     }
     void TearDown() override {
         gsAppFile.clear();
         gsLastDocPath.clear();
-        gsReportDocument.clear();
     }
     std::string templateText() const { return readTextFile(program.file("Template.Doc")); }
 
@@ -68,15 +66,17 @@ class ReportDocumentTest : public ::testing::Test {
     TempFolder documents;
     ScriptedMessages messages;
     ScriptedSaveAs saveAs;
+    // The document the calls name, "unchanged" until one names it.
+    std::string created = "unchanged";
 };
 
 TEST_F(ReportDocumentTest, CopiesTheTemplateToTheChosenDocument) {
     ASSERT_FALSE(templateText().empty());
     const std::string document = documents.file("Line 4.Doc");
     saveAs.choose(document);
-    EXPECT_TRUE(mbFctCreateReportDocument());
+    EXPECT_TRUE(mbFctCreateReportDocument(created));
     EXPECT_EQ(readTextFile(document), templateText());
-    EXPECT_EQ(gsReportDocument, document);
+    EXPECT_EQ(created, document);
     EXPECT_EQ(gsLastDocPath, documents.path());
     EXPECT_TRUE(messages.shown().empty());
 
@@ -96,16 +96,16 @@ TEST_F(ReportDocumentTest, ReplacesAnEarlierDocument) {
     const std::string document = documents.file("Report.Doc");
     writeTextFile(document, "old report");
     saveAs.choose(document);
-    EXPECT_TRUE(mbFctCreateReportDocument());
+    EXPECT_TRUE(mbFctCreateReportDocument(created));
     EXPECT_EQ(readTextFile(document), templateText());
 }
 
 TEST_F(ReportDocumentTest, ProposesTheApplicationsName) {
     gsAppFile = "/jobs/plant/Demo.Dat";
-    EXPECT_FALSE(mbFctCreateReportDocument());  // cancelled
+    EXPECT_FALSE(mbFctCreateReportDocument(created));  // cancelled
     ASSERT_EQ(saveAs.shown.size(), 1u);
     EXPECT_EQ(saveAs.shown[0].FileName, "Demo.Doc");
-    EXPECT_EQ(gsReportDocument, "unchanged");
+    EXPECT_EQ(created, "unchanged");
 }
 
 TEST_F(ReportDocumentTest, RefusesToOverwriteTheTemplate) {
@@ -116,19 +116,19 @@ TEST_F(ReportDocumentTest, RefusesToOverwriteTheTemplate) {
     saveAs.choose(documents.file("Linked.Doc"));    // another name that leads to it
     saveAs.choose(program.file("./Template.Doc"));  // another spelling of its path
     saveAs.choose("");                              // then the user gives up
-    EXPECT_FALSE(mbFctCreateReportDocument());
+    EXPECT_FALSE(mbFctCreateReportDocument(created));
     EXPECT_EQ(messages.codes(), (std::vector<int>{2012, 2012, 2012, 2012}));
     EXPECT_EQ(messages.shown()[0].level, 48);
     EXPECT_EQ(messages.shown()[0].textNumber, 246);
     ASSERT_EQ(saveAs.shown.size(), 5u);
     EXPECT_EQ(saveAs.shown[4].FileName, "QuantelloReport.Doc");  // reopened with the proposal
     EXPECT_EQ(templateText(), before);
-    EXPECT_EQ(gsReportDocument, "unchanged");
+    EXPECT_EQ(created, "unchanged");
 }
 
 TEST_F(ReportDocumentTest, MissingTemplate) {
     std::filesystem::remove(program.file("Template.Doc"));
-    EXPECT_FALSE(mbFctCreateReportDocument());
+    EXPECT_FALSE(mbFctCreateReportDocument(created));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].level, 16);
     EXPECT_EQ(messages.shown()[0].code, 1007);
@@ -139,7 +139,7 @@ TEST_F(ReportDocumentTest, MissingTemplate) {
 
 TEST_F(ReportDocumentTest, StartFolderGoneFallsBackToTheProgramFolder) {
     gsLastDocPath = documents.path() + "gone/";
-    mbFctCreateReportDocument();
+    mbFctCreateReportDocument(created);
     ASSERT_EQ(saveAs.shown.size(), 1u);
     EXPECT_EQ(saveAs.shown[0].InitDir, program.path());
     EXPECT_EQ(gsLastDocPath, program.path());
@@ -147,7 +147,7 @@ TEST_F(ReportDocumentTest, StartFolderGoneFallsBackToTheProgramFolder) {
     gsLastDocPath.clear();
     writeTextFile(documents.file("Axis.dat"), "x");
     gsLastUsedPath = documents.path();
-    mbFctCreateReportDocument();
+    mbFctCreateReportDocument(created);
     EXPECT_EQ(saveAs.shown[1].InitDir, documents.path());
     gsLastUsedPath.clear();
 }
@@ -156,16 +156,16 @@ TEST_F(ReportDocumentTest, TargetInUseIsReported) {
     // A folder where the document should go cannot be replaced, like a document held open.
     std::filesystem::create_directory(documents.file("Open.Doc"));
     saveAs.choose(documents.file("Open.Doc"));
-    EXPECT_FALSE(mbFctCreateReportDocument());
+    EXPECT_FALSE(mbFctCreateReportDocument(created));
     EXPECT_EQ(messages.codes(), (std::vector<int>{2011}));
     EXPECT_EQ(messages.shown()[0].level, 48);
     EXPECT_EQ(messages.shown()[0].textNumber, 239);
-    EXPECT_EQ(gsReportDocument, documents.file("Open.Doc"));
+    EXPECT_EQ(created, documents.file("Open.Doc"));
 }
 
 TEST_F(ReportDocumentTest, OtherCopyFailureShowsTheError) {
     saveAs.choose(documents.file("missing/Report.Doc"));
-    EXPECT_FALSE(mbFctCreateReportDocument());
+    EXPECT_FALSE(mbFctCreateReportDocument(created));
     EXPECT_EQ(messages.codes(), (std::vector<int>{1008}));
     EXPECT_EQ(messages.shown()[0].level, 16);
     EXPECT_EQ(messages.shown()[0].text.rfind("76 - ", 0), 0u);

@@ -90,7 +90,6 @@ class ReportDocumentExportTest : public ::testing::Test {
         setFileDialogRunner(std::move(previousDialog_));
         platform::setUrlOpener(std::move(previousOpener_));
         gsLastDocPath.clear();
-        gsReportDocument.clear();
     }
 
     void choose(const std::string& file) { answers_.push_back(file); }

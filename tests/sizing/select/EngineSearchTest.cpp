@@ -72,8 +72,8 @@ TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
         EXPECT_NEAR(run.found[i].ReqPeakTorque, peakWith(rotor[i]), 1e-9);
     }
     // The references are the smallest motor's requirements: 0.25829 and 0.44736 N m.
-    EXPECT_NEAR(gdMinReqRmsTorque, rmsWith(0.87e-4), 1e-9);
-    EXPECT_NEAR(gdMinReqPeakTorque, peakWith(0.87e-4), 1e-9);
+    EXPECT_NEAR(run.references.rmsTorque, rmsWith(0.87e-4), 1e-9);
+    EXPECT_NEAR(run.references.peakTorque, peakWith(0.87e-4), 1e-9);
     // AX-075: 90 x 0.25829 / 2.39 + 10 x 0.44736 / 7.16.
     EXPECT_NEAR(run.found[0].Rating, 90 * rmsWith(0.87e-4) / 2.39 + 10 * peakWith(0.87e-4) / 7.16,
                 1e-9);
@@ -93,8 +93,8 @@ TEST_F(EngineSearch, EachMotorRatedWithItsOwnInertia) {
 }
 
 TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
-    catalog_testing::autoSelect(request);
-    const MotorComparison c = compareSelectedMotor(kRotary, request.triples, false);
+    const MotorSearchResult run = catalog_testing::autoSelect(request);
+    const MotorComparison c = compareSelectedMotor(kRotary, request.triples, false, run.references);
     EXPECT_TRUE(c.evaluated);
     EXPECT_EQ(c.drive, "AXD-100 230V");
     ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
@@ -194,7 +194,7 @@ TEST_F(EngineSearchWithBrake, EachMotorRatedWithRotorAndBrakeOnTheSCurvePeak) {
         EXPECT_TRUE(run.found[i].BrakeOK);
     }
     // The smallest motor's figures are the references: 0.59858 N m peak.
-    EXPECT_NEAR(gdMinReqPeakTorque, sCurvePeakWith(0.895e-4), 1e-9);
+    EXPECT_NEAR(run.references.peakTorque, sCurvePeakWith(0.895e-4), 1e-9);
     // A motor's torques are in range up to 20 times its own requirements: 20 x 0.72298 = 14.46
     // takes in AX-150's 14.3 N m (on constant ramps, 20 x 0.54224 = 10.84, it would not);
     // 20 x 0.80760 = 16.15 leaves out AX-200's 19.1. The inertia warning 6 leaves out AX-075
@@ -208,10 +208,10 @@ TEST_F(EngineSearchWithBrake, EachMotorRatedWithRotorAndBrakeOnTheSCurvePeak) {
     EXPECT_TRUE(run.found[2].TorqueInRange && run.found[2].InertiaOK);
     EXPECT_FALSE(run.found[3].TorqueInRange);
     const double rmsReference = sCurvePeakWith(0.895e-4) / std::sqrt(3.0);
-    EXPECT_NEAR(run.found[1].Rating, 90 * rmsReference / 3.18 + 10 * gdMinReqPeakTorque / 9.55,
-                1e-9);
-    EXPECT_NEAR(run.found[2].Rating, 90 * rmsReference / 4.77 + 10 * gdMinReqPeakTorque / 14.3,
-                1e-9);
+    EXPECT_NEAR(run.found[1].Rating,
+                90 * rmsReference / 3.18 + 10 * run.references.peakTorque / 9.55, 1e-9);
+    EXPECT_NEAR(run.found[2].Rating,
+                90 * rmsReference / 4.77 + 10 * run.references.peakTorque / 14.3, 1e-9);
     ASSERT_EQ(run.optimum, 1);
     EXPECT_EQ(msFctGetMotorProductKey(kRotary), "AX-100");
     tParameter brake;

@@ -100,6 +100,7 @@ TEST_F(ProgressAndCancel, NothingTheSearchUsesGoesWhileItRuns) {
     int refusedCount = -1;
     bool refusedCancelled = false;
     int ratedCount = -1;
+    RatingReferences ratedReferences;
     progress.onTick = [&] {
         if (refusedCount != -1) return;
         EXPECT_TRUE(mbFctSearchRunning());
@@ -115,10 +116,10 @@ TEST_F(ProgressAndCancel, NothingTheSearchUsesGoesWhileItRuns) {
             mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, nested);
         refusedCount = refused.count;
         refusedCancelled = refused.cancelled;
-        // So is a rating, which would reset the references of the running search.
-        ratedCount =
-            mnFctRateMotor("SampleMotors.UDB", gaUserDbNames, gaUserDbs, "Sample Arcturus Motion",
-                           "AX Servo", "AX-040", "-", 2e-4, 50, nested, false, kAxis, true, false);
+        // So is a rating, which would write its motor into the axis the search uses.
+        ratedCount = mnFctRateMotor("SampleMotors.UDB", gaUserDbNames, gaUserDbs,
+                                    "Sample Arcturus Motion", "AX Servo", "AX-040", "-", 2e-4, 50,
+                                    nested, false, kAxis, true, false, ratedReferences);
         // And the catalogs stay open.
         mSubCloseCatalogDatabases(false);
         EXPECT_FALSE(mbFctOpenCatalogDatabases(false));

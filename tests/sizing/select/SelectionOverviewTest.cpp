@@ -381,7 +381,7 @@ TEST_F(DemoOverview, InertiasAddInOneUnit) {
 TEST_F(DemoOverview, AxisMotorIsRatedInItsCatalogAndKeptAsItWas) {
     tMotor before;
     mnFctGetMotorData(kDemoAxis, before);
-    const MotorComparison c = compareSelectedMotor(kDemoAxis, triples, false);
+    const MotorComparison c = compareSelectedMotor(kDemoAxis, triples, false, RatingReferences{});
     ASSERT_TRUE(c.evaluated);
     EXPECT_EQ(gaCompareMotor.front().ProductKey, before.MotorProductKey);
     EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "SampleMotors.UDB");
@@ -396,7 +396,7 @@ TEST_F(DemoOverview, AxisMotorIsRatedInItsCatalogAndKeptAsItWas) {
     ASSERT_TRUE(mbFctGetMotorParameter(kDemoAxis, 3, rotor));
     EXPECT_NEAR(o.rotorInertia, rotor.Data * rotor.Factor, 1e-15);
 
-    const MotorComparison entered = compareSelectedMotor(kDemoAxis, {}, false);
+    const MotorComparison entered = compareSelectedMotor(kDemoAxis, {}, false, RatingReferences{});
     ASSERT_TRUE(entered.evaluated);
     EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "");
     EXPECT_EQ(entered.continuousCurve, CurveMark::None);
@@ -421,7 +421,7 @@ TEST_F(DemoOverview, AMotorWhoseCurvesCannotBeReadIsNotJudged) {
     tMotor before;
     mnFctGetMotorData(kDemoAxis, before);
 
-    const MotorComparison c = compareSelectedMotor(kDemoAxis, triples, false);
+    const MotorComparison c = compareSelectedMotor(kDemoAxis, triples, false, RatingReferences{});
     EXPECT_FALSE(c.evaluated);
     EXPECT_EQ(c.catalogRead, ReadStatus::Unreadable);
     EXPECT_EQ(foundMotorCount(gaCompareMotor), 0);
@@ -438,7 +438,7 @@ TEST_F(DemoOverview, AMotorWhoseCurvesCannotBeReadIsNotJudged) {
         t.database = "SampleMotors.UDB";
         both.push_back(t);
     }
-    const MotorComparison rated = compareSelectedMotor(kDemoAxis, both, false);
+    const MotorComparison rated = compareSelectedMotor(kDemoAxis, both, false, RatingReferences{});
     EXPECT_TRUE(rated.evaluated);
     EXPECT_EQ(rated.catalogRead, ReadStatus::Read);
     EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "SampleMotors.UDB");

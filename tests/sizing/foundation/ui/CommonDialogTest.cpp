@@ -40,20 +40,20 @@ TEST(CommonDialog, ReportDocumentThroughTheRealDialog) {
     typeName(script, "Template.doc");  // refused, and the dialog opens again
     typeName(script, "Line 4");        // a name without extension gets ".Doc"
 
-    EXPECT_TRUE(mbFctCreateReportDocument());
+    std::string created;
+    EXPECT_TRUE(mbFctCreateReportDocument(created));
     EXPECT_EQ(script.seen(), (std::vector<std::string>{"CMDialog", "CMDialog"}));
     EXPECT_EQ(messages.codes(), (std::vector<int>{2012}));
-    EXPECT_EQ(gsReportDocument, documents.file("Line 4.Doc"));
-    EXPECT_EQ(testing_support::readTextFile(gsReportDocument),
+    EXPECT_EQ(created, documents.file("Line 4.Doc"));
+    EXPECT_EQ(testing_support::readTextFile(created),
               testing_support::readTextFile(program.file("Template.Doc")));
 
     // Cancelling leaves everything as it was.
-    EXPECT_FALSE(mbFctCreateReportDocument());
-    EXPECT_EQ(gsReportDocument, documents.file("Line 4.Doc"));
+    EXPECT_FALSE(mbFctCreateReportDocument(created));
+    EXPECT_EQ(created, documents.file("Line 4.Doc"));
 
     setFileDialogRunner(previous);
     gsLastDocPath.clear();
-    gsReportDocument.clear();
 }
 
 // Where a Template.Doc lies beside the chosen name, the reserved name is refused before the
@@ -68,7 +68,6 @@ class ReportDocumentOverExistingFiles : public ::testing::Test {
     ~ReportDocumentOverExistingFiles() override {
         setFileDialogRunner(previous_);
         gsLastDocPath.clear();
-        gsReportDocument.clear();
     }
     bool askedToReplace(std::size_t message) const {
         return message < messages.shown().size() && messages.shown()[message].code == 0 &&
@@ -90,14 +89,15 @@ TEST_F(ReportDocumentOverExistingFiles, ReservedNameIsRefusedFirstAndYesReplaces
     messages.queueAnswer(platform::kAnswerOk);   // the reserved name
     messages.queueAnswer(platform::kAnswerYes);  // replace Line 4.Doc
 
-    EXPECT_TRUE(mbFctCreateReportDocument());
+    std::string created;
+    EXPECT_TRUE(mbFctCreateReportDocument(created));
     EXPECT_EQ(script.seen(), (std::vector<std::string>{"CMDialog", "CMDialog"}));
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].code, 2012);
     EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
     EXPECT_TRUE(askedToReplace(1));
-    EXPECT_EQ(gsReportDocument, documents.file("Line 4.Doc"));
-    EXPECT_EQ(testing_support::readTextFile(gsReportDocument),
+    EXPECT_EQ(created, documents.file("Line 4.Doc"));
+    EXPECT_EQ(testing_support::readTextFile(created),
               testing_support::readTextFile(program.file("Template.Doc")));
     EXPECT_EQ(testing_support::readTextFile(documents.file("Template.Doc")), "another template");
 }
@@ -112,7 +112,8 @@ TEST_F(ReportDocumentOverExistingFiles, NoKeepsTheExistingFile) {
     });
     messages.queueAnswer(platform::kAnswerNo);
 
-    EXPECT_FALSE(mbFctCreateReportDocument());
+    std::string created;
+    EXPECT_FALSE(mbFctCreateReportDocument(created));
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(askedToReplace(0));

@@ -102,7 +102,6 @@ class AnalysisWindowTest : public testing_support::MainWindowTest {};
 TEST_F(AnalysisWindowTest, ShowsTheCheckAndTheMotorAnalysisOfTheFirstAxis) {
     queueOpenFirstRecentFile();
     start();
-    gnAnalysisAxis = 1;
     std::string expected = msFctAxisAnalysisReport(1);
     std::string check;
     ASSERT_TRUE(mbFctCheckAxis(1, check));  // the sample's axes are correct
@@ -119,7 +118,7 @@ TEST_F(AnalysisWindowTest, ShowsTheCheckAndTheMotorAnalysisOfTheFirstAxis) {
         EXPECT_TRUE(testing_support::saveScreenshot(dialog, "frmAnalysis-Demo-first-axis"));
         child<QPushButton>(dialog, "cmdClose")->click();
     });
-    frmAnalysis analysis(window.get());
+    frmAnalysis analysis(1, window.get());
     platform::runModalDialog(analysis);
     EXPECT_EQ(dialogs.seen().back(), "frmAnalysis");
 }

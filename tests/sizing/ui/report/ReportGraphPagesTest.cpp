@@ -24,14 +24,14 @@ constexpr double kPictureLeft = 1710.0;
 TEST(ReportGraphCaptions, TitleOrAxisNumberThenTheGraphsName) {
     mSubClearAllAxes();
     mSubAddAxis(3);
-    mSubSetGraphCaptions(3);
-    EXPECT_EQ(gsVelocityCaption, msFctResText(204) + " 3 - " + msFctResText(250));
-    EXPECT_EQ(gsVelocityCaption, "Axis # 3 - Velocity Graph");
-    EXPECT_EQ(gsTorqueCaption, "Axis # 3 - Torque Graph");
+    ReportGraphCaptions captions = reportGraphCaptions(3);
+    EXPECT_EQ(captions.velocity, msFctResText(204) + " 3 - " + msFctResText(250));
+    EXPECT_EQ(captions.velocity, "Axis # 3 - Velocity Graph");
+    EXPECT_EQ(captions.torque, "Axis # 3 - Torque Graph");
     mSubSetAxisDescription(3, "Lift");
-    mSubSetGraphCaptions(3);
-    EXPECT_EQ(gsVelocityCaption, "Lift - Velocity Graph");
-    EXPECT_EQ(gsTorqueCaption, "Lift - Torque Graph");
+    captions = reportGraphCaptions(3);
+    EXPECT_EQ(captions.velocity, "Lift - Velocity Graph");
+    EXPECT_EQ(captions.torque, "Lift - Torque Graph");
     mSubClearAllAxes();
 }
 
@@ -65,8 +65,6 @@ class ReportGraphPagesTest : public ::testing::Test {
   protected:
     ReportGraphPagesTest() {
         gnReportFontSize = 10;
-        gsVelocityCaption = "Lift - Velocity Graph";
-        gsTorqueCaption = "Lift - Torque Graph";
         for (int kind = 0; kind < kReportGraphPictures; ++kind) writePicture(kind);
         std::string line = "Last line of the text";
         writer.mSubWriteReportLine(0, line, 0, kReportLineOutput);
@@ -77,6 +75,7 @@ class ReportGraphPagesTest : public ::testing::Test {
         ASSERT_TRUE(picture.save(QString::fromStdString(msFctReportGraphFile(kind))));
     }
 
+    const ReportGraphCaptions captions{"Lift - Velocity Graph", "Lift - Torque Graph"};
     testing_support::TempProgramFolder folder;
     PagedDocument document{reportPageSetup()};
     ReportPageTarget target{document};
@@ -86,7 +85,7 @@ class ReportGraphPagesTest : public ::testing::Test {
 TEST_F(ReportGraphPagesTest, TwoPagesWithTheCaptionedTimeGraphsThenTheTorqueSpeedGraph) {
     const std::string copyBefore = writer.reportCopy();
     ASSERT_EQ(document.pageCount(), 1);
-    EXPECT_TRUE(mbFctPlaceGraphPages(document, writer, kPictureLeft));
+    EXPECT_TRUE(mbFctPlaceGraphPages(document, writer, kPictureLeft, captions));
     ASSERT_EQ(document.pageCount(), 3);
 
     // Only the empty line reaches the plain-text copy; the captions are for the pages.
@@ -129,7 +128,7 @@ TEST_F(ReportGraphPagesTest, TwoPagesWithTheCaptionedTimeGraphsThenTheTorqueSpee
 
 TEST_F(ReportGraphPagesTest, APictureThatCannotBeReadLeavesItsPlaceEmpty) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture))));
-    EXPECT_FALSE(mbFctPlaceGraphPages(document, writer, kPictureLeft));
+    EXPECT_FALSE(mbFctPlaceGraphPages(document, writer, kPictureLeft, captions));
     ASSERT_EQ(document.pageCount(), 3);
     // Empty line, velocity caption and picture, torque caption; no torque picture.
     EXPECT_EQ(document.items(1).size(), 4u);

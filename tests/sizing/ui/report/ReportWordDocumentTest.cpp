@@ -61,7 +61,6 @@ class CreateWordDocumentTest : public ::testing::Test {
         setFileDialogRunner(std::move(previousDialog_));
         platform::setUrlOpener(std::move(previousOpener_));
         gsLastDocPath.clear();
-        gsReportDocument.clear();
     }
 
     testing_support::TempProgramFolder program;

@@ -202,8 +202,8 @@ TEST_F(ReportWindowTest, ShowBuildsTheReportWithItsTwoGraphPages) {
     EXPECT_EQ(pictures(pages - 1), 1);
     const std::string title =
         msFctGetAxisDescription(1).empty() ? msFctResText(204) + " 1" : msFctGetAxisDescription(1);
-    EXPECT_EQ(gsVelocityCaption, title + " - " + msFctResText(250));
-    EXPECT_EQ(gsTorqueCaption, title + " - " + msFctResText(249));
+    EXPECT_EQ(report->graphCaptions().velocity, title + " - " + msFctResText(250));
+    EXPECT_EQ(report->graphCaptions().torque, title + " - " + msFctResText(249));
 
     EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(), "frmReport-page-1"));
     click("LastPage");
@@ -616,7 +616,8 @@ TEST_F(ReportWindowTest, TheLastBuildOfAnyAxisOwnsThePictureFilesAndCaptions) {
     ASSERT_NE(second, nullptr);
     child<QAction>(*second, "vseToolShow")->trigger();
     ASSERT_GE(second->document().pageCount(), 3);
-    EXPECT_EQ(gsVelocityCaption, msFctGetAxisDescription(2) + " - " + msFctResText(250));
+    EXPECT_EQ(second->graphCaptions().velocity,
+              msFctGetAxisDescription(2) + " - " + msFctResText(250));
     const QImage torque(QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture)));
     const QSize dots = reportGraphPictureDots();
     EXPECT_EQ(torque.convertToFormat(QImage::Format_RGB32),
@@ -926,9 +927,9 @@ TEST_F(ReportWindowTest, WordDocumentToolWritesTheReportBuiltNow) {
         EXPECT_EQ(textPage[static_cast<std::size_t>(i)].text, lines[i].toStdString()) << i;
     const auto graphs = rtf.page(2);
     ASSERT_GE(graphs.size(), 4u);
-    EXPECT_EQ(graphs.front().text, gsVelocityCaption);
+    EXPECT_EQ(graphs.front().text, report->graphCaptions().velocity);
     EXPECT_TRUE(graphs.front().bold);
-    EXPECT_EQ(graphs[graphs.size() - 2].text, gsTorqueCaption);
+    EXPECT_EQ(graphs[graphs.size() - 2].text, report->graphCaptions().torque);
     // The pictures are the files this build wrote.
     EXPECT_EQ(graphs.back().image.convertToFormat(QImage::Format_RGB32),
               QImage(QString::fromStdString(msFctReportGraphFile(kTorqueGraphPicture)))

@@ -33,7 +33,6 @@ class VendorWindowLayout : public ::testing::TestWithParam<LayoutCase> {
   protected:
     VendorWindowLayout() {
         gnUnitSystem = 1;
-        gbAllowInsert = gbAllowAppend = gbAllowReplace = true;
         mSubInitMechanismClipboard();
         gsImagesPath = folder.path() + "Images/";
     }
@@ -53,8 +52,12 @@ TEST_P(VendorWindowLayout, ControlsFitWithoutOverlapOpenedAndAtTheSmallestSize) 
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, VendorWindowLayout,
-    ::testing::Values(LayoutCase{"frmFESTO_DGE", [] { return std::make_unique<frmFESTO_DGE>(); }},
-                      LayoutCase{"frmShimpo", [] { return std::make_unique<frmShimpo>(); }}),
+    ::testing::Values(
+        LayoutCase{"frmFESTO_DGE", [] { return std::make_unique<frmFESTO_DGE>(); }},
+        LayoutCase{"frmShimpo",
+                   [] {
+                       return std::make_unique<frmShimpo>(ReducerPlacements{true, true, true});
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

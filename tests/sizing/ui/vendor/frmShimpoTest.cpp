@@ -38,12 +38,11 @@ class ShimpoWindow : public ::testing::Test {
   protected:
     ShimpoWindow() {
         gnUnitSystem = 0;
-        gbAllowInsert = gbAllowAppend = gbAllowReplace = true;
         mSubInitMechanismClipboard();
     }
 
     std::unique_ptr<frmShimpo> open() {
-        auto window = std::make_unique<frmShimpo>();
+        auto window = std::make_unique<frmShimpo>(allowed);
         window->show();
         return window;
     }
@@ -58,6 +57,8 @@ class ShimpoWindow : public ::testing::Test {
         return code;
     }
 
+    // The placements the design window allows; every one unless a test says otherwise.
+    ReducerPlacements allowed{true, true, true};
     engine_testing::SystemData system{engine_testing::SystemData::Source::Shipped};
     testing_support::TempProgramFolder folder;
     testing_support::ScriptedMessages messages;
@@ -75,9 +76,7 @@ void PrintTo(const Permission& c, std::ostream* os) {
 class ShimpoPermissions : public ShimpoWindow, public ::testing::WithParamInterface<Permission> {};
 
 TEST_P(ShimpoPermissions, EnableOnlyTheAllowedPlacings) {
-    gbAllowInsert = GetParam().insert;
-    gbAllowAppend = GetParam().append;
-    gbAllowReplace = GetParam().replace;
+    allowed = {GetParam().insert, GetParam().append, GetParam().replace};
     auto window = open();
     EXPECT_TRUE(child<QAction>(*window, "Okay")->isEnabled());
     EXPECT_TRUE(child<QAction>(*window, "Cancel")->isEnabled());
