@@ -19,17 +19,10 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
-class frmProfile;
-struct PerformanceGraph;
 
 // Every torque/speed graph plots torque over speed (else speed over torque). Set once at start
 // and by the orientation items; a new graphs window leaves the others' orientation alone.
 extern bool gbTorqueOverSpeed;
-
-// Fills a graph with a torque/speed graph: nGraphicMode 0 and 2 draw thick lines, 1 thin ones,
-// any other value leaves them; bIncludeLegend shows the legend in the graph.
-void fillPerformanceGraph(ChartGraph& ctlGraph, const PerformanceGraph& graph, int nGraphicMode,
-                          bool bIncludeLegend);
 
 class frmGraphs : public AxisWindow {
     Q_OBJECT
@@ -42,8 +35,8 @@ class frmGraphs : public AxisWindow {
     void mSubDisplayPerformanceGraph(int nGraphicMode, int nSafetyFactor, bool bTorqueOverSpeed,
                                      bool bShowLegend);
     // Fills any graph with the torque/speed graph of this window's axis. nGraphicMode 0 and 2
-    // draw thick lines; bIncludeLegend writes the legend into the graph, else into this window's
-    // legend panel.
+    // draw thick lines, 1 thin ones, any other value leaves them; bIncludeLegend writes the
+    // legend into the graph, else into this window's legend panel.
     void mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMode, bool bSafetyFactor,
                                     bool bTorqueOverSpeed, bool bIncludeLegend,
                                     bool bGraphContTorque, bool bGraphPeakTorque);
@@ -65,10 +58,10 @@ class frmGraphs : public AxisWindow {
     void runTool(const QString& key);
     void showPopupMenu(bool fromTimeGraph);
     void mSubRedrawGraph();
-    void drawTimeGraph(frmProfile& profile, const QString& title);
+    void drawTimeGraph(const QString& title);
     void clearTimeGraph();
     void showLegendRows(const std::array<bool, 4>& shown, const std::array<QString, 4>& texts);
-    frmProfile* profileWindow() const;
+    bool hasProfileWindow() const;
     std::vector<SearchTriple> searchTriples() const;
 
     GraphsToolState tools_;

@@ -40,6 +40,7 @@
 #include "sizing/foundation/ui/MainWindowServices.h"
 #include "sizing/foundation/ui/RefusedKeys.h"
 #include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/graphs/GraphPictures.h"
 #include "sizing/ui/profile/EntryGrid.h"
 
 namespace {
@@ -563,24 +564,10 @@ void frmProfile::redrawGraphs() {
     mSubDisplayTorqueGraph(true);
 }
 
-void fillProfileGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, int nColour) {
-    ctlGraph.setAxisTitles(QString::fromStdString(data.bottomTitle),
-                           QString::fromStdString(data.leftTitle));
-    if (data.hasRange) {
-        ctlGraph.setYRange(GraphRange{data.smallest, data.largest});
-    } else {
-        ctlGraph.setYRange(std::nullopt);
-    }
-    ctlGraph.setXLabelSpacing(data.labelEvery);
-    GraphSet set;
-    set.colour = graphPaletteColour(nColour);
-    for (const GraphPoint& point : data.points) set.points.emplace_back(point.x, point.y);
-    ctlGraph.setSets({set});
-}
-
 void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, bool bDrawIt) {
     if (bDrawIt) ctlGraph.setThickLines(true);
-    fillProfileGraph(ctlGraph, data, &ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
+    ctlGraph.setPicture(
+        profileGraphPicture(data, &ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour));
     if (bDrawIt) QCoreApplication::processEvents();
 }
 

@@ -24,10 +24,6 @@ class QRadioButton;
 class QToolBar;
 struct ProfileGraphData;
 
-// Fills a graph with a velocity or torque graph over time in one colour of the graph palette:
-// axis titles, vertical range, label spacing and the points; the drawing is left to the caller.
-void fillProfileGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, int nColour);
-
 class frmProfile : public AxisWindow {
     Q_OBJECT
   public:
