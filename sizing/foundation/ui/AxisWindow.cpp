@@ -17,7 +17,13 @@ int treeOffset(AxisWindowKind kind) { return static_cast<int>(kind) + 2; }
 }  // namespace
 
 AxisWindow::AxisWindow(AxisWindowKind kind, int nNameText, QWidget* parent)
-    : QWidget(parent), kind_(kind), nameText_(nNameText) {}
+    : QWidget(parent), kind_(kind), nameText_(nNameText) {
+    connect(&axisNotifier(), &AxisNotifier::axisChanged, this,
+            [this](int nAxisID, AxisChange change) {
+                // The windows of an axis are those its slot holds.
+                if (axisWindow(kind_, nAxisID) == this) axisChanged(nAxisID, change);
+            });
+}
 
 AxisWindow::~AxisWindow() { mSubMarkAxisWindowClosed(kind_, slot()); }
 

@@ -112,6 +112,8 @@ class frmAxisDesign : public AxisWindow {
 
   protected:
     void firstActivation() override;
+    // A motor the selection window put into the axis is written into the motor table.
+    void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -168,7 +170,6 @@ class frmAxisDesign : public AxisWindow {
     void mSubEnableLoadType();
     void mSubAssignBufferIconToAllAxes(int nOwnSlot, int nType);
     void mSubLocateProfileWindow();
-    void redrawProfileTorqueGraph();
 
     QToolBar* ActiveBar1 = nullptr;
     QWidget* ActiveBar2 = nullptr;

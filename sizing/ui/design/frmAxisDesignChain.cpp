@@ -428,7 +428,7 @@ void frmAxisDesign::replaceArmed(bool bAskLinearDevice) {
     } else {
         startRefusalBlink();
     }
-    redrawProfileTorqueGraph();
+    notifyAxisChanged(slot(), AxisChange::Torques);
 }
 
 void frmAxisDesign::cutSelected() {
@@ -448,7 +448,7 @@ void frmAxisDesign::cutSelected() {
     }
     mSubArrangeAxisIcons(0, false);
     mSubEnableLoadType();
-    redrawProfileTorqueGraph();
+    notifyAxisChanged(slot(), AxisChange::Torques);
 }
 
 void frmAxisDesign::mSubAssignBufferIcon(int nExternMechanism) {
@@ -499,9 +499,4 @@ void frmAxisDesign::mSubLocateProfileWindow() {
 
 void frmAxisDesign::mSubLocateSelectWindow() {
     selectWindowSlot_ = slotOfWindowTagged(gaSelectForms, Tag());
-}
-
-void frmAxisDesign::redrawProfileTorqueGraph() {
-    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, profileWindowSlot_))
-        profile->mSubDisplayTorqueGraph(false);
 }

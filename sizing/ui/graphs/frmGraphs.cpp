@@ -191,6 +191,13 @@ void frmGraphs::mSubSetJerkLimitation(bool bActive) {
     if (bActive != tools_.jerkLimitation) mbFctToggleGraphTool("vseJerkLimitation");
 }
 
+void frmGraphs::axisChanged(int nAxisID, AxisChange change) {
+    if (change != AxisChange::JerkLimitation) return;
+    bool active = false;
+    mnFctGetJerkLimitation(nAxisID, active);
+    mSubSetJerkLimitation(active);
+}
+
 void frmGraphs::mSubUpdateToUnitSystem() {
     // What the tools show is what is drawn, also after a change of units.
     mSubRedrawGraph();

@@ -41,7 +41,7 @@ class frmGraphs : public AxisWindow {
                                     bool bTorqueOverSpeed, bool bIncludeLegend,
                                     bool bGraphContTorque, bool bGraphPeakTorque);
     // The profile window switched the S-curve: the time graphs follow it.
-    void mSubSetJerkLimitation(bool bActive) override;
+    void mSubSetJerkLimitation(bool bActive);
     // Draws what the window's tools select, in the current units.
     void mSubUpdateToUnitSystem() override;
 
@@ -51,6 +51,8 @@ class frmGraphs : public AxisWindow {
     void firstActivation() override;
     void everyActivation() override;
     void captionChanged() override;
+    // The S-curve tool follows the axis's S-curve when it was switched.
+    void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

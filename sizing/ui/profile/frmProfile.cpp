@@ -372,6 +372,13 @@ void frmProfile::mSubSetBrakeOption(int nBrakeValue) {
     mSubSetBrakeAppliedAtZeroSpeed(axis(), nBrakeValue != 0);
 }
 
+void frmProfile::axisChanged(int nAxisID, AxisChange change) {
+    if (change == AxisChange::BrakeOption)
+        vseBrakeOption->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID));
+    else if (change == AxisChange::Torques)
+        mSubDisplayTorqueGraph(false);
+}
+
 // --- Tools ----------------------------------------------------------------------------------
 
 void frmProfile::runTool(const QString& key) {
@@ -417,9 +424,7 @@ void frmProfile::toggleBrakeOption() {
     const bool on = !mbFctGetBrakeAppliedAtZeroSpeed(nAxis);
     vseBrakeOption->setChecked(on);
     mSubSetBrakeAppliedAtZeroSpeed(nAxis, on);
-    if (AxisWindow* select = axisWindow(AxisWindowKind::Select, slot())) {
-        select->mSubSetBrakeOption(on ? 1 : 0);
-    }
+    notifyAxisChanged(nAxis, AxisChange::BrakeOption);
     mSubDisplayTorqueGraph(true);
 }
 
@@ -435,9 +440,7 @@ void frmProfile::toggleJerkLimitation() {
     }
     mSubStoreJerkLimitation(axis(), mnFctLocaleVal(jerkPercentText_.toStdString()),
                             jerkLimitationActive_);
-    if (AxisWindow* graphs = axisWindow(AxisWindowKind::Graphs, slot())) {
-        graphs->mSubSetJerkLimitation(jerkLimitationActive_);
-    }
+    notifyAxisChanged(axis(), AxisChange::JerkLimitation);
     redrawGraphs();
 }
 

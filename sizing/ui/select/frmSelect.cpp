@@ -45,7 +45,6 @@
 #include "sizing/select/MotorSearch.h"
 #include "sizing/select/basCompareMotor.h"
 #include "sizing/select/basResultOrders.h"
-#include "sizing/ui/design/frmAxisDesign.h"
 
 namespace {
 
@@ -552,6 +551,11 @@ void frmSelect::mSubSetBrakeOption(int nBrakeValue) {
     brakeGuard_ = false;
 }
 
+void frmSelect::axisChanged(int nAxisID, AxisChange change) {
+    if (change == AxisChange::BrakeOption)
+        mSubSetBrakeOption(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID) ? 1 : 0);
+}
+
 void frmSelect::mSubUpdateAccessMethods(int nCallingAxis) {
     if (slot() == nCallingAxis) return;
     mSubUpdateAccessMethodsScreen(true);
@@ -786,8 +790,8 @@ void frmSelect::calculate() {
 }
 
 void frmSelect::takeOverIntoDesignWindow() {
-    if (auto* design = qobject_cast<frmAxisDesign*>(axisWindow(AxisWindowKind::Design, slot())))
-        design->mSubWriteMotorDataToTable(brakeWanted(), false, true);
+    notifyAxisChanged(slot(), brakeWanted() ? AxisChange::MotorTakenWithBrake
+                                            : AxisChange::MotorTakenWithoutBrake);
 }
 
 bool frmSelect::mbFctAccessMethodsMissing() {
@@ -1235,9 +1239,9 @@ void frmSelect::onBrakeClicked(int nBox) {
     chkBrake[static_cast<std::size_t>(1 - nBox)]->setChecked(
         chkBrake[static_cast<std::size_t>(nBox)]->isChecked());
     brakeGuard_ = false;
-    // The profile window of the axis shows the same choice and keeps it in the axis.
-    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, slot()))
-        profile->mSubSetBrakeOption(brakeWanted() ? 1 : 0);
+    // The axis keeps the choice, which its profile window shows too.
+    mSubSetBrakeAppliedAtZeroSpeed(slot(), brakeWanted());
+    notifyAxisChanged(slot(), AxisChange::BrakeOption);
 }
 
 #include "moc_frmSelect.cpp"

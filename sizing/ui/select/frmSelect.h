@@ -38,7 +38,7 @@ class frmSelect : public AxisWindow {
     // Fills the motor technology filter of customised installations.
     void mSubFillMotorTechnologyCombobox();
     // Sets both holding-brake boxes (nonzero checked) without passing the change on.
-    void mSubSetBrakeOption(int nBrakeValue) override;
+    void mSubSetBrakeOption(int nBrakeValue);
     // Loads the registered defaults unless this window belongs to the calling axis.
     void mSubUpdateAccessMethods(int nCallingAxis);
     // Loads the registered defaults (manufacturers only unless asked) and refills the grids.
@@ -67,6 +67,8 @@ class frmSelect : public AxisWindow {
   protected:
     void firstActivation() override;
     void laterActivation() override;
+    // The brake boxes follow the axis's brake option.
+    void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
