@@ -1,9 +1,9 @@
 #include "sizing/engine/QuickSetupUnits.h"
 
+#include "common/EntryCheck.h"
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/AxisCodes.h"
-#include "common/EntryCheck.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisRecords.h"
 #include "sizing/engine/basLinearFactor.h"
