@@ -10,7 +10,7 @@
 
 #include "sizing/engine/basAxisRecords.h"
 #include "sizing/engine/basMechanismKinds.h"
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class ChainIconItem;
 class DesignParameterPanel;

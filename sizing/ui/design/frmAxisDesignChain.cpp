@@ -21,9 +21,9 @@
 #include "sizing/engine/basMechanismKinds.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/ChainIconItem.h"
 #include "sizing/ui/design/frmAxisDesign.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/graphs/GraphPictures.h"
 #include "sizing/select/AccessMethods.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 bool gbTorqueOverSpeed = true;
 

@@ -10,7 +10,7 @@
 
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/GraphsTools.h"
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class ChartGraph;
 class QAction;

@@ -1,6 +1,6 @@
 #include "sizing/ui/main/DesignWindowLinks.h"
 
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/main/frmAnalysis.h"
 #include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/select/frmSelect.h"

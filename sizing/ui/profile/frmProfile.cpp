@@ -37,10 +37,10 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/RefusedKeys.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/graphs/GraphPictures.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/RefusedKeys.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/profile/EntryGrid.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class ChartGraph;
 class EntryGrid;

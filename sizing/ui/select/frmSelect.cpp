@@ -40,11 +40,11 @@
 #include "sizing/engine/basMotorComparison.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/select/MotorSearch.h"
 #include "sizing/select/basCompareMotor.h"
 #include "sizing/select/basResultOrders.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "sizing/catalog/basFoundMotor.h"
-#include "sizing/foundation/ui/AxisWindow.h"
 #include "sizing/select/AccessMethods.h"
 #include "sizing/select/SelectionOverview.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class QAction;
 class QCheckBox;

@@ -33,7 +33,7 @@
 #include "platform/ui/QtPlatform.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
-#include "sizing/foundation/ui/RefusedKeys.h"
+#include "sizing/ui/frame/RefusedKeys.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "sizing/engine/basMotionMode.h"
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 namespace testing_support {
 

@@ -25,7 +25,7 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "tests/sizing/graphs/MotorRequirementForTests.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"

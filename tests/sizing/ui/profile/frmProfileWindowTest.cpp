@@ -29,7 +29,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basVelocityProfile.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/NumberEntry.h"
 #include "tests/sizing/ui/profile/ProfileWindowFixture.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "sizing/foundation/ui/AxisNotifier.h"
+#include "sizing/ui/frame/AxisNotifier.h"
 
 // The five kinds of axis window, in the order of their entries in the project tree.
 enum class AxisWindowKind { Design = 0, Profile = 1, Select = 2, Report = 3, Graphs = 4 };

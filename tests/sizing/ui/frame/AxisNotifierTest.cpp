@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sizing/foundation/ui/AxisNotifier.h"
-#include "sizing/foundation/ui/AxisWindow.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/AxisNotifier.h"
+#include "sizing/ui/frame/AxisWindow.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/AxisNotifier.h"
+#include "sizing/ui/frame/AxisNotifier.h"
 
 AxisNotifier& axisNotifier() {
     static AxisNotifier notifier;

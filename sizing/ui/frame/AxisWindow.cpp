@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -7,7 +7,7 @@
 #include "common/basResText.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 
