@@ -29,10 +29,10 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisCopies.h"
 #include "sizing/foundation/CommonDialog.h"
-#include "sizing/foundation/ui/PrinterSetup.h"
-#include "sizing/foundation/ui/ProgressWindowDisplay.h"
-#include "sizing/foundation/ui/basMain.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/PrinterSetup.h"
+#include "sizing/ui/frame/ProgressWindowDisplay.h"
+#include "sizing/ui/frame/basMain.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/main/MDIMain.h"
 
 namespace {

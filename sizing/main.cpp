@@ -4,9 +4,9 @@
 #include "common/basProgram.h"
 #include "common/ui/frmMessageDisplay.h"
 #include "platform/ui/QtPlatform.h"
-#include "sizing/foundation/ui/ProgressWindowDisplay.h"
-#include "sizing/foundation/ui/QtCommonDialog.h"
-#include "sizing/foundation/ui/basMain.h"
+#include "sizing/ui/frame/ProgressWindowDisplay.h"
+#include "sizing/ui/frame/QtCommonDialog.h"
+#include "sizing/ui/frame/basMain.h"
 #include "sizing/ui/main/MDIMain.h"
 
 int main(int argc, char* argv[]) {

@@ -218,6 +218,23 @@ void ChartGraph::setSets(std::vector<GraphSet> sets) {
     redraw();
 }
 
+void ChartGraph::setPicture(const GraphPicture& picture) {
+    title_ = QString::fromStdString(picture.title);
+    bottomTitle_ = QString::fromStdString(picture.bottomTitle);
+    leftTitle_ = QString::fromStdString(picture.leftTitle);
+    yRange_ = picture.yRange;
+    xLabelSpacing_ = picture.xLabelSpacing;
+    sets_.clear();
+    for (const GraphLine& line : picture.lines) {
+        GraphSet set;
+        set.legend = QString::fromStdString(line.legend);
+        set.colour = graphPaletteColour(line.colour);
+        for (const GraphPoint& point : line.points) set.points.emplace_back(point.x, point.y);
+        sets_.push_back(std::move(set));
+    }
+    redraw();
+}
+
 void ChartGraph::clear() {
     sets_.clear();
     redraw();

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/GraphPicture.h"
+
 class QChart;
 class QChartView;
 class QImage;
@@ -27,13 +29,6 @@ struct GraphSet {
     QColor colour;
     std::vector<QPointF> points;
     bool markers = false;  // a mark at every point, for sparse points a reader should see
-};
-
-// Values an axis spans whatever the points are; without them it spans the points. Either way
-// it reaches out to the round ticks next to the ends.
-struct GraphRange {
-    double minimum = 0.0;
-    double maximum = 1.0;
 };
 
 // A labelled tick of an axis as drawn.
@@ -70,6 +65,9 @@ class ChartGraph : public QWidget {
 
     // Replaces every set and redraws; an empty list leaves an empty graph with its titles.
     void setSets(std::vector<GraphSet> sets);
+    // Shows the picture: its titles, vertical range, label spacing and lines replace the graph's,
+    // drawn once; the lines' thickness and the legend's place stay as they are.
+    void setPicture(const GraphPicture& picture);
     void clear();
 
     const std::vector<GraphSet>& sets() const { return sets_; }

@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-// One point of a graph: time and value.
-struct GraphPoint {
-    double x = 0;
-    double y = 0;
-};
+#include "common/GraphPicture.h"
 
 // Everything a profile graph shows.
 struct ProfileGraphData {

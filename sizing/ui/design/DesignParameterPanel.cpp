@@ -27,10 +27,10 @@
 #include "sizing/engine/basLoadData.h"
 #include "sizing/engine/basMechanismInertia.h"
 #include "sizing/engine/basParameterRecords.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/LookupPanel.h"
 #include "sizing/ui/design/ParameterGrid.h"
 #include "sizing/ui/design/frmPickMotor.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 

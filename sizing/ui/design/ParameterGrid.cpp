@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "common/ui/FormHelpers.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/RefusedKeys.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/RefusedKeys.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 

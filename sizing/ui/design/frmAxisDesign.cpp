@@ -506,6 +506,11 @@ void frmAxisDesign::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bClearing
     emit redrawn();
 }
 
+void frmAxisDesign::axisChanged(int /*nAxisID*/, AxisChange change) {
+    if (change == AxisChange::MotorTakenWithBrake || change == AxisChange::MotorTakenWithoutBrake)
+        mSubWriteMotorDataToTable(change == AxisChange::MotorTakenWithBrake, false, true);
+}
+
 void frmAxisDesign::mSubFormatMechanismTable(int nRows) {
     syncParameterSelection();
     parameterPanel_->mSubFormatMechanismTable(nRows);

@@ -10,7 +10,7 @@
 
 #include "sizing/engine/basAxisRecords.h"
 #include "sizing/engine/basMechanismKinds.h"
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class ChainIconItem;
 class DesignParameterPanel;
@@ -107,6 +107,8 @@ class frmAxisDesign : public AxisWindow {
 
   protected:
     void firstActivation() override;
+    // A motor the selection window put into the axis is written into the motor table.
+    void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -166,7 +168,6 @@ class frmAxisDesign : public AxisWindow {
     void mSubEnableLoadType();
     void mSubAssignBufferIconToAllAxes(int nOwnSlot, int nType);
     void mSubLocateProfileWindow();
-    void redrawProfileTorqueGraph();
 
     QToolBar* ActiveBar1 = nullptr;
     QWidget* ActiveBar2 = nullptr;

@@ -21,9 +21,9 @@
 #include "sizing/engine/basMechanismKinds.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/ChainIconItem.h"
 #include "sizing/ui/design/frmAxisDesign.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 
@@ -427,7 +427,7 @@ void frmAxisDesign::replaceArmed(bool bAskLinearDevice) {
     } else {
         startRefusalBlink();
     }
-    redrawProfileTorqueGraph();
+    notifyAxisChanged(slot(), AxisChange::Torques);
 }
 
 void frmAxisDesign::cutSelected() {
@@ -447,7 +447,7 @@ void frmAxisDesign::cutSelected() {
     }
     mSubArrangeAxisIcons(0, false);
     mSubEnableLoadType();
-    redrawProfileTorqueGraph();
+    notifyAxisChanged(slot(), AxisChange::Torques);
 }
 
 void frmAxisDesign::mSubAssignBufferIcon(int nExternMechanism) {
@@ -494,9 +494,4 @@ int slotOfWindowTagged(const std::vector<QPointer<AxisWindow>>& windows, const Q
 
 void frmAxisDesign::mSubLocateProfileWindow() {
     profileWindowSlot_ = slotOfWindowTagged(gaProfileForms, Tag());
-}
-
-void frmAxisDesign::redrawProfileTorqueGraph() {
-    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, profileWindowSlot_))
-        profile->mSubDisplayTorqueGraph(false);
 }

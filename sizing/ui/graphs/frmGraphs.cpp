@@ -26,10 +26,9 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/basScreenControl.h"
-#include "sizing/graphs/PerformanceGraph.h"
+#include "sizing/graphs/GraphPictures.h"
 #include "sizing/select/AccessMethods.h"
-#include "sizing/ui/profile/frmProfile.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 bool gbTorqueOverSpeed = true;
 
@@ -190,6 +189,13 @@ void frmGraphs::mSubSetJerkLimitation(bool bActive) {
     if (bActive != tools_.jerkLimitation) mbFctToggleGraphTool("vseJerkLimitation");
 }
 
+void frmGraphs::axisChanged(int nAxisID, AxisChange change) {
+    if (change != AxisChange::JerkLimitation) return;
+    bool active = false;
+    mnFctGetJerkLimitation(nAxisID, active);
+    mSubSetJerkLimitation(active);
+}
+
 void frmGraphs::mSubUpdateToUnitSystem() {
     // What the tools show is what is drawn, also after a change of units.
     mSubRedrawGraph();
@@ -245,11 +251,11 @@ bool frmGraphs::eventFilter(QObject* watched, QEvent* event) {
     return AxisWindow::eventFilter(watched, event);
 }
 
-frmProfile* frmGraphs::profileWindow() const {
+bool frmGraphs::hasProfileWindow() const {
     for (const QPointer<AxisWindow>& window : gaProfileForms) {
-        if (window && window->Tag() == Tag()) return qobject_cast<frmProfile*>(window.data());
+        if (window && window->Tag() == Tag()) return true;
     }
-    return nullptr;
+    return false;
 }
 
 std::vector<SearchTriple> frmGraphs::searchTriples() const { return axisAccessTriples(slot()); }
@@ -262,26 +268,21 @@ void frmGraphs::mSubRedrawGraph() {
     const int axis = slot();
     QString title = QString::fromStdString(msFctGetAxisDescription(axis));
     if (title.isEmpty()) title = uiText(kUntitledAxisText) + " " + QString::number(axis);
-    frmProfile* profile = profileWindow();
-    if (tools_.timeGraphSelected() && profile)
-        drawTimeGraph(*profile, title);
+    // The time graphs are drawn while the axis has its profile window.
+    if (tools_.timeGraphSelected() && hasProfileWindow())
+        drawTimeGraph(title);
     else
         clearTimeGraph();
     graphArea->setCurrentWidget(grpGraph[1]);
     emit redrawn();
 }
 
-void frmGraphs::drawTimeGraph(frmProfile& profile, const QString& title) {
-    if (tools_.velocity) {
-        profile.mSubUpdateLoadVelocityGraph(*grpGraph[1], tools_.jerkLimitation);
-    } else {
-        profile.mSubUpdateAxisTorqueGraph(*grpGraph[1], tools_.jerkLimitation);
-    }
+void frmGraphs::drawTimeGraph(const QString& title) {
+    grpGraph[1]->setPicture(axisTimeGraphPicture(slot(), tools_.velocity, tools_.jerkLimitation));
+    // The step torque graph yields once to pending events, as the profile window's does.
+    if (!tools_.velocity && !tools_.jerkLimitation) QCoreApplication::processEvents();
     grpGraph[1]->setGraphTitle(title + " - " +
                                uiText(tools_.velocity ? kVelocityGraphText : kTorqueGraphText));
-    std::vector<GraphSet> sets = grpGraph[1]->sets();
-    if (!sets.empty()) sets.front().colour = graphPaletteColour(tools_.velocity ? 9 : 2);
-    grpGraph[1]->setSets(std::move(sets));
     grpGraph[1]->setThickLines(true);
 }
 
@@ -314,38 +315,16 @@ void frmGraphs::mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMod
     options.continuousCurve = bGraphContTorque;
     options.peakCurve = bGraphPeakTorque;
     const PerformanceGraph graph = buildPerformanceGraph(slot(), searchTriples(), options);
-    fillPerformanceGraph(ctlGraph, graph, nGraphicMode, bIncludeLegend);
+    ctlGraph.setPicture(performanceGraphPicture(graph, bIncludeLegend));
+    ctlGraph.setLegendVisible(bIncludeLegend);
+    if (nGraphicMode == 0 || nGraphicMode == 2) ctlGraph.setThickLines(true);
+    if (nGraphicMode == 1) ctlGraph.setThickLines(false);
 
     if (!bIncludeLegend) {
         std::array<QString, 4> texts;
         for (std::size_t i = 0; i < 4; ++i) texts[i] = uiText(graph.legendText[i]);
         showLegendRows(graph.legendShown, texts);
     }
-}
-
-void fillPerformanceGraph(ChartGraph& ctlGraph, const PerformanceGraph& graph, int nGraphicMode,
-                          bool bIncludeLegend) {
-    std::vector<GraphSet> sets;
-    for (const PerformanceSet& set : graph.sets) {
-        GraphSet drawn;
-        if (bIncludeLegend) {
-            drawn.legend = QString::fromStdString(
-                set.detail.empty() ? set.legend : set.legend + "\n" + set.detail);
-        }
-        drawn.colour = graphPaletteColour(set.colour);
-        for (const auto& point : set.points) drawn.points.emplace_back(point[0], point[1]);
-        sets.push_back(std::move(drawn));
-    }
-    ctlGraph.setGraphTitle(QString::fromStdString(graph.title));
-    ctlGraph.setAxisTitles(QString::fromStdString(graph.bottomTitle),
-                           QString::fromStdString(graph.leftTitle));
-    ctlGraph.setYRange(graph.hasData ? std::optional<GraphRange>({graph.yMinimum, graph.yMaximum})
-                                     : std::nullopt);
-    ctlGraph.setXLabelSpacing(graph.labelEvery);
-    ctlGraph.setLegendVisible(bIncludeLegend);
-    if (nGraphicMode == 0 || nGraphicMode == 2) ctlGraph.setThickLines(true);
-    if (nGraphicMode == 1) ctlGraph.setThickLines(false);
-    ctlGraph.setSets(std::move(sets));
 }
 
 void frmGraphs::showLegendRows(const std::array<bool, 4>& shown,

@@ -10,7 +10,7 @@
 
 #include "sizing/catalog/basCatalogSearch.h"
 #include "sizing/foundation/GraphsTools.h"
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class ChartGraph;
 class QAction;
@@ -19,17 +19,10 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
-class frmProfile;
-struct PerformanceGraph;
 
 // Every torque/speed graph plots torque over speed (else speed over torque). Set once at start
 // and by the orientation items; a new graphs window leaves the others' orientation alone.
 extern bool gbTorqueOverSpeed;
-
-// Fills a graph with a torque/speed graph: nGraphicMode 0 and 2 draw thick lines, 1 thin ones,
-// any other value leaves them; bIncludeLegend shows the legend in the graph.
-void fillPerformanceGraph(ChartGraph& ctlGraph, const PerformanceGraph& graph, int nGraphicMode,
-                          bool bIncludeLegend);
 
 class frmGraphs : public AxisWindow {
     Q_OBJECT
@@ -42,13 +35,13 @@ class frmGraphs : public AxisWindow {
     void mSubDisplayPerformanceGraph(int nGraphicMode, int nSafetyFactor, bool bTorqueOverSpeed,
                                      bool bShowLegend);
     // Fills any graph with the torque/speed graph of this window's axis. nGraphicMode 0 and 2
-    // draw thick lines; bIncludeLegend writes the legend into the graph, else into this window's
-    // legend panel.
+    // draw thick lines, 1 thin ones, any other value leaves them; bIncludeLegend writes the
+    // legend into the graph, else into this window's legend panel.
     void mSubUpdatePerformanceGraph(ChartGraph& ctlGraph, int nGraphicMode, bool bSafetyFactor,
                                     bool bTorqueOverSpeed, bool bIncludeLegend,
                                     bool bGraphContTorque, bool bGraphPeakTorque);
     // The profile window switched the S-curve: the time graphs follow it.
-    void mSubSetJerkLimitation(bool bActive) override;
+    void mSubSetJerkLimitation(bool bActive);
     // Draws what the window's tools select, in the current units.
     void mSubUpdateToUnitSystem() override;
 
@@ -58,6 +51,8 @@ class frmGraphs : public AxisWindow {
     void firstActivation() override;
     void everyActivation() override;
     void captionChanged() override;
+    // The S-curve tool follows the axis's S-curve when it was switched.
+    void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -65,10 +60,10 @@ class frmGraphs : public AxisWindow {
     void runTool(const QString& key);
     void showPopupMenu(bool fromTimeGraph);
     void mSubRedrawGraph();
-    void drawTimeGraph(frmProfile& profile, const QString& title);
+    void drawTimeGraph(const QString& title);
     void clearTimeGraph();
     void showLegendRows(const std::array<bool, 4>& shown, const std::array<QString, 4>& texts);
-    frmProfile* profileWindow() const;
+    bool hasProfileWindow() const;
     std::vector<SearchTriple> searchTriples() const;
 
     GraphsToolState tools_;

@@ -1,7 +1,8 @@
 #include "sizing/ui/main/DesignWindowLinks.h"
 
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/main/frmAnalysis.h"
+#include "sizing/ui/profile/frmProfile.h"
 #include "sizing/ui/select/frmSelect.h"
 
 namespace {
@@ -16,7 +17,7 @@ DesignWindowLinks mainDesignWindowLinks() {
     DesignWindowLinks links;
     links.showAnalysis = mSubShowAnalysisWindow;
     links.setBrakeOption = [](int axis, int option) {
-        if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, axis))
+        if (auto* profile = qobject_cast<frmProfile*>(axisWindow(AxisWindowKind::Profile, axis)))
             profile->mSubSetBrakeOption(option);
     };
     links.updateSelectedMotor = [](int axis, bool bOnlyOverResults) {

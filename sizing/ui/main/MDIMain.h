@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 class QAction;
 class SessionEndRequest;

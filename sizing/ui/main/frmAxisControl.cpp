@@ -20,7 +20,7 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 

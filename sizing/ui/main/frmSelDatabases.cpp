@@ -16,7 +16,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "sizing/foundation/basCatalogRegistrations.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/select/frmSelect.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basOptions.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/RefusedKeys.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/RefusedKeys.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/select/frmSelect.h"
 
 namespace {

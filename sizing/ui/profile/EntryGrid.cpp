@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/RefusedKeys.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/RefusedKeys.h"
 
 namespace {
 

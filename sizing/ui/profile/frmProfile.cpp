@@ -37,9 +37,10 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/RefusedKeys.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/graphs/GraphPictures.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/RefusedKeys.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/profile/EntryGrid.h"
 
 namespace {
@@ -369,6 +370,13 @@ void frmProfile::mSubSetBrakeOption(int nBrakeValue) {
     mSubSetBrakeAppliedAtZeroSpeed(axis(), nBrakeValue != 0);
 }
 
+void frmProfile::axisChanged(int nAxisID, AxisChange change) {
+    if (change == AxisChange::BrakeOption)
+        vseBrakeOption->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID));
+    else if (change == AxisChange::Torques)
+        mSubDisplayTorqueGraph(false);
+}
+
 // --- Tools ----------------------------------------------------------------------------------
 
 void frmProfile::runTool(const QString& key) {
@@ -414,9 +422,7 @@ void frmProfile::toggleBrakeOption() {
     const bool on = !mbFctGetBrakeAppliedAtZeroSpeed(nAxis);
     vseBrakeOption->setChecked(on);
     mSubSetBrakeAppliedAtZeroSpeed(nAxis, on);
-    if (AxisWindow* select = axisWindow(AxisWindowKind::Select, slot())) {
-        select->mSubSetBrakeOption(on ? 1 : 0);
-    }
+    notifyAxisChanged(nAxis, AxisChange::BrakeOption);
     mSubDisplayTorqueGraph(true);
 }
 
@@ -432,9 +438,7 @@ void frmProfile::toggleJerkLimitation() {
     }
     mSubStoreJerkLimitation(axis(), mnFctLocaleVal(jerkPercentText_.toStdString()),
                             jerkLimitationActive_);
-    if (AxisWindow* graphs = axisWindow(AxisWindowKind::Graphs, slot())) {
-        graphs->mSubSetJerkLimitation(jerkLimitationActive_);
-    }
+    notifyAxisChanged(axis(), AxisChange::JerkLimitation);
     redrawGraphs();
 }
 
@@ -561,24 +565,10 @@ void frmProfile::redrawGraphs() {
     mSubDisplayTorqueGraph(true);
 }
 
-void fillProfileGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, int nColour) {
-    ctlGraph.setAxisTitles(QString::fromStdString(data.bottomTitle),
-                           QString::fromStdString(data.leftTitle));
-    if (data.hasRange) {
-        ctlGraph.setYRange(GraphRange{data.smallest, data.largest});
-    } else {
-        ctlGraph.setYRange(std::nullopt);
-    }
-    ctlGraph.setXLabelSpacing(data.labelEvery);
-    GraphSet set;
-    set.colour = graphPaletteColour(nColour);
-    for (const GraphPoint& point : data.points) set.points.emplace_back(point.x, point.y);
-    ctlGraph.setSets({set});
-}
-
 void frmProfile::showGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, bool bDrawIt) {
     if (bDrawIt) ctlGraph.setThickLines(true);
-    fillProfileGraph(ctlGraph, data, &ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour);
+    ctlGraph.setPicture(
+        profileGraphPicture(data, &ctlGraph == grpVelocity ? kVelocityColour : kTorqueColour));
     if (bDrawIt) QCoreApplication::processEvents();
 }
 

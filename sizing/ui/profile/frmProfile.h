@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class ChartGraph;
 class EntryGrid;
@@ -24,20 +24,16 @@ class QRadioButton;
 class QToolBar;
 struct ProfileGraphData;
 
-// Fills a graph with a velocity or torque graph over time in one colour of the graph palette:
-// axis titles, vertical range, label spacing and the points; the drawing is left to the caller.
-void fillProfileGraph(ChartGraph& ctlGraph, const ProfileGraphData& data, int nColour);
-
 class frmProfile : public AxisWindow {
     Q_OBJECT
   public:
     explicit frmProfile(QWidget* parent = nullptr);
 
     // Switches the brake-at-standstill option of the axis on (nonzero) or off, without redraw.
-    void mSubSetBrakeOption(int nBrakeValue) override;
+    void mSubSetBrakeOption(int nBrakeValue);
 
     // Fills the window's torque graph with the step or S-curve torque profile of the axis.
-    void mSubDisplayTorqueGraph(bool bDrawIt) override;
+    void mSubDisplayTorqueGraph(bool bDrawIt);
     // Fills the window's velocity graph with the data the S-curve and shaft choices select.
     void mSubDisplayVelocityGraph(bool bDrawIt);
     // Fills a graph with the step torque profile of this window's axis.
@@ -68,6 +64,9 @@ class frmProfile : public AxisWindow {
   protected:
     void firstActivation() override;
     void everyActivation() override;
+    // The brake tool follows the axis's option; a new chain redraws the torque graph, without
+    // the finishing drawing step.
+    void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:

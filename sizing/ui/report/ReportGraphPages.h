@@ -13,15 +13,8 @@
 #include <vector>
 
 #include "common/ui/PagedDocument.h"
+#include "sizing/graphs/GraphPictures.h"
 #include "sizing/report/ReportLineWriter.h"
-
-// The three graph pictures, in their order on the pages.
-enum ReportGraphKind : int {
-    kVelocityGraphPicture = 0,
-    kTorqueGraphPicture = 1,
-    kPerformanceGraphPicture = 2,
-};
-inline constexpr int kReportGraphPictures = 3;
 
 // Size of every graph picture on the page, twips, and in dots in its file (120 dots per inch).
 inline constexpr double kReportGraphWidth = 9000.0;

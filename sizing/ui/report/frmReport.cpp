@@ -27,24 +27,14 @@
 #include "common/ui/ProgramPictures.h"
 #include "platform/Seams.h"
 #include "platform/ui/QtPlatform.h"
-#include "sizing/engine/ProfileGraphData.h"
-#include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisChecks.h"
-#include "sizing/engine/basJerkLimitation.h"
-#include "sizing/engine/basMotionMode.h"
-#include "sizing/engine/basTorqueRequirements.h"
-#include "sizing/engine/basVelocityProfile.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/PrinterSetup.h"
-#include "sizing/foundation/ui/basScreenControl.h"
-#include "sizing/graphs/PerformanceGraph.h"
 #include "sizing/report/ReportBuilder.h"
 #include "sizing/report/ReportPageLayout.h"
 #include "sizing/report/ReportSections.h"
-#include "sizing/select/AccessMethods.h"
-#include "sizing/ui/graphs/frmGraphs.h"
-#include "sizing/ui/profile/frmProfile.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/PrinterSetup.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/report/ReportGraphPages.h"
 #include "sizing/ui/report/ReportPages.h"
 #include "sizing/ui/report/ReportWordDocument.h"
@@ -77,10 +67,6 @@ enum NavigateAction {
     kFirstPage = 5,
     kLastPage = 6
 };
-
-// Graph palette colours of the two time pictures.
-constexpr int kVelocityColour = 9;  // blue
-constexpr int kTorqueColour = 2;    // dark green
 
 // The application's name without its extension; text 203 while no file is open.
 QString applicationName() {
@@ -344,47 +330,14 @@ int frmReport::mnFctFindProfileWindow() const {
 }
 
 std::future<bool> frmReport::mSubSaveGraphBitmap(int nGraphKind, const std::string& sGraphFile) {
-    const int axis = slot();
-    bool sCurve = false;
-    mnFctGetJerkLimitation(axis, sCurve);
-
     // The pictures come from the axis and its sizing, the same whatever windows are open.
     ChartGraph& graph = nGraphKind == kPerformanceGraphPicture ? *grpGraph[0] : *grpGraph[1];
-    graph.clear();
-    graph.setGraphTitle(QString());
-    graph.setAxisTitles(QString(), QString());
     graph.setXRange(std::nullopt);
-    graph.setYRange(std::nullopt);
-    graph.setXLabelSpacing(0);
     graph.setLegendVisible(true);
-    graph.setLegendBeside(false);
-    if (nGraphKind == kVelocityGraphPicture) {
-        std::vector<double> profile;
-        velocityGraphProfile(axis, sCurve, false, profile);
-        fillProfileGraph(
-            graph,
-            velocityGraphData(profile, profileVelocityUnitText(axis), profileTimeUnitText(axis)),
-            kVelocityColour);
-    } else if (nGraphKind == kTorqueGraphPicture) {
-        // The torques the motor delivers: an S-curve's with its own inertia, a step profile's
-        // with it as the axis's "Include Motor Inertia" stands.
-        fillProfileGraph(graph,
-                         sCurve ? axisJerkLimitedTorqueGraphData(axis, true)
-                                : axisStepTorqueGraphData(axis, axisIncludesMotorInertia(axis)),
-                         kTorqueColour);
-    } else if (nGraphKind == kPerformanceGraphPicture) {
-        // With the safety factor, torque over speed and both curves.
-        PerformanceGraphOptions options;
-        options.safetyFactor = true;
-        options.torqueOverSpeed = true;
-        options.continuousCurve = true;
-        options.peakCurve = true;
-        fillPerformanceGraph(graph, buildPerformanceGraph(axis, axisAccessTriples(axis), options),
-                             -1, true);
-        // The legend texts carry the application's figures: a row below the picture would cut
-        // them short.
-        graph.setLegendBeside(true);
-    }
+    // The torque/speed legend texts carry the application's figures: a row below the picture
+    // would cut them short.
+    graph.setLegendBeside(nGraphKind == kPerformanceGraphPicture);
+    graph.setPicture(reportGraphPicture(slot(), nGraphKind));
     graph.setThickLines(true);
     const QImage picture = graph.toImage(reportGraphPictureDots());
     pictures_[static_cast<std::size_t>(std::clamp(nGraphKind, 0, kReportGraphPictures - 1))] =

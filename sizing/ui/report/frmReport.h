@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/ui/PagedDocument.h"
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 #include "sizing/ui/report/ReportGraphPages.h"
 
 class ChartGraph;

@@ -40,12 +40,11 @@
 #include "sizing/engine/basMotorComparison.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/foundation/basVBHTML.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/select/MotorSearch.h"
 #include "sizing/select/basCompareMotor.h"
 #include "sizing/select/basResultOrders.h"
-#include "sizing/ui/design/frmAxisDesign.h"
+#include "sizing/ui/frame/MainWindowServices.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 
@@ -550,6 +549,11 @@ void frmSelect::mSubSetBrakeOption(int nBrakeValue) {
     brakeGuard_ = false;
 }
 
+void frmSelect::axisChanged(int nAxisID, AxisChange change) {
+    if (change == AxisChange::BrakeOption)
+        mSubSetBrakeOption(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID) ? 1 : 0);
+}
+
 void frmSelect::mSubUpdateAccessMethods(int nCallingAxis) {
     if (slot() == nCallingAxis) return;
     mSubUpdateAccessMethodsScreen(true);
@@ -774,8 +778,8 @@ void frmSelect::calculate() {
 }
 
 void frmSelect::takeOverIntoDesignWindow() {
-    if (auto* design = qobject_cast<frmAxisDesign*>(axisWindow(AxisWindowKind::Design, slot())))
-        design->mSubWriteMotorDataToTable(brakeWanted(), false, true);
+    notifyAxisChanged(slot(), brakeWanted() ? AxisChange::MotorTakenWithBrake
+                                            : AxisChange::MotorTakenWithoutBrake);
 }
 
 bool frmSelect::mbFctAccessMethodsMissing() {
@@ -1225,9 +1229,9 @@ void frmSelect::onBrakeClicked(int nBox) {
     chkBrake[static_cast<std::size_t>(1 - nBox)]->setChecked(
         chkBrake[static_cast<std::size_t>(nBox)]->isChecked());
     brakeGuard_ = false;
-    // The profile window of the axis shows the same choice and keeps it in the axis.
-    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, slot()))
-        profile->mSubSetBrakeOption(brakeWanted() ? 1 : 0);
+    // The axis keeps the choice, which its profile window shows too.
+    mSubSetBrakeAppliedAtZeroSpeed(slot(), brakeWanted());
+    notifyAxisChanged(slot(), AxisChange::BrakeOption);
 }
 
 #include "moc_frmSelect.cpp"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "sizing/catalog/basFoundMotor.h"
-#include "sizing/foundation/ui/AxisWindow.h"
 #include "sizing/select/AccessMethods.h"
 #include "sizing/select/SelectionOverview.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class QAction;
 class QCheckBox;
@@ -38,7 +38,7 @@ class frmSelect : public AxisWindow {
     // Fills the motor technology filter of customised installations.
     void mSubFillMotorTechnologyCombobox();
     // Sets both holding-brake boxes (nonzero checked) without passing the change on.
-    void mSubSetBrakeOption(int nBrakeValue) override;
+    void mSubSetBrakeOption(int nBrakeValue);
     // Loads the registered defaults unless this window belongs to the calling axis.
     void mSubUpdateAccessMethods(int nCallingAxis);
     // Loads the registered defaults (manufacturers only unless asked) and refills the grids.
@@ -64,6 +64,8 @@ class frmSelect : public AxisWindow {
   protected:
     void firstActivation() override;
     void laterActivation() override;
+    // The brake boxes follow the axis's brake option.
+    void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -31,7 +31,7 @@
 #include "common/ui/ProgramPictures.h"
 #include "platform/ui/QtPlatform.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/RefusedKeys.h"
+#include "sizing/ui/frame/RefusedKeys.h"
 #include "sizing/ui/vendor/VendorWindowParts.h"
 
 namespace {

@@ -61,6 +61,49 @@ TEST(ChartGraph, DrawsExactlyTheSetsHandedToIt) {
     EXPECT_EQ(graph.graphTitle(), "Velocity Profile");
 }
 
+// A picture replaces the titles, the vertical range, the label spacing and every line; how the
+// lines and the legend are drawn stays the graph's own.
+TEST(ChartGraph, APictureReplacesWhatTheGraphShows) {
+    ChartGraph graph;
+    graph.setGraphTitle("Old");
+    graph.setYRange(GraphRange{-5, 5});
+    graph.setSets({trapezoid(), trapezoid()});
+    graph.setThickLines(true);
+    graph.setLegendBeside(true);
+
+    GraphPicture picture;
+    picture.title = "CS-60-04";
+    picture.bottomTitle = "rpm";
+    picture.leftTitle = "N·m";
+    picture.xLabelSpacing = 3;
+    picture.lines = {{12, "Peak\n3.8 N·m @ 1600 rpm", {{0, 3.8}, {1600, 3.8}}},
+                     {10, "", {{0, 1.27}, {2000, 1.27}}}};
+    graph.setPicture(picture);
+
+    EXPECT_EQ(graph.graphTitle(), "CS-60-04");
+    EXPECT_EQ(graph.bottomTitle(), "rpm");
+    EXPECT_EQ(graph.leftTitle(), "N·m");
+    ASSERT_EQ(graph.sets().size(), 2u);
+    EXPECT_EQ(graph.sets()[0].legend, "Peak\n3.8 N·m @ 1600 rpm");
+    EXPECT_EQ(graph.sets()[0].colour, graphPaletteColour(12));
+    EXPECT_EQ(graph.sets()[0].points, std::vector<QPointF>({{0, 3.8}, {1600, 3.8}}));
+    EXPECT_EQ(graph.sets()[1].legend, QString());
+    EXPECT_EQ(graph.sets()[1].colour, graphPaletteColour(10));
+    EXPECT_EQ(drawnSeries(graph).size(), 2);
+    // Without a range of its own the vertical axis spans the points again: 1.27 to 3.8.
+    EXPECT_GT(graph.shownYRange().minimum, -5.0);
+    EXPECT_LT(graph.shownYRange().maximum, 5.0);
+    EXPECT_TRUE(graph.thickLines());
+    EXPECT_TRUE(graph.legendBeside());
+
+    picture.yRange = GraphRange{0, 10};
+    picture.lines.pop_back();
+    graph.setPicture(picture);
+    EXPECT_EQ(graph.shownYRange().minimum, 0.0);
+    EXPECT_EQ(graph.shownYRange().maximum, 10.0);
+    EXPECT_EQ(drawnSeries(graph).size(), 1);
+}
+
 TEST(ChartGraph, FixedRangesHoldAndPointsThatAreNotNumbersAreLeftOut) {
     ChartGraph graph;
     graph.setYRange(GraphRange{-5, 5});

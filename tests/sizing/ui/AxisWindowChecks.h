@@ -13,7 +13,7 @@
 #include "common/basResText.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace testing_support {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/basEnvironment.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/ui/frame/MainWindowServices.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/LocaleNumbers.h"
 

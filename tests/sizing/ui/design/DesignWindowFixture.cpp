@@ -13,8 +13,8 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basMechanismClipboard.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/ChainIconItem.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace testing_support {
 

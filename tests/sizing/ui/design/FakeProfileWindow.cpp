@@ -14,8 +14,8 @@ FakeProfileWindow::FakeProfileWindow() : AxisWindow(AxisWindowKind::Profile, 36)
     });
 }
 
-void FakeProfileWindow::mSubDisplayTorqueGraph(bool bDrawIt) {
-    if (!bDrawIt) ++torqueGraphRedraws;
+void FakeProfileWindow::axisChanged(int /*nAxisID*/, AxisChange change) {
+    if (change == AxisChange::Torques) ++torqueGraphRedraws;
 }
 
 }  // namespace testing_support

@@ -28,8 +28,9 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basLoadData.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
+#include "sizing/ui/frame/AxisNotifier.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/main/DesignWindowLinks.h"
 #include "sizing/ui/main/frmAnalysis.h"
 #include "sizing/ui/profile/frmProfile.h"
@@ -453,6 +454,29 @@ TEST_F(DemoDesignWindow, BrakeOptionReachesTheProfileWindowOfTheAxis) {
     EXPECT_TRUE(findAxis(kLift)->BrakeAppliedAtZeroSpeed);
     mainDesignWindowLinks().setBrakeOption(kLift, 0);
     EXPECT_FALSE(findAxis(kLift)->BrakeAppliedAtZeroSpeed);
+}
+
+// A motor the selection window put into the axis is written into the motor table: the brake's
+// inertia only when the selection counted the brake, else 0. Other axes' motors and other
+// changes leave the table as it is.
+TEST_F(DemoDesignWindow, AMotorTheSelectionTookIsWrittenIntoTheMotorTable) {
+    frmAxisDesign& window = openLift();
+    ASSERT_TRUE(window.isMotorSelected());
+    QTableWidget* motor = grid(window, "vsfMotor");
+    QTableWidget* info = grid(window, "vsfMotorInfo");
+    constexpr int kBrakeInertia = 6;
+    ASSERT_TRUE(mbFctSetMotorParameterValue(kLift, kBrakeInertia, 0.12));
+    mSubSetMotorProductKey(kLift, "AX-075");
+
+    notifyAxisChanged(kLift + 1, AxisChange::MotorTakenWithBrake);
+    notifyAxisChanged(kLift, AxisChange::Torques);
+    EXPECT_EQ(info->item(1, 1)->text(), QStringLiteral("AX-040"));
+
+    notifyAxisChanged(kLift, AxisChange::MotorTakenWithBrake);
+    EXPECT_EQ(info->item(1, 1)->text(), QStringLiteral("AX-075"));
+    EXPECT_EQ(motor->item(kBrakeInertia, 1)->text().toStdString(), msFctFormatValue(0.12));
+    notifyAxisChanged(kLift, AxisChange::MotorTakenWithoutBrake);
+    EXPECT_EQ(motor->item(kBrakeInertia, 1)->text(), QStringLiteral("0"));
 }
 
 TEST_F(DemoDesignWindow, LinearActuatorToolIsOfferedOnlyWithTheComponentDatabase) {

@@ -22,9 +22,10 @@
 #include "common/ui/ChartGraph.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/graphs/frmGraphs.h"
 #include "tests/sizing/graphs/MotorRequirementForTests.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
@@ -299,6 +300,28 @@ TEST_F(GraphsWindowTest, SCurveSwitchFromTheProfileWindowRedrawsOnlyOnAChange) {
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(graphs->tools().jerkLimitation, !active);
     EXPECT_EQ(tool("vseJerkLimitation")->isChecked(), !active);
+}
+
+// The profile window's S-curve tool switches this window's S-curve tool with the axis; its
+// brake tool leaves it as the window has it, also where the window chose otherwise.
+TEST_F(GraphsWindowTest, TheProfileWindowsSCurveToolSwitchesItsGraphsWindowToo) {
+    AxisWindow* profile = axisWindow(AxisWindowKind::Profile, 1);
+    ASSERT_NE(profile, nullptr);
+    profile->Form_Activate();
+    bool sCurve = true;
+    mnFctGetJerkLimitation(1, sCurve);
+    ASSERT_EQ(graphs->tools().jerkLimitation, sCurve);
+    tool("vseTorque")->trigger();
+
+    child<QAction>(*profile, "vseJerkLimitation")->trigger();
+    EXPECT_EQ(graphs->tools().jerkLimitation, !sCurve);
+    EXPECT_EQ(tool("vseJerkLimitation")->isChecked(), !sCurve);
+    tool("vseJerkLimitation")->trigger();
+    EXPECT_EQ(graphs->tools().jerkLimitation, sCurve);
+    child<QAction>(*profile, "vseBrakeOption")->trigger();
+    EXPECT_EQ(graphs->tools().jerkLimitation, sCurve);
+    child<QAction>(*profile, "vseJerkLimitation")->trigger();
+    EXPECT_EQ(graphs->tools().jerkLimitation, sCurve);
 }
 
 TEST_F(GraphsWindowTest, PopUpMenuFromTheTimeGraphAndFromMoreOptions) {

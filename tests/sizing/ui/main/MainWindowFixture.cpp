@@ -13,7 +13,7 @@
 #include "platform/Files.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/basMain.h"
+#include "sizing/ui/frame/basMain.h"
 
 namespace testing_support {
 

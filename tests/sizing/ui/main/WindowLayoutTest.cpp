@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "sizing/foundation/ui/AxisWindow.h"
-#include "sizing/foundation/ui/basScreenControl.h"
 #include "sizing/ui/design/DesignParameterPanel.h"
+#include "sizing/ui/frame/AxisWindow.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/ui/WindowLayout.h"
 

@@ -19,7 +19,7 @@
 #include "common/basEnvironment.h"
 #include "common/ui/ColorScheme.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/options/frmOptions.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/NumberEntry.h"

@@ -15,7 +15,7 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basVelocityProfile.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace profile_testing {
 

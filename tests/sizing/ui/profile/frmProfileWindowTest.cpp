@@ -29,7 +29,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basVelocityProfile.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/NumberEntry.h"
 #include "tests/sizing/ui/profile/ProfileWindowFixture.h"
@@ -874,13 +874,18 @@ TEST_F(ProfileWindowTest, ATriangularQuickSetup) {
 
 namespace {
 
-// Stands in for the selection window of the axis and records the brake settings it is given.
+// Stands in for the selection window of axis 1 and records the brake settings it is told of.
 class BrakeRecorder : public AxisWindow {
   public:
     BrakeRecorder() : AxisWindow(AxisWindowKind::Select, 35) {}
-    void mSubSetBrakeOption(int nBrakeValue) override { received.push_back(nBrakeValue); }
     void mSubUpdateToUnitSystem() override {}
     std::vector<int> received;
+
+  protected:
+    void axisChanged(int nAxisID, AxisChange change) override {
+        if (change == AxisChange::BrakeOption)
+            received.push_back(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID) ? 1 : 0);
+    }
 };
 
 TEST_F(ProfileWindowTest, TheBrakeToolSwitchesTheAxisAndTellsTheSelectionWindow) {

@@ -36,13 +36,14 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/ProgressWindowDisplay.h"
-#include "sizing/foundation/ui/basScreenControl.h"
-#include "sizing/foundation/ui/frmProgress.h"
 #include "sizing/select/MotorSearch.h"
 #include "sizing/select/basCompareMotor.h"
 #include "sizing/select/basResultOrders.h"
 #include "sizing/ui/design/frmAxisDesign.h"
+#include "sizing/ui/frame/AxisNotifier.h"
+#include "sizing/ui/frame/ProgressWindowDisplay.h"
+#include "sizing/ui/frame/basScreenControl.h"
+#include "sizing/ui/frame/frmProgress.h"
 #include "sizing/ui/main/DesignWindowLinks.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
@@ -663,6 +664,54 @@ TEST_F(SelectWindowTest, BrakeBoxesMirrorEachOther) {
     window->mSubSetBrakeOption(before ? 1 : 0);
     EXPECT_EQ(access->isChecked(), before);
     EXPECT_EQ(selectionBox->isChecked(), before);
+}
+
+// The brake boxes and the profile window's brake tool show the axis's one option: a click on
+// either changes the axis and the other follows; the windows of another axis stay as they were.
+TEST_F(SelectWindowTest, TheBrakeBoxesAndTheProfileWindowsBrakeToolFollowEachOther) {
+    frmSelect* window = selection(1);
+    frmSelect* other = selection(2);
+    ASSERT_NE(other, nullptr);
+    AxisWindow* profile = axisWindow(AxisWindowKind::Profile, 1);
+    ASSERT_NE(profile, nullptr);
+    profile->Form_Activate();
+    auto* brakeTool = child<QAction>(*profile, "vseBrakeOption");
+    auto* box = child<QCheckBox>(*window, "chkBrake_1");
+    const bool otherBox = child<QCheckBox>(*other, "chkBrake_1")->isChecked();
+    const bool before = box->isChecked();
+
+    box->click();
+    EXPECT_EQ(mbFctGetBrakeAppliedAtZeroSpeed(1), !before);
+    EXPECT_EQ(brakeTool->isChecked(), !before);
+    brakeTool->trigger();
+    EXPECT_EQ(mbFctGetBrakeAppliedAtZeroSpeed(1), before);
+    EXPECT_EQ(box->isChecked(), before);
+    EXPECT_EQ(child<QCheckBox>(*window, "chkBrake_0")->isChecked(), before);
+    EXPECT_EQ(child<QCheckBox>(*other, "chkBrake_1")->isChecked(), otherBox);
+}
+
+// The motor Auto Select takes is handed to the axis's design window with the brake as the boxes
+// say, so that its motor table shows the brake's inertia only with it.
+TEST_F(SelectWindowTest, TheTakenMotorIsHandedOnWithTheBrakeAsTheBoxesSay) {
+    frmSelect* window = selection(1);
+    std::vector<std::pair<int, AxisChange>> heard;
+    QObject listening;
+    QObject::connect(&axisNotifier(), &AxisNotifier::axisChanged, &listening,
+                     [&heard](int nAxisID, AxisChange change) {
+                         if (change == AxisChange::MotorTakenWithBrake ||
+                             change == AxisChange::MotorTakenWithoutBrake)
+                             heard.emplace_back(nAxisID, change);
+                     });
+    auto* box = child<QCheckBox>(*window, "chkBrake_1");
+    for (const bool brake : {true, false}) {
+        if (box->isChecked() != brake) box->click();
+        heard.clear();
+        autoSelect(window);
+        EXPECT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+        const AxisChange expected =
+            brake ? AxisChange::MotorTakenWithBrake : AxisChange::MotorTakenWithoutBrake;
+        EXPECT_EQ(heard, (std::vector<std::pair<int, AxisChange>>{{1, expected}})) << brake;
+    }
 }
 
 // The Access Methods tab holds the five bottom tools off and gives them back as they were;

@@ -6,7 +6,7 @@
 #include "common/basEnvironment.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basWordInterface.h"
-#include "sizing/foundation/ui/QtCommonDialog.h"
+#include "sizing/ui/frame/QtCommonDialog.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/ui/DialogScript.h"

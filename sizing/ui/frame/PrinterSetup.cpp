@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/PrinterSetup.h"
+#include "sizing/ui/frame/PrinterSetup.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

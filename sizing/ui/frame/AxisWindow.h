@@ -1,11 +1,14 @@
 #pragma once
 
 // What the five windows of an axis share: the slot they carry in their tag, their caption of
-// kind name and axis title, the activation that marks their entry in the project tree, and a
-// close box that only minimises them (the program alone unloads them).
+// kind name and axis title, the activation that marks their entry in the project tree, a close
+// box that only minimises them (the program alone unloads them), and what another window
+// changed of their axis (AxisNotifier).
 
 #include <QString>
 #include <QWidget>
+
+#include "sizing/ui/frame/AxisNotifier.h"
 
 // The five kinds of axis window, in the order of their entries in the project tree.
 enum class AxisWindowKind { Design = 0, Profile = 1, Select = 2, Report = 3, Graphs = 4 };
@@ -33,14 +36,6 @@ class AxisWindow : public QWidget {
     void Form_Activate();
     // Redraws the window's contents in the units of the current unit system.
     virtual void mSubUpdateToUnitSystem() = 0;
-    // The brake-at-standstill option changed in another window of the axis: nonzero on, zero
-    // off. The kinds that show the option follow it without redrawing or calling back.
-    virtual void mSubSetBrakeOption(int /*nBrakeValue*/) {}
-    // The S-curve of the axis was switched on or off in its profile window.
-    virtual void mSubSetJerkLimitation(bool /*bActive*/) {}
-    // The axis's chain changed in its design window: the profile window redraws its torque
-    // graph (bDrawIt false: without the finishing drawing step).
-    virtual void mSubDisplayTorqueGraph(bool /*bDrawIt*/) {}
     // Unloads the window for good (the close box only minimises it).
     void unload();
 
@@ -58,6 +53,9 @@ class AxisWindow : public QWidget {
     virtual void everyActivation() {}
     // The caption was set anew (first activation or a new axis title).
     virtual void captionChanged() {}
+    // A window of this window's axis changed something of it (see AxisNotifier): the kinds that
+    // show it redraw it, without telling anyone back.
+    virtual void axisChanged(int /*nAxisID*/, AxisChange /*change*/) {}
 
   private:
     AxisWindowKind kind_;

@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/ui/frame/MainWindowServices.h"
 
 #include <QApplication>
 #include <utility>

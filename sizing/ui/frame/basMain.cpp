@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/basMain.h"
+#include "sizing/ui/frame/basMain.h"
 
 #include "common/basEnvironment.h"
 #include "common/ui/frmStartup.h"

@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -7,7 +7,7 @@
 #include "common/basResText.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 
@@ -17,7 +17,13 @@ int treeOffset(AxisWindowKind kind) { return static_cast<int>(kind) + 2; }
 }  // namespace
 
 AxisWindow::AxisWindow(AxisWindowKind kind, int nNameText, QWidget* parent)
-    : QWidget(parent), kind_(kind), nameText_(nNameText) {}
+    : QWidget(parent), kind_(kind), nameText_(nNameText) {
+    connect(&axisNotifier(), &AxisNotifier::axisChanged, this,
+            [this](int nAxisID, AxisChange change) {
+                // The windows of an axis are those its slot holds.
+                if (axisWindow(kind_, nAxisID) == this) axisChanged(nAxisID, change);
+            });
+}
 
 AxisWindow::~AxisWindow() { mSubMarkAxisWindowClosed(kind_, slot()); }
 

@@ -9,7 +9,7 @@
 #include "platform/Environment.h"
 #include "sizing/engine/basMechanismClipboard.h"
 #include "sizing/foundation/basIniFile.h"
-#include "sizing/foundation/ui/basMain.h"
+#include "sizing/ui/frame/basMain.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/ui/DialogScript.h"

@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/RefusedKeys.h"
+#include "sizing/ui/frame/RefusedKeys.h"
 
 #include <QApplication>
 #include <QColor>
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/EntryCheck.h"
-#include "sizing/foundation/ui/MainWindowServices.h"
+#include "sizing/ui/frame/MainWindowServices.h"
 
 namespace {
 

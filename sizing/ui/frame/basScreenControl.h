@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/foundation/ui/AxisWindow.h"
+#include "sizing/ui/frame/AxisWindow.h"
 
 class QTableWidget;
 

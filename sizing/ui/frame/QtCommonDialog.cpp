@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/QtCommonDialog.h"
+#include "sizing/ui/frame/QtCommonDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

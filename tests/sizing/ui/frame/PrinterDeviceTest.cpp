@@ -3,7 +3,7 @@
 #include <QPrinterInfo>
 #include <string>
 
-#include "sizing/foundation/ui/PrinterSetup.h"
+#include "sizing/ui/frame/PrinterSetup.h"
 
 namespace {
 

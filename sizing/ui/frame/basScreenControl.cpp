@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 #include <QHeaderView>
 #include <QMdiArea>

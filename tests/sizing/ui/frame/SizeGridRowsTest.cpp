@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "sizing/foundation/ui/basScreenControl.h"
+#include "sizing/ui/frame/basScreenControl.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "sizing/foundation/ProgressDisplay.h"
-#include "sizing/foundation/ui/ProgressWindowDisplay.h"
-#include "sizing/foundation/ui/frmProgress.h"
+#include "sizing/ui/frame/ProgressWindowDisplay.h"
+#include "sizing/ui/frame/frmProgress.h"
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/WindowLayout.h"
 

@@ -1,4 +1,4 @@
-#include "sizing/foundation/ui/frmProgress.h"
+#include "sizing/ui/frame/frmProgress.h"
 
 #include <QFrame>
 #include <QGridLayout>

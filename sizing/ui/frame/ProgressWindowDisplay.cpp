@@ -1,9 +1,9 @@
-#include "sizing/foundation/ui/ProgressWindowDisplay.h"
+#include "sizing/ui/frame/ProgressWindowDisplay.h"
 
 #include "common/ui/FormHelpers.h"
 #include "platform/Seams.h"
 #include "sizing/foundation/ProgressDisplay.h"
-#include "sizing/foundation/ui/frmProgress.h"
+#include "sizing/ui/frame/frmProgress.h"
 
 namespace {
 
