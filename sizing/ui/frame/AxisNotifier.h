@@ -18,6 +18,8 @@ enum class AxisChange {
     // window's motor table, which shows the brake's inertia only with it.
     MotorTakenWithBrake,
     MotorTakenWithoutBrake,
+    // The safety factors the requirements are judged by: the selection window's overview.
+    SafetyFactors,
 };
 
 class AxisNotifier : public QObject {

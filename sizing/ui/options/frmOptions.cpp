@@ -28,9 +28,9 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/foundation/basOptions.h"
 #include "sizing/foundation/basVBHTML.h"
+#include "sizing/ui/frame/AxisNotifier.h"
 #include "sizing/ui/frame/RefusedKeys.h"
 #include "sizing/ui/frame/basScreenControl.h"
-#include "sizing/ui/select/frmSelect.h"
 
 namespace {
 
@@ -385,10 +385,8 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
 
 void mSubUpdateAllReqOverviewTables() {
     for (std::size_t slot = 1; slot < gaSelectFormClosed.size(); ++slot) {
-        if (gaSelectFormClosed[slot]) continue;
-        if (auto* window = qobject_cast<frmSelect*>(
-                axisWindow(AxisWindowKind::Select, static_cast<int>(slot))))
-            window->refreshRequirementOverview();
+        if (!gaSelectFormClosed[slot])
+            notifyAxisChanged(static_cast<int>(slot), AxisChange::SafetyFactors);
     }
 }
 

@@ -552,6 +552,7 @@ void frmSelect::mSubSetBrakeOption(int nBrakeValue) {
 void frmSelect::axisChanged(int nAxisID, AxisChange change) {
     if (change == AxisChange::BrakeOption)
         mSubSetBrakeOption(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID) ? 1 : 0);
+    if (change == AxisChange::SafetyFactors) refreshRequirementOverview();
 }
 
 void frmSelect::mSubUpdateAccessMethods(int nCallingAxis) {
