@@ -19,6 +19,7 @@
 #include "common/basUnitChoices.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
+#include "sizing/engine/MotorShaftTorques.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basAxisChecks.h"
@@ -149,6 +150,15 @@ void buildAxis() {
     if (!mbFctCheckAxis(kAxis, report)) throw std::runtime_error(report);
 }
 
+// The torques' basis from one walk of the chain on the axis in the list, as the search prepares
+// it; false when the axis gives none (absent, failing its check or without segments).
+bool walkedBasis(int axisID, MotorTorqueBasis& basis) {
+    basis = MotorTorqueBasis{};
+    tAxis* axis = findAxis(axisID);
+    return axis != nullptr && prepareTorqueBasis(*axis, axis->JerkLimitationActive, basis) &&
+           !basis.segments.empty();
+}
+
 void BM_SearchGeneratedCatalog(benchmark::State& state) {
     bench_support::failOnMessage();
     bench_support::loadSystemDatabase();
@@ -258,7 +268,7 @@ void BM_EngineWorkPerMotorOnBasis(benchmark::State& state) {
     motor.MotorParameters[3].Data = 1.2;  // rotor inertia, kg cm²
     mSubSetMotorData(kAxis, motor, false);
     MotorTorqueBasis basis;
-    if (!prepareMotorTorqueBasis(kAxis, basis)) throw std::runtime_error("no basis");
+    if (!walkedBasis(kAxis, basis)) throw std::runtime_error("no basis");
     std::vector<double> torques;
     for (auto _ : state) {
         mSubCalculateTorqueRequirementsOnBasis(kAxis, basis, torques);

@@ -76,12 +76,11 @@ constexpr int kClosesWithoutChangesText = 180;
 // Said when the window shows a catalog that takes no change.
 constexpr int kNotStorableText = 182;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string ss(const QString& s) { return s.toStdString(); }
 
 // The column titles of a grid format text ("<Drive|<Supply Voltage"): alignment marks dropped.
 QStringList gridTitles(int number) {
-    QStringList titles = qs(msFctResText(number)).split('|');
+    QStringList titles = QString::fromStdString(msFctResText(number)).split('|');
     for (QString& title : titles)
         if (!title.isEmpty() && QString("<^>").contains(title[0])) title.remove(0, 1);
     return titles;
@@ -101,7 +100,7 @@ void noteAt(QWidget& control, QWidget& within, const QString& note) {
 // is negative, and anything else that makes no number is named with the separator of the locale.
 QString noNumberNote(const std::string& typed) {
     if (trimBlanks(typed).starts_with('-')) return uiText(127);
-    return uiText(106).replace("%s", qs(gsDecimalSeparator));
+    return uiText(106).replace("%s", QString::fromStdString(gsDecimalSeparator));
 }
 
 // Opens a plain text editor in a cell and hands every committed edit to the window, which
@@ -321,7 +320,7 @@ void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
     QSignalBlocker block(list);
     list.clear();
     mnFctGetUnitsOfType(type, units);
-    for (int position : units) list.addItem(qs(gaUnits[position].Text));
+    for (int position : units) list.addItem(QString::fromStdString(gaUnits[position].Text));
 }
 
 }  // namespace
@@ -637,7 +636,7 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
 
 void frmMotorDataEntry::setCaptions() {
     setWindowTitle(uiText(100));
-    const QStringList tabs = qs(msFctResText(97)).split('|');
+    const QStringList tabs = QString::fromStdString(msFctResText(97)).split('|');
     for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
         tabMotorData->setTabText(i, tabs[i]);
     const std::pair<const char*, int> labelTexts[] = {
@@ -792,12 +791,13 @@ void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>
         QSignalBlocker block(list);
         list.clear();
         for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i)
-            list.addItem(qs(names[i]));
+            list.addItem(QString::fromStdString(names[i]));
         list.setCurrentIndex(-1);
     }
     if (list.count() == 0) return;
-    const int at =
-        sName.empty() ? -1 : list.findText(qs(sName), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int at = sName.empty() ? -1
+                                 : list.findText(QString::fromStdString(sName),
+                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
     // Selecting from code runs the list's selection change, as a user's choice does.
     list.setCurrentIndex(at >= 0 ? at : 0);
 }
@@ -968,7 +968,8 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote) {
     edits.StandardRead.Comment = commentRead_;
     // An edited comment is stored without blanks at its ends, and shown so.
     const std::string comment = msFctCommentToStore(ss(txtComment->toPlainText()), commentRead_);
-    if (qs(comment) != txtComment->toPlainText()) txtComment->setPlainText(qs(comment));
+    if (QString::fromStdString(comment) != txtComment->toPlainText())
+        txtComment->setPlainText(QString::fromStdString(comment));
     edits.Standard.Comment = comment;
     edits.DrivesLoaded = drivesLoaded_;
     edits.Drives = drives_;
@@ -1197,7 +1198,8 @@ void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         setCell(*vsfMotor, r, 0, uiText(rows[r].LabelText), false);
         setCell(*vsfMotor, r, 1, "0", true);
-        setCell(*vsfMotor, r, 2, qs(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
+        setCell(*vsfMotor, r, 2,
+                QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
     }
     vsfMotor->setCurrentCell(0, 1);
 }
@@ -1214,9 +1216,13 @@ void frmMotorDataEntry::mSubReadStandardData() {
     motorRead_ = motor_;
     if (found) {
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            setCell(*vsfMotor, r, 1, qs(msFctFormatValue(mnFctStandardDataValue(motor_, rows[r]))),
-                    true);
-            setCell(*vsfMotor, r, 2, qs(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
+            setCell(
+                *vsfMotor, r, 1,
+                QString::fromStdString(msFctFormatValue(mnFctStandardDataValue(motor_, rows[r]))),
+                true);
+            setCell(*vsfMotor, r, 2,
+                    QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))),
+                    false);
         }
     }
     vsfMotor->setCurrentCell(-1, -1);
@@ -1229,7 +1235,7 @@ void frmMotorDataEntry::mSubReadComment() {
         mbFctReadMotorData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                            names.Family, names.ProductKey, motor);
     commentRead_ = found ? motor.Comment : std::string();
-    txtComment->setPlainText(qs(commentRead_));
+    txtComment->setPlainText(QString::fromStdString(commentRead_));
 }
 
 void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
@@ -1238,7 +1244,7 @@ void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
     // A value left as shown keeps its exact stored value; only a changed one is taken.
     if (typed != cell(*vsfMotor, row, 1)) {
         const std::string shown = msFctTakeStandardDataEntry(motor_, rows[row], ss(typed));
-        setCell(*vsfMotor, row, 1, qs(shown), true);
+        setCell(*vsfMotor, row, 1, QString::fromStdString(shown), true);
     }
     mSubWriteCurrentMotor();
 }
@@ -1264,7 +1270,8 @@ void frmMotorDataEntry::mSubReadAdditionalData() {
 void frmMotorDataEntry::mSubFillAddDataList() {
     lstData->clear();
     for (const tMotorAddData& row : addData_)
-        lstData->addItem(qs(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
+        lstData->addItem(
+            QString::fromStdString(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
 }
 
 void frmMotorDataEntry::unitTypeChosen(int entry) {
@@ -1276,7 +1283,7 @@ void frmMotorDataEntry::unitTypeChosen(int entry) {
 
 void frmMotorDataEntry::mSubFillAddDataUnitCombo() {
     fillUnitList(*cboUnitSetup[1], addDataUnitType_, addDataUnits_);
-    const int at = cboUnitSetup[1]->findText(qs(msFctGetUnitText(addDataUnit_)),
+    const int at = cboUnitSetup[1]->findText(QString::fromStdString(msFctGetUnitText(addDataUnit_)),
                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0)
         cboUnitSetup[1]->setCurrentIndex(at);
@@ -1313,7 +1320,8 @@ int frmMotorDataEntry::chosenUnitOption() const {
 }
 
 bool frmMotorDataEntry::entryChecked(tMotorAddData& row) {
-    for (QLineEdit* field : txtDescription) field->setText(qs(trimBlanks(ss(field->text()))));
+    for (QLineEdit* field : txtDescription)
+        field->setText(QString::fromStdString(trimBlanks(ss(field->text()))));
     for (int i = 0; i < 2; ++i) {
         if (txtDescription[i]->text().isEmpty()) {
             QApplication::beep();
@@ -1338,7 +1346,7 @@ void frmMotorDataEntry::submitAddData() {
     tMotorAddData row;
     if (!entryChecked(row)) return;
     addData_.push_back(row);
-    lstData->addItem(qs(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
+    lstData->addItem(QString::fromStdString(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
 }
 
 void frmMotorDataEntry::modifyAddData() {
@@ -1357,9 +1365,9 @@ void frmMotorDataEntry::modifyAddData() {
     }
     setAddDataState(true, true);
     const tMotorAddData& row = addData_[at];
-    txtDescription[0]->setText(qs(row.Data));
-    txtDescription[1]->setText(qs(row.Value));
-    txtDescription[2]->setText(qs(row.UnitText));
+    txtDescription[0]->setText(QString::fromStdString(row.Data));
+    txtDescription[1]->setText(QString::fromStdString(row.Value));
+    txtDescription[2]->setText(QString::fromStdString(row.UnitText));
     if (!row.UnitText.empty() && row.UnitTypeID == -1 && row.UnitID == -1) {
         unitOptionChosen(0);
     } else if (row.UnitText.empty() && row.UnitTypeID != -1 && row.UnitID != -1) {
@@ -1416,7 +1424,7 @@ void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
         mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque), systemClass());
     {
         QSignalBlocker block(cboTorqueUnit);
-        const int at = cboTorqueUnit->findText(qs(msFctGetUnitText(unit)),
+        const int at = cboTorqueUnit->findText(QString::fromStdString(msFctGetUnitText(unit)),
                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
         cboTorqueUnit->setCurrentIndex(at >= 0 ? at : (cboTorqueUnit->count() > 0 ? 0 : -1));
     }
@@ -1429,9 +1437,9 @@ void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltag
     if (name.empty())
         lblLabel_8->setText("-");
     else if (voltage > 0 || withZeroVoltage)
-        lblLabel_8->setText(qs(name + " - " + msFctFormatValue(voltage) + "V"));
+        lblLabel_8->setText(QString::fromStdString(name + " - " + msFctFormatValue(voltage) + "V"));
     else
-        lblLabel_8->setText(qs(name));
+        lblLabel_8->setText(QString::fromStdString(name));
 }
 
 std::vector<tDrive> frmMotorDataEntry::shownDrives() const {
@@ -1446,10 +1454,13 @@ void frmMotorDataEntry::mSubFillDrivesGrid() {
     for (int r = 0; r < kDriveRows; ++r) {
         const bool listed = r < static_cast<int>(shown.size());
         const tDrive* d = listed ? &shown[r] : nullptr;
-        setCell(*vsfDrives, r, 0, d ? qs(d->Name) : QString(), true);
-        setCell(*vsfDrives, r, 1, d ? qs(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
-        setCell(*vsfDrives, r, 2, d ? qs(msFctFormatValue(d->RatedTorque)) : QString(), true);
-        setCell(*vsfDrives, r, 3, d ? qs(msFctFormatValue(d->MaxTorque)) : QString(), true);
+        setCell(*vsfDrives, r, 0, d ? QString::fromStdString(d->Name) : QString(), true);
+        setCell(*vsfDrives, r, 1,
+                d ? QString::fromStdString(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
+        setCell(*vsfDrives, r, 2,
+                d ? QString::fromStdString(msFctFormatValue(d->RatedTorque)) : QString(), true);
+        setCell(*vsfDrives, r, 3,
+                d ? QString::fromStdString(msFctFormatValue(d->MaxTorque)) : QString(), true);
     }
 }
 
@@ -1481,7 +1492,7 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
     QString shown = typed;
     if (column >= 1 && !typed.isEmpty()) {
         const double value = mnFctLocaleVal(ss(typed));
-        shown = qs(msFctFormatValue(value));
+        shown = QString::fromStdString(msFctFormatValue(value));
         // A supply voltage typed as it was leaves the points' bus voltage alone.
         if (column == 1 && row < static_cast<int>(drives_.size()) &&
             shown != cell(*vsfDrives, row, 1)) {
@@ -1595,7 +1606,8 @@ void frmMotorDataEntry::fillDrivesList() {
     cboDrives->clear();
     driveListIDs_.clear();
     for (const tDrive& d : drives_) {
-        cboDrives->addItem(qs(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
+        cboDrives->addItem(
+            QString::fromStdString(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
         driveListIDs_.push_back(d.ID);
     }
     const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), keep);
@@ -1642,8 +1654,8 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
          mnFctFindUnit(kUnitTypeRotaryVelocity, mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")}};
     for (const auto& [list, unit] : defaults) {
         QSignalBlocker block(list);
-        const int at =
-            list->findText(qs(msFctGetUnitText(unit)), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int at = list->findText(QString::fromStdString(msFctGetUnitText(unit)),
+                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
         list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
     }
     mSubFillPerformanceGrid();
@@ -1679,8 +1691,10 @@ void frmMotorDataEntry::mSubFillPerformanceGrid() {
     const std::vector<tMotorPerformance> shown = shownPoints();
     for (int r = 0; r < kPointRows; ++r) {
         const bool held = r < static_cast<int>(shown.size());
-        setCell(*vsfPerformance, r, 1, held ? qs(msFctFormatValue(shown[r].Speed)) : "0", true);
-        setCell(*vsfPerformance, r, 2, held ? qs(msFctFormatValue(shown[r].Torque)) : "0", true);
+        setCell(*vsfPerformance, r, 1,
+                held ? QString::fromStdString(msFctFormatValue(shown[r].Speed)) : "0", true);
+        setCell(*vsfPerformance, r, 2,
+                held ? QString::fromStdString(msFctFormatValue(shown[r].Torque)) : "0", true);
     }
     mSubDrawPerformanceGraph();
 }
@@ -1722,7 +1736,7 @@ void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& type
         showMessage({.level = platform::kLevelWarning, .textNumber = 174, .code = 2012});
         value = 0;
     }
-    setCell(*vsfPerformance, row, column, qs(msFctFormatValue(value)), true);
+    setCell(*vsfPerformance, row, column, QString::fromStdString(msFctFormatValue(value)), true);
     if (refused) return;
     if (cell(*vsfPerformance, row, 1) == "0" && cell(*vsfPerformance, row, 2) == "0") return;
     mSubGetPointsFromGrid();

@@ -4,6 +4,7 @@
 
 #include "common/ClsMessageSystem.h"
 #include "common/basResText.h"
+#include "sizing/engine/LoadSlots.h"
 #include "sizing/engine/MechanismFormulas.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basVelocityProfile.h"
@@ -35,33 +36,37 @@ struct LoadBody {
 };
 
 LoadBody solidCylinder(const tAxis& axis) {
-    const double r = loadValue(axis, 1) / 2.0;
+    using namespace solid_cylinder_load_slots;
+    const double r = loadValue(axis, kDiameter) / 2.0;
     LoadBody body;
-    body.computedWeight = solidWeight(r, loadValue(axis, 0), loadValue(axis, 2) * kDensityToWeight);
-    body.enteredWeight = loadValue(axis, 3);
+    body.computedWeight =
+        solidWeight(r, loadValue(axis, kLength), loadValue(axis, kDensity) * kDensityToWeight);
+    body.enteredWeight = loadValue(axis, kWeight);
     body.inertiaPerWeight = solidInertia(1.0, r);
     if (r == 0) body.missingDiameterText = kNeedDiameterText;
     return body;
 }
 
 LoadBody hollowCylinder(const tAxis& axis) {
-    const double inner = loadValue(axis, 1);
-    const double outer = loadValue(axis, 2);
+    using namespace hollow_cylinder_load_slots;
+    const double inner = loadValue(axis, kInnerDiameter);
+    const double outer = loadValue(axis, kOuterDiameter);
     LoadBody body;
-    body.computedWeight = ringWeight(outer / 2.0, inner / 2.0, loadValue(axis, 0),
-                                     loadValue(axis, 3) * kDensityToWeight);
-    body.enteredWeight = loadValue(axis, 4);
+    body.computedWeight = ringWeight(outer / 2.0, inner / 2.0, loadValue(axis, kLength),
+                                     loadValue(axis, kDensity) * kDensityToWeight);
+    body.enteredWeight = loadValue(axis, kWeight);
     body.inertiaPerWeight = ringInertia(1.0, outer / 2.0, inner / 2.0);
     if (outer == 0) body.missingDiameterText = kNeedOuterDiameterText;
     return body;
 }
 
 LoadBody solidRectangle(const tAxis& axis) {
-    const double side1 = loadValue(axis, 1);
-    const double side2 = loadValue(axis, 2);
+    using namespace solid_rectangular_load_slots;
+    const double side1 = loadValue(axis, kWidth);
+    const double side2 = loadValue(axis, kHeight);
     LoadBody body;
     body.computedWeight =
-        side1 * loadValue(axis, 0) * side2 * loadValue(axis, 3) * kDensityToWeight;
+        side1 * loadValue(axis, kLength) * side2 * loadValue(axis, kDensity) * kDensityToWeight;
     body.inertiaPerWeight = (side1 * side1 + side2 * side2) / kGravity / 12.0;
     return body;
 }
@@ -100,10 +105,10 @@ bool loadValues(const tAxis& axis, double& weight, double& inertia, int& text) {
         case kNoLoad:
             return true;
         case kWeightOnlyLoad:
-            weight = loadValue(axis, 0);
+            weight = loadValue(axis, weight_only_load_slots::kWeight);
             return true;
         case kEnteredInertiaLoad:
-            inertia = loadValue(axis, 0) * kChainScale;
+            inertia = loadValue(axis, entered_inertia_load_slots::kInertia) * kChainScale;
             return true;
         default:
             break;
@@ -151,7 +156,7 @@ std::string msFctGetLoadWarnings(tAxis& tAxisRecord, bool bClearWhenNotApplied) 
 
 double mnFctGetLoadInertia(const tAxis& tAxisRecord) {
     if (tAxisRecord.LoadIdentifier == kEnteredInertiaLoad)
-        return loadValue(tAxisRecord, 0) * kChainScale;
+        return loadValue(tAxisRecord, entered_inertia_load_slots::kInertia) * kChainScale;
     LoadBody body;
     if (!bodyOf(tAxisRecord, body)) return 0;
     const double weight = body.computedWeight > 0 ? body.computedWeight : body.enteredWeight;
@@ -161,7 +166,8 @@ double mnFctGetLoadInertia(const tAxis& tAxisRecord) {
 double mnFctGetLoadInertiaFromWeight(int nAxisID) {
     const tAxis* axis = findAxis(nAxisID);
     if (!axis) return 0;
-    if (axis->LoadIdentifier == kEnteredInertiaLoad) return loadValue(*axis, 0);
+    if (axis->LoadIdentifier == kEnteredInertiaLoad)
+        return loadValue(*axis, entered_inertia_load_slots::kInertia);
     LoadBody body;
     if (!bodyOf(*axis, body)) return 0;
     return body.inertiaPerWeight * axis->LoadWeight.Value / kChainScale;
@@ -177,19 +183,28 @@ bool loadDataComplete(const tAxis& a) {
         case kNoLoad:
             return true;
         case kWeightOnlyLoad:
-            return loadData(a, 0) > 0;
-        case kSolidCylinderLoad:
-            return loadData(a, 1) != 0 &&
-                   (loadData(a, 3) != 0 || (loadData(a, 0) != 0 && loadData(a, 2) != 0));
-        case kHollowCylinderLoad:
-            return loadData(a, 2) != 0 &&
-                   (loadData(a, 4) != 0 ||
-                    (loadData(a, 0) != 0 && loadData(a, 1) != 0 && loadData(a, 3) != 0));
-        case kSolidRectangularLoad:
-            return loadData(a, 0) != 0 && loadData(a, 1) != 0 && loadData(a, 2) != 0 &&
-                   loadData(a, 3) != 0;
+            return loadData(a, weight_only_load_slots::kWeight) > 0;
+        case kSolidCylinderLoad: {
+            using namespace solid_cylinder_load_slots;
+            // The weight is entered or follows from length and density.
+            return loadData(a, kDiameter) != 0 &&
+                   (loadData(a, kWeight) != 0 ||
+                    (loadData(a, kLength) != 0 && loadData(a, kDensity) != 0));
+        }
+        case kHollowCylinderLoad: {
+            using namespace hollow_cylinder_load_slots;
+            return loadData(a, kOuterDiameter) != 0 &&
+                   (loadData(a, kWeight) != 0 ||
+                    (loadData(a, kLength) != 0 && loadData(a, kInnerDiameter) != 0 &&
+                     loadData(a, kDensity) != 0));
+        }
+        case kSolidRectangularLoad: {
+            using namespace solid_rectangular_load_slots;
+            return loadData(a, kLength) != 0 && loadData(a, kWidth) != 0 &&
+                   loadData(a, kHeight) != 0 && loadData(a, kDensity) != 0;
+        }
         case kEnteredInertiaLoad:
-            return loadData(a, 0) > 0;
+            return loadData(a, entered_inertia_load_slots::kInertia) > 0;
         default:
             return false;
     }

@@ -45,13 +45,6 @@ void mSubCalculateTorqueRequirements(int nAxisID, bool bWithMotor) {
     if (tAxis* axis = findAxis(nAxisID)) calculateTorqueRequirements(*axis, bWithMotor);
 }
 
-bool prepareMotorTorqueBasis(int axisID, MotorTorqueBasis& basis) {
-    basis = MotorTorqueBasis{};
-    tAxis* axis = findAxis(axisID);
-    return axis != nullptr && prepareTorqueBasis(*axis, axis->JerkLimitationActive, basis) &&
-           !basis.segments.empty();
-}
-
 double axisMotorInertia(int axisID) {
     const tAxis* axis = findAxis(axisID);
     return axis != nullptr ? countedMotorInertia(*axis, axis->MotorDefined) : 0;

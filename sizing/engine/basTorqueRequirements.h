@@ -45,9 +45,6 @@ double mnFctGetChainEfficiency(int nAxisID);
 // Mounting angle in degrees entered on the load-side mechanism; 0 when it has none.
 double mnFctGetMountingAngle(int nAxisID);
 
-// Prepares the basis of the axis as it is now. False for an absent axis, one that fails its check
-// or one without segments: the full calculation then keeps the results the axis had.
-bool prepareMotorTorqueBasis(int axisID, MotorTorqueBasis& basis);
 // The rotor, brake and gear inertia at the motor shaft (chain scale) of the axis motor; 0 for an
 // absent axis or one without a motor, a cleared one included.
 double axisMotorInertia(int axisID);

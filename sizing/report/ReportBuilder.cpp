@@ -19,7 +19,6 @@
 #include "sizing/report/ReportSections.h"
 #include "sizing/select/AccessMethods.h"
 #include "sizing/select/SelectionOverview.h"
-#include "sizing/select/basCompareMotor.h"
 
 namespace {
 
@@ -98,9 +97,8 @@ void writeGearInertiaRow(ReportLineWriter& writer, int labelID, double baseInert
 
 }  // namespace
 
-MotorPerformanceNotes performanceNotes(int nAxisID) {
-    const tFoundMotor compared =
-        foundMotorCount(gaCompareMotor) > 0 ? gaCompareMotor.front() : tFoundMotor{};
+MotorPerformanceNotes performanceNotes(int nAxisID, const FoundMotorList& aCompared) {
+    const tFoundMotor compared = foundMotorCount(aCompared) > 0 ? aCompared.front() : tFoundMotor{};
     MotorPerformanceNotes notes;
     if (!compared.ProductKey.empty() && !compared.BrakeOK) {
         notes.text = "  " + msFctResText(368);
@@ -125,10 +123,11 @@ MotorPerformanceNotes performanceNotes(int nAxisID) {
     return notes;
 }
 
-void mSubWriteMotorPerformanceSection(ReportLineWriter& writer, int nAxisID) {
+void mSubWriteMotorPerformanceSection(ReportLineWriter& writer, int nAxisID,
+                                      const FoundMotorList& aCompared) {
     writeEmptyLine(writer);
     writeHeading(writer, 272);
-    MotorPerformanceNotes notes = performanceNotes(nAxisID);
+    MotorPerformanceNotes notes = performanceNotes(nAxisID, aCompared);
     const long color = gnReportTextColor;
     if (notes.faults > 0) gnReportTextColor = kReportRed;
     writer.mSubWriteReportLine(kReportLabelColumn, notes.text, 0, kReportLineOutput);
@@ -286,15 +285,17 @@ void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request
     });
     step([&] { writeDateFileAxisLines(writer, axis, request.sAxisTag, request.sDate); });
     step([&writer, axis] { mSubWriteSelectedMotorSection(writer, axis); });
-    // The comparison record of the axis motor is refreshed for its performance notes, which
-    // read no rating: no search's references are needed.
-    step([&request, axis] {
+    // The axis motor is compared afresh for its performance notes, which read no rating: no
+    // search's references are needed.
+    FoundMotorList compared;
+    step([&request, axis, &compared] {
         const std::vector<SearchTriple> triples =
             request.compareTriples ? request.compareTriples() : axisAccessTriples(axis);
-        compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis),
-                             RatingReferences{});
+        compared = compareSelectedMotor(axis, triples, mbFctGetBrakeAppliedAtZeroSpeed(axis),
+                                        RatingReferences{})
+                       .compared;
     });
-    step([&writer, axis] { mSubWriteMotorPerformanceSection(writer, axis); });
+    step([&writer, axis, &compared] { mSubWriteMotorPerformanceSection(writer, axis, compared); });
     step([&writer, axis] { mSubWriteGearMotorSection(writer, axis); });
     step([&writer, axis] { mSubWriteNonHorizontalNote(writer, axis); });
     step([&writer, axis] { mSubWriteMotorLoadSection(writer, axis); });

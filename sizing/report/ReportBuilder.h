@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sizing/catalog/basCatalogSearch.h"
+#include "sizing/catalog/basFoundMotor.h"
 #include "sizing/report/ReportLineWriter.h"
 
 struct ReportBuildRequest {
@@ -24,9 +25,10 @@ struct ReportBuildRequest {
 // pages and placed the header picture); returns when the text is written, whatever failed.
 void mSubBuildReport(ReportLineWriter& writer, const ReportBuildRequest& request);
 
-// Head sections, each for the axis number; the comparison record must be refreshed before the
-// performance notes are written.
-void mSubWriteMotorPerformanceSection(ReportLineWriter& writer, int nAxisID);
+// Head sections, each for the axis number; the performance notes read the record of a fresh
+// comparison of the axis motor (compareSelectedMotor).
+void mSubWriteMotorPerformanceSection(ReportLineWriter& writer, int nAxisID,
+                                      const FoundMotorList& aCompared);
 void mSubWriteGearMotorSection(ReportLineWriter& writer, int nAxisID);
 void mSubWriteNonHorizontalNote(ReportLineWriter& writer, int nAxisID);
 void mSubWriteMotorLoadSection(ReportLineWriter& writer, int nAxisID);
@@ -39,7 +41,7 @@ struct MotorPerformanceNotes {
     std::string text;
     int faults = 0;
 };
-MotorPerformanceNotes performanceNotes(int nAxisID);
+MotorPerformanceNotes performanceNotes(int nAxisID, const FoundMotorList& aCompared);
 
 // The largest motoring (above 0) and generating (below 0) segment power; 0 where none.
 struct PowerExtremes {

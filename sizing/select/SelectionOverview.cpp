@@ -211,10 +211,7 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
     // An axis that fails its check has no requirements a motor could meet: the motor is not
     // judged, as no search runs on such an axis, and no earlier judgement stands for it.
-    if (!sizing->shaftValuesReady) {
-        clearFoundMotors(gaCompareMotor);
-        return c;
-    }
+    if (!sizing->shaftValuesReady) return c;
     tMotorBlock backup;
     mSubSaveMotorData(nAxisID, backup);
     const SizingRequirements requirements = sizingRequirements(*sizing);
@@ -237,7 +234,7 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
         if (t.manufacturer != m.MotorManufacturer || t.family != m.MotorProductFamily) continue;
         rating.database = t.database;
         const MotorRatingResult rated =
-            rateCatalogMotor(rating, gaUserDbNames, gaUserDbs, gaCompareMotor);
+            rateCatalogMotor(rating, gaUserDbNames, gaUserDbs, c.compared);
         references = rated.references;
         records = rated.records;
         if (records > 0) break;
@@ -247,12 +244,11 @@ MotorComparison compareSelectedMotor(int nAxisID, const std::vector<SearchTriple
     // A catalog motor whose catalog could not be read is not judged from the axis values: they
     // lack its curves, and a pass would hide that it was never tested against them.
     if (records < 1 && c.catalogRead != ReadStatus::Unreadable)
-        records =
-            mnFctCompareMotorData(inertia, speed, gaCompareMotor, nAxisID, bBrake, references);
+        records = mnFctCompareMotorData(inertia, speed, c.compared, nAxisID, bBrake, references);
     mSubRestoreMotorData(nAxisID, backup);
     c.evaluated = records > 0;
     // Without a record every test reads as not passed.
-    const tFoundMotor r = c.evaluated ? gaCompareMotor.front() : tFoundMotor{};
+    const tFoundMotor r = c.evaluated ? c.compared.front() : tFoundMotor{};
     if (c.evaluated) {
         c.continuousCurve = curveMark(r.HasRatedCurve, r.RatedCurveOK);
         c.peakCurve = curveMark(r.HasPeakCurve, r.PeakCurveOK);

@@ -80,11 +80,14 @@ struct MotorComparison {
     // Unreadable when a catalog naming the motor's manufacturer and family could not be read
     // and no other rated it: the motor is then not judged (evaluated stays false).
     ReadStatus catalogRead = ReadStatus::Read;
+    // The judged motor's record, which the report's performance notes read: one record, or none
+    // when the motor was not judged.
+    FoundMotorList compared;
 };
 
 // Rates the axis motor in the first search triple naming its manufacturer and family whose
-// catalog holds it, else judges it from the axis values, into gaCompareMotor; the axis motor is
-// the same afterwards and its torque requirements stay computed with its motor when it has a
+// catalog holds it, else judges it from the axis values, into its record (compared); the axis motor
+// is the same afterwards and its torque requirements stay computed with its motor when it has a
 // rotor inertia. A motor judged from the axis values is rated against the references of the
 // last search (tLastSearch) unless a catalog naming it was tried, whose rating starts its own.
 // Nothing is done while a catalog search runs (the axis holds its candidate motors), and the motor

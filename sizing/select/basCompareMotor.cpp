@@ -8,8 +8,6 @@
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 
-FoundMotorList gaCompareMotor;
-
 namespace {
 
 constexpr int kVoltageListSize = 101;

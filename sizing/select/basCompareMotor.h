@@ -9,9 +9,6 @@
 
 #include "sizing/catalog/basFoundMotor.h"
 
-// The judged motor of an axis: one record, which the selection window and the report read.
-extern FoundMotorList gaCompareMotor;
-
 // Replaces the list by one record judging the axis motor against the requirements without the
 // motor (load inertia in the basic inertia unit, speed in the basic speed unit), rated against the
 // references given (those the last catalog search left; none before a search). Recalculates the

@@ -6,6 +6,7 @@
 #include "common/basUnitSystem.h"
 #include "platform/Db.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/MechanismSlots.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/vendor/ShimpoOrderCode.h"
 #include "sizing/vendor/VendorFile.h"
@@ -81,24 +82,26 @@ tMechanism reducerMechanism(const std::string& sModel, const std::string& sOrder
     mSubInitMechanism(reducer, sModel == "VR" ? kServoReducer : kRightAngleServoReducer);
     reducer.Manufacturer = "SHIMPO DRIVES, INC.";
     reducer.ProductKey = sOrderCode;
+    using namespace servo_reducer_slots;
     struct Value {
+        Slot slot;
         double data;
         int storedUnit;  // 0: taken as it stands
     };
-    const Value values[] = {{data.Ratio, 0},
-                            {data.Inertia, kUnitPoundInchSq},
-                            {data.Losses, kUnitPoundInch},
-                            {data.Efficiency, 0},
-                            {data.Weight, kUnitPound},
-                            {data.NominalTorque, kUnitPoundInch},
-                            {data.MaxTorque, kUnitPoundInch},
-                            {data.MaxSpeed, kUnitRevPerMinute}};
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        tParameter& parameter = reducer.MechanismData[i];
+    const Value values[] = {{kRatio, data.Ratio, 0},
+                            {kOwnInertia, data.Inertia, kUnitPoundInchSq},
+                            {kInternalLosses, data.Losses, kUnitPoundInch},
+                            {kEfficiency, data.Efficiency, 0},
+                            {kWeight, data.Weight, kUnitPound},
+                            {kNominalOutputTorque, data.NominalTorque, kUnitPoundInch},
+                            {kMaxOutputTorque, data.MaxTorque, kUnitPoundInch},
+                            {kMaxInputSpeed, data.MaxSpeed, kUnitRevPerMinute}};
+    for (const Value& value : values) {
+        tParameter& parameter = reducer.MechanismData[static_cast<std::size_t>(value.slot)];
         parameter.Data =
-            values[i].storedUnit == 0
-                ? values[i].data
-                : values[i].data * mnFctGetConversionFactor(values[i].storedUnit, parameter.UnitID);
+            value.storedUnit == 0
+                ? value.data
+                : value.data * mnFctGetConversionFactor(value.storedUnit, parameter.UnitID);
     }
     return reducer;
 }

@@ -47,8 +47,6 @@ DesignWindowLinks& links() {
     return installed;
 }
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 void setToolText(QAction* tool, const QString& text) {
     if (tool != nullptr) tool->setText(text);
 }
@@ -196,8 +194,8 @@ void DesignParameterPanel::mSubFormatLoadTable(int n) {
 void DesignParameterPanel::writeParameterRow(ParameterGrid* grid, int nRow, int nFirstCol,
                                              const tParameter& p) {
     grid->setText(nRow, nFirstCol, uiText(p.TextID));
-    grid->setText(nRow, nFirstCol + 1, qs(msFctFormatValue(p.Data)));
-    grid->setText(nRow, nFirstCol + 2, qs(p.UnitText));
+    grid->setText(nRow, nFirstCol + 1, QString::fromStdString(msFctFormatValue(p.Data)));
+    grid->setText(nRow, nFirstCol + 2, QString::fromStdString(p.UnitText));
     const long colour = mnFctSeriesColor(p.Status);
     grid->setTextColor(nRow, nFirstCol + 1, colour);
     grid->setTextColor(nRow, nFirstCol + 2, colour);
@@ -244,9 +242,11 @@ void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
     emit dataEntryChanged(position);
     vsfMechanism->moveTo(-1, -1);
     vsfMechInfo->setText(0, 0, uiText(261));
-    vsfMechInfo->setText(0, 1, qs(msFctGetMechanismManufacturer(axis_, position)));
+    vsfMechInfo->setText(0, 1,
+                         QString::fromStdString(msFctGetMechanismManufacturer(axis_, position)));
     vsfMechInfo->setText(1, 0, uiText(262));
-    vsfMechInfo->setText(1, 1, qs(msFctGetMechanismProductKey(axis_, position)));
+    vsfMechInfo->setText(1, 1,
+                         QString::fromStdString(msFctGetMechanismProductKey(axis_, position)));
     vsfMechInfo->moveTo(-1, -1);
 }
 
@@ -272,9 +272,9 @@ void DesignParameterPanel::mSubWriteMotorDataToTable(bool bIncludeBrake, bool bC
     setToolText(header_.mechanism, uiText(motor.MotorTextID));
     vsfMotor->moveTo(-1, -1);
     vsfMotorInfo->setText(0, 0, uiText(261));
-    vsfMotorInfo->setText(0, 1, qs(msFctGetMotorManufacturer(axis_)));
+    vsfMotorInfo->setText(0, 1, QString::fromStdString(msFctGetMotorManufacturer(axis_)));
     vsfMotorInfo->setText(1, 0, uiText(262));
-    vsfMotorInfo->setText(1, 1, qs(msFctGetMotorProductKey(axis_)));
+    vsfMotorInfo->setText(1, 1, QString::fromStdString(msFctGetMotorProductKey(axis_)));
 }
 
 void DesignParameterPanel::mSubShowMechanismInertia(int nPosition) {
@@ -291,7 +291,8 @@ void DesignParameterPanel::mSubShowMechanismInertia(int nPosition) {
                                    gnUnitSystem == 1 ? "M" : "EE");
     // The engine holds inertias in the basic unit.
     const double shown = inertia * mnFctGetConversionFactor(kUnitKilogramMetreSq, unit);
-    setToolText(header_.inertia, qs(msFctFormatValue(shown) + " " + msFctGetUnitText(unit)));
+    setToolText(header_.inertia,
+                QString::fromStdString(msFctFormatValue(shown) + " " + msFctGetUnitText(unit)));
 }
 
 // ---- Editing ----
@@ -331,7 +332,7 @@ void DesignParameterPanel::connectMechanismGrids() {
             if (parameterUnitList(axis_, ParameterTable::Mechanism, row, position_, indexes, list) <
                 2)
                 return request;
-            request.units = qs(list).split('|');
+            request.units = QString::fromStdString(list).split('|');
         } else {
             if (productParameter(mnFctGetMechanismType(axis_, position_), row - 1)) return request;
             mechanismFirstKey_ = true;
@@ -365,8 +366,8 @@ void DesignParameterPanel::connectMechanismGrids() {
         tMechanism mechanism;
         mnFctGetMechanism(axis_, position, mechanism);
         const tParameter& stored = mechanism.MechanismData[static_cast<std::size_t>(row - 1)];
-        vsfMechanism->setText(row, 2, qs(msFctFormatValue(stored.Data)));
-        vsfMechanism->setText(row, 3, qs(stored.UnitText));
+        vsfMechanism->setText(row, 2, QString::fromStdString(msFctFormatValue(stored.Data)));
+        vsfMechanism->setText(row, 3, QString::fromStdString(stored.UnitText));
     };
     grid->handlers().enterPressed = [this](int row, int col, bool) {
         enterNavigation(vsfMechanism, mechanismRows_, row, col, true, 2);
@@ -411,7 +412,7 @@ void DesignParameterPanel::connectLoadGrid() {
             std::string list;
             if (parameterUnitList(axis_, ParameterTable::Load, row, -1, indexes, list) < 2)
                 return request;
-            request.units = qs(list).split('|');
+            request.units = QString::fromStdString(list).split('|');
         } else {
             loadFirstKey_ = true;
         }
@@ -435,8 +436,8 @@ void DesignParameterPanel::connectLoadGrid() {
         if (choice >= 0) changeParameterUnit(axis_, ParameterTable::Load, -1, row - 1, choice);
         tParameter stored;
         mbFctGetLoadParameter(axis_, row - 1, stored);
-        vsfLoad->setText(row, 2, qs(msFctFormatValue(stored.Data)));
-        vsfLoad->setText(row, 3, qs(stored.UnitText));
+        vsfLoad->setText(row, 2, QString::fromStdString(msFctFormatValue(stored.Data)));
+        vsfLoad->setText(row, 3, QString::fromStdString(stored.UnitText));
     };
     grid->handlers().enterPressed = [this](int row, int col, bool) {
         enterNavigation(vsfLoad, loadRows_, row, col, true, 2);
@@ -477,7 +478,7 @@ void DesignParameterPanel::connectMotorGrids() {
             std::string list;
             if (parameterUnitList(axis_, ParameterTable::Motor, row, -1, indexes, list) < 2)
                 return request;
-            request.units = qs(list).split('|');
+            request.units = QString::fromStdString(list).split('|');
         } else {
             motorFirstKey_ = true;
         }
@@ -503,8 +504,8 @@ void DesignParameterPanel::connectMotorGrids() {
         if (choice >= 0) changeParameterUnit(axis_, ParameterTable::Motor, -1, row - 1, choice);
         tParameter stored;
         mbFctGetMotorParameter(axis_, row - 1, stored);
-        vsfMotor->setText(row, 1, qs(msFctFormatValue(stored.Data)));
-        vsfMotor->setText(row, 2, qs(stored.UnitText));
+        vsfMotor->setText(row, 1, QString::fromStdString(msFctFormatValue(stored.Data)));
+        vsfMotor->setText(row, 2, QString::fromStdString(stored.UnitText));
     };
     grid->handlers().enterPressed = [this](int row, int col, bool) {
         enterNavigation(vsfMotor, motorRows_, row, col, false, 1);
@@ -568,19 +569,19 @@ void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
 void DesignParameterPanel::mechanismAfterEdit(int nRow, double dValue) {
     const int position = editMechanismPosition_;
     mSubSetMechanismParameterValue(axis_, position, nRow - 1, dValue);
-    vsfMechanism->setText(nRow, 2, qs(msFctFormatValue(dValue)));
+    vsfMechanism->setText(nRow, 2, QString::fromStdString(msFctFormatValue(dValue)));
     mSubShowMechanismInertia(position);
     emit dataEntryChanged(position);
 }
 
 void DesignParameterPanel::loadAfterEdit(int nRow, double dValue) {
     mSubSetLoadParameterValue(axis_, nRow - 1, dValue);
-    vsfLoad->setText(nRow, 2, qs(msFctFormatValue(dValue)));
+    vsfLoad->setText(nRow, 2, QString::fromStdString(msFctFormatValue(dValue)));
 }
 
 void DesignParameterPanel::motorAfterEdit(int nRow, double dValue, const QString& sText) {
     if (mbFctSetMotorParameterValue(axis_, nRow - 1, dValue)) {
-        vsfMotor->setText(nRow, 1, qs(msFctFormatValue(dValue)));
+        vsfMotor->setText(nRow, 1, QString::fromStdString(msFctFormatValue(dValue)));
         if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, true);
     } else {
         vsfMotor->setText(nRow, 1, sText);

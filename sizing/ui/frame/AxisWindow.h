@@ -34,6 +34,9 @@ class AxisWindow : public QWidget {
     // The window becomes the active one: its tree entry is marked; the first activation also
     // builds its caption and contents.
     void Form_Activate();
+    // While the frame builds the window into a new set, its activations draw nothing (the graphs
+    // window skips its redraw); the frame lifts the hold when the window stands.
+    void holdActivationDrawing(bool bHold) { activationDrawingHeld_ = bHold; }
     // Redraws the window's contents in the units of the current unit system.
     virtual void mSubUpdateToUnitSystem() = 0;
     // Unloads the window for good (the close box only minimises it).
@@ -56,6 +59,7 @@ class AxisWindow : public QWidget {
     // A window of this window's axis changed something of it (see AxisNotifier): the kinds that
     // show it redraw it, without telling anyone back.
     virtual void axisChanged(int /*nAxisID*/, AxisChange /*change*/) {}
+    bool activationDrawingHeld() const { return activationDrawingHeld_; }
 
   private:
     AxisWindowKind kind_;
@@ -63,4 +67,5 @@ class AxisWindow : public QWidget {
     QString tag_;
     bool firstActivation_ = true;
     bool unloading_ = false;
+    bool activationDrawingHeld_ = false;
 };

@@ -31,7 +31,6 @@ std::vector<bool> gaGraphsFormClosed(1, true);
 
 int gnTreeNodeIndex = -1;
 int gnPreviousTreeNodeIndex = -1;
-bool gbRedrawGraphsOnActivate = true;
 
 namespace {
 
@@ -166,7 +165,6 @@ int mnFctCreateAxisWindows() {
     gbBuildingAxisWindows = true;
     const int slot = mnFctFindFreeAxisSlot(true);
     platform::setMousePointer(platform::kPointerHourglass);
-    gbRedrawGraphsOnActivate = false;
     // The windows inside the main window are drawn once, when the set is complete, not at
     // every yield while each of them is built and filled.
     std::optional<UpdatesHeld> drawing;
@@ -181,10 +179,14 @@ int mnFctCreateAxisWindows() {
             windows[static_cast<std::size_t>(slot)] = window;
             window->setTag(QString::number(slot));
             openAsIcon(window);
+            // A new graphs window draws nothing while it is built into the set.
+            if (kind == AxisWindowKind::Graphs) window->holdActivationDrawing(true);
             window->Form_Activate();
         }
         platform::doEvents();
-        if (kind == AxisWindowKind::Graphs) gbRedrawGraphsOnActivate = true;
+        if (AxisWindow* built = windows[static_cast<std::size_t>(slot)].data();
+            built && kind == AxisWindowKind::Graphs)
+            built->holdActivationDrawing(false);
     }
     gbBuildingAxisWindows = false;
     platform::setMousePointer(platform::kPointerDefault);

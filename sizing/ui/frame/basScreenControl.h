@@ -29,8 +29,6 @@ extern std::vector<bool> gaGraphsFormClosed;
 // The tree entry of the active axis window and the entry marked before it; -1 none.
 extern int gnTreeNodeIndex;
 extern int gnPreviousTreeNodeIndex;
-// False only while a new graphs window activates for the first time.
-extern bool gbRedrawGraphsOnActivate;
 
 // The windows of a kind by slot, and their closed flags.
 std::vector<QPointer<AxisWindow>>& axisWindows(AxisWindowKind kind);

@@ -177,7 +177,7 @@ void frmGraphs::firstActivation() {
 }
 
 void frmGraphs::everyActivation() {
-    if (gbRedrawGraphsOnActivate) mSubRedrawGraph();
+    if (!activationDrawingHeld()) mSubRedrawGraph();
 }
 
 void frmGraphs::captionChanged() {

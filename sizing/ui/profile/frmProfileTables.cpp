@@ -42,8 +42,7 @@ constexpr int kSegmentUnit = 4;
 constexpr int kSegmentRows = kProfileSegments * kSegmentColumns;
 constexpr int kRowTwips = 270;
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
-QString formatted(double value) { return text(msFctFormatValue(value)); }
+QString formatted(double value) { return QString::fromStdString(msFctFormatValue(value)); }
 double localeValue(const QString& value) { return mnFctLocaleVal(value.toStdString()); }
 
 bool isDigitKey(const QString& key) { return key.size() == 1 && key.at(0).isDigit(); }
@@ -162,7 +161,7 @@ void frmProfile::mSubSetQuickSetupTable() {
         vsfQuickSetup->setItem(row, kQuickParameter, fixedCell(uiText(record.TextID)));
         vsfQuickSetup->setItem(row, kQuickEntry, entryCell(formatted(record.Data)));
         vsfQuickSetup->setItem(row, kQuickCalculated, fixedCell("0"));
-        vsfQuickSetup->setItem(row, kQuickUnit, entryCell(text(record.UnitText)));
+        vsfQuickSetup->setItem(row, kQuickUnit, entryCell(QString::fromStdString(record.UnitText)));
     }
     quickSetupRows_ = rows;
     filling_ = wasFilling;
@@ -220,14 +219,14 @@ QStringList frmProfile::quickSetupUnitList(int row) const {
     const int count = mnFctGetQuickSetupUnitList(indexes);
     QStringList names;
     for (int i = 0; i < count && i < static_cast<int>(indexes.size()); ++i) {
-        names << text(gaUnits[static_cast<std::size_t>(indexes[i])].Text);
+        names << QString::fromStdString(gaUnits[static_cast<std::size_t>(indexes[i])].Text);
     }
     return names;
 }
 
 bool frmProfile::quickSetupKey(int row, const QString& key, QLineEdit& editor) {
     if (key.isEmpty()) return eraseKey(quickSetupFirstKey_, editor);
-    const QString sep = text(gsDecimalSeparator);
+    const QString sep = QString::fromStdString(gsDecimalSeparator);
     if (quickSetupFirstKey_ && ((key == "-" && row == 0) || key == sep)) {
         quickSetupFirstKey_ = false;
         editor.clear();
@@ -276,14 +275,15 @@ void frmProfile::quickSetupUnitChosen(int row, const QString& unitName) {
     const int count = mnFctGetQuickSetupUnitList(indexes);
     int position = -1;
     for (int i = 0; i < count && i < static_cast<int>(indexes.size()); ++i) {
-        if (text(gaUnits[static_cast<std::size_t>(indexes[i])].Text) == unitName) {
+        if (QString::fromStdString(gaUnits[static_cast<std::size_t>(indexes[i])].Text) ==
+            unitName) {
             position = i;
             break;
         }
     }
     const auto rewrite = [&] {
         setCell(*vsfQuickSetup, row, kQuickEntry, formatted(record.Data));
-        setCell(*vsfQuickSetup, row, kQuickUnit, text(record.UnitText));
+        setCell(*vsfQuickSetup, row, kQuickUnit, QString::fromStdString(record.UnitText));
     };
     if (position < 0) {
         rewrite();
@@ -370,7 +370,8 @@ void frmProfile::mSubSetVelProfileTable(bool bWithCalculated) {
             vsfVelProfile->setItem(row, kSegmentCalculated,
                                    fixedCell(bWithCalculated ? QString() : QString("0")));
         }
-        vsfVelProfile->setItem(row, kSegmentUnit, fixedCell(text(record.UnitText)));
+        vsfVelProfile->setItem(row, kSegmentUnit,
+                               fixedCell(QString::fromStdString(record.UnitText)));
         // The last row of a segment closes it off from the next one.
         if (columnOf(row) == kSegmentColumns - 1) {
             vsfVelProfile->item(row, kSegmentEntry)->setBackground(QColor(235, 235, 235));
@@ -405,7 +406,7 @@ bool frmProfile::segmentCanEdit(int row, int column) const {
 
 bool frmProfile::segmentKey(int row, const QString& key, QLineEdit& editor) {
     if (key.isEmpty()) return eraseKey(velProfileFirstKey_, editor);
-    const QString sep = text(gsDecimalSeparator);
+    const QString sep = QString::fromStdString(gsDecimalSeparator);
     const bool minusAllowed = key == "-" && columnOf(row) != kColumnDuration;
     if (velProfileFirstKey_ && (key == sep || minusAllowed)) {
         velProfileFirstKey_ = false;

@@ -663,6 +663,7 @@ MotorComparison frmSelect::judgeAxisMotor(int nAxisID) {
     const MotorComparison c =
         compareSelectedMotor(nAxisID, mnFctProvideDatabaseList(), brakeWanted(), searchReferences_);
     mSubSetStatusText("");
+    comparedMotor_ = c.compared;
     if (c.catalogRead == ReadStatus::Unreadable) showWarning(546, 2018);
     return c;
 }

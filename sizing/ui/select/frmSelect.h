@@ -55,6 +55,9 @@ class frmSelect : public AxisWindow {
     void mSubUpdateSelectedMotor();
     // True while the window shows search results rather than the selected motor.
     bool showsSearchResults() const { return !selectedView_; }
+    // The record of the last judgement of the axis motor (the selected-motor view): one record,
+    // or none when the motor was not judged.
+    const FoundMotorList& comparedMotor() const { return comparedMotor_; }
     void mSubUpdateToUnitSystem() override;
 
     // Runs a command: 0 Select, 1 Auto Select, 2 Calculate, 3 Safety Factors, 4 Set As Default,
@@ -166,6 +169,7 @@ class frmSelect : public AxisWindow {
     bool brakeGuard_ = false;    // the brake boxes are being set together
     int previousTab_ = 0;
     FoundMotorList foundMotors_;
+    FoundMotorList comparedMotor_;
     // What the last search rated against, kept when its list is cleared; none before a search.
     RatingReferences searchReferences_;
     int optimumMotor_ = -1;

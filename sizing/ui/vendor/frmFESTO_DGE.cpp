@@ -62,8 +62,6 @@ QLabel* headerPicture(const char* file, const char* name, int widthTwips, int he
     return pictureLabel(picture, name);
 }
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 QLabel* codeBox(const QString& name) {
     auto* box = new QLabel;
     box->setObjectName(name);
@@ -364,9 +362,12 @@ void frmFESTO_DGE::refreshChoices() {
     vsfChoices->setRowCount(actuators_.empty() ? 19 : static_cast<int>(actuators_.size()));
     for (int i = 0; i < static_cast<int>(actuators_.size()); ++i) {
         const tActuatorData& record = actuators_[static_cast<std::size_t>(i)];
-        const QString cells[] = {QString::number(i + 1), qs(record.sDescription),
-                                 qs(record.sModuleNo),   qs(record.sDesign),
-                                 qs(record.sSize),       qs(record.sStroke)};
+        const QString cells[] = {QString::number(i + 1),
+                                 QString::fromStdString(record.sDescription),
+                                 QString::fromStdString(record.sModuleNo),
+                                 QString::fromStdString(record.sDesign),
+                                 QString::fromStdString(record.sSize),
+                                 QString::fromStdString(record.sStroke)};
         for (int column = 0; column < 6; ++column) {
             vsfChoices->setItem(i, column, new QTableWidgetItem(cells[column]));
         }
@@ -382,18 +383,20 @@ void frmFESTO_DGE::refreshChoices() {
 void frmFESTO_DGE::fillFilterLists() {
     cboSize->clear();
     cboSize->addItem("All");
-    for (const std::string& size : sizeFilterList(actuators_)) cboSize->addItem(qs(size));
+    for (const std::string& size : sizeFilterList(actuators_))
+        cboSize->addItem(QString::fromStdString(size));
     cboStroke->clear();
     cboStroke->addItem("All");
-    for (const std::string& stroke : strokeFilterList(actuators_)) cboStroke->addItem(qs(stroke));
+    for (const std::string& stroke : strokeFilterList(actuators_))
+        cboStroke->addItem(QString::fromStdString(stroke));
 }
 
 void frmFESTO_DGE::showChosenActuator() {
     const tActuatorData* actuator = chosenActuator();
     if (!actuator) return;  // nothing matches: the previous actuator stays shown
-    lblData[0]->setText(qs(actuator->sModuleNo));
-    lblData[1]->setText(qs(actuator->sDesign));
-    lblData[2]->setText(qs(actuator->sSize));
+    lblData[0]->setText(QString::fromStdString(actuator->sModuleNo));
+    lblData[1]->setText(QString::fromStdString(actuator->sDesign));
+    lblData[2]->setText(QString::fromStdString(actuator->sSize));
 
     const ActuatorStrokeEntry stroke = strokeEntryFor(actuator->sStroke, filters_.stroke);
     switch (stroke.kind) {
@@ -404,22 +407,23 @@ void frmFESTO_DGE::showChosenActuator() {
         case ActuatorStrokeEntry::Kind::List:
             txtStrokeInput->hide();
             cboStrokeInput->clear();
-            for (const std::string& item : stroke.aList) cboStrokeInput->addItem(qs(item));
+            for (const std::string& item : stroke.aList)
+                cboStrokeInput->addItem(QString::fromStdString(item));
             cboStrokeInput->setCurrentIndex(static_cast<int>(stroke.nSelected));
             cboStrokeInput->show();
             break;
         case ActuatorStrokeEntry::Kind::Empty:
             break;
     }
-    txtStroke->setText(qs(stroke.sStroke));
-    txtStrokeInput->setText(qs(stroke.sStroke));
+    txtStroke->setText(QString::fromStdString(stroke.sStroke));
+    txtStrokeInput->setText(QString::fromStdString(stroke.sStroke));
 
     const auto list = [&](ActuatorOptionGroup group) {
         return database_.mnFctGetOptionList(actuator->sGroup, actuator->sSize, group);
     };
     const auto function = list(ActuatorOptionGroup::DriveFunction);
     driveFunction_ = function.empty() ? "" : function.front();
-    lblData[3]->setText(qs(driveFunction_));
+    lblData[3]->setText(QString::fromStdString(driveFunction_));
     const struct {
         QComboBox* box;
         ActuatorOptionGroup group;
@@ -436,7 +440,7 @@ void frmFESTO_DGE::showChosenActuator() {
             entry.box->addItem("None");
             entry.box->setEnabled(false);
         } else {
-            for (const std::string& item : items) entry.box->addItem(qs(item));
+            for (const std::string& item : items) entry.box->addItem(QString::fromStdString(item));
             entry.box->setEnabled(true);
         }
     }
@@ -463,7 +467,7 @@ void frmFESTO_DGE::showOptionSlots() {
     const auto aSlots = optionSlots(choices);
     for (int i = 0; i < kOptionSlotCount; ++i) {
         QLabel* box = lblData[static_cast<std::size_t>(kFirstOptionSlot + i)];
-        box->setText(qs(aSlots[static_cast<std::size_t>(i)]));
+        box->setText(QString::fromStdString(aSlots[static_cast<std::size_t>(i)]));
         box->setVisible(!aSlots[static_cast<std::size_t>(i)].empty());
     }
 }
@@ -472,7 +476,8 @@ void frmFESTO_DGE::recalculateInertia() {
     const tActuatorData* actuator = chosenActuator();
     if (!actuator) return;
     const double dLoad = mnFctLocaleVal(txtLoadInput->text().toStdString());
-    txtInertia->setText(qs(msFctFormatValue(actuatorInertia(*actuator, dLoad))));
+    txtInertia->setText(
+        QString::fromStdString(msFctFormatValue(actuatorInertia(*actuator, dLoad))));
 }
 
 double frmFESTO_DGE::actuatorInertia(const tActuatorData& actuator, double dLoadKg) {
@@ -510,7 +515,8 @@ bool frmFESTO_DGE::commitStroke() {
 bool frmFESTO_DGE::commitNumber(QLineEdit* box, bool angle) {
     if (!takeBoxText(box)) return false;
     const double dValue = mnFctLocaleVal(box->text().toStdString());
-    box->setText(qs(msFctFormatValue(angle ? mdFctCheckAngle(dValue) : mdFctCheckLoad(dValue))));
+    box->setText(QString::fromStdString(
+        msFctFormatValue(angle ? mdFctCheckAngle(dValue) : mdFctCheckLoad(dValue))));
     box->setProperty(kTakenText, box->text());
     return true;
 }

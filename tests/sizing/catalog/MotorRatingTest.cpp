@@ -338,8 +338,8 @@ TEST_F(EnteredMotor, JudgedFromTheAxisValues) {
     const MotorComparison c = compare();
     EXPECT_TRUE(c.evaluated);
     EXPECT_EQ(c.productKey, "T-1");
-    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
-    const tFoundMotor& r = gaCompareMotor[0];
+    ASSERT_EQ(foundMotorCount(c.compared), 1);
+    const tFoundMotor& r = c.compared[0];
     EXPECT_EQ(r.ProductKey, "T-1");
     EXPECT_EQ(r.DatabaseFile, "");
     EXPECT_EQ(r.MotorTypeID, 18);
@@ -360,40 +360,40 @@ TEST_F(EnteredMotor, JudgedFromTheAxisValues) {
 TEST_F(EnteredMotor, ValuesInOtherUnitsAreJudgedAlike) {
     setAxisValue(1, 2000, 0.001);  // 2000 mN m
     setAxisValue(3, 0.5, 1e-4);    // 0.5 kg cm2
-    compare();
-    EXPECT_DOUBLE_EQ(gaCompareMotor[0].RatedTorque, 2);
-    EXPECT_DOUBLE_EQ(gaCompareMotor[0].Inertia, 5e-5);
-    EXPECT_TRUE(gaCompareMotor[0].MeetsAll);
+    const FoundMotorList compared = compare().compared;
+    EXPECT_DOUBLE_EQ(compared[0].RatedTorque, 2);
+    EXPECT_DOUBLE_EQ(compared[0].Inertia, 5e-5);
+    EXPECT_TRUE(compared[0].MeetsAll);
 }
 
 TEST_F(EnteredMotor, FailingCodes) {
-    lastSearch = {};  // no search yet: no reference, no rating
-    compare(true);    // a brake is wanted, and this motor has none
-    EXPECT_FALSE(gaCompareMotor[0].BrakeOK);
-    EXPECT_FALSE(gaCompareMotor[0].MeetsAll);
-    EXPECT_FALSE(gaCompareMotor[0].TorqueInRange);
-    EXPECT_EQ(gaCompareMotor[0].Rating, 0);
+    lastSearch = {};                                   // no search yet: no reference, no rating
+    FoundMotorList compared = compare(true).compared;  // a brake is wanted, and this motor has none
+    EXPECT_FALSE(compared[0].BrakeOK);
+    EXPECT_FALSE(compared[0].MeetsAll);
+    EXPECT_FALSE(compared[0].TorqueInRange);
+    EXPECT_EQ(compared[0].Rating, 0);
     // Rated torque above 20 x 2 N m: meets every requirement, outside the torque window.
     setAxisValue(1, 41, 1);
-    compare();
-    EXPECT_TRUE(gaCompareMotor[0].MeetsAll);
-    EXPECT_FALSE(gaCompareMotor[0].TorqueInRange);
-    EXPECT_FALSE(gaCompareMotor[0].InertiaOK);
+    compared = compare().compared;
+    EXPECT_TRUE(compared[0].MeetsAll);
+    EXPECT_FALSE(compared[0].TorqueInRange);
+    EXPECT_FALSE(compared[0].InertiaOK);
     // A ratio below the minimum is no failure here: 1e-7 / 5e-5.
     setAxisValue(1, 2, 1);
     setLoadAtMotor(1e-7);
-    compare();
-    EXPECT_TRUE(gaCompareMotor[0].InertiaRatioOK);
+    compared = compare().compared;
+    EXPECT_TRUE(compared[0].InertiaRatioOK);
     // A direct drive passes any ratio, but earns no inertia exemption in the window check.
     tMotor motor;
     mnFctGetMotorData(kEntered, motor);
     motor.MotorIdentifier = 17;
     mSubSetMotorData(kEntered, motor, false);
     setLoadAtMotor(1e-2);  // ratio 200
-    compare();
-    EXPECT_TRUE(gaCompareMotor[0].InertiaRatioOK);
-    EXPECT_TRUE(gaCompareMotor[0].TorqueInRange);
-    EXPECT_FALSE(gaCompareMotor[0].InertiaOK);
+    compared = compare().compared;
+    EXPECT_TRUE(compared[0].InertiaRatioOK);
+    EXPECT_TRUE(compared[0].TorqueInRange);
+    EXPECT_FALSE(compared[0].InertiaOK);
 }
 
 TEST_F(EnteredMotor, AMotorOfTheCatalogIsRatedFromIt) {
@@ -406,11 +406,11 @@ TEST_F(EnteredMotor, AMotorOfTheCatalogIsRatedFromIt) {
     mSubSetMotorData(kEntered, motor, false);
     const MotorComparison c = compare();
     EXPECT_TRUE(c.evaluated);
-    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
-    EXPECT_EQ(gaCompareMotor[0].DatabaseFile, "Rating.UDB");
-    EXPECT_NEAR(gaCompareMotor[0].RatedTorque, 3, 3e-9);  // the drive's, not the axis value
+    ASSERT_EQ(foundMotorCount(c.compared), 1);
+    EXPECT_EQ(c.compared[0].DatabaseFile, "Rating.UDB");
+    EXPECT_NEAR(c.compared[0].RatedTorque, 3, 3e-9);  // the drive's, not the axis value
     // The rating's own references: 90 x 2 / 3 + 10 x 6 / 9.
-    EXPECT_NEAR(gaCompareMotor[0].Rating, 60 + 60.0 / 9, 1e-6);
+    EXPECT_NEAR(c.compared[0].Rating, 60 + 60.0 / 9, 1e-6);
     // The axis motor came back after the rating, its typed rated torque with it.
     EXPECT_EQ(msFctGetMotorProductKey(kEntered), "R-DRIVE");
     tParameter rated;
@@ -420,12 +420,13 @@ TEST_F(EnteredMotor, AMotorOfTheCatalogIsRatedFromIt) {
 
 TEST_F(EnteredMotor, AnAxisWithoutMotorGivesAnEmptyRecord) {
     mSubClearMotorData(kAxis);
-    const int count = mnFctCompareMotorData(1e-4, 50, gaCompareMotor, kAxis, false, lastSearch);
+    FoundMotorList compared;
+    const int count = mnFctCompareMotorData(1e-4, 50, compared, kAxis, false, lastSearch);
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(gaCompareMotor[0].ProductKey, "");
-    EXPECT_EQ(gaCompareMotor[0].RatedTorque, 0);
-    EXPECT_FALSE(gaCompareMotor[0].InertiaRatioOK);  // no rotor inertia: no finite ratio
-    EXPECT_EQ(gaCompareMotor.size(), 1u);            // exactly its one record
+    EXPECT_EQ(compared[0].ProductKey, "");
+    EXPECT_EQ(compared[0].RatedTorque, 0);
+    EXPECT_FALSE(compared[0].InertiaRatioOK);  // no rotor inertia: no finite ratio
+    EXPECT_EQ(compared.size(), 1u);            // exactly its one record
 }
 
 TEST(DriveVoltages, NoVoltageIsListed) {

@@ -25,6 +25,7 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/MotorTorqueBasisForTests.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 
@@ -95,7 +96,7 @@ TEST_P(AxisSizingTest, GivesTheSegmentTorquesTheSearchComputes) {
     const std::shared_ptr<const AxisSizing> sizing = axisSizing(kAxis);
     const bool jerk = GetParam();
     MotorTorqueBasis basis;
-    ASSERT_TRUE(prepareMotorTorqueBasis(kAxis, basis));
+    ASSERT_TRUE(engine_testing::walkedMotorTorqueBasis(kAxis, basis));
     for (bool withMotor : {false, true}) {
         std::vector<double> searched;
         double speed = 0;
@@ -124,7 +125,7 @@ TEST_P(AxisSizingTest, GivesTheBasisTheSearchWouldPrepare) {
     MotorTorqueBasis sized;
     ASSERT_TRUE(sizedMotorTorqueBasis(*axisSizing(kAxis), sized));
     MotorTorqueBasis walked;
-    ASSERT_TRUE(prepareMotorTorqueBasis(kAxis, walked));
+    ASSERT_TRUE(engine_testing::walkedMotorTorqueBasis(kAxis, walked));
     EXPECT_EQ(sized.accelerations, walked.accelerations);
     EXPECT_EQ(sized.speeds, walked.speeds);
     EXPECT_EQ(sized.values.inertias, walked.values.inertias);

@@ -10,6 +10,7 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
+#include "tests/sizing/engine/MotorTorqueBasisForTests.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/ShippedAxisTest.h"
 #include "tests/sizing/engine/StoredRequirementsForTests.h"
@@ -530,7 +531,7 @@ TEST_F(TorqueRequirements, FiguresFromTheBasisAreStoredInTheDisplayUnit) {
     axis::addMotor(kAxis, 0.05);
     gnUnitSystem = 0;
     MotorTorqueBasis basis;
-    ASSERT_TRUE(prepareMotorTorqueBasis(kAxis, basis));
+    ASSERT_TRUE(engine_testing::walkedMotorTorqueBasis(kAxis, basis));
     std::vector<double> torques;
     mSubCalculateTorqueRequirementsOnBasis(kAxis, basis, torques);
     const tAxis& a = *findAxis(kAxis);

@@ -12,7 +12,6 @@
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
-#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/report/SampleReportFixture.h"
 
 namespace {
@@ -59,20 +58,17 @@ TEST_F(ReportBuildOrder, EveryBuildStartsTheCopyAfresh) {
     EXPECT_EQ(gnReportTextColor, 0);
 }
 
-// The performance notes come from a fresh comparison of the axis motor, not from a record an
-// earlier comparison left (here one that claims a brake mismatch).
+// The performance notes come from a fresh comparison of the axis motor, made while the report is
+// built.
 TEST_F(ReportBuildOrder, PerformanceNotesComeFromAFreshComparison) {
     ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
-    clearFoundMotors(gaCompareMotor);
-    tFoundMotor& stale = appendFoundMotor(gaCompareMotor);
-    stale.ProductKey = "OLD-1";
-    stale.BrakeOK = false;
     const std::string text = buildReport(1);
     EXPECT_NE(text.find("  Motor Performance :\r\n  Selected motor meets all requirements.\r\n"),
               std::string::npos);
-    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
-    EXPECT_EQ(gaCompareMotor.front().ProductKey, "CS-60-04");
-    EXPECT_TRUE(gaCompareMotor.front().BrakeOK);
+    const FoundMotorList compared = reportComparison(1);
+    ASSERT_EQ(foundMotorCount(compared), 1);
+    EXPECT_EQ(compared.front().ProductKey, "CS-60-04");
+    EXPECT_TRUE(compared.front().BrakeOK);
 }
 
 TEST_F(ReportBuildOrder, AnAxisThatIsNotThereStillGetsItsWholeText) {

@@ -32,7 +32,6 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
 #include "sizing/select/AccessMethods.h"
-#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/engine/StoredRequirementsForTests.h"
 #include "tests/sizing/report/SampleReportFixture.h"
 #include "tests/support/SqlFixture.h"
@@ -304,8 +303,9 @@ TEST_F(ReportAccessMethods, ThePerformanceNotesRateTheMotorInTheFamiliesTheAxisS
     ASSERT_TRUE(mbFctReadApplicationFile(programFile("Demo.Dat")));
     ASSERT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
     EXPECT_EQ(performanceNotesLine(buildReport(1)), "  " + msFctResText(428));
-    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
-    EXPECT_TRUE(gaCompareMotor.front().HasPeakCurve);
+    const FoundMotorList searched = reportComparison(1);
+    ASSERT_EQ(foundMotorCount(searched), 1);
+    EXPECT_TRUE(searched.front().HasPeakCurve);
 
     tAccessMethods defaults;
     mSubLoadDefaultAccessMethods(defaults, false);
@@ -319,9 +319,10 @@ TEST_F(ReportAccessMethods, ThePerformanceNotesRateTheMotorInTheFamiliesTheAxisS
     ASSERT_EQ(unticked, 1);
     storeAxisAccessRows(1, rows);
     EXPECT_EQ(performanceNotesLine(buildReport(1)), "  " + msFctResText(264));
-    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
-    EXPECT_FALSE(gaCompareMotor.front().HasPeakCurve);
-    EXPECT_FALSE(gaCompareMotor.front().HasRatedCurve);
+    const FoundMotorList entered = reportComparison(1);
+    ASSERT_EQ(foundMotorCount(entered), 1);
+    EXPECT_FALSE(entered.front().HasPeakCurve);
+    EXPECT_FALSE(entered.front().HasRatedCurve);
 }
 
 }  // namespace

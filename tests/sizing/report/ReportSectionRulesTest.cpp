@@ -29,7 +29,6 @@
 #include "sizing/report/ReportMechanismSections.h"
 #include "sizing/report/ReportProfileSections.h"
 #include "sizing/report/ReportSections.h"
-#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/engine/LeadscrewAxisForTests.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
@@ -80,13 +79,11 @@ class ReportSectionRules : public ::testing::Test {
         gnReportTextColor = 0;
         gnReportFontSize = 10;
         mSubClearAllAxes();
-        clearFoundMotors(gaCompareMotor);
         // 0 -> 600 rpm in 0.1 s, 0.3 s at 600 rpm, back to 0 in 0.1 s: 100 rev/s² at the motor.
         rotary_axis::buildRotaryAxis({{0, 600, 0.1}, {600, 600, 0.3}, {600, 0, 0.1}});
     }
     ~ReportSectionRules() override {
         mSubClearAllAxes();
-        clearFoundMotors(gaCompareMotor);
         gdMinTorqueFactor = options_[0];
         gdMaxTorqueFactor = options_[1];
         gdMinInertiaFactor = options_[2];
@@ -156,7 +153,8 @@ class PerformanceNotes : public ReportSectionRules,
 TEST_P(PerformanceNotes, NotesCountAndColour) {
     const NotesCase& c = GetParam();
     if (c.motor) giveMotor({});
-    tFoundMotor& compared = appendFoundMotor(gaCompareMotor);
+    FoundMotorList comparison;
+    tFoundMotor& compared = appendFoundMotor(comparison);
     compared.ProductKey = c.motor ? "E-1" : "";
     compared.BrakeOK = c.brakeOK;
     compared.HasPeakCurve = true;
@@ -165,7 +163,7 @@ TEST_P(PerformanceNotes, NotesCountAndColour) {
     compared.RatedCurveOK = !c.ratedCurveFails;
     gdMinTorqueFactor = c.minTorqueFactor;
 
-    mSubWriteMotorPerformanceSection(writer, kAxis);
+    mSubWriteMotorPerformanceSection(writer, kAxis, comparison);
     std::string expected;
     for (int id : c.expectedTexts) {
         if (!expected.empty()) expected += "\r\n";

@@ -11,9 +11,12 @@
 
 #include "common/basEnvironment.h"
 #include "common/basUserCatalogLists.h"
+#include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/basCatalogRegistrations.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/report/ReportBuilder.h"
+#include "sizing/select/AccessMethods.h"
+#include "sizing/select/SelectionOverview.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/report/RecordingReportTarget.h"
 
@@ -46,6 +49,14 @@ class SampleReportFixture : public catalog_testing::CatalogTest {
         request.compareTriples = std::move(compareTriples);
         mSubBuildReport(writer, request);
         return writer.reportCopy();
+    }
+
+    // The record the report's performance notes read for the axis: its motor compared in the
+    // axis's access methods, as the report compares it.
+    static FoundMotorList reportComparison(int axis) {
+        return compareSelectedMotor(axis, axisAccessTriples(axis),
+                                    mbFctGetBrakeAppliedAtZeroSpeed(axis), RatingReferences{})
+            .compared;
     }
 
     RecordingReportTarget target;

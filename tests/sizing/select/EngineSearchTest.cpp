@@ -13,7 +13,6 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/select/SelectionOverview.h"
-#include "sizing/select/basCompareMotor.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/engine/RotaryAxisForTests.h"
 #include "tests/sizing/engine/StoredRequirementsForTests.h"
@@ -97,8 +96,8 @@ TEST_F(EngineSearch, ComparingTheTakenMotorFindsItInTheCatalog) {
     const MotorComparison c = compareSelectedMotor(kRotary, request.triples, false, run.references);
     EXPECT_TRUE(c.evaluated);
     EXPECT_EQ(c.drive, "AXD-100 230V");
-    ASSERT_EQ(foundMotorCount(gaCompareMotor), 1);
-    const tFoundMotor& r = gaCompareMotor[0];
+    ASSERT_EQ(foundMotorCount(c.compared), 1);
+    const tFoundMotor& r = c.compared[0];
     EXPECT_EQ(r.DatabaseFile, "SampleMotors.UDB");
     EXPECT_EQ(r.Drive, "AXD-100 230V");
     EXPECT_TRUE(r.MeetsAll && r.HasPeakCurve && r.PeakCurveOK && r.HasRatedCurve);

@@ -20,7 +20,6 @@
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/select/AccessMethods.h"
 #include "sizing/select/SelectionOverview.h"
-#include "sizing/select/basCompareMotor.h"
 #include "sizing/select/basResultOrders.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/support/SqlFixture.h"
@@ -383,8 +382,8 @@ TEST_F(DemoOverview, AxisMotorIsRatedInItsCatalogAndKeptAsItWas) {
     mnFctGetMotorData(kDemoAxis, before);
     const MotorComparison c = compareSelectedMotor(kDemoAxis, triples, false, RatingReferences{});
     ASSERT_TRUE(c.evaluated);
-    EXPECT_EQ(gaCompareMotor.front().ProductKey, before.MotorProductKey);
-    EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "SampleMotors.UDB");
+    EXPECT_EQ(c.compared.front().ProductKey, before.MotorProductKey);
+    EXPECT_EQ(c.compared.front().DatabaseFile, "SampleMotors.UDB");
     EXPECT_EQ(c.resultText, msFctResText(383));  // the optimum meets everything: OK
     for (LimitColour colour : c.colour) EXPECT_EQ(colour, LimitColour::Green);
     EXPECT_EQ(msFctGetMotorProductKey(kDemoAxis), before.MotorProductKey);
@@ -398,7 +397,7 @@ TEST_F(DemoOverview, AxisMotorIsRatedInItsCatalogAndKeptAsItWas) {
 
     const MotorComparison entered = compareSelectedMotor(kDemoAxis, {}, false, RatingReferences{});
     ASSERT_TRUE(entered.evaluated);
-    EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "");
+    EXPECT_EQ(entered.compared.front().DatabaseFile, "");
     EXPECT_EQ(entered.continuousCurve, CurveMark::None);
     EXPECT_EQ(entered.peakCurve, CurveMark::None);
 }
@@ -424,7 +423,7 @@ TEST_F(DemoOverview, AMotorWhoseCurvesCannotBeReadIsNotJudged) {
     const MotorComparison c = compareSelectedMotor(kDemoAxis, triples, false, RatingReferences{});
     EXPECT_FALSE(c.evaluated);
     EXPECT_EQ(c.catalogRead, ReadStatus::Unreadable);
-    EXPECT_EQ(foundMotorCount(gaCompareMotor), 0);
+    EXPECT_EQ(foundMotorCount(c.compared), 0);
     EXPECT_EQ(c.resultText, "");
     EXPECT_EQ(c.percent, (std::array<double, 3>{}));
     EXPECT_EQ(c.productKey, before.MotorProductKey);
@@ -441,7 +440,7 @@ TEST_F(DemoOverview, AMotorWhoseCurvesCannotBeReadIsNotJudged) {
     const MotorComparison rated = compareSelectedMotor(kDemoAxis, both, false, RatingReferences{});
     EXPECT_TRUE(rated.evaluated);
     EXPECT_EQ(rated.catalogRead, ReadStatus::Read);
-    EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "SampleMotors.UDB");
+    EXPECT_EQ(rated.compared.front().DatabaseFile, "SampleMotors.UDB");
 }
 
 }  // namespace

@@ -37,7 +37,6 @@
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/select/MotorSearch.h"
-#include "sizing/select/basCompareMotor.h"
 #include "sizing/select/basResultOrders.h"
 #include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/frame/AxisNotifier.h"
@@ -387,8 +386,8 @@ TEST_F(SelectWindowTest, CalculateJudgesAMotorEnteredByHand) {
     tool(window, "vseSelectedMotor");
     tool(window, "vseToolCalculate");
 
-    EXPECT_EQ(gaCompareMotor.front().ProductKey, "W-1");
-    EXPECT_EQ(gaCompareMotor.front().DatabaseFile, "");
+    EXPECT_EQ(window->comparedMotor().front().ProductKey, "W-1");
+    EXPECT_EQ(window->comparedMotor().front().DatabaseFile, "");
     // The X table's CS-60-04 with 2 x 1.27 = 2.54 N·m rated: the same inertia, so the same
     // requirements; 2.54 / 0.38669 = 656.86 % of the RMS torque needed.
     OverviewFigures entered = kDemoOverview[0];
@@ -476,7 +475,7 @@ TEST_F(SelectWindowTest, UnreadableCurvesWarnAndJudgeNothing) {
     tool(window, "vseSelectedMotor");
     ASSERT_EQ(messages.codes(), (std::vector<int>{2018}));
     EXPECT_EQ(messages.shown().front().textNumber, 546);
-    EXPECT_EQ(foundMotorCount(gaCompareMotor), 0);
+    EXPECT_EQ(foundMotorCount(window->comparedMotor()), 0);
     EXPECT_EQ(cell(window, 1, 1), "");  // no verdict
     EXPECT_TRUE(child<QLabel>(*window, "lblData_6")->text().isEmpty());
     EXPECT_EQ(msFctGetMotorProductKey(1), key);
