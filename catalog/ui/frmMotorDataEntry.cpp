@@ -250,6 +250,10 @@ QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
         grid->setCurrentItem(item);
         grid->editItem(item);
     });
+    // A click into the cell just left, soon after the click before it, comes as a double click:
+    // its editor opens without the cursor; the cursor goes there too.
+    QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid,
+                     [grid](int row, int column) { grid->setCurrentCell(row, column); });
     grid->verticalHeader()->setDefaultSectionSize(px(270));
     grid->verticalHeader()->setMinimumSectionSize(px(270));
     return grid;

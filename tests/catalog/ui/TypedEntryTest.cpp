@@ -30,6 +30,7 @@ using catalog_ui_testing::cellText;
 using catalog_ui_testing::clickCell;
 using catalog_ui_testing::pressEnter;
 using catalog_ui_testing::typed;
+using catalog_ui_testing::typeIntoCell;
 using catalog_ui_testing::typeKeys;
 using testing_support::child;
 
@@ -118,6 +119,27 @@ TEST_P(TypedRightAfterAClick, StandardDataValuesLandInTheirCells) {
     EXPECT_DOUBLE_EQ(number(kSample, "SELECT MaxTorque" + where), 15.5);
     EXPECT_NEAR(number(kSample, "SELECT Inertia" + where), 0.0044, 1e-15);
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// A click back into the cell just typed, soon after the click before it, comes as a double click:
+// the keys land in that cell, and the highlight stands on its row while they are typed.
+TEST_F(TypedEntry, AQuickClickBackIntoTheCellJustTypedEditsItsRow) {
+    openMotor("AD Torque", "AD-130", [](QDialog& w) {
+        auto& grid = *child<QTableWidget>(w, "vsfMotor");
+        const std::string peak = cellText(grid, 2, 1);
+        typeIntoCell(grid, 1, 1, typed("5.25"));
+        ASSERT_EQ(grid.currentRow(), 2);  // Enter moved the cursor on
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+                           grid.visualItemRect(grid.item(1, 1)).center());
+        typeKeys("7");
+        EXPECT_EQ(grid.currentRow(), 1);
+        pressEnter();
+        EXPECT_EQ(cellText(grid, 1, 1), "7");
+        EXPECT_EQ(cellText(grid, 2, 1), peak);
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    EXPECT_DOUBLE_EQ(
+        number(kSample, "SELECT NominalTorque FROM MotorData WHERE ProductKey = 'AD-130'"), 7);
 }
 
 TEST_P(TypedRightAfterAClick, DrivesLandInTheirRows) {
