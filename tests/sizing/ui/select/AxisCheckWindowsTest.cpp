@@ -89,7 +89,6 @@ class AxisCheckWindows : public testing_support::MainWindowTest,
         std::string shown;
         dialogs.queue([&shown, &picture](QDialog& dialog) {
             shown = child<QPlainTextEdit>(dialog, "txtAnalysis")->toPlainText().toStdString();
-            dialog.resize(700, 420);
             EXPECT_TRUE(testing_support::saveScreenshot(dialog, picture));
             child<QPushButton>(dialog, "cmdClose")->click();
         });
