@@ -26,8 +26,11 @@ Factor fromConveyorPulley(const tMechanism& conveyor) {
     const tParameter& diameter = conveyor.MechanismData[conveyor_slots::kDrivePulleyDiameter];
     if (diameter.UnitID == conveyor.MechanismData[conveyor_slots::kIdlerPulleyDiameter].UnitID)
         return fromDiameterInDisplayUnit(diameter);
+    // Pulleys in two units: the drive pulley in the basic length, and the factor named as
+    // revolutions per that length, as every other factor is named; labelled with the length
+    // itself it would read as a length per revolution.
     return {perCircumference(diameter.Data * diameter.Factor),
-            mnFctGetBasicUnit(diameter.UnitType)};
+            mnFctGetRevPerLengthUnit(mnFctGetBasicUnit(diameter.UnitType))};
 }
 
 // A pitch given as length per revolution turns into its reciprocal partner.

@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                        1 / (kPi * 50)},
             FactorCase{"conveyor_2_in", kConveyor, 0, 8, 2, 8, 1 / (kPi * 2), 47,
                        1 / (kPi * 2) / 25.4},
-            // Pulley and idlers in different units: the pulley in the basic length, 2 in = 50.8 mm.
-            FactorCase{"conveyor_2_in_idlers_in_mm", kConveyor, 0, 8, 2, 7, 1 / (kPi * 50.8), 7,
+            // Pulley and idlers in different units: the pulley in the basic length, 2 in = 50.8 mm,
+            // so revolutions per mm.
+            FactorCase{"conveyor_2_in_idlers_in_mm", kConveyor, 0, 8, 2, 7, 1 / (kPi * 50.8), 43,
                        1 / (kPi * 50.8)})),
     [](const auto& info) {
         return std::string(engine_testing::sourceName(std::get<0>(info.param))) + "_" +
