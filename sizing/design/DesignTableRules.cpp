@@ -22,6 +22,7 @@
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basUnitConversion.h"
+#include "sizing/vendor/ShimpoReducer.h"
 
 namespace {
 
@@ -144,11 +145,33 @@ int mechanismLookupKind(int nMechanismType, int nSlot) {
     return kLookupNone;
 }
 
-bool productParameter(int nMechanismType, int nSlot) {
-    // Actuator inertia, stroke, pitch/lead, carriage weight, no-load torque, terminal velocity
-    // and maximum input torque of the linear actuator selector's record.
-    static const std::vector<int> actuatorFigures = {0, 1, 2, 5, 6, 8, 9};
-    return nMechanismType == kFestoDgeLinearActuator && contains(actuatorFigures, nSlot);
+bool placedProduct(const tMechanism& mechanism) {
+    switch (mechanism.Identifier) {
+        case kFestoDgeLinearActuator:
+            return true;
+        case kServoReducer:
+        case kRightAngleServoReducer:
+            return mechanism.Manufacturer == kShimpoManufacturer;
+        default:
+            return false;
+    }
+}
+
+bool productParameter(const tMechanism& mechanism, int nSlot) {
+    if (!placedProduct(mechanism)) return false;
+    if (mechanism.Identifier == kFestoDgeLinearActuator) {
+        using namespace linear_actuator_slots;
+        static const std::vector<int> actuatorFigures = {
+            kInertia,     kStroke,           kLead,          kCarriageWeight,
+            kAddedTorque, kTerminalVelocity, kMaxInputTorque};
+        return contains(actuatorFigures, nSlot);
+    }
+    // The reducer's row of the vendor data, its ratio first.
+    using namespace servo_reducer_slots;
+    static const std::vector<int> reducerFigures = {
+        kRatio,           kOwnInertia,   kInternalLosses, kWeight, kNominalOutputTorque,
+        kMaxOutputTorque, kMaxInputSpeed};
+    return contains(reducerFigures, nSlot);
 }
 
 int loadLookupKind(int nLoadItem, int nSlot) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "sizing/engine/basAxisRecords.h"
+
 // The three parameter tables.
 enum class ParameterTable { Mechanism = 0, Load = 1, Motor = 2 };
 
@@ -21,12 +23,18 @@ enum LookupKind {
 
 // The list a mechanism parameter (type code, parameter index) offers.
 int mechanismLookupKind(int nMechanismType, int nSlot);
+// True when the mechanism is a product placed by its vendor's selector: the linear actuator of
+// the actuator selector, or a servo reducer of the reducer configurator (known by the maker the
+// configurator writes; a servo reducer of the tool bar is entered by hand). Its maker and
+// product key are the selector's too.
+bool placedProduct(const tMechanism& mechanism);
 // True when the mechanism parameter is a figure of a product placed by its vendor's selector:
 // the catalog's figures of the chosen actuator and the stroke of its ordering code, with the
-// inertia worked out from that stroke. Only the selector changes them, so that they and the
-// product key stay one product; the application's figures (thrust, angle) and the efficiency
-// and friction, which their look-up lists adjust, stay the user's.
-bool productParameter(int nMechanismType, int nSlot);
+// inertia worked out from that stroke; the ratio, inertia, losses, weight and ratings of the
+// configured reducer. Only the selector changes them, so that they and the product key stay one
+// product; the application's figures (thrust, angle) and the efficiency and friction, which
+// their look-up lists adjust, stay the user's.
+bool productParameter(const tMechanism& mechanism, int nSlot);
 // The list a load parameter offers, by the item of the load type combo.
 int loadLookupKind(int nLoadItem, int nSlot);
 

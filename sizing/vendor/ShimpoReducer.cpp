@@ -80,7 +80,7 @@ tMechanism reducerMechanism(const std::string& sModel, const std::string& sOrder
                             const ShimpoReducerData& data) {
     tMechanism reducer;
     mSubInitMechanism(reducer, sModel == "VR" ? kServoReducer : kRightAngleServoReducer);
-    reducer.Manufacturer = "SHIMPO DRIVES, INC.";
+    reducer.Manufacturer = kShimpoManufacturer;
     reducer.ProductKey = sOrderCode;
     using namespace servo_reducer_slots;
     struct Value {

@@ -14,6 +14,9 @@ namespace dao {
 class Database;
 }
 
+// The maker the configurator names on every reducer it hands over.
+inline constexpr const char* kShimpoManufacturer = "SHIMPO DRIVES, INC.";
+
 // One row of the reducer data, in the units the file stores: inertia lb·in², losses and torques
 // lb·in, weight lb, speed rpm, efficiency percent.
 struct ShimpoReducerData {

@@ -227,7 +227,7 @@ void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
         writeParameterRow(vsfMechanism, i + 1, 1,
                           mechanism.MechanismData[static_cast<std::size_t>(i)]);
         // Grey: a figure of the placed product, which only its selector changes.
-        if (productParameter(mechanism.Identifier, i))
+        if (productParameter(mechanism, i))
             vsfMechanism->setTextColor(i + 1, 2, kProductFigureColour);
     }
     for (int r = 1; r <= vsfMechanism->rowCount(); ++r)
@@ -247,6 +247,9 @@ void DesignParameterPanel::mSubWriteMechanismDataToTable(int nPosition) {
     vsfMechInfo->setText(1, 0, uiText(262));
     vsfMechInfo->setText(1, 1,
                          QString::fromStdString(msFctGetMechanismProductKey(axis_, position)));
+    // Grey: the maker and order code of the placed product, which only its selector changes.
+    if (placedProduct(mechanism))
+        for (int row : {0, 1}) vsfMechInfo->setTextColor(row, 1, kProductFigureColour);
     vsfMechInfo->moveTo(-1, -1);
 }
 
@@ -334,7 +337,9 @@ void DesignParameterPanel::connectMechanismGrids() {
                 return request;
             request.units = QString::fromStdString(list).split('|');
         } else {
-            if (productParameter(mnFctGetMechanismType(axis_, position_), row - 1)) return request;
+            tMechanism mechanism;
+            mnFctGetMechanism(axis_, position_, mechanism);
+            if (productParameter(mechanism, row - 1)) return request;
             mechanismFirstKey_ = true;
         }
         editMechanismRow_ = row;
@@ -525,9 +530,12 @@ void DesignParameterPanel::connectMotorGrids() {
 }
 
 void DesignParameterPanel::connectInfoGrid(ParameterGrid* grid, bool bMotor) {
-    grid->handlers().beforeEdit = [](int, int col) {
+    grid->handlers().beforeEdit = [this, bMotor](int, int col) {
         ParameterGrid::EditRequest request;
-        request.allowed = col == 1;
+        tMechanism mechanism;
+        request.allowed =
+            col == 1 && (bMotor || mnFctGetMechanism(axis_, position_, mechanism) == 0 ||
+                         !placedProduct(mechanism));
         return request;
     };
     grid->handlers().afterEdit = [this, bMotor](int row, int col, const QString& text) {

@@ -89,6 +89,15 @@ class ParameterGridDelegate : public QStyledItemDelegate {
     }
 
   protected:
+    // The current cell keeps its text colour (a status colour, or the grey of a figure only its
+    // selector changes): the highlight is the background alone.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant colour = index.data(Qt::ForegroundRole);
+        if (colour.isValid())
+            option->palette.setColor(QPalette::HighlightedText, colour.value<QBrush>().color());
+    }
+
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* line = qobject_cast<QLineEdit*>(object);
         if (line == nullptr || event->type() != QEvent::KeyPress)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,24 +71,63 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Figures of a product placed by its selector ----
 
-TEST(ProductParameter, TheSelectedActuatorsCatalogFiguresAndStrokeOnly) {
-    // Slots of the selector's actuator: 0 inertia, 1 stroke, 2 pitch/lead, 3 efficiency,
-    // 4 friction, 5 carriage weight, 6 no-load torque, 7 thrust force, 8 terminal velocity,
-    // 9 maximum input torque, 10 application angle.
-    const bool fixed[] = {true, true, true, false, false, true, true, false, true, true, false};
-    for (int slot = 0; slot < 11; ++slot) {
-        EXPECT_EQ(productParameter(kFestoDgeLinearActuator, slot), fixed[slot]) << slot;
-        // Whatever fixes the row, no look-up list offers a value for it.
-        if (fixed[slot]) {
-            EXPECT_EQ(mechanismLookupKind(kFestoDgeLinearActuator, slot), kLookupNone) << slot;
-        }
-        // The linear actuator entered by hand is the user's throughout.
-        EXPECT_FALSE(productParameter(kLinearActuator, slot)) << slot;
-    }
-    EXPECT_FALSE(productParameter(kFestoDgeLinearActuator, -1));
-    EXPECT_FALSE(productParameter(kFestoDgeLinearActuator, 11));
-    EXPECT_FALSE(productParameter(kServoReducer, 0));
+// A mechanism record of the type as a selector or the tool bar leaves it: only its type and maker.
+tMechanism placedRecord(int type, const char* manufacturer = "") {
+    tMechanism mechanism;
+    mechanism.Identifier = type;
+    mechanism.Manufacturer = manufacturer;
+    return mechanism;
 }
+
+struct ProductCase {
+    const char* name;
+    tMechanism mechanism;
+    std::vector<bool> fixed;  // by slot; every slot beyond is the user's
+};
+
+void PrintTo(const ProductCase& c, std::ostream* os) { *os << c.name; }
+
+class ProductParameter : public ::testing::TestWithParam<ProductCase> {};
+
+TEST_P(ProductParameter, OnlyTheSelectorsFiguresAreFixed) {
+    const ProductCase& c = GetParam();
+    EXPECT_EQ(placedProduct(c.mechanism),
+              std::find(c.fixed.begin(), c.fixed.end(), true) != c.fixed.end());
+    for (int slot = -1; slot < 12; ++slot) {
+        const bool fixed = slot >= 0 && slot < static_cast<int>(c.fixed.size()) &&
+                           c.fixed[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(productParameter(c.mechanism, slot), fixed) << "slot " << slot;
+        // Whatever fixes the row, no look-up list offers a value for it.
+        if (fixed) {
+            EXPECT_EQ(mechanismLookupKind(c.mechanism.Identifier, slot), kLookupNone) << slot;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mechanisms, ProductParameter,
+    ::testing::Values(
+        // Slots of the selector's actuator: 0 inertia, 1 stroke, 2 pitch/lead, 3 efficiency,
+        // 4 friction, 5 carriage weight, 6 no-load torque, 7 thrust force, 8 terminal velocity,
+        // 9 maximum input torque, 10 application angle.
+        ProductCase{"SelectedActuator",
+                    placedRecord(kFestoDgeLinearActuator, "FESTO"),
+                    {true, true, true, false, false, true, true, false, true, true, false}},
+        // Slots of the configured reducer: 0 ratio, 1 inertia, 2 losses, 3 efficiency (with its
+        // list), 4 weight, 5 nominal torque, 6 maximum torque, 7 maximum speed.
+        ProductCase{"ConfiguredReducer",
+                    placedRecord(kServoReducer, "SHIMPO DRIVES, INC."),
+                    {true, true, true, false, true, true, true, true}},
+        ProductCase{"ConfiguredRightAngleReducer",
+                    placedRecord(kRightAngleServoReducer, "SHIMPO DRIVES, INC."),
+                    {true, true, true, false, true, true, true, true}},
+        // The linear actuator and the servo reducers of the tool bar are the user's throughout,
+        // also when the user names a maker for them.
+        ProductCase{"ActuatorByHand", placedRecord(kLinearActuator, "FESTO"), {}},
+        ProductCase{"ReducerByHand", placedRecord(kServoReducer), {}},
+        ProductCase{"ReducerOfAnotherMaker", placedRecord(kServoReducer, "Other"), {}},
+        ProductCase{"Gearbox", placedRecord(kGearbox, "SHIMPO DRIVES, INC."), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadLookup, DensityOnlyOnTheBodiesThatHaveOne) {
     // Items: 2 solid cylinder (density in row 3), 3 hollow cylinder and 4 solid rectangular
