@@ -498,7 +498,7 @@ void DesignParameterPanel::connectMotorGrids() {
         double value = 0;
         if (col == 1 && takeDataEntry(axis_, ParameterTable::Motor, -1, editMotorRow_,
                                       text.toStdString(), value))
-            motorAfterEdit(editMotorRow_, value, text);
+            motorAfterEdit(editMotorRow_, value);
     };
     grid->handlers().unitChosen = [this](int, int, int, const QString& unit) {
         const int row = editMotorRow_;
@@ -587,13 +587,15 @@ void DesignParameterPanel::loadAfterEdit(int nRow, double dValue) {
     vsfLoad->setText(nRow, 2, QString::fromStdString(msFctFormatValue(dValue)));
 }
 
-void DesignParameterPanel::motorAfterEdit(int nRow, double dValue, const QString& sText) {
-    if (mbFctSetMotorParameterValue(axis_, nRow - 1, dValue)) {
-        vsfMotor->setText(nRow, 1, QString::fromStdString(msFctFormatValue(dValue)));
-        if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, true);
-    } else {
-        vsfMotor->setText(nRow, 1, sText);
-    }
+void DesignParameterPanel::motorAfterEdit(int nRow, double dValue) {
+    // The cell shows the value the motor holds, also when the entry was that value already (a
+    // cleared 0 stays "0").
+    const bool changed = mbFctSetMotorParameterValue(axis_, nRow - 1, dValue);
+    vsfMotor->setText(nRow, 1, QString::fromStdString(msFctFormatValue(dValue)));
+    // An entry that changed nothing tells nobody: the brake option set from row 7 would change
+    // the profile of an application the user has not changed.
+    if (!changed) return;
+    if (links().updateSelectedMotor) links().updateSelectedMotor(axis_, true);
     setBrakeOptionFromTable();
 }
 

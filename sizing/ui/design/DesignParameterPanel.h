@@ -122,8 +122,8 @@ class DesignParameterPanel : public QWidget {
     // Stores a value taken into the Data cell of a row and shows it formatted.
     void mechanismAfterEdit(int nRow, double dValue);
     void loadAfterEdit(int nRow, double dValue);
-    // An unchanged motor value leaves the cell showing the text as entered.
-    void motorAfterEdit(int nRow, double dValue, const QString& sText);
+    // Only a changed motor value reaches the selection window and the profile's brake option.
+    void motorAfterEdit(int nRow, double dValue);
     void loadTypeChosen(int nItem);
     // Shows the axis's stored load type in the load combo without changing the load.
     void showStoredLoadType();
