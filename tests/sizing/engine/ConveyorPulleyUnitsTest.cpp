@@ -13,6 +13,7 @@
 #include "sizing/engine/QuickSetupUnits.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
@@ -132,6 +133,25 @@ const std::vector<Reader>& readers() {
              std::vector<double> solved;
              mSubGetSolvedSegments(kAxis, 0, solved, true, false);
              return Reading{solved.size() > 1 ? solved[1] : 0, solved.size() == 5};
+         },
+         100},
+        // The solved profile of the axis record that the torques at the motor are built from: its
+        // first segment ends at 100 rev/s.
+        {"SolvedRecordInLinearMode",
+         [] {
+             switchToLinear();
+             std::vector<double> solved;
+             mSubGetSolvedProfile(*findAxis(kAxis), solved);
+             return Reading{solved.size() > 1 ? solved[1] : 0, solved.size() >= 5};
+         },
+         100},
+        // The velocity graph's points in basic units: the first record ends at 100 rev/s.
+        {"VelocityGraphInLinearMode",
+         [] {
+             switchToLinear();
+             std::vector<double> points;
+             mSubGetVelocityGraphData(kAxis, points, true, false);
+             return Reading{points.size() > 1 ? points[1] : 0, points.size() >= 5};
          },
          100},
     };
