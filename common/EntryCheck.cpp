@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -150,6 +151,16 @@ std::string msFctReadableNumber(double dValue, double dLimit) {
         if (!beyond || !std::isfinite(dValue) || std::fabs(shown) > dLimit) break;
     }
     return withSeparator(text);
+}
+
+KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
+                         bool bMinusAdmitted) {
+    const bool first = std::exchange(bFirstKey, false);
+    if (sKey == kBackspaceKey || sKey == kDeleteKey) return {true, first};
+    const bool digit = sKey.size() == 1 && sKey[0] >= '0' && sKey[0] <= '9';
+    const bool number = digit || sKey == gsDecimalSeparator || (sKey == "-" && bMinusAdmitted);
+    // The first key starts a new value, so it is judged against an empty text.
+    return {number && mbFctIsNumericKey(first ? std::string() : sText, sKey), first};
 }
 
 EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,

@@ -33,6 +33,23 @@ enum class EntryVerdict {
     TooLarge,    // a plain number beyond the limit
 };
 
+// What happens to one key typed into a numeric cell.
+struct KeyVerdict {
+    bool accepted = false;   // the key goes into the cell
+    bool clearText = false;  // the old text goes first (the first key of an edit)
+};
+// The keys that erase: Backspace and Delete, as filterDataKey is given them.
+inline constexpr const char* kBackspaceKey = "\b";
+inline constexpr const char* kDeleteKey = "\x7f";
+// The key (kBackspaceKey, kDeleteKey, a one-character text otherwise) typed into a numeric cell
+// holding sText: digits, the decimal separator and, when admitted, a minus, as far as they keep
+// the text a number (mbFctIsNumericKey). While bFirstKey is set the key replaces the whole text
+// and clears the flag, whatever it is: a digit, separator or admitted minus starts a new value,
+// Backspace or Delete clears the old one, and a refused key stands in its place too, so that an
+// entry refused for it is quoted as it was typed, never with the old value.
+KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
+                         bool bMinusAdmitted);
+
 // Judges a text that entered a numeric field of a parameter with the unit factor: it is taken
 // only as a plain number (mbFctIsPlainNumber, a minus only with bNegativeAllowed) within the
 // limit. A text without digits gives 0.
