@@ -49,12 +49,6 @@ std::string pointForm(const std::string& text) {
     return result;
 }
 
-std::string withSeparator(std::string text) {
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, separator());
-    return text;
-}
-
 // The readable form of a plain number too large for a double ("1e+309"): its first significant
 // digits and the power of ten of the first.
 std::string readableDigits(const std::string& number) {
@@ -150,7 +144,7 @@ std::string msFctReadableNumber(double dValue, double dLimit) {
         // Rounded to fewer digits a value just beyond the limit would read as the limit.
         if (!beyond || !std::isfinite(dValue) || std::fabs(shown) > dLimit) break;
     }
-    return withSeparator(text);
+    return withDecimalSeparator(text);
 }
 
 KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,

@@ -806,6 +806,32 @@ TEST_P(ProfileTyping, ACarriedVelocityNeverReversesTheNextSegment) {
     }
 }
 
+// A segment of 999999999999 s (the most a duration takes) gives both graphs a time axis of
+// 1e12 s: its ticks, steps of 1e11 s, are labelled whole in the short form with an exponent, and
+// no label is cut short.
+TEST_P(ProfileTyping, BothGraphsLabelALongTimeAxisWhole) {
+    buildRotaryAxis(1);
+    open(1);
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "1" + separator_ + "5"));
+    ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "999999999999"));
+    ASSERT_TRUE(messages.shown().empty());
+    for (const char* name : {"grpVelocity", "grpTorque"}) {
+        SCOPED_TRACE(name);
+        const ChartGraph& shown = graph(name);
+        std::vector<QString> labels;
+        for (const GraphTick& tick : shown.shownXTicks()) labels.push_back(tick.label);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.front(), "0");
+        EXPECT_EQ(labels.back(), "1e+12");
+        for (const QString& text : shown.drawnTexts())
+            EXPECT_FALSE(text.endsWith(QChar(0x2026)) || text.endsWith("..."))
+                << text.toStdString();
+    }
+    EXPECT_TRUE(testing_support::saveScreenshot(
+        *window, std::string("frmProfile-long-time-axis") +
+                     (GetParam() == TypingLocale::German ? "-German" : "")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ProfileTyping,
                          ::testing::Values(TypingLocale::Machine, TypingLocale::German),
                          testing_support::typingLocaleName);
