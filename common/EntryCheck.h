@@ -2,8 +2,8 @@
 
 // What a typed numeric value may be, in both programs: one limit shared by every numeric entry of
 // the windows and by the application file, so that a value the tables take is one a saved file
-// gives back, and one judgement of an entry text, refused whole with a warning in the running
-// program's words.
+// gives back, the keys a numeric cell takes as they are typed, and one judgement of an entry
+// text, refused whole with a warning in the running program's words.
 
 #include <optional>
 #include <string>

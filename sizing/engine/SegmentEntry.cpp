@@ -7,16 +7,14 @@
 
 namespace {
 
-double entryValue(int nAxisID, int nSegment, int nColumn) {
+tParameter entryOf(int nAxisID, int nSegment, int nColumn) {
     tParameter entry;
     mSubGetSegmentParameter(nAxisID, nSegment, nColumn, entry);
-    return entry.Data;
+    return entry;
 }
 
-double entryFactor(int nAxisID, int nSegment, int nColumn) {
-    tParameter entry;
-    mSubGetSegmentParameter(nAxisID, nSegment, nColumn, entry);
-    return entry.Factor;
+double entryValue(int nAxisID, int nSegment, int nColumn) {
+    return entryOf(nAxisID, nSegment, nColumn).Data;
 }
 
 }  // namespace
@@ -49,7 +47,8 @@ SegmentEntryResult enterSegmentValue(int nAxisID, int nSegment, int nColumn, dou
     };
     // The carried velocity is stored as the next segment's entry: it keeps to the limit of
     // values as a typed one does.
-    result.beyond = beyondEntryLimit(carried, entryFactor(nAxisID, next, kColumnInitialVelocity));
+    result.beyond =
+        beyondEntryLimit(carried, entryOf(nAxisID, next, kColumnInitialVelocity).Factor);
     if (result.beyond) return takeBack(SegmentEntryOutcome::CarryBeyondLimit);
     // Only a velocity the entry changes can turn the next segment round: a profile read from a
     // file keeps what it holds until that segment is entered anew.

@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"NegativeCarryAgainstAPositiveFinal", basicSegment(0, 0, 1, 0, 0),
                   basicSegment(0, 0.1, 1, 0, 0), kColumnFinalVelocity, -0.05, CarryReverses, 0,
                   std::nullopt, 0},
-        // 0.05 m/s² for 1 s from standstill solves to a final velocity of 0.05, carried on as a
-        // typed one is: against -0.1 the acceleration is taken back too.
+        // An acceleration of 0.05 for 1 s from standstill solves to a final velocity of 0.05,
+        // carried on as a typed one is: against -0.1 the acceleration is taken back too.
         EntryCase{"SolvedVelocityAgainstTheNextFinalIsTakenBack", basicSegment(0, 0, 1, 0, 0),
                   basicSegment(0, -0.1, 1, 0, 0), kColumnAcceleration, 0.05, CarryReverses, 0,
                   std::nullopt, 0},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kColumnFinalVelocity, 0.05, Taken, 0.05, 0.05, 0.05},
         EntryCase{"CarryTheSameWay", basicSegment(0, 0, 1, 0, 0), basicSegment(0, 0.2, 1, 0, 0),
                   kColumnFinalVelocity, 0.05, Taken, 0.05, 0.05, 0.05},
-        // 1e6 s at 1e9 rpm/s end at 1e15, beyond the limit of values: taken back.
+        // 1e6 s at an acceleration of 1e9 end at 1e15, beyond the limit of values: taken back.
         EntryCase{"CarriedVelocityBeyondTheLimitIsTakenBack", basicSegment(0, 0, 1e6, 0, 0),
                   basicSegment(0, 0, 0, 0, 0), kColumnAcceleration, 1e9, CarryBeyondLimit, 0,
                   std::nullopt, 0}),
