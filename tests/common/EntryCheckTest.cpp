@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"RefusedKeyThenBackspace", "12.5", {"a", "\b"}, false, "", "a"},
         TypingCase{"SeparatorStartsNewValue", "12.5", {".", "2"}, false, ".2", ""},
         TypingCase{"MinusWhereAdmitted", "12.5", {"-", "4"}, true, "-4", ""},
-        TypingCase{"MinusRefusedElsewhere", "30", {"-", "4"}, false, "4", "-4"},
+        TypingCase{"MinusRefusedElsewhere", "12.5", {"-", "4"}, false, "4", "-4"},
         TypingCase{"MinusAfterDigitSwallowed", "12.5", {"4", "-"}, true, "4", "4-"},
         TypingCase{"NothingTyped", "12.5", {}, false, "12.5", ""},
         TypingCase{"EmptyCell", "", {"5"}, false, "5", ""}),
