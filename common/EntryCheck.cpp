@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -46,12 +47,6 @@ std::string pointForm(const std::string& text) {
         }
     }
     return result;
-}
-
-std::string withSeparator(std::string text) {
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, separator());
-    return text;
 }
 
 // The readable form of a plain number too large for a double ("1e+309"): its first significant
@@ -149,7 +144,17 @@ std::string msFctReadableNumber(double dValue, double dLimit) {
         // Rounded to fewer digits a value just beyond the limit would read as the limit.
         if (!beyond || !std::isfinite(dValue) || std::fabs(shown) > dLimit) break;
     }
-    return withSeparator(text);
+    return withDecimalSeparator(text);
+}
+
+KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
+                         bool bMinusAdmitted) {
+    const bool first = std::exchange(bFirstKey, false);
+    if (sKey == kBackspaceKey || sKey == kDeleteKey) return {true, first};
+    const bool digit = sKey.size() == 1 && sKey[0] >= '0' && sKey[0] <= '9';
+    const bool number = digit || sKey == gsDecimalSeparator || (sKey == "-" && bMinusAdmitted);
+    // The first key starts a new value, so it is judged against an empty text.
+    return {number && mbFctIsNumericKey(first ? std::string() : sText, sKey), first};
 }
 
 EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,

@@ -2,8 +2,8 @@
 
 // What a typed numeric value may be, in both programs: one limit shared by every numeric entry of
 // the windows and by the application file, so that a value the tables take is one a saved file
-// gives back, and one judgement of an entry text, refused whole with a warning in the running
-// program's words.
+// gives back, the keys a numeric cell takes as they are typed, and one judgement of an entry
+// text, refused whole with a warning in the running program's words.
 
 #include <optional>
 #include <string>
@@ -32,6 +32,23 @@ enum class EntryVerdict {
     NotANumber,  // not a plain number of the field's kind
     TooLarge,    // a plain number beyond the limit
 };
+
+// What happens to one key typed into a numeric cell.
+struct KeyVerdict {
+    bool accepted = false;   // the key goes into the cell
+    bool clearText = false;  // the old text goes first (the first key of an edit)
+};
+// The keys that erase: Backspace and Delete, as filterDataKey is given them.
+inline constexpr const char* kBackspaceKey = "\b";
+inline constexpr const char* kDeleteKey = "\x7f";
+// The key (kBackspaceKey, kDeleteKey, a one-character text otherwise) typed into a numeric cell
+// holding sText: digits, the decimal separator and, when admitted, a minus, as far as they keep
+// the text a number (mbFctIsNumericKey). While bFirstKey is set the key replaces the whole text
+// and clears the flag, whatever it is: a digit, separator or admitted minus starts a new value,
+// Backspace or Delete clears the old one, and a refused key stands in its place too, so that an
+// entry refused for it is quoted as it was typed, never with the old value.
+KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
+                         bool bMinusAdmitted);
 
 // Judges a text that entered a numeric field of a parameter with the unit factor: it is taken
 // only as a plain number (mbFctIsPlainNumber, a minus only with bNegativeAllowed) within the

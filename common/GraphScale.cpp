@@ -6,7 +6,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "common/basEnvironment.h"
+#include "common/basGlobalFunctions.h"
 
 namespace {
 
@@ -32,6 +32,38 @@ RoundStep roundStepAtLeast(double dLeast) {
         }
     }
     return {std::pow(10.0, exponent + 1), std::max(0, -exponent - 1)};
+}
+
+// The power of ten of the leading digit of a value that is not 0.
+int leadingPower(double dValue) {
+    return static_cast<int>(std::floor(std::log10(std::fabs(dValue))));
+}
+
+// A tick with an exponent, as many digits as tell it from the ticks next to it: down to the
+// step's leading digit, one more for a step of 2.5 times a power of ten.
+std::string exponentLabel(double dValue, double dStep) {
+    if (std::fabs(dValue) < dStep / 2) return "0";
+    const double mantissa = dStep / std::pow(10.0, leadingPower(dStep));
+    const int extra = std::fabs(mantissa - 2.5) < 1e-6 ? 1 : 0;
+    const int digits = std::max(0, leadingPower(dValue) - leadingPower(dStep) + extra);
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, dValue,
+                                       std::chars_format::scientific, std::min(digits, 16));
+    std::string label(text, written.ec == std::errc() ? written.ptr : text);
+    // A digit a multiple of the step ends with 0 says nothing: "1.0e+12" is "1e+12".
+    const std::size_t exponent = label.find('e');
+    if (exponent != std::string::npos && label.find('.') < exponent) {
+        std::size_t end = label.find_last_not_of('0', exponent - 1);
+        if (label[end] == '.') --end;
+        label.erase(end + 1, exponent - end - 1);
+    }
+    return withDecimalSeparator(label);
+}
+
+std::size_t longest(const std::vector<std::string>& labels) {
+    std::size_t length = 0;
+    for (const std::string& label : labels) length = std::max(length, label.size());
+    return length;
 }
 
 }  // namespace
@@ -71,8 +103,19 @@ std::string msFctTickLabel(double dValue, int nDecimals) {
     // A tick a rounding error below zero is zero, not "-0".
     if (label.find_first_not_of("-0.") == std::string::npos && label.front() == '-')
         label.erase(0, 1);
-    const std::size_t point = label.find('.');
-    if (point != std::string::npos)
-        label.replace(point, 1, gsDecimalSeparator.empty() ? "." : gsDecimalSeparator);
-    return label;
+    return withDecimalSeparator(label);
+}
+
+std::vector<std::string> msFctTickLabels(const GraphScale& scale, int nMaxCharacters) {
+    std::vector<std::string> labels;
+    bool fits = true;
+    for (double tick : scale.ticks) {
+        labels.push_back(msFctTickLabel(tick, scale.decimals));
+        fits = fits && static_cast<int>(labels.back().size()) <= nMaxCharacters;
+    }
+    if (fits) return labels;
+    std::vector<std::string> shorter;
+    for (double tick : scale.ticks) shorter.push_back(exponentLabel(tick, scale.step));
+    // Where even the exponents do not save room ("5e-01" for "0.5"), the plain labels stay.
+    return longest(shorter) < longest(labels) ? shorter : labels;
 }

@@ -2,7 +2,7 @@
 
 // The scale of a graph axis: ticks at round values (1, 2, 2.5 or 5 times a power of ten), zero
 // among them whenever the axis spans it, and their labels written with the decimal separator the
-// program's tables use.
+// program's tables use, short enough to be read whole.
 
 #include <string>
 #include <vector>
@@ -22,3 +22,9 @@ GraphScale mFctRoundScale(double dLow, double dHigh, int nMaxIntervals, double d
 
 // A tick value as its label: nDecimals decimals and the program's decimal separator.
 std::string msFctTickLabel(double dValue, int nDecimals);
+
+// The labels of the scale's ticks, all written alike: with the scale's decimals, or, where one of
+// those would be longer than nMaxCharacters, each as a number with an exponent and as many digits
+// as the step needs ("0", "2e+11", "1.2e+12", "2.5e-07") when that is shorter, so that a long
+// axis (a time of a million seconds and more) is labelled in full, never cut short.
+std::vector<std::string> msFctTickLabels(const GraphScale& scale, int nMaxCharacters);

@@ -79,15 +79,19 @@ size_t findSeparator(const std::string& text, size_t from) {
 
 }  // namespace
 
+std::string withDecimalSeparator(std::string sNumber) {
+    const size_t point = sNumber.find('.');
+    if (point != std::string::npos) sNumber.replace(point, 1, decimalSeparator());
+    return sNumber;
+}
+
 std::string msFctFormatValue(double dValue) {
     if (dValue == 0) return "0";
     if (std::isnan(dValue)) return "NaN";
     if (std::isinf(dValue)) return dValue > 0 ? "Inf" : "-Inf";
     const int decimals = decimalsFor(std::fabs(dValue));
     if (decimals < 0) return "0";
-    std::string text = fixedText(dValue, decimals);
-    const size_t point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, decimalSeparator());
+    std::string text = withDecimalSeparator(fixedText(dValue, decimals));
     if (!text.empty() && !isDigit(text.back())) text.pop_back();
     return text;
 }

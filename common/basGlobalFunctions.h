@@ -17,6 +17,10 @@ using StringList = std::vector<std::string>;
 // catalog program up to 6.
 std::string msFctFormatValue(double dValue);
 
+// A number written with a point (as std::to_chars writes it) with the program's decimal
+// separator in the point's place.
+std::string withDecimalSeparator(std::string sNumber);
+
 // The number a typed text begins with, read with the locale's decimal separator; 0 when the text
 // does not begin with a number.
 double mnFctLocaleVal(const std::string& sText);

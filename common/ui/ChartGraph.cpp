@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
@@ -65,6 +66,8 @@ constexpr int kPixelsPerXLabel = 70;
 constexpr int kPixelsPerYLabel = 40;
 // What the titles, axis labels and legend take from the widget before the plot.
 constexpr int kFurniturePixels = 80;
+// The chart's room either side of an x label.
+constexpr double kLabelPaddingPixels = 5;
 // The white border around the drawing. The chart's own 20 pixels leave a graph of the height a
 // tiled window gives it too little room for its tick labels and axis titles, which it then cuts
 // to "...".
@@ -96,16 +99,31 @@ bool sameTicks(QCategoryAxis& axis, const std::vector<GraphTick>& ticks) {
     return true;
 }
 
+// The characters of the axis's label font that fit in the room the chart gives each label of an
+// axis nPixels long with nLabels labels side by side: an equal share of its length, less the
+// chart's padding either side of a label. Measured in digits, the widest characters of a label.
+int labelCharacters(const QCategoryAxis& axis, int nPixels, std::size_t nLabels) {
+    const double share =
+        static_cast<double>(nPixels) / static_cast<double>(std::max<std::size_t>(nLabels, 1));
+    const double digit = QFontMetricsF(axis.labelsFont()).horizontalAdvance(QLatin1Char('0'));
+    return static_cast<int>((share - 2 * kLabelPaddingPixels) / std::max(digit, 1.0));
+}
+
 // The axis with round ticks over the fixed range, else over the values; it reaches out to the
-// ticks next to them. The labels are the category ends, each at its value.
+// ticks next to them. The labels are the category ends, each at its value; along an axis of
+// labels side by side (nPixels long), written short enough to fit their room.
 void setAxis(QCategoryAxis& axis, const QString& title, std::optional<GraphRange> fixed,
-             std::optional<GraphRange> span, int steps, double leastStep) {
+             std::optional<GraphRange> span, int steps, double leastStep,
+             std::optional<int> nPixels) {
     axis.setTitleText(title);
     const GraphRange values = fixed ? *fixed : span.value_or(GraphRange{});
     const GraphScale scale = mFctRoundScale(values.minimum, values.maximum, steps, leastStep);
+    const int room = nPixels ? labelCharacters(axis, *nPixels, scale.ticks.size())
+                             : std::numeric_limits<int>::max();
+    const std::vector<std::string> labels = msFctTickLabels(scale, room);
     std::vector<GraphTick> ticks;
-    for (double tick : scale.ticks)
-        ticks.push_back({tick, QString::fromStdString(msFctTickLabel(tick, scale.decimals))});
+    for (std::size_t i = 0; i < scale.ticks.size(); ++i)
+        ticks.push_back({scale.ticks[i], QString::fromStdString(labels[i])});
     // An axis that already shows this scale stays as it is: rebuilt, it would lay itself out
     // again for every label.
     if (axis.labelsPosition() == QCategoryAxis::AxisLabelsPositionOnValue &&
@@ -280,8 +298,6 @@ void ChartGraph::showEvent(QShowEvent* event) {
 // removes the drawing of a deleted line only later, and a picture taken before would show it.
 void ChartGraph::fill(QChart& chart, const QSize& size) const {
     chart.setTitle(title_);
-    chart.setMargins(
-        QMargins(kChartMarginPixels, kChartMarginPixels, kChartMarginPixels, kChartMarginPixels));
     // A legend without an entry would only take room from the plot and its labels.
     const bool anyLegend = std::any_of(sets_.begin(), sets_.end(),
                                        [](const GraphSet& set) { return !set.legend.isEmpty(); });
@@ -303,9 +319,26 @@ void ChartGraph::fill(QChart& chart, const QSize& size) const {
         chart.addAxis(yAxis, Qt::AlignLeft);
     }
     const auto [xSteps, ySteps] = stepsAt(size);
+    setAxis(*yAxis, leftTitle_, yRange_, spanOf(sets_, false), ySteps, 0.0, std::nullopt);
+    // The x labels share the plot's width: the widget's, less the titles and borders and the y
+    // labels beside the plot.
+    const QFontMetricsF yFont(yAxis->labelsFont());
+    double yLabels = 0;
+    for (const QString& label : yAxis->categoriesLabels())
+        yLabels = std::max(yLabels, yFont.horizontalAdvance(label));
     setAxis(*xAxis, bottomTitle_, xRange_, spanOf(sets_, true), xSteps,
-            xLabelSpacing_ > 1 ? xLabelSpacing_ : 0.0);
-    setAxis(*yAxis, leftTitle_, yRange_, spanOf(sets_, false), ySteps, 0.0);
+            xLabelSpacing_ > 1 ? xLabelSpacing_ : 0.0,
+            size.width() - kFurniturePixels - static_cast<int>(std::ceil(yLabels)));
+    // The last x label stands centred on the right end of the plot: the border beside it makes
+    // room for the half of it beyond that end, so that it is drawn whole.
+    const QStringList xLabels = xAxis->categoriesLabels();
+    const double lastLabel =
+        xLabels.isEmpty() ? 0
+                          : QFontMetricsF(xAxis->labelsFont()).horizontalAdvance(xLabels.back());
+    chart.setMargins(
+        QMargins(kChartMarginPixels, kChartMarginPixels,
+                 std::max(kChartMarginPixels, static_cast<int>(std::ceil(lastLabel / 2))),
+                 kChartMarginPixels));
 
     QList<QAbstractSeries*> lines = chart.series();
     // Lines beyond the sets stay in the chart, empty and hidden, for a later set.

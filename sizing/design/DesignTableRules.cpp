@@ -217,23 +217,6 @@ LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, boo
     return placement;
 }
 
-KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
-                         bool bMinusAdmitted) {
-    if (sKey == kBackspaceKey || sKey == kDeleteKey) return {true, std::exchange(bFirstKey, false)};
-    const bool minus = sKey == "-";
-    const bool separator = sKey == gsDecimalSeparator;
-    const bool digit = sKey.size() == 1 && sKey[0] >= '0' && sKey[0] <= '9';
-    if (minus && !bMinusAdmitted) return {};
-    if (!digit && !separator && !minus) return {};
-    if (bFirstKey) {
-        // The first key starts a new value, so it is judged against an empty text.
-        bFirstKey = false;
-        return {true, true};
-    }
-    if (!mbFctIsNumericKey(sText, sKey)) return {};
-    return {true, false};
-}
-
 bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot) {
     return table == ParameterTable::Mechanism &&
            mbFctParameterAllowsNegative(nMechanismType, nSlot);

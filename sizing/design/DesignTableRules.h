@@ -59,20 +59,6 @@ struct LookupPlacement {
 // 800.
 LookupPlacement lookupPlacement(int nTop, int nRowHeight, int nWindowHeight, bool bLargeScreen);
 
-// What happens to one key typed into a Data cell.
-struct KeyVerdict {
-    bool accepted = false;   // the key goes into the cell
-    bool clearText = false;  // the old text goes first (the first key of an edit)
-};
-// The keys that erase: Backspace and Delete, as filterDataKey is given them.
-inline constexpr const char* kBackspaceKey = "\b";
-inline constexpr const char* kDeleteKey = "\x7f";
-// The key (kBackspaceKey, kDeleteKey, a one-character text otherwise) typed into a Data cell
-// holding sText. While bFirstKey is set the first key replaces the whole text and clears the
-// flag: a digit, decimal separator or admitted minus starts a new value, and Backspace or Delete
-// clears the old one whole.
-KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool& bFirstKey,
-                         bool bMinusAdmitted);
 // True when the parameter of the table (the mechanism's type for the mechanism table) admits a
 // negative value.
 bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot);

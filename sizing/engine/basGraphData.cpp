@@ -31,12 +31,10 @@ struct GraphPoints {
     }
 };
 
-bool reverses(double v0, double v1) { return (v0 > 0 && v1 < 0) || (v0 < 0 && v1 > 0); }
-
 // A segment whose velocity reverses becomes two, meeting at standstill, so that each half
 // moves in one direction.
 void expandSegment(GraphPoints& graph, const SolvedSegment& s, double share, int segment) {
-    if (!reverses(s.v0, s.v1)) {
+    if (!mbFctVelocityReverses(s.v0, s.v1)) {
         graph.expand(s, share, segment);
         return;
     }

@@ -138,6 +138,10 @@ void solvedSegmentsOfRecord(const tAxis& tAxisRecord, int nSegment, std::vector<
     writeSolvedSegments(tAxisRecord, all ? 0 : nSegment, count, scale, bBasicUnits, adSolved);
 }
 
+bool mbFctVelocityReverses(double dV0, double dV1) {
+    return (dV0 > 0 && dV1 < 0) || (dV0 < 0 && dV1 > 0);
+}
+
 bool mbFctSegmentStepsVelocity(const tAxis& tAxisRecord, int nSegment) {
     if (findSegment(tAxisRecord, nSegment) == nullptr) return false;
     // Only whether the velocities differ and the duration is 0 counts: no unit scale changes that.

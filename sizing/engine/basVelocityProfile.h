@@ -93,6 +93,9 @@ double mnFctKinematics(int nFormula, double x, double y, double z);
 // it falls.
 void mSubSolveSegment(double& dV0, double& dV1, double& dDuration, double& dAcceleration,
                       double& dDistance, bool bKeepSign);
+// True when a velocity running from dV0 to dV1 changes its direction: one of them strictly
+// positive, the other strictly negative. A standstill at either end is no reversal.
+bool mbFctVelocityReverses(double dV0, double dV1);
 // True when the segment's velocity changes in no time: solved, its initial and final velocities
 // differ while its duration stays 0, as nothing entered (a duration, acceleration or distance)
 // gives the change a time. Such a step in speed would need an unbounded torque.

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/EntryCheck.h"
 #include "common/basEnvironment.h"
@@ -228,6 +232,97 @@ TEST(TakingAnEntry, TheCatalogProgramSaysTheLimitAsTheSizingProgramDoes) {
     EXPECT_EQ(catalog, sizing);
     EXPECT_NE(catalog.find("1e+12"), std::string::npos);
 }
+
+// ---- Keys typed into a numeric cell ----
+
+struct TypingCase {
+    const char* name;
+    std::string start;
+    std::vector<std::string> keys;
+    bool minus;
+    std::string result;  // the cell's text
+    std::string quoted;  // what a refusal quotes: the keys as typed; empty when none was refused
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+struct TypedText {
+    std::string text;
+    std::string quoted;
+};
+
+// Types the keys as the cell editor does, at the end of the text: an accepted key goes into the
+// text after the old text was removed when the verdict says so; a refused one is kept where it
+// was typed, out of the text, and Backspace takes the last character of the text.
+TypedText typeKeys(const std::string& start, const std::vector<std::string>& keys, bool minus) {
+    struct Key {
+        std::string key;
+        bool refused;
+    };
+    std::vector<Key> box;
+    for (char c : start) box.push_back({std::string(1, c), false});
+    const auto text = [&box] {
+        std::string joined;
+        for (const Key& k : box)
+            if (!k.refused) joined += k.key;
+        return joined;
+    };
+    bool firstKey = true;
+    bool anyRefused = false;
+    for (const std::string& key : keys) {
+        const KeyVerdict verdict = filterDataKey(text(), key, firstKey, minus);
+        if (verdict.clearText) box.clear();
+        if (!verdict.accepted) {
+            box.push_back({key, true});
+            anyRefused = true;
+        } else if (key == kBackspaceKey) {
+            const auto last =
+                std::find_if(box.rbegin(), box.rend(), [](const Key& k) { return !k.refused; });
+            if (last != box.rend()) box.erase(std::next(last).base());
+        } else if (key != kDeleteKey) {  // at the end of the text Delete takes nothing away
+            box.push_back({key, false});
+        }
+    }
+    std::string quoted;
+    if (anyRefused)
+        for (const Key& k : box) quoted += k.key;
+    return {text(), quoted};
+}
+
+class Typing : public ::testing::TestWithParam<TypingCase> {
+  private:
+    WithSeparator point_{"."};
+};
+
+TEST_P(Typing, FirstKeyReplacesAndOnlyNumbersGetIn) {
+    const TypingCase& c = GetParam();
+    const TypedText typed = typeKeys(c.start, c.keys, c.minus);
+    EXPECT_EQ(typed.text, c.result);
+    EXPECT_EQ(typed.quoted, c.quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Typing,
+    ::testing::Values(
+        TypingCase{"DigitReplacesOldValue", "12.5", {"3"}, false, "3", ""},
+        TypingCase{"BackspaceThenDigit", "12.5", {"\b", "3"}, false, "3", ""},
+        // The first key replaces the old value, also when it erases.
+        TypingCase{"FirstBackspaceClears", "12.5", {"\b"}, false, "", ""},
+        TypingCase{"FirstDeleteClears", "12.5", {"\x7f"}, false, "", ""},
+        TypingCase{"BackspaceAfterADigitEditsIt", "12.5", {"4", "5", "\b"}, false, "4", ""},
+        TypingCase{"SecondSeparatorSwallowed", "12.5", {"1", ".", "5", "."}, false, "1.5", "1.5."},
+        TypingCase{"LettersSwallowed", "12.5", {"a", "x", "7", "e"}, false, "7", "ax7e"},
+        // ... and when the cell refuses it: what a refusal quotes is what was typed, never the
+        // old value with it.
+        TypingCase{"RefusedKeysReplaceTheOldValue", "0.3", {"a", "b", "c"}, false, "", "abc"},
+        TypingCase{"RefusedKeyThenBackspace", "12.5", {"a", "\b"}, false, "", "a"},
+        TypingCase{"SeparatorStartsNewValue", "12.5", {".", "2"}, false, ".2", ""},
+        TypingCase{"MinusWhereAdmitted", "12.5", {"-", "4"}, true, "-4", ""},
+        TypingCase{"MinusRefusedElsewhere", "12.5", {"-", "4"}, false, "4", "-4"},
+        TypingCase{"MinusAfterDigitSwallowed", "12.5", {"4", "-"}, true, "4", "4-"},
+        TypingCase{"NothingTyped", "12.5", {}, false, "12.5", ""},
+        TypingCase{"EmptyCell", "", {"5"}, false, "5", ""}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace entry_check_test

@@ -116,4 +116,81 @@ TEST_F(TickLabel, WrittenWithTheScalesDecimalsAndTheProgramsSeparator) {
     EXPECT_EQ(msFctTickLabel(2.5, 1), "2,5");
 }
 
+// ---- Labels of a whole axis ----
+
+struct LabelCase {
+    const char* name;
+    double low, high;
+    int maxIntervals;
+    double leastStep;
+    int maxCharacters;
+    std::vector<std::string> labels;
+};
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class TickLabels : public TickLabel, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(TickLabels, WholeWithinTheRoomOfALabel) {
+    const LabelCase& c = GetParam();
+    gsDecimalSeparator = ".";
+    const GraphScale scale = mFctRoundScale(c.low, c.high, c.maxIntervals, c.leastStep);
+    const std::vector<std::string> labels = msFctTickLabels(scale, c.maxCharacters);
+    EXPECT_EQ(labels, c.labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickLabels,
+    ::testing::Values(
+        // A segment of 999999999999 s: steps of 1e11 s up to 1e12 s, whose 12 and 13 digits
+        // exceed 8 characters; every label takes an exponent.
+        LabelCase{"TwelveDigitSeconds",
+                  0,
+                  999999999999,
+                  10,
+                  0,
+                  8,
+                  {"0", "1e+11", "2e+11", "3e+11", "4e+11", "5e+11", "6e+11", "7e+11", "8e+11",
+                   "9e+11", "1e+12"}},
+        // 1.2e12 / 6 = 2e11: a tick between powers of ten keeps the step's digit.
+        LabelCase{"BetweenPowersOfTen",
+                  0,
+                  1.2e12,
+                  6,
+                  0,
+                  8,
+                  {"0", "2e+11", "4e+11", "6e+11", "8e+11", "1e+12", "1.2e+12"}},
+        // 1e12 / 4 = 2.5e11 needs a digit more than its power of ten.
+        LabelCase{"TwoAndAHalfTimesAPower",
+                  0,
+                  1e12,
+                  4,
+                  0,
+                  8,
+                  {"0", "2.5e+11", "5e+11", "7.5e+11", "1e+12"}},
+        LabelCase{
+            "BothSidesOfZero", -2e9, 2e9, 4, 0, 8, {"-2e+09", "-1e+09", "0", "1e+09", "2e+09"}},
+        // Nine decimals ("0.000000002") do not fit either.
+        LabelCase{
+            "TinySteps", 0, 1e-8, 5, 0, 8, {"0", "2e-09", "4e-09", "6e-09", "8e-09", "1e-08"}},
+        // Labels that fit stay as they are: 8 digits in 8 characters, and a usual time axis.
+        LabelCase{"EightDigitsFit",
+                  0,
+                  1e7,
+                  5,
+                  0,
+                  8,
+                  {"0", "2000000", "4000000", "6000000", "8000000", "10000000"}},
+        LabelCase{
+            "ThirtyFiveSeconds", 0, 35, 10, 3, 8, {"0", "5", "10", "15", "20", "25", "30", "35"}},
+        LabelCase{"Decimals", 0, 0.6, 3, 0, 8, {"0.0", "0.2", "0.4", "0.6"}},
+        // Too little room even for "0.5": an exponent ("5e-01") would take more.
+        LabelCase{"NoExponentWhereItIsLonger", 0, 1, 2, 0, 2, {"0.0", "0.5", "1.0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TickLabel, AnExponentLabelTakesTheProgramsSeparator) {
+    gsDecimalSeparator = ",";
+    EXPECT_EQ(msFctTickLabels(mFctRoundScale(0, 1e12, 4, 0), 8),
+              (std::vector<std::string>{"0", "2,5e+11", "5e+11", "7,5e+11", "1e+12"}));
+}
+
 }  // namespace

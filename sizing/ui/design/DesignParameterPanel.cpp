@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/EntryCheck.h"
 #include "common/UnitCodes.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"

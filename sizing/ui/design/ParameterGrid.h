@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/design/DesignTableRules.h"
+#include "common/EntryCheck.h"
 
 class ParameterGrid : public QTableWidget {
     Q_OBJECT

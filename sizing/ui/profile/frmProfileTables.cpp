@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "common/ClsMessageSystem.h"
@@ -20,6 +18,7 @@
 #include "common/basUnitSystem.h"
 #include "common/ui/FormHelpers.h"
 #include "sizing/engine/QuickSetupUnits.h"
+#include "sizing/engine/SegmentEntry.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basVelocityProfile.h"
@@ -45,13 +44,14 @@ constexpr int kRowTwips = 270;
 QString formatted(double value) { return QString::fromStdString(msFctFormatValue(value)); }
 double localeValue(const QString& value) { return mnFctLocaleVal(value.toStdString()); }
 
-bool isDigitKey(const QString& key) { return key.size() == 1 && key.at(0).isDigit(); }
-
-// Backspace and Delete, which come without a key text. As the first digit of an edit replaces
-// the old value, the first of them clears it whole; later ones edit the text.
-bool eraseKey(bool& firstKey, QLineEdit& editor) {
-    if (std::exchange(firstKey, false)) editor.clear();
-    return true;
+// A key typed into a value cell, by the rule of every numeric cell; Backspace and Delete come
+// without a key text.
+bool typeKey(QLineEdit& editor, const QString& key, bool& firstKey, bool minusAdmitted) {
+    const KeyVerdict verdict =
+        filterDataKey(editor.text().toStdString(),
+                      key.isEmpty() ? kBackspaceKey : key.toStdString(), firstKey, minusAdmitted);
+    if (verdict.clearText) editor.clear();
+    return verdict.accepted;
 }
 
 // Lays a grid out from a header format: "|" separates the columns, a leading "<" aligns left
@@ -225,20 +225,8 @@ QStringList frmProfile::quickSetupUnitList(int row) const {
 }
 
 bool frmProfile::quickSetupKey(int row, const QString& key, QLineEdit& editor) {
-    if (key.isEmpty()) return eraseKey(quickSetupFirstKey_, editor);
-    const QString sep = QString::fromStdString(gsDecimalSeparator);
-    if (quickSetupFirstKey_ && ((key == "-" && row == 0) || key == sep)) {
-        quickSetupFirstKey_ = false;
-        editor.clear();
-        return true;
-    }
-    if (!isDigitKey(key) && key != sep) return false;
-    if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
-    if (quickSetupFirstKey_) {
-        quickSetupFirstKey_ = false;
-        editor.clear();
-    }
-    return true;
+    // Only the velocity may be negative.
+    return typeKey(editor, key, quickSetupFirstKey_, row == 0);
 }
 
 void frmProfile::quickSetupAfterEdit(int row, int column) {
@@ -405,22 +393,7 @@ bool frmProfile::segmentCanEdit(int row, int column) const {
 }
 
 bool frmProfile::segmentKey(int row, const QString& key, QLineEdit& editor) {
-    if (key.isEmpty()) return eraseKey(velProfileFirstKey_, editor);
-    const QString sep = QString::fromStdString(gsDecimalSeparator);
-    const bool minusAllowed = key == "-" && columnOf(row) != kColumnDuration;
-    if (velProfileFirstKey_ && (key == sep || minusAllowed)) {
-        velProfileFirstKey_ = false;
-        editor.clear();
-        return true;
-    }
-    if (isFlagRow(row)) return true;
-    if (!isDigitKey(key) && key != sep && !minusAllowed) return false;
-    if (!mbFctIsNumericKey(editor.text().toStdString(), key.toStdString())) return false;
-    if (velProfileFirstKey_) {
-        velProfileFirstKey_ = false;
-        editor.clear();
-    }
-    return true;
+    return typeKey(editor, key, velProfileFirstKey_, columnOf(row) != kColumnDuration);
 }
 
 void frmProfile::segmentCheckChanged(int row, int column) {
@@ -436,11 +409,8 @@ void frmProfile::segmentAfterEdit(int row, int column) {
     const int nAxis = axis();
     const int segment = segmentOf(row);
     const int k = columnOf(row);
-    const bool lastSegment = segment >= mnFctGetNumberOfMotionSegments(nAxis) - 1;
     tParameter entered;
     mSubGetSegmentParameter(nAxis, segment, k, entered);
-    tParameter nextInitial;
-    mSubGetSegmentParameter(nAxis, segment + 1, kColumnInitialVelocity, nextInitial);
     double value = 0;
     const QScopedValueRollback<bool> filling(filling_, true);
     // A duration is never negative; a refused entry leaves the value as it was.
@@ -449,41 +419,31 @@ void frmProfile::segmentAfterEdit(int row, int column) {
         setCell(*vsfVelProfile, row, kSegmentEntry, formatted(entered.Data));
         return;
     }
-    if (k == kColumnFinalVelocity) {
-        const double initial = localeValue(cellText(*vsfVelProfile, row - 1, kSegmentEntry));
-        if ((initial < 0 && value > 0) || (initial > 0 && value < 0)) {
+    const SegmentEntryResult entry = enterSegmentValue(nAxis, segment, k, value);
+    setCell(*vsfVelProfile, row, kSegmentEntry, formatted(entry.value));
+    if (entry.carried) {
+        setCell(*vsfVelProfile, kSegmentColumns * (segment + 1), kSegmentEntry,
+                formatted(*entry.carried));
+    }
+    switch (entry.outcome) {
+        case SegmentEntryOutcome::Taken:
+            break;
+        case SegmentEntryOutcome::ReversalZeroed:
+        case SegmentEntryOutcome::CarryReverses:
             showMessage({.level = platform::kLevelWarning,
                          .buttons = platform::kButtonsOk,
                          .textNumber = 630,
                          .extraText = msFctResText(631),
                          .code = 3002});
-            value = 0;
-        }
+            break;
+        case SegmentEntryOutcome::CarryBeyondLimit:
+            mSubWarnValueTooLarge(entry.beyond.value_or(0));
+            break;
     }
-    const int nextRow = kSegmentColumns * (segment + 1);
-    const auto setNextInitial = [&](double velocity) {
-        setCell(*vsfVelProfile, nextRow, kSegmentEntry, formatted(velocity));
-        mSubSetSegmentValue(nAxis, segment + 1, kColumnInitialVelocity, velocity);
-    };
-    setCell(*vsfVelProfile, row, kSegmentEntry, formatted(value));
-    if (k == kColumnFinalVelocity && !lastSegment) setNextInitial(value);
-    mSubSetSegmentValue(nAxis, segment, k, value);
-    std::vector<double> solved;
-    mSubGetSolvedSegments(nAxis, segment, solved, false, false);
-    solved.resize(kSolvedValues, 0.0);
-    const double carried = solved[kColumnFinalVelocity];
-    if (carried != 0 && !lastSegment) {
-        // The carried velocity is stored as the next segment's entry: it keeps to the limit of
-        // values as a typed one does, or the edit is taken back.
-        if (const std::optional<double> beyond = beyondEntryLimit(carried, nextInitial.Factor)) {
-            mSubSetSegmentValue(nAxis, segment, k, entered.Data);
-            setCell(*vsfVelProfile, row, kSegmentEntry, formatted(entered.Data));
-            setNextInitial(nextInitial.Data);
-            mSubWarnValueTooLarge(*beyond);
-            return;
-        }
-        setNextInitial(carried);
-    }
+    // A taken-back entry changed nothing.
+    if (entry.outcome == SegmentEntryOutcome::CarryReverses ||
+        entry.outcome == SegmentEntryOutcome::CarryBeyondLimit)
+        return;
     // The edit may change the segments after this one (their initial velocity), so every
     // segment's calculated values are written anew, as the graphs and the report show them.
     mSubWriteCalculatedSegments();

@@ -281,6 +281,31 @@ TEST_F(ChartGraphTicks, LabelsFollowTheLocalesDecimalSeparator) {
     EXPECT_TRUE(axis->categoriesLabels().contains("0,25"));
 }
 
+// A time axis of 1e12 s, in a graph of the size a window shows: ticks whose digits would not fit
+// the room of a label side by side are written with an exponent, and every label is drawn whole.
+TEST_F(ChartGraphTicks, ALongAxisIsLabelledWhole) {
+    QWidget window;
+    auto* graph = new ChartGraph(&window);
+    graph->setAxisTitles("s", "rpm");
+    graph->setSets({{"", graphPaletteColour(1), {{0, 0}, {999999999999, 1e12}}}});
+    graph->resize(800, 300);
+    window.resize(800, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    const std::vector<GraphTick> x = graph->shownXTicks();
+    ASSERT_GE(x.size(), 3u);
+    EXPECT_EQ(x.front().label, "0");
+    EXPECT_EQ(x.back().label, "1e+12");
+    for (std::size_t i = 1; i < x.size(); ++i)
+        EXPECT_TRUE(x[i].label.contains("e+")) << x[i].label.toStdString();
+    // The values stand above one another, where the axis takes the room its labels need: they
+    // keep their digits.
+    EXPECT_EQ(graph->shownYTicks().back().label, "1000000000000");
+    for (const QString& text : graph->drawnTexts())
+        EXPECT_FALSE(text.endsWith("...")) << text.toStdString();
+    EXPECT_TRUE(testing_support::saveScreenshot(window, "ChartGraph-long-time-axis"));
+}
+
 TEST(ChartGraph, PaletteNumbersAreTheSixteenColours) {
     EXPECT_EQ(graphPaletteColour(0), QColor(0, 0, 0));
     EXPECT_EQ(graphPaletteColour(1), QColor(0, 0, 128));

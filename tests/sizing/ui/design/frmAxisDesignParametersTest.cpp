@@ -119,12 +119,13 @@ using testing_support::TypingLocale;
 
 class TypedEntries : public DemoDesignWindow, public ::testing::WithParamInterface<TypingLocale> {
   protected:
-    // Clicks the Data cell of a row (as the grid's model counts it) and types the keys at once
+    // Clicks the Data cell of a row (as the grid's model counts it; column 1 in the motor table,
+    // 2 in the others) and types the keys at once
     // into the editor that opens; Enter ends the entry when asked.
     QWidget* type(frmAxisDesign& window, const char* gridName, int row, const QString& keys,
-                  bool enter = true) {
+                  bool enter = true, int column = 2) {
         QTableWidget* table = grid(window, gridName);
-        design_testing::clickCell(table, row, 2);
+        design_testing::clickCell(table, row, column);
         QWidget* editor = design_testing::openEditor(table);
         if (editor == nullptr) return nullptr;
         QTest::keyClicks(editor, keys);
@@ -239,6 +240,33 @@ TEST_P(TypedEntries, AFirstBackspaceOrDeleteClearsTheClickedValue) {
         EXPECT_EQ(table->item(0, 2)->text().toStdString(), msFctFormatValue(entry.stored));
     }
     EXPECT_TRUE(messages.shown().empty());
+}
+
+// Letters typed into a clicked cell take the place of its value as a first digit does: the
+// refusal quotes what was typed, never the value the cell showed, and the cell keeps that value.
+// The motor table shows first (the rated speed, 6000 rpm), the leadscrew's table and the load's
+// once the leadscrew is chosen; the load's weight is given 0.3 kg first.
+TEST_P(TypedEntries, ARefusedEntryQuotesOnlyWhatWasTyped) {
+    frmAxisDesign& window = openLift();
+    const struct {
+        const char* grid;
+        int row;
+        int column;
+        bool leadscrew;  // shown once the leadscrew is chosen
+    } cells[] = {{"vsfMotor", 0, 1, false}, {"vsfMechanism", 0, 2, true}, {"vsfLoad", 0, 2, true}};
+    ASSERT_NE(type(window, "vsfLoad", 0, "0" + separator_ + "3"), nullptr);
+    ASSERT_EQ(loadWeight(), 0.3);
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.grid);
+        if (c.leadscrew) clickPosition(window, kLeadscrewPosition);
+        const QString shown = grid(window, c.grid)->item(c.row, c.column)->text();
+        messages.clear();
+        ASSERT_NE(type(window, c.grid, c.row, "abc", true, c.column), nullptr);
+        testing_support::expectEntryVerdict(messages, "abc");
+        EXPECT_EQ(grid(window, c.grid)->item(c.row, c.column)->text(), shown);
+    }
+    EXPECT_EQ(loadWeight(), 0.3);
+    EXPECT_EQ(leadscrewValue(0), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TypedEntries,

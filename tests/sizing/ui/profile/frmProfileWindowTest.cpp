@@ -736,6 +736,102 @@ TEST_P(ProfileTyping, AFirstBackspaceOrDeleteClearsTheClickedValue) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// Letters typed into a clicked cell take the place of its value as a first digit does: the
+// refusal quotes what was typed, never the value the cell showed, and the cell keeps that value.
+TEST_P(ProfileTyping, ARefusedEntryQuotesOnlyWhatWasTyped) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString sep = separator_;
+    const struct {
+        const char* grid;
+        int row;
+        int column;
+        QString value;  // typed first, then "abc"
+    } cells[] = {{"vsfVelProfile", 1, 2, "0" + sep + "3"},
+                 {"vsfVelProfile", 2, 2, "30"},
+                 {"vsfQuickSetup", 0, 1, "0" + sep + "3"},
+                 {"vsfQuickSetup", 1, 1, "30"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(std::string(c.grid) + " row " + std::to_string(c.row));
+        ASSERT_TRUE(enter(c.grid, c.row, c.column, c.value));
+        ASSERT_EQ(cell(c.grid, c.row, c.column), c.value);
+        messages.clear();
+        ASSERT_TRUE(enter(c.grid, c.row, c.column, "abc"));
+        testing_support::expectEntryVerdict(messages, "abc");
+        EXPECT_EQ(cell(c.grid, c.row, c.column), c.value);
+    }
+}
+
+// A velocity carried on never makes the next segment reverse. Segment 4 (rows 21 to 27) ends at
+// -0.1 m/s: 0.05 m/s typed as the final velocity of segment 3 (rows 14 to 20), or an
+// acceleration of 0.05 m/s² over its 1 s that ends it there, would run segment 4 from 0.05 to
+// -0.1 m/s. Such an entry is refused as a typed reversal is (text 630 with 631, code 3002) and
+// the cell keeps its value; -0.05 m/s runs segment 4 one way and is carried on.
+TEST_P(ProfileTyping, ACarriedVelocityNeverReversesTheNextSegment) {
+    buildLeadscrewAxis(1, 5);
+    open(1);
+    const QString sep = separator_;
+    ASSERT_EQ(cell("vsfVelProfile", 15, 4), "m/s");
+    ASSERT_TRUE(enter("vsfVelProfile", 22, 2, "-0" + sep + "1"));
+    ASSERT_TRUE(enter("vsfVelProfile", 23, 2, "2"));
+    ASSERT_TRUE(enter("vsfVelProfile", 16, 2, "1"));
+    ASSERT_TRUE(messages.shown().empty());
+    const auto stored = [](int segment, int column) {
+        tParameter entry;
+        mSubGetSegmentParameter(1, segment, column, entry);
+        return entry.Data;
+    };
+    for (const int row : {15, 17}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        messages.clear();
+        ASSERT_TRUE(enter("vsfVelProfile", row, 2, "0" + sep + "05"));
+        ASSERT_EQ(messages.codes(), std::vector<int>{3002});
+        EXPECT_EQ(messages.shown()[0].textNumber, 630);
+        EXPECT_EQ(messages.shown()[0].additionalText, msFctResText(631));
+        EXPECT_EQ(cell("vsfVelProfile", row, 2), "0");
+        EXPECT_EQ(stored(2, row % 7), 0);
+        EXPECT_EQ(cell("vsfVelProfile", 21, 2), "0");
+        EXPECT_EQ(stored(3, kColumnInitialVelocity), 0);
+    }
+    messages.clear();
+    ASSERT_TRUE(enter("vsfVelProfile", 15, 2, "-0" + sep + "05"));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(cell("vsfVelProfile", 21, 2).toStdString(), msFctFormatValue(-0.05));
+    EXPECT_EQ(stored(3, kColumnInitialVelocity), -0.05);
+    std::vector<double> solved;
+    mSubGetSolvedSegments(1, -1, solved, false, false);
+    for (int segment = 0; segment < solvedSegmentCount(solved); ++segment) {
+        const SolvedSegment s = solvedSegment(solved, segment);
+        EXPECT_FALSE(mbFctVelocityReverses(s.v0, s.v1)) << "segment " << segment + 1;
+    }
+}
+
+// A segment of 999999999999 s (the most a duration takes) gives both graphs a time axis of
+// 1e12 s: its ticks, steps of 1e11 s, are labelled whole in the short form with an exponent, and
+// no label is cut short.
+TEST_P(ProfileTyping, BothGraphsLabelALongTimeAxisWhole) {
+    buildRotaryAxis(1);
+    open(1);
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "1" + separator_ + "5"));
+    ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "999999999999"));
+    ASSERT_TRUE(messages.shown().empty());
+    for (const char* name : {"grpVelocity", "grpTorque"}) {
+        SCOPED_TRACE(name);
+        const ChartGraph& shown = graph(name);
+        std::vector<QString> labels;
+        for (const GraphTick& tick : shown.shownXTicks()) labels.push_back(tick.label);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.front(), "0");
+        EXPECT_EQ(labels.back(), "1e+12");
+        for (const QString& text : shown.drawnTexts())
+            EXPECT_FALSE(text.endsWith(QChar(0x2026)) || text.endsWith("..."))
+                << text.toStdString();
+    }
+    EXPECT_TRUE(testing_support::saveScreenshot(
+        *window, std::string("frmProfile-long-time-axis") +
+                     (GetParam() == TypingLocale::German ? "-German" : "")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ProfileTyping,
                          ::testing::Values(TypingLocale::Machine, TypingLocale::German),
                          testing_support::typingLocaleName);
