@@ -117,8 +117,8 @@ TEST_P(CaseVariants, AreRefusedAsTheSameFile) {
     EXPECT_EQ(messages.shown()[0].textNumber, 35);
     EXPECT_EQ(messages.shown()[0].additionalText, path(std::string(c.typed) + ".UDB"));
     EXPECT_EQ(gaUserDbNames, std::vector<std::string>{existing});
-    EXPECT_EQ(platform::listFiles(folder.path(), "*.UDB").size(),
-              3u);  // with the template, the sample
+    // The one made, the template and the sample.
+    EXPECT_EQ(platform::listFiles(folder.path(), "*.UDB").size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,6 +47,19 @@ class SampleStart : public CatalogWindowTest {
         startMainWindow();
         ASSERT_TRUE(messages.shown().empty());
     }
+
+    // New Entry on a tree item, the name typed key by key as a German keyboard gives them (an
+    // umlaut among them) and Okay clicked.
+    void newEntryNamed(int item, const QString& name) {
+        select(item);
+        dialogs.queue([name](QDialog& dialog) {
+            catalog_ui_testing::activate(dialog);
+            QTest::mouseClick(child<QLineEdit>(dialog, "txtDatabase"), Qt::LeftButton);
+            catalog_ui_testing::typeKeys(name);
+            QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+        });
+        clickTool("vseToolNewEntry");
+    }
 };
 
 TEST_F(SampleStart, TreeShowsTheSampleCatalogWithItsCounts) {
@@ -221,19 +234,7 @@ TEST_F(SampleStart, ANewCatalogNameSaysWhichCharacterNoFileNameHolds) {
 // A manufacturer typed in capitals beside one of the same name in small letters is refused as
 // the same name, an umlaut as much as the letters A to Z; nothing is added.
 TEST_F(SampleStart, AManufacturerDifferingOnlyInLetterCaseIsRefusedForEveryLetter) {
-    auto addMaker = [this](const QString& name) {
-        select(1);  // the catalog
-        dialogs.queue([name](QDialog& dialog) {
-            auto* box = child<QLineEdit>(dialog, "txtDatabase");
-            QTest::mouseClick(box, Qt::LeftButton);
-            // Key by key as a German keyboard gives them, its Ü among them.
-            for (const QChar letter : name)
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key(letter.toUpper().unicode()),
-                                    QString(letter), Qt::NoModifier);
-            QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
-        });
-        clickTool("vseToolNewEntry");
-    };
+    auto addMaker = [this](const QString& name) { newEntryNamed(1, name); };  // on the catalog
     addMaker(QStringLiteral("Walkers GmbH"));
     addMaker(QStringLiteral("Müller Antriebe GmbH"));
     ASSERT_TRUE(messages.shown().empty());
@@ -252,16 +253,7 @@ TEST_F(SampleStart, AManufacturerDifferingOnlyInLetterCaseIsRefusedForEveryLette
 // catalog's file, an umlaut as much as the letters A to Z: refused as an existing file, as the
 // names inside a catalog are; nothing is made or registered.
 TEST_F(SampleStart, ANewCatalogDifferingOnlyInLetterCaseIsRefusedForEveryLetter) {
-    auto newCatalog = [this](const QString& name) {
-        select(0);
-        dialogs.queue([name](QDialog& dialog) {
-            catalog_ui_testing::activate(dialog);
-            QTest::mouseClick(child<QLineEdit>(dialog, "txtDatabase"), Qt::LeftButton);
-            catalog_ui_testing::typeKeys(name);
-            QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
-        });
-        clickTool("vseToolNewEntry");
-    };
+    auto newCatalog = [this](const QString& name) { newEntryNamed(0, name); };  // on the root
     newCatalog(QStringLiteral("Walk Motoren Süd"));
     ASSERT_TRUE(messages.shown().empty());
     newCatalog(QStringLiteral("WALK MOTOREN SÜD"));
