@@ -1,7 +1,6 @@
 #include "common/CatalogAccess.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 #include "common/basEnvironment.h"
@@ -9,6 +8,7 @@
 #include "platform/Db.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
+#include "platform/TextCase.h"
 
 namespace catalog_access {
 
@@ -19,13 +19,6 @@ int firstId(dao::Database& db, const std::string& sql, const std::vector<dao::Va
     auto rows = db.openSnapshot(sql, params);
     if (rows->eof()) return 0;
     return rows->getInteger("ID");
-}
-
-// Letter case does not tell two catalog file names apart.
-bool sameFileName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
 }
 
 }  // namespace
@@ -43,7 +36,8 @@ std::shared_ptr<dao::Database> findCatalogShared(const std::string& file,
     const std::shared_ptr<dao::Database>& db = databases[index];
     if (!db || !db->isOpen()) return nullptr;
     // A list whose names moved without their connections must never hand out another file.
-    if (!sameFileName(msFctFileOfPath(db->path()), file)) return nullptr;
+    // Letter case does not tell two catalog file names apart.
+    if (!platform::sameTextIgnoringCase(msFctFileOfPath(db->path()), file)) return nullptr;
     return db;
 }
 

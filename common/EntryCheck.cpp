@@ -93,6 +93,9 @@ EntryVerdict judge(const std::string& sText, bool bNegativeAllowed, double dFact
     if (!mbFctIsPlainNumber(sText, bNegativeAllowed)) return EntryVerdict::NotANumber;
     const std::string number = pointForm(sText);
     if (number.find_first_of("0123456789") == std::string::npos) {
+        // An emptied field holds 0; a lone separator or minus is the start of a number never
+        // typed, and taking it as 0 would replace the old value with one nobody typed.
+        if (!number.empty()) return EntryVerdict::NotANumber;
         dValue = 0;
         return EntryVerdict::Taken;
     }
@@ -181,7 +184,10 @@ bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFac
 
 bool mbFctHasOtherSeparator(const std::string& sText) {
     const std::string other = otherSeparator();
-    if (other.empty() || mbFctIsPlainNumber(sText, true)) return false;
+    // Without a digit there is no number to have been written another way.
+    if (other.empty() || sText.find_first_of("0123456789") == std::string::npos ||
+        mbFctIsPlainNumber(sText, true))
+        return false;
     std::string swapped = sText;
     for (char& c : swapped) {
         if (c == other[0])

@@ -52,7 +52,7 @@ KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool
 
 // Judges a text that entered a numeric field of a parameter with the unit factor: it is taken
 // only as a plain number (mbFctIsPlainNumber, a minus only with bNegativeAllowed) within the
-// limit. A text without digits gives 0.
+// limit. An empty text (blanks only) gives 0; a separator or minus without digits is no number.
 EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                         double& dValue);
 

@@ -1,7 +1,5 @@
 #include "common/basCatalogLists.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <set>
 
@@ -14,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
 #include "platform/Seams.h"
+#include "platform/TextCase.h"
 
 std::vector<std::string> gaManufacturerDbNames;
 std::vector<std::string> gaDistributorDbNames;
@@ -196,7 +195,7 @@ std::vector<CatalogFile> maFctCatalogFilesInFolder() {
         const std::string extension = kExtensions[kind];
         const std::string templateName = "Template." + extension;
         for (const std::string& name : platform::listFiles(gsAppPath, "*." + extension)) {
-            if (strcasecmp(name.c_str(), templateName.c_str()) == 0) continue;
+            if (platform::sameTextIgnoringCase(name, templateName)) continue;
             files.push_back({name, static_cast<CatalogKind>(kind)});
         }
     }

@@ -8,6 +8,7 @@
 #include "common/basEnvironment.h"
 #include "common/basProgram.h"
 #include "platform/Blanks.h"
+#include "platform/TextCase.h"
 
 namespace {
 
@@ -176,9 +177,8 @@ bool mbFctIsInList(const std::string& sText, const StringList& aList) {
 }
 
 int mnFctFindInList(const std::string& sText, const StringList& aList) {
-    const std::string wanted = upperCase(sText);
     for (size_t i = 0; i < aList.size(); ++i)
-        if (upperCase(aList[i]) == wanted) return static_cast<int>(i);
+        if (platform::sameTextIgnoringCase(aList[i], sText)) return static_cast<int>(i);
     return -1;
 }
 

@@ -30,8 +30,10 @@ bool mbFctIsNumericKey(const std::string& sText, const std::string& sKey);
 
 // True when the whole text is what the numeric entry fields take: digits with at most one
 // locale decimal separator, led by a minus only with bNegativeAllowed; blanks around it are
-// ignored. A text without digits (empty, a lone separator or minus) reads as 0 and is taken too.
-// Anything else, such as an exponent, a second separator or a letter, is no such number.
+// ignored. A text without digits (empty, a lone separator or minus) is plain too: it is what the
+// keys leave on the way to a number. Anything else, such as an exponent, a second separator or a
+// letter, is no such number. The judgement of a finished entry (judgeEntry) takes only the empty
+// one of them.
 bool mbFctIsPlainNumber(const std::string& sText, bool bNegativeAllowed);
 
 // How many whole times the divisor fits into the value (0 for a negative value or a divisor
@@ -51,7 +53,8 @@ using platform::trimBlanks;
 // True when some item equals the text exactly (letter case included).
 bool mbFctIsInList(const std::string& sText, const StringList& aList);
 
-// Index of the first item equal to the text ignoring letter case; -1 when none.
+// Index of the first item equal to the text ignoring letter case, for every letter
+// (platform::sameTextIgnoringCase); -1 when none.
 int mnFctFindInList(const std::string& sText, const StringList& aList);
 
 // Removes the first item equal to the text (letter case included); later items move up one place.

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/RunTimeError.h"
+#include "platform/TextCase.h"
 
 namespace fs = std::filesystem;
 
@@ -123,7 +124,7 @@ std::string findFileIgnoringCase(const std::string& folder, const std::string& n
     const fs::path exact = fs::path(normalizeSeparators(folder)) / name;
     if (fileExists(exact.string())) return exact.string();
     for (const std::string& candidate : listFiles(folder, "*")) {
-        if (strcasecmp(candidate.c_str(), name.c_str()) == 0)
+        if (sameTextIgnoringCase(candidate, name))
             return (fs::path(normalizeSeparators(folder)) / candidate).string();
     }
     return {};

@@ -28,8 +28,9 @@ bool matchesPattern(const std::string& name, const std::string& pattern);
 // ignoring letter case.
 std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern);
 
-// The path of the file in the folder whose name equals the name in any letter case (an exact
-// match first); empty when there is none.
+// The path of the file in the folder whose name equals the name in any letter case, for every
+// letter (sameTextIgnoringCase: "SÜD.UDB" finds "Süd.Udb"; an exact match first); empty when
+// there is none.
 std::string findFileIgnoringCase(const std::string& folder, const std::string& name);
 
 // Copies a file, replacing the target when overwrite is set. False on failure with the error

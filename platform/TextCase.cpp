@@ -1,6 +1,9 @@
 #include "platform/TextCase.h"
 
+#include <strings.h>
+
 #include <QString>
+#include <algorithm>
 
 namespace platform {
 
@@ -17,8 +20,21 @@ std::string caselessKey(const std::string& text) {
         .toStdString();
 }
 
+namespace {
+
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+}  // namespace
+
 bool sameTextIgnoringCase(const std::string& a, const std::string& b) {
-    return a == b || caselessKey(a) == caselessKey(b);
+    if (a == b) return true;
+    // Between two texts of A to Z and the like the folding is that of A to Z, without the cost
+    // of the full one; a text beside them with another letter may still be the same ("STRASSE").
+    if (isAscii(a) && isAscii(b))
+        return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return caselessKey(a) == caselessKey(b);
 }
 
 }  // namespace platform

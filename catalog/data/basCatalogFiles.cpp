@@ -1,7 +1,5 @@
 #include "catalog/data/basCatalogFiles.h"
 
-#include <strings.h>
-
 #include "catalog/data/CatalogRows.h"
 #include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
@@ -10,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
 #include "platform/Seams.h"
+#include "platform/TextCase.h"
 
 namespace {
 
@@ -25,12 +24,9 @@ NameEntryDialog& nameEntryDialog() {
     return dialog;
 }
 
-bool sameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
 bool hasExtension(const std::string& name, const std::string& extension) {
-    return name.size() >= 4 && sameText(name.substr(name.size() - 4), "." + extension);
+    return name.size() >= 4 &&
+           platform::sameTextIgnoringCase(name.substr(name.size() - 4), "." + extension);
 }
 
 // Whether the user may give a new catalog the name: a plain file name that is not a template's.
@@ -48,7 +44,7 @@ bool isAllowedName(const std::string& name) {
         return false;
     }
     for (const char* templateName : kTemplates) {
-        if (!sameText(name, templateName)) continue;
+        if (!platform::sameTextIgnoringCase(name, templateName)) continue;
         catalog_rows::showFailure(platform::kLevelWarning, 34, name, 2001);
         return false;
     }

@@ -13,6 +13,7 @@
 #include "common/basCatalogLookups.h"
 #include "common/basResText.h"
 #include "platform/Blanks.h"
+#include "platform/TextCase.h"
 
 std::vector<tTreeItem> gaTreeItems;
 int gnMotorLevel = 4;
@@ -275,7 +276,7 @@ tCommandStates mtFctCommandStates(int nSelectionLevel) {
 std::string msFctUserCatalogFile(const std::string& sTreeName) {
     for (const std::string& file : gaUserDbNames) {
         const std::string base = withoutExtension(file);
-        if (base.size() == sTreeName.size() && strcasecmp(base.c_str(), sTreeName.c_str()) == 0 &&
+        if (platform::sameTextIgnoringCase(base, sTreeName) &&
             strcasecmp(file.substr(file.size() - 4).c_str(), ".UDB") == 0)
             return file;
     }

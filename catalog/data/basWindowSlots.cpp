@@ -1,9 +1,8 @@
 #include "catalog/data/basWindowSlots.h"
 
-#include <strings.h>
-
 #include "catalog/data/basIniFile.h"
 #include "common/ClsMessageSystem.h"
+#include "platform/TextCase.h"
 
 std::vector<tWindowSlot> gaOverviewSlots;
 std::vector<std::shared_ptr<SlotWindow>> gaOverviewForms;
@@ -150,10 +149,6 @@ void followRename(SlotTable table, const tCatalogRename& rename) {
         if (!table.slots[slot].Closed && table.forms[slot]) table.forms[slot]->followRename(rename);
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
 void releaseSlot(SlotTable table, int slot) {
     if (slot < 1 || slot > slotCount(table)) return;
     table.slots[slot].Closed = true;
@@ -198,18 +193,20 @@ void mSubRefreshAllWindows() {
 
 bool mbFctFollowRename(const tCatalogRename& tRename, const std::string& sDatabase,
                        std::string& sManufacturer, std::string& sFamily, std::string& sProductKey) {
-    if (!sameName(sDatabase, tRename.Database) || !sameName(sManufacturer, tRename.Manufacturer))
+    if (!platform::sameTextIgnoringCase(sDatabase, tRename.Database) ||
+        !platform::sameTextIgnoringCase(sManufacturer, tRename.Manufacturer))
         return false;
     if (tRename.Level == 2) {
         sManufacturer = tRename.NewName;
         return true;
     }
-    if (!sameName(sFamily, tRename.Family)) return false;
+    if (!platform::sameTextIgnoringCase(sFamily, tRename.Family)) return false;
     if (tRename.Level == 3) {
         sFamily = tRename.NewName;
         return true;
     }
-    if (tRename.Level != 4 || !sameName(sProductKey, tRename.ProductKey)) return false;
+    if (tRename.Level != 4 || !platform::sameTextIgnoringCase(sProductKey, tRename.ProductKey))
+        return false;
     sProductKey = tRename.NewName;
     return true;
 }

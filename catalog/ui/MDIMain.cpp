@@ -750,14 +750,12 @@ void MDIMain::mnuUnitsFunction_Click(int nIndex) {
 void MDIMain::mnuWindowFunction_Click(int nIndex) {
     switch (nIndex) {
         case 0:
-            mdiArea->cascadeSubWindows();
+            cascadeChildWindows(*mdiArea);
             break;
         case 1:
         case 2:
+            // Each overview's columns follow its new width by themselves.
             tileChildWindows(*mdiArea, nIndex == 1);
-            // As after a drag of the tree panel's border: each overview's columns share its
-            // new width, so that none lies beyond its tile.
-            relayoutOverviews();
             break;
         case 3:
             arrangeChildIcons(*mdiArea);

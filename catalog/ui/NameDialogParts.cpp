@@ -1,10 +1,12 @@
 #include "catalog/ui/NameDialogParts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include "catalog/data/basNameEntries.h"
 #include "common/basGlobalFunctions.h"
@@ -49,10 +51,24 @@ QLabel* helpLabel(QWidget* parent) {
     return help;
 }
 
+void noteAt(QWidget& control, QWidget& within, const QString& note) {
+    QApplication::beep();
+    const QPoint at(within.mapToGlobal(QPoint(0, 0)).x(),
+                    control.mapToGlobal(QPoint(0, control.height())).y());
+    QToolTip::showText(at, note, &control);
+}
+
+void limitLength(QLineEdit& box, int most) {
+    box.setMaxLength(most);
+    QObject::connect(&box, &QLineEdit::inputRejected, &box, [&box, most] {
+        noteAt(box, box, uiText(41).replace("%d", QString::number(most)));
+    });
+}
+
 QLineEdit* nameBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName("txtDatabase");
-    box->setMaxLength(35);
+    limitLength(*box, 35);
     box->setMinimumWidth(px(3975));
     box->installEventFilter(new SelectAllOnFocus(box));
     return box;

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the catalog program's small dialogs share: the main window's logo at their top right, the
-// help label, the Okay and Cancel buttons and a one-line name box of 35 characters.
+// help label, the Okay and Cancel buttons and a one-line name box of 35 characters; and the
+// notes its windows give where the user types.
 
 #include <QDialog>
 #include <QString>
@@ -20,7 +21,15 @@ QLabel* logoLabel(QWidget* parent, int twips);
 QPushButton* commandButton(QWidget* parent, int index, int textNumber);
 // The help label "Press F1 for Help", named lblHelp.
 QLabel* helpLabel(QWidget* parent);
-// The name box txtDatabase: at most 35 characters, its text selected when it gets the focus.
+// Says something at a control at once, where the user types: a beep and a note just below it,
+// from the left edge of the widget it stands in (a cell's editor: its grid), so that the note
+// stays over the window.
+void noteAt(QWidget& control, QWidget& within, const QString& note);
+// Lets a text box hold at most `most` characters: a key or a paste that would go beyond is cut
+// there, and the box says so.
+void limitLength(QLineEdit& box, int most);
+// The name box txtDatabase: at most 35 characters (limitLength), its text selected when it gets
+// the focus.
 QLineEdit* nameBox(QWidget* parent);
 // The name typed into a name box, without blanks at its ends; none when it is blanks only, which
 // has then been said (a name is needed) and the box has the focus again for a name.

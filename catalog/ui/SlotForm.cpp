@@ -31,9 +31,15 @@ class HostedForm : public SlotWindow {
     }
     void setWindowState(int nState) override {
         if (!window_) return;
-        if (nState == kMinimized)
+        if (nState == kMinimized) {
+            // While one window is maximised the area shows whichever it activates maximised,
+            // and a window being minimised is activated: restored first, the maximised one
+            // lets it go down.
+            if (area_)
+                for (QMdiSubWindow* other : area_->subWindowList())
+                    if (other->isMaximized()) other->showNormal();
             window_->showMinimized();
-        else if (nState == kMaximized)
+        } else if (nState == kMaximized)
             window_->showMaximized();
         else
             window_->showNormal();

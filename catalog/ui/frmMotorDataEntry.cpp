@@ -36,6 +36,7 @@
 #include "catalog/data/basMotorWriters.h"
 #include "catalog/data/basNameEntries.h"
 #include "catalog/data/basWindowSlots.h"
+#include "catalog/ui/NameDialogParts.h"
 #include "catalog/ui/frmCopyPerformance.h"
 #include "catalog/ui/frmMotorFamily.h"
 #include "catalog/ui/frmNewDatabase.h"
@@ -84,16 +85,6 @@ QStringList gridTitles(int number) {
     for (QString& title : titles)
         if (!title.isEmpty() && QString("<^>").contains(title[0])) title.remove(0, 1);
     return titles;
-}
-
-// Says something at a control at once, where the user types: a beep and a note just below it,
-// from the left edge of the widget it stands in (a cell's editor: its grid), so that the note
-// stays over the window.
-void noteAt(QWidget& control, QWidget& within, const QString& note) {
-    QApplication::beep();
-    const QPoint at(within.mapToGlobal(QPoint(0, 0)).x(),
-                    control.mapToGlobal(QPoint(0, control.height())).y());
-    QToolTip::showText(at, note, &control);
 }
 
 // What a numeric cell's text lacks to be a number, said while it is typed: no measure of a motor
@@ -172,7 +163,7 @@ class CellEditDelegate : public QStyledItemDelegate {
                 if (number)
                     QToolTip::hideText();
                 else if (!deleting)
-                    noteAt(editor, *editor.parentWidget(), noNumberNote(ss(now)));
+                    catalog_ui::noteAt(editor, *editor.parentWidget(), noNumberNote(ss(now)));
             });
     }
     // A numeric cell's text left as the cell shows it is no entry; any other is judged whole.
@@ -444,13 +435,8 @@ QWidget* frmMotorDataEntry::buildAddDataPage() {
     for (int i = 0; i < 3; ++i) {
         txtDescription[i] = new QLineEdit;
         txtDescription[i]->setObjectName(("txtDescription_" + std::to_string(i)).c_str());
-        txtDescription[i]->setMaxLength(lengths[i]);
+        catalog_ui::limitLength(*txtDescription[i], lengths[i]);
         txtDescription[i]->installEventFilter(this);
-        // The box stops at its limit, typed or pasted, and says so.
-        connect(txtDescription[i], &QLineEdit::inputRejected, this, [this, i, most = lengths[i]] {
-            noteAt(*txtDescription[i], *txtDescription[i],
-                   uiText(41).replace("%d", QString::number(most)));
-        });
     }
     labels_.push_back(label("lblLabel_3"));
     fields->addWidget(labels_.back(), 0, 0);

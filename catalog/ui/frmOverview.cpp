@@ -1,5 +1,6 @@
 #include "catalog/ui/frmOverview.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,6 +109,7 @@ frmOverview::frmOverview(QWidget* parent) : SlotForm(parent) {
         paintBackground(*vseControl_0, kGreyWindow);
         paintBackground(*vseControl_1, kGreyWindow);
     }
+    vseControl_1->installEventFilter(this);
     connect(vsfMotor, &QTableWidget::cellDoubleClicked, this, [this] { vsfMotor_DblClick(); });
     resize(px(9945), px(7590));
 }
@@ -184,11 +186,22 @@ void frmOverview::mSubInitializeMotorDataGrid(bool bClear) {
         item->setData(Qt::TextAlignmentRole, headerAlignment(column));
         vsfMotor->setHorizontalHeaderItem(column, item);
     }
+    fitColumns();
+    if (vsfMotor->rowCount() > 0) vsfMotor->setCurrentCell(0, 0);
+}
+
+void frmOverview::fitColumns() {
     const std::vector<int> widths =
         overviewColumnWidths(vseControl_1->width() * platform::kTwipsPerPixel);
     for (int column = 0; column < kColumns; ++column)
         vsfMotor->setColumnWidth(column, px(widths[column]));
-    if (vsfMotor->rowCount() > 0) vsfMotor->setCurrentCell(0, 0);
+}
+
+bool frmOverview::eventFilter(QObject* watched, QEvent* event) {
+    // The columns share the panel's width as it is when shown: a window filled or refreshed
+    // while another covered it, at another size, lays them out again once it has its own.
+    if (watched == vseControl_1 && event->type() == QEvent::Resize) fitColumns();
+    return SlotForm::eventFilter(watched, event);
 }
 
 void frmOverview::mSubFillMotorDataGrid() {

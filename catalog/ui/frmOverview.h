@@ -30,12 +30,15 @@ class frmOverview : public SlotForm {
     void followRename(const tCatalogRename& tRename) override;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void takeShownItem() override;
     void firstActivation() override;
     void releaseSlot() override;
 
   private:
     void mSubFillMotorDataGrid();
+    // Gives the grid's columns their shares of the panel's width.
+    void fitColumns();
     void readTreeSelection();
     void vsfMotor_DblClick();
     std::string slotCaption() const;

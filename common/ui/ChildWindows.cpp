@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRect>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -70,34 +71,96 @@ std::vector<QRect> tiledPlaces(const std::vector<QSize>& least, QSize space, boo
     return tiling(least, space, count, !bHorizontally).places;
 }
 
-void tileChildWindows(QMdiArea& area, bool bHorizontally) {
+std::vector<QRect> cascadedPlaces(const std::vector<QSize>& least, QSize space, int step) {
+    step = std::max(step, 1);
+    const int count = static_cast<int>(least.size());
+    // Each window of a run at least half the area: the steps of a run take at most the other half.
+    const int run =
+        std::clamp(1 + std::min(space.width(), space.height()) / 2 / step, 1, std::max(count, 1));
+    const QSize shared(space.width() - (run - 1) * step, space.height() - (run - 1) * step);
+    std::vector<QRect> places;
+    for (int i = 0; i < count; ++i) {
+        const QSize size = shared.expandedTo(least[i]);
+        const int offset = (i % run) * step;
+        // A window larger than the run leaves it room for stays inside by a smaller step.
+        places.emplace_back(QPoint(std::max(0, std::min(offset, space.width() - size.width())),
+                                   std::max(0, std::min(offset, space.height() - size.height()))),
+                            size);
+    }
+    return places;
+}
+
+namespace {
+
+// The windows an arrangement places: those shown and not minimised, a maximised one restored,
+// since it would keep the whole area; and what each needs.
+std::vector<QMdiSubWindow*> placedWindows(QMdiArea& area, std::vector<QSize>& least) {
     std::vector<QMdiSubWindow*> shown;
     for (QMdiSubWindow* frame : area.subWindowList())
         if (frame->isVisible() && !frame->isMinimized()) shown.push_back(frame);
-    std::vector<QSize> least;
     for (QMdiSubWindow* frame : shown) {
-        // A maximised window would keep the whole area: it takes its place as the others do.
         if (frame->isMaximized()) frame->showNormal();
         least.push_back(frame->minimumSize().expandedTo(frame->minimumSizeHint()));
     }
-    const std::vector<QRect> places = tiledPlaces(least, area.viewport()->size(), bHorizontally);
+    return shown;
+}
+
+std::vector<QMdiSubWindow*> minimisedWindows(QMdiArea& area) {
+    std::vector<QMdiSubWindow*> minimised;
+    for (QMdiSubWindow* frame : area.subWindowList())
+        if (frame->isMinimized()) minimised.push_back(frame);
+    return minimised;
+}
+
+// The part of the area above the minimised windows, lined up along its bottom first, so that
+// the windows arranged leave them in sight.
+QSize spaceAboveIcons(QMdiArea& area) {
+    arrangeChildIcons(area);
+    int top = area.viewport()->height();
+    for (QMdiSubWindow* frame : minimisedWindows(area)) top = std::min(top, frame->y());
+    return {area.viewport()->width(), std::max(top, 0)};
+}
+
+}  // namespace
+
+void cascadeChildWindows(QMdiArea& area) {
+    std::vector<QSize> least;
+    const std::vector<QMdiSubWindow*> shown = placedWindows(area, least);
+    if (shown.empty()) return;
+    // A step of one title bar, so that every window's caption shows.
+    const int step = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown.front());
+    const std::vector<QRect> places = cascadedPlaces(least, spaceAboveIcons(area), step);
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setGeometry(places[i]);
 }
 
-void arrangeChildIcons(QMdiArea& area) {
-    const QRect space = area.viewport()->rect();
+void tileChildWindows(QMdiArea& area, bool bHorizontally) {
+    std::vector<QSize> least;
+    const std::vector<QMdiSubWindow*> shown = placedWindows(area, least);
+    const std::vector<QRect> places = tiledPlaces(least, spaceAboveIcons(area), bHorizontally);
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setGeometry(places[i]);
+}
+
+std::vector<QRect> iconPlaces(const std::vector<QSize>& sizes, QSize space) {
+    std::vector<QRect> places;
     int left = 0;
     int bottom = space.height();
-    for (QMdiSubWindow* frame : area.subWindowList()) {
-        if (!frame->isMinimized()) continue;
-        const QSize size = frame->size();
+    for (const QSize& size : sizes) {
         if (left > 0 && left + size.width() > space.width()) {
             left = 0;
             bottom -= size.height();
         }
-        frame->move(left, bottom - size.height());
+        places.emplace_back(QPoint(left, bottom - size.height()), size);
         left += size.width();
     }
+    return places;
+}
+
+void arrangeChildIcons(QMdiArea& area) {
+    const std::vector<QMdiSubWindow*> minimised = minimisedWindows(area);
+    std::vector<QSize> sizes;
+    for (QMdiSubWindow* frame : minimised) sizes.push_back(frame->size());
+    const std::vector<QRect> places = iconPlaces(sizes, area.viewport()->size());
+    for (std::size_t i = 0; i < minimised.size(); ++i) minimised[i]->move(places[i].topLeft());
 }
 
 void listChildWindows(QMenu& menu, QMdiArea& area, std::vector<QAction*>& listed) {

@@ -65,9 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"LeadingSeparator", ".25", ".", false, 1, EntryVerdict::Taken, 0.25},
         EntryCase{"TrailingSeparator", "5.", ".", false, 1, EntryVerdict::Taken, 5},
         EntryCase{"BlanksAround", " 42\n", ".", false, 1, EntryVerdict::Taken, 42},
-        // Texts the keys leave without a digit read as 0.
+        // An emptied field holds 0; a separator or minus without a digit is no number, in
+        // either locale, and never stands for 0.
         EntryCase{"Empty", "", ".", false, 1, EntryVerdict::Taken, 0},
-        EntryCase{"LoneSeparator", ",", ",", false, 1, EntryVerdict::Taken, 0},
+        EntryCase{"BlanksOnly", "  ", ",", false, 1, EntryVerdict::Taken, 0},
+        EntryCase{"LoneComma", ",", ",", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"LonePoint", ".", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"LoneSeparatorInBlanks", " . ", ".", false, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"LoneMinusWhereAllowed", "-", ".", true, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"MinusAndSeparatorWhereAllowed", "-,", ",", true, 1, EntryVerdict::NotANumber, 0},
+        EntryCase{"OtherLoneSeparator", ".", ",", false, 1, EntryVerdict::NotANumber, 0},
         EntryCase{"MinusWhereAllowed", "-7", ".", true, 1, EntryVerdict::Taken, -7},
         EntryCase{"MinusElsewhere", "-7", ".", false, 1, EntryVerdict::NotANumber, 0},
         EntryCase{"Exponent", "2.5e-3", ".", false, 1, EntryVerdict::NotANumber, 0},
@@ -188,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorCase{"15", ",", false},
                       // No number with either separator.
                       SeparatorCase{"2.5e-3", ",", false}, SeparatorCase{"1.234,5", ",", false},
-                      SeparatorCase{"1,234.5", ".", false}, SeparatorCase{"12abc", ".", false}));
+                      SeparatorCase{"1,234.5", ".", false}, SeparatorCase{"12abc", ".", false},
+                      // No digit, so no number written another way.
+                      SeparatorCase{".", ",", false}, SeparatorCase{",", ".", false},
+                      SeparatorCase{"-.", ",", false}));
 
 // The catalog program says the same refusals in its own string table's words and codes, and
 // names the decimal separator where a number was typed with the other one; the sizing program

@@ -59,6 +59,11 @@ TEST(Files, FindsFileWhateverTheCaseOfItsName) {
     EXPECT_EQ(findFileIgnoringCase(folder.path(), "Quantello.Mdb"), folder.file("quantello.mdb"));
     EXPECT_EQ(findFileIgnoringCase(folder.path(), "Other.Mdb"), "");
     EXPECT_EQ(findFileIgnoringCase(folder.path(), "../quantello.mdb"), "");
+    // Every letter, not only A to Z.
+    writeTextFile(folder.file("Walk Motoren Süd.Udb"), "x");
+    EXPECT_EQ(findFileIgnoringCase(folder.path(), "WALK MOTOREN SÜD.UDB"),
+              folder.file("Walk Motoren Süd.Udb"));
+    EXPECT_EQ(findFileIgnoringCase(folder.path(), "Walk Motoren Sud.Udb"), "");
 }
 
 TEST(Files, CopyOverwritesOnlyWhenAsked) {

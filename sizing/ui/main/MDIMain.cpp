@@ -900,7 +900,7 @@ void MDIMain::mnuUnitsFunction_Click(int index) {
 void MDIMain::mnuWindowsFunction_Click(int index) {
     switch (index) {
         case 0:
-            mdiArea->cascadeSubWindows();
+            cascadeChildWindows(*mdiArea);
             return;
         case 1:
             tileChildWindows(*mdiArea, true);

@@ -94,6 +94,42 @@ INSTANTIATE_TEST_SUITE_P(
                    2002,
                    "@samplemotors.UDB"}));
 
+// A name that differs from an existing catalog's only in letter case names that catalog, for
+// every letter as for A to Z: the names inside a catalog are compared the same way.
+struct CaseVariant {
+    const char* name;
+    const char* existing;  // made first
+    const char* typed;     // refused beside it
+};
+
+void PrintTo(const CaseVariant& c, std::ostream* os) { *os << c.name; }
+
+class CaseVariants : public CatalogFiles, public ::testing::WithParamInterface<CaseVariant> {};
+
+TEST_P(CaseVariants, AreRefusedAsTheSameFile) {
+    const CaseVariant& c = GetParam();
+    ASSERT_TRUE(create({c.existing}));
+    const std::string existing = made;
+    messages.clear();
+    EXPECT_FALSE(create({c.typed}));
+    EXPECT_EQ(messages.codes(), std::vector<int>{2002});
+    ASSERT_FALSE(messages.shown().empty());
+    EXPECT_EQ(messages.shown()[0].textNumber, 35);
+    EXPECT_EQ(messages.shown()[0].additionalText, path(std::string(c.typed) + ".UDB"));
+    EXPECT_EQ(gaUserDbNames, std::vector<std::string>{existing});
+    // The one made, the template and the sample.
+    EXPECT_EQ(platform::listFiles(folder.path(), "*.UDB").size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, CaseVariants,
+    ::testing::Values(CaseVariant{"AToZ", "Walk Motoren Nord", "WALK MOTOREN NORD"},
+                      CaseVariant{"Umlaut", "Walk Motoren Süd", "WALK MOTOREN SÜD"},
+                      CaseVariant{"UmlautToSmall", "ÖLFELD ANTRIEBE", "ölfeld antriebe"},
+                      CaseVariant{"Accent", "Élan Servo", "élan SERVO"},
+                      CaseVariant{"SharpS", "Straße", "STRASSE"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CatalogFiles, ExistingFileIsNotOverwritten) {
     ASSERT_TRUE(create({"Servo"}));
     messages.clear();

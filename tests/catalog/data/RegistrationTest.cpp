@@ -4,6 +4,7 @@
 
 #include "catalog/data/basCatalogFiles.h"
 #include "common/basCatalogLists.h"
+#include "common/basGlobalFunctions.h"
 #include "platform/Files.h"
 #include "tests/catalog/data/CatalogFixture.h"
 
@@ -19,6 +20,18 @@ TEST_F(CatalogTest, UnregisteredFilesLeaveOutTemplatesAndRegisteredNames) {
     mSubRegisterDatabaseFile("SampleMotors.UDB");
     EXPECT_EQ(maFctUnregisteredDatabaseFiles(), (Names{"Extra.udb"}));
     EXPECT_EQ(maFctRegisteredDatabaseFiles(), (Names{"SampleMotors.UDB"}));
+}
+
+// A file whose name differs from a registered one only in letter case is that catalog for the
+// lists, an umlaut as much as A to Z: it is not offered for registration beside it.
+TEST_F(CatalogTest, ACaseVariantOfARegisteredNameIsNotOffered) {
+    for (const char* file :
+         {"Walk Motoren Süd.UDB", "WALK MOTOREN SÜD.udb", "Nord.UDB", "NORD.UDB", "Ost.UDB"})
+        ASSERT_TRUE(platform::copyFile(path("Template.Udb"), path(file), false));
+    mSubRegisterDatabaseFile("Walk Motoren Süd.UDB");
+    mSubRegisterDatabaseFile("Nord.UDB");
+    EXPECT_EQ(maFctUnregisteredDatabaseFiles(), (Names{"Ost.UDB", "SampleMotors.UDB"}));
+    EXPECT_EQ(mnFctFindInList("walk motoren süd.udb", gaUserDbNames), 0);
 }
 
 TEST_F(CatalogTest, UnregisterRemovesTheNameAndLeavesTheFile) {

@@ -83,6 +83,17 @@ class ChildWindows : public CatalogWindowTest {
         ASSERT_EQ(captions(), (std::vector<std::string>{"AD Torque (4)", "AS Step (6)", "AX-040"}));
     }
 
+    // Opens three family overviews and four data sheets, the first maximised as a user who
+    // reads it opens it; the next ones open maximised too.
+    void openSeven() {
+        open("AD Torque (4)");
+        frame("AD Torque (4)")->showMaximized();
+        for (const char* label :
+             {"AS Step (6)", "AX Servo (8)", "AX-040", "AD-130", "AS-17S", "AX-010"})
+            open(label);
+        ASSERT_EQ(captions().size(), 7u);
+    }
+
     // Runs an item of the Window menu with the mouse.
     void windowCommand(const char* item) { clickMenuItem(openMenu("mnuWindow"), item); }
 
@@ -221,6 +232,113 @@ TEST_F(ChildWindows, FourWindowsTiledStayInsideTheArea) {
     windowCommand("mnuWindowFunction_1");
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-four-windows-tile-horizontally");
     expectTiledInside(true);
+}
+
+// Seven windows opened as a user opens them, the first maximised and the next ones so too:
+// Cascade restores them and steps them from the corner, each below and right of the one before,
+// every one whole inside the area and its caption showing.
+TEST_F(ChildWindows, SevenWindowsCascadeInsideTheArea) {
+    openSeven();
+    windowCommand("mnuWindowFunction_0");
+    QApplication::processEvents();
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-cascade-seven-windows");
+    const QRect space = area().viewport()->rect();
+    const std::vector<QRect> places = geometries();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(space.contains(places[i])) << captions()[i];
+        EXPECT_FALSE(area().subWindowList()[static_cast<int>(i)]->isMaximized()) << captions()[i];
+        if (i == 0) continue;
+        EXPECT_EQ(places[i].size(), places[0].size()) << captions()[i];
+        EXPECT_GT(places[i].top(), places[i - 1].top()) << captions()[i];
+        EXPECT_GT(places[i].left(), places[i - 1].left()) << captions()[i];
+    }
+    EXPECT_FALSE(area().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area().verticalScrollBar()->isVisible());
+}
+
+// With windows minimised, Cascade and Tile place the others above them: the minimised ones,
+// lined up along the bottom, stay in sight.
+TEST_F(ChildWindows, CascadeAndTileLeaveTheMinimisedWindowsInSight) {
+    openSeven();
+    windowCommand("mnuWindowFunction_0");
+    frame("AS Step (6)")->showMinimized();
+    frame("AD-130")->showMinimized();
+    const QRect space = area().viewport()->rect();
+    for (const char* command : {"mnuWindowFunction_0", "mnuWindowFunction_1"}) {
+        SCOPED_TRACE(command);
+        windowCommand(command);
+        QApplication::processEvents();
+        if (std::string(command) == "mnuWindowFunction_0")
+            testing_support::saveScreenshot(*window, "Motalog-MDIMain-cascade-above-icons");
+        for (const char* icon : {"AS Step (6)", "AD-130"}) {
+            const QRect place = frame(icon)->geometry();
+            EXPECT_TRUE(frame(icon)->isMinimized()) << icon;
+            EXPECT_EQ(place.bottom(), space.bottom()) << icon;
+            for (QMdiSubWindow* other : area().subWindowList()) {
+                if (other->isMinimized()) continue;
+                EXPECT_TRUE(space.contains(other->geometry()))
+                    << other->windowTitle().toStdString();
+                EXPECT_FALSE(place.intersects(other->geometry()))
+                    << icon << " / " << other->windowTitle().toStdString();
+            }
+        }
+    }
+}
+
+// Minimize All minimises every window, the maximised one among them, and lines them up along
+// the bottom of the area.
+TEST_F(ChildWindows, MinimizeAllMinimisesTheMaximisedWindowToo) {
+    openSeven();
+    ASSERT_TRUE(area().currentSubWindow()->isMaximized());
+    windowCommand("mnuWindowFunction_6");
+    QApplication::processEvents();
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-minimize-all");
+    const QRect space = area().viewport()->rect();
+    for (QMdiSubWindow* found : area().subWindowList()) {
+        const std::string caption = found->windowTitle().toStdString();
+        EXPECT_TRUE(found->isMinimized()) << caption;
+        EXPECT_FALSE(found->isMaximized()) << caption;
+        EXPECT_TRUE(space.contains(found->geometry())) << caption;
+    }
+    // Two windows never share a place.
+    const std::vector<QRect> places = geometries();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        for (std::size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(places[i].intersects(places[j]))
+                << captions()[i] << " / " << captions()[j];
+}
+
+// An overview refreshed while a maximised data sheet covers it (the units changed) lays out its
+// columns for the width it is shown at: brought to the front, maximised, every figure shows
+// whole, none cut to "0,...".
+TEST_F(ChildWindows, AnOverviewRefreshedBehindAMaximisedWindowFitsItsColumnsWhenShown) {
+    open("AS Step (6)");
+    frame("AS Step (6)")->showMaximized();
+    open("AX-040");
+    ASSERT_TRUE(frame("AX-040")->isMaximized());
+    clickMenuItem(openMenu("mnuUnits"), "mnuUnitsFunction_1");  // Metric: the overview re-reads
+    clickMenuItem(openMenu("mnuWindow"), "childWindow_1");
+    QApplication::processEvents();
+    QMdiSubWindow* overview = frame("AS Step (6)");
+    ASSERT_EQ(area().currentSubWindow(), overview);
+    EXPECT_TRUE(overview->isMaximized());
+    testing_support::saveScreenshot(*window, "Motalog-frmOverview-refreshed-behind-a-window");
+    auto* grid = child<QTableWidget>(*overview->widget(), "vsfMotor");
+    int widths = 0;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        widths += grid->columnWidth(column);
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const QTableWidgetItem* cell = grid->item(row, column);
+            if (!cell) continue;
+            // The text with the cell's margins on both sides.
+            EXPECT_LE(grid->fontMetrics().horizontalAdvance(cell->text()) + 8,
+                      grid->columnWidth(column))
+                << cell->text().toStdString() << " in column " << column;
+        }
+    }
+    // The columns share the grid's width: none beyond it, no room left over.
+    EXPECT_LE(widths, grid->viewport()->width());
+    EXPECT_GT(widths, grid->viewport()->width() * 9 / 10);
 }
 
 TEST_F(ChildWindows, PrintFollowsTheActiveWindow) {

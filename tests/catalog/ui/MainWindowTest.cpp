@@ -23,9 +23,11 @@
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basUnitChoices.h"
+#include "common/ui/frmMessageDisplay.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/ui/Screenshots.h"
 
 namespace main_window_test {
@@ -44,6 +46,19 @@ class SampleStart : public CatalogWindowTest {
         mSubRegisterDatabaseFile(kSample);
         startMainWindow();
         ASSERT_TRUE(messages.shown().empty());
+    }
+
+    // New Entry on a tree item, the name typed key by key as a German keyboard gives them (an
+    // umlaut among them) and Okay clicked.
+    void newEntryNamed(int item, const QString& name) {
+        select(item);
+        dialogs.queue([name](QDialog& dialog) {
+            catalog_ui_testing::activate(dialog);
+            QTest::mouseClick(child<QLineEdit>(dialog, "txtDatabase"), Qt::LeftButton);
+            catalog_ui_testing::typeKeys(name);
+            QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+        });
+        clickTool("vseToolNewEntry");
     }
 };
 
@@ -219,19 +234,7 @@ TEST_F(SampleStart, ANewCatalogNameSaysWhichCharacterNoFileNameHolds) {
 // A manufacturer typed in capitals beside one of the same name in small letters is refused as
 // the same name, an umlaut as much as the letters A to Z; nothing is added.
 TEST_F(SampleStart, AManufacturerDifferingOnlyInLetterCaseIsRefusedForEveryLetter) {
-    auto addMaker = [this](const QString& name) {
-        select(1);  // the catalog
-        dialogs.queue([name](QDialog& dialog) {
-            auto* box = child<QLineEdit>(dialog, "txtDatabase");
-            QTest::mouseClick(box, Qt::LeftButton);
-            // Key by key as a German keyboard gives them, its Ü among them.
-            for (const QChar letter : name)
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key(letter.toUpper().unicode()),
-                                    QString(letter), Qt::NoModifier);
-            QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
-        });
-        clickTool("vseToolNewEntry");
-    };
+    auto addMaker = [this](const QString& name) { newEntryNamed(1, name); };  // on the catalog
     addMaker(QStringLiteral("Walkers GmbH"));
     addMaker(QStringLiteral("Müller Antriebe GmbH"));
     ASSERT_TRUE(messages.shown().empty());
@@ -244,6 +247,26 @@ TEST_F(SampleStart, AManufacturerDifferingOnlyInLetterCaseIsRefusedForEveryLette
     EXPECT_EQ(tree().label(1), " SampleMotors (5)");
     EXPECT_EQ(count(kSample, "SELECT count(*) FROM ManufacturerInfo WHERE Name LIKE 'M%LLER%'"), 1);
     EXPECT_EQ(position("MÜLLER ANTRIEBE GMBH (0)"), -1);
+}
+
+// A new catalog whose name differs from an existing catalog's only in letter case is that
+// catalog's file, an umlaut as much as the letters A to Z: refused as an existing file, as the
+// names inside a catalog are; nothing is made or registered.
+TEST_F(SampleStart, ANewCatalogDifferingOnlyInLetterCaseIsRefusedForEveryLetter) {
+    auto newCatalog = [this](const QString& name) { newEntryNamed(0, name); };  // on the root
+    newCatalog(QStringLiteral("Walk Motoren Süd"));
+    ASSERT_TRUE(messages.shown().empty());
+    newCatalog(QStringLiteral("WALK MOTOREN SÜD"));
+    newCatalog(QStringLiteral("walk motoren süd"));
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2002, 2002}));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].textNumber, 35);
+    EXPECT_EQ(messages.shown()[0].additionalText, folder.file("WALK MOTOREN SÜD.UDB"));
+    frmMessageDisplay refusal(messages.shown()[0]);
+    testing_support::saveScreenshot(refusal, "Motalog-frmMessageDisplay-catalog-name-exists");
+    EXPECT_EQ(platform::listFiles(folder.path(), "Walk*").size(), 1u);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{kSample, "Walk Motoren Süd.UDB"}));
 }
 
 // A panel narrowed by dragging its border below the names widens to them again for Expand Tree.

@@ -35,12 +35,17 @@ inline void clickCell(QTableWidget& grid, int row, int column) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(item).center());
 }
 
-// Types keys as a keyboard does: each to the widget that has the focus when it is pressed.
+// Types keys as a keyboard does: each to the widget that has the focus when it is pressed; a
+// letter beyond ASCII ("ü") as a German keyboard gives it, its key with its text.
 inline void typeKeys(const QString& keys) {
     for (const QChar key : keys) {
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
-        QTest::keyClicks(target, QString(key));
+        if (key.unicode() < 0x80)
+            QTest::keyClicks(target, QString(key));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.toUpper().unicode()),
+                                QString(key), Qt::NoModifier);
     }
 }
 

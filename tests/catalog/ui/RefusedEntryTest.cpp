@@ -83,7 +83,8 @@ int warningText(int code) {
 
 // Puts a note of the test's own on the screen, so that a note the window shows afterwards is
 // told from one left over.
-void markNotes() { QToolTip::showText(QPoint(0, 0), QStringLiteral("(a note of the test)")); }
+const QString kTestNote = QStringLiteral("(a note of the test)");
+void markNotes() { QToolTip::showText(QPoint(0, 0), kTestNote); }
 
 // The one tool tip on the screen, when one shows.
 QWidget* shownToolTip() {
@@ -160,6 +161,13 @@ const EntryCase kEntryCases[] = {
     {"Plain", 3, "Inertia", "2#5", 0, nullptr, 2.5e-4},
     // At the limit: 1e12 N·m is taken.
     {"AtTheLimit", 1, "NominalTorque", "1000000000000", 0, nullptr, 1e12},
+    // A separator or minus without a digit is no number in either locale, never 0 in place of
+    // the old value; a cell emptied (Backspace on the value the click selected) holds 0.
+    {"LoneSeparator", 1, "NominalTorque", "#", kNotANumber, nullptr, 0},
+    {"LoneOtherSeparator", 1, "NominalTorque", "~", kNotANumber, nullptr, 0},
+    {"MinusAndSeparator", 3, "Inertia", "-#", kNotANumber, nullptr, 0},
+    {"SeparatorInBlanks", 5, "Weight", " # ", kNotANumber, nullptr, 0},
+    {"Emptied", 5, "Weight", "\b", 0, nullptr, 0},
 };
 
 class NumberCell : public RefusedEntry,
@@ -181,9 +189,12 @@ TEST_P(NumberCell, TakesThePlainNumberTypedOrRefusesTheEntryWhole) {
         typeKeys(keys);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr);
-        // The editor shows every key as typed, and a text that is no number is said at once.
-        EXPECT_EQ(editor->text(), keys);
-        if (c.code == kNotANumber || c.code == kOtherSeparator) {
+        // The editor shows every key as typed, and a text that is no number is said at once;
+        // a lone separator may still become one.
+        EXPECT_EQ(editor->text(), QString(keys).remove('\b'));
+        if (keys.trimmed() == separator()) {
+            EXPECT_EQ(QToolTip::text(), kTestNote);
+        } else if (c.code == kNotANumber || c.code == kOtherSeparator) {
             EXPECT_EQ(QToolTip::text(), noNumberNote(keys));
         }
         // The picture of a refusal as the user sees it: the keys typed, the note below them.
@@ -210,6 +221,13 @@ TEST_P(NumberCell, TakesThePlainNumberTypedOrRefusesTheEntryWhole) {
             if (picture) {
                 frmMessageDisplay message(said);
                 testing_support::saveScreenshot(message, "Motalog-frmMessageDisplay-refused-entry");
+            }
+            // A lone decimal comma, as a German user leaves it: refused like any other text.
+            if (std::string(c.name) == "LoneSeparator" &&
+                std::get<1>(GetParam()) == EntryLocale::German) {
+                frmMessageDisplay message(said);
+                testing_support::saveScreenshot(message,
+                                                "Motalog-frmMessageDisplay-lone-separator");
             }
         }
         child<QPushButton>(w, "vseCommand_0")->click();
@@ -429,6 +447,51 @@ TEST_P(Names, OkayWithBlanksInANameDialogSaysANameIsNeeded) {
         }
         child<QPushButton>(w, "vseCommand_0")->click();
     });
+}
+
+// A name dialog's box holds 35 characters: a name typed or pasted beyond them is cut there and
+// the box says so, as the Data box does; Okay then hands back the 35 characters.
+TEST_P(Names, ANameDialogCutsANameAtThirtyFiveCharactersAndSaysSo) {
+    const NewButton buttons[] = {{"vseNew_0", "frmNewDatabase", "cboManufacturer"},
+                                 {"vseNew_1", "frmMotorFamily", "cboProductFamily"}};
+    const QString note = QString::fromStdString(msFctResText(41)).replace("%d", "35");
+    // 43 characters: the typed name loses "GmbH & Co", the pasted one its last letters.
+    const QString typedName = QStringLiteral("Südwestdeutsche Antriebstechnik GmbH & Co");
+    const QString pastedName = QStringLiteral("Servoantriebe für Werkzeugmaschinen Süd");
+    openMotor("AS Step", "AS-17S", [&](QDialog& w) {
+        for (const NewButton& b : buttons) {
+            SCOPED_TRACE(b.button);
+            dialogs.queue([&](QDialog& dialog) {
+                catalog_ui_testing::activate(dialog);
+                auto* box = child<QLineEdit>(dialog, "txtDatabase");
+                QTest::mouseClick(box, Qt::LeftButton);
+                markNotes();
+                typeKeys(typedName);
+                EXPECT_EQ(box->text(), typedName.left(35));
+                EXPECT_EQ(QToolTip::text(), note);
+                if (GetParam() == EntryLocale::Machine) {
+                    QWidget* tip = shownToolTip();
+                    ASSERT_NE(tip, nullptr);
+                    testing_support::saveScreenshotWithPopup(
+                        dialog, *tip, "Motalog-" + std::string(b.dialog) + "-name-cut");
+                }
+                // Pasted over the whole text: cut at 35 as well, and said.
+                markNotes();
+                box->selectAll();
+                QApplication::clipboard()->setText(pastedName);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                EXPECT_EQ(box->text(), pastedName.left(35));
+                EXPECT_EQ(QToolTip::text(), note);
+                QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+                EXPECT_FALSE(dialog.isVisible());
+            });
+            child<QPushButton>(w, b.button)->click();
+            EXPECT_EQ(dialogs.seen().back(), b.dialog);
+            EXPECT_EQ(child<QComboBox>(w, b.list)->currentText(), pastedName.left(35));
+        }
+        child<QPushButton>(w, "vseCommand_0")->click();
+    });
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Names,

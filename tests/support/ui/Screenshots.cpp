@@ -33,10 +33,19 @@ bool saveScreenshot(QWidget& window, const std::string& name) {
 bool saveScreenshotWithPopup(QWidget& window, QWidget& popup, const std::string& name) {
     const QString file = prepare(window, name);
     if (file.isEmpty()) return false;
-    QPixmap picture = window.grab();
+    const QPixmap shot = window.grab();
+    // A popup reaching beyond the window (a note below a small dialog) shows whole, over the
+    // desktop around the window.
+    const QRect windowPlace(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QRect popupPlace(popup.mapToGlobal(QPoint(0, 0)), popup.size());
+    const QRect whole = windowPlace.united(popupPlace);
+    const qreal ratio = shot.devicePixelRatio();
+    QPixmap picture(whole.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(QColor(128, 128, 128));
     QPainter painter(&picture);
-    painter.drawPixmap(popup.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)),
-                       popup.grab());
+    painter.drawPixmap(windowPlace.topLeft() - whole.topLeft(), shot);
+    painter.drawPixmap(popupPlace.topLeft() - whole.topLeft(), popup.grab());
     painter.end();
     return picture.save(file, "PNG");
 }

@@ -11,7 +11,8 @@ namespace testing_support {
 // be written.
 bool saveScreenshot(QWidget& window, const std::string& name);
 
-// The same with a pop-up (an open menu) drawn over the window where it stands on the screen.
+// The same with a pop-up (an open menu, a note) drawn over the window where it stands on the
+// screen; a pop-up reaching beyond the window widens the picture to show it whole.
 bool saveScreenshotWithPopup(QWidget& window, QWidget& popup, const std::string& name);
 
 }  // namespace testing_support

@@ -202,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
             "MotorSecondSeparator", Table::Motor, 2, {"1", ".", ".", "5"}, 1.27, ".", "1..5"},
         TypingCase{"MotorMinusRefused", Table::Motor, 2, {"-", "2"}, 1.27, ".", "-2"},
         TypingCase{"MotorEmpty", Table::Motor, 2, {"\b", "\b", "\b", "\b"}, 0},
+        // A separator without a digit is no number: refused, never 0 in place of the value.
+        TypingCase{"MotorLoneSeparator", Table::Motor, 2, {"."}, 1.27, ".", "."},
+        TypingCase{"LoadLoneSeparator", Table::Load, 1, {"."}, 40, ".", "."},
+        TypingCase{"MotorLoneSeparatorGerman", Table::Motor, 2, {","}, 1.27, ",", ","},
         // A German user types the decimal comma; the point is no key of a number there.
         TypingCase{"MotorValidGerman", Table::Motor, 2, {"1", ",", "5"}, 1.5, ","},
         TypingCase{"MotorPointRefusedGerman", Table::Motor, 2, {"1", ".", "5"}, 1.27, ",", "1.5"},
