@@ -91,18 +91,21 @@ TEST_F(SampleCatalog, TheDeletionQuestionSaysWhatGoesWithTheItem) {
         " IN (SELECT d.ID FROM MotorData d JOIN MotorFamilies f ON f.ID = d.MotorFamily WHERE "
         "f.Name = 'AS Step')";
     const int drives = sampleCount("SELECT count(*) FROM Drives WHERE MotorID" + ofFamily);
+    const int dataRows = sampleCount("SELECT count(*) FROM MotorAddData WHERE ID" + ofFamily);
     const int curves = sampleCount(
         "SELECT count(*) FROM (SELECT DISTINCT MotorID, DriveID, PeakCurve FROM "
         "MotorPerformance WHERE MotorID" +
         ofFamily + ")");
     ASSERT_GT(drives, 0);
     ASSERT_GT(curves, 0);
+    ASSERT_GT(dataRows, 0);
     clickTreeItem(position("AS Step (6)"));
     messages.queueAnswer(platform::kAnswerNo);
     clickTool("vseToolDelete");
     ASSERT_EQ(messages.codes(), std::vector<int>{4000});
     EXPECT_EQ(messages.shown()[0].additionalText,
               "AS Step\r\n\r\nDeleted with it:\r\nMotors: 6\r\nDrives: " + std::to_string(drives) +
+                  "\r\nAdditional data rows: " + std::to_string(dataRows) +
                   "\r\nPerformance curves: " + std::to_string(curves));
     // No keeps every row.
     EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorData d JOIN MotorFamilies f ON f.ID = "
