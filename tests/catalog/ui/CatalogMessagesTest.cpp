@@ -107,6 +107,26 @@ TEST_F(SampleCatalog, TheDeletionQuestionSaysWhatGoesWithTheItem) {
               "AS Step\r\n\r\nDeleted with it:\r\nMotors: 6\r\nDrives: " + std::to_string(drives) +
                   "\r\nAdditional data rows: " + std::to_string(dataRows) +
                   "\r\nPerformance curves: " + std::to_string(curves));
+    // A motor's question counts its own drives, additional data rows and curves.
+    clickTreeItem(position("AS-17S"));
+    messages.queueAnswer(platform::kAnswerNo);
+    clickTool("vseToolDelete");
+    const std::string motor = " = (SELECT ID FROM MotorData WHERE ProductKey = 'AS-17S')";
+    const int motorRows = sampleCount("SELECT count(*) FROM MotorAddData WHERE ID" + motor);
+    ASSERT_GT(motorRows, 0);
+    EXPECT_EQ(messages.shown().back().additionalText,
+              "AS-17S\r\n\r\nDeleted with it:\r\nDrives: " +
+                  std::to_string(sampleCount("SELECT count(*) FROM Drives WHERE MotorID" + motor)) +
+                  "\r\nAdditional data rows: " + std::to_string(motorRows) +
+                  "\r\nPerformance curves: " +
+                  std::to_string(sampleCount("SELECT count(*) FROM (SELECT DISTINCT DriveID, "
+                                             "PeakCurve FROM MotorPerformance WHERE MotorID" +
+                                             motor + ")")));
+    {
+        frmMessageDisplay box(messages.shown().back());
+        EXPECT_TRUE(testing_support::saveScreenshot(
+            box, "Motalog-frmMessageDisplay-delete-motor-question"));
+    }
     // No keeps every row.
     EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorData d JOIN MotorFamilies f ON f.ID = "
                           "d.MotorFamily WHERE f.Name = 'AS Step'"),
