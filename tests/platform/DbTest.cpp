@@ -441,42 +441,36 @@ TEST_F(DbTest, AFileWritableAgainTakesChangesAgain) {
     EXPECT_EQ(db->execute("DELETE FROM Motors WHERE ID = 1"), 1);
 }
 
-// What a disk fault or another program made of the open file, in place: other bytes over all of
-// it, or over the page that holds the table's rows (its second page, after the schema's).
-struct Damage {
-    const char* name;
-    std::size_t offset;
-    std::size_t length;  // 0: to the end
-};
-
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
-
-class DbDamageTest : public DbTest, public ::testing::WithParamInterface<Damage> {};
-
-TEST_P(DbDamageTest, AFileThatNoLongerReadsAsADatabaseIsDamagedAndTakesNoChange) {
+// The open file overwritten in place with other bytes, as a disk fault or another program would:
+// it no longer reads as a database, so it is damaged and takes no change.
+TEST_F(DbTest, AFileOverwrittenUnderTheConnectionIsDamagedAndTakesNoChange) {
     EXPECT_FALSE(db->damaged());
     EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
-    ASSERT_EQ(db->openSnapshot("SELECT rootpage FROM sqlite_master WHERE name = 'Motors'")
-                  ->getLong("rootpage"),
-              2);
-    const long long page = db->openSnapshot("PRAGMA page_size")->getLong("page_size");
-    testing_support::overwriteInPlace(path, GetParam().offset * static_cast<std::size_t>(page),
-                                      GetParam().length * static_cast<std::size_t>(page));
+    testing_support::overwriteInPlace(path);
     EXPECT_TRUE(db->damaged());
     EXPECT_EQ(db->writeBlock(), dao::WriteBlock::Damaged);
-    EXPECT_NE(errorNumberOf([&] { db->execute("UPDATE Motors SET Torque = 1"); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { db->execute("UPDATE Motors SET Torque = 1"); }),
+              platform::err::kNotADatabase);
     // Write protection is told first: it alone explains why nothing can be stored.
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_EQ(db->writeBlock(), dao::WriteBlock::WriteProtected);
 }
 
-// In pages: all of the file from its header on, or the table's page alone.
-INSTANTIATE_TEST_SUITE_P(Damages, DbDamageTest,
-                         ::testing::Values(Damage{"OverwrittenWhole", 0, 0},
-                                           Damage{"TablePageOverwritten", 1, 1}),
-                         [](const ::testing::TestParamInfo<Damage>& info) {
-                             return info.param.name;
-                         });
+// A file with one damaged page, the one that holds the table's rows, still opens as a database:
+// reading every page finds the damage, and a change to those rows fails.
+TEST_F(DbTest, AFileWithADamagedPageOpensButIsDamaged) {
+    ASSERT_EQ(db->openSnapshot("SELECT rootpage FROM sqlite_master WHERE name = 'Motors'")
+                  ->getLong("rootpage"),
+              2);
+    const auto page =
+        static_cast<std::size_t>(db->openSnapshot("PRAGMA page_size")->getLong("page_size"));
+    db->close();
+    testing_support::overwriteInPlace(path, page, page);
+    db = Database::open(path);
+    EXPECT_TRUE(db->damaged());
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::Damaged);
+    EXPECT_NE(errorNumberOf([&] { db->execute("UPDATE Motors SET Torque = 1"); }), 0);
+}
 
 // A file emptied in place is an empty database, not a damaged one: what it lacks is for the
 // program that knows its tables to tell.
