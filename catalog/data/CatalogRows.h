@@ -53,9 +53,8 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
 void showCatalogBlocked(const tCatalogBlock& block, int noteText);
 
 // Shows a writer's failure on a catalog. A catalog that takes no change (mtFctCatalogBlock) is
-// named with its cause and the words that nothing in it has been changed,
-// instead of the writer's text, which could not tell the user why; any other failure as
-// showFailure shows it.
+// named with its cause and the words that nothing in it has been changed, instead of the
+// writer's text, which could not tell the user why; any other failure as showFailure shows it.
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code);

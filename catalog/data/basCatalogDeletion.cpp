@@ -249,8 +249,8 @@ void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::stri
             deleteCatalogRows(sItem, nLevel, sDatabase, sManufacturer, sFamily);
     } catch (const dao::DbError&) {
         // Nothing of the item was deleted; the user learns that it is still there.
-        catalog_rows::showWriteFailure(nLevel == 1 ? sItem : sDatabase, gaUserDbNames, gaUserDbs,
-                                       platform::kLevelCritical, kDeletionFailed, sItem,
+        catalog_rows::showWriteFailure(catalogOf(sItem, nLevel, sDatabase), gaUserDbNames,
+                                       gaUserDbs, platform::kLevelCritical, kDeletionFailed, sItem,
                                        kDeletionFailedCode);
     }
     if (catalogReload())
