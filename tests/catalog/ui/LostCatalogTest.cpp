@@ -255,6 +255,21 @@ INSTANTIATE_TEST_SUITE_P(WaysOut, LostCatalogInEditor,
                                                                                   : "CloseBox");
                          });
 
+// The window opened on a motor of a catalog overwritten since the program opened it: it says the
+// file is not a catalog, or damaged, and that changes made in it cannot be stored; its close box
+// leaves.
+TEST_F(LostCatalog, TheEditorWarnsOfAnOverwrittenCatalogAndLeaves) {
+    lose(Loss::Overwritten);
+    inMotorEditor("AS-17S", [this](QDialog& w) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        expectCause(0, Loss::Overwritten, {182});
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(messages.shown().size(), 1u);
+    });
+    expectNothingStored(Loss::Overwritten);
+}
+
 // A store that fails for a cause that may pass (here the catalog refuses the row, as a full disk
 // or a lock would) keeps the window once, saying that a second Close leaves without the changes;
 // the second Close does so. Nothing is stored.
