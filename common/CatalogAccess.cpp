@@ -66,6 +66,12 @@ std::string catalogFilePath(const std::string& name) {
     return platform::findFileIgnoringCase(gsAppPath, name);
 }
 
+std::string missingCatalogTable(dao::Database& db) {
+    for (const char* table : {"MotorFamilies", "MotorData"})
+        if (!db.tableExists(table)) return table;
+    return {};
+}
+
 int manufacturerId(dao::Database& db, const std::string& manufacturer) {
     return firstId(db, "SELECT ID FROM ManufacturerInfo WHERE Name = ? COLLATE NOCASE",
                    {manufacturer});

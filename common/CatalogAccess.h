@@ -47,6 +47,11 @@ bool isPlainFileName(const std::string& name);
 // the name is no plain file name or no such file exists.
 std::string catalogFilePath(const std::string& name);
 
+// The first table that every motor catalog holds and the file lacks (MotorFamilies, MotorData);
+// empty when it holds them all. A database without them can list no motor: it is no catalog.
+// Database failures throw dao::DbError.
+std::string missingCatalogTable(dao::Database& db);
+
 // IDs of the rows named by a catalog path; 0 where a name has no row (no row bears ID 0). Each
 // takes the first row its query returns. Database failures throw dao::DbError.
 int manufacturerId(dao::Database& db, const std::string& manufacturer);

@@ -113,12 +113,17 @@ std::shared_ptr<dao::Database> openCatalog(const std::string& name) {
     }
     auto database = dao::Database::open(path);
     // An empty file or one without these tables opens as a database but can list no motor.
-    for (const char* table : {"MotorFamilies", "MotorData"}) {
-        if (database->tableExists(table)) continue;
+    const std::string missing = catalog_access::missingCatalogTable(*database);
+    if (!missing.empty()) {
         const std::string description =
-            "Unrecognized database format '" + path + "': it has no table " + table + ".";
+            "Unrecognized database format '" + path + "': it has no table " + missing + ".";
         platform::throwFailure<dao::DbError>(platform::err::kNotADatabase, description);
     }
+    // A damaged part would leave the catalog listed with nothing in it, or with less, unsaid.
+    if (database->damaged())
+        platform::throwFailure<dao::DbError>(
+            platform::err::kNotADatabase,
+            "Unrecognized database format '" + path + "': a part of it is damaged.");
     return database;
 }
 

@@ -124,6 +124,22 @@ WriteBlock writeBlockOf(sqlite3* db) {
     return WriteBlock::None;
 }
 
+// Whether the file no longer reads as a database: overwritten with other bytes it is none any
+// more, and a damaged page fails the check of every page. A check that cannot run for another
+// cause (the file locked by another program) finds no damage.
+bool damagedFile(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    bool damage = (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+    if (rc == SQLITE_ROW) {
+        const unsigned char* verdict = sqlite3_column_text(stmt, 0);
+        damage = !verdict || std::string(reinterpret_cast<const char*>(verdict)) != "ok";
+    }
+    sqlite3_finalize(stmt);
+    return damage;
+}
+
 // A change to a file that was deleted, moved or write-protected since it was opened is refused
 // before it runs: SQLite would write on through its open handle, into a file no one sees any
 // more or, with rights that ignore permissions, through the protection its owner set.
@@ -138,6 +154,7 @@ void refuseChangeToBlockedFile(sqlite3* db, sqlite3_stmt* stmt) {
         case WriteBlock::WriteProtected:
             platform::throwFailure<DbError>(kReadOnly,
                                             "Cannot update. '" + path + "' is write-protected.");
+        case WriteBlock::Damaged:  // not told apart here: a change to it fails as it runs
         case WriteBlock::None:
             break;
     }
@@ -272,8 +289,13 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
 const std::string& Database::path() const { return connection_->path; }
 
 WriteBlock Database::writeBlock() const {
-    return isOpen() ? writeBlockOf(connection_->handle) : WriteBlock::None;
+    if (!isOpen()) return WriteBlock::None;
+    const WriteBlock block = writeBlockOf(connection_->handle);
+    if (block != WriteBlock::None) return block;
+    return damaged() ? WriteBlock::Damaged : WriteBlock::None;
 }
+
+bool Database::damaged() const { return isOpen() && damagedFile(connection_->handle); }
 
 bool Database::isOpen() const { return connection_ && connection_->handle; }
 

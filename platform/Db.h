@@ -73,6 +73,7 @@ enum class WriteBlock {
     None,
     FileGone,        // deleted, moved or replaced since it was opened
     WriteProtected,  // no write permission is set on it, or it could only be opened for reading
+    Damaged,         // it no longer reads as a database: overwritten with other bytes, or damaged
 };
 
 // An open database file.
@@ -87,8 +88,12 @@ class Database {
     Database& operator=(const Database&) = delete;
 
     const std::string& path() const;
-    // Why the file takes no change now; None while it does (and once it is closed).
+    // Why the file takes no change now; None while it does (and once it is closed). Whether it
+    // is damaged is learnt by reading all of it: asked when a change failed or before one is
+    // offered, not before every statement.
     WriteBlock writeBlock() const;
+    // True when a part of the file no longer reads as a database: every page is read to know.
+    bool damaged() const;
 
     // Runs a statement (data definition or change) with bound parameters; returns rows changed.
     int execute(const std::string& sql, const std::vector<Value>& params = {});

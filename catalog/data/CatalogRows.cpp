@@ -21,10 +21,16 @@ namespace {
 int noteText = 0;  // the text of the living FailureNote; 0 none
 
 // The causes of a catalog that takes no change: their texts and codes.
-constexpr int kFileGoneText = 183;
-constexpr int kFileGoneCode = 2021;
-constexpr int kWriteProtectedText = 184;
-constexpr int kWriteProtectedCode = 2022;
+struct CauseMessage {
+    dao::WriteBlock cause;
+    int text;
+    int code;
+};
+constexpr CauseMessage kCauseMessages[] = {
+    {dao::WriteBlock::FileGone, 183, 2021},
+    {dao::WriteBlock::WriteProtected, 184, 2022},
+    {dao::WriteBlock::Damaged, 185, 2034},
+};
 // "Nothing in it has been changed."
 constexpr int kNothingChangedText = 181;
 
@@ -42,17 +48,29 @@ void showFailure(platform::MessageLevel level, int textNumber, const std::string
 
 tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::string>& names,
                                 const CatalogDatabases& databases) {
-    const dao::Database* db = catalog_access::findCatalog(file, names, databases);
+    dao::Database* db = catalog_access::findCatalog(file, names, databases);
     if (!db) return {};
-    return {db->writeBlock(), db->path()};
+    dao::WriteBlock cause = db->writeBlock();
+    // A file that reads as a database but has lost the catalog's tables (emptied in place) is
+    // no catalog any more: no change meant for one can go into it.
+    if (cause == dao::WriteBlock::None) {
+        try {
+            if (!catalog_access::missingCatalogTable(*db).empty()) cause = dao::WriteBlock::Damaged;
+        } catch (const dao::DbError&) {
+            // The tables could not be looked for: the failure itself is reported as it is.
+        }
+    }
+    return {cause, db->path()};
 }
 
 void showCatalogBlocked(const tCatalogBlock& block, int noteText) {
-    const bool gone = block.Cause == dao::WriteBlock::FileGone;
-    showMessage({.level = platform::kLevelWarning,
-                 .textNumber = gone ? kFileGoneText : kWriteProtectedText,
-                 .extraText = withNote(block.Path + "\r\n\r\n" + msFctResText(noteText)),
-                 .code = gone ? kFileGoneCode : kWriteProtectedCode});
+    for (const CauseMessage& message : kCauseMessages) {
+        if (message.cause != block.Cause) continue;
+        showMessage({.level = platform::kLevelWarning,
+                     .textNumber = message.text,
+                     .extraText = withNote(block.Path + "\r\n\r\n" + msFctResText(noteText)),
+                     .code = message.code});
+    }
 }
 
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,

@@ -42,8 +42,9 @@ struct tCatalogBlock {
     dao::WriteBlock Cause = dao::WriteBlock::None;
     std::string Path;
 };
-// Why the catalog listed under the file name takes no change now: its file no longer exists or is
-// write-protected; None while it takes changes, and for a catalog that is not open.
+// Why the catalog listed under the file name takes no change now: its file no longer exists, is
+// write-protected, or is no catalog any more (overwritten, emptied or damaged); None while it
+// takes changes, and for a catalog that is not open.
 tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::string>& names,
                                 const CatalogDatabases& databases);
 
@@ -51,10 +52,9 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
 // text of a living FailureNote.
 void showCatalogBlocked(const tCatalogBlock& block, int noteText);
 
-// Shows a writer's failure on a catalog. A catalog whose file no longer exists or is
-// write-protected is named with that cause and the words that nothing in it has been changed,
-// instead of the writer's text, which could not tell the user why; any other failure as
-// showFailure shows it.
+// Shows a writer's failure on a catalog. A catalog that takes no change (mtFctCatalogBlock) is
+// named with its cause and the words that nothing in it has been changed, instead of the
+// writer's text, which could not tell the user why; any other failure as showFailure shows it.
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code);

@@ -16,6 +16,15 @@ namespace {
 
 constexpr int kDeletionFailed = 168;
 constexpr int kDeletionFailedCode = 1018;
+// "Nothing in it has been changed."
+constexpr int kNothingChangedText = 181;
+// "Additional data rows", the question's line of the motors' Additional Data rows.
+constexpr int kAddDataText = 186;
+
+// The file name of the catalog that holds the item: the item itself at level 1.
+const std::string& catalogOf(const std::string& item, int level, const std::string& database) {
+    return level == 1 ? item : database;
+}
 
 CatalogReload& catalogReload() {
     static CatalogReload reload;
@@ -41,12 +50,20 @@ std::unique_ptr<CatalogList> listOf(const std::string& file) {
 }
 
 // Closes the listed catalog, deletes its file (only ever a file inside the program folder) and
-// takes its name off the list.
+// takes its name off the list. A catalog that takes no change keeps its file and its place, as
+// it keeps every row: its protection is the user's, and a file gone or damaged is not the one
+// the user was asked about.
 void deleteCatalogFile(const std::string& file) {
     auto list = listOf(file);
     if (!list) return;
     const int index = mnFctFindInList(file, list->names);
     if (index < 0) return;
+    const catalog_rows::tCatalogBlock block =
+        catalog_rows::mtFctCatalogBlock(file, list->names, list->databases);
+    if (block.Cause != dao::WriteBlock::None) {
+        catalog_rows::showCatalogBlocked(block, kNothingChangedText);
+        return;
+    }
     if (index < static_cast<int>(list->databases.size()) && list->databases[index]) {
         list->databases[index]->close();
         list->databases[index].reset();
@@ -132,7 +149,8 @@ struct MotorScope {
 };
 
 // Counts below the item of the level named by the path: the catalog's manufacturers and
-// families, a manufacturer's families, and the drives and curves of every motor the item holds.
+// families, a manufacturer's families, and the drives, additional data rows and curves of every
+// motor the item holds.
 // An item that is not found holds nothing.
 tDeletionContents countRows(dao::Database& db, int level, const std::string& item,
                             const std::string& manufacturer, const std::string& family) {
@@ -166,6 +184,8 @@ tDeletionContents countRows(dao::Database& db, int level, const std::string& ite
         contents.Motors = countOf(db, "SELECT count(*) AS n FROM (" + motors + ")", scope.params);
     contents.Drives = countOf(
         db, "SELECT count(*) AS n FROM Drives WHERE MotorID IN (" + motors + ")", scope.params);
+    contents.AddData = countOf(
+        db, "SELECT count(*) AS n FROM MotorAddData WHERE ID IN (" + motors + ")", scope.params);
     contents.Curves = countOf(db,
                               "SELECT count(*) AS n FROM (SELECT DISTINCT MotorID, DriveID, "
                               "PeakCurve FROM MotorPerformance WHERE MotorID IN (" +
@@ -176,30 +196,46 @@ tDeletionContents countRows(dao::Database& db, int level, const std::string& ite
 
 }  // namespace
 
-tDeletionContents mtFctDeletionContents(const std::string& sItem, int nLevel,
-                                        const std::string& sDatabase,
-                                        const std::string& sManufacturer,
-                                        const std::string& sFamily) {
-    if (nLevel < 1 || nLevel > 4) return {};
-    const std::string& file = nLevel == 1 ? sItem : sDatabase;
-    dao::Database* db = catalog_access::findCatalog(file, gaUserDbNames, gaUserDbs);
-    if (!db) return {};
+std::optional<tDeletionContents> mtFctDeletionContents(const std::string& sItem, int nLevel,
+                                                       const std::string& sDatabase,
+                                                       const std::string& sManufacturer,
+                                                       const std::string& sFamily) {
+    if (nLevel < 1 || nLevel > 4) return tDeletionContents{};
+    dao::Database* db =
+        catalog_access::findCatalog(catalogOf(sItem, nLevel, sDatabase), gaUserDbNames, gaUserDbs);
+    if (!db) return std::nullopt;
     try {
         return countRows(*db, nLevel, sItem, sManufacturer, sFamily);
     } catch (const dao::DbError&) {
-        return {};
+        return std::nullopt;
     }
 }
 
+std::optional<tDeletionContents> mtFctContentsToDelete(const std::string& sItem, int nLevel,
+                                                       const std::string& sDatabase,
+                                                       const std::string& sManufacturer,
+                                                       const std::string& sFamily) {
+    const std::string& file = catalogOf(sItem, nLevel, sDatabase);
+    const catalog_rows::tCatalogBlock block =
+        catalog_rows::mtFctCatalogBlock(file, gaUserDbNames, gaUserDbs);
+    if (block.Cause != dao::WriteBlock::None) {
+        catalog_rows::showCatalogBlocked(block, kNothingChangedText);
+        return std::nullopt;
+    }
+    auto contents = mtFctDeletionContents(sItem, nLevel, sDatabase, sManufacturer, sFamily);
+    if (!contents)
+        catalog_rows::showWriteFailure(file, gaUserDbNames, gaUserDbs, platform::kLevelCritical,
+                                       kDeletionFailed, sItem, kDeletionFailedCode);
+    return contents;
+}
+
 std::string msFctDeletionContentsText(const tDeletionContents& tContents, int nLevel) {
-    const std::pair<int, int> lines[] = {{46, tContents.Manufacturers},
-                                         {47, tContents.Families},
-                                         {48, tContents.Motors},
-                                         {49, tContents.Drives},
-                                         {37, tContents.Curves}};
-    // A catalog holds manufacturers and all below, a product key only its drives and curves.
+    const std::pair<int, int> lines[] = {
+        {46, tContents.Manufacturers}, {47, tContents.Families},          {48, tContents.Motors},
+        {49, tContents.Drives},        {kAddDataText, tContents.AddData}, {37, tContents.Curves}};
+    // A catalog holds manufacturers and all below, a product key only the rows of its motor.
     std::string text = msFctResText(45);
-    for (int i = std::max(0, nLevel - 1); i < 5; ++i)
+    for (int i = std::max(0, nLevel - 1); i < static_cast<int>(std::size(lines)); ++i)
         text += "\r\n" + msFctResText(lines[i].first) + ": " + std::to_string(lines[i].second);
     return text;
 }
@@ -213,8 +249,8 @@ void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::stri
             deleteCatalogRows(sItem, nLevel, sDatabase, sManufacturer, sFamily);
     } catch (const dao::DbError&) {
         // Nothing of the item was deleted; the user learns that it is still there.
-        catalog_rows::showWriteFailure(nLevel == 1 ? sItem : sDatabase, gaUserDbNames, gaUserDbs,
-                                       platform::kLevelCritical, kDeletionFailed, sItem,
+        catalog_rows::showWriteFailure(catalogOf(sItem, nLevel, sDatabase), gaUserDbNames,
+                                       gaUserDbs, platform::kLevelCritical, kDeletionFailed, sItem,
                                        kDeletionFailedCode);
     }
     if (catalogReload())

@@ -18,6 +18,8 @@ const char* const kTemplates[] = {"Template.Udb", "Template.Ddb", "Template.Mfd"
 // that would be hidden or could climb out of the program folder.
 constexpr int kTextCharacterNotInFileName = 178;
 constexpr int kTextDotsInFileName = 179;
+// A listed catalog whose file is not in the program folder.
+constexpr int kTextCatalogFileMissing = 187;
 
 NameEntryDialog& nameEntryDialog() {
     static NameEntryDialog dialog;
@@ -80,7 +82,13 @@ bool createNamedCatalog(const std::string& name) {
 
 bool mbFctCatalogOpened(const std::string& sDatabase) {
     if (catalog_access::findCatalog(sDatabase, gaUserDbNames, gaUserDbs)) return true;
-    catalog_rows::showFailure(platform::kLevelWarning, 44, sDatabase, 2013);
+    // A listed file that is not there is named where it was looked for, not called damaged.
+    if (mnFctFindInList(sDatabase, gaUserDbNames) >= 0 &&
+        catalog_access::catalogFilePath(sDatabase).empty())
+        catalog_rows::showFailure(platform::kLevelWarning, kTextCatalogFileMissing,
+                                  gsAppPath + sDatabase, 2035);
+    else
+        catalog_rows::showFailure(platform::kLevelWarning, 44, sDatabase, 2013);
     return false;
 }
 

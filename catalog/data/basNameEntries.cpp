@@ -96,16 +96,6 @@ std::vector<int> resolveParents(const Entry& e) {
     return ids;
 }
 
-// True when the scope holds no row of the name. When the check cannot run the name counts as
-// taken: an unchecked name is never added.
-bool nameIsFree(const Entry& e, const std::vector<int>& parentIds) {
-    try {
-        return rowBearing(e, parentIds, e.name, 0, Match::Caseless) == 0;
-    } catch (const dao::DbError&) {
-        return false;
-    }
-}
-
 void insertEntry(const Entry& e, const std::vector<int>& parentIds) {
     std::string columns = e.level.nameColumn;
     std::vector<dao::Value> params{e.name};
@@ -146,18 +136,14 @@ bool addEntry(const Entry& e) {
     // A file that is not open as a catalog holds no names: it is not one where a name is taken.
     if (!e.db) return mbFctCatalogOpened(e.file);
     WaitCursor wait;
-    std::vector<int> parentIds;
     try {
-        parentIds = resolveParents(e);
-    } catch (const dao::DbError& error) {
-        showAddFailure(e, error);
-        return false;
-    }
-    if (!nameIsFree(e, parentIds)) {
-        showFailure(platform::kLevelWarning, e.level.takenText, e.name, e.level.takenCode);
-        return false;
-    }
-    try {
+        const std::vector<int> parentIds = resolveParents(e);
+        // An unchecked name is never added; a check that cannot run fails as the add would, with
+        // its cause, and is never taken for a name that exists.
+        if (rowBearing(e, parentIds, e.name, 0, Match::Caseless) != 0) {
+            showFailure(platform::kLevelWarning, e.level.takenText, e.name, e.level.takenCode);
+            return false;
+        }
         insertEntry(e, parentIds);
         return true;
     } catch (const dao::DbError& error) {

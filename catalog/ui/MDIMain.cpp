@@ -625,14 +625,15 @@ void MDIMain::deleteEntry(int level) {
         default:
             return;  // nothing of a catalog is selected: nothing to delete
     }
-    // The question says what goes with the item, so no motor is lost unawares.
-    const std::string contents = msFctDeletionContentsText(
-        mtFctDeletionContents(item, kind, msFctUserCatalogFile(database), manufacturer, family),
-        kind);
+    // The question says what goes with the item, so no motor is lost unawares; an item that
+    // cannot be deleted is refused with the cause before anything is asked.
+    const std::optional<tDeletionContents> contents =
+        mtFctContentsToDelete(item, kind, msFctUserCatalogFile(database), manufacturer, family);
+    if (!contents) return;
     if (showMessage({.level = platform::kLevelQuery,
                      .buttons = platform::kButtonsYesNo,
                      .textNumber = 165,
-                     .extraText = item + "\r\n\r\n" + contents,
+                     .extraText = item + "\r\n\r\n" + msFctDeletionContentsText(*contents, kind),
                      .code = 4000}) != platform::kAnswerYes)
         return;
     mSubSaveTreeExpansion();

@@ -74,6 +74,8 @@ constexpr int kDeleteButtonDelayMs = 200;
 constexpr int kEditsKeptText = 128;
 // Said when the window closes over edits its catalog can no longer take.
 constexpr int kClosesWithoutChangesText = 180;
+// Said when a Close is kept back by a store that failed for another cause.
+constexpr int kCloseAgainText = 188;
 // Said when the window shows a catalog that takes no change.
 constexpr int kNotStorableText = 182;
 
@@ -1089,13 +1091,20 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
 }
 
 void frmMotorDataEntry::closeWithWrite() {
-    // A motor that cannot be written keeps the window open with the user's edits, unless its
-    // catalog takes no change any more: the window then goes once the user has been told that
-    // the changes cannot be stored, rather than hold the user with edits that never can be.
+    // No edit that can never be stored holds the user in this modal window. A catalog that takes
+    // no change (gone, write-protected, damaged) lets the window go at once, after the user has
+    // been told that the changes cannot be stored. A store that fails for another cause, which
+    // may pass (a full disk, a lock), keeps the window once with the edits, so that the user can
+    // make room and Close again; the next Close that fails leaves without them as well.
     const bool blocked =
         catalog_rows::mtFctCatalogBlock(shownNames().Database, gaUserDbNames, gaUserDbs).Cause !=
         dao::WriteBlock::None;
-    if (leaveMotor(blocked ? kClosesWithoutChangesText : kEditsKeptText) || blocked) accept();
+    const bool lastTry = blocked || closeRefused_;
+    if (leaveMotor(lastTry ? kClosesWithoutChangesText : kCloseAgainText) || lastTry) {
+        accept();
+        return;
+    }
+    closeRefused_ = true;
 }
 
 void frmMotorDataEntry::closeEvent(QCloseEvent* event) {

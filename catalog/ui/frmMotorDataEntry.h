@@ -198,6 +198,7 @@ class frmMotorDataEntry : public QDialog {
     std::vector<tMotorPerformance> performance_;  // in their stored units, shown in those chosen
     std::vector<tMotorPerformance> pointsRead_;
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
+    bool closeRefused_ = false;         // a Close has been kept back once by a failed store
     bool peakCurve_ = false;
     int performanceDriveID_ = 0;
     std::vector<int> curveTorqueUnits_;

@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ResTextCase{C, 0, 42, "Unable to open database."},
                       // the catalog program has no version suffix and no 4000 rule
                       ResTextCase{C, 0, 1, "Version 5.60.030"}, ResTextCase{C, 4000, 5, "???"},
-                      ResTextCase{C, 0, 185, "???"}, ResTextCase{C, 30000, 5000, "???"}));
+                      ResTextCase{C, 0, 189, "???"}, ResTextCase{C, 30000, 5000, "???"}));
 
 TEST(StringTable, BothTablesHoldTheirNumbers) {
     EXPECT_EQ(sizingStringTable().begin()->first, 6);
     EXPECT_EQ(sizingStringTable().rbegin()->first, 635);
-    EXPECT_EQ(catalogStringTable().rbegin()->first, 184);
+    EXPECT_EQ(catalogStringTable().rbegin()->first, 188);
     EXPECT_EQ(sizingStringTable().at(42), "&Default");
 }
 

@@ -441,6 +441,45 @@ TEST_F(DbTest, AFileWritableAgainTakesChangesAgain) {
     EXPECT_EQ(db->execute("DELETE FROM Motors WHERE ID = 1"), 1);
 }
 
+// The open file overwritten in place with other bytes, as a disk fault or another program would:
+// it no longer reads as a database, so it is damaged and takes no change.
+TEST_F(DbTest, AFileOverwrittenUnderTheConnectionIsDamagedAndTakesNoChange) {
+    EXPECT_FALSE(db->damaged());
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
+    testing_support::overwriteInPlace(path);
+    EXPECT_TRUE(db->damaged());
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::Damaged);
+    EXPECT_EQ(errorNumberOf([&] { db->execute("UPDATE Motors SET Torque = 1"); }),
+              platform::err::kNotADatabase);
+    // Write protection is told first: it alone explains why nothing can be stored.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::WriteProtected);
+}
+
+// A file with one damaged page, the one that holds the table's rows, still opens as a database:
+// reading every page finds the damage, and a change to those rows fails.
+TEST_F(DbTest, AFileWithADamagedPageOpensButIsDamaged) {
+    ASSERT_EQ(db->openSnapshot("SELECT rootpage FROM sqlite_master WHERE name = 'Motors'")
+                  ->getLong("rootpage"),
+              2);
+    const auto page =
+        static_cast<std::size_t>(db->openSnapshot("PRAGMA page_size")->getLong("page_size"));
+    db->close();
+    testing_support::overwriteInPlace(path, page, page);
+    db = Database::open(path);
+    EXPECT_TRUE(db->damaged());
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::Damaged);
+    EXPECT_NE(errorNumberOf([&] { db->execute("UPDATE Motors SET Torque = 1"); }), 0);
+}
+
+// A file emptied in place is an empty database, not a damaged one: what it lacks is for the
+// program that knows its tables to tell.
+TEST_F(DbTest, AFileEmptiedInPlaceIsNoDamagedDatabase) {
+    std::filesystem::resize_file(path, 0);
+    EXPECT_FALSE(db->damaged());
+    EXPECT_FALSE(db->tableExists("Motors"));
+}
+
 TEST(DbQuote, IdentifiersAreQuotedWithDoubledQuotes) {
     EXPECT_EQ(dao::quoteIdentifier("Index"), "\"Index\"");
     EXPECT_EQ(dao::quoteIdentifier("a\"b"), "\"a\"\"b\"");

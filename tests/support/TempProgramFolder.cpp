@@ -81,4 +81,17 @@ std::string readTextFile(const std::string& path) {
     return content.str();
 }
 
+void overwriteInPlace(const std::string& path, std::size_t offset, std::size_t length) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(file.tellg());
+    if (offset >= size) return;
+    if (length == 0 || offset + length > size) length = size - offset;
+    static const std::string kOther = "These bytes are no part of a motor catalog. ";
+    std::string bytes;
+    while (bytes.size() < length) bytes += kOther;
+    file.seekp(static_cast<std::streamoff>(offset));
+    file.write(bytes.data(), static_cast<std::streamsize>(length));
+}
+
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace testing_support {
@@ -38,5 +39,8 @@ class TempProgramFolder : public TempFolder {
 void writeTextFile(const std::string& path, const std::string& text);
 // The whole content of a file ("" when missing).
 std::string readTextFile(const std::string& path);
+// Overwrites the bytes of the file from the offset on (to its end when length is 0) with other
+// bytes, in place and keeping its size, as a disk fault or another program would.
+void overwriteInPlace(const std::string& path, std::size_t offset = 0, std::size_t length = 0);
 
 }  // namespace testing_support

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basIniFile.h"
 #include "common/basCatalogLists.h"
+#include "common/basResText.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
 #include "tests/catalog/data/CatalogFixture.h"
@@ -159,31 +162,133 @@ TEST_F(Deletion, ContentsCountWhatGoesWithEachItem) {
         tDeletionContents expected;
     };
     const Case cases[] = {
-        // A1: its 2 drives and 2 peak curves plus the continuous one.
-        {"A1", 4, "Acme", "Servo", {0, 0, 0, 2, 3}},
-        // Acme's Servo: A1 and A2, 2 drives each, 3 + 2 curves.
-        {"Servo", 3, "Acme", "", {0, 0, 2, 4, 5}},
+        // A1: its 2 drives, 2 additional data rows and 2 peak curves plus the continuous one.
+        {"A1", 4, "Acme", "Servo", {0, 0, 0, 2, 2, 3}},
+        // Acme's Servo: A1 and A2, 2 drives and 2 additional data rows each, 3 + 2 curves.
+        {"Servo", 3, "Acme", "", {0, 0, 2, 4, 4, 5}},
         // Acme: Servo and Step, motors A1, A2, S1.
-        {"Acme", 2, "", "", {0, 2, 3, 6, 7}},
-        // The whole catalog: 2 makers, 3 families, 4 motors with 8 drives and 9 curves.
-        {"", 1, "", "", {2, 3, 4, 8, 9}},
+        {"Acme", 2, "", "", {0, 2, 3, 6, 6, 7}},
+        // The whole catalog: 2 makers, 3 families, 4 motors with 8 drives, 8 additional data
+        // rows and 9 curves.
+        {"", 1, "", "", {2, 3, 4, 8, 8, 9}},
         // A family that is not there holds nothing.
-        {"Gone", 3, "Acme", "", {0, 0, 0, 0, 0}},
+        {"Gone", 3, "Acme", "", {0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const tDeletionContents got = mtFctDeletionContents(c.level == 1 ? file : c.item, c.level,
-                                                            file, c.manufacturer, c.family);
+        const std::optional<tDeletionContents> read = mtFctDeletionContents(
+            c.level == 1 ? file : c.item, c.level, file, c.manufacturer, c.family);
+        ASSERT_TRUE(read.has_value()) << c.item;
+        const tDeletionContents& got = *read;
         EXPECT_EQ(got.Manufacturers, c.expected.Manufacturers) << c.item;
         EXPECT_EQ(got.Families, c.expected.Families) << c.item;
         EXPECT_EQ(got.Motors, c.expected.Motors) << c.item;
         EXPECT_EQ(got.Drives, c.expected.Drives) << c.item;
+        EXPECT_EQ(got.AddData, c.expected.AddData) << c.item;
         EXPECT_EQ(got.Curves, c.expected.Curves) << c.item;
     }
-    EXPECT_EQ(msFctDeletionContentsText({0, 0, 2, 4, 5}, 3),
-              "Deleted with it:\r\nMotors: 2\r\nDrives: 4\r\nPerformance curves: 5");
-    EXPECT_EQ(msFctDeletionContentsText({0, 0, 0, 2, 3}, 4),
-              "Deleted with it:\r\nDrives: 2\r\nPerformance curves: 3");
+    EXPECT_EQ(msFctDeletionContentsText({0, 0, 2, 4, 4, 5}, 3),
+              "Deleted with it:\r\nMotors: 2\r\nDrives: 4\r\nAdditional data rows: "
+              "4\r\nPerformance curves: 5");
+    EXPECT_EQ(msFctDeletionContentsText({0, 0, 0, 2, 1, 3}, 4),
+              "Deleted with it:\r\nDrives: 2\r\nAdditional data rows: 1\r\nPerformance "
+              "curves: 3");
     EXPECT_TRUE(messages.shown().empty());
 }
 
 }  // namespace
+
+namespace deletion_test {
+
+namespace fs = std::filesystem;
+
+// What became of the catalog file under the open program: write-protected, overwritten in place
+// with other bytes, or emptied in place; each with the text and code of its cause.
+struct Blocked {
+    const char* name;
+    std::function<void(const std::string&)> apply;
+    int text;
+    int code;
+};
+
+void PrintTo(const Blocked& b, std::ostream* os) { *os << b.name; }
+
+class DeletionRefused : public Deletion, public ::testing::WithParamInterface<Blocked> {
+  protected:
+    void expectCauseShown() const {
+        ASSERT_GE(messages.shown().size(), 1u);
+        const auto& shown = messages.shown()[0];
+        EXPECT_EQ(shown.textNumber, GetParam().text);
+        EXPECT_EQ(shown.code, GetParam().code);
+        EXPECT_EQ(shown.additionalText, path(file) + "\r\n\r\n" + msFctResText(181));
+    }
+};
+
+// No item of a catalog that takes no change is offered for deletion: the question is not asked,
+// the cause is told instead, and no count of nothing stands for contents that cannot be read.
+TEST_P(DeletionRefused, NoItemIsOfferedAndNothingIsCounted) {
+    GetParam().apply(path(file));
+    const std::string before = testing_support::readTextFile(path(file));
+    struct Item {
+        const char* item;
+        int level;
+        const char* manufacturer;
+        const char* family;
+    };
+    const Item items[] = {
+        {"", 1, "", ""}, {"Acme", 2, "", ""}, {"Servo", 3, "Acme", ""}, {"A1", 4, "Acme", "Servo"}};
+    for (const Item& i : items) {
+        SCOPED_TRACE(i.level);
+        messages.clear();
+        const std::string item = i.level == 1 ? file : i.item;
+        EXPECT_FALSE(mtFctContentsToDelete(item, i.level, file, i.manufacturer, i.family));
+        EXPECT_EQ(messages.shown().size(), 1u);
+        expectCauseShown();
+    }
+    EXPECT_EQ(testing_support::readTextFile(path(file)), before);
+}
+
+// The whole catalog asked for directly keeps its file and its place in the list, as every row of
+// it is kept: its protection, or the damage, is told with the file.
+TEST_P(DeletionRefused, TheWholeCatalogKeepsItsFile) {
+    GetParam().apply(path(file));
+    const std::string before = testing_support::readTextFile(path(file));
+    mSubDeleteCatalogItem(file, 1, file, "", "");
+    expectCauseShown();
+    EXPECT_TRUE(fs::exists(path(file)));
+    EXPECT_EQ(testing_support::readTextFile(path(file)), before);
+    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{file}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, DeletionRefused,
+    ::testing::Values(
+        Blocked{"WriteProtected",
+                [](const std::string& p) {
+                    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
+                },
+                184, 2022},
+        Blocked{"Overwritten", [](const std::string& p) { testing_support::overwriteInPlace(p); },
+                185, 2034},
+        Blocked{"Emptied", [](const std::string& p) { fs::resize_file(p, 0); }, 185, 2034}),
+    [](const ::testing::TestParamInfo<Blocked>& info) { return info.param.name; });
+
+// A listed catalog whose file was gone before the program opened it: a command on it says that
+// the file no longer exists, where it was looked for, instead of calling it damaged.
+TEST_F(Deletion, AListedCatalogWithoutItsFileIsSaidToBeGone) {
+    testing_support::createDatabase(path("Damaged.UDB"), "CREATE TABLE t (a);");
+    mSubRegisterDatabaseFile("Gone.UDB");
+    mSubRegisterDatabaseFile("Damaged.UDB");
+    reopen();
+    messages.clear();
+    EXPECT_FALSE(mbFctCatalogOpened("Gone.UDB"));
+    EXPECT_FALSE(mbFctCatalogOpened("Damaged.UDB"));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 187);
+    EXPECT_EQ(messages.shown()[0].code, 2035);
+    EXPECT_EQ(messages.shown()[0].additionalText, path("Gone.UDB"));
+    EXPECT_EQ(messages.shown()[1].textNumber, 44);
+    EXPECT_EQ(messages.shown()[1].code, 2013);
+    EXPECT_EQ(messages.shown()[1].additionalText, "Damaged.UDB");
+}
+
+}  // namespace deletion_test

@@ -1,6 +1,7 @@
-// A catalog whose file was deleted or write-protected while it was open takes no change from any
-// writer of the catalog program: each says which file and why, and that nothing in it has been
-// changed, in one message; the file keeps every byte, and a deleted file does not come back.
+// A catalog whose file was deleted, write-protected, overwritten with other bytes or emptied while
+// it was open takes no change from any writer of the catalog program: each says which file and
+// why, and that nothing in it has been changed, in one message; the file keeps every byte, and a
+// deleted file does not come back.
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What became of the catalog file while the program had it open.
-enum class Loss { Deleted, WriteProtected };
+// What became of the catalog file while the program had it open: deleted, write-protected, or,
+// in place (a disk fault, another program), overwritten with other bytes or emptied.
+enum class Loss { Deleted, WriteProtected, Overwritten, Emptied };
+
+// The cause each loss is told by: its text and code.
+struct Cause {
+    dao::WriteBlock block;
+    int text;
+    int code;
+};
+Cause causeOf(Loss loss) {
+    switch (loss) {
+        case Loss::Deleted:
+            return {dao::WriteBlock::FileGone, 183, 2021};
+        case Loss::WriteProtected:
+            return {dao::WriteBlock::WriteProtected, 184, 2022};
+        default:  // "not a catalog, or damaged"
+            return {dao::WriteBlock::Damaged, 185, 2034};
+    }
+}
+
+void lose(Loss loss, const std::string& path) {
+    switch (loss) {
+        case Loss::Deleted:
+            fs::remove(path);
+            break;
+        case Loss::WriteProtected:
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+            break;
+        case Loss::Overwritten:
+            testing_support::overwriteInPlace(path);
+            break;
+        case Loss::Emptied:
+            fs::resize_file(path, 0);
+            break;
+    }
+}
+
+const char* const kLossNames[] = {"Deleted", "WriteProtected", "Overwritten", "Emptied"};
 
 // One writer run on the catalog "Entry.UDB" with the manufacturer "Acme", the family "Line" and
 // the motor "K1" with one drive.
@@ -36,9 +74,7 @@ struct Writer {
     std::function<bool(const std::string& file)> write;
 };
 
-void PrintTo(Loss loss, std::ostream* os) {
-    *os << (loss == Loss::Deleted ? "deleted" : "write-protected");
-}
+void PrintTo(Loss loss, std::ostream* os) { *os << kLossNames[static_cast<int>(loss)]; }
 
 const std::vector<std::string>& names() { return gaUserDbNames; }
 
@@ -138,27 +174,25 @@ class UnwritableCatalog : public CatalogTest, public ::testing::WithParamInterfa
 
 TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
     const bool deleted = GetParam() == Loss::Deleted;
+    const Cause cause = causeOf(GetParam());
     const std::string path = this->path(file);
+    lose(GetParam(), path);
     const std::string before = testing_support::readTextFile(path);
-    if (deleted)
-        fs::remove(path);
-    else
-        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
-              deleted ? dao::WriteBlock::FileGone : dao::WriteBlock::WriteProtected);
+    EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause, cause.block);
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
         messages.clear();
         EXPECT_FALSE(writer.write(file));
         // One message, without the engine's own words before it: the cause, the file and that
-        // nothing in it has been changed (a deleted catalog is then also reported unopened).
+        // nothing in it has been changed (a catalog that no longer opens is then also reported
+        // unopened by the reload after a deletion).
         ASSERT_GE(messages.shown().size(), 1u);
         const auto& shown = messages.shown()[0];
-        EXPECT_EQ(shown.textNumber, deleted ? 183 : 184);
-        EXPECT_EQ(shown.code, deleted ? 2021 : 2022);
+        EXPECT_EQ(shown.textNumber, cause.text);
+        EXPECT_EQ(shown.code, cause.code);
         EXPECT_EQ(shown.level, platform::kLevelWarning);
         EXPECT_EQ(shown.additionalText, path + "\r\n\r\n" + msFctResText(181));
-        if (!deleted) {
+        if (GetParam() == Loss::WriteProtected) {
             EXPECT_EQ(messages.shown().size(), 1u);
         }
     }
@@ -169,10 +203,10 @@ TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, UnwritableCatalog,
-                         ::testing::Values(Loss::Deleted, Loss::WriteProtected),
+                         ::testing::Values(Loss::Deleted, Loss::WriteProtected, Loss::Overwritten,
+                                           Loss::Emptied),
                          [](const ::testing::TestParamInfo<Loss>& info) {
-                             return std::string(info.param == Loss::Deleted ? "Deleted"
-                                                                            : "WriteProtected");
+                             return std::string(kLossNames[static_cast<int>(info.param)]);
                          });
 
 // A catalog that takes changes again (its protection removed) is written as before, and the

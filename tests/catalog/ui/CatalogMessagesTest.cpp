@@ -91,19 +91,42 @@ TEST_F(SampleCatalog, TheDeletionQuestionSaysWhatGoesWithTheItem) {
         " IN (SELECT d.ID FROM MotorData d JOIN MotorFamilies f ON f.ID = d.MotorFamily WHERE "
         "f.Name = 'AS Step')";
     const int drives = sampleCount("SELECT count(*) FROM Drives WHERE MotorID" + ofFamily);
+    const int dataRows = sampleCount("SELECT count(*) FROM MotorAddData WHERE ID" + ofFamily);
     const int curves = sampleCount(
         "SELECT count(*) FROM (SELECT DISTINCT MotorID, DriveID, PeakCurve FROM "
         "MotorPerformance WHERE MotorID" +
         ofFamily + ")");
     ASSERT_GT(drives, 0);
     ASSERT_GT(curves, 0);
+    ASSERT_GT(dataRows, 0);
     clickTreeItem(position("AS Step (6)"));
     messages.queueAnswer(platform::kAnswerNo);
     clickTool("vseToolDelete");
     ASSERT_EQ(messages.codes(), std::vector<int>{4000});
     EXPECT_EQ(messages.shown()[0].additionalText,
               "AS Step\r\n\r\nDeleted with it:\r\nMotors: 6\r\nDrives: " + std::to_string(drives) +
+                  "\r\nAdditional data rows: " + std::to_string(dataRows) +
                   "\r\nPerformance curves: " + std::to_string(curves));
+    // A motor's question counts its own drives, additional data rows and curves.
+    clickTreeItem(position("AS-17S"));
+    messages.queueAnswer(platform::kAnswerNo);
+    clickTool("vseToolDelete");
+    const std::string motor = " = (SELECT ID FROM MotorData WHERE ProductKey = 'AS-17S')";
+    const int motorRows = sampleCount("SELECT count(*) FROM MotorAddData WHERE ID" + motor);
+    ASSERT_GT(motorRows, 0);
+    EXPECT_EQ(messages.shown().back().additionalText,
+              "AS-17S\r\n\r\nDeleted with it:\r\nDrives: " +
+                  std::to_string(sampleCount("SELECT count(*) FROM Drives WHERE MotorID" + motor)) +
+                  "\r\nAdditional data rows: " + std::to_string(motorRows) +
+                  "\r\nPerformance curves: " +
+                  std::to_string(sampleCount("SELECT count(*) FROM (SELECT DISTINCT DriveID, "
+                                             "PeakCurve FROM MotorPerformance WHERE MotorID" +
+                                             motor + ")")));
+    {
+        frmMessageDisplay box(messages.shown().back());
+        EXPECT_TRUE(testing_support::saveScreenshot(
+            box, "Motalog-frmMessageDisplay-delete-motor-question"));
+    }
     // No keeps every row.
     EXPECT_EQ(sampleCount("SELECT count(*) FROM MotorData d JOIN MotorFamilies f ON f.ID = "
                           "d.MotorFamily WHERE f.Name = 'AS Step'"),

@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(CloseBoxOrClose, LeavingTheWindow,
                          });
 
 // A store that fails at the close box (the catalog refuses the additional data) leaves the window
-// open with every edit, and the catalog without any of those still to be stored; the close box
-// once more, the catalog taking changes again, stores them all.
+// open with every edit once, and the catalog without any of those still to be stored; the close
+// box once more, the catalog taking changes again, stores them all.
 TEST_F(CloseBox, AFailedStoreKeepsTheWindowAndStoresNone) {
     inMotorEditor("AS-17S", [this](QDialog& w) {
         editEveryPage(w);
@@ -157,7 +157,8 @@ TEST_F(CloseBox, AFailedStoreKeepsTheWindowAndStoresNone) {
         w.close();
         EXPECT_TRUE(w.isVisible());
         ASSERT_EQ(messages.codes(), std::vector<int>{1010});
-        EXPECT_EQ(messages.shown()[0].additionalText, "AS-17S\r\n\r\n" + msFctResText(128));
+        // Kept once: the note says that the next Close leaves without the edits.
+        EXPECT_EQ(messages.shown()[0].additionalText, "AS-17S\r\n\r\n" + msFctResText(188));
         const Stored none = stored();
         EXPECT_FALSE(none.line || none.comment || none.driveDeleted || none.voltage || none.point);
         EXPECT_TRUE(child<QPlainTextEdit>(w, "txtComment")->toPlainText().endsWith("at once."));

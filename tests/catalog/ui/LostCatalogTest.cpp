@@ -1,8 +1,9 @@
-// A catalog whose file is deleted or write-protected while the catalog program has it open: every
-// write says which file and why, and that nothing in it has been changed; the motor data entry
-// window warns when it shows a write-protected catalog, lets the user look through it, and Close
-// and the close box leave after saying that the changes cannot be stored. Nothing is stored and
-// no failure reads as a success. The tests may run as root, whom permissions do not stop.
+// A catalog whose file is deleted, write-protected or overwritten with other bytes while the
+// catalog program has it open: every write says which file and why, and that nothing in it has
+// been changed; the motor data entry window warns when it shows a write-protected catalog, lets
+// the user look through it, and Close and the close box leave after saying that the changes
+// cannot be stored; no deletion is offered on it. Nothing is stored and no failure reads as a
+// success. The tests may run as root, whom permissions do not stop.
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What becomes of the catalog file while the program has it open.
-enum class Loss { Deleted, WriteProtected };
+// What becomes of the catalog file while the program has it open; overwritten with other bytes
+// in place, as a disk fault or another program would.
+enum class Loss { Deleted, WriteProtected, Overwritten };
 
-void PrintTo(Loss loss, std::ostream* os) {
-    *os << (loss == Loss::Deleted ? "deleted" : "write-protected");
-}
+const char* const kLossNames[] = {"Deleted", "WriteProtected", "Overwritten"};
+
+void PrintTo(Loss loss, std::ostream* os) { *os << kLossNames[static_cast<int>(loss)]; }
 
 std::string lossName(const ::testing::TestParamInfo<Loss>& info) {
-    return info.param == Loss::Deleted ? "Deleted" : "WriteProtected";
+    return kLossNames[static_cast<int>(info.param)];
 }
+
+// The text and code of each cause: "no longer exists", "is write-protected", "is not a catalog,
+// or it is damaged".
+constexpr int kCauseTexts[] = {183, 184, 185};
+constexpr int kCauseCodes[] = {2021, 2022, 2034};
 
 class LostCatalog : public SampleCatalogWindowTest {
   protected:
@@ -57,11 +64,15 @@ class LostCatalog : public SampleCatalogWindowTest {
         before = testing_support::readTextFile(path);
     }
 
-    void lose(Loss loss) const {
+    // Makes the loss; what the file then holds is what must stay in it.
+    void lose(Loss loss) {
         if (loss == Loss::Deleted)
             fs::remove(path);
-        else
+        else if (loss == Loss::WriteProtected)
             fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+        else
+            testing_support::overwriteInPlace(path);
+        before = testing_support::readTextFile(path);
     }
     // The catalog as it was: every byte of a write-protected file, no file where one was deleted.
     void expectNothingStored(Loss loss) const {
@@ -75,8 +86,8 @@ class LostCatalog : public SampleCatalogWindowTest {
     void expectCause(size_t index, Loss loss, std::vector<int> notes) const {
         ASSERT_GT(messages.shown().size(), index);
         const platform::MessageRequest& shown = messages.shown()[index];
-        EXPECT_EQ(shown.textNumber, loss == Loss::Deleted ? 183 : 184);
-        EXPECT_EQ(shown.code, loss == Loss::Deleted ? 2021 : 2022);
+        EXPECT_EQ(shown.textNumber, kCauseTexts[static_cast<int>(loss)]);
+        EXPECT_EQ(shown.code, kCauseCodes[static_cast<int>(loss)]);
         EXPECT_EQ(shown.level, platform::kLevelWarning);
         std::string extra = path;
         for (int note : notes) extra += "\r\n\r\n" + msFctResText(note);
@@ -170,8 +181,125 @@ TEST_P(LostCatalogInMainWindow, NewEntriesAndRenamesSayTheCause) {
     expectNothingStored(GetParam());
 }
 
+// No item of the lost catalog is offered for deletion, the catalog itself included: the cause is
+// said instead of the question (which could count nothing of a catalog it cannot read), the
+// catalog keeps its file and the tree stays as it was.
+TEST_P(LostCatalogInMainWindow, NoDeletionIsOffered) {
+    const std::vector<std::string> tree = labels();
+    lose(GetParam());
+    for (const char* node : {"AS-17S", "AS Step (6)", "SampleMotors (3)"}) {
+        SCOPED_TRACE(node);
+        messages.clear();
+        clickTreeItem(position(node));
+        clickTool("vseToolDelete");
+        ASSERT_EQ(messages.shown().size(), 1u);
+        expectCause(0, GetParam(), {181});
+        EXPECT_EQ(labels(), tree);
+    }
+    expectNothingStored(GetParam());
+    EXPECT_EQ(gaUserDbNames, std::vector<std::string>{kSample});
+    if (GetParam() == Loss::Overwritten) picture(0, "delete-on-damaged-catalog");
+    if (GetParam() == Loss::WriteProtected) picture(0, "delete-write-protected-catalog");
+}
+
 INSTANTIATE_TEST_SUITE_P(Losses, LostCatalogInMainWindow,
-                         ::testing::Values(Loss::Deleted, Loss::WriteProtected), lossName);
+                         ::testing::Values(Loss::Deleted, Loss::WriteProtected, Loss::Overwritten),
+                         lossName);
+
+// How the user leaves the motor data entry window: its Close button or the window's close box.
+enum class WayOut { CloseButton, CloseBox };
+
+class LostCatalogInEditor : public LostCatalog, public ::testing::WithParamInterface<WayOut> {
+  protected:
+    void leave(QDialog& w) const {
+        if (GetParam() == WayOut::CloseButton)
+            clickOn(w, "vseCommand_0");
+        else
+            w.close();
+    }
+};
+
+// The catalog overwritten with other bytes while the window shows one of its motors: an entry
+// says that the file is not a catalog, or damaged, and keeps the entry in the window; the window
+// then leaves after saying that the changes cannot be stored, instead of holding the user with an
+// edit that can never be stored (before, every way out said that the motor could not be written
+// and kept the modal window, so that the program had to be ended).
+TEST_P(LostCatalogInEditor, AnOverwrittenCatalogLetsTheWindowGo) {
+    inMotorEditor("AS-17S", [this](QDialog& w) {
+        EXPECT_TRUE(messages.shown().empty());
+        lose(Loss::Overwritten);
+        auto& standard = *child<QTableWidget>(w, "vsfMotor");
+        clickCell(standard, 0, 1);
+        typeKeys("2000");
+        pressEnter();
+        ASSERT_EQ(messages.shown().size(), 1u);
+        expectCause(0, Loss::Overwritten, {181, 128});
+        EXPECT_EQ(catalog_ui_testing::cellText(standard, 0, 1), "2000");
+        leave(w);
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_EQ(messages.shown().size(), 2u);
+        expectCause(1, Loss::Overwritten, {181, 180});
+    });
+    expectNothingStored(Loss::Overwritten);
+    EXPECT_TRUE(window->isEnabled());
+    if (GetParam() == WayOut::CloseBox) {
+        picture(0, "catalog-damaged");
+        picture(1, "catalog-damaged-closes");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, LostCatalogInEditor,
+                         ::testing::Values(WayOut::CloseButton, WayOut::CloseBox),
+                         [](const ::testing::TestParamInfo<WayOut>& info) {
+                             return std::string(info.param == WayOut::CloseButton ? "CloseButton"
+                                                                                  : "CloseBox");
+                         });
+
+// The window opened on a motor of a catalog overwritten since the program opened it: it says the
+// file is not a catalog, or damaged, and that changes made in it cannot be stored; its close box
+// leaves.
+TEST_F(LostCatalog, TheEditorWarnsOfAnOverwrittenCatalogAndLeaves) {
+    lose(Loss::Overwritten);
+    inMotorEditor("AS-17S", [this](QDialog& w) {
+        ASSERT_EQ(messages.shown().size(), 1u);
+        expectCause(0, Loss::Overwritten, {182});
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(messages.shown().size(), 1u);
+    });
+    expectNothingStored(Loss::Overwritten);
+}
+
+// A store that fails for a cause that may pass (here the catalog refuses the row, as a full disk
+// or a lock would) keeps the window once, saying that a second Close leaves without the changes;
+// the second Close does so. Nothing is stored.
+TEST_F(LostCatalog, AStoreThatFailsForAnotherCauseKeepsTheWindowOnlyOnce) {
+    inMotorEditor("AS-17S", [this](QDialog& w) {
+        sampleSql(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON MotorData BEGIN SELECT RAISE(ABORT, "
+            "'refused'); END");
+        before = testing_support::readTextFile(path);
+        auto& standard = *child<QTableWidget>(w, "vsfMotor");
+        clickCell(standard, 0, 1);
+        typeKeys("2000");
+        pressEnter();
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].code, 1009);
+        clickOn(w, "vseCommand_0");
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(messages.shown().size(), 2u);
+        EXPECT_EQ(messages.shown()[1].code, 1009);
+        EXPECT_EQ(messages.shown()[1].additionalText, "AS-17S\r\n\r\n" + msFctResText(188));
+        EXPECT_EQ(catalog_ui_testing::cellText(standard, 0, 1), "2000");
+        w.close();
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_EQ(messages.shown().size(), 3u);
+        EXPECT_EQ(messages.shown()[2].code, 1009);
+        EXPECT_EQ(messages.shown()[2].additionalText, "AS-17S\r\n\r\n" + msFctResText(180));
+    });
+    EXPECT_EQ(testing_support::readTextFile(path), before);
+    picture(1, "close-kept-once");
+}
 
 }  // namespace
 

@@ -454,9 +454,11 @@ TEST_F(CatalogWindowTest, CatalogRoadThroughTheDialogs) {
     action("vseToolDelete").trigger();
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].code, 4000);
-    // The question names the key and what goes with it: a new key holds no drive or curve.
+    // The question names the key and what goes with it: a new key holds no drive, additional
+    // data row or curve.
     EXPECT_EQ(messages.shown()[1].additionalText,
-              "K2\r\n\r\nDeleted with it:\r\nDrives: 0\r\nPerformance curves: 0");
+              "K2\r\n\r\nDeleted with it:\r\nDrives: 0\r\nAdditional data rows: "
+              "0\r\nPerformance curves: 0");
     agree({"Servo (1)", "Acme Corp (1)", "F2 (0)"});
     select(position("F2 (0)"));
     messages.queueAnswer(platform::kAnswerYes);
