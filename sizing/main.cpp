@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStringList>
+#include <memory>
 
 #include "common/basProgram.h"
 #include "common/ui/frmMessageDisplay.h"
@@ -17,9 +18,12 @@ int main(int argc, char* argv[]) {
     installProgressWindow();
     selectProgram(Program::Sizing);
     const QString commandLine = QCoreApplication::arguments().mid(1).join(' ');
-    Main(QCoreApplication::applicationDirPath().toStdString(), commandLine.toStdString(), [] {
-        auto* window = new MDIMain;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    });
-    return app.exec();
+    std::unique_ptr<MDIMain> mainWindow;
+    Main(QCoreApplication::applicationDirPath().toStdString(), commandLine.toStdString(),
+         [&mainWindow] { mainWindow = std::make_unique<MDIMain>(); });
+    const int code = QApplication::exec();
+    // Deleting the main window unloads it: settings, axis windows, databases. Here no command
+    // is left inside a dialog, also when the session manager ended the program under one.
+    mainWindow.reset();
+    return code;
 }

@@ -192,11 +192,19 @@ void frmMessageDisplay::closeEvent(QCloseEvent* event) {
 // Neither Escape nor the window manager can dismiss the message unanswered.
 void frmMessageDisplay::reject() {}
 
+int frmMessageDisplay::refusal() const {
+    for (const int refusing :
+         {platform::kAnswerCancel, platform::kAnswerNo, platform::kAnswerAbort})
+        for (std::size_t slot = 0; slot < answers_.size(); ++slot)
+            if (!cmdCommand[slot]->isHidden() && answers_[slot] == refusing) return refusing;
+    return returnCode_;
+}
+
 int mnFctShowMessageWindow(const platform::MessageRequest& request) {
     QApplication::beep();
     frmMessageDisplay window(request, QApplication::activeWindow());
     platform::runModalDialog(window);
-    return window.nReturnCode();
+    return window.answered() ? window.nReturnCode() : window.refusal();
 }
 
 void installMessageWindow() { platform::setMessagePresenter(mnFctShowMessageWindow); }

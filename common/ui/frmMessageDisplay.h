@@ -21,6 +21,11 @@ class frmMessageDisplay : public QDialog {
 
     // The answer of the button pressed; the default button's answer until one is pressed.
     int nReturnCode() const { return returnCode_; }
+    // True once a button was pressed.
+    bool answered() const { return answered_; }
+    // The answer of a window left unanswered: Cancel, else No, else Abort where the window
+    // offers one, else the default button's.
+    int refusal() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +54,9 @@ class frmMessageDisplay : public QDialog {
 };
 
 // Shows a message in the message window, modally, and returns the answer of the pressed button.
+// When the program's end stops the window's loop before a button was pressed, the answer is the
+// refusal: the command under it then stops as after Cancel, not as after the default button, so
+// nothing is saved, deleted or replaced that the user did not choose.
 int mnFctShowMessageWindow(const platform::MessageRequest& request);
 
 // Makes the message window show every message of the program.

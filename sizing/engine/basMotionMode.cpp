@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ClsMessageSystem.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/basAxisCalculations.h"
@@ -102,6 +103,24 @@ void mSubConvertQuickSetupUnits(int nAxisID) {
     if (axis == nullptr || !kinds.prepare(nAxisID, *axis)) return;
     kinds.velocity(axis->QuickSetupData[0]);
     kinds.length(axis->QuickSetupData[2]);
+}
+
+bool mbFctSwitchMotionMode(int nAxisID, int nMode) {
+    if (mnFctGetMotionMode(nAxisID) == nMode) return true;
+    double factor = 0;
+    int factorUnit = 0;
+    if (!mbFctGetLinearFactor(nAxisID, factor, factorUnit, false)) {
+        showMessage({.level = platform::kLevelWarning,
+                     .buttons = platform::kButtonsOk,
+                     .textNumber = 201,
+                     .code = 2010});
+        return false;
+    }
+    // The converters read the mode still in force to know the direction.
+    mSubConvertQuickSetupUnits(nAxisID);
+    mSubConvertProfileUnits(nAxisID);
+    mSubSetMotionMode(nAxisID, nMode);
+    return true;
 }
 
 bool mbFctGetBrakeAppliedAtZeroSpeed(int nAxisID) {

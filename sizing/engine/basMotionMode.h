@@ -15,6 +15,10 @@ void mSubSetMotionMode(int nAxisID, int nMode);
 void mSubConvertProfileUnits(int nAxisID);
 // The same for the Quick Setup's velocity and distance.
 void mSubConvertQuickSetupUnits(int nAxisID);
+// Switches the axis to the mode (MotionMode) with its profile and Quick Setup converted; a
+// switch to the mode in force does nothing. Without a revolutions-per-length factor from the
+// chain it warns (text 201) and changes nothing. True when the axis is in the mode afterwards.
+bool mbFctSwitchMotionMode(int nAxisID, int nMode);
 // BrakeAppliedAtZeroSpeed; True for an absent axis.
 bool mbFctGetBrakeAppliedAtZeroSpeed(int nAxisID);
 void mSubSetBrakeAppliedAtZeroSpeed(int nAxisID, bool bValue);

@@ -14,8 +14,7 @@ void keepRunning(SessionEndRequest& request) {
 }  // namespace
 
 bool mbFctEndSession(SessionEndRequest& request, const SessionEndSteps& steps) {
-    // Saving now could write the motors a search is trying in the axes, and clearing would pull
-    // the axes from under the work.
+    // Saving now could write the motors a search is trying in the axes.
     if (steps.busy()) {
         keepRunning(request);
         return false;
@@ -27,7 +26,5 @@ bool mbFctEndSession(SessionEndRequest& request, const SessionEndSteps& steps) {
         request.release();
         if (saved == platform::kAnswerCancel) return false;
     }
-    steps.clearApplication();
-    steps.closeWindow();
     return true;
 }

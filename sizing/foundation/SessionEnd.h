@@ -1,9 +1,11 @@
 #pragma once
 
-// What the program does when the desktop session ends with it running: it asks whether to save
-// a changed application (Yes or No; the session is ending, so there is nothing to go back to),
-// forgets the application and closes its window. The session's side is behind an interface, so
-// that the steps run the same for the desktop's session manager and for a test.
+// What the program does when the desktop session ends or is checkpointed with it running: it asks
+// whether to save a changed application (Yes or No; the session is ending, so there is nothing to
+// go back to) and saves it. It clears, closes and deletes nothing: the session manager ends the
+// program afterwards, or lets the session go on (a checkpoint), and a command of the program may
+// still be waiting in one of its dialogs. The session's side is behind an interface, so that the
+// steps run the same for the desktop's session manager and for a test.
 
 #include <functional>
 
@@ -29,12 +31,10 @@ struct SessionEndSteps {
     // The save prompt, with Cancel or without; answers 6 saved, 7 No, 2 when nothing was saved
     // after all (a failed save, a Save As dialog left without a name).
     std::function<int(bool bCancelButton)> askToSave;
-    std::function<void()> clearApplication;
-    std::function<void()> closeWindow;
 };
 
-// Runs the end of the session: a changed application is offered for saving with Yes and No
-// while the user may be asked, then the application is cleared and the window closed. Busy, or
-// after a Yes whose save did not happen, the end is stopped where the user may be asked and the
-// application stays as it is. True when the window was closed.
+// Commits the application for the ending session: a changed application is offered for saving
+// with Yes and No while the user may be asked. Busy, or after a Yes whose save did not happen,
+// the end is stopped where the user may be asked. The application, its windows and its file name
+// stay as they are either way. True when the session may go on to its end.
 bool mbFctEndSession(SessionEndRequest& request, const SessionEndSteps& steps);

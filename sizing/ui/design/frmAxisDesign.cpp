@@ -472,7 +472,6 @@ void frmAxisDesign::firstActivation() {
     mSubShowMechanismCategory(1);
     mSubRebuildAxisChain();
     imgMotor_Click();
-    mSubLocateProfileWindow();
     mSubAssignBufferIcon(mnFctGetClipboardMechanismType());
     firstActivation_ = false;
 }

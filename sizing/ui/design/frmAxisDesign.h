@@ -167,7 +167,6 @@ class frmAxisDesign : public AxisWindow {
     // The load type is fixed while the linear actuator stands at the load end of the chain.
     void mSubEnableLoadType();
     void mSubAssignBufferIconToAllAxes(int nOwnSlot, int nType);
-    void mSubLocateProfileWindow();
 
     QToolBar* ActiveBar1 = nullptr;
     QWidget* ActiveBar2 = nullptr;
@@ -197,6 +196,5 @@ class frmAxisDesign : public AxisWindow {
     double iconScale_ = 1;
     bool lastMotorDirection_ = true;
     int blinkTicks_ = 0;
-    int profileWindowSlot_ = -1;
     int topZ_ = 1;
 };

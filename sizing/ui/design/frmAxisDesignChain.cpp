@@ -1,7 +1,6 @@
 // The chain strip of the axis design window and the commands that edit the chain: the pictures
 // are kept in step with the axis record of the engine, position by position.
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -332,10 +331,9 @@ bool frmAxisDesign::mbFctConfirmLinearDeviceRemoval(int nPosition) {
         showMessage(Message{platform::kLevelQuery, platform::kButtonsYesNo, 202, {}, 4003});
     if (answer == platform::kAnswerNo) return false;
     if (answer != platform::kAnswerYes) return true;
-    // The profile window owns the switch to rotary units (with its conversions and its refusal
-    // when the chain gives no lead): its rotary option is chosen as the user would choose it.
-    if (AxisWindow* profile = axisWindow(AxisWindowKind::Profile, profileWindowSlot_))
-        if (auto* rotary = profile->findChild<QAbstractButton*>("optMotionMode_0")) rotary->click();
+    // The profile goes to rotary units while the chain still gives the lead to convert it with;
+    // the profile window shows it converted.
+    if (mbFctSwitchMotionMode(axis, kRotaryMotion)) notifyAxisChanged(axis, AxisChange::MotionMode);
     return true;
 }
 
@@ -476,22 +474,4 @@ void frmAxisDesign::mSubAssignBufferIconToAllAxes(int nOwnSlot, int nType) {
         if (auto* window = qobject_cast<frmAxisDesign*>(gaAxisDesignForms[other].data()))
             window->mSubAssignBufferIcon(nType);
     }
-}
-
-namespace {
-
-// The first slot from 1 whose window carries the tag; -1 when none does.
-int slotOfWindowTagged(const std::vector<QPointer<AxisWindow>>& windows, const QString& tag) {
-    const int slotCount = static_cast<int>(windows.size());
-    for (int candidate = 1; candidate < slotCount; ++candidate) {
-        const AxisWindow* window = windows[candidate].data();
-        if (window && window->Tag() == tag) return candidate;
-    }
-    return -1;
-}
-
-}  // namespace
-
-void frmAxisDesign::mSubLocateProfileWindow() {
-    profileWindowSlot_ = slotOfWindowTagged(gaProfileForms, Tag());
 }

@@ -20,6 +20,9 @@ enum class AxisChange {
     MotorTakenWithoutBrake,
     // The safety factors the requirements are judged by: the selection window's overview.
     SafetyFactors,
+    // The profile switched between rotary and linear motion, its values converted: the profile
+    // window's options, tools, tables and graphs.
+    MotionMode,
 };
 
 class AxisNotifier : public QObject {

@@ -315,10 +315,14 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         return window;
     });
     previousDesignLinks_ = setDesignWindowLinks(mainDesignWindowLinks());
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        DesktopSessionEnd request(manager);
-        mSubEndSession(request);
-    });
+    connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager& manager) {
+            DesktopSessionEnd request(manager);
+            mSubEndSession(request);
+        },
+        Qt::DirectConnection);
+    QCoreApplication::instance()->installEventFilter(this);
     clear();
     addNode(msFctResText(203), 0);
     mSubSetCaptions();
@@ -752,13 +756,19 @@ void MDIMain::mSubEndSession(SessionEndRequest& request) {
     steps.busy = [this] { return busy_ || refusedWhileSearching(); };
     steps.modified = [] { return mnFctAxesModified() != 0; };
     steps.askToSave = [this](bool bCancelButton) { return mnFctUpdateDataToFile(bCancelButton); };
-    steps.clearApplication = [this] { mSubClearApplication(); };
-    // Already asked and cleared, the window closes as after File Exit.
-    steps.closeWindow = [this] {
-        exiting_ = true;
-        close();
-    };
     mbFctEndSession(request, steps);
+}
+
+bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
+    // The session manager ends the program with a quit, on which Qt would first close every
+    // window: the close box's question would come again, and the close would run the unload
+    // under a command still waiting in its dialog. The loops end instead, the innermost first,
+    // so every command finishes; the unload follows once the program's loop has returned.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        QCoreApplication::exit(0);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {

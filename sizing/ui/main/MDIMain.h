@@ -48,8 +48,10 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void mSubOpenApplicationFile(std::string sFile);
     // Forgets the application: no file, no axes, no axis windows.
     void mSubClearApplication();
-    // The desktop session ends: a changed application is offered for saving with Yes and No,
-    // then cleared, and the window closes (mbFctEndSession).
+    // The desktop session ends or is checkpointed: a changed application is offered for saving
+    // with Yes and No (mbFctEndSession). The application and its windows stay: when the session
+    // manager then ends the program, the loops return, every command finishes, and the unload
+    // runs as the main window is deleted after the program's loop.
     void mSubEndSession(SessionEndRequest& request);
     // Creates the window set of the next free slot and returns the slot.
     int mnFctOpenAxis();
@@ -82,6 +84,7 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -375,6 +375,8 @@ void frmProfile::axisChanged(int nAxisID, AxisChange change) {
         vseBrakeOption->setChecked(mbFctGetBrakeAppliedAtZeroSpeed(nAxisID));
     else if (change == AxisChange::Torques)
         mSubDisplayTorqueGraph(false);
+    else if (change == AxisChange::MotionMode)
+        showMotionMode();
 }
 
 // --- Tools ----------------------------------------------------------------------------------
@@ -595,20 +597,6 @@ void frmProfile::mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph,
               bDrawIt);
 }
 
-void frmProfile::mSubUpdateLoadVelocityGraph(ChartGraph& ctlGraph, bool bJerkLimitation) {
-    std::vector<double> profile;
-    velocityGraphProfile(axis(), bJerkLimitation, false, profile);
-    mSubUpdateVelocityGraph(ctlGraph, profile, false);
-}
-
-void frmProfile::mSubUpdateAxisTorqueGraph(ChartGraph& ctlGraph, bool bJerkLimitation) {
-    if (bJerkLimitation) {
-        showGraph(ctlGraph, axisJerkLimitedTorqueGraphData(axis(), true), false);
-    } else {
-        mSubUpdateTorqueGraph(ctlGraph, false);
-    }
-}
-
 void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
     std::vector<double> profile;
     velocityGraphProfile(axis(), jerkLimitationActive_, chkVelocity->isChecked(), profile);
@@ -647,26 +635,22 @@ void frmProfile::mSubSelectLinearTool() {
 void frmProfile::optMotionMode_Click(int index) {
     const int nAxis = axis();
     if (mnFctGetMotionMode(nAxis) == index) return;
-    double factor = 0;
-    int factorUnit = 0;
-    if (!mbFctGetLinearFactor(nAxis, factor, factorUnit, false)) {
-        showMessage({.level = platform::kLevelWarning,
-                     .buttons = platform::kButtonsOk,
-                     .textNumber = 201,
-                     .code = 2010});
+    if (!mbFctSwitchMotionMode(nAxis, index)) {
         selectMotionOptionGuarded(1 - index);
         return;
     }
-    // The converters read the mode still in force to know the direction.
-    mSubConvertQuickSetupUnits(nAxis);
+    showMotionMode();
+}
+
+void frmProfile::showMotionMode() {
     mSubSetQuickSetupTable();
     mbFctCalculateQuickSetup(false);
-    mSubConvertProfileUnits(nAxis);
     mSubSetVelProfileTable(true);
-    mSubSetMotionMode(nAxis, index);
-    if (index == kLinearMotion) {
+    if (mnFctGetMotionMode(axis()) == kLinearMotion) {
+        selectMotionOptionGuarded(1);
         mSubSelectLinearTool();
     } else {
+        selectMotionOptionGuarded(0);
         mSubSelectRotaryTool();
     }
     redrawGraphs();

@@ -41,11 +41,6 @@ class frmProfile : public AxisWindow {
     // Fills a graph with a velocity profile (five values per piece).
     void mSubUpdateVelocityGraph(ChartGraph& ctlGraph, const std::vector<double>& pVelProfile,
                                  bool bDrawIt);
-    // Fills a graph with the velocities at the load, whatever this window shows.
-    void mSubUpdateLoadVelocityGraph(ChartGraph& ctlGraph, bool bJerkLimitation);
-    // Fills a graph with the axis's torque profile; the S-curve torques always include the
-    // motor's own inertia.
-    void mSubUpdateAxisTorqueGraph(ChartGraph& ctlGraph, bool bJerkLimitation);
     // Fills a graph with an S-curve torque profile.
     void mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph, const std::vector<double>& pTorque,
                                           const std::vector<double>& pDuration, int nUnitID,
@@ -65,7 +60,7 @@ class frmProfile : public AxisWindow {
     void firstActivation() override;
     void everyActivation() override;
     // The brake tool follows the axis's option; a new chain redraws the torque graph, without
-    // the finishing drawing step.
+    // the finishing drawing step; a switched motion mode shows the converted profile.
     void axisChanged(int nAxisID, AxisChange change) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -94,6 +89,9 @@ class frmProfile : public AxisWindow {
 
     // Motion mode and reset.
     void optMotionMode_Click(int index);
+    // The Quick Setup and profile tables, the motion options and tools and the graphs in the
+    // axis's motion mode.
+    void showMotionMode();
     void selectMotionOptionGuarded(int index);
     void mSubSelectRotaryTool();
     void mSubSelectLinearTool();

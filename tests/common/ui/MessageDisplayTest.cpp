@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/ClsMessageSystem.h"
 #include "common/basEnvironment.h"
@@ -128,6 +129,45 @@ TEST_F(MessageWindowTest, EscapeDoesNotAnswer) {
     EXPECT_EQ(goMessageSystem.nFctDisplay(), 2);  // the right button, Cancel, was pressed after
     EXPECT_TRUE(stillUpAfterEscape);
 }
+
+// The program's end stops the window's loop before the user has pressed a button: the command
+// under it takes the refusal (Cancel, else No, else Abort), not the default button's answer.
+struct UnansweredCase {
+    int buttons;
+    int answer;
+    const char* name;
+};
+
+void PrintTo(const UnansweredCase& c, std::ostream* os) { *os << c.name; }
+
+class UnansweredWindow : public MessageWindowTest,
+                         public ::testing::WithParamInterface<UnansweredCase> {};
+
+TEST_P(UnansweredWindow, AnswersTheRefusalWhenTheProgramEnds) {
+    script.queue([](QDialog& dialog) {
+        dialog.hide();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        dialog.exec();
+    });
+    int answer = -1;
+    QTimer::singleShot(0, [&answer] {
+        goMessageSystem.nMessageLevel = 32;
+        goMessageSystem.nButtonCode = GetParam().buttons;
+        answer = goMessageSystem.nFctDisplay();
+    });
+    QApplication::exec();
+    EXPECT_EQ(answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ButtonSets, UnansweredWindow,
+    ::testing::Values(UnansweredCase{0, platform::kAnswerOk, "Okay"},
+                      UnansweredCase{1, platform::kAnswerCancel, "OkayCancel"},
+                      UnansweredCase{2, platform::kAnswerAbort, "AbortRetryIgnore"},
+                      UnansweredCase{3, platform::kAnswerCancel, "YesNoCancel"},
+                      UnansweredCase{4, platform::kAnswerNo, "YesNo"},
+                      UnansweredCase{5, platform::kAnswerCancel, "RetryCancel"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MessageWindowTest, FreeButtonInTheMiddle) {
     answerWith(1);

@@ -10,6 +10,7 @@
 
 #include "common/basCatalogLists.h"
 #include "sizing/catalog/basCatalogSearch.h"
+#include "sizing/catalog/basMotorRating.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
 // at the axis's 50 rev/s, 3000 rpm, one gives 4.04 / 2 = 2.02 N m, 1 % above the 2 N m RMS torque
 // the axis needs, the other 3.96 / 2 = 1.98 N m, 1 % below. Their peak curves of 9 N m hold the
 // axis's 6 N m peak at any speed. Read at another speed than 3000 rpm, say 50 "rpm" (the basic
-// speed taken for a profile speed), both would hold; at 60 x 3000 rpm neither would.
+// speed taken for a profile speed), both would hold; at 60 x 3000 rpm neither would. The search
+// and the rating of one named motor (the axis's own, or one typed in) read the curve alike.
 constexpr const char* kCurveSpeedRows = R"sql(
 INSERT INTO ManufacturerInfo (ID, Name) VALUES (1, 'Test Motors');
 INSERT INTO MotorFamilies (ID, Name, Manufacturer, MotorTypeID) VALUES (1, 'Servo', 1, 18);
@@ -170,12 +172,18 @@ INSERT INTO MotorPerformance (MotorID, DriveID, BusVoltage, PeakCurve, Speed, Sp
   (2, 0, NULL, -1, 0, 11, 9, 55), (2, 0, NULL, -1, 6000, 11, 9, 55);
 )sql";
 
+// The search over the family, or the rating of the one motor by its name.
+enum class CurveJudge { Search, Rating };
+
 struct RatedCurveSpeedCase {
+    CurveJudge judge;
     std::string productKey;
     bool holds;
 };
 
-void PrintTo(const RatedCurveSpeedCase& c, std::ostream* os) { *os << c.productKey; }
+void PrintTo(const RatedCurveSpeedCase& c, std::ostream* os) {
+    *os << (c.judge == CurveJudge::Search ? "Search " : "Rating ") << c.productKey;
+}
 
 class RatedCurveAtTheAxisSpeed : public SearchCriteria,
                                  public ::testing::WithParamInterface<RatedCurveSpeedCase> {
@@ -184,24 +192,45 @@ class RatedCurveAtTheAxisSpeed : public SearchCriteria,
         makeCatalog("CurveSpeed.UDB", kCurveSpeedRows);
         openCatalogs({"CurveSpeed.UDB"});
     }
+
+    // The record the judge gives the motor, at the axis's 50 rev/s.
+    tFoundMotor judged(const RatedCurveSpeedCase& c) {
+        FoundMotorList list;
+        if (c.judge == CurveJudge::Search) {
+            CatalogSearchRequest request = call("Servo", false, "CurveSpeed.UDB");
+            request.final = true;
+            mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, list);
+            return recordOf(list, c.productKey, "-");
+        }
+        RatingReferences references;
+        EXPECT_EQ(mnFctRateMotor("CurveSpeed.UDB", gaUserDbNames, gaUserDbs, "Test Motors", "Servo",
+                                 c.productKey, "-", 1e-4, 50, list, false, kAxis, false, false,
+                                 references),
+                  1);
+        return list.empty() ? tFoundMotor{} : list[0];
+    }
 };
 
 TEST_P(RatedCurveAtTheAxisSpeed, TakesTheCurvesTorqueAtTheAxisSpeedInRpm) {
     const RatedCurveSpeedCase& c = GetParam();
-    FoundMotorList list;
-    CatalogSearchRequest request = call("Servo", false, "CurveSpeed.UDB");
-    request.final = true;
-    mnFctSearchCatalog(request, gaUserDbNames, gaUserDbs, list);
-    const tFoundMotor& record = recordOf(list, c.productKey, "-");
+    const tFoundMotor record = judged(c);
+    EXPECT_EQ(record.ProductKey, c.productKey);
     EXPECT_TRUE(record.HasRatedCurve);
     EXPECT_TRUE(record.HasPeakCurve && record.PeakCurveOK);
     EXPECT_EQ(record.RatedCurveOK, c.holds);
     EXPECT_EQ(record.MeetsAll, c.holds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servo, RatedCurveAtTheAxisSpeed,
-                         ::testing::Values(RatedCurveSpeedCase{"CURVE-ABOVE", true},
-                                           RatedCurveSpeedCase{"CURVE-BELOW", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Servo, RatedCurveAtTheAxisSpeed,
+    ::testing::Values(RatedCurveSpeedCase{CurveJudge::Search, "CURVE-ABOVE", true},
+                      RatedCurveSpeedCase{CurveJudge::Search, "CURVE-BELOW", false},
+                      RatedCurveSpeedCase{CurveJudge::Rating, "CURVE-ABOVE", true},
+                      RatedCurveSpeedCase{CurveJudge::Rating, "CURVE-BELOW", false}),
+    [](const ::testing::TestParamInfo<RatedCurveSpeedCase>& info) {
+        return std::string(info.param.judge == CurveJudge::Search ? "Search" : "Rating") +
+               (info.param.holds ? "InsideTheLimit" : "OutsideTheLimit");
+    });
 
 TEST_F(SearchCriteria, CurveFlagsOfTheRecords) {
     const FoundMotorList all = search("Servo", false);

@@ -1,5 +1,6 @@
-// The end of the desktop session: the steps the main window takes, in their order, for each state
-// the application and the session can be in.
+// The end or checkpoint of the desktop session: the steps the main window takes, in their order,
+// for each state the application and the session can be in. None of them clears or closes
+// anything: the session manager ends the program afterwards, or the session goes on.
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ struct EndCase {
     bool busy;
     bool modified;
     bool interaction;
-    int answer;  // of the save prompt
-    bool closed;
+    int answer;   // of the save prompt
+    bool goesOn;  // the session may go on to its end
     Log steps;
 };
 
@@ -57,9 +58,7 @@ TEST_P(SessionEnd, TakesItsStepsInOrder) {
         log.push_back(bCancelButton ? "ask Yes No Cancel" : "ask Yes No");
         return c.answer;
     };
-    steps.clearApplication = [&log] { log.push_back("clear"); };
-    steps.closeWindow = [&log] { log.push_back("close"); };
-    EXPECT_EQ(mbFctEndSession(session, steps), c.closed);
+    EXPECT_EQ(mbFctEndSession(session, steps), c.goesOn);
     EXPECT_EQ(log, c.steps);
 }
 
@@ -70,22 +69,22 @@ using platform::kAnswerYes;
 INSTANTIATE_TEST_SUITE_P(
     States, SessionEnd,
     ::testing::Values(
-        // Yes saves (the prompt does), No leaves the file; either way the application goes
-        // and the window closes. The prompt has no Cancel: the session is ending.
+        // Yes saves (the prompt does), No leaves the file; either way the session goes on. The
+        // prompt has no Cancel: the session is ending.
         EndCase{"ChangedYes",
                 false,
                 true,
                 true,
                 kAnswerYes,
                 true,
-                {"turn granted", "ask Yes No", "release", "clear", "close"}},
+                {"turn granted", "ask Yes No", "release"}},
         EndCase{"ChangedNo",
                 false,
                 true,
                 true,
                 kAnswerNo,
                 true,
-                {"turn granted", "ask Yes No", "release", "clear", "close"}},
+                {"turn granted", "ask Yes No", "release"}},
         // Yes, but the save did not happen (a failed write, a Save As left without a name):
         // the end is stopped and the application kept, rather than its changes lost.
         EndCase{"ChangedSaveFailed",
@@ -96,15 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 {"turn granted", "ask Yes No", "cancel", "release"}},
         // Nothing to save: no question, no turn asked for.
-        EndCase{"Unchanged", false, false, true, kAnswerNo, true, {"clear", "close"}},
+        EndCase{"Unchanged", false, false, true, kAnswerNo, true, {}},
         // The session lets no one ask: nothing is written without the user's word.
-        EndCase{"ChangedNoTurn",
-                false,
-                true,
-                false,
-                kAnswerYes,
-                true,
-                {"turn refused", "clear", "close"}},
+        EndCase{"ChangedNoTurn", false, true, false, kAnswerYes, true, {"turn refused"}},
         // Work under way keeps the application and stops the end where it may.
         EndCase{"Busy", true, true, true, kAnswerYes, false, {"turn granted", "cancel", "release"}},
         EndCase{"BusyNoTurn", true, true, false, kAnswerYes, false, {"turn refused"}}),

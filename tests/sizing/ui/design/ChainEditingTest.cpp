@@ -1,4 +1,3 @@
-#include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
 
@@ -10,7 +9,6 @@
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/ui/design/ChainIconItem.h"
-#include "sizing/ui/profile/frmProfile.h"
 #include "tests/sizing/ui/design/DesignWindowFixture.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -303,12 +301,15 @@ TEST_F(LinearDevice, DeclinedCutChangesNothing) {
 
 TEST_F(LinearDevice, YesSwitchesTheProfileToRotaryBeforeTheReplace) {
     frmAxisDesign& window = openLinearAxis({kGearbox, kLeadscrew});
+    // A 5 mm lead, which the switch converts the profile with.
+    mSubSetMechanismParameterValue(1, 1, 3, 5);
     clickPosition(window, 1);
     arm(window, "Reduction", "Gearbox");
     messages.queueAnswer(platform::kAnswerYes);
     clickTool(window, "vseToolReplace");
     EXPECT_EQ(messages.codes(), (std::vector<int>{4003}));
-    EXPECT_EQ(profile->rotaryClicks, 1);
+    // The axis went rotary, and its profile window was told so.
+    EXPECT_EQ(profile->motionModeNotices, 1);
     EXPECT_EQ(mnFctGetMotionMode(1), kRotaryMotion);
     EXPECT_EQ(axisChain(1), (std::vector<int>{kGearbox, kGearbox}));
     EXPECT_EQ(profile->torqueGraphRedraws, 1);
@@ -350,7 +351,7 @@ TEST_P(RefusedReplaceTest, LeavesTheMotionModeAlone) {
     clickTool(window, "vseToolReplace");
     EXPECT_TRUE(messages.codes().empty());
     EXPECT_EQ(mnFctGetMotionMode(1), kLinearMotion);
-    EXPECT_EQ(profile->rotaryClicks, 0);
+    EXPECT_EQ(profile->motionModeNotices, 0);
     EXPECT_EQ(axisChain(1), c.chain);
     EXPECT_TRUE(icon(window, "imgCancel")->isVisible());
 }
@@ -388,19 +389,6 @@ TEST_F(VendorHandOff, PermissionAsksQuietlyAndTheClipboardArmsWithoutItsCheckMar
     clickPosition(window, 1);
     window.mSubExecuteChainCommand("vseToolInsert");
     EXPECT_EQ(axisChain(1), (std::vector<int>{kGearbox, kServoReducer, kLeadscrew}));
-}
-
-}  // namespace
-
-namespace {
-
-// The design window reaches the profile window's rotary option by its name; the real profile
-// window carries it.
-TEST(ProfileWindowLink, RotaryOptionIsThere) {
-    frmProfile profile;
-    auto* rotary = profile.findChild<QAbstractButton*>("optMotionMode_0");
-    ASSERT_NE(rotary, nullptr);
-    EXPECT_TRUE(rotary->isCheckable());
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #pragma once
 
 // A stand-in for the velocity profile window of an axis, as far as the axis design window uses
-// it: its rotary option, whose click switches the axis to rotary motion, and its torque graph,
-// which it counts as redrawn whenever its axis's torques change.
+// it: it counts its torque graph as redrawn whenever its axis's torques change, and the notices
+// that its axis switched its motion mode.
 
-#include <QRadioButton>
-
-#include "sizing/engine/basMotionMode.h"
 #include "sizing/ui/frame/AxisWindow.h"
 
 namespace testing_support {
@@ -18,7 +15,7 @@ class FakeProfileWindow : public AxisWindow {
     void mSubUpdateToUnitSystem() override {}
 
     int torqueGraphRedraws = 0;
-    int rotaryClicks = 0;
+    int motionModeNotices = 0;
 
   protected:
     void axisChanged(int nAxisID, AxisChange change) override;

@@ -1,20 +1,29 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
+#include "common/basSystemDatabase.h"
 #include "common/basUserCatalogLists.h"
+#include "common/ui/frmMessageDisplay.h"
 #include "platform/Db.h"
 #include "platform/Files.h"
 #include "sizing/appfile/basDatabaseAccess.h"
@@ -23,6 +32,7 @@
 #include "sizing/engine/basAxisCopies.h"
 #include "sizing/foundation/SessionEnd.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/ui/design/frmAxisDesign.h"
 #include "sizing/ui/frame/MainWindowServices.h"
 #include "sizing/ui/frame/basScreenControl.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
@@ -149,8 +159,8 @@ TEST_F(FileCommands, WithoutCancelThePromptOffersYesAndNoOnly) {
 }
 
 // The desktop session ends with the changed demo open: the session lets the program ask, the
-// prompt offers Yes and No only, Yes saves and No leaves the file; either way the application is
-// cleared and the main window closes.
+// prompt offers Yes and No only, Yes saves and No leaves the file; either way the application,
+// its windows and its file name stay until the session manager ends the program.
 class SessionEndAnswer : public FileCommands, public ::testing::WithParamInterface<int> {};
 
 // The session manager's side: grants the turn to ask and notes what the program does with it.
@@ -168,7 +178,7 @@ class GrantingSession : public SessionEndRequest {
     bool cancelled = false;
 };
 
-TEST_P(SessionEndAnswer, AsksYesOrNoThenClearsAndCloses) {
+TEST_P(SessionEndAnswer, AsksYesOrNoAndKeepsTheApplication) {
     startChanged();
     messages.queueAnswer(GetParam());
     GrantingSession session;
@@ -180,9 +190,11 @@ TEST_P(SessionEndAnswer, AsksYesOrNoThenClearsAndCloses) {
     EXPECT_TRUE(session.asked);
     EXPECT_TRUE(session.released);
     EXPECT_FALSE(session.cancelled);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(mnFctGetAxisCount(), 0);
-    EXPECT_TRUE(gsAppFile.empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(mnFctGetAxisCount(), 3);
+    EXPECT_EQ(msFctGetAxisDescription(1), kChanged);
+    EXPECT_NE(axisWindow(AxisWindowKind::Design, 1), nullptr);
+    EXPECT_EQ(gsAppFile, demo());
     EXPECT_EQ(savedTitle(demo()) == kChanged, GetParam() == platform::kAnswerYes);
 }
 
@@ -191,6 +203,262 @@ INSTANTIATE_TEST_SUITE_P(Answers, SessionEndAnswer,
                          [](const auto& info) {
                              return std::string(info.param == platform::kAnswerYes ? "Yes" : "No");
                          });
+
+// The desktop session ends, or is checkpointed, while a command waits in its dialog: the session's
+// question comes over the dialog and the answer is saved, but nothing is cleared, closed or deleted
+// under the command. When the session manager then ends the program, the dialog's loop returns,
+// the command finishes, and the settings are written as the program ends; a checkpoint leaves the
+// application open as it was.
+enum class SessionOutcome { Shutdown, Checkpoint };
+
+class SessionUnderDialog;
+
+struct DialogCase {
+    const char* name;
+    // Runs the command as the user does, up to its dialog.
+    std::function<void(SessionUnderDialog&)> open;
+    // The button that leaves the dialog after a checkpoint; none: its close box.
+    const char* leaveButton = nullptr;
+};
+
+using SessionCase = std::tuple<DialogCase, SessionOutcome>;
+
+// The selection window's question whether the other axes take its access methods too.
+constexpr int kCopyDefaultsQuestion = 4008;
+
+class SessionUnderDialog : public FileCommands, public ::testing::WithParamInterface<SessionCase> {
+  protected:
+    SessionUnderDialog() {
+        // The vendor configurators are offered where the component database is part of the
+        // program.
+        componentDB_ = gbComponentDB;
+        // The selection window's question comes in the program's message window, whose own
+        // loop runs; the other messages are answered by the script.
+        scripted_ = platform::setMessagePresenter([this](const platform::MessageRequest& request) {
+            if (request.code != kCopyDefaultsQuestion) return scripted_(request);
+            queueDialogLoop();
+            return mnFctShowMessageWindow(request);
+        });
+    }
+    ~SessionUnderDialog() override {
+        platform::setMessagePresenter(scripted_);
+        gbComponentDB = componentDB_;
+    }
+
+  public:
+    using MainWindowTest::trigger;
+    bool shutdown() const { return std::get<1>(GetParam()) == SessionOutcome::Shutdown; }
+    std::string settingsFile() const { return folder.file("Quantello.Ini"); }
+
+    // The window of the first axis, brought to the front in its frame as a click on it does.
+    AxisWindow& axis(AxisWindowKind kind) {
+        AxisWindow* shown = axisWindow(kind, 1);
+        auto* frame = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
+        frame->showNormal();
+        find<QMdiArea>("mdiArea")->setActiveSubWindow(frame);
+        shown->Form_Activate();
+        return *shown;
+    }
+    // Clicks the tool button of a window's tool, as the user does.
+    static void clickTool(QWidget& window, QAction& tool) {
+        for (QToolButton* button : window.findChildren<QToolButton*>()) {
+            if (button->defaultAction() == &tool && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+        ASSERT_TRUE(tool.isVisible() && tool.isEnabled()) << tool.objectName().toStdString();
+        tool.trigger();
+    }
+    void clickTool(QWidget& window, const char* name) {
+        clickTool(window, *child<QAction>(window, name));
+    }
+    void clickDesignTool(const char* key) {
+        auto& design = static_cast<frmAxisDesign&>(axis(AxisWindowKind::Design));
+        QAction* tool = design.tool(key);
+        ASSERT_NE(tool, nullptr) << key;
+        clickTool(design, *tool);
+    }
+    // The next dialog runs its own loop, shown modally as the program shows it, until the
+    // session has ended.
+    void queueDialogLoop() {
+        dialogs.queue([this](QDialog& dialog) {
+            runUntilTheSessionEnds([&dialog] {
+                dialog.hide();
+                dialog.exec();
+            });
+        });
+    }
+
+    // Every axis window with the window of its slot, to see that none goes.
+    void noteWindows() {
+        for (int slot = 1; slot <= mnFctGetAxisCount(); ++slot)
+            for (int kind = 0; kind < kAxisWindowKinds; ++kind)
+                windows.emplace_back(axisWindow(static_cast<AxisWindowKind>(kind), slot));
+    }
+    int liveWindows() const {
+        return static_cast<int>(
+            std::count_if(windows.begin(), windows.end(),
+                          [](const QPointer<AxisWindow>& w) { return !w.isNull(); }));
+    }
+
+    // The loop runs; from within it the session manager asks the program to commit its data
+    // and then, for a shutdown, ends it as it does, with a quit event to the application; after a
+    // checkpoint the user leaves the dialog. What is left once the loop returns is noted.
+    void runUntilTheSessionEnds(const std::function<void()>& loop) {
+        QTimer::singleShot(0, [this] { endTheSession(); });
+        loop();
+        windowsAfterTheLoop = liveWindows();
+    }
+    void endTheSession() {
+        QWidget* modal = QApplication::activeModalWidget();
+        dialogOpen = modal != nullptr;
+        if (modal && shutdown())
+            testing_support::saveScreenshot(
+                *modal, std::string("MDIMain-session-ends-under-") + std::get<0>(GetParam()).name);
+        messages.queueAnswer(platform::kAnswerYes);
+        window->mSubEndSession(session);
+        settingsWrittenInTheSessionEnd = platform::fileExists(settingsFile());
+        if (shutdown()) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        } else if (modal) {
+            leave(*modal);
+        }
+    }
+
+    // The user leaves the dialog as the case says.
+    void leave(QWidget& dialog) {
+        if (const char* button = std::get<0>(GetParam()).leaveButton)
+            child<QPushButton>(dialog, button)->click();
+        else
+            dialog.close();
+    }
+
+    GrantingSession session;
+    std::vector<QPointer<AxisWindow>> windows;
+    bool dialogOpen = false;
+    bool settingsWrittenInTheSessionEnd = false;
+    int windowsAfterTheLoop = -1;
+
+  private:
+    platform::MessagePresenter scripted_;
+    bool componentDB_ = false;
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os) { *os << std::get<0>(c).name; }
+
+TEST_P(SessionUnderDialog, FinishesTheCommandAndWritesTheSettingsOnlyWhenTheProgramEnds) {
+    startChanged();
+    gbComponentDB = true;
+    // The first start wrote the settings file; it must come again from the program's end.
+    ASSERT_TRUE(platform::deleteFile(settingsFile()));
+    noteWindows();
+    ASSERT_EQ(liveWindows(), 3 * kAxisWindowKinds);
+    const std::vector<tAxis> axesBefore = gaAxes;
+    bool commandReturned = false;
+    const auto command = [this, &commandReturned] {
+        std::get<0>(GetParam()).open(*this);
+        commandReturned = true;
+    };
+    if (shutdown()) {
+        // The application's own loop, which the session manager's quit ends.
+        QTimer::singleShot(0, command);
+        QApplication::exec();
+    } else {
+        command();
+    }
+
+    ASSERT_TRUE(dialogOpen) << "the dialog did not open";
+    EXPECT_TRUE(commandReturned);
+    // The session's question came over the dialog and Yes saved the application.
+    EXPECT_EQ(messages.codes().back(), 4001);
+    EXPECT_TRUE(session.asked);
+    EXPECT_TRUE(session.released);
+    EXPECT_FALSE(session.cancelled);
+    EXPECT_FALSE(settingsWrittenInTheSessionEnd);
+    // Every window was still there when the dialog's loop returned to its command.
+    EXPECT_EQ(windowsAfterTheLoop, 3 * kAxisWindowKinds);
+    if (shutdown()) {
+        // The program deletes its main window once its loop has ended; that is its unload.
+        window.reset();
+        EXPECT_TRUE(platform::fileExists(settingsFile()));
+    } else {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(gsAppFile, demo());
+        EXPECT_EQ(liveWindows(), 3 * kAxisWindowKinds);
+        std::size_t i = 0;
+        for (int slot = 1; slot <= 3; ++slot)
+            for (int kind = 0; kind < kAxisWindowKinds; ++kind)
+                EXPECT_EQ(axisWindow(static_cast<AxisWindowKind>(kind), slot), windows[i++]);
+        ASSERT_EQ(gaAxes.size(), axesBefore.size());
+        for (std::size_t axis = 0; axis < axesBefore.size(); ++axis)
+            EXPECT_TRUE(mbFctCompareAxes(gaAxes[axis], axesBefore[axis])) << axis;
+        EXPECT_EQ(mnFctAxesModified(), 0);
+        EXPECT_FALSE(platform::fileExists(settingsFile()));
+        testing_support::saveScreenshot(
+            *window, std::string("MDIMain-after-checkpoint-under-") + std::get<0>(GetParam()).name);
+    }
+    EXPECT_EQ(savedTitle(demo()), kChanged);
+}
+
+const DialogCase kSessionDialogs[] = {
+    {"ReportPrint",
+     [](SessionUnderDialog& t) {
+         t.queueDialogLoop();
+         t.clickTool(t.axis(AxisWindowKind::Report), "vseToolPrint");
+     }},
+    {"SelectionSetDatabases",
+     [](SessionUnderDialog& t) {
+         AxisWindow& select = t.axis(AxisWindowKind::Select);
+         child<QTabWidget>(select, "tabMain")->setCurrentIndex(1);
+         t.queueDialogLoop();
+         child<QPushButton>(select, "cmdCommand_1")->click();
+     }},
+    {"PickMotor",
+     [](SessionUnderDialog& t) {
+         t.queueDialogLoop();
+         t.clickDesignTool("Database");
+     }},
+    {"ServoReducer",
+     [](SessionUnderDialog& t) {
+         t.clickDesignTool("Special");
+         t.queueDialogLoop();
+         t.clickDesignTool("Shimpo");
+     }},
+    {"LinearActuator",
+     [](SessionUnderDialog& t) {
+         t.clickDesignTool("Special");
+         t.queueDialogLoop();
+         t.clickDesignTool("FESTO");
+     }},
+    {"Options",
+     [](SessionUnderDialog& t) {
+         t.queueDialogLoop();
+         t.clickTool(t.axis(AxisWindowKind::Report), "vseToolOptions");
+     }},
+    {"AxisControl",
+     [](SessionUnderDialog& t) {
+         t.queueDialogLoop();
+         t.trigger("mnuAxisSub_1");
+     }},
+    {"MessageBox",
+     [](SessionUnderDialog& t) {
+         AxisWindow& select = t.axis(AxisWindowKind::Select);
+         child<QTabWidget>(select, "tabMain")->setCurrentIndex(1);
+         child<QPushButton>(select, "cmdCommand_0")->click();
+     },
+     "cmdCommand_2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, SessionUnderDialog,
+    ::testing::Combine(::testing::ValuesIn(kSessionDialogs),
+                       ::testing::Values(SessionOutcome::Shutdown, SessionOutcome::Checkpoint)),
+    [](const ::testing::TestParamInfo<SessionCase>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == SessionOutcome::Shutdown ? "Shutdown" : "Checkpoint");
+    });
 
 TEST_F(FileCommands, AnUnchangedApplicationIsNotPromptedFor) {
     queueOpenFirstRecentFile();

@@ -29,6 +29,7 @@
 #include "sizing/engine/basQuickSetup.h"
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/engine/basVelocityProfile.h"
+#include "sizing/ui/frame/AxisNotifier.h"
 #include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/NumberEntry.h"
@@ -246,6 +247,35 @@ TEST_F(ProfileWindowTest, AFreshProfileOnALeadscrewStartsLinearAndSwitchesBack) 
     clickTool("vseVelocityLinear");
     EXPECT_EQ(mnFctGetMotionMode(1), kLinearMotion);
     EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 0.1, 1e-9);
+}
+
+// The design window switches the axis to rotary motion before it removes the leadscrew and says
+// so on the axis's signal: the profile window shows the converted profile with its rotary option
+// and tool, as after a click on that option.
+TEST_F(ProfileWindowTest, FollowsAMotionModeSwitchedOnTheAxis) {
+    buildLeadscrewAxis(1, 5);
+    open(1);
+    ASSERT_TRUE(find<QRadioButton>("optMotionMode_1")->isChecked());
+    ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "0.1"));
+    // The first segment reaches 0.1 m/s in 0.5 s.
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "0.1"));
+    ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "0.5"));
+    ASSERT_EQ(graph("grpVelocity").leftTitle(), "m/s");
+    ASSERT_TRUE(mbFctSwitchMotionMode(1, kRotaryMotion));
+    notifyAxisChanged(1, AxisChange::MotionMode);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(find<QRadioButton>("optMotionMode_0")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("optMotionMode_1")->isChecked());
+    EXPECT_TRUE(toolChecked("vseVelocityRotary"));
+    EXPECT_FALSE(toolChecked("vseVelocityLinear"));
+    // 0.1 m/s through a 5 mm lead is 1200 rpm, in both tables.
+    EXPECT_EQ(cell("vsfQuickSetup", 0, 3), "rpm");
+    EXPECT_NEAR(number(cell("vsfQuickSetup", 0, 1)), 1200, 1e-6);
+    EXPECT_NEAR(number(cell("vsfVelProfile", 1, 2)), 1200, 1e-6);
+    // The graphs are drawn again in the rotary units.
+    EXPECT_EQ(graph("grpVelocity").leftTitle(), "rpm");
+    EXPECT_NEAR(largestValue(points("grpVelocity")), 1200, 1e-6);
+    testing_support::saveScreenshot(*window, "frmProfile-after-the-axis-went-rotary");
 }
 
 // The rotary test axis moving up to 600 rpm in 0.5 s, on for 1 s and down again in 0.5 s.
