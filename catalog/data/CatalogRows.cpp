@@ -1,5 +1,8 @@
 #include "catalog/data/CatalogRows.h"
 
+#include <utility>
+
+#include "catalog/data/basCatalogDeletion.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
 #include "common/basResText.h"
@@ -25,8 +28,19 @@ constexpr int kFileGoneText = 183;
 constexpr int kFileGoneCode = 2021;
 constexpr int kWriteProtectedText = 184;
 constexpr int kWriteProtectedCode = 2022;
+constexpr int kChangedElsewhereText = 193;
+constexpr int kChangedElsewhereCode = 2041;
 // "Nothing in it has been changed."
 constexpr int kNothingChangedText = 181;
+
+CatalogReadAgain& installedReadAgain() {
+    static CatalogReadAgain readAgain;
+    return readAgain;
+}
+
+// A write found its catalog changed by another program and the catalogs have not been read again
+// since: the writes refused meanwhile say it no more.
+bool readAgainPending = false;
 
 // The text followed by the living FailureNote's.
 std::string withNote(const std::string& text) {
@@ -48,21 +62,54 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
 }
 
 void showCatalogBlocked(const tCatalogBlock& block, int noteText) {
-    const bool gone = block.Cause == dao::WriteBlock::FileGone;
-    showMessage({.level = platform::kLevelWarning,
-                 .textNumber = gone ? kFileGoneText : kWriteProtectedText,
-                 .extraText = withNote(block.Path + "\r\n\r\n" + msFctResText(noteText)),
-                 .code = gone ? kFileGoneCode : kWriteProtectedCode});
+    struct Cause {
+        dao::WriteBlock cause;
+        int text;
+        int code;
+    };
+    static constexpr Cause kCauses[] = {
+        {dao::WriteBlock::FileGone, kFileGoneText, kFileGoneCode},
+        {dao::WriteBlock::WriteProtected, kWriteProtectedText, kWriteProtectedCode},
+        {dao::WriteBlock::ChangedElsewhere, kChangedElsewhereText, kChangedElsewhereCode}};
+    for (const Cause& cause : kCauses) {
+        if (cause.cause != block.Cause) continue;
+        showMessage({.level = platform::kLevelWarning,
+                     .textNumber = cause.text,
+                     .extraText = withNote(block.Path + "\r\n\r\n" + msFctResText(noteText)),
+                     .code = cause.code});
+    }
 }
+
+CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain) {
+    CatalogReadAgain previous = std::move(installedReadAgain());
+    installedReadAgain() = std::move(readAgain);
+    return previous;
+}
+
+void mSubCatalogsReadAgain() { readAgainPending = false; }
 
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code) {
     const tCatalogBlock block = mtFctCatalogBlock(file, names, databases);
-    if (block.Cause == dao::WriteBlock::None)
+    if (block.Cause == dao::WriteBlock::None) {
         showFailure(level, textNumber, name, code);
-    else
+        return;
+    }
+    if (block.Cause != dao::WriteBlock::ChangedElsewhere) {
         showCatalogBlocked(block, kNothingChangedText);
+        return;
+    }
+    // What the program shows of the catalog, row numbers included, is no longer what it holds:
+    // everything is read again, and no write goes by the old rows meanwhile.
+    if (std::exchange(readAgainPending, true)) return;
+    showCatalogBlocked(block, kNothingChangedText);
+    if (installedReadAgain()) {
+        installedReadAgain()();
+        return;
+    }
+    reopenCatalogs();
+    mSubCatalogsReadAgain();
 }
 
 FailureNote::FailureNote(int textNumber) : previous_(noteText) { noteText = textNumber; }

@@ -4,6 +4,7 @@
 // statements of one change, and reporting a failed write. Reading a column that an older catalog
 // may lack or leave empty is shared with the sizing program.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,23 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
 // text of a living FailureNote.
 void showCatalogBlocked(const tCatalogBlock& block, int noteText);
 
-// Shows a writer's failure on a catalog. A catalog whose file no longer exists or is
-// write-protected is named with that cause and the words that nothing in it has been changed,
-// instead of the writer's text, which could not tell the user why; any other failure as
-// showFailure shows it.
+// Shows a writer's failure on a catalog. A catalog whose file no longer exists, is
+// write-protected or was changed by another program since it was read is named with that cause
+// and the words that nothing in it has been changed, instead of the writer's text, which could
+// not tell the user why; any other failure as showFailure shows it. A catalog changed by another
+// program is then read again, as installed by setCatalogReadAgain (without one, the catalogs are
+// opened again at once); until it has been, further writes refused for it say nothing more.
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code);
+
+// What reads the catalogs again after a write found one changed by another program, and has
+// every view show them anew: the window layer installs it, and it runs once the command under way
+// has ended. Returns the one installed before.
+using CatalogReadAgain = std::function<void()>;
+CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain);
+// The catalogs have been read again: the next write refused for a change by another program says
+// so again.
+void mSubCatalogsReadAgain();
 
 }  // namespace catalog_rows

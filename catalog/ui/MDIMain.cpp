@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
@@ -643,6 +644,13 @@ void MDIMain::deleteEntry(int level) {
     mSubRefreshAllWindows();
 }
 
+void MDIMain::readCatalogsAgain() {
+    mSubSaveTreeExpansion();
+    mSubRefreshTree(" ", outTree->listIndex());
+    applyEnablingRules();
+    mSubRefreshAllWindows();
+}
+
 void MDIMain::modifyEntry(int level) {
     std::string database, manufacturer, family, key;
     const int position = outTree->listIndex();
@@ -791,6 +799,15 @@ void installCatalogWindows() {
     setCatalogReload([] {
         mnFctReloadCatalogs();
         mSubFillTree();
+    });
+    catalog_rows::setCatalogReadAgain([] {
+        QTimer::singleShot(0, qApp, [] {
+            catalog_rows::mSubCatalogsReadAgain();
+            if (liveMainWindow)
+                liveMainWindow->readCatalogsAgain();
+            else
+                reopenCatalogs();
+        });
     });
 }
 
