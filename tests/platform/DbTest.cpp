@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
@@ -385,22 +382,9 @@ void addTableElsewhere(const std::string& path) {
     createDatabase(path, "CREATE TABLE Elsewhere (X INTEGER);");
 }
 
-unsigned long long inodeOf(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
-}
-
-// Lays a changed copy of the file over it in place, as cp or a restore does: the same file
-// (inode), other bytes.
+// Lays a changed copy of the file over it in place, as cp or a restore does.
 void copyChangedOverInPlace(const std::string& path) {
-    const std::string copy = path + ".copy";
-    std::filesystem::copy_file(path, copy);
-    addTableElsewhere(copy);
-    std::ifstream in(copy, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const unsigned long long inode = inodeOf(path);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    ASSERT_EQ(inodeOf(path), inode);
+    testing_support::rewriteInPlace(path, "CREATE TABLE Elsewhere (X INTEGER);");
 }
 
 // Puts a changed copy in the file's place by renaming it over the file: another inode.
