@@ -1,6 +1,6 @@
 #include "catalog/data/CatalogRows.h"
 
-#include <utility>
+#include <memory>
 
 #include "catalog/data/basCatalogDeletion.h"
 #include "common/CatalogAccess.h"
@@ -38,9 +38,9 @@ CatalogReadAgain& installedReadAgain() {
     return readAgain;
 }
 
-// A write found its catalog changed by another program and the catalogs have not been read again
-// since: the writes refused meanwhile say it no more.
-bool readAgainPending = false;
+// The open catalog a write last found changed by another program: until it is read again (opened
+// anew), the writes refused for it say it no more.
+std::weak_ptr<const dao::Database> reportedChange;
 
 // The text followed by the living FailureNote's.
 std::string withNote(const std::string& text) {
@@ -86,8 +86,6 @@ CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain) {
     return previous;
 }
 
-void mSubCatalogsReadAgain() { readAgainPending = false; }
-
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code) {
@@ -102,14 +100,15 @@ void showWriteFailure(const std::string& file, const std::vector<std::string>& n
     }
     // What the program shows of the catalog, row numbers included, is no longer what it holds:
     // everything is read again, and no write goes by the old rows meanwhile.
-    if (std::exchange(readAgainPending, true)) return;
+    const std::shared_ptr<const dao::Database> changed =
+        catalog_access::findCatalogShared(file, names, databases);
+    if (changed && reportedChange.lock() == changed) return;
+    reportedChange = changed;
     showCatalogBlocked(block, kNothingChangedText);
-    if (installedReadAgain()) {
+    if (installedReadAgain())
         installedReadAgain()();
-        return;
-    }
-    reopenCatalogs();
-    mSubCatalogsReadAgain();
+    else
+        reopenCatalogs();
 }
 
 FailureNote::FailureNote(int textNumber) : previous_(noteText) { noteText = textNumber; }

@@ -67,8 +67,5 @@ void showWriteFailure(const std::string& file, const std::vector<std::string>& n
 // has ended. Returns the one installed before.
 using CatalogReadAgain = std::function<void()>;
 CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain);
-// The catalogs have been read again: the next write refused for a change by another program says
-// so again.
-void mSubCatalogsReadAgain();
 
 }  // namespace catalog_rows

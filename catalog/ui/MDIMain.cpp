@@ -802,7 +802,6 @@ void installCatalogWindows() {
     });
     catalog_rows::setCatalogReadAgain([] {
         QTimer::singleShot(0, qApp, [] {
-            catalog_rows::mSubCatalogsReadAgain();
             if (liveMainWindow)
                 liveMainWindow->readCatalogsAgain();
             else

@@ -358,10 +358,7 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
     previousReadAgain_ = catalog_rows::setCatalogReadAgain([this] {
         if (previousReadAgain_) previousReadAgain_();
         QTimer::singleShot(0, this, [this] {
-            if (!previousReadAgain_) {
-                reopenCatalogs();
-                catalog_rows::mSubCatalogsReadAgain();
-            }
+            if (!previousReadAgain_) reopenCatalogs();
             readShownAgain();
         });
     });
