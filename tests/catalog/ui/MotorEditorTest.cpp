@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -198,10 +199,10 @@ TEST_F(MotorEditor, ADriveNameTheMotorHasAlreadyIsRefused) {
 
 // Another program rewrites the catalog in place while the editor shows AX-040's drives: in the
 // new content the rows of those drives hold the drives of AX-075 and AX-100, and AX-040's drives
-// are new rows. The edited drive list, written by the rows read before, would give those two
-// motors' drives AX-040's names and values and move them to AX-040; the write is refused
-// instead, the file named, and the editor reads the motor again. An edit made after that is
-// stored in AX-040's own rows.
+// (its standard drive too) are new rows. The edited drive list, written by the rows read before,
+// would give those two motors' drives AX-040's names and values and move them to AX-040; the write
+// is refused instead, the file named, and the editor reads the motor again. An edit made after that
+// is stored in AX-040's own rows.
 TEST_F(MotorEditor, ACatalogRewrittenElsewhereTakesNoDriveWriteByTheOldRows) {
     const std::string ax040 = motorId("AX-040");
     const std::string firstOld =
@@ -222,7 +223,10 @@ TEST_F(MotorEditor, ACatalogRewrittenElsewhereTakesNoDriveWriteByTheOldRows) {
         motorId("AX-075") + " WHERE ID = " + firstOld +
         ";"
         "UPDATE Drives SET Name = 'AXD-100 400V', RatedTorque = 3.5, MotorID = " +
-        motorId("AX-100") + " WHERE ID = " + secondOld + ";";
+        motorId("AX-100") + " WHERE ID = " + secondOld + ";" +
+        "UPDATE MotorData SET StandardDrive = (SELECT max(ID) FROM Drives WHERE Name = "
+        "'AXD-040 230V') WHERE ID = " +
+        ax040 + ";";
     clickTreeItem(position("AX-040"));
     inEditor("vseToolModifyData", [&](frmMotorDataEntry& w) {
         page(w, 3);
@@ -241,6 +245,7 @@ TEST_F(MotorEditor, ACatalogRewrittenElsewhereTakesNoDriveWriteByTheOldRows) {
         QApplication::processEvents();
         EXPECT_EQ(cellText(grid, 0, 0), "AXD-040 115V");
         EXPECT_EQ(cellText(grid, 0, 2), torqueRead);
+        EXPECT_TRUE(child<QLabel>(w, "lblLabel_8")->text().startsWith("AXD-040 230V"));
         testing_support::saveScreenshot(w, "Motalog-frmMotorDataEntry-read-again");
         typeIntoCell(grid, 0, 2, typed("1.5"));
         close(w);
