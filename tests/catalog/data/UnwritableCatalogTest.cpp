@@ -210,6 +210,28 @@ TEST_F(CatalogWithMotor, EveryWriterRefusesACatalogChangedElsewhereAndReadsItAga
     EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo"), round + 2);
 }
 
+// The catalog program's own writes never count as changes by another program, even with the one
+// file listed twice (a hand-edited settings file), open through two connections written in turn.
+TEST_F(CatalogWithMotor, WritesThroughTwoListingsOfOneFileAreTheProgramsOwn) {
+    const std::string twin = "ENTRY.udb";
+    gaUserDbNames.push_back(twin);
+    reopen();
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    ASSERT_NE(gaUserDbs[0], gaUserDbs[1]);
+    const std::string listings[] = {file, twin, file, twin};
+    for (int i = 0; i < 4; ++i) {
+        const std::string& listed = listings[i];
+        SCOPED_TRACE(listed);
+        EXPECT_TRUE(mbFctAddManufacturer(listed, names(), gaUserDbs, "Maker " + std::to_string(i)));
+        tMotorEdits edits;
+        edits.Names = {listed, "Acme", "Line", "K1"};
+        edits.Standard.MaxSpeed = 3000 + i;
+        EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+        EXPECT_TRUE(messages.shown().empty());
+    }
+    EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo"), 5);
+}
+
 // A catalog that takes changes again (its protection removed) is written as before, and the
 // failure of another cause keeps the writer's own words.
 TEST_F(CatalogTest, AnotherFailureKeepsTheWritersOwnMessage) {
