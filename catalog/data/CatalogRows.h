@@ -43,8 +43,9 @@ struct tCatalogBlock {
     dao::WriteBlock Cause = dao::WriteBlock::None;
     std::string Path;
 };
-// Why the catalog listed under the file name takes no change now: its file no longer exists or is
-// write-protected; None while it takes changes, and for a catalog that is not open.
+// Why the catalog listed under the file name takes no change now: its file no longer exists, is
+// write-protected, or was changed by another program since it was read; None while it takes
+// changes, and for a catalog that is not open.
 tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::string>& names,
                                 const CatalogDatabases& databases);
 
