@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "platform/Files.h"
 #include "platform/NumberText.h"
@@ -14,9 +15,29 @@
 
 namespace dao {
 
+// What marks the contents of a database file as this program last read or wrote them: the
+// file's modification time and size, and the change counter SQLite raises with every change it
+// commits (header bytes 24 to 27). A copy laid over the file in place changes them; a write by
+// the program itself is recorded as it ends.
+struct KnownContent {
+    long long modifiedNs = 0;
+    long long size = 0;
+    unsigned counter = 0;
+    bool operator==(const KnownContent&) const = default;
+};
+
 struct Connection {
     sqlite3* handle = nullptr;
     std::string path;
+    std::string filePath;  // the full path SQLite opened
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    // Shared by every connection of this program to the file, so that a write through one is
+    // known to the others.
+    std::shared_ptr<KnownContent> known;
+    // A change passed the write check and the transaction it belongs to has not ended: the
+    // further statements of that transaction are not checked again.
+    bool changing = false;
     ~Connection() {
         if (handle) sqlite3_close_v2(handle);
     }
@@ -25,6 +46,8 @@ struct Connection {
 namespace {
 
 constexpr int kReadOnly = 3027;
+// The data changed under the program by another user since it was read.
+constexpr int kChangedElsewhere = 3197;
 constexpr int kObjectClosed = 3420;
 constexpr int kRecordDeleted = 3167;
 constexpr int kUpdateWithoutEdit = 3020;
@@ -113,14 +136,62 @@ Value columnValue(sqlite3_stmt* stmt, int i) {
     }
 }
 
-WriteBlock writeBlockOf(sqlite3* db) {
-    const char* path = db ? sqlite3_db_filename(db, "main") : nullptr;
-    if (!path || !*path) return WriteBlock::None;
-    int moved = 0;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
-        return WriteBlock::FileGone;
-    if (sqlite3_db_readonly(db, "main") == 1 || platform::writeProtected(path))
+// The change counter in the file's header, read through SQLite's own handle of the file.
+unsigned changeCounter(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return 0;
+    unsigned char bytes[4] = {};
+    // A file too short for a header reads as zeros.
+    file->pMethods->xRead(file, bytes, 4, 24);
+    return (unsigned{bytes[0]} << 24) | (unsigned{bytes[1]} << 16) | (unsigned{bytes[2]} << 8) |
+           unsigned{bytes[3]};
+}
+
+KnownContent contentOf(const Connection& c, const platform::FileStatus& status) {
+    return {status.modifiedNs, status.size, changeCounter(c.handle)};
+}
+
+bool sameFile(const Connection& c, const platform::FileStatus& status) {
+    return status.exists && status.device == c.device && status.inode == c.inode;
+}
+
+// The contents known of each open file, by device and inode.
+std::map<std::pair<unsigned long long, unsigned long long>, std::weak_ptr<KnownContent>>&
+knownFiles() {
+    static std::map<std::pair<unsigned long long, unsigned long long>, std::weak_ptr<KnownContent>>
+        files;
+    return files;
+}
+
+// Opening reads the file: what it holds now is what this program knows of it.
+void knowOpenedFile(Connection& c) {
+    const platform::FileStatus status = platform::fileStatus(c.filePath);
+    c.device = status.device;
+    c.inode = status.inode;
+    auto& files = knownFiles();
+    std::erase_if(files, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<KnownContent>& slot = files[{c.device, c.inode}];
+    c.known = slot.lock();
+    if (!c.known) {
+        c.known = std::make_shared<KnownContent>();
+        slot = c.known;
+    }
+    *c.known = contentOf(c, status);
+}
+
+// One look-up of the file tells all: gone, another file in its place, protected, or changed by
+// another program since this program last read or wrote it.
+WriteBlock writeBlockOf(const Connection& c) {
+    if (!c.handle) return WriteBlock::None;
+    const platform::FileStatus status = platform::fileStatus(c.filePath);
+    if (!status.exists) return WriteBlock::FileGone;
+    if (!sameFile(c, status)) return WriteBlock::ChangedElsewhere;
+    if (sqlite3_db_readonly(c.handle, "main") == 1 ||
+        platform::writeProtectedFor(status.access, platform::currentFileUser()))
         return WriteBlock::WriteProtected;
+    if (c.known && *c.known != contentOf(c, status)) return WriteBlock::ChangedElsewhere;
     return WriteBlock::None;
 }
 
@@ -140,36 +211,54 @@ bool damagedFile(sqlite3* db) {
     return damage;
 }
 
-// A change to a file that was deleted, moved or write-protected since it was opened is refused
-// before it runs: SQLite would write on through its open handle, into a file no one sees any
-// more or, with rights that ignore permissions, through the protection its owner set.
-void refuseChangeToBlockedFile(sqlite3* db, sqlite3_stmt* stmt) {
+// A change to a file that was deleted, moved, write-protected or changed by another program
+// since it was opened is refused before it runs: SQLite would write on through its open handle,
+// into a file no one sees any more, through the protection its owner set, or by row numbers
+// that now name other rows. The file is looked at once per change: by the first change of a
+// transaction, and by each change made outside one.
+void refuseChangeToBlockedFile(Connection& c, sqlite3_stmt* stmt) {
     if (sqlite3_stmt_readonly(stmt)) return;
-    const std::string path = sqlite3_db_filename(db, "main") ? sqlite3_db_filename(db, "main") : "";
-    switch (writeBlockOf(db)) {
+    if (c.changing && sqlite3_get_autocommit(c.handle) == 0) return;
+    switch (writeBlockOf(c)) {
         case WriteBlock::FileGone:
-            platform::throwFailure<DbError>(
-                platform::err::kCouldNotFindFile,
-                "Could not find file '" + path + "': it was deleted or moved while it was open.");
+            platform::throwFailure<DbError>(platform::err::kCouldNotFindFile,
+                                            "Could not find file '" + c.filePath +
+                                                "': it was deleted or moved while it was open.");
         case WriteBlock::WriteProtected:
-            platform::throwFailure<DbError>(kReadOnly,
-                                            "Cannot update. '" + path + "' is write-protected.");
+            platform::throwFailure<DbError>(
+                kReadOnly, "Cannot update. '" + c.filePath + "' is write-protected.");
+        case WriteBlock::ChangedElsewhere:
+            platform::throwFailure<DbError>(kChangedElsewhere,
+                                            "Cannot update. '" + c.filePath +
+                                                "' was changed by another program since it "
+                                                "was read.");
         case WriteBlock::Damaged:  // not told apart here: a change to it fails as it runs
         case WriteBlock::None:
             break;
     }
+    c.changing = true;
+}
+
+// After a statement ran: once the change it made or belongs to has ended (committed or rolled
+// back), what the file holds is this program's own doing.
+void endOfStep(Connection& c, int rc) {
+    if (rc == SQLITE_ROW || !c.changing || sqlite3_get_autocommit(c.handle) == 0) return;
+    c.changing = false;
+    const platform::FileStatus status = platform::fileStatus(c.filePath);
+    if (c.known && sameFile(c, status)) *c.known = contentOf(c, status);
 }
 
 // A prepared statement that is finalized whatever happens.
 class Statement {
   public:
-    Statement(sqlite3* db, const std::string& sql, const std::vector<Value>& params) : db_(db) {
+    Statement(Connection& connection, const std::string& sql, const std::vector<Value>& params)
+        : connection_(connection), db_(connection.handle) {
         if (!db_)
             platform::throwFailure<DbError>(kObjectClosed, "Object invalid or no longer set.");
         int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr);
         if (rc != SQLITE_OK) failFromSqlite(db_, sqlite3_extended_errcode(db_));
         try {
-            refuseChangeToBlockedFile(db_, stmt_);
+            refuseChangeToBlockedFile(connection_, stmt_);
             for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i) + 1, params[i]);
         } catch (const DbError&) {
             sqlite3_finalize(stmt_);
@@ -183,6 +272,7 @@ class Statement {
     // True while a row is available.
     bool step() {
         int rc = sqlite3_step(stmt_);
+        endOfStep(connection_, rc);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
         failFromSqlite(db_, sqlite3_extended_errcode(db_));
@@ -194,6 +284,7 @@ class Statement {
   private:
     void bind(int index, const Value& value) { bindValue(db_, stmt_, index, value); }
 
+    Connection& connection_;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
@@ -280,9 +371,14 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
     rc = sqlite3_create_collation_v2(connection->handle, kCaselessCollation, SQLITE_UTF8, nullptr,
                                      compareCaseless, nullptr);
     if (rc != SQLITE_OK) failFromSqlite(connection->handle, rc);
+    const char* opened = sqlite3_db_filename(connection->handle, "main");
+    connection->filePath = opened && *opened ? opened : path;
     // SQLite reads the header lazily; a first query makes a file that is no database fail now.
-    Statement probe(connection->handle, "SELECT count(*) FROM sqlite_master", {});
-    probe.step();
+    {
+        Statement probe(*connection, "SELECT count(*) FROM sqlite_master", {});
+        probe.step();
+    }
+    knowOpenedFile(*connection);
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
@@ -290,9 +386,11 @@ const std::string& Database::path() const { return connection_->path; }
 
 WriteBlock Database::writeBlock() const {
     if (!isOpen()) return WriteBlock::None;
-    const WriteBlock block = writeBlockOf(connection_->handle);
-    if (block != WriteBlock::None) return block;
-    return damaged() ? WriteBlock::Damaged : WriteBlock::None;
+    // A file overwritten with other bytes has changed as well: that it is no catalog any more is
+    // the cause the user can act on, so damage is told before a change by another program.
+    const WriteBlock block = writeBlockOf(*connection_);
+    if (block == WriteBlock::FileGone || block == WriteBlock::WriteProtected) return block;
+    return damaged() ? WriteBlock::Damaged : block;
 }
 
 bool Database::damaged() const { return isOpen() && damagedFile(connection_->handle); }
@@ -307,10 +405,12 @@ void Database::close() {
     if (!isOpen()) return;
     sqlite3_close_v2(connection_->handle);
     connection_->handle = nullptr;
+    // Opened again, the file is read again.
+    connection_->known.reset();
 }
 
 int Database::execute(const std::string& sql, const std::vector<Value>& params) {
-    Statement statement(connection_->handle, sql, params);
+    Statement statement(*connection_, sql, params);
     while (statement.step()) {
     }
     return sqlite3_changes(connection_->handle);
@@ -339,7 +439,7 @@ std::unique_ptr<Recordset> Database::openSnapshot(const std::string& sql,
 }
 
 bool Database::tableExists(const std::string& table) {
-    Statement statement(connection_->handle,
+    Statement statement(*connection_,
                         "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? "
                         "COLLATE NOCASE",
                         {Value(table)});
@@ -347,7 +447,7 @@ bool Database::tableExists(const std::string& table) {
 }
 
 bool Database::columnExists(const std::string& table, const std::string& column) {
-    Statement statement(connection_->handle,
+    Statement statement(*connection_,
                         "SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
                         {Value(table), Value(column)});
     return statement.step();
@@ -378,7 +478,7 @@ sqlite3* Query::db() const {
 
 void Query::start(const std::vector<Value>& params) {
     sqlite3* handle = db();
-    refuseChangeToBlockedFile(handle, stmt_);
+    refuseChangeToBlockedFile(*connection_, stmt_);
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     for (size_t i = 0; i < params.size(); ++i)
@@ -388,6 +488,7 @@ void Query::start(const std::vector<Value>& params) {
 bool Query::next() {
     sqlite3* handle = db();
     const int rc = sqlite3_step(stmt_);
+    endOfStep(*connection_, rc);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     failFromSqlite(handle, sqlite3_extended_errcode(handle));
@@ -426,14 +527,16 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, std::string table, 
 
 Recordset::~Recordset() = default;
 
-sqlite3* Recordset::db() const {
+sqlite3* Recordset::db() const { return connection().handle; }
+
+Connection& Recordset::connection() const {
     if (!connection_ || !connection_->handle)
         platform::throwFailure<DbError>(kObjectClosed, "Object invalid or no longer set.");
-    return connection_->handle;
+    return *connection_;
 }
 
 void Recordset::load(const std::string& sql, const std::vector<Value>& params) {
-    Statement statement(db(), sql, params);
+    Statement statement(connection(), sql, params);
     const int count = statement.columnCount();
     const int first = editable_ ? 1 : 0;
     for (int i = first; i < count; ++i) columns_.push_back(statement.columnName(i));
@@ -586,7 +689,8 @@ void Recordset::setField(const std::string& name, const Value& value) {
 }
 
 Recordset::Row Recordset::fetchRow(long long rowid) const {
-    Statement statement(db(), "SELECT * FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
+    Statement statement(connection(),
+                        "SELECT * FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
                         {Value(rowid)});
     Row row;
     row.rowid = rowid;
@@ -627,7 +731,7 @@ void Recordset::update() {
         const std::string sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
                                               : "INSERT INTO " + table + " (" + names +
                                                     ") VALUES (" + placeholders + ")";
-        Statement statement(db(), sql, params);
+        Statement statement(connection(), sql, params);
         statement.step();
         lastModified_ = sqlite3_last_insert_rowid(db());
         rows_.push_back(fetchRow(lastModified_));
@@ -637,8 +741,8 @@ void Recordset::update() {
         const long long rowid = currentRow().rowid;
         if (!names.empty()) {
             params.emplace_back(rowid);
-            Statement statement(db(), "UPDATE " + table + " SET " + names + " WHERE rowid = ?",
-                                params);
+            Statement statement(connection(),
+                                "UPDATE " + table + " SET " + names + " WHERE rowid = ?", params);
             statement.step();
         }
         lastModified_ = rowid;
@@ -654,7 +758,7 @@ void Recordset::deleteRecord() {
         platform::throwFailure<DbError>(kReadOnly,
                                         "Cannot update. Database or object is read-only.");
     const long long rowid = currentRow().rowid;
-    Statement statement(db(), "DELETE FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
+    Statement statement(connection(), "DELETE FROM " + quoteIdentifier(table_) + " WHERE rowid = ?",
                         {Value(rowid)});
     statement.step();
     rows_[position_].deleted = true;

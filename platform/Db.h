@@ -71,9 +71,13 @@ struct Connection;
 // Why an open database file takes no change: every change to it fails before it runs.
 enum class WriteBlock {
     None,
-    FileGone,        // deleted, moved or replaced since it was opened
-    WriteProtected,  // no write permission is set on it, or it could only be opened for reading
+    FileGone,        // deleted or moved away since it was opened
+    WriteProtected,  // the user may not write it, or it could only be opened for reading
     Damaged,         // it no longer reads as a database: overwritten with other bytes, or damaged
+    // Another program rewrote it in place or put another file in its place since this program
+    // last read or wrote it: what the program shows of it is no longer what it holds. Opening
+    // the file again reads it again and ends this.
+    ChangedElsewhere,
 };
 
 // An open database file.
@@ -244,6 +248,7 @@ class Recordset {
     void skipDeletedBackward();
     Row fetchRow(long long rowid) const;
     sqlite3* db() const;
+    Connection& connection() const;
 
     std::shared_ptr<Connection> connection_;
     std::string table_;

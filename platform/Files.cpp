@@ -92,11 +92,44 @@ bool folderExists(const std::string& path) {
     return !path.empty() && fs::is_directory(normalizeSeparators(path), ec);
 }
 
-bool writeProtected(const std::string& path) {
-    const std::string file = normalizeSeparators(path);
+FileUser currentFileUser() {
+    FileUser user{::geteuid(), ::getegid(), {}};
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return user;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    user.groups.assign(groups.begin(), groups.begin() + std::max(0, got));
+    return user;
+}
+
+bool writeProtectedFor(const FileAccess& file, const FileUser& user) {
+    const bool inGroup =
+        user.group == file.group ||
+        std::find(user.groups.begin(), user.groups.end(), file.group) != user.groups.end();
+    const unsigned applies = user.user == file.owner ? S_IWUSR : inGroup ? S_IWGRP : S_IWOTH;
+    const bool protectedByBits = (file.mode & applies) == 0;
+    if (user.user != 0) return protectedByBits;
+    return protectedByBits || (file.mode & S_IWUSR) == 0;
+}
+
+FileStatus fileStatus(const std::string& path) {
+    FileStatus result;
     struct stat status {};
-    if (file.empty() || ::stat(file.c_str(), &status) != 0) return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    const std::string file = normalizeSeparators(path);
+    if (file.empty() || ::stat(file.c_str(), &status) != 0) return result;
+    result.exists = true;
+    result.device = status.st_dev;
+    result.inode = status.st_ino;
+    result.access = {status.st_mode, status.st_uid, status.st_gid};
+    result.modifiedNs = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
+                        static_cast<long long>(status.st_mtim.tv_nsec);
+    result.size = static_cast<long long>(status.st_size);
+    return result;
+}
+
+bool writeProtected(const std::string& path) {
+    const FileStatus status = fileStatus(path);
+    return status.exists && writeProtectedFor(status.access, currentFileUser());
 }
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {

@@ -17,8 +17,42 @@ std::string normalizeSeparators(const std::string& path);
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 
-// True for an existing file on which no write permission is set: write-protected whatever rights
-// the program runs with, so that the owner's protection holds for every user, root included.
+// Who a file belongs to and who may write it: its permission bits, owner and group.
+struct FileAccess {
+    unsigned mode = 0;  // permission bits, as st_mode holds them
+    unsigned owner = 0;
+    unsigned group = 0;
+};
+
+// The user the program runs as: effective user and group and the further groups it belongs to.
+struct FileUser {
+    unsigned user = 0;
+    unsigned group = 0;
+    std::vector<unsigned> groups;
+};
+// The user this program runs as.
+FileUser currentFileUser();
+
+// True when the user may not write the file by the permission bits that apply to it: the owner's
+// when it owns the file, else the group's when it belongs to the file's group, else everyone
+// else's. Root, whom the system lets write anything, honours every protection set: a file counts
+// as protected for it when those bits or the owner's lack write permission.
+bool writeProtectedFor(const FileAccess& file, const FileUser& user);
+
+// What one look-up tells of a file: whether it exists, which file it is (device and inode), who
+// may write it, and what marks a change of its contents (modification time and size).
+struct FileStatus {
+    bool exists = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    FileAccess access;
+    long long modifiedNs = 0;
+    long long size = 0;
+};
+FileStatus fileStatus(const std::string& path);
+
+// True for an existing file that the user this program runs as may not write by the rule of
+// writeProtectedFor.
 bool writeProtected(const std::string& path);
 
 // True when the name matches a pattern of "*" and "?" wildcards, ignoring letter case.

@@ -1,5 +1,8 @@
 #include "catalog/data/CatalogRows.h"
 
+#include <memory>
+
+#include "catalog/data/basCatalogDeletion.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
 #include "common/basResText.h"
@@ -30,9 +33,19 @@ constexpr CauseMessage kCauseMessages[] = {
     {dao::WriteBlock::FileGone, 183, 2021},
     {dao::WriteBlock::WriteProtected, 184, 2022},
     {dao::WriteBlock::Damaged, 185, 2034},
+    {dao::WriteBlock::ChangedElsewhere, 193, 2041},
 };
 // "Nothing in it has been changed."
 constexpr int kNothingChangedText = 181;
+
+CatalogReadAgain& installedReadAgain() {
+    static CatalogReadAgain readAgain;
+    return readAgain;
+}
+
+// The open catalog a write last found changed by another program: until it is read again (opened
+// anew), the writes refused for it say it no more.
+std::weak_ptr<const dao::Database> reportedChange;
 
 // The text followed by the living FailureNote's.
 std::string withNote(const std::string& text) {
@@ -52,8 +65,9 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
     if (!db) return {};
     dao::WriteBlock cause = db->writeBlock();
     // A file that reads as a database but has lost the catalog's tables (emptied in place) is
-    // no catalog any more: no change meant for one can go into it.
-    if (cause == dao::WriteBlock::None) {
+    // no catalog any more: no change meant for one can go into it, and reading it again would
+    // show nothing of the catalog the user works on.
+    if (cause == dao::WriteBlock::None || cause == dao::WriteBlock::ChangedElsewhere) {
         try {
             if (!catalog_access::missingCatalogTable(*db).empty()) cause = dao::WriteBlock::Damaged;
         } catch (const dao::DbError&) {
@@ -73,14 +87,35 @@ void showCatalogBlocked(const tCatalogBlock& block, int noteText) {
     }
 }
 
+CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain) {
+    CatalogReadAgain previous = std::move(installedReadAgain());
+    installedReadAgain() = std::move(readAgain);
+    return previous;
+}
+
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code) {
     const tCatalogBlock block = mtFctCatalogBlock(file, names, databases);
-    if (block.Cause == dao::WriteBlock::None)
+    if (block.Cause == dao::WriteBlock::None) {
         showFailure(level, textNumber, name, code);
-    else
+        return;
+    }
+    if (block.Cause != dao::WriteBlock::ChangedElsewhere) {
         showCatalogBlocked(block, kNothingChangedText);
+        return;
+    }
+    // What the program shows of the catalog, row numbers included, is no longer what it holds:
+    // everything is read again, and no write goes by the old rows meanwhile.
+    const std::shared_ptr<const dao::Database> changed =
+        catalog_access::findCatalogShared(file, names, databases);
+    if (changed && reportedChange.lock() == changed) return;
+    reportedChange = changed;
+    showCatalogBlocked(block, kNothingChangedText);
+    if (installedReadAgain())
+        installedReadAgain()();
+    else
+        reopenCatalogs();
 }
 
 FailureNote::FailureNote(int textNumber) : previous_(noteText) { noteText = textNumber; }

@@ -4,6 +4,7 @@
 // statements of one change, and reporting a failed write. Reading a column that an older catalog
 // may lack or leave empty is shared with the sizing program.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,9 @@ struct tCatalogBlock {
     std::string Path;
 };
 // Why the catalog listed under the file name takes no change now: its file no longer exists, is
-// write-protected, or is no catalog any more (overwritten, emptied or damaged); None while it
-// takes changes, and for a catalog that is not open.
+// write-protected, is no catalog any more (overwritten, emptied or damaged), or was changed by
+// another program since it was read; None while it takes changes, and for a catalog that is not
+// open.
 tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::string>& names,
                                 const CatalogDatabases& databases);
 
@@ -55,8 +57,17 @@ void showCatalogBlocked(const tCatalogBlock& block, int noteText);
 // Shows a writer's failure on a catalog. A catalog that takes no change (mtFctCatalogBlock) is
 // named with its cause and the words that nothing in it has been changed, instead of the
 // writer's text, which could not tell the user why; any other failure as showFailure shows it.
+// A catalog changed by another program is then read again, as installed by setCatalogReadAgain
+// (without one, the catalogs are opened again at once); until it has been, further writes
+// refused for it say nothing more.
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code);
+
+// What reads the catalogs again after a write found one changed by another program, and has
+// every view show them anew: the window layer installs it, and it runs once the command under way
+// has ended. Returns the one installed before.
+using CatalogReadAgain = std::function<void()>;
+CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain);
 
 }  // namespace catalog_rows

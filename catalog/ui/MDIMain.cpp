@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
@@ -644,6 +645,13 @@ void MDIMain::deleteEntry(int level) {
     mSubRefreshAllWindows();
 }
 
+void MDIMain::readCatalogsAgain() {
+    mSubSaveTreeExpansion();
+    mSubRefreshTree(" ", outTree->listIndex());
+    applyEnablingRules();
+    mSubRefreshAllWindows();
+}
+
 void MDIMain::modifyEntry(int level) {
     std::string database, manufacturer, family, key;
     const int position = outTree->listIndex();
@@ -790,6 +798,14 @@ void installCatalogWindows() {
     setCatalogReload([] {
         mnFctReloadCatalogs();
         mSubFillTree();
+    });
+    catalog_rows::setCatalogReadAgain([] {
+        QTimer::singleShot(0, qApp, [] {
+            if (liveMainWindow)
+                liveMainWindow->readCatalogsAgain();
+            else
+                reopenCatalogs();
+        });
     });
 }
 

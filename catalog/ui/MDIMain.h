@@ -50,6 +50,10 @@ class MDIMain : public QMainWindow {
     // A new family overview or data sheet in the child window area, for the slot tables.
     std::shared_ptr<SlotWindow> newOverviewWindow();
     std::shared_ptr<SlotWindow> newDatasheetWindow();
+    // Reads the catalogs again after a write found one changed by another program: the tree is
+    // rebuilt with its branches as they were opened, and every overview and data sheet reads again
+    // what it shows.
+    void readCatalogsAgain();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +112,7 @@ class MDIMain : public QMainWindow {
     bool ended_ = false;
 };
 
-// Makes the catalog program's windows serve its data routines: the name entry dialog and the
-// catalog reload after a deletion, which rebuilds the tree.
+// Makes the catalog program's windows serve its data routines: the name entry dialog, the
+// catalog reload after a deletion, which rebuilds the tree, and the reading again of catalogs
+// changed by another program, once the command that found the change has ended.
 void installCatalogWindows();

@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "catalog/data/CatalogRows.h"
+#include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basDriveWriters.h"
@@ -345,9 +346,20 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
                      vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
                     {});
     openAtMinimumSize(*this, 8100, 6585);
+    // A catalog changed by another program is read again by the window too, once the command
+    // that found the change has ended.
+    previousReadAgain_ = catalog_rows::setCatalogReadAgain([this] {
+        if (previousReadAgain_) previousReadAgain_();
+        QTimer::singleShot(0, this, [this] {
+            if (!previousReadAgain_) reopenCatalogs();
+            readShownAgain();
+        });
+    });
 }
 
-frmMotorDataEntry::~frmMotorDataEntry() = default;
+frmMotorDataEntry::~frmMotorDataEntry() {
+    catalog_rows::setCatalogReadAgain(std::move(previousReadAgain_));
+}
 
 void frmMotorDataEntry::buildWindow() {
     tabMotorData = new QTabWidget;
@@ -1010,8 +1022,24 @@ bool frmMotorDataEntry::leaveMotor(int failureNote) {
 void frmMotorDataEntry::warnWhenCatalogTakesNoChange() {
     const catalog_rows::tCatalogBlock block = catalog_rows::mtFctCatalogBlock(
         msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs);
-    if (block.Cause != dao::WriteBlock::None)
+    // A catalog changed by another program takes changes once it is read again, which its first
+    // refused write brings about.
+    if (block.Cause != dao::WriteBlock::None && block.Cause != dao::WriteBlock::ChangedElsewhere)
         catalog_rows::showCatalogBlocked(block, kNotStorableText);
+}
+
+void frmMotorDataEntry::readShownAgain() {
+    const tMotorNames names = shownNames();
+    // The lists are filled as the New command fills them: choosing from code writes nothing.
+    const bool refilling = std::exchange(newCommandRefill_, true);
+    mSubFillDatabases(names.Database);
+    mbFctFillManufacturers(names.Manufacturer);
+    mbFctFillFamilies(names.Family);
+    mbFctFillProductKeys(names.ProductKey);
+    productKeyChanged();
+    newCommandRefill_ = refilling;
+    mSubSetNewButtons();
+    tabSwitched(tabMotorData->currentIndex());
 }
 
 void frmMotorDataEntry::tabSwitched(int page) {

@@ -11,6 +11,7 @@
 // its row until it is entered, and the drives keep the order the user saw them in.
 
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ class frmMotorDataEntry : public QDialog {
     // Warns when the catalog chosen takes no change: its file no longer exists or is
     // write-protected.
     void warnWhenCatalogTakesNoChange();
+    // Reads the shown motor again, with its lists and the page shown, writing nothing: its
+    // catalog was changed by another program, and what the window holds of it may name rows
+    // that now hold other motors' data.
+    void readShownAgain();
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -171,6 +176,8 @@ class frmMotorDataEntry : public QDialog {
     bool performanceLoaded_ = false;
     bool motorWritten_ = false;
     bool newCommandRefill_ = false;
+    // What read the catalogs again before this window took part.
+    std::function<void()> previousReadAgain_;
     int shownDatabase_ = 0;
     int shownManufacturer_ = 0;
     int shownFamily_ = 0;

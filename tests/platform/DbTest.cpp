@@ -376,8 +376,29 @@ TEST_F(DbTest, TableExistsIgnoresCase) {
     EXPECT_FALSE(db->tableExists("Drives"));
 }
 
-// What happened to the file after it was opened: deleted, moved away, or write-protected (its
-// permissions cleared, which must hold even where the tests run with rights that ignore them).
+// Another program's change to the file: a table added, leaving the rows the tests read as they
+// were.
+void addTableElsewhere(const std::string& path) {
+    createDatabase(path, "CREATE TABLE Elsewhere (X INTEGER);");
+}
+
+// Lays a changed copy of the file over it in place, as cp or a restore does.
+void copyChangedOverInPlace(const std::string& path) {
+    testing_support::rewriteInPlace(path, "CREATE TABLE Elsewhere (X INTEGER);");
+}
+
+// Puts a changed copy in the file's place by renaming it over the file: another inode.
+void renameChangedOver(const std::string& path) {
+    const std::string copy = path + ".copy";
+    std::filesystem::copy_file(path, copy);
+    addTableElsewhere(copy);
+    std::filesystem::rename(copy, path);
+}
+
+// What happened to the file after it was opened: deleted, moved away, write-protected (its
+// permissions cleared, which must hold even where the tests run with rights that ignore them), or
+// changed by another program (written through its own connection, overwritten in place by a
+// changed copy, or replaced by one).
 struct FileChange {
     const char* name;
     std::function<void(const std::string&)> change;
@@ -429,7 +450,17 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::permissions(p, std::filesystem::perms::owner_read |
                                                            std::filesystem::perms::group_read);
                    },
-                   dao::WriteBlock::WriteProtected, 3027}),
+                   dao::WriteBlock::WriteProtected, 3027},
+        FileChange{"OwnerReadGroupWrite",
+                   [](const std::string& p) {
+                       std::filesystem::permissions(p, static_cast<std::filesystem::perms>(0464));
+                   },
+                   dao::WriteBlock::WriteProtected, 3027},
+        FileChange{"WrittenByAnotherProgram", addTableElsewhere, dao::WriteBlock::ChangedElsewhere,
+                   3197},
+        FileChange{"CopiedOverInPlace", copyChangedOverInPlace, dao::WriteBlock::ChangedElsewhere,
+                   3197},
+        FileChange{"ReplacedByRename", renameChangedOver, dao::WriteBlock::ChangedElsewhere, 3197}),
     [](const ::testing::TestParamInfo<FileChange>& info) { return info.param.name; });
 
 TEST_F(DbTest, AFileWritableAgainTakesChangesAgain) {
@@ -449,8 +480,9 @@ TEST_F(DbTest, AFileOverwrittenUnderTheConnectionIsDamagedAndTakesNoChange) {
     testing_support::overwriteInPlace(path);
     EXPECT_TRUE(db->damaged());
     EXPECT_EQ(db->writeBlock(), dao::WriteBlock::Damaged);
-    EXPECT_EQ(errorNumberOf([&] { db->execute("UPDATE Motors SET Torque = 1"); }),
-              platform::err::kNotADatabase);
+    // The change is refused before it runs, the file having changed under the connection; what
+    // the user is told is the damage above.
+    EXPECT_NE(errorNumberOf([&] { db->execute("UPDATE Motors SET Torque = 1"); }), 0);
     // Write protection is told first: it alone explains why nothing can be stored.
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     EXPECT_EQ(db->writeBlock(), dao::WriteBlock::WriteProtected);
@@ -478,6 +510,50 @@ TEST_F(DbTest, AFileEmptiedInPlaceIsNoDamagedDatabase) {
     std::filesystem::resize_file(path, 0);
     EXPECT_FALSE(db->damaged());
     EXPECT_FALSE(db->tableExists("Motors"));
+}
+
+// What the program writes itself never counts as a change by another program: not through two
+// connections to the one file, in turn, inside transactions and outside, nor a change rolled back.
+TEST_F(DbTest, ItsOwnWritesThroughEveryConnectionNeverCountAsChangedElsewhere) {
+    auto second = Database::open(path);
+    auto insert = db->prepare("INSERT INTO Motors (Name) VALUES (?)");
+    for (int round = 0; round < 3; ++round) {
+        for (Database* each : {db.get(), second.get()}) {
+            EXPECT_EQ(each->writeBlock(), dao::WriteBlock::None) << round;
+            each->execute("UPDATE Motors SET Torque = ? WHERE ID = 1", {round});
+            {
+                dao::Transaction change(*each);
+                each->execute("UPDATE Motors SET Torque = Torque + 1 WHERE ID = 2");
+                change.commit();
+            }
+            {
+                dao::Transaction undone(*each);
+                each->execute("DELETE FROM Motors");
+            }
+        }
+        insert->execute({"Row " + std::to_string(round)});
+        dao::Transaction nested(*second);
+        {
+            dao::Transaction inner(*second);
+            second->execute("UPDATE Motors SET Torque = 0 WHERE ID = 3");
+            inner.commit();
+        }
+        nested.commit();
+    }
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
+    EXPECT_EQ(second->writeBlock(), dao::WriteBlock::None);
+    EXPECT_EQ(db->openTable("Motors")->recordCount(), 7);
+}
+
+// A file changed by another program takes changes again once it has been read again: opened anew.
+TEST_F(DbTest, AFileChangedElsewhereTakesChangesOnceOpenedAgain) {
+    copyChangedOverInPlace(path);
+    EXPECT_EQ(errorNumberOf([&] { db->execute("DELETE FROM Motors WHERE ID = 1"); }), 3197);
+    db->close();
+    db = Database::open(path);
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
+    EXPECT_EQ(db->execute("DELETE FROM Motors WHERE ID = 1"), 1);
+    EXPECT_TRUE(db->tableExists("Elsewhere"));
 }
 
 TEST(DbQuote, IdentifiersAreQuotedWithDoubledQuotes) {

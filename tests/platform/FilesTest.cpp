@@ -155,17 +155,68 @@ TEST(Files, FlushReachesFilesAndFoldersAndReportsMissingOnes) {
     EXPECT_EQ(lastRunTimeError().number, err::kPathFileAccess);
 }
 
-// A file without any write permission is write-protected for every user, root included; one
-// write permission is enough to write it; a missing file is not protected.
-TEST(Files, WriteProtectedFollowsTheWritePermissions) {
+// Write permission by the bits that apply to the user: the owner's for the owner, the group's for
+// a member of the file's group (its own group or a further one), everyone else's for the rest;
+// root honours every protection set, the owner's included. Owner 1000, group 100 in every row.
+struct PermissionCase {
+    const char* name;
+    unsigned mode;
+    FileUser user;
+    bool writeProtected;
+};
+
+void PrintTo(const PermissionCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteProtectedFor : public ::testing::TestWithParam<PermissionCase> {};
+
+TEST_P(WriteProtectedFor, FollowsTheBitsThatApply) {
+    const PermissionCase& c = GetParam();
+    EXPECT_EQ(writeProtectedFor({c.mode, 1000, 100}, c.user), c.writeProtected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteProtectedFor,
+    ::testing::Values(
+        // The owner's bits hold for the owner, whatever the group and others may do.
+        PermissionCase{"OwnerReadGroupWrite", 0464, {1000, 100, {}}, true},
+        PermissionCase{"OwnerReadOthersWrite", 0446, {1000, 200, {}}, true},
+        PermissionCase{"OwnerWrite", 0644, {1000, 100, {}}, false},
+        PermissionCase{"OwnerWriteOnlyOwner", 0600, {1000, 200, {}}, false},
+        // A member of the file's group, by its own group or a further one, gets the group's.
+        PermissionCase{"GroupMemberGroupWrite", 0464, {1001, 100, {}}, false},
+        PermissionCase{"FurtherGroupGroupWrite", 0464, {1001, 200, {300, 100}}, false},
+        PermissionCase{"GroupMemberOthersWrite", 0646, {1001, 100, {}}, true},
+        // Anyone else gets everyone else's, even where owner and group may write.
+        PermissionCase{"OtherUserGroupWrite", 0664, {1001, 200, {300}}, true},
+        PermissionCase{"OtherUserOthersWrite", 0446, {1001, 200, {}}, false},
+        PermissionCase{"NoWriteBitAtAll", 0444, {1000, 100, {}}, true},
+        // Root may write anything, but honours the protection of the bits that would apply to
+        // it and of the owner.
+        PermissionCase{"RootInGroupGroupWrite", 0664, {0, 100, {}}, false},
+        PermissionCase{"RootInGroupOwnerProtected", 0464, {0, 100, {}}, true},
+        PermissionCase{"RootEveryoneWrites", 0666, {0, 0, {}}, false},
+        PermissionCase{"RootOthersReadOnly", 0664, {0, 0, {}}, true}),
+    [](const ::testing::TestParamInfo<PermissionCase>& info) { return info.param.name; });
+
+// The real file: judged for the user the tests run as, by the file's own owner and group (the
+// user's, as it created the file); a missing file is not protected.
+TEST(Files, WriteProtectedJudgesTheRealFileForThisUser) {
     namespace fs = std::filesystem;
     TempFolder folder;
     writeTextFile(folder.file("a"), "x");
     EXPECT_FALSE(writeProtected(folder.file("a")));
-    fs::permissions(folder.file("a"), fs::perms::owner_read | fs::perms::others_read);
+    const FileStatus status = fileStatus(folder.file("a"));
+    ASSERT_TRUE(status.exists);
+    EXPECT_EQ(status.access.owner, currentFileUser().user);
+    for (const unsigned mode : {0464u, 0444u, 0644u, 0600u}) {
+        fs::permissions(folder.file("a"), static_cast<fs::perms>(mode));
+        EXPECT_EQ(
+            writeProtected(folder.file("a")),
+            writeProtectedFor({mode, status.access.owner, status.access.group}, currentFileUser()))
+            << std::oct << mode;
+    }
+    fs::permissions(folder.file("a"), static_cast<fs::perms>(0464));
     EXPECT_TRUE(writeProtected(folder.file("a")));
-    fs::permissions(folder.file("a"), fs::perms::group_write, fs::perm_options::add);
-    EXPECT_FALSE(writeProtected(folder.file("a")));
     EXPECT_FALSE(writeProtected(folder.file("missing")));
     EXPECT_FALSE(writeProtected(""));
 }

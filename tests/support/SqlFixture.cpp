@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace testing_support {
 
@@ -19,6 +24,33 @@ void createDatabase(const std::string& path, const std::string& sql) {
     sqlite3_close(db);
     ASSERT_EQ(quick, SQLITE_OK);
     ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+namespace {
+
+unsigned long long inodeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+}  // namespace
+
+void rewriteInPlace(const std::string& path, const std::string& sql) {
+    const std::string copy = path + ".rewritten";
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    createDatabase(copy, sql);
+    std::string bytes;
+    {
+        std::ifstream in(copy, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::remove(copy);
+    const unsigned long long inode = inodeOf(path);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    ASSERT_EQ(inodeOf(path), inode) << path;
 }
 
 std::string queryText(const std::string& path, const std::string& sql) {

@@ -42,6 +42,8 @@ class Deletion : public CatalogTest {
             "INSERT INTO MotorAddData (ID, \"Data\") SELECT ID, l.Data FROM MotorData, "
             "  (SELECT 'IP' AS Data UNION ALL SELECT 'Flange') l;"
             "COMMIT;");
+        // Filled by another program: the catalog program reads it anew.
+        reopen();
         ASSERT_EQ(orphanRows(file), 0);
         ASSERT_EQ(rows("MotorPerformance"), 4 * 2 * 2);
     }
@@ -98,6 +100,7 @@ TEST_F(Deletion, FailureMidwayLeavesEverythingAsItWas) {
     testing_support::createDatabase(path(file),
                                     "CREATE TRIGGER refuse BEFORE DELETE ON MotorPerformance "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    reopen();
     for (const int level : {2, 3, 4}) {
         const char* item = level == 2 ? "Acme" : level == 3 ? "Servo" : "A1";
         mSubDeleteCatalogItem(item, level, file, "Acme", "Servo");

@@ -1,7 +1,7 @@
-// A catalog whose file was deleted, write-protected, overwritten with other bytes or emptied while
-// it was open takes no change from any writer of the catalog program: each says which file and
-// why, and that nothing in it has been changed, in one message; the file keeps every byte, and a
-// deleted file does not come back.
+// A catalog whose file was deleted, write-protected, overwritten with other bytes, emptied or
+// changed by another program while it was open takes no change from any writer of the catalog
+// program: each says which file and why, and that nothing in it has been changed, in one message;
+// the file keeps every byte, and a deleted file does not come back.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "common/basResText.h"
 #include "platform/Db.h"
 #include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 
 namespace unwritable_catalog_test {
@@ -156,7 +157,7 @@ const Writer kWriters[] = {
      }},
 };
 
-class UnwritableCatalog : public CatalogTest, public ::testing::WithParamInterface<Loss> {
+class CatalogWithMotor : public CatalogTest {
   protected:
     void SetUp() override {
         file = createCatalog("Entry");
@@ -171,6 +172,8 @@ class UnwritableCatalog : public CatalogTest, public ::testing::WithParamInterfa
 
     std::string file;
 };
+
+class UnwritableCatalog : public CatalogWithMotor, public ::testing::WithParamInterface<Loss> {};
 
 TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
     const bool deleted = GetParam() == Loss::Deleted;
@@ -208,6 +211,59 @@ INSTANTIATE_TEST_SUITE_P(Losses, UnwritableCatalog,
                          [](const ::testing::TestParamInfo<Loss>& info) {
                              return std::string(kLossNames[static_cast<int>(info.param)]);
                          });
+
+// A catalog rewritten in place by another program since it was read takes no change from any
+// writer either: each names the file and says that it was changed by another program and is read
+// again, the file keeps the other program's bytes, and the catalog, read again, takes the next
+// change.
+TEST_F(CatalogWithMotor, EveryWriterRefusesACatalogChangedElsewhereAndReadsItAgain) {
+    const std::string path = this->path(file);
+    int round = 0;
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        testing_support::rewriteInPlace(
+            path, "INSERT INTO ManufacturerInfo (Name) VALUES ('Other " + std::to_string(++round) +
+                      "');");
+        const std::string rewritten = testing_support::readTextFile(path);
+        ASSERT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
+                  dao::WriteBlock::ChangedElsewhere);
+        messages.clear();
+        EXPECT_FALSE(writer.write(file));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        const auto& shown = messages.shown()[0];
+        EXPECT_EQ(shown.textNumber, 193);
+        EXPECT_EQ(shown.code, 2041);
+        EXPECT_EQ(shown.level, platform::kLevelWarning);
+        EXPECT_EQ(shown.additionalText, path + "\r\n\r\n" + msFctResText(181));
+        EXPECT_EQ(testing_support::readTextFile(path), rewritten);
+        EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
+                  dao::WriteBlock::None);
+    }
+    EXPECT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo"), round + 2);
+}
+
+// The catalog program's own writes never count as changes by another program, even with the one
+// file listed twice (a hand-edited settings file), open through two connections written in turn.
+TEST_F(CatalogWithMotor, WritesThroughTwoListingsOfOneFileAreTheProgramsOwn) {
+    const std::string twin = "ENTRY.udb";
+    gaUserDbNames.push_back(twin);
+    reopen();
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    ASSERT_NE(gaUserDbs[0], gaUserDbs[1]);
+    const std::string listings[] = {file, twin, file, twin};
+    for (int i = 0; i < 4; ++i) {
+        const std::string& listed = listings[i];
+        SCOPED_TRACE(listed);
+        EXPECT_TRUE(mbFctAddManufacturer(listed, names(), gaUserDbs, "Maker " + std::to_string(i)));
+        tMotorEdits edits;
+        edits.Names = {listed, "Acme", "Line", "K1"};
+        edits.Standard.MaxSpeed = 3000 + i;
+        EXPECT_TRUE(mbFctWriteMotorEdits(edits));
+        EXPECT_TRUE(messages.shown().empty());
+    }
+    EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo"), 5);
+}
 
 // A catalog that takes changes again (its protection removed) is written as before, and the
 // failure of another cause keeps the writer's own words.

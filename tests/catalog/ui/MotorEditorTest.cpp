@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include "common/ui/ChartGraph.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/catalog/ui/PersonTyping.h"
+#include "tests/support/SqlFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
 namespace motor_editor_test {
@@ -193,6 +195,78 @@ TEST_F(MotorEditor, ADriveNameTheMotorHasAlreadyIsRefused) {
     });
     EXPECT_EQ(sampleCount(drives), 2);
     EXPECT_EQ(sampleCount("SELECT count(*) FROM Drives WHERE Name = 'AXD-040 115V'"), 1);
+}
+
+// Another program rewrites the catalog in place while the editor shows AX-040's drives: in the
+// new content the rows of those drives hold the drives of AX-075 and AX-100, and AX-040's drives
+// (its standard drive too) are new rows. The edited drive list, written by the rows read before,
+// would give those two motors' drives AX-040's names and values and move them to AX-040; the write
+// is refused instead, the file named, and the editor reads the motor again. An edit made after that
+// is stored in AX-040's own rows.
+TEST_F(MotorEditor, ACatalogRewrittenElsewhereTakesNoDriveWriteByTheOldRows) {
+    const std::string ax040 = motorId("AX-040");
+    const std::string firstOld =
+        query(kSample, "SELECT min(ID) FROM Drives WHERE MotorID = " + ax040);
+    const std::string secondOld =
+        query(kSample, "SELECT max(ID) FROM Drives WHERE MotorID = " + ax040);
+    ASSERT_NE(firstOld, secondOld);
+    const std::string storedTorque =
+        "SELECT RatedTorque FROM Drives WHERE MotorID = " + ax040 + " AND Name = 'AXD-040 115V'";
+    const double torqueBefore = number(kSample, storedTorque);
+    const std::string rewrite =
+        "INSERT INTO Drives (Name, MotorID, RatedTorque, MaxTorque, TorqueUnitID, SupplyVoltage) "
+        "SELECT Name, MotorID, RatedTorque, MaxTorque, TorqueUnitID, SupplyVoltage FROM Drives "
+        "WHERE MotorID = " +
+        ax040 +
+        " ORDER BY ID;"
+        "UPDATE Drives SET Name = 'AXD-075 400V', RatedTorque = 2.5, MotorID = " +
+        motorId("AX-075") + " WHERE ID = " + firstOld +
+        ";"
+        "UPDATE Drives SET Name = 'AXD-100 400V', RatedTorque = 3.5, MotorID = " +
+        motorId("AX-100") + " WHERE ID = " + secondOld + ";" +
+        "UPDATE MotorData SET StandardDrive = (SELECT max(ID) FROM Drives WHERE Name = "
+        "'AXD-040 230V') WHERE ID = " +
+        ax040 + ";";
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolModifyData", [&](frmMotorDataEntry& w) {
+        page(w, 3);
+        auto& grid = *child<QTableWidget>(w, "vsfDrives");
+        ASSERT_EQ(cellText(grid, 0, 0), "AXD-040 115V");
+        const std::string torqueRead = cellText(grid, 0, 2);
+        testing_support::rewriteInPlace(folder.file(kSample), rewrite);
+        typeIntoCell(grid, 0, 2, typed("1.5"));
+        // Leaving the motor writes it.
+        child<QComboBox>(w, "cboProductKey")->setCurrentIndex(0);
+        ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+        EXPECT_EQ(messages.shown()[0].textNumber, 193);
+        EXPECT_EQ(messages.shown()[0].additionalText.rfind(folder.file(kSample), 0), 0u);
+        EXPECT_EQ(listText(w, "cboProductKey"), "AX-040");
+        // Once the command has ended, the editor shows the motor as the catalog now holds it.
+        QApplication::processEvents();
+        EXPECT_EQ(cellText(grid, 0, 0), "AXD-040 115V");
+        EXPECT_EQ(cellText(grid, 0, 2), torqueRead);
+        EXPECT_TRUE(child<QLabel>(w, "lblLabel_8")->text().startsWith("AXD-040 230V"));
+        testing_support::saveScreenshot(w, "Motalog-frmMotorDataEntry-read-again");
+        typeIntoCell(grid, 0, 2, typed("1.5"));
+        close(w);
+    });
+    EXPECT_EQ(messages.codes(), std::vector<int>{2041});
+    // The other motors' drives are as the other program left them.
+    EXPECT_EQ(query(kSample,
+                    "SELECT MotorID || ':' || RatedTorque FROM Drives WHERE Name = "
+                    "'AXD-075 400V'"),
+              motorId("AX-075") + ":2.5");
+    EXPECT_EQ(query(kSample,
+                    "SELECT MotorID || ':' || RatedTorque FROM Drives WHERE Name = "
+                    "'AXD-100 400V'"),
+              motorId("AX-100") + ":3.5");
+    // AX-040 keeps its two drives in their new rows, the edit stored in its own.
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM Drives WHERE MotorID = " + ax040 + " AND ID > " +
+                          secondOld),
+              2);
+    EXPECT_EQ(sampleCount("SELECT count(*) FROM Drives WHERE MotorID = " + ax040), 2);
+    EXPECT_NE(number(kSample, storedTorque), torqueBefore);
+    EXPECT_EQ(orphanRows(kSample), 0);
 }
 
 // A drive given a continuous curve and no peak curve is stored, and the user learns that the

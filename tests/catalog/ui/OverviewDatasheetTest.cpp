@@ -544,6 +544,40 @@ TEST_F(CatalogViews, OpenWindowsFollowRenamesOfKeyFamilyAndManufacturer) {
     EXPECT_EQ(messages.shown().size(), 0u);
 }
 
+// Another program rewrites the catalog in place, adding the motor AX-300 to AX Servo, while the
+// family's overview is open: renaming the family is refused with the file named, and the tree
+// and the overview read the catalog again and show the new motor.
+TEST_F(CatalogViews, ACatalogRewrittenElsewhereIsReadAgainByTheTreeAndTheOverview) {
+    view("AX Servo (8)");
+    frmOverview* overview = form<frmOverview>("AX Servo (8)");
+    ASSERT_NE(overview, nullptr);
+    testing_support::rewriteInPlace(
+        folder.file(kSample),
+        "INSERT INTO MotorData (Manufacturer, MotorFamily, ProductKey, MaxSpeed, NominalTorque, "
+        "MaxTorque) SELECT Manufacturer, MotorFamily, 'AX-300', MaxSpeed, NominalTorque, "
+        "MaxTorque FROM MotorData WHERE ProductKey = 'AX-200';");
+    select(position("AX Servo (8)"));
+    dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "AX Prime"); });
+    action("mnuDataFunction_3").trigger();
+    ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+    EXPECT_EQ(messages.shown()[0].textNumber, 193);
+    // Once the command has ended, the catalog is read again.
+    QApplication::processEvents();
+    EXPECT_GT(position("AX Servo (9)"), 0);
+    EXPECT_GT(position("AX-300"), 0);
+    EXPECT_EQ(overview->windowTitle(), "AX Servo (9)");
+    ASSERT_NE(grid(*overview).item(8, 0), nullptr);
+    EXPECT_EQ(grid(*overview).item(8, 0)->text(), "AX-300");
+    EXPECT_EQ(count(kSample, "SELECT count(*) FROM MotorFamilies WHERE Name = 'AX Prime'"), 0);
+    // Read again, the catalog takes the rename.
+    select(position("AX Servo (9)"));
+    dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "AX Prime"); });
+    action("mnuDataFunction_3").trigger();
+    EXPECT_EQ(messages.codes(), std::vector<int>{2041});
+    EXPECT_EQ(count(kSample, "SELECT count(*) FROM MotorFamilies WHERE Name = 'AX Prime'"), 1);
+    EXPECT_EQ(overview->windowTitle(), "AX Prime (9)");
+}
+
 TEST_F(CatalogViews, AMotorRemovedBehindTheSheetShowsNoMotorData) {
     frmDatasheet* datasheet = sheet("CH-17-045");
     ASSERT_NE(datasheet, nullptr);

@@ -488,6 +488,12 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
                         return target;
                     }},
+        // Its owner, the user saving, may not write it, though its group may.
+        FailureCase{"OwnerMayNotWriteTheTarget",
+                    [](const std::string&, const std::string& target) {
+                        fs::permissions(target, static_cast<fs::perms>(0464));
+                        return target;
+                    }},
         // Longer than the design window ever builds a chain.
         FailureCase{"EightMechanisms",
                     [](const std::string&, const std::string& target) {
