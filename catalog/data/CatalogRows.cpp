@@ -111,7 +111,12 @@ void showWriteFailure(const std::string& file, const std::vector<std::string>& n
         catalog_access::findCatalogShared(file, names, databases);
     if (changed && reportedChange.lock() == changed) return;
     reportedChange = changed;
-    showCatalogBlocked(block, kNothingChangedText);
+    {
+        // What the window held of the old content goes with the reading: no note that the
+        // changes are still in it.
+        const FailureNote noNote(0);
+        showCatalogBlocked(block, kNothingChangedText);
+    }
     if (installedReadAgain())
         installedReadAgain()();
     else

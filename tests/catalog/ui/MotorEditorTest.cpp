@@ -19,6 +19,7 @@
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/ui/frmMotorDataEntry.h"
+#include "common/basResText.h"
 #include "common/ui/ChartGraph.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/catalog/ui/PersonTyping.h"
@@ -239,7 +240,9 @@ TEST_F(MotorEditor, ACatalogRewrittenElsewhereTakesNoDriveWriteByTheOldRows) {
         child<QComboBox>(w, "cboProductKey")->setCurrentIndex(0);
         ASSERT_EQ(messages.codes(), std::vector<int>{2041});
         EXPECT_EQ(messages.shown()[0].textNumber, 193);
-        EXPECT_EQ(messages.shown()[0].additionalText.rfind(folder.file(kSample), 0), 0u);
+        // The edits go with the reading: the message does not say they are still in the window.
+        EXPECT_EQ(messages.shown()[0].additionalText,
+                  folder.file(kSample) + "\r\n\r\n" + msFctResText(181));
         EXPECT_EQ(listText(w, "cboProductKey"), "AX-040");
         // Once the command has ended, the editor shows the motor as the catalog now holds it.
         QApplication::processEvents();
