@@ -350,7 +350,16 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
     openAtMinimumSize(*this, 8100, 6585);
 }
 
-frmMotorDataEntry::~frmMotorDataEntry() = default;
+frmMotorDataEntry::~frmMotorDataEntry() {
+    // The program's end stopped the window's loop before Close: what it holds is stored as
+    // Close stores it, also where the session manager ended the program without a commit.
+    if (!closed_) storeHeldEdits();
+}
+
+void frmMotorDataEntry::done(int result) {
+    closed_ = true;
+    QDialog::done(result);
+}
 
 void frmMotorDataEntry::buildWindow() {
     tabMotorData = new QTabWidget;

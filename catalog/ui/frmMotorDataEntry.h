@@ -57,6 +57,7 @@ class frmMotorDataEntry : public QDialog {
     bool storeHeldEdits();
 
   protected:
+    void done(int result) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -205,6 +206,7 @@ class frmMotorDataEntry : public QDialog {
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
     bool closeRefused_ = false;         // a Close has been kept back once by a failed store
     bool writing_ = false;              // the shown motor is being written
+    bool closed_ = false;               // the window has been closed, by Close or its close box
     bool peakCurve_ = false;
     int performanceDriveID_ = 0;
     std::vector<int> curveTorqueUnits_;

@@ -58,10 +58,24 @@ struct DialogCase {
 
 using SessionCase = std::tuple<DialogCase, SessionOutcome>;
 
+// The sample catalog in the main window; the motor data entry window's edits of typeIntoTheMotor
+// as the catalog holds them.
+class SessionEndTest : public SampleCatalogWindowTest {
+  public:
+    bool typedValueStored() const {
+        const std::string id = sample("SELECT ID FROM MotorData WHERE ProductKey = 'AS-17S'");
+        // 1234 rpm / 60 = 20.5667 rev/s.
+        return std::abs(number(kSample, "SELECT MaxSpeed FROM MotorData WHERE ID = " + id) -
+                        1234.0 / 60) < 1e-12 &&
+               sample("SELECT Comment LIKE '% Session end.' FROM MotorData WHERE ID = " + id) ==
+                   "1";
+    }
+};
+
 // The deletion's question, shown in the program's message window.
 constexpr int kDeleteQuestion = 4000;
 
-class SessionUnderModalWindow : public SampleCatalogWindowTest,
+class SessionUnderModalWindow : public SessionEndTest,
                                 public ::testing::WithParamInterface<SessionCase> {
   protected:
     SessionUnderModalWindow() {
@@ -76,7 +90,7 @@ class SessionUnderModalWindow : public SampleCatalogWindowTest,
     ~SessionUnderModalWindow() override { platform::setMessagePresenter(scripted_); }
 
     void SetUp() override {
-        SampleCatalogWindowTest::SetUp();
+        SessionEndTest::SetUp();
         hang.setSingleShot(true);
         QObject::connect(&hang, &QTimer::timeout, [this] {
             loopHung = true;
@@ -190,16 +204,6 @@ class SessionUnderModalWindow : public SampleCatalogWindowTest,
         return seen;
     }
 
-    // The motor data entry window's edits, typed as below, as the catalog holds them.
-    bool typedValueStored() const {
-        const std::string id = sample("SELECT ID FROM MotorData WHERE ProductKey = 'AS-17S'");
-        // 1234 rpm / 60 = 20.5667 rev/s.
-        return std::abs(number(kSample, "SELECT MaxSpeed FROM MotorData WHERE ID = " + id) -
-                        1234.0 / 60) < 1e-12 &&
-               sample("SELECT Comment LIKE '% Session end.' FROM MotorData WHERE ID = " + id) ==
-                   "1";
-    }
-
     testing_support::ScriptedSession session;
     std::vector<QPointer<QWidget>> windows;
     std::vector<std::string> labelsBefore;
@@ -220,17 +224,24 @@ class SessionUnderModalWindow : public SampleCatalogWindowTest,
 void PrintTo(const SessionCase& c, std::ostream* os) { *os << std::get<0>(c).name; }
 
 // The motor data entry window on AS-17S: a comment typed on the Comment page, ending in a blank
-// that the catalog does not store, then 1234 typed into the rated speed's cell, whose entry is
-// still open.
-void typeIntoTheMotor(QDialog& w) {
+// that the catalog does not store, and 1234 typed into the rated speed's cell. Left open, the
+// cell's entry is typed last and still open; else it is entered first, stored as it is entered,
+// and the comment is typed last.
+void typeIntoTheMotor(QDialog& w, bool entryLeftOpen) {
+    auto& grid = *child<QTableWidget>(w, "vsfMotor");
+    if (!entryLeftOpen) {
+        catalog_ui_testing::typeIntoCell(grid, 0, 1, typed("1234"));
+    }
     clickTab(w, "tabMotorData", 2);
     // A click below the comment's text puts the cursor after it.
     QWidget* comment = child<QPlainTextEdit>(w, "txtComment")->viewport();
     QTest::mouseClick(comment, Qt::LeftButton, {}, comment->rect().center());
     typeKeys(" Session end. ");
-    clickTab(w, "tabMotorData", 0);
-    clickCell(*child<QTableWidget>(w, "vsfMotor"), 0, 1);
-    typeKeys(typed("1234"));
+    if (entryLeftOpen) {
+        clickTab(w, "tabMotorData", 0);
+        clickCell(grid, 0, 1);
+        typeKeys(typed("1234"));
+    }
 }
 
 void clickButton(QDialog& w, const char* name) { clickOn(w, name); }
@@ -317,7 +328,8 @@ const DialogCase kSessionDialogs[] = {
      [](SessionUnderModalWindow& t) {
          openMotorDataEntry(t, [&t](QDialog& w) { t.runUntilTheSessionEnds(w); });
      },
-     typeIntoTheMotor, [](QDialog& w) { clickButton(w, "vseCommand_0"); }, true},
+     [](QDialog& w) { typeIntoTheMotor(w, true); },
+     [](QDialog& w) { clickButton(w, "vseCommand_0"); }, true},
     {"CopyPerformance",
      [](SessionUnderModalWindow& t) {
          openMotorDataEntry(t, [&t](QDialog& w) {
@@ -372,5 +384,48 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == SessionOutcome::Shutdown ? "Shutdown" : "Checkpoint");
     });
+
+// The session manager ends the program without asking it to commit first (xsm's Shutdown
+// Immediately) while the motor data entry window is open with a comment typed, an entry still
+// open in a cell or not. The quit stops the window's loop; the window leaves the screen, an
+// entry taken as it loses the focus, and stores what it holds as Close does; the command
+// finishes. The window runs as the program runs it, without a test's dialog driver.
+class QuitWithoutCommit : public SessionEndTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuitWithoutCommit, StoresWhatTheMotorDataEntryWindowHolds) {
+    const platform::DialogDriver scripted = platform::setDialogDriver(nullptr);
+    QPointer<QDialog> editor;
+    QTimer shown;
+    shown.setInterval(0);
+    QObject::connect(&shown, &QTimer::timeout, [&shown, &editor] {
+        editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!editor) return;
+        shown.stop();
+        activate(*editor);
+        typeIntoTheMotor(*editor, GetParam());
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    });
+    shown.start();
+    bool commandReturned = false;
+    QTimer::singleShot(0, [this, &commandReturned] {
+        select(position("AS-17S"));
+        clickTool("vseToolModifyData");
+        commandReturned = true;
+    });
+    // The application's own loop, which the session manager's quit ends.
+    QApplication::exec();
+    platform::setDialogDriver(scripted);
+    ASSERT_FALSE(shown.isActive()) << "the window did not open";
+    EXPECT_TRUE(commandReturned);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(typedValueStored());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entry, QuitWithoutCommit, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LeftOpen" : "Entered");
+                         });
 
 }  // namespace session_end_test
