@@ -22,6 +22,7 @@
 #include <functional>
 #include <tuple>
 
+#include "common/basResText.h"
 #include "common/ui/frmMessageDisplay.h"
 #include "platform/Files.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
@@ -427,5 +428,66 @@ INSTANTIATE_TEST_SUITE_P(Entry, QuitWithoutCommit, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "LeftOpen" : "Entered");
                          });
+
+// The request to commit while the motor data entry window holds a comment not yet stored. The
+// store asks the session for the turn first, since a failure has something to say; a store that
+// fails, with the turn, stops the session from ending, so that the edits still in the window are
+// not lost with the program. The window stays open with its edits either way, and Close then
+// stores them.
+struct CommitCase {
+    const char* name;
+    bool turn;       // the session lets the program ask
+    bool refused;    // the catalog refuses the change
+    bool cancelled;  // the session's end is stopped
+};
+
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << c.name; }
+
+class CommitUnderTheEditor : public SessionEndTest,
+                             public ::testing::WithParamInterface<CommitCase> {};
+
+TEST_P(CommitUnderTheEditor, StoresTheMotorAndStopsTheEndOnlyAfterAFailure) {
+    const CommitCase& c = GetParam();
+    testing_support::ScriptedSession session(c.turn);
+    inMotorEditor("AS-17S", [this, &c, &session](QDialog& w) {
+        clickTab(w, "tabMotorData", 2);
+        QWidget* comment = child<QPlainTextEdit>(w, "txtComment")->viewport();
+        QTest::mouseClick(comment, Qt::LeftButton, {}, comment->rect().center());
+        typeKeys(" Committed.");
+        if (c.refused)
+            sampleSql(
+                "CREATE TRIGGER refuse BEFORE UPDATE ON MotorData BEGIN SELECT "
+                "RAISE(ABORT, 'refused'); END");
+        window->mSubEndSession(session);
+        EXPECT_TRUE(session.asked);
+        EXPECT_EQ(session.released, c.turn);
+        EXPECT_EQ(session.cancelled, c.cancelled);
+        EXPECT_EQ(sample("SELECT Comment LIKE '% Committed.' FROM MotorData WHERE ProductKey = "
+                         "'AS-17S'") == "1",
+                  !c.refused);
+        // A failure is said, with the words that the changes are still in the window.
+        ASSERT_EQ(messages.shown().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_TRUE(messages.shown()[0].additionalText.ends_with(msFctResText(128)));
+            sampleSql("DROP TRIGGER refuse");
+        }
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(child<QPlainTextEdit>(w, "txtComment")->toPlainText().endsWith(" Committed."));
+        clickOn(w, "vseCommand_0");
+    });
+    EXPECT_EQ(
+        sample("SELECT Comment LIKE '% Committed.' FROM MotorData WHERE ProductKey = 'AS-17S'"),
+        "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, CommitUnderTheEditor,
+    ::testing::Values(CommitCase{"Stored", true, false, false},
+                      CommitCase{"Refused", true, true, true},
+                      // Storing asks nothing, so it goes on without the turn; the failure is
+                      // said all the same, but only a session that gave the turn is stopped.
+                      CommitCase{"StoredWithoutTurn", false, false, false},
+                      CommitCase{"RefusedWithoutTurn", false, true, false}),
+    [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace session_end_test
