@@ -245,8 +245,6 @@ void typeIntoTheMotor(QDialog& w, bool entryLeftOpen) {
     }
 }
 
-void clickButton(QDialog& w, const char* name) { clickOn(w, name); }
-
 // The message window's button that answers No.
 void answerNo(QDialog& w) {
     for (QPushButton* button : w.findChildren<QPushButton*>())
@@ -324,13 +322,29 @@ void openMotorDataEntry(SessionUnderModalWindow& t, std::function<void(QDialog&)
     t.clickTool("vseToolModifyData");
 }
 
+// New Entry on a tree item: its name dialog, a name typed into it and not yet taken; Cancel
+// leaves it after a checkpoint.
+DialogCase newEntryCase(const char* name, const char* item, const char* typedName) {
+    return {name,
+            [item](SessionUnderModalWindow& t) {
+                t.select(t.position(item));
+                t.queueDialogLoop();
+                t.clickTool("vseToolNewEntry");
+            },
+            [typedName](QDialog& w) {
+                QTest::mouseClick(child<QLineEdit>(w, "txtDatabase"), Qt::LeftButton);
+                typeKeys(typedName);
+            },
+            [](QDialog& w) { clickOn(w, "vseCommand_1"); }};
+}
+
 const DialogCase kSessionDialogs[] = {
     {"MotorDataEntry",
      [](SessionUnderModalWindow& t) {
          openMotorDataEntry(t, [&t](QDialog& w) { t.runUntilTheSessionEnds(w); });
      },
-     [](QDialog& w) { typeIntoTheMotor(w, true); },
-     [](QDialog& w) { clickButton(w, "vseCommand_0"); }, true},
+     [](QDialog& w) { typeIntoTheMotor(w, true); }, [](QDialog& w) { clickOn(w, "vseCommand_0"); },
+     true},
     {"CopyPerformance",
      [](SessionUnderModalWindow& t) {
          openMotorDataEntry(t, [&t](QDialog& w) {
@@ -340,35 +354,15 @@ const DialogCase kSessionDialogs[] = {
              clickOn(w, "vseCopyPerformance");
          });
      },
-     nullptr, [](QDialog& w) { clickButton(w, "cmdCancel"); }, true},
-    {"NewManufacturer",
-     [](SessionUnderModalWindow& t) {
-         t.select(t.position("SampleMotors (3)"));
-         t.queueDialogLoop();
-         t.clickTool("vseToolNewEntry");
-     },
-     [](QDialog& w) {
-         QTest::mouseClick(child<QLineEdit>(w, "txtDatabase"), Qt::LeftButton);
-         typeKeys("Typed Maker");
-     },
-     [](QDialog& w) { clickButton(w, "vseCommand_1"); }},
-    {"NewFamily",
-     [](SessionUnderModalWindow& t) {
-         t.select(t.position("Sample Corvid Electric (3)"));
-         t.queueDialogLoop();
-         t.clickTool("vseToolNewEntry");
-     },
-     [](QDialog& w) {
-         QTest::mouseClick(child<QLineEdit>(w, "txtDatabase"), Qt::LeftButton);
-         typeKeys("Typed Family");
-     },
-     [](QDialog& w) { clickButton(w, "vseCommand_1"); }},
+     nullptr, [](QDialog& w) { clickOn(w, "cmdCancel"); }, true},
+    newEntryCase("NewManufacturer", "SampleMotors (3)", "Typed Maker"),
+    newEntryCase("NewFamily", "Sample Corvid Electric (3)", "Typed Family"),
     {"Registration",
      [](SessionUnderModalWindow& t) {
          t.queueDialogLoop();
          t.action("mnuFileFunction_0").trigger();
      },
-     nullptr, [](QDialog& w) { clickButton(w, "vseCommand_0"); }},
+     nullptr, [](QDialog& w) { clickOn(w, "vseCommand_0"); }},
     {"MessageWindow",
      [](SessionUnderModalWindow& t) {
          t.select(t.position("AS-17S"));
