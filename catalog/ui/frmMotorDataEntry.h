@@ -206,7 +206,7 @@ class frmMotorDataEntry : public QDialog {
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
     bool closeRefused_ = false;         // a Close has been kept back once by a failed store
     bool writing_ = false;              // the shown motor is being written
-    bool closed_ = false;               // the window has been closed, by Close or its close box
+    bool closed_ = false;               // the window has been closed (Close, its close box)
     bool peakCurve_ = false;
     int performanceDriveID_ = 0;
     std::vector<int> curveTorqueUnits_;
