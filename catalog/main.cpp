@@ -20,5 +20,10 @@ int main(int argc, char* argv[]) {
         mainWindow = std::make_unique<MDIMain>();
         mainWindow->Form_Load();
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Deleting the main window unloads it, unless File Exit or the close box did: settings,
+    // child windows, databases. Here no command is left inside a dialog, also when the session
+    // manager ended the program under one.
+    mainWindow.reset();
+    return code;
 }

@@ -42,6 +42,7 @@
 #include "common/basUserCatalogLists.h"
 #include "common/ui/ChildWindows.h"
 #include "common/ui/ColorScheme.h"
+#include "common/ui/DesktopSession.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "common/ui/frmAbout.h"
@@ -163,9 +164,12 @@ MDIMain::MDIMain() {
     gnPreviousTreeNodeIndex = -1;
     gnTreeNodeIndex = -1;
     liveMainWindow = this;
+    followDesktopSession(*this, [this](SessionEndRequest& request) { mSubEndSession(request); });
 }
 
 MDIMain::~MDIMain() {
+    // The program's end, when the session manager ended it without closing this window.
+    unload();
     if (liveMainWindow == this) liveMainWindow = nullptr;
     setCatalogPlacementProvider(nullptr);
     setCatalogOutline(nullptr);
@@ -377,10 +381,7 @@ void MDIMain::Form_Load() {
     });
     unloadStartupWindow();
     QTimer::singleShot(0, this, [this] {
-        if (!Form_Activate() && !ended_) {
-            ended_ = true;
-            QCoreApplication::exit(1);
-        }
+        if (!Form_Activate()) QCoreApplication::exit(1);
     });
 }
 
@@ -391,6 +392,8 @@ bool MDIMain::Form_Activate() {
     activating_ = true;
     const bool activated = firstActivation();
     activating_ = false;
+    // The program must end, without its unload: no settings written, nothing closed.
+    if (!activated) ended_ = true;
     return activated;
 }
 
@@ -428,13 +431,25 @@ void MDIMain::fitTreePanel() {
 }
 
 void MDIMain::closeEvent(QCloseEvent* event) {
-    if (!ended_) {
-        ended_ = true;
-        mSubWriteIniFile(gsAppPath + "Motalog.Ini");
-        mSubCloseAllWindows();
-        mSubCloseCatalogDatabases(true);
-    }
+    unload();
     event->accept();
+}
+
+void MDIMain::unload() {
+    if (ended_) return;
+    ended_ = true;
+    mSubWriteIniFile(gsAppPath + "Motalog.Ini");
+    mSubCloseAllWindows();
+    mSubCloseCatalogDatabases(true);
+}
+
+void MDIMain::mSubEndSession(SessionEndRequest& request) {
+    auto* editor = findChild<frmMotorDataEntry*>();
+    if (!editor || !editor->isVisible()) return;
+    // Storing asks nothing; only a store that fails has something to say.
+    const bool mayAsk = request.allowsInteraction();
+    if (!editor->storeHeldEdits() && mayAsk) request.cancel();
+    if (mayAsk) request.release();
 }
 
 void MDIMain::outTree_DblClick(QTreeWidgetItem* item) {

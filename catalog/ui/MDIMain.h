@@ -17,6 +17,7 @@ class QMenu;
 class QSplitter;
 class QTreeWidgetItem;
 class OutlineTree;
+class SessionEndRequest;
 class frmDatasheet;
 
 class MDIMain : public QMainWindow {
@@ -30,8 +31,8 @@ class MDIMain : public QMainWindow {
     // queues the first activation.
     void Form_Load();
     // The first activation: opens the system database (False, after its message, when it or one
-    // of its tables fails: the program must end), the catalogs and the tree; asks for catalogs
-    // when none is registered. Later activations do nothing.
+    // of its tables fails: the program must end, without the unload), the catalogs and the tree;
+    // asks for catalogs when none is registered. Later activations do nothing.
     bool Form_Activate();
 
     // Menu commands by item index, as the menus and tools run them.
@@ -41,6 +42,13 @@ class MDIMain : public QMainWindow {
     void mnuUnitsFunction_Click(int nIndex);
     void mnuWindowFunction_Click(int nIndex);
     void mnuHelpFunction_Click(int nIndex);
+
+    // The desktop session ends or is checkpointed: the motor data entry window, when open, stores
+    // its motor as its Close does and stays open; a store that failed stops the session from
+    // ending where the user may be asked, so that the edits still in the window are not lost.
+    // Nothing else is closed or written: when the session manager then ends the program, the
+    // loops return, every command finishes, and the unload runs as the main window is deleted.
+    void mSubEndSession(SessionEndRequest& request);
 
     // Enables the Print tool and menu item while a data sheet is the active child window.
     void mSubCheckPrintButton();
@@ -60,6 +68,8 @@ class MDIMain : public QMainWindow {
 
   private:
     bool firstActivation();
+    // Writes the settings file and closes the child windows and the databases, once.
+    void unload();
     void buildMenus();
     void buildToolBar();
     void buildPanels();

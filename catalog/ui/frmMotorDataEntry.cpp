@@ -13,12 +13,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -359,6 +362,14 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
 
 frmMotorDataEntry::~frmMotorDataEntry() {
     catalog_rows::setCatalogReadAgain(std::move(previousReadAgain_));
+    // The program's end stopped the window's loop before Close: what it holds is stored as
+    // Close stores it, also where the session manager ended the program without a commit.
+    if (!closed_) storeHeldEdits();
+}
+
+void frmMotorDataEntry::done(int result) {
+    closed_ = true;
+    QDialog::done(result);
 }
 
 void frmMotorDataEntry::buildWindow() {
@@ -959,12 +970,57 @@ int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
 
 bool frmMotorDataEntry::mSubWriteCurrentMotor() { return writeShownMotor(kEditsKeptText); }
 
-bool frmMotorDataEntry::writeShownMotor(int failureNote) {
+bool frmMotorDataEntry::storeHeldEdits() {
+    // A store asked for while a write waits for the user's answer to its message: that write
+    // stores the same edits.
+    if (writing_) return true;
+    // Taking an entry shows the stored value in its box, and a store shows the comment as it is
+    // stored: what the user is typing is put back as it was, with its cursor and selection.
+    struct OpenEntry {
+        QPointer<QLineEdit> box;
+        QString typed;
+        int cursor, start, length;
+    };
+    std::vector<OpenEntry> entries;
+    const QString comment = txtComment->toPlainText();
+    const QTextCursor typing = txtComment->textCursor();
+    const int scrolled = txtComment->verticalScrollBar()->value();
+    for (QTableWidget* grid : {vsfMotor, vsfDrives, vsfPerformance}) {
+        auto* box = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        if (!box) continue;
+        entries.push_back({box, box->text(), box->cursorPosition(), box->selectionStart(),
+                           box->selectionLength()});
+        emit grid->itemDelegate()->commitData(box);
+    }
+    const bool stored = writeShownMotor(kEditsKeptText, true);
+    for (const OpenEntry& entry : entries) {
+        if (!entry.box) continue;
+        entry.box->setText(entry.typed);
+        if (entry.length == 0)
+            entry.box->setCursorPosition(entry.cursor);
+        else if (entry.cursor == entry.start)
+            entry.box->setSelection(entry.start + entry.length, -entry.length);
+        else
+            entry.box->setSelection(entry.start, entry.length);
+    }
+    if (txtComment->toPlainText() != comment) {
+        txtComment->setPlainText(comment);
+        QTextCursor cursor = txtComment->textCursor();
+        cursor.setPosition(typing.anchor());
+        cursor.setPosition(typing.position(), QTextCursor::KeepAnchor);
+        txtComment->setTextCursor(cursor);
+        txtComment->verticalScrollBar()->setValue(scrolled);
+    }
+    return stored;
+}
+
+bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     const QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
     for (const QComboBox* list : lists)
         if (list->currentText().isEmpty()) return true;
-    // The curve is stored in order of speed, a point still being entered too.
-    if (performanceLoaded_) orderPoints();
+    // The curve is stored in order of speed, a point still being entered too; the grid shows it
+    // so unless the window is to stay as the user sees it.
+    if (performanceLoaded_ && !keepShown) orderPoints();
     tMotorEdits edits;
     edits.Names = shownNames();
     edits.Standard = motor_;
@@ -985,12 +1041,16 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote) {
     edits.AddDataRead = addDataRead_;
     edits.PerformanceLoaded = performanceLoaded_;
     edits.Points = performance_;
+    if (keepShown) maFctSortPointsBySpeed(edits.Points);
     edits.PointsRead = pointsRead_;
     edits.PeakCurve = peakCurve_;
     edits.PerformanceDriveID = performanceDriveID_;
     const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
     const catalog_rows::FailureNote note(failureNote);
-    if (!mbFctWriteMotorEdits(edits)) return false;
+    writing_ = true;
+    const bool written = mbFctWriteMotorEdits(edits);
+    writing_ = false;
+    if (!written) return false;
     drivesOrCurveStored_ = drivesOrCurveStored_ || storesDrivesOrCurve;
     motor_.StandardDrive = edits.Standard.StandardDrive;
     motor_.Comment = comment;

@@ -52,8 +52,13 @@ class frmMotorDataEntry : public QDialog {
     void mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints);
     // Writes the shown motor; False after a failure the writer has shown (nothing was stored).
     bool mSubWriteCurrentMotor();
+    // Stores what the window holds as its Close does, an entry still open in a grid taken as
+    // leaving its cell takes it, and stays as it is: open, on its page, the entry still open.
+    // False after a failure the writer has shown; the edits are then still in the window.
+    bool storeHeldEdits();
 
   protected:
+    void done(int result) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,8 +85,9 @@ class frmMotorDataEntry : public QDialog {
     void upperListChanged(int level);
     void productKeyChanged();
     void keepShownMotorAfterFailure(QComboBox& list, int shownPosition);
-    // Writes the shown motor; False after a failure, shown with the note given after it.
-    bool writeShownMotor(int failureNote);
+    // Writes the shown motor; False after a failure, shown with the note given after it. Kept
+    // shown, the curve's grid keeps its rows where a point being entered stands out of order.
+    bool writeShownMotor(int failureNote, bool keepShown = false);
     // Writes the shown motor as the window leaves it; False when that failed. When drives or
     // curves of the motor were stored while it was shown, it warns of the drives the sizing
     // program's search passes over.
@@ -206,6 +212,8 @@ class frmMotorDataEntry : public QDialog {
     std::vector<tMotorPerformance> pointsRead_;
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
     bool closeRefused_ = false;         // a Close has been kept back once by a failed store
+    bool writing_ = false;              // the shown motor is being written
+    bool closed_ = false;               // the window has been closed (Close, its close box)
     bool peakCurve_ = false;
     int performanceDriveID_ = 0;
     std::vector<int> curveTorqueUnits_;

@@ -116,7 +116,14 @@ void installQtPlatform() {
 }
 
 int runModalDialog(QDialog& dialog) {
-    if (!dialogDriver()) return dialog.exec();
+    if (!dialogDriver()) {
+        const int result = dialog.exec();
+        // The program's end stops the loop without closing the dialog. It leaves the screen
+        // here, while its command and all it shows are there, as a closed dialog does: a grid's
+        // entry still open is taken as it loses the focus, not while the dialog is destroyed.
+        dialog.hide();
+        return result;
+    }
     dialog.show();
     dialogDriver()(dialog);
     if (dialog.isVisible()) dialog.reject();

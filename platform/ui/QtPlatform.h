@@ -11,7 +11,8 @@ namespace platform {
 // their QApplication.
 void installQtPlatform();
 
-// Runs a dialog modally and returns its result. A test installs a driver that plays the user:
+// Runs a dialog modally and returns its result; the dialog has left the screen when it returns,
+// also when the program's end stopped its loop. A test installs a driver that plays the user:
 // it gets the dialog shown but not yet run, works its widgets and closes it.
 int runModalDialog(QDialog& dialog);
 using DialogDriver = std::function<void(QDialog&)>;

@@ -4,22 +4,11 @@
 // whether to save a changed application (Yes or No; the session is ending, so there is nothing to
 // go back to) and saves it. It clears, closes and deletes nothing: the session manager ends the
 // program afterwards, or lets the session go on (a checkpoint), and a command of the program may
-// still be waiting in one of its dialogs. The session's side is behind an interface, so that the
-// steps run the same for the desktop's session manager and for a test.
+// still be waiting in one of its dialogs.
 
 #include <functional>
 
-// The ending session as the program sees it.
-class SessionEndRequest {
-  public:
-    virtual ~SessionEndRequest() = default;
-    // Asks for the turn to ask the user something; true when the user may be asked now.
-    virtual bool allowsInteraction() = 0;
-    // Hands the turn back once the user has answered.
-    virtual void release() = 0;
-    // Stops the session from ending; only while the user may be asked.
-    virtual void cancel() = 0;
-};
+#include "common/SessionEndRequest.h"
 
 // The main window's part in the end of the session.
 struct SessionEndSteps {

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -14,7 +13,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPolygon>
-#include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -31,6 +29,7 @@
 #include "common/basUserCatalogLists.h"
 #include "common/ui/ChildWindows.h"
 #include "common/ui/ColorScheme.h"
+#include "common/ui/DesktopSession.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 #include "common/ui/frmAbout.h"
@@ -62,18 +61,6 @@
 #include "sizing/ui/select/frmSelect.h"
 
 namespace {
-
-// The desktop's session manager as the session end sees it.
-class DesktopSessionEnd : public SessionEndRequest {
-  public:
-    explicit DesktopSessionEnd(QSessionManager& manager) : manager_(manager) {}
-    bool allowsInteraction() override { return manager_.allowsInteraction(); }
-    void release() override { manager_.release(); }
-    void cancel() override { manager_.cancel(); }
-
-  private:
-    QSessionManager& manager_;
-};
 
 constexpr int kStartupWait = 5000;
 constexpr int kRecentSeparator = 11;
@@ -315,14 +302,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent) {
         return window;
     });
     previousDesignLinks_ = setDesignWindowLinks(mainDesignWindowLinks());
-    connect(
-        qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager& manager) {
-            DesktopSessionEnd request(manager);
-            mSubEndSession(request);
-        },
-        Qt::DirectConnection);
-    QCoreApplication::instance()->installEventFilter(this);
+    followDesktopSession(*this, [this](SessionEndRequest& request) { mSubEndSession(request); });
     clear();
     addNode(msFctResText(203), 0);
     mSubSetCaptions();
@@ -757,18 +737,6 @@ void MDIMain::mSubEndSession(SessionEndRequest& request) {
     steps.modified = [] { return mnFctAxesModified() != 0; };
     steps.askToSave = [this](bool bCancelButton) { return mnFctUpdateDataToFile(bCancelButton); };
     mbFctEndSession(request, steps);
-}
-
-bool MDIMain::eventFilter(QObject* watched, QEvent* event) {
-    // The session manager ends the program with a quit, on which Qt would first close every
-    // window: the close box's question would come again, and the close would run the unload
-    // under a command still waiting in its dialog. The loops end instead, the innermost first,
-    // so every command finishes; the unload follows once the program's loop has returned.
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
-        QCoreApplication::exit(0);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {

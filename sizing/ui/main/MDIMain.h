@@ -84,7 +84,6 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
 
   protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -36,6 +36,7 @@
 #include "sizing/ui/frame/MainWindowServices.h"
 #include "sizing/ui/frame/basScreenControl.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
+#include "tests/support/ScriptedSession.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -163,25 +164,10 @@ TEST_F(FileCommands, WithoutCancelThePromptOffersYesAndNoOnly) {
 // its windows and its file name stay until the session manager ends the program.
 class SessionEndAnswer : public FileCommands, public ::testing::WithParamInterface<int> {};
 
-// The session manager's side: grants the turn to ask and notes what the program does with it.
-class GrantingSession : public SessionEndRequest {
-  public:
-    bool allowsInteraction() override {
-        asked = true;
-        return true;
-    }
-    void release() override { released = true; }
-    void cancel() override { cancelled = true; }
-
-    bool asked = false;
-    bool released = false;
-    bool cancelled = false;
-};
-
 TEST_P(SessionEndAnswer, AsksYesOrNoAndKeepsTheApplication) {
     startChanged();
     messages.queueAnswer(GetParam());
-    GrantingSession session;
+    testing_support::ScriptedSession session;
     window->mSubEndSession(session);
 
     ASSERT_EQ(messages.codes(), (std::vector<int>{4001}));
@@ -335,7 +321,7 @@ class SessionUnderDialog : public FileCommands, public ::testing::WithParamInter
             dialog.close();
     }
 
-    GrantingSession session;
+    testing_support::ScriptedSession session;
     std::vector<QPointer<AxisWindow>> windows;
     bool dialogOpen = false;
     bool settingsWrittenInTheSessionEnd = false;
