@@ -75,7 +75,7 @@ case "$mode" in
     fi
     suites=(platform common sizing_foundation sizing_appfile sizing_vendor sizing_design catalog_data
             sizing_report sizing_ui_report catalog_ui sizing_ui_design sizing_ui_profile
-            sizing_ui_options)
+            sizing_ui_options sizing_ui_main)
     mkdir -p build/test-de
     declare -A runs=()
     for suite in "${suites[@]}"; do
