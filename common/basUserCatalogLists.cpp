@@ -1,6 +1,7 @@
 #include "common/basUserCatalogLists.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "common/CatalogAccess.h"
@@ -39,7 +40,10 @@ std::unique_ptr<dao::Recordset> familyRows(dao::Database& db, const std::string&
 }
 
 // True when the catalog holds the manufacturer with a family of that name.
-bool holdsFamily(dao::Database& db, const std::string& manufacturer, const std::string& family) {
+// Whether the catalog holds the manufacturer with a family of that name; empty when it cannot
+// be asked (no catalog any more, or damaged).
+std::optional<bool> holdsFamily(dao::Database& db, const std::string& manufacturer,
+                                const std::string& family) {
     try {
         auto manufacturers =
             db.openSnapshot("SELECT ID FROM ManufacturerInfo WHERE Name = ?", {manufacturer});
@@ -50,8 +54,7 @@ bool holdsFamily(dao::Database& db, const std::string& manufacturer, const std::
                             {manufacturerId, family});
         return !families->eof();
     } catch (const dao::DbError&) {
-        // A catalog that cannot be asked holds nothing as far as the search goes.
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -124,11 +127,17 @@ int mnFctCollectFamilies(const std::string& sDatabase, const std::vector<std::st
 int mnFctFindFamilyDatabase(const std::vector<std::string>& aNames,
                             const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                             const std::string& sFamily) {
+    int unreadable = -1;
     for (int i = 0; i < static_cast<int>(aNames.size()); ++i) {
         dao::Database* db = catalog_access::findCatalog(aNames[i], aNames, aDatabases);
-        if (db && holdsFamily(*db, sManufacturer, sFamily)) return i;
+        if (!db) continue;
+        const std::optional<bool> holds = holdsFamily(*db, sManufacturer, sFamily);
+        if (holds.value_or(false)) return i;
+        if (!holds && unreadable < 0) unreadable = i;
     }
-    return -1;
+    // The family may be in the catalog that could not be asked: the search then names that
+    // catalog as unreadable instead of passing over the family without a word.
+    return unreadable;
 }
 
 int mnFctGetFamilyMotorType(const std::string& sDatabase, const std::vector<std::string>& aNames,

@@ -37,7 +37,8 @@ int mnFctCollectFamilies(const std::string& sDatabase, const std::vector<std::st
                          bool bAppend);
 
 // The position in the lists of the first catalog holding that manufacturer with a family of that
-// name; -1 when none does.
+// name; where no catalog that could be read holds it, the first catalog that could not be read
+// (it may hold the family); -1 otherwise.
 int mnFctFindFamilyDatabase(const std::vector<std::string>& aNames,
                             const CatalogDatabases& aDatabases, const std::string& sManufacturer,
                             const std::string& sFamily);

@@ -1,5 +1,7 @@
 #include "sizing/select/MotorSearch.h"
 
+#include <algorithm>
+
 #include "common/basCatalogLists.h"
 #include "sizing/catalog/AxisRequirements.h"
 #include "sizing/engine/basMechanismClipboard.h"
@@ -93,4 +95,25 @@ MotorSearchResult runMotorSearch(const MotorSearchRequest& request) {
     mSubOrderByRating(result.found);
     result.choice = chooseOptimumMotor(result.found, result.optimum);
     return result;
+}
+
+std::vector<std::string> unreadCatalogs(const MotorSearchRequest& request,
+                                        const MotorSearchResult& result) {
+    std::vector<std::string> unread;
+    for (std::size_t i = 0; i < result.reads.size() && i < request.triples.size(); ++i) {
+        const std::string& database = request.triples[i].database;
+        if (result.reads[i] == ReadStatus::Unreadable &&
+            std::find(unread.begin(), unread.end(), database) == unread.end())
+            unread.push_back(database);
+    }
+    return unread;
+}
+
+bool readNothing(const MotorSearchResult& result) {
+    const auto read = [](ReadStatus status) {
+        return status == ReadStatus::Read || status == ReadStatus::NotFound;
+    };
+    return std::none_of(result.reads.begin(), result.reads.end(), read) &&
+           std::find(result.reads.begin(), result.reads.end(), ReadStatus::Unreadable) !=
+               result.reads.end();
 }

@@ -6,6 +6,7 @@
 // list ordered by rating with its optimum chosen. The window shows what comes back and takes
 // the optimum over when the command asks for it.
 
+#include <string>
 #include <vector>
 
 #include "common/ReadStatus.h"
@@ -56,6 +57,15 @@ struct MotorSearchResult {
 
 // Runs the search for the axis. The axis motor is the same before and after.
 MotorSearchResult runMotorSearch(const MotorSearchRequest& request);
+
+// The catalogs of the run that could not be read (no catalog any more, or damaged), each once in
+// search order: the families asked of them added no motor to the list.
+std::vector<std::string> unreadCatalogs(const MotorSearchRequest& request,
+                                        const MotorSearchResult& result);
+
+// True when the run read no family at all while a catalog could not be read: an empty list then
+// says nothing about the motors, only that they could not be looked at.
+bool readNothing(const MotorSearchResult& result);
 
 // The optimum of a list whose rating positions are set: the first record in rating order with
 // the strictly highest rating above 0 among those meeting every requirement within the inertia

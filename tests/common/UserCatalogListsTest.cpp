@@ -170,6 +170,18 @@ TEST_F(UserCatalogLists, CatalogHoldingAFamily) {
     EXPECT_EQ(mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, "Alpha", "B Servo"), -1);
 }
 
+// A family that no readable catalog holds is put down to the first catalog that could not be
+// read, so that the search names that catalog instead of passing over the family.
+TEST_F(UserCatalogLists, AFamilyNoReadableCatalogHoldsGoesToTheCatalogThatCannotBeRead) {
+    testing_support::overwriteInPlace(folder.file("First.UDB"));
+    // A readable catalog that holds the family is taken first.
+    EXPECT_EQ(mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, "Beta", "B Torque"), 1);
+    EXPECT_EQ(mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, "Beta", "B Servo"), 1);
+    EXPECT_EQ(mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, "Quote \"Q\" Ltd", "Q \"Best\""),
+              0);
+    EXPECT_EQ(mnFctFindFamilyDatabase(gaUserDbNames, gaUserDbs, "Alpha", "None"), 0);
+}
+
 TEST_F(UserCatalogLists, MotorTypeOfAFamily) {
     EXPECT_EQ(mnFctGetFamilyMotorType("Second.UDB", gaUserDbNames, gaUserDbs, "Beta", "B Servo"),
               11);

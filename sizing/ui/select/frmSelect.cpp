@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
@@ -133,6 +134,10 @@ class SearchActive {
     SearchActive(const SearchActive&) = delete;
     SearchActive& operator=(const SearchActive&) = delete;
 };
+
+// The catalogs a search could not read, named below the text.
+constexpr int kUnreadCatalogsText = 636;
+constexpr int kUnreadCatalogsCode = 2025;
 
 void showWarning(int textNumber, int code, const std::string& extra = {}) {
     Message message;
@@ -835,7 +840,19 @@ bool frmSelect::mSubSearchMotors() {
     sortView_ = kSortByRating;
     const int row = mnFctFillMotorList(false);
     const int count = foundMotorCount(foundMotors_);
-    if (count == 0) showWarning(386, 2016);
+    // A catalog that could not be read is named, so that its missing motors are never taken for
+    // motors that do not match; where nothing could be read, no motor was judged at all.
+    const std::vector<std::string> unread = unreadCatalogs(request, result);
+    if (!unread.empty()) {
+        std::string files;
+        for (const std::string& name : unread) {
+            const std::string path = catalog_access::catalogFilePath(name);
+            files += "\r\n" + (path.empty() ? name : path);
+        }
+        showWarning(kUnreadCatalogsText, kUnreadCatalogsCode, files.substr(2));
+    }
+    const bool nothingRead = readNothing(result);
+    if (count == 0 && !nothingRead) showWarning(386, 2016);
     optimumMotor_ = row == -1 ? -1 : mnFctRecordAtPosition(foundMotors_, sortView_, row - 1);
     selectedMotor_ = optimumMotor_;
     // The optimum's row becomes current, and the overview shows it.
@@ -848,7 +865,7 @@ bool frmSelect::mSubSearchMotors() {
     vsfMotorList->setFocus();
     mSubSetBottomToolState(count < 1 ? 2 : 0);
     mSubSetStatusText("");
-    return true;
+    return !nothingRead;
 }
 
 void frmSelect::setAsDefault() {

@@ -85,7 +85,8 @@ class frmSelect : public AxisWindow {
     void setAsDefault();
     void setDatabases();
     bool mbFctAccessMethodsMissing();
-    // Runs the search; false when the axis check failed (nothing was searched).
+    // Runs the search; false when the axis check failed (nothing was searched) or no catalog
+    // could be read, so that nothing is taken over.
     bool mSubSearchMotors();
     void takeOverIntoDesignWindow();
     void onToolClicked(const QString& sTool);

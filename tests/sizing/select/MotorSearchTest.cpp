@@ -108,6 +108,24 @@ TEST_F(MotorSearch, CatalogsThatCannotBeReadAreToldApartFromEmptyFamilies) {
     // Only the Corvid family added records: its two matching motors.
     EXPECT_EQ(foundMotorCount(run.found), 2);
     EXPECT_FALSE(run.cancelled);
+    // The broken catalog is named; a catalog not open is no catalog the user has to hear of.
+    EXPECT_EQ(unreadCatalogs(request, run), std::vector<std::string>{"Broken.UDB"});
+    EXPECT_FALSE(readNothing(run));
+}
+
+// Whether a run read any family: an empty list means "no motor matches" only then.
+TEST(ReadNothing, OnlyWhereNoFamilyWasReadAndACatalogFailed) {
+    const auto run = [](std::vector<ReadStatus> reads) {
+        MotorSearchResult result;
+        result.reads = std::move(reads);
+        return readNothing(result);
+    };
+    EXPECT_TRUE(run({ReadStatus::Unreadable}));
+    EXPECT_TRUE(run({ReadStatus::Unreadable, ReadStatus::NotOpen, ReadStatus::Unreadable}));
+    EXPECT_FALSE(run({ReadStatus::Unreadable, ReadStatus::NotFound}));
+    EXPECT_FALSE(run({ReadStatus::Read, ReadStatus::Unreadable}));
+    EXPECT_FALSE(run({ReadStatus::NotOpen}));
+    EXPECT_FALSE(run({}));
 }
 
 // Records of a rated list, already in rating order (position = index).

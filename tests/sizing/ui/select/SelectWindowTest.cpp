@@ -482,6 +482,28 @@ TEST_F(SelectWindowTest, UnreadableCurvesWarnAndJudgeNothing) {
     testing_support::saveScreenshot(*window, "frmSelect-selected-motor-unreadable");
 }
 
+// The sample catalog overwritten with other bytes while the program has it open: Auto Select
+// names the file it could not read instead of saying that no motor matches, and the axis keeps
+// its motor, since no motor was looked at; Calculate says the same.
+TEST_F(SelectWindowTest, ACatalogThatCannotBeReadIsNamedAndTheAxisKeepsItsMotor) {
+    frmSelect* window = selection(1);
+    const std::string key = msFctGetMotorProductKey(1);
+    ASSERT_FALSE(key.empty());
+    const std::string path = folder.file("SampleMotors.UDB");
+    testing_support::overwriteInPlace(path);
+    messages.clear();
+    autoSelect(window);
+    ASSERT_EQ(messages.codes(), (std::vector<int>{2025}));
+    EXPECT_EQ(messages.shown().front().textNumber, 636);
+    EXPECT_EQ(messages.shown().front().additionalText, path);
+    EXPECT_EQ(msFctGetMotorProductKey(1), key);
+    testing_support::saveScreenshot(*window, "frmSelect-catalog-cannot-be-read");
+    messages.clear();
+    tool(window, "vseToolCalculate");
+    EXPECT_EQ(messages.codes(), (std::vector<int>{2025}));
+    EXPECT_EQ(msFctGetMotorProductKey(1), key);
+}
+
 // The label above the overview names the motor whose figures the overview shows: a clicked row's
 // motor over the search results, the axis motor in the selected-motor view, none on an empty row.
 TEST_F(SelectWindowTest, MotorLabelNamesTheMotorTheOverviewShows) {
