@@ -92,8 +92,9 @@ class frmMotorDataEntry : public QDialog {
     // curves of the motor were stored while it was shown, it warns of the drives the sizing
     // program's search passes over.
     bool leaveMotor(int failureNote);
-    // Warns when the catalog chosen takes no change: its file no longer exists or is
-    // write-protected.
+    // Warns when the catalog chosen takes no change: its file no longer exists, is
+    // write-protected or is no catalog any more. A catalog changed by another program is read
+    // again at its first refused write instead.
     void warnWhenCatalogTakesNoChange();
     // Reads the shown motor again, with its lists and the page shown, writing nothing: its
     // catalog was changed by another program, and what the window holds of it may name rows
