@@ -129,10 +129,11 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             (typed.at(0).category() == QChar::Other_Control && !erase))
             return QStyledItemDelegate::eventFilter(object, event);
         const KeyVerdict verdict = grid_->handlers_.keyPress(row_, col_, line->text(), typed);
-        // A refused first key too takes the old text's place: it is kept where it was typed.
+        // A refused first key too takes the old text's place: it stands where it was typed, so
+        // the cell shows what its refusal quotes.
         if (verdict.clearText) line->clear();
         if (!verdict.accepted) {
-            RefusedKeys::of(*line).refuse(typed);
+            RefusedKeys::of(*line).refuseShown(typed);
             return true;
         }
         return false;

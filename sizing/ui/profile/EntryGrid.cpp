@@ -125,7 +125,8 @@ bool EntryGridDelegate::eventFilter(QObject* object, QEvent* event) {
         return QStyledItemDelegate::eventFilter(object, event);
     }
     if (hooks.keyFilter(row, text, *line)) return false;
-    RefusedKeys::of(*line).refuse(text);
+    // The key stands where it was typed, so the cell shows what its refusal quotes.
+    RefusedKeys::of(*line).refuseShown(text);
     return true;
 }
 

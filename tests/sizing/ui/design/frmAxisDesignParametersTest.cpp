@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -142,6 +143,20 @@ class TypedEntries : public DemoDesignWindow, public ::testing::WithParamInterfa
         mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
         return leadscrew.MechanismData[static_cast<std::size_t>(slot)].Data;
     }
+    static double motorValue(int slot) {
+        tParameter value;
+        mbFctGetMotorParameter(kLift, slot, value);
+        return value.Data;
+    }
+    // The value a cell of the lift's tables stands for (the row as the grid's model counts it).
+    static double stored(const char* gridName, int row) {
+        const std::string name = gridName;
+        if (name == "vsfMotor") return motorValue(row);
+        return name == "vsfLoad" ? loadWeight() : leadscrewValue(row);
+    }
+    static bool marked(const QWidget& editor, const QTableWidget& table) {
+        return editor.palette().color(QPalette::Base) != table.palette().color(QPalette::Base);
+    }
     std::string pictureName(const char* state) const {
         return std::string("frmAxisDesign-") + state +
                (GetParam() == TypingLocale::German ? "-German" : "");
@@ -198,7 +213,8 @@ TEST_P(TypedEntries, ARefusedEntryAsTheUserSeesIt) {
     clickPosition(window, kLeadscrewPosition);
     QWidget* editor = type(window, "vsfLoad", 0, "2" + separator_ + "5e-3", false);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "2" + separator_ + "53");
+    // The refused keys stand where they were typed: the cell shows what the warning quotes.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "2" + separator_ + "5e-3");
     EXPECT_NE(editor->palette().color(QPalette::Base),
               grid(window, "vsfLoad")->palette().color(QPalette::Base));
     EXPECT_TRUE(testing_support::saveScreenshot(window, pictureName("refused-key")));
@@ -267,6 +283,52 @@ TEST_P(TypedEntries, ARefusedEntryQuotesOnlyWhatWasTyped) {
     }
     EXPECT_EQ(loadWeight(), 0.3);
     EXPECT_EQ(leadscrewValue(0), 20);
+}
+
+// A key the tables refuse stands in the editor where it was typed, so the cell shows the very
+// text the warning quotes: a number written with the other locale's separator, "1.2.3" where the
+// separator is the comma and "1,2,3" where it is the point, stays as typed, is refused whole and
+// the row keeps its value. A refused key deleted again is no longer part of the entry, nor marked.
+TEST_P(TypedEntries, TheCellShowsTheTextItsRefusalQuotes) {
+    frmAxisDesign& window = openLift();
+    const QString other = separator_ == "," ? "." : ",";
+    const struct {
+        const char* grid;
+        int row;
+        int column;
+        bool leadscrew;  // shown once the leadscrew is chosen
+    } cells[] = {{"vsfMotor", 1, 1, false}, {"vsfMechanism", 0, 2, true}, {"vsfLoad", 0, 2, true}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.grid);
+        if (c.leadscrew) clickPosition(window, kLeadscrewPosition);
+        QTableWidget* table = grid(window, c.grid);
+        const QString shown = table->item(c.row, c.column)->text();
+        const double value = stored(c.grid, c.row);
+        messages.clear();
+        const QString typed = "1" + other + "2" + other + "3";
+        auto* editor =
+            qobject_cast<QLineEdit*>(type(window, c.grid, c.row, typed, false, c.column));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), typed);
+        EXPECT_TRUE(marked(*editor, *table));
+        QTest::keyClick(editor, Qt::Key_Return);
+        testing_support::expectEntryVerdict(messages, typed);
+        EXPECT_EQ(stored(c.grid, c.row), value);
+        EXPECT_EQ(table->item(c.row, c.column)->text(), shown);
+
+        // The other separator typed and taken back, then the locale's: 4.5 is taken.
+        messages.clear();
+        editor =
+            qobject_cast<QLineEdit*>(type(window, c.grid, c.row, "4" + other, false, c.column));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, separator_ + "5");
+        EXPECT_EQ(editor->text(), "4" + separator_ + "5");
+        EXPECT_FALSE(marked(*editor, *table));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(stored(c.grid, c.row), 4.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TypedEntries,

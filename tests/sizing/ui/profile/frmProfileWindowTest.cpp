@@ -862,6 +862,60 @@ TEST_P(ProfileTyping, BothGraphsLabelALongTimeAxisWhole) {
                      (GetParam() == TypingLocale::German ? "-German" : "")));
 }
 
+// A key the tables refuse stands in the editor where it was typed, so the cell shows the very
+// text the warning quotes: a number written with the other locale's separator, "1.2.3" where the
+// separator is the comma and "1,2,3" where it is the point, stays as typed, is refused whole and
+// the cell and the axis keep the value. A refused key deleted again is no longer part of the
+// entry. Quick Setup row 1 total time, segment row 2 duration.
+TEST_P(ProfileTyping, TheCellShowsTheTextItsRefusalQuotes) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString other = separator_ == "," ? "." : ",";
+    for (const char* gridName : {"vsfQuickSetup", "vsfVelProfile"}) {
+        SCOPED_TRACE(gridName);
+        const bool quickSetup = gridName == std::string("vsfQuickSetup");
+        const int row = quickSetup ? 1 : 2;
+        const int column = quickSetup ? 1 : 2;
+        const auto stored = [&] {
+            tParameter value;
+            if (quickSetup)
+                mSubGetQuickSetupParameter(1, row, value);
+            else
+                mSubGetSegmentParameter(1, 0, row, value);
+            return value.Data;
+        };
+        ASSERT_TRUE(enter(gridName, row, column, "30"));
+        messages.clear();
+        const QString typed = "1" + other + "2" + other + "3";
+        QLineEdit* editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, typed);
+        EXPECT_EQ(editor->text(), typed);
+        if (quickSetup) {
+            EXPECT_TRUE(testing_support::saveScreenshot(
+                *window, std::string("frmProfile-refused-keys-shown") +
+                             (GetParam() == TypingLocale::German ? "-German" : "")));
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        testing_support::expectEntryVerdict(messages, typed);
+        EXPECT_EQ(stored(), 30);
+        EXPECT_EQ(cell(gridName, row, column), "30");
+
+        messages.clear();
+        editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "4" + other);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, separator_ + "5");
+        EXPECT_EQ(editor->text(), "4" + separator_ + "5");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(stored(), 4.5);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ProfileTyping,
                          ::testing::Values(TypingLocale::Machine, TypingLocale::German),
                          testing_support::typingLocaleName);
