@@ -862,6 +862,80 @@ TEST_P(ProfileTyping, BothGraphsLabelALongTimeAxisWhole) {
                      (GetParam() == TypingLocale::German ? "-German" : "")));
 }
 
+// How the user closes an editor opened on a cell without typing into it.
+enum class Untouched { Enter, Tab, ClickOnAnotherRow, DoubleClickThenEnter };
+
+// A cell shows its value rounded to its width: a velocity typed as 0.123456789 shows 0.123457, a
+// time of 20.1234567 s 20.123 and of 1234.5678 s 1234.57. An editor opened on such a cell, by a
+// click or a double click, and closed with nothing typed (Enter, Tab, a click on another row)
+// enters nothing: the value keeps every digit, the cell its text, and nothing is said. Quick
+// Setup rows: 0 velocity, 1 total time; segment rows: 1 final velocity, 2 duration.
+TEST_P(ProfileTyping, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
+    buildRotaryAxis(1);
+    open(1);
+    const struct {
+        const char* grid;
+        int row;
+        QString typed;  // "#" stands for the locale's decimal separator
+        double value;
+        QString shown;
+    } cells[] = {
+        {"vsfQuickSetup", 0, "0#123456789", 0.123456789, "0#123457"},
+        {"vsfQuickSetup", 1, "20#1234567", 20.1234567, "20#123"},
+        {"vsfVelProfile", 1, "0#123456789", 0.123456789, "0#123457"},
+        {"vsfVelProfile", 2, "1234#5678", 1234.5678, "1234#57"},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const bool quickSetup = c.grid == std::string("vsfQuickSetup");
+        const int column = quickSetup ? 1 : 2;
+        const auto stored = [&] {
+            tParameter value;
+            if (quickSetup)
+                mSubGetQuickSetupParameter(1, c.row, value);
+            else
+                mSubGetSegmentParameter(1, c.row / 7, c.row % 7, value);
+            return value.Data;
+        };
+        const QString shown = testing_support::withLocaleSeparator(c.shown);
+        QTableWidget& table = grid(c.grid);
+        for (const Untouched way : {Untouched::Enter, Untouched::Tab, Untouched::ClickOnAnotherRow,
+                                    Untouched::DoubleClickThenEnter}) {
+            SCOPED_TRACE(static_cast<int>(way));
+            ASSERT_TRUE(
+                enter(c.grid, c.row, column, testing_support::withLocaleSeparator(c.typed)));
+            ASSERT_EQ(stored(), c.value);
+            ASSERT_EQ(cell(c.grid, c.row, column), shown);
+            QLineEdit* editor = nullptr;
+            if (way == Untouched::DoubleClickThenEnter) {
+                QTest::mouseDClick(table.viewport(), Qt::LeftButton, {},
+                                   table.visualItemRect(table.item(c.row, column)).center());
+                for (QLineEdit* open : table.viewport()->findChildren<QLineEdit*>())
+                    if (open->isVisible()) editor = open;
+            } else {
+                editor = clickCell(c.grid, c.row, column);
+            }
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), shown);
+            if (way == Untouched::Tab) {
+                QTest::keyClick(editor, Qt::Key_Tab);
+            } else if (way == Untouched::ClickOnAnotherRow) {
+                // The parameter's name in the next row: its value's editor opens, and Escape
+                // closes it.
+                clickCell(c.grid, c.row + 1, column - 1);
+            } else {
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            for (QLineEdit* open : table.viewport()->findChildren<QLineEdit*>())
+                if (open->isVisible()) QTest::keyClick(open, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(stored(), c.value);
+            EXPECT_EQ(cell(c.grid, c.row, column), shown);
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 // A key the tables refuse stands in the editor where it was typed, so the cell shows the very
 // text the warning quotes: a number written with the other locale's separator, "1.2.3" where the
 // separator is the comma and "1,2,3" where it is the point, stays as typed, is refused whole and
