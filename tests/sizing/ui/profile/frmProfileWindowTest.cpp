@@ -680,6 +680,22 @@ using testing_support::TypingLocale;
 
 class ProfileTyping : public ProfileWindowTest, public ::testing::WithParamInterface<TypingLocale> {
   protected:
+    static bool isQuickSetup(const char* gridName) {
+        return gridName == std::string("vsfQuickSetup");
+    }
+    // The column of a table's entry cells.
+    static int entryColumn(const char* gridName) { return isQuickSetup(gridName) ? 1 : 2; }
+    // The value the entry cell of a table row stands for on axis 1 (segment rows seven to a
+    // segment).
+    static double stored(const char* gridName, int row) {
+        tParameter value;
+        if (isQuickSetup(gridName))
+            mSubGetQuickSetupParameter(1, row, value);
+        else
+            mSubGetSegmentParameter(1, row / 7, row % 7, value);
+        return value.Data;
+    }
+
     testing_support::TypingInLocale locale_{GetParam()};
     const QString separator_ = locale_.separator();
 };
@@ -713,15 +729,9 @@ TEST_P(ProfileTyping, NoRefusedKeyLeavesAnotherNumberInEitherTable) {
     for (const Typed& entry : entries) {
         SCOPED_TRACE(std::string(entry.grid) + " " + entry.keys.toStdString());
         messages.clear();
-        const bool quickSetup = entry.grid == std::string("vsfQuickSetup");
-        const int column = quickSetup ? 1 : 2;
+        const int column = entryColumn(entry.grid);
         ASSERT_TRUE(enter(entry.grid, entry.row, column, entry.keys));
-        tParameter stored;
-        if (quickSetup)
-            mSubGetQuickSetupParameter(1, entry.row, stored);
-        else
-            mSubGetSegmentParameter(1, entry.row / 7, entry.row % 7, stored);
-        EXPECT_EQ(stored.Data, entry.stored);
+        EXPECT_EQ(stored(entry.grid, entry.row), entry.stored);
         EXPECT_EQ(cell(entry.grid, entry.row, column).toStdString(),
                   msFctFormatValue(entry.stored));
         testing_support::expectEntryVerdict(messages, entry.refused);
@@ -737,17 +747,8 @@ TEST_P(ProfileTyping, AFirstBackspaceOrDeleteClearsTheClickedValue) {
     ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "250"));
     for (const char* gridName : {"vsfVelProfile", "vsfQuickSetup"}) {
         SCOPED_TRACE(gridName);
-        const bool quickSetup = gridName == std::string("vsfQuickSetup");
-        const int row = quickSetup ? 0 : 1;
-        const int column = quickSetup ? 1 : 2;
-        const auto stored = [&] {
-            tParameter velocity;
-            if (quickSetup)
-                mSubGetQuickSetupParameter(1, row, velocity);
-            else
-                mSubGetSegmentParameter(1, 0, row, velocity);
-            return velocity.Data;
-        };
+        const int row = isQuickSetup(gridName) ? 0 : 1;
+        const int column = entryColumn(gridName);
         QLineEdit* editor = clickCell(gridName, row, column);
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Backspace);
@@ -755,12 +756,12 @@ TEST_P(ProfileTyping, AFirstBackspaceOrDeleteClearsTheClickedValue) {
         QTest::keyClicks(editor, "25");
         QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(stored(), 2);
+        EXPECT_EQ(stored(gridName, row), 2);
         editor = clickCell(gridName, row, column);
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Delete);
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(stored(gridName, row), 0);
         EXPECT_EQ(cell(gridName, row, column), "0");
     }
     EXPECT_TRUE(messages.shown().empty());
@@ -887,16 +888,7 @@ TEST_P(ProfileTyping, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.typed.toStdString());
-        const bool quickSetup = c.grid == std::string("vsfQuickSetup");
-        const int column = quickSetup ? 1 : 2;
-        const auto stored = [&] {
-            tParameter value;
-            if (quickSetup)
-                mSubGetQuickSetupParameter(1, c.row, value);
-            else
-                mSubGetSegmentParameter(1, c.row / 7, c.row % 7, value);
-            return value.Data;
-        };
+        const int column = entryColumn(c.grid);
         const QString shown = testing_support::withLocaleSeparator(c.shown);
         QTableWidget& table = grid(c.grid);
         for (const Untouched way : {Untouched::Enter, Untouched::Tab, Untouched::ClickOnAnotherRow,
@@ -904,7 +896,7 @@ TEST_P(ProfileTyping, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
             SCOPED_TRACE(static_cast<int>(way));
             ASSERT_TRUE(
                 enter(c.grid, c.row, column, testing_support::withLocaleSeparator(c.typed)));
-            ASSERT_EQ(stored(), c.value);
+            ASSERT_EQ(stored(c.grid, c.row), c.value);
             ASSERT_EQ(cell(c.grid, c.row, column), shown);
             QLineEdit* editor = nullptr;
             if (way == Untouched::DoubleClickThenEnter) {
@@ -929,7 +921,7 @@ TEST_P(ProfileTyping, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
             for (QLineEdit* open : table.viewport()->findChildren<QLineEdit*>())
                 if (open->isVisible()) QTest::keyClick(open, Qt::Key_Escape);
             QCoreApplication::processEvents();
-            EXPECT_EQ(stored(), c.value);
+            EXPECT_EQ(stored(c.grid, c.row), c.value);
             EXPECT_EQ(cell(c.grid, c.row, column), shown);
         }
     }
@@ -947,17 +939,8 @@ TEST_P(ProfileTyping, TheCellShowsTheTextItsRefusalQuotes) {
     const QString other = separator_ == "," ? "." : ",";
     for (const char* gridName : {"vsfQuickSetup", "vsfVelProfile"}) {
         SCOPED_TRACE(gridName);
-        const bool quickSetup = gridName == std::string("vsfQuickSetup");
-        const int row = quickSetup ? 1 : 2;
-        const int column = quickSetup ? 1 : 2;
-        const auto stored = [&] {
-            tParameter value;
-            if (quickSetup)
-                mSubGetQuickSetupParameter(1, row, value);
-            else
-                mSubGetSegmentParameter(1, 0, row, value);
-            return value.Data;
-        };
+        const int row = isQuickSetup(gridName) ? 1 : 2;
+        const int column = entryColumn(gridName);
         ASSERT_TRUE(enter(gridName, row, column, "30"));
         messages.clear();
         const QString typed = "1" + other + "2" + other + "3";
@@ -965,7 +948,7 @@ TEST_P(ProfileTyping, TheCellShowsTheTextItsRefusalQuotes) {
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, typed);
         EXPECT_EQ(editor->text(), typed);
-        if (quickSetup) {
+        if (isQuickSetup(gridName)) {
             EXPECT_TRUE(testing_support::saveScreenshot(
                 *window, std::string("frmProfile-refused-keys-shown") +
                              (GetParam() == TypingLocale::German ? "-German" : "")));
@@ -973,7 +956,7 @@ TEST_P(ProfileTyping, TheCellShowsTheTextItsRefusalQuotes) {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         testing_support::expectEntryVerdict(messages, typed);
-        EXPECT_EQ(stored(), 30);
+        EXPECT_EQ(stored(gridName, row), 30);
         EXPECT_EQ(cell(gridName, row, column), "30");
 
         messages.clear();
@@ -986,7 +969,7 @@ TEST_P(ProfileTyping, TheCellShowsTheTextItsRefusalQuotes) {
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_TRUE(messages.shown().empty());
-        EXPECT_EQ(stored(), 4.5);
+        EXPECT_EQ(stored(gridName, row), 4.5);
     }
 }
 
