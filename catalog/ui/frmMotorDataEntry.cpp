@@ -56,6 +56,7 @@
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "common/ui/CellEntry.h"
 #include "common/ui/ChartGraph.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
@@ -175,7 +176,7 @@ class CellEditDelegate : public QStyledItemDelegate {
     // A numeric cell's text left as the cell shows it is no entry; any other is judged whole.
     bool entryTaken(const QModelIndex& index, const QString& typed) const {
         const std::optional<double> factor = factor_(index.row(), index.column());
-        if (!factor || typed == index.data().toString()) return true;
+        if (!factor || !cellEntryChanged(typed, index)) return true;
         QToolTip::hideText();
         double value = 0;
         return mbFctTakeEntry(ss(typed), false, *factor, value);
@@ -1329,7 +1330,7 @@ void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
     const auto& rows = standardDataRows();
     if (row < 0 || row >= static_cast<int>(rows.size())) return;
     // A value left as shown keeps its exact stored value; only a changed one is taken.
-    if (typed != cell(*vsfMotor, row, 1)) {
+    if (cellEntryChanged(typed, vsfMotor->model()->index(row, 1))) {
         const std::string shown = msFctTakeStandardDataEntry(motor_, rows[row], ss(typed));
         setCell(*vsfMotor, row, 1, QString::fromStdString(shown), true);
     }

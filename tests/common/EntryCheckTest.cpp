@@ -261,9 +261,10 @@ struct TypedText {
     std::string quoted;
 };
 
-// Types the keys as the cell editor does, at the end of the text: an accepted key goes into the
-// text after the old text was removed when the verdict says so; a refused one is kept where it
-// was typed, out of the text, and Backspace takes the last character of the text.
+// Types the keys at the end of the text, each judged against the keys taken before it: an
+// accepted key goes into the text after the old text was removed when the verdict says so; a
+// refused one is kept where it was typed, out of the text later keys are judged against, and
+// Backspace takes the last character of that text.
 TypedText typeKeys(const std::string& start, const std::vector<std::string>& keys, bool minus) {
     struct Key {
         std::string key;

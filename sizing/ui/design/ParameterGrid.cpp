@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <cmath>
 
+#include "common/ui/CellEntry.h"
 #include "common/ui/FormHelpers.h"
 #include "sizing/ui/frame/MainWindowServices.h"
 #include "sizing/ui/frame/RefusedKeys.h"
@@ -66,14 +67,17 @@ class ParameterGridDelegate : public QStyledItemDelegate {
         }
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
+    void setModelData(QWidget* editor, QAbstractItemModel*,
+                      const QModelIndex& index) const override {
         // A message shown while the entry is stored takes the focus from the editor, and the
         // editor losing it commits again: the entry is stored once.
         if (committing_) return;
         committing_ = true;
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            // An entry that lost a key is refused whole: the cell keeps its value.
-            if (RefusedKeys::of(*line).endEntry() && grid_->handlers_.afterEdit)
+            // An entry that lost a key is refused whole, and a text left as the cell shows it is
+            // no entry: either way the cell keeps its value.
+            if (RefusedKeys::of(*line).endEntry() && cellEntryChanged(line->text(), index) &&
+                grid_->handlers_.afterEdit)
                 grid_->handlers_.afterEdit(row_, col_, line->text());
         } else if (auto* units = qobject_cast<QComboBox*>(editor)) {
             if (grid_->handlers_.unitChosen)
@@ -129,10 +133,11 @@ class ParameterGridDelegate : public QStyledItemDelegate {
             (typed.at(0).category() == QChar::Other_Control && !erase))
             return QStyledItemDelegate::eventFilter(object, event);
         const KeyVerdict verdict = grid_->handlers_.keyPress(row_, col_, line->text(), typed);
-        // A refused first key too takes the old text's place: it is kept where it was typed.
+        // A refused first key too takes the old text's place: it stands where it was typed, so
+        // the cell shows what its refusal quotes.
         if (verdict.clearText) line->clear();
         if (!verdict.accepted) {
-            RefusedKeys::of(*line).refuse(typed);
+            RefusedKeys::of(*line).refuseShown(typed);
             return true;
         }
         return false;

@@ -32,6 +32,20 @@ void RefusedKeys::refuse(const QString& sKey) {
     keep(sKey);
 }
 
+void RefusedKeys::refuseShown(const QString& sKey) {
+    mSubSignalRefusedKey();
+    // Typed over a selection, the key takes its place as any typed key does.
+    box_.insert(sKey);
+    const int gap = box_.cursorPosition() - static_cast<int>(sKey.size());
+    if (gap < 0 || box_.text().mid(gap, sKey.size()) != sKey) {
+        // A box that holds no more characters keeps the key out of its text.
+        keep(sKey);
+        return;
+    }
+    shown_.push_back({gap, sKey});
+    mark(true);
+}
+
 void RefusedKeys::refuseBeyondLength(const QString& sKey) {
     QApplication::beep();
     keep(sKey);
@@ -56,9 +70,10 @@ QString RefusedKeys::typedText() const {
 }
 
 bool RefusedKeys::endEntry() {
-    const bool taken = !refused_;
+    const bool taken = !anyRefused();
     const QString typed = typedText();
     keys_.clear();
+    shown_.clear();
     refused_ = false;
     // The box stays marked while the warning says why its entry is not taken.
     const QPointer<RefusedKeys> alive(this);
@@ -86,7 +101,17 @@ void RefusedKeys::follow(const QString& sText) {
         kept.push_back(std::move(key));
     }
     keys_ = std::move(kept);
+    std::vector<Key> shown;
+    for (Key key : shown_) {
+        const int end = key.gap + static_cast<int>(key.key.size());
+        // A shown key the edit replaced or deleted is no longer part of the entry.
+        if (key.gap < replacedEnd && end > head) continue;
+        if (key.gap >= replacedEnd) key.gap += growth;
+        shown.push_back(std::move(key));
+    }
+    shown_ = std::move(shown);
     text_ = sText;
+    if (!anyRefused()) mark(false);
 }
 
 void RefusedKeys::mark(bool bMarked) {

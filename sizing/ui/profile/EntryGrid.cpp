@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include "common/ui/CellEntry.h"
 #include "sizing/ui/frame/MainWindowServices.h"
 #include "sizing/ui/frame/RefusedKeys.h"
 
@@ -88,8 +89,9 @@ void EntryGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     const QScopedValueRollback<bool> committing(committing_, true);
     const EntryGrid::Hooks& hooks = grid_.hooks();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        // An entry that lost a key is refused whole: the cell keeps its value.
-        if (!RefusedKeys::of(*line).endEntry()) return;
+        // An entry that lost a key is refused whole, and a text left as the cell shows it is no
+        // entry: either way the cell keeps its value.
+        if (!RefusedKeys::of(*line).endEntry() || !cellEntryChanged(line->text(), index)) return;
         model->setData(index, line->text());
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         // The window converts the value and writes the unit cell itself.
@@ -125,7 +127,8 @@ bool EntryGridDelegate::eventFilter(QObject* object, QEvent* event) {
         return QStyledItemDelegate::eventFilter(object, event);
     }
     if (hooks.keyFilter(row, text, *line)) return false;
-    RefusedKeys::of(*line).refuse(text);
+    // The key stands where it was typed, so the cell shows what its refusal quotes.
+    RefusedKeys::of(*line).refuseShown(text);
     return true;
 }
 

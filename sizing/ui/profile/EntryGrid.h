@@ -64,8 +64,8 @@ class EntryGridDelegate : public QStyledItemDelegate {
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
   protected:
-    // A key the grid's filter refuses beeps and says what the cell takes, at once; the entry it
-    // was typed into is then refused whole when it ends.
+    // A key the grid's filter refuses beeps and says what the cell takes, at once, and stands in
+    // the editor where it was typed; the entry it is part of is then refused whole when it ends.
     bool eventFilter(QObject* object, QEvent* event) override;
 
   private:

@@ -236,8 +236,9 @@ TEST_F(PanelTest, ARefusedKeyIsSignalledAtOnceAndItsEntryRefusedWhole) {
     QTest::keyClicks(editor, "-");  // no minus in the load table: said again
     EXPECT_EQ(status.shown(), msFctResText(617));
     QTest::keyClicks(editor, "3");
-    // The editor is marked from the first refused key on: what it shows is not what was typed.
+    // The editor is marked from the first refused key on, and shows each key where it was typed.
     EXPECT_NE(editor->palette().color(QPalette::Base), load->palette().color(QPalette::Base));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "2" + separator + "5e-3");
     QTest::keyClick(editor, Qt::Key_Return);
     // The keys let in would stand for 2.53 kg: the entry is refused whole, quoted as typed, and
     // the weight stays 40 kg. The ended entry clears the status label.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -142,6 +143,25 @@ class TypedEntries : public DemoDesignWindow, public ::testing::WithParamInterfa
         mnFctGetMechanism(kLift, kLeadscrewPosition, leadscrew);
         return leadscrew.MechanismData[static_cast<std::size_t>(slot)].Data;
     }
+    static double motorValue(int slot) {
+        tParameter value;
+        mbFctGetMotorParameter(kLift, slot, value);
+        return value.Data;
+    }
+    // The value a cell of the lift's tables stands for (the row as the grid's model counts it).
+    static double stored(const char* gridName, int row) {
+        const std::string name = gridName;
+        if (name == "vsfMotor") return motorValue(row);
+        return name == "vsfLoad" ? loadWeight() : leadscrewValue(row);
+    }
+    // The editor open in a grid, if any, closed without storing what it holds.
+    static void closeOpenEditor(QTableWidget* table) {
+        if (QWidget* open = design_testing::openEditor(table))
+            QTest::keyClick(open, Qt::Key_Escape);
+    }
+    static bool marked(const QWidget& editor, const QTableWidget& table) {
+        return editor.palette().color(QPalette::Base) != table.palette().color(QPalette::Base);
+    }
     std::string pictureName(const char* state) const {
         return std::string("frmAxisDesign-") + state +
                (GetParam() == TypingLocale::German ? "-German" : "");
@@ -198,7 +218,8 @@ TEST_P(TypedEntries, ARefusedEntryAsTheUserSeesIt) {
     clickPosition(window, kLeadscrewPosition);
     QWidget* editor = type(window, "vsfLoad", 0, "2" + separator_ + "5e-3", false);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "2" + separator_ + "53");
+    // The refused keys stand where they were typed: the cell shows what the warning quotes.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "2" + separator_ + "5e-3");
     EXPECT_NE(editor->palette().color(QPalette::Base),
               grid(window, "vsfLoad")->palette().color(QPalette::Base));
     EXPECT_TRUE(testing_support::saveScreenshot(window, pictureName("refused-key")));
@@ -267,6 +288,113 @@ TEST_P(TypedEntries, ARefusedEntryQuotesOnlyWhatWasTyped) {
     }
     EXPECT_EQ(loadWeight(), 0.3);
     EXPECT_EQ(leadscrewValue(0), 20);
+}
+
+// How the user closes an editor opened on a cell without typing into it.
+enum class Untouched { Enter, Tab, ClickOnAnotherRow, DoubleClickThenEnter };
+
+// A cell shows its value rounded to its width: the leadscrew's Screw Diameter typed as
+// 20.1234567 mm shows 20.123, the motor's rated torque of 1.23456789 N·m shows 1.2346, the load's
+// weight of 123456.78 kg shows 123457 and of 0.123456789 kg 0.123457. An editor opened on such a
+// cell, by a click or a double click, and closed with nothing typed (Enter, Tab, a click on
+// another row) enters nothing: the value keeps every digit, the cell its text, and nothing is
+// said.
+TEST_P(TypedEntries, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
+    frmAxisDesign& window = openLift();
+    const struct {
+        const char* grid;
+        int row;
+        int column;
+        QString typed;  // "#" stands for the locale's decimal separator
+        double value;
+        QString shown;
+        bool leadscrew;  // shown once the leadscrew is chosen
+    } cells[] = {
+        {"vsfMotor", 1, 1, "1#23456789", 1.23456789, "1#2346", false},
+        {"vsfMechanism", 0, 2, "20#1234567", 20.1234567, "20#123", true},
+        {"vsfLoad", 0, 2, "123456#78", 123456.78, "123457", true},
+        {"vsfLoad", 0, 2, "0#123456789", 0.123456789, "0#123457", true},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (c.leadscrew) clickPosition(window, kLeadscrewPosition);
+        QTableWidget* table = grid(window, c.grid);
+        const QString shown = testing_support::withLocaleSeparator(c.shown);
+        for (const Untouched way : {Untouched::Enter, Untouched::Tab, Untouched::ClickOnAnotherRow,
+                                    Untouched::DoubleClickThenEnter}) {
+            SCOPED_TRACE(static_cast<int>(way));
+            ASSERT_NE(type(window, c.grid, c.row, testing_support::withLocaleSeparator(c.typed),
+                           true, c.column),
+                      nullptr);
+            ASSERT_EQ(stored(c.grid, c.row), c.value);
+            ASSERT_EQ(table->item(c.row, c.column)->text(), shown);
+            if (way == Untouched::DoubleClickThenEnter)
+                design_testing::doubleClickCell(table, c.row, c.column);
+            else
+                design_testing::clickCell(table, c.row, c.column);
+            QWidget* editor = design_testing::openEditor(table);
+            ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+            EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), shown);
+            if (way == Untouched::Tab) {
+                QTest::keyClick(editor, Qt::Key_Tab);
+            } else if (way == Untouched::ClickOnAnotherRow) {
+                // The parameter's name in the next row: the cursor goes there, no editor opens.
+                design_testing::clickCell(table, c.row + 1, c.column - 1);
+            } else {
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            closeOpenEditor(table);
+            EXPECT_EQ(stored(c.grid, c.row), c.value);
+            EXPECT_EQ(table->item(c.row, c.column)->text(), shown);
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A key the tables refuse stands in the editor where it was typed, so the cell shows the very
+// text the warning quotes: a number written with the other locale's separator, "1.2.3" where the
+// separator is the comma and "1,2,3" where it is the point, stays as typed, is refused whole and
+// the row keeps its value. A refused key deleted again is no longer part of the entry, nor marked.
+TEST_P(TypedEntries, TheCellShowsTheTextItsRefusalQuotes) {
+    frmAxisDesign& window = openLift();
+    const QString other = separator_ == "," ? "." : ",";
+    const struct {
+        const char* grid;
+        int row;
+        int column;
+        bool leadscrew;  // shown once the leadscrew is chosen
+    } cells[] = {{"vsfMotor", 1, 1, false}, {"vsfMechanism", 0, 2, true}, {"vsfLoad", 0, 2, true}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.grid);
+        if (c.leadscrew) clickPosition(window, kLeadscrewPosition);
+        QTableWidget* table = grid(window, c.grid);
+        const QString shown = table->item(c.row, c.column)->text();
+        const double value = stored(c.grid, c.row);
+        messages.clear();
+        const QString typed = "1" + other + "2" + other + "3";
+        auto* editor =
+            qobject_cast<QLineEdit*>(type(window, c.grid, c.row, typed, false, c.column));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), typed);
+        EXPECT_TRUE(marked(*editor, *table));
+        QTest::keyClick(editor, Qt::Key_Return);
+        testing_support::expectEntryVerdict(messages, typed);
+        EXPECT_EQ(stored(c.grid, c.row), value);
+        EXPECT_EQ(table->item(c.row, c.column)->text(), shown);
+
+        // The other separator typed and taken back, then the locale's: 4.5 is taken.
+        messages.clear();
+        editor =
+            qobject_cast<QLineEdit*>(type(window, c.grid, c.row, "4" + other, false, c.column));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, separator_ + "5");
+        EXPECT_EQ(editor->text(), "4" + separator_ + "5");
+        EXPECT_FALSE(marked(*editor, *table));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(stored(c.grid, c.row), 4.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TypedEntries,

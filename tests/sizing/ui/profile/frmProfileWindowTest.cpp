@@ -680,6 +680,22 @@ using testing_support::TypingLocale;
 
 class ProfileTyping : public ProfileWindowTest, public ::testing::WithParamInterface<TypingLocale> {
   protected:
+    static bool isQuickSetup(const char* gridName) {
+        return gridName == std::string("vsfQuickSetup");
+    }
+    // The column of a table's entry cells.
+    static int entryColumn(const char* gridName) { return isQuickSetup(gridName) ? 1 : 2; }
+    // The value the entry cell of a table row stands for on axis 1 (segment rows seven to a
+    // segment).
+    static double stored(const char* gridName, int row) {
+        tParameter value;
+        if (isQuickSetup(gridName))
+            mSubGetQuickSetupParameter(1, row, value);
+        else
+            mSubGetSegmentParameter(1, row / 7, row % 7, value);
+        return value.Data;
+    }
+
     testing_support::TypingInLocale locale_{GetParam()};
     const QString separator_ = locale_.separator();
 };
@@ -713,15 +729,9 @@ TEST_P(ProfileTyping, NoRefusedKeyLeavesAnotherNumberInEitherTable) {
     for (const Typed& entry : entries) {
         SCOPED_TRACE(std::string(entry.grid) + " " + entry.keys.toStdString());
         messages.clear();
-        const bool quickSetup = entry.grid == std::string("vsfQuickSetup");
-        const int column = quickSetup ? 1 : 2;
+        const int column = entryColumn(entry.grid);
         ASSERT_TRUE(enter(entry.grid, entry.row, column, entry.keys));
-        tParameter stored;
-        if (quickSetup)
-            mSubGetQuickSetupParameter(1, entry.row, stored);
-        else
-            mSubGetSegmentParameter(1, entry.row / 7, entry.row % 7, stored);
-        EXPECT_EQ(stored.Data, entry.stored);
+        EXPECT_EQ(stored(entry.grid, entry.row), entry.stored);
         EXPECT_EQ(cell(entry.grid, entry.row, column).toStdString(),
                   msFctFormatValue(entry.stored));
         testing_support::expectEntryVerdict(messages, entry.refused);
@@ -737,17 +747,8 @@ TEST_P(ProfileTyping, AFirstBackspaceOrDeleteClearsTheClickedValue) {
     ASSERT_TRUE(enter("vsfQuickSetup", 0, 1, "250"));
     for (const char* gridName : {"vsfVelProfile", "vsfQuickSetup"}) {
         SCOPED_TRACE(gridName);
-        const bool quickSetup = gridName == std::string("vsfQuickSetup");
-        const int row = quickSetup ? 0 : 1;
-        const int column = quickSetup ? 1 : 2;
-        const auto stored = [&] {
-            tParameter velocity;
-            if (quickSetup)
-                mSubGetQuickSetupParameter(1, row, velocity);
-            else
-                mSubGetSegmentParameter(1, 0, row, velocity);
-            return velocity.Data;
-        };
+        const int row = isQuickSetup(gridName) ? 0 : 1;
+        const int column = entryColumn(gridName);
         QLineEdit* editor = clickCell(gridName, row, column);
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Backspace);
@@ -755,12 +756,12 @@ TEST_P(ProfileTyping, AFirstBackspaceOrDeleteClearsTheClickedValue) {
         QTest::keyClicks(editor, "25");
         QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(stored(), 2);
+        EXPECT_EQ(stored(gridName, row), 2);
         editor = clickCell(gridName, row, column);
         ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Delete);
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(stored(gridName, row), 0);
         EXPECT_EQ(cell(gridName, row, column), "0");
     }
     EXPECT_TRUE(messages.shown().empty());
@@ -860,6 +861,116 @@ TEST_P(ProfileTyping, BothGraphsLabelALongTimeAxisWhole) {
     EXPECT_TRUE(testing_support::saveScreenshot(
         *window, std::string("frmProfile-long-time-axis") +
                      (GetParam() == TypingLocale::German ? "-German" : "")));
+}
+
+// How the user closes an editor opened on a cell without typing into it.
+enum class Untouched { Enter, Tab, ClickOnAnotherRow, DoubleClickThenEnter };
+
+// A cell shows its value rounded to its width: a velocity typed as 0.123456789 shows 0.123457, a
+// time of 20.1234567 s 20.123 and of 1234.5678 s 1234.57. An editor opened on such a cell, by a
+// click or a double click, and closed with nothing typed (Enter, Tab, a click on another row)
+// enters nothing: the value keeps every digit, the cell its text, and nothing is said. Quick
+// Setup rows: 0 velocity, 1 total time; segment rows: 1 final velocity, 2 duration.
+TEST_P(ProfileTyping, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
+    buildRotaryAxis(1);
+    open(1);
+    const struct {
+        const char* grid;
+        int row;
+        QString typed;  // "#" stands for the locale's decimal separator
+        double value;
+        QString shown;
+    } cells[] = {
+        {"vsfQuickSetup", 0, "0#123456789", 0.123456789, "0#123457"},
+        {"vsfQuickSetup", 1, "20#1234567", 20.1234567, "20#123"},
+        {"vsfVelProfile", 1, "0#123456789", 0.123456789, "0#123457"},
+        {"vsfVelProfile", 2, "1234#5678", 1234.5678, "1234#57"},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const int column = entryColumn(c.grid);
+        const QString shown = testing_support::withLocaleSeparator(c.shown);
+        QTableWidget& table = grid(c.grid);
+        for (const Untouched way : {Untouched::Enter, Untouched::Tab, Untouched::ClickOnAnotherRow,
+                                    Untouched::DoubleClickThenEnter}) {
+            SCOPED_TRACE(static_cast<int>(way));
+            ASSERT_TRUE(
+                enter(c.grid, c.row, column, testing_support::withLocaleSeparator(c.typed)));
+            ASSERT_EQ(stored(c.grid, c.row), c.value);
+            ASSERT_EQ(cell(c.grid, c.row, column), shown);
+            QLineEdit* editor = nullptr;
+            if (way == Untouched::DoubleClickThenEnter) {
+                QTest::mouseDClick(table.viewport(), Qt::LeftButton, {},
+                                   table.visualItemRect(table.item(c.row, column)).center());
+                for (QLineEdit* open : table.viewport()->findChildren<QLineEdit*>())
+                    if (open->isVisible()) editor = open;
+            } else {
+                editor = clickCell(c.grid, c.row, column);
+            }
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->text(), shown);
+            if (way == Untouched::Tab) {
+                QTest::keyClick(editor, Qt::Key_Tab);
+            } else if (way == Untouched::ClickOnAnotherRow) {
+                // The parameter's name in the next row: its value's editor opens, and Escape
+                // closes it.
+                clickCell(c.grid, c.row + 1, column - 1);
+            } else {
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            for (QLineEdit* open : table.viewport()->findChildren<QLineEdit*>())
+                if (open->isVisible()) QTest::keyClick(open, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(stored(c.grid, c.row), c.value);
+            EXPECT_EQ(cell(c.grid, c.row, column), shown);
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A key the tables refuse stands in the editor where it was typed, so the cell shows the very
+// text the warning quotes: a number written with the other locale's separator, "1.2.3" where the
+// separator is the comma and "1,2,3" where it is the point, stays as typed, is refused whole and
+// the cell and the axis keep the value. A refused key deleted again is no longer part of the
+// entry. Quick Setup row 1 total time, segment row 2 duration.
+TEST_P(ProfileTyping, TheCellShowsTheTextItsRefusalQuotes) {
+    buildRotaryAxis(1);
+    open(1);
+    const QString other = separator_ == "," ? "." : ",";
+    for (const char* gridName : {"vsfQuickSetup", "vsfVelProfile"}) {
+        SCOPED_TRACE(gridName);
+        const int row = isQuickSetup(gridName) ? 1 : 2;
+        const int column = entryColumn(gridName);
+        ASSERT_TRUE(enter(gridName, row, column, "30"));
+        messages.clear();
+        const QString typed = "1" + other + "2" + other + "3";
+        QLineEdit* editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, typed);
+        EXPECT_EQ(editor->text(), typed);
+        if (isQuickSetup(gridName)) {
+            EXPECT_TRUE(testing_support::saveScreenshot(
+                *window, std::string("frmProfile-refused-keys-shown") +
+                             (GetParam() == TypingLocale::German ? "-German" : "")));
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        testing_support::expectEntryVerdict(messages, typed);
+        EXPECT_EQ(stored(gridName, row), 30);
+        EXPECT_EQ(cell(gridName, row, column), "30");
+
+        messages.clear();
+        editor = clickCell(gridName, row, column);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "4" + other);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, separator_ + "5");
+        EXPECT_EQ(editor->text(), "4" + separator_ + "5");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(stored(gridName, row), 4.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ProfileTyping,
