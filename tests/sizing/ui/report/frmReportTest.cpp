@@ -53,6 +53,7 @@
 #include "sizing/ui/report/ReportGraphPages.h"
 #include "sizing/ui/report/frmReport.h"
 #include "sizing/ui/select/frmSelect.h"
+#include "tests/sizing/graphs/MotorRequirementForTests.h"
 #include "tests/sizing/report/RecordingReportTarget.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
@@ -609,6 +610,28 @@ INSTANTIATE_TEST_SUITE_P(SCurve, ReportPictures, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("On") : std::string("Off");
                          });
+
+// The report's torque/speed picture of a motor whose curves end at about half the required peak
+// torque reaches the application's peak and RMS torque, so the page shows by how much the motor
+// falls short.
+TEST_F(ReportWindowTest, TheTorqueSpeedPictureShowsARequirementAboveTheMotorsCurves) {
+    catalog_testing::giveMotorFallingShort(1);
+    const catalog_testing::MotorRequirement need = catalog_testing::engineRequirement(1);
+    click("vseToolShow");
+    ASSERT_TRUE(report->mbFctReportShown());
+    const ChartGraph& shown = *child<ChartGraph>(*report, "grpGraph_0");
+    ASSERT_EQ(shown.sets().size(), 4u);
+    // The figures in N m, the graph in the user's torque unit.
+    const double factor =
+        gdMinTorqueFactor * mnFctGetConversionFactor(kUnitNewtonMetre, displayTorqueUnit());
+    const double peak = need.peakTorque * factor;
+    ASSERT_GT(peak, shown.sets()[0].points[0].y());
+    EXPECT_GE(shown.shownYRange().maximum, peak);
+    EXPECT_GE(shown.shownYRange().maximum, need.rmsTorque * factor);
+    click("LastPage");
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(),
+                                                "frmReport-requirement-above-the-motor-curves"));
+}
 
 TEST_F(ReportWindowTest, TheLastBuildOfAnyAxisOwnsThePictureFilesAndCaptions) {
     click("vseToolShow");
