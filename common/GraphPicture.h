@@ -35,4 +35,5 @@ struct GraphPicture {
     std::optional<GraphRange> yRange;  // none: the vertical axis spans the points
     int xLabelSpacing = 0;             // labels along x no closer than this when above 1
     std::vector<GraphLine> lines;
+    std::string note;  // written across the plot: why it holds no line; empty: none
 };

@@ -242,6 +242,8 @@ void ChartGraph::setPicture(const GraphPicture& picture) {
     leftTitle_ = QString::fromStdString(picture.leftTitle);
     yRange_ = picture.yRange;
     xLabelSpacing_ = picture.xLabelSpacing;
+    note_ =
+        QString::fromStdString(picture.note).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     sets_.clear();
     for (const GraphLine& line : picture.lines) {
         GraphSet set;
@@ -255,6 +257,7 @@ void ChartGraph::setPicture(const GraphPicture& picture) {
 
 void ChartGraph::clear() {
     sets_.clear();
+    note_.clear();
     redraw();
 }
 
@@ -264,6 +267,38 @@ namespace {
 QString legendLabel(const QString& legend) {
     if (!legend.contains('\n')) return legend;
     return legend.toHtmlEscaped().replace('\n', QStringLiteral("<br>"));
+}
+
+// Marks the chart's item that writes the note across the plot.
+constexpr int kNoteKey = 0;
+// The note's room from the plot's edges, in pixels.
+constexpr double kNotePadding = 8;
+
+// The note wrapped to the plot's width, in its middle, or from its top when taller than it.
+void placeNote(QGraphicsTextItem& note, const QRectF& plot) {
+    note.setTextWidth(std::max(plot.width() - 2 * kNotePadding, 1.0));
+    const double height = note.boundingRect().height();
+    note.setPos(plot.left() + kNotePadding,
+                plot.top() + std::max(kNotePadding, (plot.height() - height) / 2));
+}
+
+// Writes the text across the chart's plot; an empty text writes nothing. The plot settles only
+// once the chart is laid out, so the note follows it whenever it moves.
+void showNote(QChart& chart, const QString& text) {
+    QGraphicsTextItem* note = nullptr;
+    for (QGraphicsItem* item : chart.childItems())
+        if (item->data(kNoteKey).toBool()) note = static_cast<QGraphicsTextItem*>(item);
+    if (note == nullptr) {
+        if (text.isEmpty()) return;
+        note = new QGraphicsTextItem(&chart);
+        note->setData(kNoteKey, true);
+        note->setZValue(std::numeric_limits<double>::max());
+        QObject::connect(&chart, &QChart::plotAreaChanged, note,
+                         [note](const QRectF& plot) { placeNote(*note, plot); });
+    }
+    note->setPlainText(text);
+    note->setVisible(!text.isEmpty());
+    placeNote(*note, chart.plotArea());
 }
 
 }  // namespace
@@ -372,6 +407,7 @@ void ChartGraph::fill(QChart& chart, const QSize& size) const {
         for (QLegendMarker* marker : chart.legend()->markers(series))
             marker->setVisible(!set.legend.isEmpty());
     }
+    showNote(chart, note_);
 }
 
 namespace {

@@ -65,15 +65,18 @@ class ChartGraph : public QWidget {
 
     // Replaces every set and redraws; an empty list leaves an empty graph with its titles.
     void setSets(std::vector<GraphSet> sets);
-    // Shows the picture: its titles, vertical range, label spacing and lines replace the graph's,
-    // drawn once; the lines' thickness and the legend's place stay as they are.
+    // Shows the picture: its titles, vertical range, label spacing, lines and note replace the
+    // graph's, drawn once; the lines' thickness and the legend's place stay as they are.
     void setPicture(const GraphPicture& picture);
+    // Clears the lines and the note.
     void clear();
 
     const std::vector<GraphSet>& sets() const { return sets_; }
     const QString& graphTitle() const { return title_; }
     const QString& bottomTitle() const { return bottomTitle_; }
     const QString& leftTitle() const { return leftTitle_; }
+    // The text written across the plot, one line a line break; empty when there is none.
+    const QString& note() const { return note_; }
     bool thickLines() const { return thickLines_; }
     bool legendVisible() const { return legendVisible_; }
     bool legendBeside() const { return legendBeside_; }
@@ -124,6 +127,7 @@ class ChartGraph : public QWidget {
     QString title_;
     QString bottomTitle_;
     QString leftTitle_;
+    QString note_;
     std::optional<GraphRange> xRange_;
     std::optional<GraphRange> yRange_;
     int xLabelSpacing_ = 0;

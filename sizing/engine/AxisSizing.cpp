@@ -118,7 +118,8 @@ AxisSizing sizeAxis(const tAxis& axis) {
     // The check and the walks fill in the results of the copy the sizing keeps.
     sizing.axis = axis;
     tAxis& sized = sizing.axis;
-    sizing.shaftValuesReady = prepareTorqueBasis(sized, false, sizing.basis);
+    // Whatever shows no torques for an axis with errors says why, as the report does.
+    sizing.shaftValuesReady = prepareTorqueBasis(sized, false, sizing.basis, &sizing.checkErrors);
     // The check of an axis with errors ends before its walk; the chain's results are still shown.
     if (sizing.shaftValuesReady)
         sizing.sCurveAccelerations = sCurveAccelerations(sized, sizing.basis);

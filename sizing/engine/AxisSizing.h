@@ -8,6 +8,7 @@
 // what another calculation left on the axis.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sizing/engine/MotorShaftTorques.h"
@@ -23,6 +24,8 @@ struct AxisSizing {
     // The axis passes its check, so its torques at the motor shaft can be calculated; an axis
     // without segments still has none.
     bool shaftValuesReady = false;
+    // Where the axis fails its check, the check's report of why; else empty.
+    std::string checkErrors;
     // The torques' basis without the motor's inertia; its accelerations without the S-curve.
     MotorTorqueBasis basis;
     // The accelerations at the motor with each accelerating segment at its S-curve's peak.

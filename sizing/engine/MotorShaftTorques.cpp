@@ -127,10 +127,13 @@ int displayTorqueUnit() {
                          gnUnitSystem == 1 ? "M" : "EE");
 }
 
-bool prepareMotorShaftValues(tAxis& axis, MotorShaftValues& values) {
+bool prepareMotorShaftValues(tAxis& axis, MotorShaftValues& values, std::string* checkErrors) {
     values = MotorShaftValues{};
     std::string report;
-    if (!checkAxis(axis, report)) return false;
+    if (!checkAxis(axis, report)) {
+        if (checkErrors != nullptr) *checkErrors = std::move(report);
+        return false;
+    }
     values.efficiency = mnFctGetEfficiencyProduct(axis, -1);
     motorSegmentChainValues(axis, values.inertias, values.staticTorques, &values.thrustTorques);
     // The per-segment walk left the axis results reset; the profile is carried to the motor
@@ -161,9 +164,9 @@ double motorShaftTorque(const MotorShaftValues& values, int segment, double v0, 
     return segmentTorque(piece);
 }
 
-bool prepareTorqueBasis(tAxis& axis, bool jerk, MotorTorqueBasis& basis) {
+bool prepareTorqueBasis(tAxis& axis, bool jerk, MotorTorqueBasis& basis, std::string* checkErrors) {
     basis = MotorTorqueBasis{};
-    if (!prepareMotorShaftValues(axis, basis.values)) return false;
+    if (!prepareMotorShaftValues(axis, basis.values, checkErrors)) return false;
     std::vector<double> solved;
     solvedSegmentsOfRecord(axis, -1, solved, true, false);
     std::vector<double> jerks;

@@ -6,6 +6,7 @@
 // added. The axis's sizing (AxisSizing.h) is built from these, and the routines of
 // basTorqueRequirements.h run them on an axis of the application.
 
+#include <string>
 #include <vector>
 
 #include "sizing/engine/basAxisRecords.h"
@@ -56,8 +57,9 @@ struct MotorShaftValues {
 };
 // Checks the axis record, walks its chain per segment to the motor and then once more for the
 // axis results the profile is carried with; without the motor's inertia. False for an axis that
-// fails its check.
-[[nodiscard]] bool prepareMotorShaftValues(tAxis& axis, MotorShaftValues& values);
+// fails its check, whose report then goes to checkErrors when given.
+[[nodiscard]] bool prepareMotorShaftValues(tAxis& axis, MotorShaftValues& values,
+                                           std::string* checkErrors = nullptr);
 // The torque (chain scale) at the motor shaft of a piece of motion that takes the inertia and
 // static torque of the given segment; the acceleration at the motor is positive while the speed
 // grows. A segment beyond the walked ones contributes no inertia and no static torque.
@@ -74,9 +76,10 @@ struct MotorTorqueBasis {
     std::vector<double> speeds;           // motor speed at the end of each segment
 };
 // Prepares the basis of the axis record, with the accelerations at their S-curve's peak when
-// asked for. False for an axis that fails its check; an axis without segments gives a basis
-// without segments.
-[[nodiscard]] bool prepareTorqueBasis(tAxis& axis, bool jerk, MotorTorqueBasis& basis);
+// asked for. False for an axis that fails its check (its report then goes to checkErrors when
+// given); an axis without segments gives a basis without segments.
+[[nodiscard]] bool prepareTorqueBasis(tAxis& axis, bool jerk, MotorTorqueBasis& basis,
+                                      std::string* checkErrors = nullptr);
 // The segment torques in N m with a motor of the given inertia (chain scale), as
 // mnFctGetMotorTorqueProfile gives them in the internal unit with the axis's jerk limitation and
 // the motor; returns the peak and gives the motor speed (rev/s) at the peak.

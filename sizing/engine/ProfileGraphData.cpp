@@ -173,6 +173,22 @@ std::string profileTimeUnitText(int nAxisID) {
     return entry.UnitText;
 }
 
+namespace {
+
+// The torque graph of an axis that fails its check: its titles, no line, and the errors.
+void withoutTorques(int nAxisID, ProfileGraphData& graph) {
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
+    if (!sizing->exists || sizing->shaftValuesReady) return;
+    graph.hasRange = false;
+    graph.largest = 0;
+    graph.smallest = 0;
+    graph.labelEvery = 1;
+    graph.points.clear();
+    graph.note = sizing->checkErrors;
+}
+
+}  // namespace
+
 ProfileGraphData axisStepTorqueGraphData(int nAxisID, bool bWithMotorInertia) {
     std::vector<double> torques;
     int unit = -1;
@@ -186,8 +202,11 @@ ProfileGraphData axisStepTorqueGraphData(int nAxisID, bool bWithMotorInertia) {
     for (int i = 0; i < solvedSegmentCount(solved); ++i) {
         durations.push_back(solvedSegment(solved, i).duration);
     }
-    return stepTorqueGraphData(torques, durations, mnFctGetSegmentCount(nAxisID),
-                               msFctGetUnitText(unit), profileTimeUnitText(nAxisID));
+    ProfileGraphData graph =
+        stepTorqueGraphData(torques, durations, mnFctGetSegmentCount(nAxisID),
+                            msFctGetUnitText(unit), profileTimeUnitText(nAxisID));
+    withoutTorques(nAxisID, graph);
+    return graph;
 }
 
 ProfileGraphData axisJerkLimitedTorqueGraphData(int nAxisID, bool bWithMotorInertia) {
@@ -195,6 +214,8 @@ ProfileGraphData axisJerkLimitedTorqueGraphData(int nAxisID, bool bWithMotorIner
     std::vector<double> durations;
     int unit = -1;
     mSubGetTorqueGraphData(nAxisID, torques, durations, unit, bWithMotorInertia);
-    return jerkLimitedTorqueGraphData(torques, durations, msFctGetUnitText(unit),
-                                      profileTimeUnitText(nAxisID));
+    ProfileGraphData graph = jerkLimitedTorqueGraphData(torques, durations, msFctGetUnitText(unit),
+                                                        profileTimeUnitText(nAxisID));
+    withoutTorques(nAxisID, graph);
+    return graph;
 }

@@ -22,6 +22,9 @@ struct ProfileGraphData {
     int labelEvery = 1;   // a label and a tick every so many points
     double totalTime = 0;
     std::vector<GraphPoint> points;
+    // Why the graph holds no line although the axis has segments (the errors of an axis that
+    // fails its check); empty when it draws its data.
+    std::string note;
 };
 
 // Label and tick spacing for a total time in its own unit: a tenth of it (whole part) above 20,
@@ -62,7 +65,9 @@ std::string profileVelocityUnitText(int nAxisID);
 std::string profileTimeUnitText(int nAxisID);
 
 // The stepped torque graph of an axis: one torque per segment at the motor (with or without the
-// motor's own inertia) over the solved durations of the profile.
+// motor's own inertia) over the solved durations of the profile. An axis that fails its check
+// has no torques: its graph holds no line, never a line at 0 that reads as no torque needed,
+// and its note gives the check's errors.
 ProfileGraphData axisStepTorqueGraphData(int nAxisID, bool bWithMotorInertia);
-// The S-curve torque graph of an axis.
+// The S-curve torque graph of an axis; without a line, and saying why, as above.
 ProfileGraphData axisJerkLimitedTorqueGraphData(int nAxisID, bool bWithMotorInertia);

@@ -21,6 +21,7 @@ GraphPicture profileGraphPicture(const ProfileGraphData& data, int nColour) {
     if (data.hasRange) picture.yRange = GraphRange{data.smallest, data.largest};
     picture.xLabelSpacing = data.labelEvery;
     picture.lines.push_back({nColour, {}, data.points});
+    picture.note = data.note;
     return picture;
 }
 

@@ -138,8 +138,8 @@ PerformanceGraph buildPerformanceGraph(int nAxisID, const std::vector<SearchTrip
         toDisplayUnits(continuousPoints, cc, torqueUnit, speedUnit);
     const std::vector<SpeedTorque> peak = toDisplayUnits(peakPoints, pc, torqueUnit, speedUnit);
 
-    // The graph's extent: every point of both curves, whether drawn or not, and the RMS
-    // envelope's corner; the peak envelope stays inside the peak curve or is cut off.
+    // The graph's extent: every point of both curves, whether drawn or not, and the corners of
+    // both envelopes, so that a requirement beyond the motor's curves shows by how much.
     float maxTorque = 0;
     float maxSpeedShown = 0;
     auto widen = [&](double speed, double torque) {
@@ -149,6 +149,7 @@ PerformanceGraph buildPerformanceGraph(int nAxisID, const std::vector<SearchTrip
     for (const SpeedTorque& point : continuous) widen(point.speed, point.torque);
     for (const SpeedTorque& point : peak) widen(point.speed, point.torque);
     widen(maxSpeed, rmsTorque);
+    widen(peakSpeed, peakTorque);
 
     const std::string torqueText = msFctGetUnitText(torqueUnit);
     const std::string speedText = msFctGetUnitText(speedUnit);

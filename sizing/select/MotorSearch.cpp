@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "sizing/catalog/AxisRequirements.h"
 #include "sizing/engine/basMechanismClipboard.h"
@@ -10,6 +11,13 @@
 #include "sizing/select/basResultOrders.h"
 
 namespace {
+
+constexpr int kNoMotorMatchesText = 386;
+constexpr int kNoMotorMatchesCode = 2016;
+// The catalogs a run could not read: alone, or beside a list in which no motor matches.
+constexpr int kUnreadCatalogsText = 636;
+constexpr int kUnreadCatalogsNoMatchText = 670;
+constexpr int kUnreadCatalogsCode = 2025;
 
 // Puts a progress display in place for its lifetime.
 class ProgressForRun {
@@ -116,4 +124,24 @@ bool readNothing(const MotorSearchResult& result) {
     return std::none_of(result.reads.begin(), result.reads.end(), read) &&
            std::find(result.reads.begin(), result.reads.end(), ReadStatus::Unreadable) !=
                result.reads.end();
+}
+
+SearchNotice searchNotice(const MotorSearchRequest& request, const MotorSearchResult& result,
+                          bool bMatched) {
+    SearchNotice notice;
+    const std::vector<std::string> unread = unreadCatalogs(request, result);
+    if (unread.empty()) {
+        if (!bMatched) notice = {kNoMotorMatchesText, kNoMotorMatchesCode, {}};
+        return notice;
+    }
+    // Where no other catalog was read, there is nothing to say of their motors.
+    const bool othersMatchNothing = !bMatched && !readNothing(result);
+    notice.textNumber = othersMatchNothing ? kUnreadCatalogsNoMatchText : kUnreadCatalogsText;
+    notice.code = kUnreadCatalogsCode;
+    for (const std::string& name : unread) {
+        const std::string path = catalog_access::catalogFilePath(name);
+        if (!notice.files.empty()) notice.files += "\r\n";
+        notice.files += path.empty() ? name : path;
+    }
+    return notice;
 }

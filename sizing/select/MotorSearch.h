@@ -67,6 +67,20 @@ std::vector<std::string> unreadCatalogs(const MotorSearchRequest& request,
 // says nothing about the motors, only that they could not be looked at.
 bool readNothing(const MotorSearchResult& result);
 
+// What the window tells the user after a run: nothing (textNumber 0), that no motor matches, or
+// the catalogs that could not be read, one file a line in files.
+struct SearchNotice {
+    int textNumber = 0;
+    int code = 0;
+    std::string files;
+};
+
+// The notice after a run, bMatched telling whether the command found what it wanted (a listed
+// motor, or for Auto Select its optimum). A catalog that could not be read is always named, and
+// while one is, no match is never put as "no motor matches": its motors were not looked at.
+SearchNotice searchNotice(const MotorSearchRequest& request, const MotorSearchResult& result,
+                          bool bMatched);
+
 // The optimum of a list whose rating positions are set: the first record in rating order with
 // the strictly highest rating above 0 among those meeting every requirement within the inertia
 // warning; when there is none and no record has its torques in range, the first in rating order.

@@ -232,9 +232,7 @@ void frmReport::showCheckText(const std::string& sCheckText) {
 
 void frmReport::mSubShowReport() {
     const int axis = slot();
-    for (QAction* tool : {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault, FirstPage, LastPage,
-                          vseToolPrevPage, vseToolNextPage})
-        tool->setEnabled(false);
+    disablePageTools();
     std::string checkText;
     if (!mbFctCheckAxis(axis, checkText)) {
         showCheckText(checkText);
@@ -248,10 +246,20 @@ void frmReport::mSubShowReport() {
     platform::doEvents();
 
     reportShown_ = buildReport(document_);
+    showPages();
+    platform::setMousePointer(platform::kPointerDefault);
+}
+
+void frmReport::disablePageTools() {
+    for (QAction* tool : {vseToolZoomIn, vseToolZoomOut, vseToolZoomDefault, FirstPage, LastPage,
+                          vseToolPrevPage, vseToolNextPage})
+        tool->setEnabled(false);
+}
+
+void frmReport::showPages() {
+    disablePageTools();
     vsPrinter->setDocument(document_);
     platform::doEvents();
-    platform::setMousePointer(platform::kPointerDefault);
-
     const int pages = document_.pageCount();
     if (pages > 1) {
         vseToolNextPage->setEnabled(true);
@@ -381,6 +389,17 @@ void frmReport::mSubPrintReport() {
     const bool range = target.printRange() == QPrinter::PageRange;
     const bool done = built && printDocument(printed, target, range ? target.fromPage() : 0,
                                              range ? target.toPage() : 0);
+    if (done) {
+        // The view shows what was printed, whatever it showed before: an older report, or the
+        // errors of a check the axis has passed since.
+        document_ = std::move(printed);
+        reportShown_ = true;
+        // Pages in place of the check's text come at the zoom Show gives them.
+        if (!vsPrinter->isVisibleTo(this)) mSubNavigatePreview(kZoomDefault);
+        vsPrinter->setVisible(true);
+        txtReport->setVisible(false);
+        showPages();
+    }
     platform::doEvents();
     platform::setMousePointer(platform::kPointerDefault);
     if (!done)

@@ -63,6 +63,9 @@ class frmReport : public AxisWindow {
     void runTool(const QString& key);
     bool mbFctPrinterInstalled(int nCode);
     void mSubShowReport();
+    // The report's pages in the preview, with the page tools and the page label they call for.
+    void showPages();
+    void disablePageTools();
     // Builds the whole report of the axis into the document: the header picture, the text and
     // the graph pages; the plain-text copy, the captions and the picture files go with it.
     // False when a graph picture could not be written.

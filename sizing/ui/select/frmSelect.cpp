@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <set>
 
-#include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
@@ -134,10 +133,6 @@ class SearchActive {
     SearchActive(const SearchActive&) = delete;
     SearchActive& operator=(const SearchActive&) = delete;
 };
-
-// The catalogs a search could not read, named below the text.
-constexpr int kUnreadCatalogsText = 636;
-constexpr int kUnreadCatalogsCode = 2025;
 
 void showWarning(int textNumber, int code, const std::string& extra = {}) {
     Message message;
@@ -751,12 +746,14 @@ void frmSelect::selectMotor() {
 
 void frmSelect::autoSelect() {
     if (mbFctAccessMethodsMissing()) return;
+    const SearchEnd end = mSubSearchMotors(true);
     // After a failed axis check nothing is taken over: the axis keeps its motor.
-    if (!mSubSearchMotors()) return;
+    if (end == SearchEnd::AxisCheckFailed) return;
     const int axis = slot();
     if (!recordIndexValid(optimumMotor_)) {
-        // Motors were listed but each failed a test: no motor matches, as for an empty list.
-        if (foundMotorCount(foundMotors_) > 0) showWarning(386, 2016);
+        // A catalog that could not be read may hold the axis motor, or a motor that matches:
+        // the axis keeps its motor until every catalog can be looked at.
+        if (end == SearchEnd::CatalogsUnread) return;
         mSubClearMotorData(axis);
         takeOverIntoDesignWindow();
         mSubSetBottomToolState(foundMotorCount(foundMotors_) < 1 ? 2 : 0);
@@ -781,7 +778,7 @@ void frmSelect::calculate() {
         mSubUpdateReqOverviewTable();
         return;
     }
-    if (!mbFctAccessMethodsMissing()) mSubSearchMotors();
+    if (!mbFctAccessMethodsMissing()) mSubSearchMotors(false);
 }
 
 void frmSelect::takeOverIntoDesignWindow() {
@@ -810,8 +807,8 @@ bool frmSelect::mbFctAccessMethodsMissing() {
     return answer == platform::kAnswerCancel;
 }
 
-bool frmSelect::mSubSearchMotors() {
-    if (selectedView_) return true;
+frmSelect::SearchEnd frmSelect::mSubSearchMotors(bool bTakesOptimum) {
+    if (selectedView_) return SearchEnd::Searched;
     const int axis = slot();
     MotorSearchRequest request;
     request.axis = axis;
@@ -833,28 +830,18 @@ bool frmSelect::mSubSearchMotors() {
         showWarning(382, 2015);
         mSubSetBottomToolState(2);
         mSubSetStatusText("");
-        return false;
+        return SearchEnd::AxisCheckFailed;
     }
     foundMotors_ = std::move(result.found);
     searchReferences_ = result.references;
     sortView_ = kSortByRating;
     const int row = mnFctFillMotorList(false);
     const int count = foundMotorCount(foundMotors_);
-    // A catalog that could not be read is named, so that its missing motors are never taken for
-    // motors that do not match; where nothing could be read, no motor was judged at all.
-    const std::vector<std::string> unread = unreadCatalogs(request, result);
-    if (!unread.empty()) {
-        std::string files;
-        for (const std::string& name : unread) {
-            const std::string path = catalog_access::catalogFilePath(name);
-            files += "\r\n" + (path.empty() ? name : path);
-        }
-        showWarning(kUnreadCatalogsText, kUnreadCatalogsCode, files.substr(2));
-    }
-    const bool nothingRead = readNothing(result);
-    if (count == 0 && !nothingRead) showWarning(386, 2016);
     optimumMotor_ = row == -1 ? -1 : mnFctRecordAtPosition(foundMotors_, sortView_, row - 1);
     selectedMotor_ = optimumMotor_;
+    const SearchNotice notice =
+        searchNotice(request, result, bTakesOptimum ? recordIndexValid(optimumMotor_) : count > 0);
+    if (notice.textNumber != 0) showWarning(notice.textNumber, notice.code, notice.files);
     // The optimum's row becomes current, and the overview shows it.
     if (row != -1) {
         vsfMotorList->setCurrentCell(row - 1, 0);
@@ -865,7 +852,8 @@ bool frmSelect::mSubSearchMotors() {
     vsfMotorList->setFocus();
     mSubSetBottomToolState(count < 1 ? 2 : 0);
     mSubSetStatusText("");
-    return !nothingRead;
+    return unreadCatalogs(request, result).empty() ? SearchEnd::Searched
+                                                   : SearchEnd::CatalogsUnread;
 }
 
 void frmSelect::setAsDefault() {

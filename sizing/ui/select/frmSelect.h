@@ -85,9 +85,15 @@ class frmSelect : public AxisWindow {
     void setAsDefault();
     void setDatabases();
     bool mbFctAccessMethodsMissing();
-    // Runs the search; false when the axis check failed (nothing was searched) or no catalog
-    // could be read, so that nothing is taken over.
-    bool mSubSearchMotors();
+    // How a search of the window ended.
+    enum class SearchEnd {
+        AxisCheckFailed,  // nothing was searched
+        Searched,
+        CatalogsUnread,  // some catalog could not be read: its motors are not in the list
+    };
+    // Runs the search and says what it found; bTakesOptimum: the command takes the optimum
+    // over, so a list without one matches nothing.
+    SearchEnd mSubSearchMotors(bool bTakesOptimum);
     void takeOverIntoDesignWindow();
     void onToolClicked(const QString& sTool);
 

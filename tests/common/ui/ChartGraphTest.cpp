@@ -4,6 +4,8 @@
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
@@ -102,6 +104,50 @@ TEST(ChartGraph, APictureReplacesWhatTheGraphShows) {
     EXPECT_EQ(graph.shownYRange().minimum, 0.0);
     EXPECT_EQ(graph.shownYRange().maximum, 10.0);
     EXPECT_EQ(drawnSeries(graph).size(), 1);
+}
+
+// A picture's note is written across the plot, inside it, one line a line break, on the screen
+// and in an image file alike; a picture without one, or clear(), takes it away.
+TEST(ChartGraph, APicturesNoteStandsInsideThePlot) {
+    ChartGraph graph;
+    graph.resize(600, 400);
+    graph.show();
+    GraphPicture picture;
+    picture.leftTitle = "N·m";
+    picture.bottomTitle = "s";
+    picture.lines = {{2, "", {}}};
+    graph.setPicture(picture);
+    const QImage plain = graph.toImage(QSize(600, 400));
+    picture.note =
+        "Parameter(s) missing: Segment No.1\r\n        Duration\r\n\r\nThere are 1 error(s).";
+    graph.setPicture(picture);
+    QCoreApplication::processEvents();
+    const QString note =
+        "Parameter(s) missing: Segment No.1\n        Duration\n\nThere are 1 error(s).";
+    EXPECT_EQ(graph.note(), note);
+    const std::vector<QString> drawn = graph.drawnTexts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), note), drawn.end());
+    QChart* chart = graph.findChild<QChartView*>("chartView")->chart();
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    const QGraphicsTextItem* shown = nullptr;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->toPlainText() == note) shown = text;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(plot.contains(shown->sceneBoundingRect())) << "note outside the plot";
+    EXPECT_NE(graph.toImage(QSize(600, 400)), plain) << "no note in the image";
+
+    picture.note.clear();
+    graph.setPicture(picture);
+    EXPECT_TRUE(graph.note().isEmpty());
+    EXPECT_EQ(graph.toImage(QSize(600, 400)), plain) << "the note stayed in the image";
+    picture.note = "Unable to calculate.";
+    graph.setPicture(picture);
+    graph.clear();
+    EXPECT_TRUE(graph.note().isEmpty());
+    const std::vector<QString> left = graph.drawnTexts();
+    EXPECT_EQ(std::find(left.begin(), left.end(), QString("Unable to calculate.")), left.end());
 }
 
 TEST(ChartGraph, FixedRangesHoldAndPointsThatAreNotNumbersAreLeftOut) {

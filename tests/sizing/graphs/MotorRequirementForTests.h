@@ -8,6 +8,7 @@
 
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
+#include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basTorqueRequirements.h"
 
 namespace catalog_testing {
@@ -32,6 +33,23 @@ inline MotorRequirement engineRequirement(int axis) {
     std::vector<double> speeds;
     r.maxSpeed = mnFctGetOverallRatio(axis) * mnFctGetSegmentMaxVelocities(axis, speeds);
     return r;
+}
+
+// Gives the axis a motor too weak for it and held by no catalog, so that its record draws flat
+// lines: they end at about half the required peak torque (0.50 against 0.925 N m in the case
+// that was reported), half the RMS torque and half the speed.
+inline void giveMotorFallingShort(int axis) {
+    const MotorRequirement need = engineRequirement(axis);
+    tMotor motor;
+    mnFctGetMotorData(axis, motor);
+    motor.MotorProductKey = "NOT-IN-ANY-CATALOG";
+    motor.MotorParameters[0].Data = need.maxSpeed / 2;
+    motor.MotorParameters[0].UnitID = kUnitRevPerMinute;
+    motor.MotorParameters[1].Data = need.rmsTorque / 2;
+    motor.MotorParameters[1].UnitID = kUnitNewtonMetre;
+    motor.MotorParameters[2].Data = need.peakTorque * 0.50 / 0.925;
+    motor.MotorParameters[2].UnitID = kUnitNewtonMetre;
+    mSubSetMotorData(axis, motor, false);
 }
 
 }  // namespace catalog_testing

@@ -251,6 +251,64 @@ TEST_F(PerformanceGraphTest, MotorWithoutCurvesDrawsTheFlatLines) {
     expectPoints(graph.sets[1], {{0, rated}, {speed, rated}, {speed, 0}, {speed, 0}}, 1e-6);
 }
 
+// A motor too weak for the table axis, without catalog curves. Whatever the orientation and
+// safety factor, the corners of both envelopes stand inside the vertical scale and the labels
+// follow the widest speed, so the graph shows by how much the motor falls short instead of
+// cutting the requirement off.
+struct FallingShort {
+    const char* name;
+    bool torqueOverSpeed;
+    double safetyFactor;
+};
+
+void PrintTo(const FallingShort& c, std::ostream* os) { *os << c.name; }
+
+class MotorFallingShort : public PerformanceGraphTest,
+                          public ::testing::WithParamInterface<FallingShort> {};
+
+TEST_P(MotorFallingShort, KeepsTheApplicationsPointsInsideTheScale) {
+    const FallingShort& c = GetParam();
+    gdMinTorqueFactor = c.safetyFactor;
+    catalog_testing::giveMotorFallingShort(kTable);
+    tMotor motor;
+    mnFctGetMotorData(kTable, motor);
+    const catalog_testing::MotorRequirement need = catalog_testing::engineRequirement(kTable);
+    ASSERT_GT(need.peakTorque, motor.MotorParameters[2].Data);
+
+    PerformanceGraphOptions options;
+    options.torqueOverSpeed = c.torqueOverSpeed;
+    const PerformanceGraph graph = buildPerformanceGraph(kTable, triples, options);
+    ASSERT_TRUE(graph.hasData);
+    ASSERT_EQ(graph.sets.size(), 4u);
+    // The motor's lines end below the requirement: the peak line at its 0.50 share.
+    const double motorTop =
+        c.torqueOverSpeed ? graph.sets[0].points[0][1] : graph.sets[0].points[0][0];
+    EXPECT_NEAR(motorTop, motor.MotorParameters[2].Data, 1e-9);
+    const double peak = need.peakTorque * c.safetyFactor;
+    const double rms = need.rmsTorque * c.safetyFactor;
+    const double torqueTop = std::max(peak, rms);
+    const double speedTop = std::max(need.peakSpeed, need.maxSpeed);
+    const double vertical = c.torqueOverSpeed ? torqueTop : speedTop;
+    const double horizontal = c.torqueOverSpeed ? speedTop : torqueTop;
+    // The top of the scale is the furthest application point (kept as a single-precision number).
+    EXPECT_NEAR(graph.yMaximum, vertical, 1e-6 * vertical);
+    EXPECT_EQ(graph.yMinimum, 0);
+    EXPECT_EQ(graph.labelEvery,
+              horizontal > 20 ? static_cast<int>(static_cast<float>(horizontal) / 10) : 1);
+    // Every point of every line lies inside the scale.
+    for (const PerformanceSet& set : graph.sets)
+        for (const auto& point : set.points)
+            EXPECT_LE(point[1], graph.yMaximum * (1 + 1e-6)) << set.legend;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, MotorFallingShort,
+    ::testing::Values(FallingShort{"TorqueOverSpeed", true, 1.0},
+                      FallingShort{"TorqueOverSpeedWithSafetyFactor", true, 1.5},
+                      FallingShort{"SpeedOverTorque", false, 1.0},
+                      FallingShort{"SpeedOverTorqueWithSafetyFactor", false, 1.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A catalog holding only a peak curve, in lb in and rad/s-free rpm, for a motor whose record
 // gives its rated torque in N m: the continuous line falls back to the record, and each line is
 // converted from its own units (1 lb in = 0.112984829 N m).

@@ -113,6 +113,72 @@ TEST_F(MotorSearch, CatalogsThatCannotBeReadAreToldApartFromEmptyFamilies) {
     EXPECT_FALSE(readNothing(run));
 }
 
+// What the window says after a run, with the broken catalog first in the search's list, alone,
+// or not searched: the catalog that could not be read is named by its file whatever its place,
+// and where it is, an unmatched run says that the result leaves it out, not only that no motor
+// matches; a catalog not open is no catalog the user has to hear of.
+struct NoticeCase {
+    const char* name;
+    std::vector<std::string> catalogs;  // the catalog of each searched family, in order
+    bool matched;
+    int textNumber;  // 0: nothing is said
+    int code;
+    std::vector<std::string> named;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchNotices : public MotorSearch, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(SearchNotices, NameTheCatalogsNotReadWhateverTheirPlace) {
+    const NoticeCase& c = GetParam();
+    makeCatalog("Broken.UDB", kBrokenRows);
+    openCatalogs({"Broken.UDB", "SampleMotors.UDB"});
+    request.triples.clear();
+    for (const std::string& catalog : c.catalogs) {
+        if (catalog == "Broken.UDB")
+            request.triples.push_back({catalog, "Broken Motors", "Servo"});
+        else
+            request.triples.push_back({catalog, "Sample Corvid Electric", "CS Compact Servo"});
+    }
+    const MotorSearchResult run = runMotorSearch(request);
+    const SearchNotice notice = searchNotice(request, run, c.matched);
+    EXPECT_EQ(notice.textNumber, c.textNumber);
+    EXPECT_EQ(notice.code, c.code);
+    std::string files;
+    for (const std::string& name : c.named)
+        files += (files.empty() ? "" : "\r\n") + programFile(name);
+    EXPECT_EQ(notice.files, files);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SearchNotices,
+    ::testing::Values(
+        NoticeCase{"BrokenFirstBesideAMatch",
+                   {"Broken.UDB", "SampleMotors.UDB"},
+                   true,
+                   636,
+                   2025,
+                   {"Broken.UDB"}},
+        NoticeCase{"BrokenFirstBesideNoMatch",
+                   {"Broken.UDB", "SampleMotors.UDB"},
+                   false,
+                   670,
+                   2025,
+                   {"Broken.UDB"}},
+        NoticeCase{"BrokenAlone", {"Broken.UDB"}, false, 636, 2025, {"Broken.UDB"}},
+        NoticeCase{"BrokenLastBesideNoMatch",
+                   {"SampleMotors.UDB", "Broken.UDB"},
+                   false,
+                   670,
+                   2025,
+                   {"Broken.UDB"}},
+        NoticeCase{
+            "MissingFirstBesideNoMatch", {"Missing.UDB", "SampleMotors.UDB"}, false, 386, 2016, {}},
+        NoticeCase{"AllReadNoMatch", {"SampleMotors.UDB"}, false, 386, 2016, {}},
+        NoticeCase{"AllReadMatched", {"SampleMotors.UDB"}, true, 0, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Whether a run read any family: an empty list means "no motor matches" only then.
 TEST(ReadNothing, OnlyWhereNoFamilyWasReadAndACatalogFailed) {
     const auto run = [](std::vector<ReadStatus> reads) {

@@ -255,6 +255,26 @@ TEST_F(GraphsWindowTest, MotorOutsideTheCatalogsDrawsFlatLines) {
     EXPECT_TRUE(child<QLabel>(*graphs, "lblLegend_1")->isVisibleTo(graphs));
 }
 
+// A motor whose curves end at about half the required peak torque: the scale reaches the
+// application's peak and RMS torque, so the graph shows by how much the motor falls short.
+TEST_F(GraphsWindowTest, ARequirementAboveTheMotorsCurvesStaysInsideTheScale) {
+    catalog_testing::giveMotorFallingShort(1);
+    const catalog_testing::MotorRequirement need = catalog_testing::engineRequirement(1);
+    // Off and on again: the graph is drawn anew for the motor.
+    tool("vsePeakTorque")->trigger();
+    tool("vsePeakTorque")->trigger();
+    const std::vector<GraphSet>& sets = graph(0).sets();
+    ASSERT_EQ(sets.size(), 4u);
+    const double peak = need.peakTorque * gdMinTorqueFactor;
+    ASSERT_GT(peak, sets[0].points[0].y());
+    const GraphRange shown = graph(0).shownYRange();
+    EXPECT_GE(shown.maximum, peak);
+    EXPECT_GE(shown.maximum, need.rmsTorque * gdMinTorqueFactor);
+    EXPECT_LE(graph(0).shownXRange().minimum, 0);
+    EXPECT_GE(graph(0).shownXRange().maximum, need.maxSpeed);
+    show(900, 560, "frmGraphs-requirement-above-the-motor-curves");
+}
+
 TEST_F(GraphsWindowTest, TimeGraphsReplaceTheCurvesAndTheToolsFollow) {
     tool("vseVelocity")->trigger();
     EXPECT_EQ(child<QStackedWidget>(*graphs, "graphArea")->currentWidget(), &graph(1));

@@ -23,6 +23,7 @@
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basGraphData.h"
 #include "sizing/engine/basMotionMode.h"
@@ -212,6 +213,63 @@ TEST_F(ProfileWindowTest, TheStepTorqueGraphTakesItsTimesFromTheSolvedProfile) {
     ASSERT_FALSE(torque.empty());
     EXPECT_NEAR(torque.back().x(), 0.5 + 2, 1e-9);
 }
+
+// An axis that fails its check has no torques: the torque graph draws no line, never a flat
+// 0 N m that reads as no torque needed, and writes across its plot why, in the words the report
+// shows instead of its pages; stepped and along the S-curve. Mended, the line comes back.
+struct FailingAxis {
+    const char* name;
+    bool ratioZero;  // else the first segment reaches its velocity without a duration
+    bool sCurve;
+};
+
+void PrintTo(const FailingAxis& c, std::ostream* os) { *os << c.name; }
+
+class TorqueGraphOfAFailingAxis : public ProfileWindowTest,
+                                  public ::testing::WithParamInterface<FailingAxis> {};
+
+TEST_P(TorqueGraphOfAFailingAxis, DrawsNoLineAndSaysWhy) {
+    const FailingAxis& c = GetParam();
+    buildRotaryAxis(1);
+    if (c.ratioZero) mSubSetMechanismParameterValue(1, 0, 2, 0);
+    open(1);
+    if (c.sCurve) clickTool("vseJerkLimitation");
+    // Segment 1 reaches 100 rpm; with a ratio of 0 it takes 0.5 s and segment 2 brakes at
+    // 100 rpm/s, else neither has a duration yet.
+    const auto completeProfile = [this] {
+        return enter("vsfVelProfile", 2, 2, "0.5") && enter("vsfVelProfile", 10, 2, "-100");
+    };
+    ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "100"));
+    if (c.ratioZero) {
+        ASSERT_TRUE(completeProfile());
+    }
+    std::string errors;
+    ASSERT_FALSE(mbFctCheckAxis(1, errors));
+    EXPECT_TRUE(points("grpTorque").empty());
+    const QString note = graph("grpTorque").note();
+    EXPECT_EQ(note, QString::fromStdString(errors).replace("\r\n", "\n"));
+    const std::vector<QString> drawn = graph("grpTorque").drawnTexts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), note), drawn.end()) << "the note is not drawn";
+    EXPECT_TRUE(testing_support::saveScreenshot(
+        *window, std::string("frmProfile-torque-graph-of-a-failing-axis-") + c.name));
+
+    if (c.ratioZero) {
+        mSubSetMechanismParameterValue(1, 0, 2, 4);
+        notifyAxisChanged(1, AxisChange::Torques);
+    } else {
+        ASSERT_TRUE(completeProfile());
+    }
+    ASSERT_TRUE(mbFctCheckAxis(1, errors)) << errors;
+    EXPECT_FALSE(points("grpTorque").empty());
+    EXPECT_TRUE(graph("grpTorque").note().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, TorqueGraphOfAFailingAxis,
+                         ::testing::Values(FailingAxis{"SegmentWithoutDuration", false, false},
+                                           FailingAxis{"SegmentWithoutDurationSCurve", false, true},
+                                           FailingAxis{"GearboxRatioZero", true, false},
+                                           FailingAxis{"GearboxRatioZeroSCurve", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileWindowTest, LinearMotionIsRefusedWithoutAPitch) {
     buildLeadscrewAxis(1, 0);
@@ -845,7 +903,11 @@ TEST_P(ProfileTyping, BothGraphsLabelALongTimeAxisWhole) {
     open(1);
     ASSERT_TRUE(enter("vsfVelProfile", 1, 2, "1" + separator_ + "5"));
     ASSERT_TRUE(enter("vsfVelProfile", 2, 2, "999999999999"));
+    // The second segment brakes to standstill in 1 s, so that the axis has torques to draw.
+    ASSERT_TRUE(enter("vsfVelProfile", 10, 2, "-1" + separator_ + "5"));
     ASSERT_TRUE(messages.shown().empty());
+    std::string errors;
+    ASSERT_TRUE(mbFctCheckAxis(1, errors)) << errors;
     for (const char* name : {"grpVelocity", "grpTorque"}) {
         SCOPED_TRACE(name);
         const ChartGraph& shown = graph(name);

@@ -53,6 +53,7 @@
 #include "sizing/ui/report/ReportGraphPages.h"
 #include "sizing/ui/report/frmReport.h"
 #include "sizing/ui/select/frmSelect.h"
+#include "tests/sizing/graphs/MotorRequirementForTests.h"
 #include "tests/sizing/report/RecordingReportTarget.h"
 #include "tests/sizing/ui/AxisWindowChecks.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
@@ -541,6 +542,55 @@ TEST_F(ReportWindowTest, PrintWritesThePreviewsPagesThroughThePrintDialog) {
     report->printer().setOutputFormat(QPrinter::NativeFormat);
 }
 
+// The screw's lead taken away shows the check's errors; put back, Print prints the report, and
+// the view then shows what was printed, its pages and their tools, no longer the errors of the
+// earlier check.
+TEST_F(ReportWindowTest, PrintShowsWhatItPrintedInPlaceOfTheErrorsOfAnEarlierCheck) {
+    mSubSetMechanismParameterValue(1, 1, 3, 0);  // the leadscrew's lead
+    click("vseToolShow");
+    ASSERT_TRUE(checkText().isVisibleTo(report));
+    ASSERT_TRUE(checkText().toPlainText().startsWith("Parameter(s) missing"))
+        << checkText().toPlainText().toStdString();
+    mSubSetMechanismParameterValue(1, 1, 3, 10);
+    const testing_support::TempFolder output;
+    const QString pdf = QString::fromStdString(output.file("printed.pdf"));
+    report->printer().setOutputFormat(QPrinter::PdfFormat);
+    dialogs.queue([&pdf](QDialog& dialog) {
+        child<QLineEdit>(dialog, "filename")->setText(pdf);
+        dialog.accept();
+    });
+    messages.clear();
+    click("vseToolPrint");
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(preview().isVisibleTo(report));
+    EXPECT_FALSE(checkText().isVisibleTo(report));
+    EXPECT_TRUE(report->mbFctReportShown());
+    const int pages = report->document().pageCount();
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(preview().pageCount(), pages);
+    EXPECT_EQ(pageLabel().toStdString(), label(1, pages));
+    EXPECT_TRUE(tool("vseToolNextPage")->isEnabled());
+    EXPECT_TRUE(tool("vseToolZoomIn")->isEnabled());
+    EXPECT_FALSE(tool("vseToolPrevPage")->isEnabled());
+    // The pages shown are those on paper.
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+    EXPECT_EQ(printed.pageCount(), pages);
+    const QSize paper(612, 792);
+    QImage first(paper, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    QPainter(&first).drawImage(0, 0, printed.render(0, paper));
+    EXPECT_LT(meanDifference(first, pageImage(report->document(), 0, paper)), 2.0);
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(),
+                                                "frmReport-printed-after-the-axis-was-mended"));
+    // At the zoom Show gives the pages.
+    const int zoom = preview().zoomPercent();
+    click("vseToolShow");
+    EXPECT_EQ(preview().zoomPercent(), zoom);
+    report->printer().setOutputFileName(QString());
+    report->printer().setOutputFormat(QPrinter::NativeFormat);
+}
+
 void expectSamePoints(const ChartGraph& shown, const ChartGraph& expected) {
     ASSERT_EQ(shown.sets().size(), expected.sets().size());
     ASSERT_FALSE(expected.sets().empty());
@@ -609,6 +659,28 @@ INSTANTIATE_TEST_SUITE_P(SCurve, ReportPictures, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("On") : std::string("Off");
                          });
+
+// The report's torque/speed picture of a motor whose curves end at about half the required peak
+// torque reaches the application's peak and RMS torque, so the page shows by how much the motor
+// falls short.
+TEST_F(ReportWindowTest, TheTorqueSpeedPictureShowsARequirementAboveTheMotorsCurves) {
+    catalog_testing::giveMotorFallingShort(1);
+    const catalog_testing::MotorRequirement need = catalog_testing::engineRequirement(1);
+    click("vseToolShow");
+    ASSERT_TRUE(report->mbFctReportShown());
+    const ChartGraph& shown = *child<ChartGraph>(*report, "grpGraph_0");
+    ASSERT_EQ(shown.sets().size(), 4u);
+    // The figures in N m, the graph in the user's torque unit.
+    const double factor =
+        gdMinTorqueFactor * mnFctGetConversionFactor(kUnitNewtonMetre, displayTorqueUnit());
+    const double peak = need.peakTorque * factor;
+    ASSERT_GT(peak, shown.sets()[0].points[0].y());
+    EXPECT_GE(shown.shownYRange().maximum, peak);
+    EXPECT_GE(shown.shownYRange().maximum, need.rmsTorque * factor);
+    click("LastPage");
+    EXPECT_TRUE(testing_support::saveScreenshot(*report->parentWidget(),
+                                                "frmReport-requirement-above-the-motor-curves"));
+}
 
 TEST_F(ReportWindowTest, TheLastBuildOfAnyAxisOwnsThePictureFilesAndCaptions) {
     click("vseToolShow");

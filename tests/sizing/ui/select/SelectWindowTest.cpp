@@ -31,11 +31,13 @@
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUserCatalogLists.h"
+#include "platform/Files.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/foundation/basIniFile.h"
+#include "sizing/select/AccessMethods.h"
 #include "sizing/select/MotorSearch.h"
 #include "sizing/select/basResultOrders.h"
 #include "sizing/ui/design/frmAxisDesign.h"
@@ -47,6 +49,7 @@
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
 #include "tests/support/SqlFixture.h"
+#include "tests/support/TempProgramFolder.h"
 #include "tests/support/ui/LocaleNumbers.h"
 #include "tests/support/ui/Screenshots.h"
 #include "tests/support/ui/WindowLayout.h"
@@ -86,10 +89,14 @@ class CancellingProgress : public ProgressDisplay {
 
 class SelectWindowTest : public testing_support::MainWindowTest {
   protected:
-    SelectWindowTest() {
+    SelectWindowTest() : SelectWindowTest([](testing_support::TempProgramFolder&) {}) {}
+    // Starts once the program folder is prepared as the test needs it.
+    explicit SelectWindowTest(
+        const std::function<void(testing_support::TempProgramFolder&)>& prepare) {
         // A standard installation: the access methods are the user's to choose.
         testing_support::createDatabase(folder.file("Quantello.Mdb"),
                                         "UPDATE FunctionalitySettings SET Customization = 0;");
+        prepare(folder);
         queueOpenFirstRecentFile();
         start();
     }
@@ -503,6 +510,81 @@ TEST_F(SelectWindowTest, ACatalogThatCannotBeReadIsNamedAndTheAxisKeepsItsMotor)
     EXPECT_EQ(messages.codes(), (std::vector<int>{2025}));
     EXPECT_EQ(msFctGetMotorProductKey(1), key);
 }
+
+// Beside the sample catalog a copy of it, found with it at the first run and registered after
+// it, its makers renamed (and sorted after the sample's) and, where it is to match nothing, its
+// motors a hundred times weaker. The sample catalog, which holds the axis motor, is then
+// overwritten while the program runs, so that the first place of the search reads nothing.
+struct UnreadFirst {
+    const char* name;
+    bool otherMatches;  // a motor of the copy meets the requirements
+    int textNumber;
+};
+
+void PrintTo(const UnreadFirst& c, std::ostream* os) { *os << c.name; }
+
+class UnreadCatalogFirst : public SelectWindowTest,
+                           public ::testing::WithParamInterface<UnreadFirst> {
+  protected:
+    UnreadCatalogFirst()
+        : SelectWindowTest([](testing_support::TempProgramFolder& folder) {
+              ASSERT_TRUE(platform::copyFile(folder.file("SampleMotors.UDB"),
+                                             folder.file("Zed.UDB"), false));
+              std::string rows = "UPDATE ManufacturerInfo SET Name = 'Zed ' || Name;";
+              if (!GetParam().otherMatches)
+                  rows +=
+                      "UPDATE MotorData SET MaxTorque = MaxTorque / 100, "
+                      "NominalTorque = NominalTorque / 100;"
+                      "UPDATE MotorPerformance SET Torque = Torque / 100;";
+              testing_support::createDatabase(folder.file("Zed.UDB"), rows);
+          }) {}
+};
+
+// Auto Select names the file it could not read; where no motor of the copy matches, it says
+// that the result leaves that catalog out instead of saying that no motor matches, and the
+// axis keeps its motor, which comes from the catalog not looked at. A matching motor of the
+// copy is taken. Calculate says the same and changes no motor.
+TEST_P(UnreadCatalogFirst, IsNamedAndTheAxisKeepsItsMotorUnlessAReadMotorMatches) {
+    const UnreadFirst& c = GetParam();
+    ASSERT_EQ(gaUserDbNames, (std::vector<std::string>{"SampleMotors.UDB", "Zed.UDB"}));
+    frmSelect* window = selection(1);
+    const std::string key = msFctGetMotorProductKey(1);
+    tMotor motor;
+    mnFctGetMotorData(1, motor);
+    ASSERT_EQ(motor.MotorManufacturer.rfind("Sample ", 0), 0u) << motor.MotorManufacturer;
+    const std::vector<SearchTriple> triples = axisAccessTriples(1);
+    ASSERT_FALSE(triples.empty());
+    EXPECT_EQ(triples.front().database, "SampleMotors.UDB");
+    const std::string path = folder.file("SampleMotors.UDB");
+    testing_support::overwriteInPlace(path);
+    messages.clear();
+    autoSelect(window);
+    ASSERT_EQ(messages.codes(), (std::vector<int>{2025}));
+    EXPECT_EQ(messages.shown().front().textNumber, c.textNumber);
+    EXPECT_EQ(messages.shown().front().additionalText, path);
+    mnFctGetMotorData(1, motor);
+    const int listed = std::stoi(child<QGroupBox>(*window, "vseTable_2")->title().toStdString());
+    if (c.otherMatches) {
+        EXPECT_GT(listed, 0);
+        EXPECT_EQ(motor.MotorManufacturer.rfind("Zed ", 0), 0u) << motor.MotorManufacturer;
+    } else {
+        EXPECT_EQ(listed, 0);
+        EXPECT_EQ(msFctGetMotorProductKey(1), key);
+        EXPECT_TRUE(child<QAction>(*window, "vseSelectedMotor")->isEnabled());
+    }
+    testing_support::saveScreenshot(*window, std::string("frmSelect-unread-first-") + c.name);
+    const std::string taken = msFctGetMotorProductKey(1);
+    messages.clear();
+    tool(window, "vseToolCalculate");
+    ASSERT_EQ(messages.codes(), (std::vector<int>{2025}));
+    EXPECT_EQ(messages.shown().front().textNumber, c.textNumber);
+    EXPECT_EQ(msFctGetMotorProductKey(1), taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogs, UnreadCatalogFirst,
+                         ::testing::Values(UnreadFirst{"NoOtherMotorMatches", false, 670},
+                                           UnreadFirst{"AnOtherMotorMatches", true, 636}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The label above the overview names the motor whose figures the overview shows: a clicked row's
 // motor over the search results, the axis motor in the selected-motor view, none on an empty row.
