@@ -76,7 +76,7 @@ class ParameterGridDelegate : public QStyledItemDelegate {
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             // An entry that lost a key is refused whole, and a text left as the cell shows it is
             // no entry: either way the cell keeps its value.
-            if (RefusedKeys::of(*line).endEntry() && cellEntryChanged(line->text(), index) &&
+            if (RefusedKeys::of(*line).endEntry() && cellEntryChanged(*line, index) &&
                 grid_->handlers_.afterEdit)
                 grid_->handlers_.afterEdit(row_, col_, line->text());
         } else if (auto* units = qobject_cast<QComboBox*>(editor)) {

@@ -91,7 +91,7 @@ void EntryGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         // An entry that lost a key is refused whole, and a text left as the cell shows it is no
         // entry: either way the cell keeps its value.
-        if (!RefusedKeys::of(*line).endEntry() || !cellEntryChanged(line->text(), index)) return;
+        if (!RefusedKeys::of(*line).endEntry() || !cellEntryChanged(*line, index)) return;
         model->setData(index, line->text());
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         // The window converts the value and writes the unit cell itself.

@@ -298,7 +298,7 @@ enum class Untouched { Enter, Tab, ClickOnAnotherRow, DoubleClickThenEnter };
 // weight of 123456.78 kg shows 123457 and of 0.123456789 kg 0.123457. An editor opened on such a
 // cell, by a click or a double click, and closed with nothing typed (Enter, Tab, a click on
 // another row) enters nothing: the value keeps every digit, the cell its text, and nothing is
-// said.
+// said. The shown text typed anew is an entry, and the value becomes what was typed.
 TEST_P(TypedEntries, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
     frmAxisDesign& window = openLift();
     const struct {
@@ -347,6 +347,9 @@ TEST_P(TypedEntries, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
             EXPECT_EQ(stored(c.grid, c.row), c.value);
             EXPECT_EQ(table->item(c.row, c.column)->text(), shown);
         }
+        // The shown text typed is an entry all the same: the value becomes what was typed.
+        ASSERT_NE(type(window, c.grid, c.row, shown, true, c.column), nullptr);
+        EXPECT_DOUBLE_EQ(stored(c.grid, c.row), QString(c.shown).replace('#', '.').toDouble());
     }
     EXPECT_TRUE(messages.shown().empty());
 }

@@ -931,8 +931,9 @@ enum class Untouched { Enter, Tab, ClickOnAnotherRow, DoubleClickThenEnter };
 // A cell shows its value rounded to its width: a velocity typed as 0.123456789 shows 0.123457, a
 // time of 20.1234567 s 20.123 and of 1234.5678 s 1234.57. An editor opened on such a cell, by a
 // click or a double click, and closed with nothing typed (Enter, Tab, a click on another row)
-// enters nothing: the value keeps every digit, the cell its text, and nothing is said. Quick
-// Setup rows: 0 velocity, 1 total time; segment rows: 1 final velocity, 2 duration.
+// enters nothing: the value keeps every digit, the cell its text, and nothing is said. The shown
+// text typed anew is an entry, and the value becomes what was typed. Quick Setup rows: 0
+// velocity, 1 total time; segment rows: 1 final velocity, 2 duration.
 TEST_P(ProfileTyping, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
     buildRotaryAxis(1);
     open(1);
@@ -986,6 +987,9 @@ TEST_P(ProfileTyping, AnEditorClosedUntouchedKeepsEveryDigitOfTheValue) {
             EXPECT_EQ(stored(c.grid, c.row), c.value);
             EXPECT_EQ(cell(c.grid, c.row, column), shown);
         }
+        // The shown text typed is an entry all the same: the value becomes what was typed.
+        ASSERT_TRUE(enter(c.grid, c.row, column, shown));
+        EXPECT_DOUBLE_EQ(stored(c.grid, c.row), QString(c.shown).replace('#', '.').toDouble());
     }
     EXPECT_TRUE(messages.shown().empty());
 }
