@@ -117,13 +117,19 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
     return std::max(largest, std::fabs(smallest)) / kChainScale;
 }
 
-int efficiencyParameter(int type) {
-    switch (type) {
+// The slot of the efficiency that the mechanism's stage divides the static torque it carries
+// by; -1 where the torque goes through without losses. The product of these efficiencies is what
+// a segment takes back out of the static torque, so it must hold every one the stages divided
+// in: the right-angle gearbox's as the gearbox's, the generic mechanism's only where it has a
+// ratio (without one its stage carries the torque as it is).
+int efficiencyParameter(const tMechanism& mechanism) {
+    switch (mechanism.Identifier) {
         case kBeltPulley:
             return belt_pulley_slots::kEfficiency;
         case kConveyor:
             return conveyor_slots::kEfficiency;
         case kGearbox:
+        case kRightAngleGearbox:
             return gearbox_slots::kEfficiency;
         case kRotaryTable:
             return rotary_table_slots::kEfficiency;
@@ -141,6 +147,10 @@ int efficiencyParameter(int type) {
         case kLinearActuator:
         case kFestoDgeLinearActuator:
             return linear_actuator_slots::kEfficiency;
+        case kGenericMechanism:
+            return mechanism_formulas::entered(mechanism, generic_slots::kRatio) > 0
+                       ? generic_slots::kEfficiency
+                       : -1;
         default:
             return -1;
     }
@@ -254,7 +264,7 @@ double mnFctGetEfficiencyProduct(const tAxis& tAxisRecord, int nPosition) {
     for (int index = mechanismCount(tAxisRecord) - 1; index >= std::max(nPosition + 1, 0);
          --index) {
         const tMechanism& m = tAxisRecord.Mechanisms[static_cast<std::size_t>(index)];
-        const int k = efficiencyParameter(m.Identifier);
+        const int k = efficiencyParameter(m);
         if (k >= 0) product *= mechanism_formulas::efficiency(m, k);
     }
     return product;
