@@ -65,7 +65,10 @@ bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot);
 // The value of a text that entered the Data cell of a parameter row (row = parameter index + 1;
 // the chain position is read only for the mechanism table) by any way: typed, pasted or dropped.
 // Only a plain number of the row's kind within the limit of values is taken; any other text is
-// refused whole with a warning (mbFctTakeEntry) and gives False.
+// refused whole with a warning (mbFctTakeEntry) and gives False. So is a value no part can have
+// in the row (message 640, 641 or 642, code 3005): an efficiency above 100 %, a count that is no
+// whole number, an inner diameter larger than the outer diameter of its part, whichever of the
+// two is entered second.
 bool takeDataEntry(int nAxisID, ParameterTable table, int nPosition, int nRow,
                    const std::string& sText, double& dValue);
 
