@@ -36,7 +36,8 @@ SegmentEntryResult enterSegmentValue(int nAxisID, int nSegment, int nColumn, dou
     double carried = nColumn == kColumnFinalVelocity ? dValue : nextInitial;
     std::vector<double> solved;
     mSubGetSolvedSegments(nAxisID, nSegment, solved, false, false);
-    // A solved velocity closer to 0 than any entry is a rounding rest of one that solves to 0.
+    // A solved velocity closer to 0 than any entry is none to carry on: stored, it would be a
+    // value that no application file holds.
     const double nextFactor = entryOf(nAxisID, next, kColumnInitialVelocity).Factor;
     if (solvedSegmentCount(solved) > 0 && solvedSegment(solved, 0).v1 != 0 &&
         !belowEntryLimit(solvedSegment(solved, 0).v1, nextFactor))
