@@ -132,11 +132,18 @@ bool convertThroughFactor(const tMechanism& mechanism, tParameter& parameter, in
 }
 
 // A value in a new unit is held only within the limit of values, as a typed one is: a unit change
-// past it would leave a value that no file saves. Says so (text 619) when it is not.
+// past it would leave a value that no file saves. Says so (text 619) when it is not; and (text
+// 643) when a change between rotary and linear units takes it closer to 0 than any entry.
 bool keepsEntryLimit(const tParameter& converted) {
-    const std::optional<double> beyond = beyondEntryLimit(converted.Data, converted.Factor);
-    if (beyond) mSubWarnValueTooLarge(*beyond);
-    return !beyond;
+    if (const std::optional<double> beyond = beyondEntryLimit(converted.Data, converted.Factor)) {
+        mSubWarnValueTooLarge(*beyond);
+        return false;
+    }
+    if (const std::optional<double> below = belowEntryLimit(converted.Data, converted.Factor)) {
+        mSubWarnValueTooSmall(*below);
+        return false;
+    }
+    return true;
 }
 
 // The words of a value no part can have; an entry refused for one says so (code 3005).

@@ -88,8 +88,9 @@ int parameterUnitList(int nAxisID, ParameterTable table, int nRow, int nPosition
 // keeping the physical value. Mechanism parameters of a linear mechanism that change between
 // rotary and linear units go through the mechanism's revolutions-per-length factor; without one
 // the change is refused with message 140 (code 2002) and False. A change that would carry the
-// value past the limit of values is refused with message 619 (code 3004) and False; the
-// parameter then keeps its value and unit.
+// value past the limit of values is refused with message 619 (code 3004) and False, one that
+// would take it closer to 0 than any entry with message 643 (code 3004); the parameter then
+// keeps its value and unit.
 bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int nSlot, int nChoice);
 
 // The load type code of an item of the load type combo, and the item that shows a load type.
