@@ -37,38 +37,6 @@ std::vector<DiameterPair> loadPairs(int loadType) {
     return {};
 }
 
-int efficiencySlot(int type) {
-    switch (type) {
-        case kBeltPulley:
-            return belt_pulley_slots::kEfficiency;
-        case kConveyor:
-            return conveyor_slots::kEfficiency;
-        case kGearbox:
-        case kRightAngleGearbox:
-            return gearbox_slots::kEfficiency;
-        case kLeadscrew:
-            return leadscrew_slots::kEfficiency;
-        case kRackPinion:
-            return rack_pinion_slots::kEfficiency;
-        case kRotaryTable:
-            return rotary_table_slots::kEfficiency;
-        case kGenericMechanism:
-            return generic_slots::kEfficiency;
-        case kRotaryTableWithGear:
-            return geared_table_slots::kEfficiency;
-        case kGears:
-            return gears_slots::kEfficiency;
-        case kServoReducer:
-        case kRightAngleServoReducer:
-            return servo_reducer_slots::kEfficiency;
-        case kLinearActuator:
-        case kFestoDgeLinearActuator:
-            return linear_actuator_slots::kEfficiency;
-        default:
-            return -1;
-    }
-}
-
 bool isCount(int type, int slot) {
     switch (type) {
         case kBeltPulley:
@@ -126,9 +94,42 @@ bool anyBeyond(const std::array<tQuantity, N>& results) {
 
 }  // namespace
 
+int mechanismEfficiencySlot(int nMechanismType) {
+    switch (nMechanismType) {
+        case kBeltPulley:
+            return belt_pulley_slots::kEfficiency;
+        case kConveyor:
+            return conveyor_slots::kEfficiency;
+        case kGearbox:
+        case kRightAngleGearbox:
+            return gearbox_slots::kEfficiency;
+        case kLeadscrew:
+            return leadscrew_slots::kEfficiency;
+        case kRackPinion:
+            return rack_pinion_slots::kEfficiency;
+        case kRotaryTable:
+            return rotary_table_slots::kEfficiency;
+        case kGenericMechanism:
+            return generic_slots::kEfficiency;
+        case kRotaryTableWithGear:
+            return geared_table_slots::kEfficiency;
+        case kGears:
+            return gears_slots::kEfficiency;
+        case kServoReducer:
+        case kRightAngleServoReducer:
+            return servo_reducer_slots::kEfficiency;
+        case kLinearActuator:
+        case kFestoDgeLinearActuator:
+            return linear_actuator_slots::kEfficiency;
+        default:
+            return -1;
+    }
+}
+
 ValueFault mechanismValueFault(const tMechanism& mechanism, int nSlot, double dValue) {
     const int type = mechanism.Identifier;
-    if (nSlot == efficiencySlot(type) && dValue > 100) return ValueFault::EfficiencyAbove100;
+    if (nSlot == mechanismEfficiencySlot(type) && dValue > 100)
+        return ValueFault::EfficiencyAbove100;
     if (isCount(type, nSlot) && (dValue < 0 || dValue != std::floor(dValue)))
         return ValueFault::CountNotWhole;
     return pairFault(mechanismPairs(type), mechanism.MechanismData, mechanism.DataNumber, nSlot,

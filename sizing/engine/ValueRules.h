@@ -24,6 +24,8 @@ enum class ValueFault {
 ValueFault mechanismValueFault(const tMechanism& mechanism, int nSlot, double dValue);
 // The same for a parameter of the axis's load.
 ValueFault loadValueFault(const tAxis& axis, int nSlot, double dValue);
+// The slot of the mechanism type's efficiency; -1 for a type without one.
+int mechanismEfficiencySlot(int nMechanismType);
 // The other diameter of the pair the mechanism parameter belongs to; -1 for any other parameter.
 int mechanismPairedSlot(int nMechanismType, int nSlot);
 // The same for a parameter of a load type.

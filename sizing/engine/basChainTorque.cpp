@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/ValueRules.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
@@ -123,37 +124,10 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
 // in: the right-angle gearbox's as the gearbox's, the generic mechanism's only where it has a
 // ratio (without one its stage carries the torque as it is).
 int efficiencyParameter(const tMechanism& mechanism) {
-    switch (mechanism.Identifier) {
-        case kBeltPulley:
-            return belt_pulley_slots::kEfficiency;
-        case kConveyor:
-            return conveyor_slots::kEfficiency;
-        case kGearbox:
-        case kRightAngleGearbox:
-            return gearbox_slots::kEfficiency;
-        case kRotaryTable:
-            return rotary_table_slots::kEfficiency;
-        case kServoReducer:
-        case kRightAngleServoReducer:
-            return servo_reducer_slots::kEfficiency;
-        case kLeadscrew:
-            return leadscrew_slots::kEfficiency;
-        case kRackPinion:
-            return rack_pinion_slots::kEfficiency;
-        case kRotaryTableWithGear:
-            return geared_table_slots::kEfficiency;
-        case kGears:
-            return gears_slots::kEfficiency;
-        case kLinearActuator:
-        case kFestoDgeLinearActuator:
-            return linear_actuator_slots::kEfficiency;
-        case kGenericMechanism:
-            return mechanism_formulas::entered(mechanism, generic_slots::kRatio) > 0
-                       ? generic_slots::kEfficiency
-                       : -1;
-        default:
-            return -1;
-    }
+    if (mechanism.Identifier == kGenericMechanism &&
+        mechanism_formulas::entered(mechanism, generic_slots::kRatio) <= 0)
+        return -1;
+    return mechanismEfficiencySlot(mechanism.Identifier);
 }
 
 }  // namespace
