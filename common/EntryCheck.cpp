@@ -15,14 +15,16 @@ namespace {
 
 // The warnings' string-table texts and codes in the running program; the two programs number
 // them apart. The sizing program has no text naming the separator (0): its general text serves.
+// Only the sizing program divides by the values it holds, and only it has a text for a value too
+// close to 0 (0 in the catalog program, which takes such a value as before).
 struct EntryWarnings {
-    int notANumberText, tooLargeText, commaHereText, pointHereText;
+    int notANumberText, tooLargeText, commaHereText, pointHereText, tooSmallText;
     int notANumberCode, tooLargeCode, separatorCode;
 };
 
 const EntryWarnings& entryWarnings() {
-    static constexpr EntryWarnings sizing{618, 619, 0, 0, 3003, 3004, 3003};
-    static constexpr EntryWarnings catalog{108, 141, 169, 170, 2016, 2017, 2018};
+    static constexpr EntryWarnings sizing{618, 619, 0, 0, 643, 3003, 3004, 3003};
+    static constexpr EntryWarnings catalog{108, 141, 169, 170, 0, 2016, 2017, 2018};
     return currentProgram() == Program::Catalog ? catalog : sizing;
 }
 // A refused entry is quoted in its message at most this long.
@@ -49,21 +51,22 @@ std::string pointForm(const std::string& text) {
     return result;
 }
 
-// The readable form of a plain number too large for a double ("1e+309"): its first significant
-// digits and the power of ten of the first.
+// The readable form of a plain number a double cannot hold, too large ("1e+309") or too close to
+// 0 ("1e-400"): its first significant digits and the power of ten of the first.
 std::string readableDigits(const std::string& number) {
     const bool negative = !number.empty() && number[0] == '-';
     const std::string digits = number.substr(negative ? 1 : 0);
     const std::size_t point = std::min(digits.find('.'), digits.size());
-    const std::size_t first = digits.find_first_not_of('0');
-    const std::string whole = digits.substr(first, point - first);
-    std::string mantissa = (whole + digits.substr(std::min(point + 1, digits.size())))
-                               .substr(0, static_cast<std::size_t>(kReadableDigits));
+    const std::string all =
+        digits.substr(0, point) + digits.substr(std::min(point + 1, digits.size()));
+    const std::size_t first = all.find_first_not_of('0');
+    std::string mantissa = all.substr(first, static_cast<std::size_t>(kReadableDigits));
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
     std::string text = negative ? "-" : "";
     text += mantissa.substr(0, 1);
     if (mantissa.size() > 1) text += separator() + mantissa.substr(1);
-    return text + "e+" + std::to_string(whole.size() - 1);
+    const long power = static_cast<long>(point) - static_cast<long>(first) - 1;
+    return text + (power < 0 ? "e-" : "e+") + std::to_string(power < 0 ? -power : power);
 }
 
 std::string quoted(const std::string& text) {
@@ -109,11 +112,22 @@ EntryVerdict judge(const std::string& sText, bool bNegativeAllowed, double dFact
             readable = readableDigits(number);
             return EntryVerdict::TooLarge;
         }
+        // Below the smallest double: no 0 where the program holds nothing that close to it.
         value = 0;
+        if (entryWarnings().tooSmallText != 0) {
+            readable = readableDigits(number);
+            return EntryVerdict::TooSmall;
+        }
     }
     if (const std::optional<double> beyond = beyondEntryLimit(value, dFactor)) {
         readable = msFctReadableNumber(*beyond, kLargestEntry);
         return EntryVerdict::TooLarge;
+    }
+    if (entryWarnings().tooSmallText != 0) {
+        if (const std::optional<double> below = belowEntryLimit(value, dFactor)) {
+            readable = msFctReadableNumber(*below);
+            return EntryVerdict::TooSmall;
+        }
     }
     dValue = value;
     return EntryVerdict::Taken;
@@ -131,6 +145,16 @@ std::optional<double> beyondEntryLimit(double dValue, double dFactor) {
     if (!std::isfinite(dValue) || std::fabs(dValue) > kLargestEntry) return dValue;
     if (mbFctWithinEntryLimit(dValue, dFactor)) return std::nullopt;
     return dValue * dFactor;
+}
+
+std::optional<double> belowEntryLimit(double dValue, double dFactor) {
+    if (dValue == 0 || !std::isfinite(dValue)) return std::nullopt;
+    // A value without a unit factor has no basic value: it stands for itself.
+    const double basic = dFactor == 0 ? dValue : dValue * dFactor;
+    // A product that rounds to 0 came from a value other than 0: it is as far below as it gets.
+    if (basic == 0) return dValue;
+    if (std::fabs(basic) >= kSmallestEntry) return std::nullopt;
+    return basic;
 }
 
 std::string msFctReadableNumber(double dValue, double dLimit) {
@@ -178,6 +202,9 @@ bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFac
         case EntryVerdict::TooLarge:
             warn(entryWarnings().tooLargeText, entryWarnings().tooLargeCode, readable);
             return false;
+        case EntryVerdict::TooSmall:
+            warn(entryWarnings().tooSmallText, entryWarnings().tooLargeCode, readable);
+            return false;
     }
     return false;
 }
@@ -211,4 +238,8 @@ void mSubWarnNotANumber(const std::string& sText) {
 void mSubWarnValueTooLarge(double dValue) {
     warn(entryWarnings().tooLargeText, entryWarnings().tooLargeCode,
          msFctReadableNumber(dValue, kLargestEntry));
+}
+
+void mSubWarnValueTooSmall(double dValue) {
+    warn(entryWarnings().tooSmallText, entryWarnings().tooLargeCode, msFctReadableNumber(dValue));
 }

@@ -13,12 +13,22 @@
 // enough that no calculation with it runs into infinities.
 inline constexpr double kLargestEntry = 1e12;
 
+// The smallest magnitude of a value other than 0 in the basic unit of its type, the mirror of
+// the largest: far below any real entry (a nanometre in mm is 1e-6), and large enough that no
+// calculation dividing by it runs into infinities. A unit changes the value shown, not this.
+inline constexpr double kSmallestEntry = 1e-12;
+
 // True when the value is finite and within the limit, and so is the value times its unit factor.
 bool mbFctWithinEntryLimit(double dValue, double dFactor);
 
 // The number that takes a value with the unit factor past the limit: the value itself when it is
 // beyond, else the value in its basic unit; nothing when both are within.
 std::optional<double> beyondEntryLimit(double dValue, double dFactor);
+
+// The value in its basic unit when it is not 0 but closer to 0 than the smallest entry; nothing
+// when it is 0 or far enough from it. The sizing program holds no such value: its calculations
+// divide by them.
+std::optional<double> belowEntryLimit(double dValue, double dFactor);
 
 // The number in a short form a reader takes in at a glance: at most 13 significant digits, with
 // an exponent for large and small magnitudes ("1e+13", "2.5e-07"), the locale's separator. A value
@@ -31,6 +41,7 @@ enum class EntryVerdict {
     Taken,       // a plain number within the limit; the value is set
     NotANumber,  // not a plain number of the field's kind
     TooLarge,    // a plain number beyond the limit
+    TooSmall,    // a plain number other than 0 below the smallest entry, where the program has one
 };
 
 // What happens to one key typed into a numeric cell.
@@ -52,7 +63,8 @@ KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool
 
 // Judges a text that entered a numeric field of a parameter with the unit factor: it is taken
 // only as a plain number (mbFctIsPlainNumber, a minus only with bNegativeAllowed) within the
-// limit. An empty text (blanks only) gives 0; a separator or minus without digits is no number.
+// limit and, in the sizing program, 0 or at least the smallest entry in its basic unit. An empty
+// text (blanks only) gives 0; a separator or minus without digits is no number.
 EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                         double& dValue);
 
@@ -62,7 +74,8 @@ EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double 
 bool mbFctHasOtherSeparator(const std::string& sText);
 
 // Judges the entry text; a refused one is named in a warning (no plain number, or a value beyond
-// the limit, shown readably) and gives False, the value left as it was.
+// the limit or below the smallest entry, shown readably) and gives False, the value left as it
+// was.
 bool mbFctTakeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                     double& dValue);
 
@@ -73,3 +86,7 @@ void mSubWarnNotANumber(const std::string& sText);
 // Says that a value an entry or a unit change would set is beyond the limit, the value shown
 // readably.
 void mSubWarnValueTooLarge(double dValue);
+
+// Says that a value an entry would set is other than 0 but too close to it, its basic value
+// shown readably.
+void mSubWarnValueTooSmall(double dValue);

@@ -1,6 +1,7 @@
 #include "sizing/appfile/ApplicationFileSupport.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/ClsMessageSystem.h"
 #include "common/EntryCheck.h"
@@ -66,6 +67,13 @@ void checkStoredParameter(const tParameter& parameter, const std::string& what) 
     if (parameter.Factor != 0 && std::fabs(parameter.Factor) < 1 / kLargestFactor)
         checkWithin(1 / parameter.Factor, kLargestFactor, what + ", inverse unit factor");
     checkWithin(parameter.Data * parameter.Factor, kLargestEntry, what + " in its basic unit");
+    // A value this close to 0 is no entry the program takes: the calculations that divide by it
+    // would overflow.
+    if (const std::optional<double> below = belowEntryLimit(parameter.Data, parameter.Factor))
+        platform::throwFailure<FileFailure>(
+            platform::err::kOverflow, "Overflow: " + what + " is " + msFctReadableNumber(*below) +
+                                          " in its basic unit, closer to 0 than an "
+                                          "application file holds.");
 }
 
 void checkStoredValue(double value, const std::string& what) {

@@ -43,8 +43,8 @@ void checkAxisCounts(const tAxis& axis, const StoredListCounts& lists);
 void checkMechanismCount(const tMechanism& mechanism);
 
 // Fails (overflow, naming the parameter and its value readably) unless the parameter's value
-// keeps to the limit of values, as stored and in its basic unit, and its unit factor is one a
-// unit can have.
+// keeps to the limit of values, as stored and in its basic unit, is 0 or at least the smallest
+// entry in its basic unit, and its unit factor is one a unit can have.
 void checkStoredParameter(const tParameter& parameter, const std::string& what);
 // Fails unless the value keeps to the limit of values.
 void checkStoredValue(double value, const std::string& what);

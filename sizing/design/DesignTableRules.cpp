@@ -18,7 +18,9 @@
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/ValueRules.h"
 #include "sizing/engine/basAxisAccessors.h"
+#include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basUnitConversion.h"
@@ -130,11 +132,77 @@ bool convertThroughFactor(const tMechanism& mechanism, tParameter& parameter, in
 }
 
 // A value in a new unit is held only within the limit of values, as a typed one is: a unit change
-// past it would leave a value that no file saves. Says so (text 619) when it is not.
+// past it would leave a value that no file saves. Says so (text 619) when it is not; and (text
+// 643) when a change between rotary and linear units takes it closer to 0 than any entry.
 bool keepsEntryLimit(const tParameter& converted) {
-    const std::optional<double> beyond = beyondEntryLimit(converted.Data, converted.Factor);
-    if (beyond) mSubWarnValueTooLarge(*beyond);
-    return !beyond;
+    if (const std::optional<double> beyond = beyondEntryLimit(converted.Data, converted.Factor)) {
+        mSubWarnValueTooLarge(*beyond);
+        return false;
+    }
+    if (const std::optional<double> below = belowEntryLimit(converted.Data, converted.Factor)) {
+        mSubWarnValueTooSmall(*below);
+        return false;
+    }
+    return true;
+}
+
+// The words of a value no part can have; an entry refused for one says so (code 3005).
+constexpr int kEfficiencyAbove100Text = 640;
+constexpr int kCountNotWholeText = 641;
+constexpr int kInnerBeyondOuterText = 642;
+constexpr int kValueNotPossibleCode = 3005;
+
+// "Roll Inner Diameter 200 mm": a parameter as the refusal of a pair names it.
+std::string namedValue(const tParameter& parameter, double value) {
+    return msFctResText(parameter.TextID) + " " + msFctFormatValue(value) + " " +
+           parameter.UnitText;
+}
+
+// The fault of the value in its row, and the other diameter of its pair where it has one.
+ValueFault faultInPlace(int axis, ParameterTable table, int position, int slot, double value,
+                        tParameter& partner) {
+    if (table == ParameterTable::Mechanism) {
+        tMechanism mechanism;
+        if (mnFctGetMechanism(axis, position, mechanism) == 0) return ValueFault::None;
+        const int other = mechanismPairedSlot(mechanism.Identifier, slot);
+        if (other >= 0) partner = mechanism.MechanismData[static_cast<std::size_t>(other)];
+        return mechanismValueFault(mechanism, slot, value);
+    }
+    const tAxis* record = findAxis(axis);
+    if (table != ParameterTable::Load || record == nullptr) return ValueFault::None;
+    const int other = loadPairedSlot(record->LoadIdentifier, slot);
+    if (other >= 0) partner = record->LoadData[static_cast<std::size_t>(other)];
+    return loadValueFault(*record, slot, value);
+}
+
+// Refuses with a word a value that no part can have in the row: an efficiency above 100 %, a
+// count that is no whole number, an inner diameter larger than the outer one (either entered
+// second); True when the value may stand.
+bool possibleInPlace(int axis, ParameterTable table, int position, const tParameter& parameter,
+                     int slot, const std::string& text, double value) {
+    tParameter partner;
+    const ValueFault fault = faultInPlace(axis, table, position, slot, value, partner);
+    if (fault == ValueFault::None) return true;
+    Message message{.level = platform::kLevelWarning,
+                    .buttons = platform::kButtonsOk,
+                    .code = kValueNotPossibleCode};
+    switch (fault) {
+        case ValueFault::EfficiencyAbove100:
+            message.textNumber = kEfficiencyAbove100Text;
+            message.extraText = "\"" + text + "\"";
+            break;
+        case ValueFault::CountNotWhole:
+            message.textNumber = kCountNotWholeText;
+            message.extraText = "\"" + text + "\"";
+            break;
+        default:
+            message.textNumber = kInnerBeyondOuterText;
+            message.extraText =
+                namedValue(parameter, value) + ", " + namedValue(partner, partner.Data);
+            break;
+    }
+    showMessage(message);
+    return false;
 }
 
 }  // namespace
@@ -227,7 +295,12 @@ bool takeDataEntry(int nAxisID, ParameterTable table, int nPosition, int nRow,
     tParameter parameter;
     if (!parameterOf(nAxisID, table, nPosition, nRow - 1, parameter)) return false;
     const bool negative = minusAdmitted(table, mnFctGetMechanismType(nAxisID, nPosition), nRow - 1);
-    return mbFctTakeEntry(sText, negative, parameter.Factor, dValue);
+    double value = 0;
+    if (!mbFctTakeEntry(sText, negative, parameter.Factor, value)) return false;
+    if (!possibleInPlace(nAxisID, table, nPosition, parameter, nRow - 1, sText, value))
+        return false;
+    dValue = value;
+    return true;
 }
 
 int unitListOfType(int nUnitType, std::vector<int>& aIndexes, std::string& sText) {

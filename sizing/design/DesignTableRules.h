@@ -65,7 +65,10 @@ bool minusAdmitted(ParameterTable table, int nMechanismType, int nSlot);
 // The value of a text that entered the Data cell of a parameter row (row = parameter index + 1;
 // the chain position is read only for the mechanism table) by any way: typed, pasted or dropped.
 // Only a plain number of the row's kind within the limit of values is taken; any other text is
-// refused whole with a warning (mbFctTakeEntry) and gives False.
+// refused whole with a warning (mbFctTakeEntry) and gives False. So is a value no part can have
+// in the row (message 640, 641 or 642, code 3005): an efficiency above 100 %, a count that is no
+// whole number, an inner diameter larger than the outer diameter of its part, whichever of the
+// two is entered second.
 bool takeDataEntry(int nAxisID, ParameterTable table, int nPosition, int nRow,
                    const std::string& sText, double& dValue);
 
@@ -85,8 +88,9 @@ int parameterUnitList(int nAxisID, ParameterTable table, int nRow, int nPosition
 // keeping the physical value. Mechanism parameters of a linear mechanism that change between
 // rotary and linear units go through the mechanism's revolutions-per-length factor; without one
 // the change is refused with message 140 (code 2002) and False. A change that would carry the
-// value past the limit of values is refused with message 619 (code 3004) and False; the
-// parameter then keeps its value and unit.
+// value past the limit of values is refused with message 619 (code 3004) and False, one that
+// would take it closer to 0 than any entry with message 643 (code 3004); the parameter then
+// keeps its value and unit.
 bool changeParameterUnit(int nAxisID, ParameterTable table, int nPosition, int nSlot, int nChoice);
 
 // The load type code of an item of the load type combo, and the item that shows a load type.

@@ -11,6 +11,7 @@
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
 #include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/ValueRules.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
@@ -97,6 +98,20 @@ AxisSizing withMotorOf(const AxisSizing& other, const tAxis& axis) {
     return sizing;
 }
 
+// The check of an axis with errors ends before its walk; the chain's results are still shown,
+// unless the axis holds a value no part can have or its figures run beyond what can be
+// calculated: then it shows none rather than a negative inertia or an infinite torque.
+void walkFailedAxis(tAxis& axis) {
+    calculateAxis(axis);
+    if (!axisHasImpossibleValue(axis) &&
+        figuresBeyondCalculation(axis).where == FiguresBeyond::Where::Nowhere)
+        return;
+    mSubClearAxisResults(axis);
+    for (tMechanism& mechanism : axis.Mechanisms)
+        for (const int slot : {kOutputRmsTorqueResult, kOutputPeakTorqueResult})
+            mechanism.Results[static_cast<std::size_t>(slot)].Value = 0;
+}
+
 struct KeptSizing {
     SizingSettings settings;
     std::shared_ptr<const AxisSizing> sizing;
@@ -120,11 +135,10 @@ AxisSizing sizeAxis(const tAxis& axis) {
     tAxis& sized = sizing.axis;
     // Whatever shows no torques for an axis with errors says why, as the report does.
     sizing.shaftValuesReady = prepareTorqueBasis(sized, false, sizing.basis, &sizing.checkErrors);
-    // The check of an axis with errors ends before its walk; the chain's results are still shown.
     if (sizing.shaftValuesReady)
         sizing.sCurveAccelerations = sCurveAccelerations(sized, sizing.basis);
     else
-        calculateAxis(sized);
+        walkFailedAxis(sized);
     sizing.motorInertia = countedMotorInertia(sized, true);
     sizing.heldMotorInertia = countedMotorInertia(sized, sized.MotorDefined);
     if (!sizing.basis.segments.empty()) storeRequirements(sizing);

@@ -47,7 +47,7 @@ QuickSetupUnitChange changeQuickSetupUnit(int nAxisID, int nRow, int nNewUnit) {
         double factor = 0;
         int factorUnit = 0;
         mbFctGetLinearFactor(nAxisID, factor, factorUnit, false);
-        if (factor <= 0) return {false, missingFactorText(mechanism), std::nullopt};
+        if (factor <= 0) return {false, missingFactorText(mechanism), std::nullopt, std::nullopt};
         convertBetweenKinds(entry, nNewUnit, factor, factorUnit);
     } else {
         // The converter reads the kind from the entry's type, so it is given for the duration.
@@ -55,9 +55,11 @@ QuickSetupUnitChange changeQuickSetupUnit(int nAxisID, int nRow, int nNewUnit) {
         mSubConvertParameterUnit(entry, nNewUnit);
         entry.UnitType = type;
     }
-    // A value in a new unit is held only within the limit of values, as a typed one is.
+    // A value in a new unit is held only within the limits of values, as a typed one is.
     if (const std::optional<double> beyond = beyondEntryLimit(entry.Data, entry.Factor))
-        return {false, 0, beyond};
+        return {false, 0, beyond, std::nullopt};
+    if (const std::optional<double> below = belowEntryLimit(entry.Data, entry.Factor))
+        return {false, 0, std::nullopt, below};
     mSubSetQuickSetupParameter(nAxisID, nRow, entry);
-    return {true, 0, std::nullopt};
+    return {true, 0, std::nullopt, std::nullopt};
 }

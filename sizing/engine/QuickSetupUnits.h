@@ -15,6 +15,9 @@ struct QuickSetupUnitChange {
     // The number the change would carry past the limit of values (beyondEntryLimit); the entry
     // is then left as it was.
     std::optional<double> beyondLimit;
+    // The basic value a change between rotary and linear units would take closer to 0 than any
+    // entry (belowEntryLimit); the entry is then left as it was.
+    std::optional<double> belowLimit;
 };
 
 // Converts the entry of a Quick Setup table row into the unit.

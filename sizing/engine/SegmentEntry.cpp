@@ -36,7 +36,11 @@ SegmentEntryResult enterSegmentValue(int nAxisID, int nSegment, int nColumn, dou
     double carried = nColumn == kColumnFinalVelocity ? dValue : nextInitial;
     std::vector<double> solved;
     mSubGetSolvedSegments(nAxisID, nSegment, solved, false, false);
-    if (solvedSegmentCount(solved) > 0 && solvedSegment(solved, 0).v1 != 0)
+    // A solved velocity closer to 0 than any entry is none to carry on: stored, it would be a
+    // value that no application file holds.
+    const double nextFactor = entryOf(nAxisID, next, kColumnInitialVelocity).Factor;
+    if (solvedSegmentCount(solved) > 0 && solvedSegment(solved, 0).v1 != 0 &&
+        !belowEntryLimit(solvedSegment(solved, 0).v1, nextFactor))
         carried = solvedSegment(solved, 0).v1;
 
     const auto takeBack = [&](SegmentEntryOutcome outcome) {
@@ -47,8 +51,7 @@ SegmentEntryResult enterSegmentValue(int nAxisID, int nSegment, int nColumn, dou
     };
     // The carried velocity is stored as the next segment's entry: it keeps to the limit of
     // values as a typed one does.
-    result.beyond =
-        beyondEntryLimit(carried, entryOf(nAxisID, next, kColumnInitialVelocity).Factor);
+    result.beyond = beyondEntryLimit(carried, nextFactor);
     if (result.beyond) return takeBack(SegmentEntryOutcome::CarryBeyondLimit);
     // Only a velocity the entry changes can turn the next segment round: a profile read from a
     // file keeps what it holds until that segment is entered anew.

@@ -33,6 +33,6 @@ struct SegmentEntryResult {
 
 // Stores the value of the kinematic entry (table column 0 to 4) of the segment and carries the
 // segment's final velocity on to the next segment: a typed final velocity as it is, then the
-// final velocity the segment solves to when it is not 0. The axis's last segment carries
-// nothing. A taken-back entry leaves the axis as it was.
+// final velocity the segment solves to when it is not 0 and no closer to 0 than the smallest
+// entry. The axis's last segment carries nothing. A taken-back entry leaves the axis as it was.
 SegmentEntryResult enterSegmentValue(int nAxisID, int nSegment, int nColumn, double dValue);

@@ -1,10 +1,12 @@
 #include "sizing/engine/basAxisChecks.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <vector>
 
 #include "common/basResText.h"
+#include "sizing/engine/ValueRules.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basLinearFactor.h"
@@ -29,6 +31,14 @@ constexpr int kErrors = 213;
 constexpr int kWarnings = 214;
 constexpr int kWarningPrefix = 215;
 constexpr int kInsufficientLoad = 410;
+constexpr int kLoadParameters = 93;
+constexpr int kVelocityProfile = 126;
+constexpr int kParametersNotPossible = 644;
+constexpr int kLargerThan = 645;
+constexpr int kMoreThan100 = 646;
+constexpr int kNotACount = 647;
+constexpr int kFiguresBeyond = 648;
+constexpr int kCheckExtremeValues = 649;
 constexpr const char* kParameterIndent = "        ";
 
 // The report of the errors that stop the calculation before any entry is looked at.
@@ -114,6 +124,86 @@ int listMissingParameters(const tAxis& axis, std::string& text) {
     return errors;
 }
 
+// Opens the block of the entries of one mechanism or the load that nothing can have.
+void openNotPossibleBlock(const std::string& heading, int errorsBefore, std::string& text) {
+    if (errorsBefore > 0) text += kLineBreak;
+    text += msFctResText(kParametersNotPossible) + " " + heading + kLineBreak;
+}
+
+// What is wrong with an entry, after its label; an inner diameter names the outer one it
+// passes.
+std::string faultReason(ValueFault fault, int pairedTextID) {
+    switch (fault) {
+        case ValueFault::EfficiencyAbove100:
+            return msFctResText(kMoreThan100);
+        case ValueFault::CountNotWhole:
+            return msFctResText(kNotACount);
+        case ValueFault::InnerBeyondOuter:
+            return msFctResText(kLargerThan) + " " + msFctResText(pairedTextID);
+        default:
+            return "";
+    }
+}
+
+// Lists the entries of a mechanism or the load that no part can have, under one heading;
+// returns how many. A pair of diameters is listed once, at its inner diameter.
+template <class Fault, class Paired, std::size_t N>
+int listFaultsOf(const std::string& heading, const std::array<tParameter, N>& slots, int used,
+                 Fault fault, Paired paired, int errorsBefore, std::string& text) {
+    int errors = 0;
+    for (int j = 0; j < usedCount(used, slots.size()); ++j) {
+        const tParameter& entry = slots[static_cast<std::size_t>(j)];
+        const ValueFault found = fault(j, entry.Data);
+        if (found == ValueFault::None || found == ValueFault::OuterBelowInner) continue;
+        const int partner = paired(j);
+        const int partnerText = partner >= 0 ? slots[static_cast<std::size_t>(partner)].TextID : 0;
+        if (errors == 0) openNotPossibleBlock(heading, errorsBefore, text);
+        text += kParameterIndent + msFctResText(entry.TextID) + ": " +
+                faultReason(found, partnerText) + kLineBreak;
+        ++errors;
+    }
+    return errors;
+}
+
+// Lists the entries no mechanism or load can have: an efficiency above 100 %, a count that is
+// no whole number, an inner diameter larger than its outer one. Returns how many.
+int listImpossibleValues(const tAxis& axis, int errorsBefore, std::string& text) {
+    int errors = 0;
+    const int mechanisms = countOf(axis.Mechanisms);
+    for (int i = 0; i < mechanisms; ++i) {
+        const tMechanism& m = axis.Mechanisms[static_cast<std::size_t>(i)];
+        errors += listFaultsOf(
+            mechanismHeading(i, m), m.MechanismData, m.DataNumber,
+            [&m](int slot, double value) { return mechanismValueFault(m, slot, value); },
+            [&m](int slot) { return mechanismPairedSlot(m.Identifier, slot); },
+            errorsBefore + errors, text);
+    }
+    errors += listFaultsOf(
+        msFctResText(kLoadParameters), axis.LoadData, axis.LoadDataNumber,
+        [&axis](int slot, double value) { return loadValueFault(axis, slot, value); },
+        [&axis](int slot) { return loadPairedSlot(axis.LoadIdentifier, slot); },
+        errorsBefore + errors, text);
+    return errors;
+}
+
+// The part of the axis whose figures the walk carried beyond what can be calculated, named as
+// the check names a mechanism; empty when every figure can be calculated with.
+std::string beyondHeading(const tAxis& axis) {
+    const FiguresBeyond found = figuresBeyondCalculation(axis);
+    switch (found.where) {
+        case FiguresBeyond::Where::Profile:
+            return msFctResText(kVelocityProfile);
+        case FiguresBeyond::Where::Load:
+            return msFctResText(kLoadParameters);
+        case FiguresBeyond::Where::Mechanism:
+            return mechanismHeading(found.mechanism,
+                                    axis.Mechanisms[static_cast<std::size_t>(found.mechanism)]);
+        case FiguresBeyond::Where::Nowhere:
+            break;
+    }
+    return "";
+}
+
 // Lists the segments whose velocity changes in no time as segments missing their duration; a
 // step in speed needs an unbounded torque, so no requirement may rest on it. Returns how many.
 int listVelocitySteps(const tAxis& axis, int errorsBefore, std::string& text) {
@@ -179,6 +269,7 @@ bool checkAxis(tAxis& axis, std::string& report) {
     }
     int errors = listMissingParameters(axis, text);
     errors += listVelocitySteps(axis, errors, text);
+    errors += listImpossibleValues(axis, errors, text);
     if (errors == 0) text += msFctResText(kSetupCorrect) + kLineBreak;
     text += countLine(errors, kErrors);
     if (errors > 0) {
@@ -191,6 +282,13 @@ bool checkAxis(tAxis& axis, std::string& report) {
     }
 
     calculateAxis(axis);
+    // Values each within the limits can still multiply through a chain into figures no later
+    // calculation can carry: the axis is refused, naming where they ran beyond.
+    if (const std::string heading = beyondHeading(axis); !heading.empty()) {
+        report = msFctResText(kFiguresBeyond) + " " + heading + kLineBreak + kParameterIndent +
+                 msFctResText(kCheckExtremeValues) + kLineBreak + countLine(1, kErrors);
+        return false;
+    }
     int warnings = listCalculationWarnings(axis, text);
     if (!loadDataComplete(axis)) {
         if (warnings == 0) text += kLineBreak;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "sizing/engine/MechanismFormulas.h"
+#include "sizing/engine/ValueRules.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basChainWalk.h"
 #include "sizing/engine/basJerkLimitation.h"
@@ -117,33 +118,16 @@ double computeSegmentTorques(tAxis& axis, int position, double velocity, bool je
     return std::max(largest, std::fabs(smallest)) / kChainScale;
 }
 
-int efficiencyParameter(int type) {
-    switch (type) {
-        case kBeltPulley:
-            return belt_pulley_slots::kEfficiency;
-        case kConveyor:
-            return conveyor_slots::kEfficiency;
-        case kGearbox:
-            return gearbox_slots::kEfficiency;
-        case kRotaryTable:
-            return rotary_table_slots::kEfficiency;
-        case kServoReducer:
-        case kRightAngleServoReducer:
-            return servo_reducer_slots::kEfficiency;
-        case kLeadscrew:
-            return leadscrew_slots::kEfficiency;
-        case kRackPinion:
-            return rack_pinion_slots::kEfficiency;
-        case kRotaryTableWithGear:
-            return geared_table_slots::kEfficiency;
-        case kGears:
-            return gears_slots::kEfficiency;
-        case kLinearActuator:
-        case kFestoDgeLinearActuator:
-            return linear_actuator_slots::kEfficiency;
-        default:
-            return -1;
-    }
+// The slot of the efficiency that the mechanism's stage divides the static torque it carries
+// by; -1 where the torque goes through without losses. The product of these efficiencies is what
+// a segment takes back out of the static torque, so it must hold every one the stages divided
+// in: the right-angle gearbox's as the gearbox's, the generic mechanism's only where it has a
+// ratio (without one its stage carries the torque as it is).
+int efficiencyParameter(const tMechanism& mechanism) {
+    if (mechanism.Identifier == kGenericMechanism &&
+        mechanism_formulas::entered(mechanism, generic_slots::kRatio) <= 0)
+        return -1;
+    return mechanismEfficiencySlot(mechanism.Identifier);
 }
 
 }  // namespace
@@ -254,7 +238,7 @@ double mnFctGetEfficiencyProduct(const tAxis& tAxisRecord, int nPosition) {
     for (int index = mechanismCount(tAxisRecord) - 1; index >= std::max(nPosition + 1, 0);
          --index) {
         const tMechanism& m = tAxisRecord.Mechanisms[static_cast<std::size_t>(index)];
-        const int k = efficiencyParameter(m.Identifier);
+        const int k = efficiencyParameter(m);
         if (k >= 0) product *= mechanism_formulas::efficiency(m, k);
     }
     return product;

@@ -33,8 +33,10 @@ class WithSeparator {
 
 // "1" followed by 309 zeros: a plain number, but beyond the largest double.
 const std::string kTenTo309 = "1" + std::string(309, '0');
-// A plain number below the smallest double: it reads as 0.
+// A plain number below the smallest double.
 const std::string kTiny = "0." + std::string(400, '0') + "1";
+// 1e-80 typed out: "0." and 79 zeros and "1".
+const std::string kTenToMinus80 = "0." + std::string(79, '0') + "1";
 
 struct EntryCase {
     const char* name;
@@ -94,7 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"BeyondAsEntered", "6000000000000", ".", false, 1.0 / 60, EntryVerdict::TooLarge,
                   0},
         EntryCase{"BeyondTheLargestDouble", kTenTo309, ".", false, 1, EntryVerdict::TooLarge, 0},
-        EntryCase{"BelowTheSmallestDouble", kTiny, ".", false, 1, EntryVerdict::Taken, 0}),
+        // A value other than 0 is at least 1e-12 in its basic unit: the calculations divide by
+        // it. Closer to 0 it is refused, never read as 0.
+        EntryCase{"BelowTheSmallestDouble", kTiny, ".", false, 1, EntryVerdict::TooSmall, 0},
+        EntryCase{"TenToMinus80", kTenToMinus80, ".", false, 1, EntryVerdict::TooSmall, 0},
+        EntryCase{"AtTheSmallest", "0.000000000001", ".", false, 1, EntryVerdict::Taken, 1e-12},
+        EntryCase{"NegativeBelow", "-0,0000000000009", ",", true, 1, EntryVerdict::TooSmall, 0},
+        // 0.001 g·mm² in kg·m² (1e-9) is 1e-12: still taken; 0.0009 is not.
+        EntryCase{"AtTheSmallestInTheBasicUnit", "0.001", ".", false, 1e-9, EntryVerdict::Taken,
+                  0.001},
+        EntryCase{"BelowInTheBasicUnit", "0.0009", ".", false, 1e-9, EntryVerdict::TooSmall, 0},
+        EntryCase{"ZeroWithDecimals", "0.000", ".", false, 1e-9, EntryVerdict::Taken, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadableNumber, ThirteenDigitsAndAnExponentWhereNeeded) {
@@ -231,6 +243,43 @@ TEST(TakingAnEntry, EachProgramSaysItInItsOwnWords) {
     }
     EXPECT_EQ(messages.shown()[1].additionalText, "\"0.62\"");
     EXPECT_EQ(messages.shown()[3].additionalText, "1234567890123");
+}
+
+// A value too close to 0 is named with its basic value, readably; the catalog program, whose
+// values no calculation divides by, takes it as before.
+TEST(TakingAnEntry, AValueTooCloseToZeroIsNamedReadably) {
+    WithSeparator comma(",");
+    testing_support::ScriptedMessages messages;
+    double value = 5;
+    EXPECT_FALSE(mbFctTakeEntry("0," + std::string(79, '0') + "1", false, 1, value));
+    EXPECT_FALSE(mbFctTakeEntry("0,0005", false, 1e-9, value));
+    EXPECT_FALSE(mbFctTakeEntry("0," + std::string(400, '0') + "25", false, 1, value));
+    EXPECT_EQ(value, 5);
+    ASSERT_EQ(messages.codes(), (std::vector<int>{3004, 3004, 3004}));
+    EXPECT_EQ(messages.shown()[0].textNumber, 643);
+    EXPECT_EQ(messages.shown()[0].additionalText, "1e-80");
+    EXPECT_EQ(messages.shown()[1].additionalText, "5e-13");
+    EXPECT_EQ(messages.shown()[2].additionalText, "2,5e-401");
+    messages.clear();
+    selectProgram(Program::Catalog);
+    EXPECT_TRUE(mbFctTakeEntry("0,0005", false, 1e-9, value));
+    selectProgram(Program::Sizing);
+    EXPECT_EQ(value, 0.0005);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(LimitOfAValue, TheNumberBelowItInTheBasicUnit) {
+    EXPECT_FALSE(belowEntryLimit(0, 1).has_value());
+    EXPECT_FALSE(belowEntryLimit(1e-12, 1).has_value());
+    EXPECT_EQ(belowEntryLimit(1e-13, 1), 1e-13);
+    // Only the basic value counts: 1e-15 km are 1e-9 mm, far enough from 0.
+    EXPECT_FALSE(belowEntryLimit(1e-15, 1e6).has_value());
+    EXPECT_EQ(belowEntryLimit(-2e-4, 1e-9), -2e-4 * 1e-9);
+    // A product that is 0 came from a value that is not.
+    EXPECT_EQ(belowEntryLimit(1e-200, 1e-200), 1e-200);
+    // Without a unit factor the value stands for itself.
+    EXPECT_FALSE(belowEntryLimit(1225.125, 0).has_value());
+    EXPECT_EQ(belowEntryLimit(1e-20, 0), 1e-20);
 }
 
 // One limit in both programs, said in the same words.

@@ -281,6 +281,8 @@ void frmProfile::quickSetupUnitChosen(int row, const QString& unitName) {
         changeQuickSetupUnit(nAxis, row, gaUnits[static_cast<std::size_t>(indexes[position])].ID);
     if (change.beyondLimit) {
         mSubWarnValueTooLarge(*change.beyondLimit);
+    } else if (change.belowLimit) {
+        mSubWarnValueTooSmall(*change.belowLimit);
     } else if (!change.converted) {
         showMessage({.level = platform::kLevelWarning,
                      .buttons = platform::kButtonsOk,

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "common/basEnvironment.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/engine/basAxisCalculations.h"
+#include "sizing/engine/basAxisChecks.h"
 #include "sizing/engine/basAxisCopies.h"
 #include "sizing/engine/basVelocityProfile.h"
 #include "tests/sizing/appfile/AppFileTesting.h"
 #include "tests/sizing/appfile/DemoRecipe.h"
+#include "tests/support/SqlFixture.h"
 
 using appfile_testing::AppFileTest;
 
@@ -44,6 +48,54 @@ TEST_F(DemoApplication, HoldsTheAxesAsTheProgramBuildsThem) {
     for (std::size_t i = 0; i < shipped.size(); ++i)
         appfile_testing::expectSameEnteredData(shipped[i], gaAxes[i]);
 }
+
+// A file may hold what no part can have: written by a program that took it, or changed by hand.
+// It still opens, so that the user can mend it; the axis check names the entry, and nothing is
+// calculated with it. The lift's leadscrew at 150 %, the conveyor with half an idler pulley, the
+// coupling bored through.
+struct FileValueCase {
+    const char* name;
+    const char* sql;
+    int axis;
+    const char* named;
+};
+
+void PrintTo(const FileValueCase& c, std::ostream* os) { *os << c.name; }
+
+class ImpossibleValueInTheFile : public AppFileTest,
+                                 public ::testing::WithParamInterface<FileValueCase> {};
+
+TEST_P(ImpossibleValueInTheFile, OpensAndIsNamedByTheAxisCheck) {
+    const FileValueCase& c = GetParam();
+    const std::string copy = file("Changed.dat");
+    std::filesystem::copy_file(gsAppPath + "Demo.Dat", copy);
+    testing_support::createDatabase(copy, c.sql);
+    ASSERT_TRUE(mbFctReadApplicationFile(copy));
+    EXPECT_TRUE(messages.shown().empty());
+    std::string report;
+    EXPECT_FALSE(mbFctCheckAxis(c.axis, report));
+    EXPECT_NE(report.find(c.named), std::string::npos) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, ImpossibleValueInTheFile,
+    ::testing::Values(
+        // The leadscrew's efficiency (type 5, text 68).
+        FileValueCase{"EfficiencyOf150",
+                      "UPDATE DataType SET Data = 150 WHERE MechanismID = 5 AND TextID = 68", 2,
+                      "Parameter(s) not possible: Mechanism No.2 - Leadscrew\r\n"
+                      "        Efficiency: more than 100 %"},
+        // The conveyor's idler pulleys (type 1, text 73): one and a half.
+        FileValueCase{"HalfAnIdlerPulley",
+                      "UPDATE DataType SET Data = 1.5 WHERE MechanismID = 1 AND TextID = 73", 3,
+                      "Parameter(s) not possible: Mechanism No.2 - Conveyor\r\n"
+                      "        Number of Idler Pulleys: not a whole number of 0 or more"},
+        // The coupling of axis 1 (type 2, text 82) bored out beyond its outer diameter.
+        FileValueCase{"CouplingBoredThrough",
+                      "UPDATE DataType SET Data = 1000 WHERE MechanismID = 2 AND TextID = 82", 1,
+                      "Parameter(s) not possible: Mechanism No.1 - Coupling\r\n"
+                      "        Inner Diameter: larger than Outer Diameter"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // How each axis moves its load, worked out by hand from the entries; in revolutions at the
 // load-side mechanism, which is how the engine measures a linear move.

@@ -219,6 +219,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refusal,
                                                             "UPDATE DataType SET Factor = 1e-300");
                                          },
                                          kDamaged},
+                             // Values closer to 0 than any entry: the calculations that
+                             // divide by them would overflow. The belt's motor pulley diameter
+                             // and the first segment's duration.
+                             RefusalCase{"PulleyDiameterOf1em300",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "UPDATE DataType SET Data = 1e-300 "
+                                                            "WHERE rowid = (SELECT min(rowid) "
+                                                            "FROM DataType WHERE MechanismID = 0)");
+                                         },
+                                         kDamaged},
+                             RefusalCase{"SegmentDurationOf1em300",
+                                         [](const std::string& sound, const std::string&) {
+                                             return changed(sound,
+                                                            "UPDATE DataType SET Data = 1e-300 "
+                                                            "WHERE rowid = (SELECT min(rowid) "
+                                                            "FROM DataType WHERE MechanismID = 30 "
+                                                            "AND UnitType = 22)");
+                                         },
+                                         kDamaged},
                              RefusalCase{"HugeJerkLimitation",
                                          [](const std::string& sound, const std::string&) {
                                              return changed(
@@ -274,6 +294,17 @@ TEST_F(Refusal, AValueBeyondTheLimitIsNamedReadably) {
     const std::string& text = messages.shown()[0].text;
     EXPECT_NE(text.find("1.797e+308"), std::string::npos) << text;
     EXPECT_LT(text.size(), 400u) << text;
+}
+
+// A value too close to 0 is named with its basic value, readably.
+TEST_F(Refusal, AValueTooCloseToZeroIsNamedReadably) {
+    EXPECT_FALSE(mbFctReadApplicationFile(
+        changed(sound,
+                "UPDATE DataType SET Data = 2.5e-300 WHERE rowid = (SELECT min(rowid) FROM "
+                "DataType WHERE MechanismID = 30 AND UnitType = 22)")));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const std::string& text = messages.shown()[0].text;
+    EXPECT_NE(text.find("5e-300 in its basic unit, closer to 0"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -238,7 +238,8 @@ TEST_F(Writer, AMissingTemplateIsReportedAndTheFileKept) {
 }
 
 // The writer refuses what the reader refuses: a value beyond 1e12, as stored or in its basic
-// unit. A saved file therefore always opens, and a refused save leaves the file it would replace.
+// unit, and one other than 0 closer to 0 than 1e-12 in its basic unit. A saved file therefore
+// always opens, and a refused save leaves the file it would replace.
 struct LimitCase {
     const char* name;
     double data;
@@ -271,15 +272,21 @@ TEST_P(WriterLimit, ASavedFileAlwaysOpens) {
 }
 
 // A weight in kg has the factor 9.80665 to its basic unit, the newton; rpm has 1/60 to rev/s.
-INSTANTIATE_TEST_SUITE_P(Cases, WriterLimit,
-                         ::testing::Values(LimitCase{"AtTheLimit", 1e12, 1, true},
-                                           LimitCase{"ThirteenDigits", 1000001000000, 1, false},
-                                           LimitCase{"NegativeBeyond", -1000001000000, 1, false},
-                                           LimitCase{"WithinInNewtons", 1e11, 9.80665, true},
-                                           LimitCase{"BeyondInNewtons", 2e11, 9.80665, false},
-                                           LimitCase{"WithinInRevPerSecondButBeyondAsStored", 6e12,
-                                                     1.0 / 60, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriterLimit,
+    ::testing::Values(LimitCase{"AtTheLimit", 1e12, 1, true},
+                      LimitCase{"ThirteenDigits", 1000001000000, 1, false},
+                      LimitCase{"NegativeBeyond", -1000001000000, 1, false},
+                      LimitCase{"WithinInNewtons", 1e11, 9.80665, true},
+                      LimitCase{"BeyondInNewtons", 2e11, 9.80665, false},
+                      LimitCase{"WithinInRevPerSecondButBeyondAsStored", 6e12, 1.0 / 60, false},
+                      // Other than 0, at least 1e-12 in the basic unit.
+                      LimitCase{"AtTheSmallest", 1e-12, 1, true},
+                      LimitCase{"BelowTheSmallest", 9e-13, 1, false},
+                      LimitCase{"AtTheSmallestInNewtons", 1.02e-13, 9.80665, true},
+                      LimitCase{"BelowInNewtons", 1e-13, 9.80665, false},
+                      LimitCase{"Zero", 0, 9.80665, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Writer, ARefusedValueIsNamedReadably) {
     tAxis axis = enteredAxis(1, {});

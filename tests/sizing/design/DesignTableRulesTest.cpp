@@ -313,6 +313,7 @@ struct LimitedUnitCase {
     std::string beyond;  // what the warning names; empty when the change is taken
     double after;        // the row's value afterwards, in the unit it then shows
     double lead = 4;     // of the lift's screw, mm per revolution
+    int text = 619;      // of the warning: beyond the limit, or 643 closer to 0 than any entry
 };
 
 void PrintTo(const LimitedUnitCase& c, std::ostream* os) { *os << c.name; }
@@ -363,7 +364,7 @@ TEST_P(LimitedUnitChange, NeverCarriesAValuePastTheLimit) {
         return;
     }
     ASSERT_EQ(messages.codes(), std::vector<int>{3004});
-    EXPECT_EQ(messages.shown()[0].textNumber, 619);
+    EXPECT_EQ(messages.shown()[0].textNumber, c.text);
     EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
     EXPECT_EQ(messages.shown()[0].additionalText, c.beyond);
 }
@@ -387,8 +388,35 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitedUnitCase{"VelocityThroughALongLead", ParameterTable::Mechanism, 11,
                                       "rpm", 1e12, "mm/s", "1.666666666667e+16", 1e12, 1e6},
                       LimitedUnitCase{"VelocityThroughTheLiftsLead", ParameterTable::Mechanism, 11,
-                                      "rpm", 1e12, "mm/s", "", 1e12 / 60 * 4}),
+                                      "rpm", 1e12, "mm/s", "", 1e12 / 60 * 4},
+                      // 6e-11 rpm are 1e-12 rev/s, the smallest entry; over a lead of 0.5 mm
+                      // 5e-13 mm/s, closer to 0 than any entry; over the lift's 4 mm 4e-12.
+                      LimitedUnitCase{"SlowVelocityThroughAShortLead", ParameterTable::Mechanism,
+                                      11, "rpm", 6e-11, "mm/s", "5e-13", 6e-11, 0.5, 643},
+                      LimitedUnitCase{"SlowVelocityThroughTheLiftsLead", ParameterTable::Mechanism,
+                                      11, "rpm", 6e-11, "mm/s", "", 4e-12}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Values no part can have ----
+
+// The hollow cylinder's bore may not pass its outer diameter, whichever is entered second; the
+// refusal names both, each in its unit. Slots: 1 inner diameter, 2 outer diameter (rows 2, 3).
+TEST_F(DemoAxisTest, AHollowCylinderLoadKeepsItsBoreInside) {
+    ASSERT_TRUE(mbFctSetLoadType(kLift, kHollowCylinderLoad));
+    mSubSetLoadParameterValue(kLift, 2, 100);
+    double value = -1;
+    EXPECT_FALSE(takeDataEntry(kLift, ParameterTable::Load, -1, 2, "120", value));
+    EXPECT_EQ(value, -1);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3005});
+    EXPECT_EQ(messages.shown()[0].textNumber, 642);
+    EXPECT_EQ(messages.shown()[0].additionalText, "Inner Diameter 120 mm, Outer Diameter 100 mm");
+    EXPECT_TRUE(takeDataEntry(kLift, ParameterTable::Load, -1, 2, "80", value));
+    EXPECT_EQ(value, 80);
+    mSubSetLoadParameterValue(kLift, 1, 80);
+    EXPECT_FALSE(takeDataEntry(kLift, ParameterTable::Load, -1, 3, "79", value));
+    EXPECT_TRUE(takeDataEntry(kLift, ParameterTable::Load, -1, 3, "80", value));
+    EXPECT_EQ(messages.codes(), (std::vector<int>{3005, 3005}));
+}
 
 // ---- Load type ----
 

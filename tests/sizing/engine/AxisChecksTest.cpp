@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sizing/engine/basAxisCalculations.h"
@@ -396,6 +397,146 @@ TEST_F(AxisChecks, ARatioOfAnotherKindIsMissingOnlyWhenRequired) {
     EXPECT_FALSE(mbFctParameterMissing(gearbox, -1));
     EXPECT_FALSE(mbFctParameterMissing(gearbox, gearbox.DataNumber));
 }
+
+// ---- Values no part can have ----
+
+// The rotary axis's 4:1 gearbox driving a center-driven winder: a film roll 100 mm across,
+// 1000 mm wide, 0.9 g/cm³, on no support rollers. Each case spoils it; the check names what no
+// part can have, and nothing is calculated with it.
+struct ImpossibleCase {
+    const char* name;
+    void (*spoil)();
+    const char* expected;
+};
+
+void PrintTo(const ImpossibleCase& c, std::ostream* os) { *os << c.name; }
+
+class ImpossibleValue : public engine_testing::ShippedAxisTest,
+                        public ::testing::WithParamInterface<ImpossibleCase> {
+  protected:
+    static constexpr int kWinderAxis = rotary_axis::kAxis;
+    void SetUp() override {
+        ShippedAxisTest::SetUp();
+        rotary_axis::buildRotaryAxis({{0, 100, 0.5}, {100, 0, 0.5}});
+        mSubAppendMechanism(kWinderAxis, kCenterDrivenWinder);
+        for (const auto& [slot, value] : {std::pair{0, 100.0}, {2, 1000.0}, {3, 0.9}})
+            mSubSetMechanismParameterValue(kWinderAxis, 1, slot, value);
+    }
+};
+
+TEST_P(ImpossibleValue, IsAnErrorNamingItsEntry) {
+    std::string text;
+    ASSERT_TRUE(mbFctCheckAxis(kWinderAxis, text)) << text;
+    GetParam().spoil();
+    EXPECT_FALSE(mbFctCheckAxis(kWinderAxis, text));
+    EXPECT_EQ(text, GetParam().expected);
+    EXPECT_FALSE(motorTorqueProfile(kWinderAxis, {}).calculated);
+}
+
+void setWinder(int slot, double value) {
+    mSubSetMechanismParameterValue(rotary_axis::kAxis, 1, slot, value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WinderAxis, ImpossibleValue,
+    ::testing::Values(
+        // The roll's inner diameter twice its outer one: a negative weight and inertia.
+        ImpossibleCase{"RollInnerDiameterLarger", [] { setWinder(1, 200); },
+                       "Parameter(s) not possible: Mechanism No.2 - Center Driven Winder\r\n"
+                       "        Roll Inner Diameter: larger than Roll Outer Diameter (Max.)\r\n"
+                       "\r\nThere are 1 error(s)."},
+        ImpossibleCase{"SupportRollerInnerDiameterLarger",
+                       [] {
+                           setWinder(5, 50);
+                           setWinder(6, 60);
+                       },
+                       "Parameter(s) not possible: Mechanism No.2 - Center Driven Winder\r\n"
+                       "        Support Roller Inner Diameter: larger than Support Roller Outer "
+                       "Diameter\r\n\r\nThere are 1 error(s)."},
+        ImpossibleCase{"HalfASupportRoller", [] { setWinder(4, 1.5); },
+                       "Parameter(s) not possible: Mechanism No.2 - Center Driven Winder\r\n"
+                       "        Number of Support Rollers: not a whole number of 0 or more\r\n"
+                       "\r\nThere are 1 error(s)."},
+        ImpossibleCase{"GearboxEfficiencyAbove100",
+                       [] { mSubSetMechanismParameterValue(rotary_axis::kAxis, 0, 0, 150); },
+                       "Parameter(s) not possible: Mechanism No.1 - Gearbox\r\n"
+                       "        Efficiency: more than 100 %\r\n\r\nThere are 1 error(s)."},
+        // One block per mechanism, in one count, behind the missing entries.
+        ImpossibleCase{"BehindAMissingEntry",
+                       [] {
+                           mSubSetMechanismParameterValue(rotary_axis::kAxis, 0, 2, 0);
+                           mSubSetMechanismParameterValue(rotary_axis::kAxis, 0, 0, 101);
+                           setWinder(1, 200);
+                           setWinder(4, 0.5);
+                       },
+                       "Parameter(s) missing: Mechanism No.1 - Gearbox\r\n        Ratio\r\n"
+                       "\r\nParameter(s) not possible: Mechanism No.1 - Gearbox\r\n"
+                       "        Efficiency: more than 100 %\r\n"
+                       "\r\nParameter(s) not possible: Mechanism No.2 - Center Driven Winder\r\n"
+                       "        Roll Inner Diameter: larger than Roll Outer Diameter (Max.)\r\n"
+                       "        Number of Support Rollers: not a whole number of 0 or more\r\n"
+                       "\r\nThere are 4 error(s)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A hollow cylinder 100 mm across with a bore of 120 mm weighs less than nothing.
+TEST_F(AxisChecks, AHollowCylinderLoadWiderInsideThanOutsideIsNamed) {
+    ASSERT_TRUE(mbFctSetLoadType(kAxis, kHollowCylinderLoad));
+    for (const auto& [slot, value] : {std::pair{0, 100.0}, {1, 120.0}, {2, 100.0}, {3, 7.85}})
+        mSubSetLoadParameterValue(kAxis, slot, value);
+    EXPECT_EQ(report(false),
+              "Parameter(s) not possible: Load Parameters\r\n"
+              "        Inner Diameter: larger than Outer Diameter\r\n\r\nThere are 1 error(s).");
+    mSubSetLoadParameterValue(kAxis, 1, 80);
+    std::string text;
+    EXPECT_TRUE(mbFctCheckAxis(kAxis, text)) << text;
+}
+
+// ---- Figures beyond what can be calculated ----
+
+// Values that each keep to the limits of a file can still carry the walk beyond any number: a
+// gearbox ratio of 1e-80 reflects the load with 1e160, and its square is no number; 1e-170 is
+// 0 when squared; a ramp of 1e-300 s accelerates beyond any number.
+struct OverflowCase {
+    const char* name;
+    void (*spoil)();
+    const char* where;
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
+
+class FiguresOverflowing : public AxisChecks, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(FiguresOverflowing, AreAnErrorNamingWhereTheyRanBeyond) {
+    GetParam().spoil();
+    EXPECT_EQ(report(false), std::string("Figures beyond what can be calculated: ") +
+                                 GetParam().where +
+                                 "\r\n        Values very large or very close to 0 carry the "
+                                 "figures of this part beyond any machine. Check them.\r\n"
+                                 "\r\nThere are 1 error(s).");
+    // No torque is calculated, none stored: the RMS torque is never infinite.
+    EXPECT_FALSE(motorTorqueProfile(kAxis, {}).calculated);
+    mSubCalculateTorqueRequirements(kAxis, false);
+    EXPECT_EQ(findAxis(kAxis)->Results[3].Value, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReferenceAxis, FiguresOverflowing,
+    ::testing::Values(OverflowCase{"GearboxRatioOf1em80",
+                                   [] {
+                                       mSubSetMechanismParameterValue(kAxis, axis::kGearboxIndex,
+                                                                      axis::kGearboxRatio, 1e-80);
+                                   },
+                                   "Mechanism No.1 - Gearbox"},
+                      OverflowCase{"GearboxRatioOf1em170",
+                                   [] {
+                                       mSubSetMechanismParameterValue(kAxis, axis::kGearboxIndex,
+                                                                      axis::kGearboxRatio, 1e-170);
+                                   },
+                                   "Mechanism No.1 - Gearbox"},
+                      OverflowCase{"RampOf1em300Seconds",
+                                   [] { setSegment(0, kColumnDuration, 1e-300); },
+                                   "Velocity Profile"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AxisChecks, MechanismWarningsAreCountedPerMechanism) {
     tAxis& record = *findAxis(kAxis);

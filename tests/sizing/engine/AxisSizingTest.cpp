@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/UnitCodes.h"
@@ -480,6 +481,49 @@ TEST_F(AxisSizingKept, AnAxisThatFailsItsCheckHasNoTorques) {
     mSubGetTorqueGraphData(kAxis, torques, durations, unit, true);
     EXPECT_TRUE(torques.empty());
 }
+
+// An axis holding what no part can have, or whose figures run beyond what can be calculated,
+// fails its check as any axis with errors does, but shows none of its chain's figures: a hollow
+// cylinder wider inside than outside weighs less than nothing, and a gearbox of 1e-80 reflects
+// the load with 1e160.
+struct ShownFiguresCase {
+    const char* name;
+    void (*spoil)();
+};
+
+void PrintTo(const ShownFiguresCase& c, std::ostream* os) { *os << c.name; }
+
+class AxisSizingShowsNoFigures : public AxisSizingKept,
+                                 public ::testing::WithParamInterface<ShownFiguresCase> {};
+
+TEST_P(AxisSizingShowsNoFigures, OfAnAxisThatCannotBeCalculated) {
+    GetParam().spoil();
+    const std::shared_ptr<const AxisSizing> sizing = axisSizing(kAxis);
+    ASSERT_TRUE(sizing->exists);
+    EXPECT_FALSE(sizing->shaftValuesReady);
+    const tAxis& sized = sizing->axis;
+    for (const tQuantity& figure : sized.Results) EXPECT_EQ(figure.Value, 0);
+    for (const tMechanism& mechanism : sized.Mechanisms)
+        for (const tQuantity& figure : mechanism.Results) EXPECT_EQ(figure.Value, 0);
+    EXPECT_EQ(sized.LoadWeight.Value, 0);
+    EXPECT_EQ(sized.LoadInertia.Value, 0);
+    EXPECT_EQ(sized.RmsTorqueWithMotor.Value, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AxisSizingShowsNoFigures,
+    ::testing::Values(
+        ShownFiguresCase{"HollowCylinderWiderInside",
+                         [] {
+                             mbFctSetLoadType(kAxis, kHollowCylinderLoad);
+                             for (const auto& [slot, value] :
+                                  {std::pair{0, 100.0}, {1, 120.0}, {2, 100.0}, {3, 7.85}})
+                                 mSubSetLoadParameterValue(kAxis, slot, value);
+                         }},
+        ShownFiguresCase{
+            "GearboxRatioOf1em80",
+            [] { axis::setMechanism(kAxis, axis::kGearboxIndex, axis::kGearboxRatio, 1e-80); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/basUnitSystem.h"
 #include "sizing/engine/basChainTorque.h"
 #include "sizing/engine/basChainWalk.h"
+#include "sizing/engine/basTorqueRequirements.h"
 #include "tests/sizing/engine/ChainTestSupport.h"
 #include "tests/sizing/engine/SystemDataForTests.h"
 
@@ -251,6 +253,109 @@ TEST_F(VerticalLeadscrew, TheBrakeHoldsTheLoadAtRest) {
     EXPECT_EQ(torques[3], 0);
 }
 
+// Lifting 20 kg (196.133 N) on a massless leadscrew of 10 mm lead (0.1 rev/mm), 90 %, mounted
+// at 90°, behind the mechanisms of each case. Every stage that divides the static torque by its
+// efficiency on the way must be in the product that takes the losses back out, or a segment in
+// which the load drives keeps a loss that is not there. Hand calculation in N mm and 1000 x kg m²
+// at the screw: Ts = W / (2 pi k) / 0.9 = 346.8386, J = W / 9806.7 / (2 pi k)² / 0.9 = 0.0562906.
+struct LossCase {
+    std::string name;
+    std::vector<tMechanism> front;  // from the motor to the mechanism before the screw
+    double ratio;                   // motor turns per screw turn
+    double torqueLosses;            // what the front divides the static torque by, besides ratio
+    double inertiaLosses;           // what it divides the reflected inertia by, besides ratio²
+    double product;                 // the efficiency product of the whole chain
+};
+
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+
+class LiftingChainLosses : public ChainTorque, public ::testing::WithParamInterface<LossCase> {
+  protected:
+    static constexpr double kWeight = 20 * 9.80665;
+    static constexpr double kLeadRevPerMm = 0.1;
+    static constexpr double kScrewEfficiency = 0.9;
+    static double screwTorque() { return kWeight / (kLeadRevPerMm * 2 * kPi) / kScrewEfficiency; }
+    static double screwInertia() {
+        return kWeight / 9806.7 / (4 * kPi * kPi * kLeadRevPerMm * kLeadRevPerMm) /
+               kScrewEfficiency;
+    }
+};
+
+// Up to 50 rev/s of the screw in 0.05 s, 1 s steady, stopped in 0.02 s, held 0.5 s by the brake.
+// Stopping, the load's inertia outweighs the static torque (s = -1): T = T0 x eta - |Ta|.
+TEST_P(LiftingChainLosses, TakeBackEveryLossTheStagesDividedIn) {
+    const LossCase& c = GetParam();
+    tMechanism screw = mechanism(kLeadscrew, {{4, 90}, {9, 90}});
+    screw.MechanismData[3] = pitch(10, 41, -1);
+    std::vector<tMechanism> chain = c.front;
+    chain.push_back(screw);
+    tAxis& axis = calculatedAxis(
+        chain, {segment(0, 50, 0.05), segment(50, 50, 1), segment(50, 0, 0.02), segment(0, 0, 0.5)},
+        [](tAxis& a) {
+            setWeightLoad(a, kWeight);
+            a.BrakeAppliedAtZeroSpeed = true;
+        });
+    EXPECT_NEAR(mnFctGetEfficiencyProduct(axis, -1), c.product, 1e-15);
+
+    // At the motor in N m and kg m².
+    const double ts = screwTorque() / (c.ratio * c.torqueLosses) / 1000;
+    const double j = screwInertia() / (c.ratio * c.ratio * c.inertiaLosses) / 1000;
+    const double up = ts + 2 * kPi * j * c.ratio * 50 / 0.05;
+    const double stopping = ts * c.product * c.product - 2 * kPi * j * c.ratio * 50 / 0.02;
+    ASSERT_LT(ts * c.product, 2 * kPi * j * c.ratio * 50 / 0.02);  // s = -1
+    const std::vector<double> expected = {up, ts, stopping, 0};
+
+    std::vector<double> torques;
+    mnFctGetSegmentTorques(axis, -1, axis.Results[0].Value, torques, false);
+    ASSERT_EQ(torques.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(torques[i], expected[i], near(expected[i])) << "segment " << i;
+
+    // The requirements at the motor take the same table.
+    std::vector<double> atMotor;
+    int unit = 0;
+    double speed = 0;
+    mnFctGetMotorTorqueProfile(axis.AxisID, atMotor, unit, speed, true, false, false);
+    ASSERT_EQ(atMotor.size(), expected.size());
+    EXPECT_NEAR(atMotor[2], stopping, near(stopping));
+    mSubCalculateTorqueRequirements(axis.AxisID, false);
+    const double rms = std::sqrt((up * up * 0.05 + ts * ts + stopping * stopping * 0.02) / 1.57);
+    const tQuantity& stored = findAxis(axis.AxisID)->Results[3];
+    EXPECT_NEAR(stored.Value * mnFctGetConversionFactor(stored.UnitID, 55), rms, near(rms));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, LiftingChainLosses,
+    ::testing::Values(
+        // Right-angle gearbox 3:1 at 90 %, spur gears 4:1 at 95 %: 0.0338050 N m static,
+        // 4.57190e-7 kg m²; stopping 0.0338050 x 0.7695² - 0.0861783 = -0.0661614 N m, where
+        // leaving the right-angle gearbox out (0.855) gave -0.0614660.
+        LossCase{"RightAngleGearboxBeforeGears",
+                 {mechanism(kRightAngleGearbox, {{0, 90}, {2, 3}}),
+                  mechanism(kGears, {{10, 4}, {11, 95}})},
+                 12,
+                 0.9 * 0.95,
+                 0.9 * 0.95,
+                 0.9 * 0.95 * 0.9},
+        // The gearbox it behaves as: the same figures.
+        LossCase{"GearboxBeforeGears",
+                 {mechanism(kGearbox, {{0, 90}, {2, 3}}), mechanism(kGears, {{10, 4}, {11, 95}})},
+                 12,
+                 0.9 * 0.95,
+                 0.9 * 0.95,
+                 0.9 * 0.95 * 0.9},
+        // A generic mechanism with a ratio of 12 at 80 % divides the torque by its efficiency.
+        LossCase{"GenericWithRatio",
+                 {mechanism(kGenericMechanism, {{2, 12}, {3, 80}})},
+                 12,
+                 0.8,
+                 0.8,
+                 0.8 * 0.9},
+        // Without a ratio it carries the torque as it is: only its inertia takes the 80 %, and
+        // the product leaves it out.
+        LossCase{"GenericWithoutRatio", {mechanism(kGenericMechanism, {{3, 80}})}, 1, 1, 0.8, 0.9}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(ChainTorque, SegmentValuesFollowEachSegmentsLoadAndThrust) {
     // Gearbox ratio 2, own 1e-4, on a load of 0.02 kg m²: with the load 0.02 / 4 + 1e-4.
     tAxis& axis = calculatedAxis({mechanism(kGearbox, {{1, 1e-4}, {2, 2}})},
@@ -324,14 +429,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(EfficiencyProduct, MultipliesTheEfficienciesBetweenThePositionAndTheLoad) {
-    // Gearbox 80 %, right-angle gearbox 50 % and generic 50 % (neither counted), rotary table
-    // 90 % at the load.
+    // Gearbox 80 %, right-angle gearbox 50 %, a generic mechanism of 50 % without a ratio (not
+    // counted: its torque takes no losses), one of 40 % with a ratio, rotary table 90 % at the
+    // load.
     const tAxis axis = chainRecord(
         {mechanism(kGearbox, {{0, 80}, {2, 1}}), mechanism(kRightAngleGearbox, {{0, 50}, {2, 1}}),
-         mechanism(kGenericMechanism, {{3, 50}}), mechanism(kRotaryTable, {{0, 90}, {2, 1}})});
-    EXPECT_NEAR(mnFctGetEfficiencyProduct(axis, -1), 0.72, 1e-15);
-    EXPECT_NEAR(mnFctGetEfficiencyProduct(axis, 0), 0.9, 1e-15);
-    EXPECT_EQ(mnFctGetEfficiencyProduct(axis, 3), 1);
+         mechanism(kGenericMechanism, {{3, 50}}), mechanism(kGenericMechanism, {{2, 2}, {3, 40}}),
+         mechanism(kRotaryTable, {{0, 90}, {2, 1}})});
+    EXPECT_NEAR(mnFctGetEfficiencyProduct(axis, -1), 0.8 * 0.5 * 0.4 * 0.9, 1e-15);
+    EXPECT_NEAR(mnFctGetEfficiencyProduct(axis, 0), 0.5 * 0.4 * 0.9, 1e-15);
+    EXPECT_NEAR(mnFctGetEfficiencyProduct(axis, 1), 0.4 * 0.9, 1e-15);
+    EXPECT_NEAR(mnFctGetEfficiencyProduct(axis, 3), 0.9, 1e-15);
+    EXPECT_EQ(mnFctGetEfficiencyProduct(axis, 4), 1);
 
     const tAxis zeros = chainRecord({mechanism(kGearbox, {{2, 1}}), mechanism(kLeadscrew, {})});
     EXPECT_EQ(mnFctGetEfficiencyProduct(zeros, -1), 1);

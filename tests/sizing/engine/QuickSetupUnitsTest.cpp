@@ -107,6 +107,27 @@ TEST_F(QuickSetupUnits, AChangePastTheLimitOfValuesLeavesTheEntry) {
     EXPECT_NEAR(velocity().Data, 6e11, 1e-3);
 }
 
+// 6e-11 rpm are 1e-12 rev/s, the smallest entry; through a lead of 0.5 mm that would be
+// 5e-13 mm/s, closer to 0 than any entry: refused, the entry stays in rpm. Through 5 mm it is
+// 5e-12 mm/s.
+TEST_F(QuickSetupUnits, AChangeCloserToZeroThanAnyEntryLeavesTheEntry) {
+    build(kLeadscrew, 3, 0.5);
+    mSubSetQuickSetupValue(kAxis, kQuickVelocity, 6e-11);
+    const QuickSetupUnitChange refused = changeQuickSetupUnit(kAxis, 0, unitId("mm/s"));
+    EXPECT_FALSE(refused.converted);
+    ASSERT_TRUE(refused.belowLimit.has_value());
+    EXPECT_NEAR(*refused.belowLimit, 5e-13, 1e-24);
+    EXPECT_FALSE(refused.beyondLimit.has_value());
+    EXPECT_EQ(velocity().UnitText, "rpm");
+    EXPECT_EQ(velocity().Data, 6e-11);
+
+    mSubSetMechanismParameterValue(kAxis, 0, 3, 5);
+    const QuickSetupUnitChange taken = changeQuickSetupUnit(kAxis, 0, unitId("mm/s"));
+    EXPECT_TRUE(taken.converted);
+    EXPECT_FALSE(taken.belowLimit.has_value());
+    EXPECT_NEAR(velocity().Data, 5e-12, 1e-24);
+}
+
 struct MissingCase {
     const char* name;
     int mechanism;

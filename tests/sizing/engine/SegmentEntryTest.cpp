@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                   kColumnFinalVelocity, 0.05, Taken, 0.05, 0.05, 0.05},
         EntryCase{"CarryTheSameWay", basicSegment(0, 0, 1, 0, 0), basicSegment(0, 0.2, 1, 0, 0),
                   kColumnFinalVelocity, 0.05, Taken, 0.05, 0.05, 0.05},
+        // 1e-7 for 1e-6 s from standstill ends at 1e-13, closer to 0 than any entry: no
+        // velocity to carry, and none that a saved file would refuse. The next one keeps its 0.
+        EntryCase{"AVelocityCloserToZeroThanAnyEntryIsNotCarried", basicSegment(0, 0, 1e-6, 0, 0),
+                  basicSegment(0, 0, 1, 0, 0), kColumnAcceleration, 1e-7, Taken, 1e-7, 0, 0},
         // 1e6 s at an acceleration of 1e9 end at 1e15, beyond the limit of values: taken back.
         EntryCase{"CarriedVelocityBeyondTheLimitIsTakenBack", basicSegment(0, 0, 1e6, 0, 0),
                   basicSegment(0, 0, 0, 0, 0), kColumnAcceleration, 1e9, CarryBeyondLimit, 0,
