@@ -32,7 +32,6 @@
 #include <utility>
 
 #include "catalog/data/CatalogRows.h"
-#include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basDriveWriters.h"
@@ -82,6 +81,8 @@ constexpr int kClosesWithoutChangesText = 180;
 constexpr int kCloseAgainText = 188;
 // Said when the window shows a catalog that takes no change.
 constexpr int kNotStorableText = 182;
+// Said when the catalog read again no longer holds the motor shown.
+constexpr int kMotorGoneText = 194;
 
 std::string ss(const QString& s) { return s.toStdString(); }
 
@@ -349,19 +350,9 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
                      vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
                     {});
     openAtMinimumSize(*this, 8100, 6585);
-    // A catalog changed by another program is read again by the window too, once the command
-    // that found the change has ended.
-    previousReadAgain_ = catalog_rows::setCatalogReadAgain([this] {
-        if (previousReadAgain_) previousReadAgain_();
-        QTimer::singleShot(0, this, [this] {
-            if (!previousReadAgain_) reopenCatalogs();
-            readShownAgain();
-        });
-    });
 }
 
 frmMotorDataEntry::~frmMotorDataEntry() {
-    catalog_rows::setCatalogReadAgain(std::move(previousReadAgain_));
     // The program's end stopped the window's loop before Close: what it holds is stored as
     // Close stores it, also where the session manager ended the program without a commit.
     if (!closed_) storeHeldEdits();
@@ -753,8 +744,16 @@ void frmMotorDataEntry::firstActivation() {
     mSubInitPerformanceGrid();
     mSubInitializeStandardDataGrid();
     // The window opens on what the tree shows selected, as far as the selection goes.
-    const tMotorNames selected = treeSelection();
+    tMotorNames selected = treeSelection();
     mSubFillDatabases(selected.Database);
+    if (catalog_rows::mtFctCatalogBlock(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs)
+            .Cause == dao::WriteBlock::ChangedElsewhere) {
+        // The window is about to read what the file holds now: the catalogs are read again first,
+        // the tree with them, so that the window's edits are not refused for a change it shows.
+        mSubReadCatalogsAgain();
+        selected = treeSelection();
+        mSubFillDatabases(selected.Database);
+    }
     mbFctFillManufacturers(selected.Manufacturer);
     mbFctFillFamilies(selected.Family);
     mbFctFillProductKeys(selected.ProductKey);
@@ -946,6 +945,11 @@ tMotorNames frmMotorDataEntry::shownNames() const {
             ss(cboProductKey->itemText(shownProductKey_))};
 }
 
+tMotorNames frmMotorDataEntry::chosenNames() const {
+    return {ss(cboDatabase->currentText()), ss(cboManufacturer->currentText()),
+            ss(cboProductFamily->currentText()), ss(cboProductKey->currentText())};
+}
+
 std::string frmMotorDataEntry::msFctGetCurrentDatabaseFilename() const {
     return ss(cboDatabase->currentText());
 }
@@ -1046,7 +1050,8 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     edits.PeakCurve = peakCurve_;
     edits.PerformanceDriveID = performanceDriveID_;
     const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
-    const catalog_rows::FailureNote note(failureNote);
+    // The window closes after that note whatever the failure.
+    const catalog_rows::FailureNote note(failureNote, failureNote == kClosesWithoutChangesText);
     writing_ = true;
     const bool written = mbFctWriteMotorEdits(edits);
     writing_ = false;
@@ -1082,13 +1087,16 @@ bool frmMotorDataEntry::leaveMotor(int failureNote) {
 void frmMotorDataEntry::warnWhenCatalogTakesNoChange() {
     const catalog_rows::tCatalogBlock block = catalog_rows::mtFctCatalogBlock(
         msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs);
-    // A catalog changed by another program takes changes once it is read again, which its first
-    // refused write brings about.
-    if (block.Cause != dao::WriteBlock::None && block.Cause != dao::WriteBlock::ChangedElsewhere)
+    // A catalog changed by another program takes changes once it is read again: the window has
+    // just read it, and nothing it holds is lost.
+    if (block.Cause == dao::WriteBlock::ChangedElsewhere)
+        mSubReadCatalogsAgainLater();
+    else if (block.Cause != dao::WriteBlock::None)
         catalog_rows::showCatalogBlocked(block, kNotStorableText);
 }
 
 void frmMotorDataEntry::readShownAgain() {
+    if (firstActivation_ || closed_) return;
     const tMotorNames names = shownNames();
     // The lists are filled as the New command fills them: choosing from code writes nothing.
     const bool refilling = std::exchange(newCommandRefill_, true);
@@ -1096,10 +1104,25 @@ void frmMotorDataEntry::readShownAgain() {
     mbFctFillManufacturers(names.Manufacturer);
     mbFctFillFamilies(names.Family);
     mbFctFillProductKeys(names.ProductKey);
+    if (names.complete() && chosenNames() != names) {
+        newCommandRefill_ = refilling;
+        leaveGoneMotor(names);
+        return;
+    }
     productKeyChanged();
     newCommandRefill_ = refilling;
     mSubSetNewButtons();
     tabSwitched(tabMotorData->currentIndex());
+}
+
+void frmMotorDataEntry::leaveGoneMotor(const tMotorNames& names) {
+    const std::string path = catalog_access::catalogFilePath(names.Database);
+    showMessage(
+        {.level = platform::kLevelWarning,
+         .textNumber = kMotorGoneText,
+         .extraText = names.ProductKey + "\r\n\r\n" + (path.empty() ? names.Database : path),
+         .code = 2042});
+    reject();
 }
 
 void frmMotorDataEntry::tabSwitched(int page) {
