@@ -746,17 +746,28 @@ void frmMotorDataEntry::firstActivation() {
     // The window opens on what the tree shows selected, as far as the selection goes.
     tMotorNames selected = treeSelection();
     mSubFillDatabases(selected.Database);
+    bool motorGone = false;
     if (catalog_rows::mtFctCatalogBlock(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs)
             .Cause == dao::WriteBlock::ChangedElsewhere) {
         // The window is about to read what the file holds now: the catalogs are read again first,
         // the tree with them, so that the window's edits are not refused for a change it shows.
         mSubReadCatalogsAgain();
-        selected = treeSelection();
+        const tMotorNames reread = treeSelection();
+        // A motor the file no longer holds is not replaced by another: the window shows none,
+        // and once it stands it says so and closes.
+        motorGone = selected.complete() && reread != selected;
+        if (motorGone)
+            QTimer::singleShot(0, this, [this, selected] {
+                if (!closed_) leaveGoneMotor(selected);
+            });
+        selected = reread;
         mSubFillDatabases(selected.Database);
     }
-    mbFctFillManufacturers(selected.Manufacturer);
-    mbFctFillFamilies(selected.Family);
-    mbFctFillProductKeys(selected.ProductKey);
+    if (!motorGone) {
+        mbFctFillManufacturers(selected.Manufacturer);
+        mbFctFillFamilies(selected.Family);
+        mbFctFillProductKeys(selected.ProductKey);
+    }
     shownDatabase_ = std::max(0, cboDatabase->currentIndex());
     shownManufacturer_ = std::max(0, cboManufacturer->currentIndex());
     shownFamily_ = std::max(0, cboProductFamily->currentIndex());
@@ -1117,11 +1128,11 @@ void frmMotorDataEntry::readShownAgain() {
 
 void frmMotorDataEntry::leaveGoneMotor(const tMotorNames& names) {
     const std::string path = catalog_access::catalogFilePath(names.Database);
-    showMessage(
-        {.level = platform::kLevelWarning,
-         .textNumber = kMotorGoneText,
-         .extraText = names.ProductKey + "\r\n\r\n" + (path.empty() ? names.Database : path),
-         .code = 2042});
+    showMessage({.level = platform::kLevelWarning,
+                 .textNumber = kMotorGoneText,
+                 .extraText = names.Manufacturer + ", " + names.Family + ", " + names.ProductKey +
+                              "\r\n\r\n" + (path.empty() ? names.Database : path),
+                 .code = 2042});
     reject();
 }
 
