@@ -21,7 +21,6 @@ struct tMotorNames {
     std::string ProductKey;
     // All four names are known (no list of the window is empty).
     bool complete() const;
-    bool operator==(const tMotorNames&) const = default;
 };
 
 // One row of the Standard Data grid: its label text, the measure of the motor it shows, the

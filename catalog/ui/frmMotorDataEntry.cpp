@@ -61,6 +61,7 @@
 #include "common/ui/ProgramPictures.h"
 #include "common/ui/frmUnits.h"
 #include "platform/Seams.h"
+#include "platform/TextCase.h"
 #include "platform/ui/QtPlatform.h"
 
 namespace {
@@ -85,6 +86,14 @@ constexpr int kNotStorableText = 182;
 constexpr int kMotorGoneText = 194;
 
 std::string ss(const QString& s) { return s.toStdString(); }
+
+// Whether the names lead to the same motor, letter case aside as the catalog compares names.
+bool sameMotor(const tMotorNames& a, const tMotorNames& b) {
+    return platform::sameTextIgnoringCase(a.Database, b.Database) &&
+           platform::sameTextIgnoringCase(a.Manufacturer, b.Manufacturer) &&
+           platform::sameTextIgnoringCase(a.Family, b.Family) &&
+           platform::sameTextIgnoringCase(a.ProductKey, b.ProductKey);
+}
 
 // The column titles of a grid format text ("<Drive|<Supply Voltage"): alignment marks dropped.
 QStringList gridTitles(int number) {
@@ -755,7 +764,7 @@ void frmMotorDataEntry::firstActivation() {
         const tMotorNames reread = treeSelection();
         // A motor the file no longer holds is not replaced by another: the window shows none,
         // and once it stands it says so and closes.
-        motorGone = selected.complete() && reread != selected;
+        motorGone = selected.complete() && !sameMotor(reread, selected);
         if (motorGone)
             QTimer::singleShot(0, this, [this, selected] {
                 if (!closed_) leaveGoneMotor(selected);
@@ -820,9 +829,12 @@ void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>
         list.setCurrentIndex(-1);
     }
     if (list.count() == 0) return;
-    const int at = sName.empty() ? -1
-                                 : list.findText(QString::fromStdString(sName),
-                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int at = sName.empty() ? -1
+                           : list.findText(QString::fromStdString(sName),
+                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A name another program gave another letter case is the same entry to the catalog.
+    for (int i = 0; at < 0 && !sName.empty() && i < list.count(); ++i)
+        if (platform::sameTextIgnoringCase(ss(list.itemText(i)), sName)) at = i;
     // Selecting from code runs the list's selection change, as a user's choice does.
     list.setCurrentIndex(at >= 0 ? at : 0);
 }
@@ -1109,13 +1121,20 @@ void frmMotorDataEntry::warnWhenCatalogTakesNoChange() {
 void frmMotorDataEntry::readShownAgain() {
     if (firstActivation_ || closed_) return;
     const tMotorNames names = shownNames();
+    tMotorData motor;
+    if (names.complete() &&
+        !mbFctReadMotorData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                            names.Family, names.ProductKey, motor)) {
+        leaveGoneMotor(names);
+        return;
+    }
     // The lists are filled as the New command fills them: choosing from code writes nothing.
     const bool refilling = std::exchange(newCommandRefill_, true);
     mSubFillDatabases(names.Database);
     mbFctFillManufacturers(names.Manufacturer);
     mbFctFillFamilies(names.Family);
     mbFctFillProductKeys(names.ProductKey);
-    if (names.complete() && chosenNames() != names) {
+    if (names.complete() && !sameMotor(chosenNames(), names)) {
         newCommandRefill_ = refilling;
         leaveGoneMotor(names);
         return;

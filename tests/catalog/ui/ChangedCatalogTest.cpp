@@ -224,6 +224,9 @@ TEST_P(MotorGoneFromEditor, TheWindowSaysSoAndCloses) {
         EXPECT_EQ(messages.codes(), (std::vector<int>{2041, 2042}));
         expectMotorGone(1);
         EXPECT_FALSE(w.isVisible());
+        // No other motor was shown in its place, behind the message either.
+        EXPECT_EQ(w.windowTitle().left(7), "AX-040 ");
+        EXPECT_EQ(child<QComboBox>(w, "cboProductKey")->currentText(), "AX-040");
     });
     expectFileAsRewritten();
 }
@@ -256,6 +259,26 @@ INSTANTIATE_TEST_SUITE_P(
                           "ManufacturerDeleted",
                           "DELETE FROM ManufacturerInfo WHERE Name = 'Sample Arcturus Motion'"}),
     [](const ::testing::TestParamInfo<Removal>& info) { return info.param.name; });
+
+// The other program gives the family of the motor shown another letter case: to the catalog it is
+// the same family, and the window read again keeps showing the motor and takes its entries.
+TEST_F(ChangedCatalog, AMotorWhoseFamilyTookAnotherLetterCaseStaysShown) {
+    inMotorEditor("AX-040", [this](QDialog& w) {
+        auto& grid = *child<QTableWidget>(w, "vsfMotor");
+        changeElsewhere("UPDATE MotorFamilies SET Name = 'AX SERVO' WHERE Name = 'AX Servo';");
+        typeIntoCell(grid, 1, 1, typed("2.5"));
+        ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(child<QComboBox>(w, "cboProductFamily")->currentText(), "AX SERVO");
+        EXPECT_EQ(child<QComboBox>(w, "cboProductKey")->currentText(), "AX-040");
+        typeIntoCell(grid, 1, 1, typed("2.5"));
+        clickOn(w, "vseCommand_0");
+    });
+    EXPECT_EQ(messages.codes(), std::vector<int>{2041});
+    EXPECT_DOUBLE_EQ(
+        number(kSample, "SELECT NominalTorque FROM MotorData WHERE ProductKey = 'AX-040'"), 2.5);
+}
 
 // What the other program changes of AX-040 before the window is opened on it: its rated torque
 // (shown in N·m, as stored), and a family's name in the tree.
