@@ -756,8 +756,9 @@ void frmMotorDataEntry::firstActivation() {
     tMotorNames selected = treeSelection();
     mSubFillDatabases(selected.Database);
     bool motorGone = false;
-    if (catalog_rows::mtFctCatalogBlock(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs)
-            .Cause == dao::WriteBlock::ChangedElsewhere) {
+    // Whether the catalog takes changes is learnt by reading all of it: asked once here.
+    catalog_rows::tCatalogBlock block = chosenCatalogBlock();
+    if (block.Cause == dao::WriteBlock::ChangedElsewhere) {
         // The window is about to read what the file holds now: the catalogs are read again first,
         // the tree with them, so that the window's edits are not refused for a change it shows.
         mSubReadCatalogsAgain();
@@ -771,6 +772,7 @@ void frmMotorDataEntry::firstActivation() {
             });
         selected = reread;
         mSubFillDatabases(selected.Database);
+        block = chosenCatalogBlock();
     }
     if (!motorGone) {
         mbFctFillManufacturers(selected.Manufacturer);
@@ -801,7 +803,7 @@ void frmMotorDataEntry::firstActivation() {
     mSubSetNewButtons();
     firstActivation_ = false;
     // Said over the window, once it stands on the screen.
-    QTimer::singleShot(0, this, &frmMotorDataEntry::warnWhenCatalogTakesNoChange);
+    QTimer::singleShot(0, this, [this, block] { warnWhenCatalogTakesNoChange(block); });
 }
 
 tMotorNames frmMotorDataEntry::treeSelection() const {
@@ -915,7 +917,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     clearPageFlags();
     motorWritten_ = false;
     *shown[level] = lists[level]->currentIndex();
-    if (level == 0) warnWhenCatalogTakesNoChange();
+    if (level == 0) warnWhenCatalogTakesNoChange(chosenCatalogBlock());
 }
 
 void frmMotorDataEntry::productKeyChanged() {
@@ -1107,9 +1109,12 @@ bool frmMotorDataEntry::leaveMotor(int failureNote) {
     return true;
 }
 
-void frmMotorDataEntry::warnWhenCatalogTakesNoChange() {
-    const catalog_rows::tCatalogBlock block = catalog_rows::mtFctCatalogBlock(
-        msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs);
+catalog_rows::tCatalogBlock frmMotorDataEntry::chosenCatalogBlock() const {
+    return catalog_rows::mtFctCatalogBlock(msFctGetCurrentDatabaseFilename(), gaUserDbNames,
+                                           gaUserDbs);
+}
+
+void frmMotorDataEntry::warnWhenCatalogTakesNoChange(const catalog_rows::tCatalogBlock& block) {
     // A catalog changed by another program takes changes once it is read again: the window has
     // just read it, and nothing it holds is lost.
     if (block.Cause == dao::WriteBlock::ChangedElsewhere)

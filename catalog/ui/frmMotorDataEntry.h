@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalog/data/CatalogReading.h"
+#include "catalog/data/CatalogRows.h"
 #include "catalog/data/MotorEntry.h"
 
 class ChartGraph;
@@ -93,10 +94,12 @@ class frmMotorDataEntry : public QDialog {
     // curves of the motor were stored while it was shown, it warns of the drives the sizing
     // program's search passes over.
     bool leaveMotor(int failureNote);
+    // Why the catalog chosen takes no change now (mtFctCatalogBlock).
+    catalog_rows::tCatalogBlock chosenCatalogBlock() const;
     // Warns when the catalog chosen takes no change: its file no longer exists, is
     // write-protected or is no catalog any more. A catalog changed by another program, which the
     // window has just read, is read again with every window, so that its edits are taken.
-    void warnWhenCatalogTakesNoChange();
+    void warnWhenCatalogTakesNoChange(const catalog_rows::tCatalogBlock& block);
     // Reads the shown motor again, with its lists and the page shown, writing nothing: its
     // catalog was read again, and what the window holds of it may name rows that now hold other
     // motors' data. A motor the catalog no longer holds is said to be gone, and the window

@@ -229,6 +229,10 @@ TEST_P(MotorGoneFromEditor, TheWindowSaysSoAndCloses) {
         EXPECT_EQ(child<QComboBox>(w, "cboProductKey")->currentText(), "AX-040");
     });
     expectFileAsRewritten();
+    if (std::string(GetParam().name) == "MotorDeleted") {
+        frmMessageDisplay box(messages.shown().at(1));
+        EXPECT_TRUE(testing_support::saveScreenshot(box, "Motalog-frmMessageDisplay-motor-gone"));
+    }
 }
 
 // The tree still shows the motor the other program took away when the window is opened on it:
