@@ -118,6 +118,9 @@ TEST_P(ChangedCatalogDeletion, IsRefusedOnceAndAskedAgainOnTheCatalogReadAgain) 
     EXPECT_EQ(position("AS Step (6)"), -1);
     EXPECT_EQ(position("AX-005"), -1);
     EXPECT_EQ(tree().listIndex(), position(d.entryAfter));
+    if (std::string(d.name) == "Motor") {
+        EXPECT_TRUE(testing_support::saveScreenshot(*window, "Motalog-MDIMain-tree-read-again"));
+    }
     messages.clear();
     deleteSelection(platform::kAnswerYes);
     ASSERT_EQ(messages.codes(), std::vector<int>{4000});
