@@ -1,6 +1,7 @@
 #include "platform/Seams.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
@@ -141,6 +142,15 @@ OpenResult openHelpTopic(const std::string& programFolder, const std::string& to
 
 void doEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void runAfterEvent(std::function<void()> work) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        work();
+        return;
+    }
+    QTimer::singleShot(0, application, std::move(work));
 }
 
 namespace {

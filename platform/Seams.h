@@ -98,6 +98,9 @@ OpenResult openHelpTopic(const std::string& programFolder, const std::string& to
 
 // Lets pending window events run.
 void doEvents();
+// Runs the work once the event under way has been dealt with, where the program runs an event
+// loop; at once where none runs.
+void runAfterEvent(std::function<void()> work);
 
 // Ends the process at once, without any unload handling (a start that cannot go on). Tests
 // install a handler that records the end instead; the caller returns right after the call.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/CatalogReading.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
 #include "common/basResText.h"
@@ -21,7 +21,8 @@ int insertRow(dao::Database& db, const std::string& sql, const std::vector<dao::
 
 namespace {
 
-int noteText = 0;  // the text of the living FailureNote; 0 none
+int noteText = 0;          // the text of the living FailureNote; 0 none
+bool noteClosing = false;  // the living FailureNote's window closes after the failure
 
 // The causes of a catalog that takes no change: their texts and codes.
 struct CauseMessage {
@@ -38,18 +39,13 @@ constexpr CauseMessage kCauseMessages[] = {
 // "Nothing in it has been changed."
 constexpr int kNothingChangedText = 181;
 
-CatalogReadAgain& installedReadAgain() {
-    static CatalogReadAgain readAgain;
-    return readAgain;
-}
-
 // The open catalog a write last found changed by another program: until it is read again (opened
 // anew), the writes refused for it say it no more.
 std::weak_ptr<const dao::Database> reportedChange;
 
-// The text followed by the living FailureNote's.
-std::string withNote(const std::string& text) {
-    return noteText == 0 ? text : text + "\r\n\r\n" + msFctResText(noteText);
+// The text followed by the note's text; none for 0.
+std::string withNote(const std::string& text, int note = noteText) {
+    return note == 0 ? text : text + "\r\n\r\n" + msFctResText(note);
 }
 
 }  // namespace
@@ -61,7 +57,8 @@ void showFailure(platform::MessageLevel level, int textNumber, const std::string
 
 tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::string>& names,
                                 const CatalogDatabases& databases) {
-    dao::Database* db = catalog_access::findCatalog(file, names, databases);
+    const std::shared_ptr<dao::Database> db =
+        catalog_access::findCatalogShared(file, names, databases);
     if (!db) return {};
     dao::WriteBlock cause = db->writeBlock();
     // A file that reads as a database but has lost the catalog's tables (emptied in place) is
@@ -74,23 +71,29 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
             // The tables could not be looked for: the failure itself is reported as it is.
         }
     }
-    return {cause, db->path()};
+    return {cause, db->path(), db};
 }
 
-void showCatalogBlocked(const tCatalogBlock& block, int noteText) {
+void showCatalogBlocked(const tCatalogBlock& block, int text) {
+    const bool changedElsewhere = block.Cause == dao::WriteBlock::ChangedElsewhere;
+    if (changedElsewhere) {
+        // What the program shows of the catalog, row numbers included, is no longer what it
+        // holds: everything is read again, and no write goes by the old rows meanwhile.
+        const std::shared_ptr<const dao::Database> changed = block.Catalog.lock();
+        if (changed && reportedChange.lock() == changed) return;
+        reportedChange = changed;
+    }
+    // The reading takes away what a window held of the old content: no note that the changes
+    // are still in it, but the one of a window that closes without them.
+    const int note = changedElsewhere && !noteClosing ? 0 : noteText;
     for (const CauseMessage& message : kCauseMessages) {
         if (message.cause != block.Cause) continue;
         showMessage({.level = platform::kLevelWarning,
                      .textNumber = message.text,
-                     .extraText = withNote(block.Path + "\r\n\r\n" + msFctResText(noteText)),
+                     .extraText = withNote(block.Path + "\r\n\r\n" + msFctResText(text), note),
                      .code = message.code});
     }
-}
-
-CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain) {
-    CatalogReadAgain previous = std::move(installedReadAgain());
-    installedReadAgain() = std::move(readAgain);
-    return previous;
+    if (changedElsewhere) mSubReadCatalogsAgainLater();
 }
 
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
@@ -101,31 +104,19 @@ void showWriteFailure(const std::string& file, const std::vector<std::string>& n
         showFailure(level, textNumber, name, code);
         return;
     }
-    if (block.Cause != dao::WriteBlock::ChangedElsewhere) {
-        showCatalogBlocked(block, kNothingChangedText);
-        return;
-    }
-    // What the program shows of the catalog, row numbers included, is no longer what it holds:
-    // everything is read again, and no write goes by the old rows meanwhile.
-    const std::shared_ptr<const dao::Database> changed =
-        catalog_access::findCatalogShared(file, names, databases);
-    if (changed && reportedChange.lock() == changed) return;
-    reportedChange = changed;
-    {
-        // What the window held of the old content goes with the reading: no note that the
-        // changes are still in it.
-        const FailureNote noNote(0);
-        showCatalogBlocked(block, kNothingChangedText);
-    }
-    if (installedReadAgain())
-        installedReadAgain()();
-    else
-        reopenCatalogs();
+    showCatalogBlocked(block, kNothingChangedText);
 }
 
-FailureNote::FailureNote(int textNumber) : previous_(noteText) { noteText = textNumber; }
+FailureNote::FailureNote(int textNumber, bool bClosing)
+    : previous_(noteText), previousClosing_(noteClosing) {
+    noteText = textNumber;
+    noteClosing = bClosing;
+}
 
-FailureNote::~FailureNote() { noteText = previous_; }
+FailureNote::~FailureNote() {
+    noteText = previous_;
+    noteClosing = previousClosing_;
+}
 
 void failMissing(const std::string& what) {
     const std::string description = what + " not found in the catalog.";

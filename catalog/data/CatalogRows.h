@@ -4,7 +4,7 @@
 // statements of one change, and reporting a failed write. Reading a column that an older catalog
 // may lack or leave empty is shared with the sizing program.
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,25 +23,30 @@ int insertRow(dao::Database& db, const std::string& sql, const std::vector<dao::
 void showFailure(platform::MessageLevel level, int textNumber, const std::string& name, int code);
 
 // While one lives, every writer failure shown also gives its text after the name: a window that
-// keeps the user's edits shown when they cannot be stored says so where the failure is told.
+// keeps the user's edits shown when they cannot be stored says so where the failure is told. A
+// catalog changed by another program is read again, which takes the edits away: a note is then
+// given only where the window closes after it whatever the failure (bClosing).
 class FailureNote {
   public:
-    explicit FailureNote(int textNumber);
+    explicit FailureNote(int textNumber, bool bClosing = false);
     ~FailureNote();
     FailureNote(const FailureNote&) = delete;
     FailureNote& operator=(const FailureNote&) = delete;
 
   private:
     int previous_;
+    bool previousClosing_;
 };
 
 // Throws the error a writer raises when its catalog or the rows its names lead to are missing.
 [[noreturn]] void failMissing(const std::string& what);
 
-// A listed user catalog that takes no change now: why, and the path of its file.
+// A listed user catalog that takes no change now: why, the path of its file and the open
+// catalog it concerns.
 struct tCatalogBlock {
     dao::WriteBlock Cause = dao::WriteBlock::None;
     std::string Path;
+    std::weak_ptr<const dao::Database> Catalog;
 };
 // Why the catalog listed under the file name takes no change now: its file no longer exists, is
 // write-protected, is no catalog any more (overwritten, emptied or damaged), or was changed by
@@ -51,23 +56,17 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
                                 const CatalogDatabases& databases);
 
 // Says why the catalog takes no change, with the path of its file, the text given and then the
-// text of a living FailureNote.
+// text of a living FailureNote. A catalog changed by another program is then read again, with
+// every window, once the command under way has ended (mSubReadCatalogsAgainLater); until it has
+// been, further refusals for it say nothing more.
 void showCatalogBlocked(const tCatalogBlock& block, int noteText);
 
 // Shows a writer's failure on a catalog. A catalog that takes no change (mtFctCatalogBlock) is
-// named with its cause and the words that nothing in it has been changed, instead of the
-// writer's text, which could not tell the user why; any other failure as showFailure shows it.
-// A catalog changed by another program is then read again, as installed by setCatalogReadAgain
-// (without one, the catalogs are opened again at once); until it has been, further writes
-// refused for it say nothing more.
+// named with its cause and the words that nothing in it has been changed, as showCatalogBlocked
+// says it, instead of the writer's text, which could not tell the user why; any other failure as
+// showFailure shows it.
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code);
-
-// What reads the catalogs again after a write found one changed by another program, and has
-// every view show them anew: the window layer installs it, and it runs once the command under way
-// has ended. Returns the one installed before.
-using CatalogReadAgain = std::function<void()>;
-CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain);
 
 }  // namespace catalog_rows

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "catalog/data/CatalogRows.h"
-#include "catalog/data/basGeneralFunctions.h"
+#include "catalog/data/basCatalogTree.h"
 #include "common/CatalogAccess.h"
 #include "common/basCatalogLists.h"
 #include "common/basGlobalFunctions.h"
@@ -24,11 +24,6 @@ constexpr int kAddDataText = 186;
 // The file name of the catalog that holds the item: the item itself at level 1.
 const std::string& catalogOf(const std::string& item, int level, const std::string& database) {
     return level == 1 ? item : database;
-}
-
-CatalogReload& catalogReload() {
-    static CatalogReload reload;
-    return reload;
 }
 
 struct CatalogList {
@@ -253,21 +248,6 @@ void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::stri
                                        gaUserDbs, platform::kLevelCritical, kDeletionFailed, sItem,
                                        kDeletionFailedCode);
     }
-    if (catalogReload())
-        catalogReload()();
-    else
-        reopenCatalogs();
-}
-
-void reopenCatalogs() {
-    mSubCompactDatabaseLists();
-    mSubCloseCatalogDatabases(false);
-    mSubSortStringArray(gaUserDbNames, 0);
-    mbFctOpenCatalogDatabases(true);
-}
-
-CatalogReload setCatalogReload(CatalogReload reload) {
-    CatalogReload previous = std::move(catalogReload());
-    catalogReload() = std::move(reload);
-    return previous;
+    mnFctReloadCatalogs();
+    mSubFillTree();
 }

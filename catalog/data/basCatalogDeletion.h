@@ -1,14 +1,13 @@
 #pragma once
 
-// Deleting an item of the catalog tree with everything below it, and the catalog reload that
-// follows every change of the catalog lists.
+// Deleting an item of the catalog tree with everything below it.
 
-#include <functional>
 #include <optional>
 #include <string>
 
 // Deletes a catalog file (level 1: the item is its listed file name), a manufacturer (2), a
-// motor family (3) or a product key (4) with everything below it, then reloads the catalogs.
+// motor family (3) or a product key (4) with everything below it, then reloads the catalogs and
+// refills the tree.
 // The parents are named by the database file name, manufacturer and family as far as the level
 // needs them. A deletion of rows that fails at any step is rolled back whole and reported (text
 // 168, code 1018, the item's name, or the catalog's cause when it takes no change); a catalog
@@ -45,13 +44,3 @@ std::optional<tDeletionContents> mtFctContentsToDelete(const std::string& sItem,
                                                        const std::string& sDatabase,
                                                        const std::string& sManufacturer,
                                                        const std::string& sFamily);
-
-// Closes and reopens every listed catalog after dropping empty names and sorting the user list,
-// so the open catalogs match the lists again.
-void reopenCatalogs();
-
-// What runs after a deletion: the catalog tree installs its own reload (which reopens the
-// catalogs and rebuilds the tree); without one the catalogs are reopened. Returns the one it
-// replaces.
-using CatalogReload = std::function<void()>;
-CatalogReload setCatalogReload(CatalogReload reload);

@@ -2,9 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <map>
 
-#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/CatalogReading.h"
 #include "catalog/data/basGeneralFunctions.h"
 #include "catalog/data/basIniFile.h"
 #include "catalog/data/basWindowSlots.h"
@@ -234,6 +235,30 @@ int mnFctFindTreeItem(const std::string& sDatabase, const std::string& sManufact
     for (int i = at + 1; i < itemCount(); ++i)
         if (upper(platform::trimBlanks(gaTreeItems[i].Text)) == key) return i + 1;
     return -1;
+}
+
+std::vector<std::string> maFctTreeItemPath(int nPosition) {
+    if (nPosition < 1 || nPosition > itemCount()) return {};
+    return itemPath(nPosition - 1);
+}
+
+int mnFctTreeItemPosition(const std::vector<std::string>& aPath) {
+    // One walk down the list, holding the names that lead to each item: a parent comes before
+    // the items below it.
+    std::vector<std::string> path;
+    size_t deepest = 0;
+    int found = 0;
+    for (int i = 0; i < itemCount() && deepest < aPath.size(); ++i) {
+        const size_t depth = static_cast<size_t>(std::max(1, gaTreeItems[i].Type));
+        path.resize(depth);
+        path[depth - 1] = itemName(i);
+        if (depth <= deepest || depth > aPath.size()) continue;
+        if (!std::equal(path.begin(), path.end(), aPath.begin(), platform::sameTextIgnoringCase))
+            continue;
+        deepest = depth;
+        found = i + 1;
+    }
+    return found;
 }
 
 int mnFctGetSelectionLevel() {

@@ -69,6 +69,12 @@ void mSubGetTreeSelection(int nLevel, std::string& sDatabase, std::string& sManu
 // The tree position of a motor's item, found by its names in any letter case; -1 when absent.
 int mnFctFindTreeItem(const std::string& sDatabase, const std::string& sManufacturer,
                       const std::string& sFamily, const std::string& sProductKey);
+// The names that lead to the item at the tree position, from its catalog down to the item
+// itself; none for the root and for a position outside the list.
+std::vector<std::string> maFctTreeItemPath(int nPosition);
+// The tree position of the item the names lead to, in any letter case; where the list no longer
+// holds it, that of the nearest item above it still there, and 0 (the root) when none is.
+int mnFctTreeItemPosition(const std::vector<std::string>& aPath);
 
 // What is selected in the tree: 1 root or nothing, 2 catalog, 3 manufacturer, 4 motor family,
 // 6 product key, 0 anything else.

@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
@@ -661,8 +660,14 @@ void MDIMain::deleteEntry(int level) {
 }
 
 void MDIMain::readCatalogsAgain() {
+    // The same row may now hold another entry: the selection stays with its entry, or goes to
+    // the nearest one above it, so that no command is offered for an entry the user did not
+    // choose.
+    const int selected = outTree->listIndex();
+    const std::vector<std::string> path = maFctTreeItemPath(selected);
     mSubSaveTreeExpansion();
-    mSubRefreshTree(" ", outTree->listIndex());
+    mSubRefreshTree(" ", 0);
+    outTree->setListIndex(path.empty() ? selected : mnFctTreeItemPosition(path));
     applyEnablingRules();
     mSubRefreshAllWindows();
 }
@@ -810,18 +815,6 @@ void installCatalogWindows() {
     setSlotWindowFactories(
         [] { return liveMainWindow ? liveMainWindow->newOverviewWindow() : nullptr; },
         [] { return liveMainWindow ? liveMainWindow->newDatasheetWindow() : nullptr; });
-    setCatalogReload([] {
-        mnFctReloadCatalogs();
-        mSubFillTree();
-    });
-    catalog_rows::setCatalogReadAgain([] {
-        QTimer::singleShot(0, qApp, [] {
-            if (liveMainWindow)
-                liveMainWindow->readCatalogsAgain();
-            else
-                reopenCatalogs();
-        });
-    });
 }
 
 #include "moc_MDIMain.cpp"

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "catalog/data/CatalogReading.h"
 #include "catalog/data/basWindowSlots.h"
 
 class QAction;
@@ -58,10 +59,6 @@ class MDIMain : public QMainWindow {
     // A new family overview or data sheet in the child window area, for the slot tables.
     std::shared_ptr<SlotWindow> newOverviewWindow();
     std::shared_ptr<SlotWindow> newDatasheetWindow();
-    // Reads the catalogs again after a write found one changed by another program: the tree is
-    // rebuilt with its branches as they were opened, and every overview and data sheet reads again
-    // what it shows.
-    void readCatalogsAgain();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +75,10 @@ class MDIMain : public QMainWindow {
     void applyEnablingRules();
     void outTree_DblClick(QTreeWidgetItem* item);
     void viewEntry(int level);
+    // Follows a reading of the catalogs: the tree is rebuilt with its branches as they were
+    // opened and its selection on the same entry, and every overview and data sheet reads again
+    // what it shows.
+    void readCatalogsAgain();
     void mnuFile_Print();
     // The active child window when it is a data sheet; null otherwise.
     frmDatasheet* activeDatasheet() const;
@@ -120,9 +121,9 @@ class MDIMain : public QMainWindow {
     bool newEntryMode_ = false;
     bool activating_ = false;
     bool ended_ = false;
+    CatalogReadingFollower readingFollower_{[this] { readCatalogsAgain(); }};
 };
 
-// Makes the catalog program's windows serve its data routines: the name entry dialog, the
-// catalog reload after a deletion, which rebuilds the tree, and the reading again of catalogs
-// changed by another program, once the command that found the change has ended.
+// Makes the catalog program's windows serve its data routines: the name entry dialog and the
+// overview and data sheet windows.
 void installCatalogWindows();

@@ -32,7 +32,6 @@
 #include <utility>
 
 #include "catalog/data/CatalogRows.h"
-#include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basDriveWriters.h"
@@ -63,6 +62,7 @@
 #include "common/ui/ProgramPictures.h"
 #include "common/ui/frmUnits.h"
 #include "platform/Seams.h"
+#include "platform/TextCase.h"
 #include "platform/ui/QtPlatform.h"
 
 namespace {
@@ -83,8 +83,18 @@ constexpr int kClosesWithoutChangesText = 180;
 constexpr int kCloseAgainText = 188;
 // Said when the window shows a catalog that takes no change.
 constexpr int kNotStorableText = 182;
+// Said when the catalog read again no longer holds the motor shown.
+constexpr int kMotorGoneText = 194;
 
 std::string ss(const QString& s) { return s.toStdString(); }
+
+// Whether the names lead to the same motor, letter case aside as the catalog compares names.
+bool sameMotor(const tMotorNames& a, const tMotorNames& b) {
+    return platform::sameTextIgnoringCase(a.Database, b.Database) &&
+           platform::sameTextIgnoringCase(a.Manufacturer, b.Manufacturer) &&
+           platform::sameTextIgnoringCase(a.Family, b.Family) &&
+           platform::sameTextIgnoringCase(a.ProductKey, b.ProductKey);
+}
 
 // The column titles of a grid format text ("<Drive|<Supply Voltage"): alignment marks dropped.
 QStringList gridTitles(int number) {
@@ -350,19 +360,9 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
                      vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
                     {});
     openAtMinimumSize(*this, 8100, 6585);
-    // A catalog changed by another program is read again by the window too, once the command
-    // that found the change has ended.
-    previousReadAgain_ = catalog_rows::setCatalogReadAgain([this] {
-        if (previousReadAgain_) previousReadAgain_();
-        QTimer::singleShot(0, this, [this] {
-            if (!previousReadAgain_) reopenCatalogs();
-            readShownAgain();
-        });
-    });
 }
 
 frmMotorDataEntry::~frmMotorDataEntry() {
-    catalog_rows::setCatalogReadAgain(std::move(previousReadAgain_));
     // The program's end stopped the window's loop before Close: what it holds is stored as
     // Close stores it, also where the session manager ended the program without a commit.
     if (!closed_) storeHeldEdits();
@@ -754,11 +754,32 @@ void frmMotorDataEntry::firstActivation() {
     mSubInitPerformanceGrid();
     mSubInitializeStandardDataGrid();
     // The window opens on what the tree shows selected, as far as the selection goes.
-    const tMotorNames selected = treeSelection();
+    tMotorNames selected = treeSelection();
     mSubFillDatabases(selected.Database);
-    mbFctFillManufacturers(selected.Manufacturer);
-    mbFctFillFamilies(selected.Family);
-    mbFctFillProductKeys(selected.ProductKey);
+    bool motorGone = false;
+    // Whether the catalog takes changes is learnt by reading all of it: asked once here.
+    catalog_rows::tCatalogBlock block = chosenCatalogBlock();
+    if (block.Cause == dao::WriteBlock::ChangedElsewhere) {
+        // The window is about to read what the file holds now: the catalogs are read again first,
+        // the tree with them, so that the window's edits are not refused for a change it shows.
+        mSubReadCatalogsAgain();
+        const tMotorNames reread = treeSelection();
+        // A motor the file no longer holds is not replaced by another: the window shows none,
+        // and once it stands it says so and closes.
+        motorGone = selected.complete() && !sameMotor(reread, selected);
+        if (motorGone)
+            QTimer::singleShot(0, this, [this, selected] {
+                if (!closed_) leaveGoneMotor(selected);
+            });
+        selected = reread;
+        mSubFillDatabases(selected.Database);
+        block = chosenCatalogBlock();
+    }
+    if (!motorGone) {
+        mbFctFillManufacturers(selected.Manufacturer);
+        mbFctFillFamilies(selected.Family);
+        mbFctFillProductKeys(selected.ProductKey);
+    }
     shownDatabase_ = std::max(0, cboDatabase->currentIndex());
     shownManufacturer_ = std::max(0, cboManufacturer->currentIndex());
     shownFamily_ = std::max(0, cboProductFamily->currentIndex());
@@ -783,7 +804,7 @@ void frmMotorDataEntry::firstActivation() {
     mSubSetNewButtons();
     firstActivation_ = false;
     // Said over the window, once it stands on the screen.
-    QTimer::singleShot(0, this, &frmMotorDataEntry::warnWhenCatalogTakesNoChange);
+    QTimer::singleShot(0, this, [this, block] { warnWhenCatalogTakesNoChange(block); });
 }
 
 tMotorNames frmMotorDataEntry::treeSelection() const {
@@ -811,9 +832,12 @@ void frmMotorDataEntry::fillList(QComboBox& list, const std::vector<std::string>
         list.setCurrentIndex(-1);
     }
     if (list.count() == 0) return;
-    const int at = sName.empty() ? -1
-                                 : list.findText(QString::fromStdString(sName),
-                                                 Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int at = sName.empty() ? -1
+                           : list.findText(QString::fromStdString(sName),
+                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A name another program gave another letter case is the same entry to the catalog.
+    for (int i = 0; at < 0 && !sName.empty() && i < list.count(); ++i)
+        if (platform::sameTextIgnoringCase(ss(list.itemText(i)), sName)) at = i;
     // Selecting from code runs the list's selection change, as a user's choice does.
     list.setCurrentIndex(at >= 0 ? at : 0);
 }
@@ -894,7 +918,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     clearPageFlags();
     motorWritten_ = false;
     *shown[level] = lists[level]->currentIndex();
-    if (level == 0) warnWhenCatalogTakesNoChange();
+    if (level == 0) warnWhenCatalogTakesNoChange(chosenCatalogBlock());
 }
 
 void frmMotorDataEntry::productKeyChanged() {
@@ -945,6 +969,11 @@ tMotorNames frmMotorDataEntry::shownNames() const {
             ss(cboManufacturer->itemText(shownManufacturer_)),
             ss(cboProductFamily->itemText(shownFamily_)),
             ss(cboProductKey->itemText(shownProductKey_))};
+}
+
+tMotorNames frmMotorDataEntry::chosenNames() const {
+    return {ss(cboDatabase->currentText()), ss(cboManufacturer->currentText()),
+            ss(cboProductFamily->currentText()), ss(cboProductKey->currentText())};
 }
 
 std::string frmMotorDataEntry::msFctGetCurrentDatabaseFilename() const {
@@ -1047,7 +1076,8 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     edits.PeakCurve = peakCurve_;
     edits.PerformanceDriveID = performanceDriveID_;
     const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
-    const catalog_rows::FailureNote note(failureNote);
+    // The window closes after that note whatever the failure.
+    const catalog_rows::FailureNote note(failureNote, failureNote == kClosesWithoutChangesText);
     writing_ = true;
     const bool written = mbFctWriteMotorEdits(edits);
     writing_ = false;
@@ -1080,27 +1110,55 @@ bool frmMotorDataEntry::leaveMotor(int failureNote) {
     return true;
 }
 
-void frmMotorDataEntry::warnWhenCatalogTakesNoChange() {
-    const catalog_rows::tCatalogBlock block = catalog_rows::mtFctCatalogBlock(
-        msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs);
-    // A catalog changed by another program takes changes once it is read again, which its first
-    // refused write brings about.
-    if (block.Cause != dao::WriteBlock::None && block.Cause != dao::WriteBlock::ChangedElsewhere)
+catalog_rows::tCatalogBlock frmMotorDataEntry::chosenCatalogBlock() const {
+    return catalog_rows::mtFctCatalogBlock(msFctGetCurrentDatabaseFilename(), gaUserDbNames,
+                                           gaUserDbs);
+}
+
+void frmMotorDataEntry::warnWhenCatalogTakesNoChange(const catalog_rows::tCatalogBlock& block) {
+    // A catalog changed by another program takes changes once it is read again: the window has
+    // just read it, and nothing it holds is lost.
+    if (block.Cause == dao::WriteBlock::ChangedElsewhere)
+        mSubReadCatalogsAgainLater();
+    else if (block.Cause != dao::WriteBlock::None)
         catalog_rows::showCatalogBlocked(block, kNotStorableText);
 }
 
 void frmMotorDataEntry::readShownAgain() {
+    if (firstActivation_ || closed_) return;
     const tMotorNames names = shownNames();
+    tMotorData motor;
+    if (names.complete() &&
+        !mbFctReadMotorData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
+                            names.Family, names.ProductKey, motor)) {
+        leaveGoneMotor(names);
+        return;
+    }
     // The lists are filled as the New command fills them: choosing from code writes nothing.
     const bool refilling = std::exchange(newCommandRefill_, true);
     mSubFillDatabases(names.Database);
     mbFctFillManufacturers(names.Manufacturer);
     mbFctFillFamilies(names.Family);
     mbFctFillProductKeys(names.ProductKey);
+    if (names.complete() && !sameMotor(chosenNames(), names)) {
+        newCommandRefill_ = refilling;
+        leaveGoneMotor(names);
+        return;
+    }
     productKeyChanged();
     newCommandRefill_ = refilling;
     mSubSetNewButtons();
     tabSwitched(tabMotorData->currentIndex());
+}
+
+void frmMotorDataEntry::leaveGoneMotor(const tMotorNames& names) {
+    const std::string path = catalog_access::catalogFilePath(names.Database);
+    showMessage({.level = platform::kLevelWarning,
+                 .textNumber = kMotorGoneText,
+                 .extraText = names.Manufacturer + ", " + names.Family + ", " + names.ProductKey +
+                              "\r\n\r\n" + (path.empty() ? names.Database : path),
+                 .code = 2042});
+    reject();
 }
 
 void frmMotorDataEntry::tabSwitched(int page) {

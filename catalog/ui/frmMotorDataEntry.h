@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/data/CatalogReading.h"
+#include "catalog/data/CatalogRows.h"
 #include "catalog/data/MotorEntry.h"
 
 class ChartGraph;
@@ -92,14 +94,19 @@ class frmMotorDataEntry : public QDialog {
     // curves of the motor were stored while it was shown, it warns of the drives the sizing
     // program's search passes over.
     bool leaveMotor(int failureNote);
+    // Why the catalog chosen takes no change now (mtFctCatalogBlock).
+    catalog_rows::tCatalogBlock chosenCatalogBlock() const;
     // Warns when the catalog chosen takes no change: its file no longer exists, is
-    // write-protected or is no catalog any more. A catalog changed by another program is read
-    // again at its first refused write instead.
-    void warnWhenCatalogTakesNoChange();
+    // write-protected or is no catalog any more. A catalog changed by another program, which the
+    // window has just read, is read again with every window, so that its edits are taken.
+    void warnWhenCatalogTakesNoChange(const catalog_rows::tCatalogBlock& block);
     // Reads the shown motor again, with its lists and the page shown, writing nothing: its
-    // catalog was changed by another program, and what the window holds of it may name rows
-    // that now hold other motors' data.
+    // catalog was read again, and what the window holds of it may name rows that now hold other
+    // motors' data. A motor the catalog no longer holds is said to be gone, and the window
+    // closes: no other motor takes its place under the user's typing.
     void readShownAgain();
+    // Says that the catalog no longer holds the motor of those names, and closes the window.
+    void leaveGoneMotor(const tMotorNames& names);
     void clearPageFlags();
     void setWindowCaption();
     void mSubSetNewButtons();
@@ -108,6 +115,8 @@ class frmMotorDataEntry : public QDialog {
     void closeWithWrite();
     void unitSetup();
     tMotorNames shownNames() const;
+    // The names the four lists have chosen now.
+    tMotorNames chosenNames() const;
     // The names of the tree's selection as far as it goes: empty below the selected level.
     tMotorNames treeSelection() const;
 
@@ -183,8 +192,6 @@ class frmMotorDataEntry : public QDialog {
     bool performanceLoaded_ = false;
     bool motorWritten_ = false;
     bool newCommandRefill_ = false;
-    // What read the catalogs again before this window took part.
-    std::function<void()> previousReadAgain_;
     int shownDatabase_ = 0;
     int shownManufacturer_ = 0;
     int shownFamily_ = 0;
@@ -262,4 +269,5 @@ class frmMotorDataEntry : public QDialog {
     QTimer* tmrSystem;
     QString timerTag_;
     std::vector<QLabel*> labels_;
+    CatalogReadingFollower readingFollower_{[this] { readShownAgain(); }};
 };

@@ -130,4 +130,11 @@ TEST(Environment, OverridesAndTwips) {
     EXPECT_EQ(twipsToPixels(4800), 320);
 }
 
+// Without an event loop nothing is under way: work asked for after the event runs at once.
+TEST(Seams, WorkAfterTheEventRunsAtOnceWithoutAnEventLoop) {
+    int runs = 0;
+    runAfterEvent([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tests/catalog/data/CatalogFixture.h"
 
-#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/CatalogReading.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basIniFile.h"
 #include "common/basCatalogLists.h"

@@ -139,4 +139,60 @@ TEST_F(CatalogTree, TreeNameFindsTheListedFileInAnyLetterCase) {
     EXPECT_EQ(count("motors.udb", "SELECT count(*) FROM ManufacturerInfo"), 1);
 }
 
+// An entry is found again by the names that lead to it once the list was built anew from a
+// catalog changed under it: at its new place, in any letter case, or, where it is gone, as the
+// nearest entry above it still there.
+struct FoundAgain {
+    const char* name;
+    const char* selected;
+    const char* change;
+    const char* foundAs;
+};
+
+void PrintTo(const FoundAgain& c, std::ostream* os) { *os << c.name; }
+
+class TreeEntryFoundAgain : public CatalogTree, public ::testing::WithParamInterface<FoundAgain> {};
+
+TEST_P(TreeEntryFoundAgain, ByItsNamesAfterTheCatalogChanged) {
+    const int selected = outline.find(GetParam().selected);
+    ASSERT_GT(selected, 0);
+    const std::vector<std::string> path = maFctTreeItemPath(selected);
+    ASSERT_FALSE(path.empty());
+    gaUserDbs[0]->execute(GetParam().change);
+    mSubRefreshTree(" ", 0);
+    EXPECT_EQ(mnFctTreeItemPosition(path), outline.find(GetParam().foundAs));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TreeEntryFoundAgain,
+    ::testing::Values(
+        FoundAgain{"MotorAboveRemoved", "AX-010",
+                   "DELETE FROM MotorData WHERE ProductKey = 'AX-005'", "AX-010"},
+        FoundAgain{"MotorAddedAbove", "AX-010",
+                   "INSERT INTO MotorData (Manufacturer, MotorFamily, ProductKey) SELECT "
+                   "Manufacturer, MotorFamily, 'AX-007' FROM MotorData WHERE ProductKey = 'AX-005'",
+                   "AX-010"},
+        FoundAgain{"FamilyAboveRemoved", "AX Servo (8)",
+                   "DELETE FROM MotorFamilies WHERE Name = 'AS Step'", "AX Servo (8)"},
+        FoundAgain{"MotorRemoved", "AX-010", "DELETE FROM MotorData WHERE ProductKey = 'AX-010'",
+                   "AX Servo (7)"},
+        FoundAgain{"FamilyRenamed", "AX-010",
+                   "UPDATE MotorFamilies SET Name = 'AX Prime' WHERE Name = 'AX Servo'",
+                   "Sample Arcturus Motion (3)"},
+        FoundAgain{"LetterCaseChanged", "AX Servo (8)",
+                   "UPDATE MotorFamilies SET Name = 'AX SERVO' WHERE Name = 'AX Servo'",
+                   "AX SERVO (8)"},
+        FoundAgain{"ManufacturerRemoved", "BL-060-04",
+                   "DELETE FROM ManufacturerInfo WHERE Name = 'Sample Borealis Drives'",
+                   "SampleMotors (2)"}),
+    [](const ::testing::TestParamInfo<FoundAgain>& info) { return info.param.name; });
+
+// The root and positions outside the list lead to no entry, and no names lead to the root.
+TEST_F(CatalogTree, NoEntryHasNoPath) {
+    for (int position : {-1, 0, outline.listCount()})
+        EXPECT_TRUE(maFctTreeItemPath(position).empty()) << position;
+    EXPECT_EQ(mnFctTreeItemPosition({}), 0);
+    EXPECT_EQ(mnFctTreeItemPosition({"Unlisted"}), 0);
+}
+
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/data/basCatalogDeletion.h"
+#include "catalog/data/CatalogReading.h"
 #include "catalog/data/basIniFile.h"
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"

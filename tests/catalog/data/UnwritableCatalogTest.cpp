@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/MotorEntry.h"
@@ -241,6 +242,69 @@ TEST_F(CatalogWithMotor, EveryWriterRefusesACatalogChangedElsewhereAndReadsItAga
     }
     EXPECT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
     EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo"), round + 2);
+}
+
+// A deletion on a catalog rewritten in place by another program is refused before anything is
+// asked, once, with the file and the cause; the catalog is read again, so that the deletion asked
+// for again counts what the file now holds instead of being refused for ever.
+TEST_F(CatalogWithMotor, ADeletionRefusedForAChangeElsewhereCountsTheFileOnceReadAgain) {
+    struct Item {
+        std::string name;
+        int level;
+    };
+    const std::string path = this->path(file);
+    const Item items[] = {{file, 1}, {"Acme", 2}, {"Line", 3}, {"K1", 4}};
+    int round = 0;
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        testing_support::rewriteInPlace(
+            path, "INSERT INTO ManufacturerInfo (Name) VALUES ('Other " + std::to_string(++round) +
+                      "');");
+        const std::string rewritten = testing_support::readTextFile(path);
+        messages.clear();
+        EXPECT_FALSE(mtFctContentsToDelete(item.name, item.level, file, "Acme", "Line"));
+        ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+        EXPECT_EQ(messages.shown()[0].additionalText, path + "\r\n\r\n" + msFctResText(181));
+        EXPECT_EQ(testing_support::readTextFile(path), rewritten);
+        const std::optional<tDeletionContents> contents =
+            mtFctContentsToDelete(item.name, item.level, file, "Acme", "Line");
+        ASSERT_TRUE(contents);
+        EXPECT_EQ(messages.shown().size(), 1u);
+        if (item.level == 1) {
+            EXPECT_EQ(contents->Manufacturers, 1 + round);
+        }
+        if (item.level == 4) {
+            EXPECT_EQ(contents->Drives, 1);
+        }
+    }
+}
+
+// A window's note goes with a refusal for a change by another program only where the window
+// closes whatever the failure: that its changes are still in it is not said, since the catalog
+// read again takes them away.
+TEST_F(CatalogWithMotor, OnlyAClosingWindowsNoteGoesWithAChangeElsewhere) {
+    struct Case {
+        int note;
+        bool closing;
+        std::string said;
+    };
+    const std::string path = this->path(file);
+    const Case cases[] = {
+        {128, false, ""}, {180, true, "\r\n\r\n" + msFctResText(180)}, {0, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        testing_support::rewriteInPlace(path, "UPDATE MotorData SET MaxSpeed = 4321;");
+        messages.clear();
+        const catalog_rows::FailureNote note(c.note, c.closing);
+        tMotorEdits edits;
+        edits.Names = {file, "Acme", "Line", "K1"};
+        edits.Standard.MaxSpeed = 50;
+        EXPECT_FALSE(mbFctWriteMotorEdits(edits));
+        ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+        EXPECT_EQ(messages.shown()[0].additionalText,
+                  path + "\r\n\r\n" + msFctResText(181) + c.said);
+        EXPECT_EQ(count(file, "SELECT MaxSpeed FROM MotorData"), 4321);
+    }
 }
 
 // The catalog program's own writes never count as changes by another program, even with the one

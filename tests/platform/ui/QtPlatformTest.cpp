@@ -54,4 +54,15 @@ TEST(QtPlatform, DialogScriptPlaysTheUser) {
     EXPECT_EQ(script.seen(), (std::vector<std::string>{"frmName", "frmName"}));
 }
 
+// Work asked for while an event is dealt with waits until it has been, then runs once.
+TEST(QtPlatform, WorkAfterTheEventWaitsForTheEventLoop) {
+    int runs = 0;
+    runAfterEvent([&runs] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
