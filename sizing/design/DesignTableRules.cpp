@@ -22,7 +22,6 @@
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basUnitConversion.h"
-#include "sizing/vendor/ShimpoReducer.h"
 
 namespace {
 
@@ -151,7 +150,7 @@ bool placedProduct(const tMechanism& mechanism) {
             return true;
         case kServoReducer:
         case kRightAngleServoReducer:
-            return mechanism.Manufacturer == kShimpoManufacturer;
+            return mechanism.FromConfigurator;
         default:
             return false;
     }
