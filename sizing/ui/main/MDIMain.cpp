@@ -739,7 +739,7 @@ void MDIMain::mSubEndSession(SessionEndRequest& request) {
     steps.busy = [this] { return busy_ || refusedWhileSearching(); };
     steps.modified = [] { return mnFctAxesModified() != 0; };
     steps.askToSave = [this](bool bCancelButton) { return mnFctUpdateDataToFile(bCancelButton); };
-    mbFctEndSession(request, steps);
+    commitForSessionEnd(request, steps);
 }
 
 int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {
