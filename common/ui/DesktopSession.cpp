@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <csignal>
 
 // The library under Qt's session management on the desktop; Qt leaves its failure handling to
 // the program.
@@ -16,6 +15,7 @@
 #undef True
 #undef False
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -65,6 +65,11 @@ void dropSessionConnection(IceConn connection) {
     close(quiet);
 }
 
+// Does nothing: a write to the broken connection then fails, as the library expects, instead of
+// ending the program. A handler rather than ignoring the signal, since programs started from this
+// one take ignored signals with them and would not end on a broken pipe of their own.
+void brokenPipe(int) {}
+
 }  // namespace
 
 void followDesktopSession(QObject& mainWindow, std::function<void(SessionEndRequest&)> commit) {
@@ -80,5 +85,9 @@ void followDesktopSession(QObject& mainWindow, std::function<void(SessionEndRequ
     IceSetIOErrorHandler(dropSessionConnection);
     // A message to a session manager that has just gone would otherwise end the program by the
     // signal of a broken pipe, before the library could report the broken connection.
-    std::signal(SIGPIPE, SIG_IGN);
+    struct sigaction onBrokenPipe {};
+    onBrokenPipe.sa_handler = brokenPipe;
+    sigemptyset(&onBrokenPipe.sa_mask);
+    onBrokenPipe.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &onBrokenPipe, nullptr);
 }
