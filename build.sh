@@ -10,6 +10,7 @@ mode="${1:-run}"
 shift || true
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-pdf-dev libsqlite3-dev sqlite3
+          libice-dev libsm-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core)
 # libFuzzer comes with clang's runtime libraries.
 [[ "$mode" == fuzz ]] && packages+=(clang libclang-rt-14-dev)

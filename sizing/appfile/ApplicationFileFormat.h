@@ -47,6 +47,9 @@ inline constexpr const char* kIdentifier = "Identifier";
 inline constexpr const char* kMechTextID = "TextID";
 inline constexpr const char* kManufacturer = "Manufacturer";
 inline constexpr const char* kProductKey = "ProductKey";
+// Yes for a servo reducer of the configurator; files of older versions lack the column, and
+// every mechanism they hold is the user's.
+inline constexpr const char* kFromConfigurator = "FromConfigurator";
 inline constexpr const char* kDataNumber = "DataNumber";
 
 // DataType: the owner code, then the eight fields of one parameter.

@@ -160,6 +160,7 @@ void readMechanismRow(dao::Recordset& rs, tMechanism& mechanism) {
     readField(rs, kMechTextID, mechanism.TextID);
     readField(rs, kManufacturer, mechanism.Manufacturer);
     readField(rs, kProductKey, mechanism.ProductKey);
+    readField(rs, kFromConfigurator, mechanism.FromConfigurator);
     readField(rs, kDataNumber, mechanism.DataNumber);
     rs.moveNext();
 }

@@ -43,6 +43,12 @@ void recordFailure(const std::exception& error) {
     platform::setRunTimeError(platform::err::kDatabaseGeneral, error.what());
 }
 
+void nameFileInFailure(const std::string& sPath) {
+    const platform::RunTimeError error = platform::lastRunTimeError();
+    if (error.description.find(sPath) != std::string::npos) return;
+    platform::setRunTimeError(error.number, "'" + sPath + "': " + error.description);
+}
+
 void reportFailure(int nTextNumber, int nCode, bool bWithErrorInfo) {
     showMessage({.level = platform::kLevelCritical,
                  .textNumber = nTextNumber,

@@ -26,6 +26,9 @@ class FileFailure : public std::runtime_error {
 // Makes sure the run-time error names the failure: database and file failures recorded theirs
 // when raised; any other exception (out of memory and the like) is recorded here.
 void recordFailure(const std::exception& error);
+// Names the file in the recorded failure, whose text is kept, unless that text names it already
+// (as a missing file's does): the database's own words do not say which file they are about.
+void nameFileInFailure(const std::string& sPath);
 
 // Shows a critical message with the text and code, and with the run-time error when asked.
 void reportFailure(int nTextNumber, int nCode, bool bWithErrorInfo);

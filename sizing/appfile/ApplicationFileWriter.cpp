@@ -76,7 +76,8 @@ struct TableInserters {
                  {kMechanismID, kData, kUnitType, kUnitID, kFactor, kStatus, kTextID, kUnitText,
                   kHelpID}),
           mechanisms(database, kMechData,
-                     {kIdentifier, kMechTextID, kManufacturer, kProductKey, kDataNumber}) {}
+                     {kIdentifier, kMechTextID, kManufacturer, kProductKey, kDataNumber,
+                      kFromConfigurator}) {}
     Inserter axes;
     Inserter values;
     Inserter mechanisms;
@@ -135,7 +136,8 @@ void appendMechanism(TableInserters& tables, const tMechanism& mechanism, int nu
                      int position) {
     checkMechanismCount(mechanism);
     tables.mechanisms.insert({mechanism.Identifier, mechanism.TextID, mechanism.Manufacturer,
-                              mechanism.ProductKey, mechanism.DataNumber});
+                              mechanism.ProductKey, mechanism.DataNumber,
+                              mechanism.FromConfigurator});
     appendParameters(
         tables.values, mechanism.Identifier, mechanism.MechanismData, mechanism.DataNumber, number,
         "mechanism " + std::to_string(position) + " " + msFctResText(mechanism.TextID));

@@ -105,6 +105,7 @@ bool mbFctReadApplicationFile(const std::string& sPath) {
         gsProjectTitle = title;
     } catch (const std::exception& error) {
         appfile::recordFailure(error);
+        appfile::nameFileInFailure(sPath);
         appfile::reportFailure(kReadFailedText, kReadFailedCode, true);
         return false;
     }

@@ -24,7 +24,6 @@
 #include "sizing/engine/basLinearFactor.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/engine/basUnitConversion.h"
-#include "sizing/vendor/ShimpoReducer.h"
 
 namespace {
 
@@ -219,7 +218,7 @@ bool placedProduct(const tMechanism& mechanism) {
             return true;
         case kServoReducer:
         case kRightAngleServoReducer:
-            return mechanism.Manufacturer == kShimpoManufacturer;
+            return mechanism.FromConfigurator;
         default:
             return false;
     }

@@ -24,8 +24,8 @@ enum LookupKind {
 // The list a mechanism parameter (type code, parameter index) offers.
 int mechanismLookupKind(int nMechanismType, int nSlot);
 // True when the mechanism is a product placed by its vendor's selector: the linear actuator of
-// the actuator selector, or a servo reducer of the reducer configurator (known by the maker the
-// configurator writes; a servo reducer of the tool bar is entered by hand). Its maker and
+// the actuator selector, or a servo reducer the reducer configurator marked as its own (a servo
+// reducer of the tool bar is entered by hand, whatever maker is typed for it). Its maker and
 // product key are the selector's too.
 bool placedProduct(const tMechanism& mechanism);
 // True when the mechanism parameter is a figure of a product placed by its vendor's selector:

@@ -47,6 +47,7 @@ void mSubCopyMechanism(const tMechanism& tSource, tMechanism& tTarget) {
     tTarget.TextID = tSource.TextID;
     tTarget.Manufacturer = tSource.Manufacturer;
     tTarget.ProductKey = tSource.ProductKey;
+    tTarget.FromConfigurator = tSource.FromConfigurator;
     tTarget.DataNumber = usedCount(tSource.DataNumber, kMechanismDataSlots);
     tTarget.MechanismData = tSource.MechanismData;
 }
@@ -138,6 +139,7 @@ bool mbFctCompareParameters(const tParameter& tFirst, const tParameter& tSecond)
 bool mbFctCompareMechanisms(const tMechanism& tFirst, const tMechanism& tSecond) {
     return tFirst.Identifier == tSecond.Identifier && tFirst.TextID == tSecond.TextID &&
            tFirst.Manufacturer == tSecond.Manufacturer && tFirst.ProductKey == tSecond.ProductKey &&
+           tFirst.FromConfigurator == tSecond.FromConfigurator &&
            tFirst.DataNumber == tSecond.DataNumber &&
            sameUsedParameters(tFirst.MechanismData, tSecond.MechanismData, tFirst.DataNumber);
 }

@@ -66,6 +66,9 @@ struct tMechanismInputs {
     int TextID = 0;      // string-table number of the type name; 0 for -1
     std::string Manufacturer;
     std::string ProductKey;
+    // Set by the servo reducer configurator alone, on the reducer it hands over: its figures,
+    // maker and order code are then the vendor's. A maker typed by hand never sets it.
+    bool FromConfigurator = false;
     int DataNumber = 0;  // used MechanismData slots
     // The values in the slots of the mechanism's kind (MechanismSlots.h).
     std::array<tParameter, kMechanismDataSlots> MechanismData{};

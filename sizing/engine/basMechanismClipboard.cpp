@@ -20,6 +20,7 @@ void mSubInitMechanismClipboard() {
     gtMechanismClipboard.Identifier = -1;
     gtMechanismClipboard.Manufacturer.clear();
     gtMechanismClipboard.ProductKey.clear();
+    gtMechanismClipboard.FromConfigurator = false;
     gtMechanismClipboard.DataNumber = 0;
     for (tParameter& slot : gtMechanismClipboard.MechanismData) {
         slot = tParameter{};

@@ -73,6 +73,7 @@ void mSubInitMechanism(tMechanism& tMechanismRecord, int nType) {
     tMechanismRecord.Identifier = nType;
     tMechanismRecord.Manufacturer.clear();
     tMechanismRecord.ProductKey.clear();
+    tMechanismRecord.FromConfigurator = false;
     tMechanismRecord.DataNumber = 0;
     if (nType != kNoMechanism)
         tMechanismRecord.DataNumber =

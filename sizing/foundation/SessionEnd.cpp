@@ -13,18 +13,14 @@ void keepRunning(SessionEndRequest& request) {
 
 }  // namespace
 
-bool mbFctEndSession(SessionEndRequest& request, const SessionEndSteps& steps) {
+void commitForSessionEnd(SessionEndRequest& request, const SessionEndSteps& steps) {
     // Saving now could write the motors a search is trying in the axes.
     if (steps.busy()) {
         keepRunning(request);
-        return false;
+        return;
     }
     // Without the turn to ask, nothing is written that the user did not choose to write.
-    if (steps.modified() && request.allowsInteraction()) {
-        const int saved = steps.askToSave(false);
-        if (saved == platform::kAnswerCancel) request.cancel();
-        request.release();
-        if (saved == platform::kAnswerCancel) return false;
-    }
-    return true;
+    if (!steps.modified() || !request.allowsInteraction()) return;
+    if (steps.askToSave(false) == platform::kAnswerCancel) request.cancel();
+    request.release();
 }

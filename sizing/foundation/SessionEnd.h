@@ -25,5 +25,5 @@ struct SessionEndSteps {
 // Commits the application for the ending session: a changed application is offered for saving
 // with Yes and No while the user may be asked. Busy, or after a Yes whose save did not happen,
 // the end is stopped where the user may be asked. The application, its windows and its file name
-// stay as they are either way. True when the session may go on to its end.
-bool mbFctEndSession(SessionEndRequest& request, const SessionEndSteps& steps);
+// stay as they are either way; what the session does next is the session manager's to decide.
+void commitForSessionEnd(SessionEndRequest& request, const SessionEndSteps& steps);

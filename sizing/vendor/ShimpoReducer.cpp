@@ -82,6 +82,7 @@ tMechanism reducerMechanism(const std::string& sModel, const std::string& sOrder
     mSubInitMechanism(reducer, sModel == "VR" ? kServoReducer : kRightAngleServoReducer);
     reducer.Manufacturer = kShimpoManufacturer;
     reducer.ProductKey = sOrderCode;
+    reducer.FromConfigurator = true;
     using namespace servo_reducer_slots;
     struct Value {
         Slot slot;

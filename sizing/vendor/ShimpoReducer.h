@@ -70,7 +70,7 @@ class ShimpoDatabase {
 };
 
 // The reducer as a mechanism of the chain: type 69 for the concentric model "VR", else 70, the
-// maker, the order code as product key, and the eight values converted into the display units
-// the new record's parameters take.
+// maker, the order code as product key, the mark of the configurator's own reducer, and the
+// eight values converted into the display units the new record's parameters take.
 tMechanism reducerMechanism(const std::string& sModel, const std::string& sOrderCode,
                             const ShimpoReducerData& data);

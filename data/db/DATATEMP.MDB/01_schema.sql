@@ -37,11 +37,12 @@ CREATE TABLE AxisData (
 );
 
 CREATE TABLE MechData (
-    "Identifier"   INTEGER CHECK ("Identifier" BETWEEN -32768 AND 32767),
-    "TextID"       INTEGER CHECK ("TextID" BETWEEN -32768 AND 32767),
-    "Manufacturer" TEXT COLLATE NOCASE,
-    "ProductKey"   TEXT COLLATE NOCASE,
-    "DataNumber"   INTEGER CHECK ("DataNumber" BETWEEN -32768 AND 32767)
+    "Identifier"       INTEGER CHECK ("Identifier" BETWEEN -32768 AND 32767),
+    "TextID"           INTEGER CHECK ("TextID" BETWEEN -32768 AND 32767),
+    "Manufacturer"     TEXT COLLATE NOCASE,
+    "ProductKey"       TEXT COLLATE NOCASE,
+    "DataNumber"       INTEGER CHECK ("DataNumber" BETWEEN -32768 AND 32767),
+    "FromConfigurator" INTEGER CHECK ("FromConfigurator" IN (-1, 0))  -- a configured reducer
 );
 
 CREATE TABLE DataType (

@@ -594,8 +594,11 @@ QMenu* MDIMain::menu(const QString& name) const { return findChild<QMenu*>(name)
 
 void MDIMain::mnuFileFunction_Click(int index) {
     if (index >= kFirstRecentItem && index < kFirstRecentItem + kRecentFiles) {
+        // The file clicked, taken before the save question: a Save As there puts its new name
+        // first in the list, and the clicked place then holds another file.
+        const std::string file = gaRecentFiles[static_cast<std::size_t>(index - kFirstRecentItem)];
         if (refusedWhileSearching() || mnFctUpdateDataToFile(true) == 2) return;
-        mSubOpenApplicationFile(gaRecentFiles[static_cast<std::size_t>(index - kFirstRecentItem)]);
+        mSubOpenApplicationFile(file);
         return;
     }
     switch (index) {
@@ -736,7 +739,7 @@ void MDIMain::mSubEndSession(SessionEndRequest& request) {
     steps.busy = [this] { return busy_ || refusedWhileSearching(); };
     steps.modified = [] { return mnFctAxesModified() != 0; };
     steps.askToSave = [this](bool bCancelButton) { return mnFctUpdateDataToFile(bCancelButton); };
-    mbFctEndSession(request, steps);
+    commitForSessionEnd(request, steps);
 }
 
 int MDIMain::mnFctUpdateDataToFile(bool bCancelButton) {

@@ -49,7 +49,7 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     // Forgets the application: no file, no axes, no axis windows.
     void mSubClearApplication();
     // The desktop session ends or is checkpointed: a changed application is offered for saving
-    // with Yes and No (mbFctEndSession). The application and its windows stay: when the session
+    // with Yes and No (commitForSessionEnd). The application and its windows stay: when the session
     // manager then ends the program, the loops return, every command finishes, and the unload
     // runs as the main window is deleted after the program's loop.
     void mSubEndSession(SessionEndRequest& request);

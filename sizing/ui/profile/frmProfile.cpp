@@ -605,9 +605,11 @@ void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
 
 void frmProfile::mSubDisplayTorqueGraph(bool bDrawIt) {
     if (jerkLimitationActive_) {
-        showGraph(*grpTorque,
-                  axisJerkLimitedTorqueGraphData(axis(), axisIncludesMotorInertia(axis())),
-                  bDrawIt);
+        std::vector<double> torques;
+        std::vector<double> durations;
+        int unit = -1;
+        mSubGetTorqueGraphData(axis(), torques, durations, unit, axisIncludesMotorInertia(axis()));
+        mSubUpdateJerkLimitedTorqueGraph(*grpTorque, torques, durations, unit, bDrawIt);
     } else {
         mSubUpdateTorqueGraph(*grpTorque, bDrawIt);
     }

@@ -115,8 +115,11 @@ FileBuilder& FileBuilder::axis(int number,
 }
 
 FileBuilder& FileBuilder::mechanism(int type, int textID, int dataNumber) {
-    sql_ += "INSERT INTO MechData VALUES (" + std::to_string(type) + ", " + std::to_string(textID) +
-            ", 'Maker', 'Key', " + std::to_string(dataNumber) + ");\n";
+    sql_ +=
+        "INSERT INTO MechData (Identifier, TextID, Manufacturer, ProductKey, DataNumber) "
+        "VALUES (" +
+        std::to_string(type) + ", " + std::to_string(textID) + ", 'Maker', 'Key', " +
+        std::to_string(dataNumber) + ");\n";
     return *this;
 }
 

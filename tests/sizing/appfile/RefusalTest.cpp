@@ -71,6 +71,13 @@ TEST_P(Refusal, IsReportedAndLeavesTheOpenApplicationIntact) {
     const std::string path = GetParam().make(sound, gsTempDatabase);
     EXPECT_FALSE(mbFctReadApplicationFile(path));
     EXPECT_EQ(shownMessages(), std::vector<std::string>{GetParam().message});
+    // A file that cannot be read is named once, the missing one as the damaged ones.
+    if (GetParam().message == kDamaged && !messages.shown().empty()) {
+        const std::string& text = messages.shown()[0].text;
+        const std::size_t named = text.find("'" + path + "'");
+        EXPECT_NE(named, std::string::npos) << text;
+        EXPECT_EQ(text.find(path, named + 1 + path.size()), std::string::npos) << text;
+    }
     ASSERT_EQ(gaAxes.size(), open.size());
     for (std::size_t i = 0; i < open.size(); ++i) EXPECT_TRUE(mbFctCompareAxes(gaAxes[i], open[i]));
     EXPECT_EQ(mnFctAxesModified(), 0);
@@ -281,6 +288,17 @@ TEST_F(Refusal, TheDamageIsNamedInTheMessage) {
         mbFctReadApplicationFile(changed(sound, "UPDATE AxisData SET NumberOfMechanisms = 8")));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_NE(messages.shown()[0].text.find("mechanisms 8"), std::string::npos)
+        << messages.shown()[0].text;
+}
+
+// The file is named beside the database's own words, which stay whole.
+TEST_F(Refusal, ADamagedFileIsNamedWithTheDatabasesWords) {
+    const std::string path = sound + ".txt";
+    testing_support::writeTextFile(path, "Axis 1: belt, 3 kg\n");
+    EXPECT_FALSE(mbFctReadApplicationFile(path));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("'" + path + "': file is not a database"),
+              std::string::npos)
         << messages.shown()[0].text;
 }
 

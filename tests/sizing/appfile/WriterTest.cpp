@@ -102,8 +102,9 @@ TEST_F(Writer, RowsOfAnAxisFollowTheFormatOrder) {
     append(expected, repeated(30, 21));
     append(expected, repeated(40, 6));
     EXPECT_EQ(ownerCodes(target), expected);
-    EXPECT_EQ(tableRows(target, "MechData"), (std::vector<Row>{{"0", "9", "Acme", "PK-0", "11"},
-                                                               {"4", "9", "Acme", "PK-4", "4"}}));
+    EXPECT_EQ(tableRows(target, "MechData"),
+              (std::vector<Row>{{"0", "9", "Acme", "PK-0", "11", "0"},
+                                {"4", "9", "Acme", "PK-4", "4", "0"}}));
     EXPECT_EQ(tableRows(target, "AxisData"),
               (std::vector<Row>{{"1",      "Axis 1", "-1", "-1", "-1", "10", "Motor Works", "MW",
                                  "MW-100", "D1",     "9",  "2",  "-1", "22", "4",           "1",

@@ -10,12 +10,16 @@
 
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
+#include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/design/DesignTableRules.h"
 #include "sizing/engine/AxisCodes.h"
+#include "sizing/engine/MechanismSlots.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basParameterRecords.h"
+#include "sizing/vendor/ShimpoReducer.h"
 #include "tests/sizing/design/DemoAxisFixture.h"
+#include "tests/support/SqlFixture.h"
 
 namespace design_table_rules_test {
 
@@ -71,11 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Figures of a product placed by its selector ----
 
-// A mechanism record of the type as a selector or the tool bar leaves it: only its type and maker.
-tMechanism placedRecord(int type, const char* manufacturer = "") {
+// A mechanism record of the type as a selector or the tool bar leaves it: only its type, maker
+// and the configurator's mark.
+tMechanism placedRecord(int type, const char* manufacturer = "", bool fromConfigurator = false) {
     tMechanism mechanism;
     mechanism.Identifier = type;
     mechanism.Manufacturer = manufacturer;
+    mechanism.FromConfigurator = fromConfigurator;
     return mechanism;
 }
 
@@ -116,11 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Slots of the configured reducer: 0 ratio, 1 inertia, 2 losses, 3 efficiency (with its
         // list), 4 weight, 5 nominal torque, 6 maximum torque, 7 maximum speed.
         ProductCase{"ConfiguredReducer",
-                    placedRecord(kServoReducer, "SHIMPO DRIVES, INC."),
+                    placedRecord(kServoReducer, "SHIMPO DRIVES, INC.", true),
                     {true, true, true, false, true, true, true, true}},
         ProductCase{"ConfiguredRightAngleReducer",
-                    placedRecord(kRightAngleServoReducer, "SHIMPO DRIVES, INC."),
+                    placedRecord(kRightAngleServoReducer, "SHIMPO DRIVES, INC.", true),
                     {true, true, true, false, true, true, true, true}},
+        // The configurator's maker typed by hand makes no reducer the configurator's.
+        ProductCase{
+            "ConfiguratorsMakerTyped", placedRecord(kServoReducer, "SHIMPO DRIVES, INC."), {}},
+        ProductCase{"ConfiguratorsMakerTypedRightAngle",
+                    placedRecord(kRightAngleServoReducer, "SHIMPO DRIVES, INC."),
+                    {}},
+        // The mark means nothing on a mechanism no configurator makes.
+        ProductCase{"MarkedGearbox", placedRecord(kGearbox, "", true), {}},
         // The linear actuator and the servo reducers of the tool bar are the user's throughout,
         // also when the user names a maker for them.
         ProductCase{"ActuatorByHand", placedRecord(kLinearActuator, "FESTO"), {}},
@@ -128,6 +142,82 @@ INSTANTIATE_TEST_SUITE_P(
         ProductCase{"ReducerOfAnotherMaker", placedRecord(kServoReducer, "Other"), {}},
         ProductCase{"Gearbox", placedRecord(kGearbox, "SHIMPO DRIVES, INC."), {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Placed reducers in application files ----
+
+// How the file holding the reducers was written: by this version, or by one that did not store
+// the configurator's mark (its column dropped from a file of this version).
+struct ReducerFileCase {
+    const char* name;
+    bool withoutMark;
+    bool configuredStaysPlaced;
+};
+
+void PrintTo(const ReducerFileCase& c, std::ostream* os) { *os << c.name; }
+
+class PlacedReducerFile : public DemoAxisTest,
+                          public ::testing::WithParamInterface<ReducerFileCase> {
+  protected:
+    PlacedReducerFile() : template_(gsTempDatabase) { gsTempDatabase = gsAppPath + "DATATEMP.MDB"; }
+    ~PlacedReducerFile() override { gsTempDatabase = template_; }
+
+    static tMechanism mechanismAt(int position) {
+        tMechanism mechanism;
+        mnFctGetMechanism(kLift, position, mechanism);
+        return mechanism;
+    }
+
+  private:
+    std::string template_;
+};
+
+// The lift gets a right-angle reducer of the tool bar whose maker and order code the user typed
+// as the configurator writes them, then the configurator's own reducer. The one typed by hand is
+// the user's before and after the file, whatever the file's version; the configurator's stays
+// its own through a file that stores the mark, and a file without the mark gives every reducer
+// to the user, its values as saved.
+TEST_P(PlacedReducerFile, KnowsTheConfiguratorsReducerByItsMarkAlone) {
+    const ReducerFileCase& c = GetParam();
+    ShimpoReducerData row;
+    row.Ratio = 5;
+    row.Inertia = 0.6;
+    row.NominalTorque = 400;
+    const tMechanism configured = reducerMechanism("VR", "VRAFD0501450000000", row);
+    mSubInsertMechanism(kLift, kServoReducer, 0);
+    mSubSetMechanism(kLift, 0, configured);
+    mSubInsertMechanism(kLift, kRightAngleServoReducer, 0);
+    mSubSetMechanismManufacturer(kLift, 0, kShimpoManufacturer);
+    mSubSetMechanismProductKey(kLift, 0, "NEVAFD0501450000000");
+    mSubSetMechanismParameterValue(kLift, 0, servo_reducer_slots::kRatio, 3);
+    ASSERT_FALSE(placedProduct(mechanismAt(0)));
+    ASSERT_TRUE(placedProduct(mechanismAt(1)));
+
+    const std::string file = gsAppPath + "Reducers.Dat";
+    ASSERT_TRUE(mbFctWriteApplicationFile(file));
+    if (c.withoutMark)
+        testing_support::createDatabase(file, "ALTER TABLE MechData DROP COLUMN FromConfigurator");
+    mSubClearAllAxes();
+    ASSERT_TRUE(mbFctReadApplicationFile(file));
+    EXPECT_TRUE(messages.shown().empty());
+
+    const tMechanism byHand = mechanismAt(0);
+    EXPECT_EQ(byHand.Manufacturer, kShimpoManufacturer);
+    EXPECT_FALSE(placedProduct(byHand));
+    EXPECT_DOUBLE_EQ(byHand.MechanismData[servo_reducer_slots::kRatio].Data, 3);
+    const tMechanism read = mechanismAt(1);
+    EXPECT_EQ(placedProduct(read), c.configuredStaysPlaced);
+    EXPECT_EQ(productParameter(read, servo_reducer_slots::kOwnInertia), c.configuredStaysPlaced);
+    EXPECT_EQ(read.ProductKey, configured.ProductKey);
+    for (int slot = 0; slot < configured.DataNumber; ++slot)
+        EXPECT_DOUBLE_EQ(read.MechanismData[static_cast<std::size_t>(slot)].Data,
+                         configured.MechanismData[static_cast<std::size_t>(slot)].Data)
+            << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, PlacedReducerFile,
+                         ::testing::Values(ReducerFileCase{"ThisVersion", false, true},
+                                           ReducerFileCase{"WithoutTheMark", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadLookup, DensityOnlyOnTheBodiesThatHaveOne) {
     // Items: 2 solid cylinder (density in row 3), 3 hollow cylinder and 4 solid rectangular

@@ -244,8 +244,8 @@ void PrintTo(const AxisChange& c, std::ostream* os) { *os << c.name; }
                             loadIdentifier, loadDataNumber, loadData, motionMode, brakeApplied,
                             jerkActive, jerk, motionSegments, quickSetupDefined, quickSetupMode,
                             quickSetupData] = axis;
-    [[maybe_unused]] auto& [identifier, textID, manufacturer, productKey, dataNumber,
-                            mechanismData] = mechanism;
+    [[maybe_unused]] auto& [identifier, textID, manufacturer, productKey, fromConfigurator,
+                            dataNumber, mechanismData] = mechanism;
     [[maybe_unused]] auto& [initialVelocity, finalVelocity, acceleration, duration, distance,
                             loadWeightApplied, thrustForcesApplied] = segment;
     [[maybe_unused]] auto& [data, unitType, unitID, factor, status, parameterText, unitText,
@@ -298,6 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
         AxisChange{"MechanismTextID", [](tAxis& a) { screw(a).TextID += 1; }},
         AxisChange{"MechanismManufacturer", [](tAxis& a) { screw(a).Manufacturer += "x"; }},
         AxisChange{"MechanismProductKey", [](tAxis& a) { screw(a).ProductKey += "x"; }},
+        AxisChange{"MechanismFromConfigurator",
+                   [](tAxis& a) { screw(a).FromConfigurator = !screw(a).FromConfigurator; }},
         AxisChange{"MechanismDataNumber", [](tAxis& a) { screw(a).DataNumber -= 1; }},
         AxisChange{"MechanismData", [](tAxis& a) { lead(a).Data += 1; }},
         // Every field of an entered value, the screw's lead.

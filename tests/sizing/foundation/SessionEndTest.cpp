@@ -38,9 +38,8 @@ struct EndCase {
     bool busy;
     bool modified;
     bool interaction;
-    int answer;   // of the save prompt
-    bool goesOn;  // the session may go on to its end
-    Log steps;
+    int answer;  // of the save prompt
+    Log steps;   // what the program does with the session: the end is stopped by its cancel
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
@@ -58,7 +57,7 @@ TEST_P(SessionEnd, TakesItsStepsInOrder) {
         log.push_back(bCancelButton ? "ask Yes No Cancel" : "ask Yes No");
         return c.answer;
     };
-    EXPECT_EQ(mbFctEndSession(session, steps), c.goesOn);
+    commitForSessionEnd(session, steps);
     EXPECT_EQ(log, c.steps);
 }
 
@@ -71,20 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Yes saves (the prompt does), No leaves the file; either way the session goes on. The
         // prompt has no Cancel: the session is ending.
-        EndCase{"ChangedYes",
-                false,
-                true,
-                true,
-                kAnswerYes,
-                true,
-                {"turn granted", "ask Yes No", "release"}},
-        EndCase{"ChangedNo",
-                false,
-                true,
-                true,
-                kAnswerNo,
-                true,
-                {"turn granted", "ask Yes No", "release"}},
+        EndCase{
+            "ChangedYes", false, true, true, kAnswerYes, {"turn granted", "ask Yes No", "release"}},
+        EndCase{
+            "ChangedNo", false, true, true, kAnswerNo, {"turn granted", "ask Yes No", "release"}},
         // Yes, but the save did not happen (a failed write, a Save As left without a name):
         // the end is stopped and the application kept, rather than its changes lost.
         EndCase{"ChangedSaveFailed",
@@ -92,15 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 true,
                 kAnswerCancel,
-                false,
                 {"turn granted", "ask Yes No", "cancel", "release"}},
         // Nothing to save: no question, no turn asked for.
-        EndCase{"Unchanged", false, false, true, kAnswerNo, true, {}},
+        EndCase{"Unchanged", false, false, true, kAnswerNo, {}},
         // The session lets no one ask: nothing is written without the user's word.
-        EndCase{"ChangedNoTurn", false, true, false, kAnswerYes, true, {"turn refused"}},
+        EndCase{"ChangedNoTurn", false, true, false, kAnswerYes, {"turn refused"}},
         // Work under way keeps the application and stops the end where it may.
-        EndCase{"Busy", true, true, true, kAnswerYes, false, {"turn granted", "cancel", "release"}},
-        EndCase{"BusyNoTurn", true, true, false, kAnswerYes, false, {"turn refused"}}),
+        EndCase{"Busy", true, true, true, kAnswerYes, {"turn granted", "cancel", "release"}},
+        EndCase{"BusyNoTurn", true, true, false, kAnswerYes, {"turn refused"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

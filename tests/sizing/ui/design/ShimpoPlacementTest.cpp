@@ -242,6 +242,45 @@ TEST_P(ConfiguredReducerRows, ChangeOnlyInTheConfigurator) {
     EXPECT_NE(handTable->item(0, 2)->foreground().color(), QColor(128, 128, 128));
 }
 
+// A servo reducer of the tool bar for which the user types the configurator's maker and an order
+// code is still the user's: its ratio, inertia and ratings take what is typed after them.
+TEST_P(ConfiguredReducerRows, AMakerTypedLikeTheConfiguratorsLeavesTheReducerTheUsers) {
+    frmAxisDesign& window = openWindow(1, {kServoReducer});
+    if (window.selectedPosition() != 0) clickPosition(window, 0);
+    ASSERT_EQ(window.selectedPosition(), 0);
+    auto* info = child<QTableWidget>(window, "vsfMechInfo");
+    const auto typeInfo = [info](int row, const std::string& text) {
+        design_testing::clickCell(info, row, 1);
+        QWidget* editor = design_testing::openEditor(info);
+        QWidget* target = editor != nullptr ? editor : info;
+        for (const char key : text) design_testing::typeKey(target, std::string(1, key));
+        design_testing::sendKey(target, Qt::Key_Return, QStringLiteral("\r"));
+        return editor != nullptr;
+    };
+    EXPECT_TRUE(typeInfo(0, kShimpoManufacturer));
+    EXPECT_TRUE(typeInfo(1, "VRAFD0501450000000"));
+    ASSERT_EQ(placed(0).Manufacturer, kShimpoManufacturer);
+    ASSERT_EQ(placed(0).ProductKey, "VRAFD0501450000000");
+
+    auto* table = child<QTableWidget>(window, "vsfMechanism");
+    const QString sep = locale_.separator();
+    EXPECT_TRUE(type(table, 0, "1" + sep + "5"));
+    EXPECT_TRUE(type(table, 1, "0" + sep + "25"));
+    EXPECT_TRUE(type(table, 5, "40"));
+    const tMechanism reducer = placed(0);
+    EXPECT_EQ(reducer.MechanismData[0].Data, 1.5);
+    EXPECT_EQ(reducer.MechanismData[1].Data, 0.25);
+    EXPECT_EQ(reducer.MechanismData[5].Data, 40);
+    for (int slot : {0, 1, 5})
+        EXPECT_NE(table->item(slot, 2)->foreground().color(), QColor(128, 128, 128)) << slot;
+    for (int infoRow : {0, 1})
+        EXPECT_NE(info->item(infoRow, 1)->foreground().color(), QColor(128, 128, 128)) << infoRow;
+    EXPECT_TRUE(messages.shown().empty());
+    testing_support::saveScreenshot(window,
+                                    std::string("frmAxisDesign-reducer-maker-typed") +
+                                        (GetParam() == TypingLocale::German ? "-German" : ""));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, ConfiguredReducerRows,
                          ::testing::Values(TypingLocale::Machine, TypingLocale::German),
                          testing_support::typingLocaleName);

@@ -630,6 +630,69 @@ TEST_F(FileCommands, ALaterRecentFileShowsItsOwnName) {
     EXPECT_EQ(find<QTreeWidget>("outTree")->topLevelItem(0)->text(0), "Demo.Dat");
 }
 
+// A recent file clicked while an untitled application holds changes: Yes saves it under a new
+// name, which goes first in the list and moves the other entries down, and then the file that was
+// clicked opens, whatever entry now stands where it stood.
+struct ClickedRecent {
+    const char* name;
+    const char* item;    // the menu item or tool clicked
+    const char* saveAs;  // the name given in Save As
+    const char* opened;  // the file clicked
+};
+
+void PrintTo(const ClickedRecent& c, std::ostream* os) { *os << c.name; }
+
+class RecentAfterSaveAs : public FileCommands,
+                          public ::testing::WithParamInterface<ClickedRecent> {};
+
+TEST_P(RecentAfterSaveAs, OpensTheFileClicked) {
+    const ClickedRecent& c = GetParam();
+    // Each file's first axis is titled by the file's name.
+    for (const char* stem : {"Multi", "Conv"}) {
+        const std::string file = folder.file(std::string(stem) + ".Dat");
+        fs::copy_file(demo(), file);
+        testing_support::createDatabase(
+            file, std::string("UPDATE AxisData SET Description = '") + stem + "' WHERE Number = 1");
+    }
+    queueNewApplication();
+    start();
+    for (const char* name : {"Multi.Dat", "Conv.Dat"})
+        window->mSubOpenApplicationFile(folder.file(name));
+    ASSERT_EQ(recent(), (std::vector<std::string>{folder.file("Conv.Dat"), folder.file("Multi.Dat"),
+                                                  demo()}));
+    trigger("mnuFileFunction_0");
+    ASSERT_TRUE(gsAppFile.empty());
+    mSubSetAxisDescription(1, kChanged);
+    messages.clear();
+    messages.queueAnswer(platform::kAnswerYes);
+    fileDialogAnswers = {folder.file(c.saveAs)};
+
+    trigger(c.item);
+
+    EXPECT_EQ(messages.codes(), (std::vector<int>{4001}));
+    EXPECT_EQ(fileDialogActions, (std::vector<int>{kDialogActionSaveAs}));
+    EXPECT_EQ(gsAppFile, folder.file(c.opened));
+    EXPECT_EQ(msFctGetAxisDescription(1), fs::path(c.opened).stem().string());
+    EXPECT_EQ(mnFctAxesModified(), 0);
+    int length = 60;
+    EXPECT_EQ(label(), msFctShortenPath(folder.file(c.opened), length));
+    ASSERT_FALSE(recent().empty());
+    EXPECT_EQ(recent().front(), folder.file(c.opened));
+    EXPECT_EQ(recent()[1], folder.file(c.saveAs));
+    EXPECT_EQ(savedTitle(folder.file(c.saveAs)), kChanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RecentAfterSaveAs,
+    ::testing::Values(
+        // The new name takes the clicked place itself.
+        ClickedRecent{"FirstEntry", "mnuFileFunction_12", "New.Dat", "Conv.Dat"},
+        ClickedRecent{"SecondEntry", "mnuFileFunction_13", "New.Dat", "Multi.Dat"},
+        ClickedRecent{"SecondEntryByTool", "App2", "New.Dat", "Multi.Dat"},
+        // Saved over a file further down the list: it moves up past the clicked entry.
+        ClickedRecent{"SavedOverALaterEntry", "mnuFileFunction_13", "Demo.Dat", "Multi.Dat"}),
+    [](const ::testing::TestParamInfo<ClickedRecent>& info) { return info.param.name; });
+
 TEST_F(FileCommands, OptionsOpenOnTheirFirstTabAndOkayHidesTheToolBarAtOnce) {
     queueNewApplication();
     start();
