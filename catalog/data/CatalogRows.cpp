@@ -30,10 +30,9 @@ struct CauseMessage {
     int code;
 };
 constexpr CauseMessage kCauseMessages[] = {
-    {dao::WriteBlock::FileGone, 183, 2021},
-    {dao::WriteBlock::WriteProtected, 184, 2022},
-    {dao::WriteBlock::Damaged, 185, 2034},
-    {dao::WriteBlock::ChangedElsewhere, 193, 2041},
+    {dao::WriteBlock::FileGone, 183, 2021},         {dao::WriteBlock::WriteProtected, 184, 2022},
+    {dao::WriteBlock::FolderProtected, 200, 2036},  {dao::WriteBlock::Damaged, 185, 2034},
+    {dao::WriteBlock::ChangedElsewhere, 193, 2041}, {dao::WriteBlock::DiskFull, 201, 2037},
 };
 // "Nothing in it has been changed."
 constexpr int kNothingChangedText = 181;
@@ -77,6 +76,15 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
     return {cause, db->path()};
 }
 
+tCatalogBlock mtFctWriteFailureCause(const std::string& file, const std::vector<std::string>& names,
+                                     const CatalogDatabases& databases) {
+    const tCatalogBlock block = mtFctCatalogBlock(file, names, databases);
+    if (block.Cause != dao::WriteBlock::None) return block;
+    const dao::Database* db = catalog_access::findCatalog(file, names, databases);
+    if (db && db->diskFullAtLastChange()) return {dao::WriteBlock::DiskFull, db->path()};
+    return block;
+}
+
 void showCatalogBlocked(const tCatalogBlock& block, int noteText) {
     for (const CauseMessage& message : kCauseMessages) {
         if (message.cause != block.Cause) continue;
@@ -96,7 +104,7 @@ CatalogReadAgain setCatalogReadAgain(CatalogReadAgain readAgain) {
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code) {
-    const tCatalogBlock block = mtFctCatalogBlock(file, names, databases);
+    const tCatalogBlock block = mtFctWriteFailureCause(file, names, databases);
     if (block.Cause == dao::WriteBlock::None) {
         showFailure(level, textNumber, name, code);
         return;
