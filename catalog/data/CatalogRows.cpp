@@ -30,9 +30,12 @@ struct CauseMessage {
     int code;
 };
 constexpr CauseMessage kCauseMessages[] = {
-    {dao::WriteBlock::FileGone, 183, 2021},         {dao::WriteBlock::WriteProtected, 184, 2022},
-    {dao::WriteBlock::FolderProtected, 200, 2036},  {dao::WriteBlock::Damaged, 185, 2034},
-    {dao::WriteBlock::ChangedElsewhere, 193, 2041}, {dao::WriteBlock::DiskFull, 201, 2037},
+    {dao::WriteBlock::FileGone, 183, 2021},          // no longer exists
+    {dao::WriteBlock::WriteProtected, 184, 2022},    // is write-protected
+    {dao::WriteBlock::FolderProtected, 200, 2036},   // its folder takes no new file
+    {dao::WriteBlock::Damaged, 185, 2034},           // is no catalog, or damaged
+    {dao::WriteBlock::ChangedElsewhere, 193, 2041},  // was changed by another program
+    {dao::WriteBlock::DiskFull, 201, 2037},          // its disk is full
 };
 // "Nothing in it has been changed."
 constexpr int kNothingChangedText = 181;

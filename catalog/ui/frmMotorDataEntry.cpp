@@ -1180,10 +1180,11 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
 
 void frmMotorDataEntry::closeWithWrite() {
     // No edit that can never be stored holds the user in this modal window. A catalog that takes
-    // no change (gone, write-protected, damaged) lets the window go at once, after the user has
-    // been told that the changes cannot be stored. A store that fails for another cause, which
-    // may pass (a full disk, a lock), keeps the window once with the edits, so that the user can
-    // make room and Close again; the next Close that fails leaves without them as well.
+    // no change (gone, write-protected, in a folder that takes no new file, damaged) lets the
+    // window go at once, after the user has been told that the changes cannot be stored. A store
+    // that fails for another cause, which may pass (a full disk, a lock), keeps the window once
+    // with the edits, so that the user can make room and Close again; the next Close that fails
+    // leaves without them as well.
     const bool blocked =
         catalog_rows::mtFctCatalogBlock(shownNames().Database, gaUserDbNames, gaUserDbs).Cause !=
         dao::WriteBlock::None;

@@ -409,13 +409,7 @@ struct FileChange {
 
 void PrintTo(const FileChange& c, std::ostream* os) { *os << c.name; }
 
-class DbWriteBlockTest : public DbTest, public ::testing::WithParamInterface<FileChange> {
-  protected:
-    ~DbWriteBlockTest() override {
-        std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
-    }
-};
+class DbWriteBlockTest : public DbTest, public ::testing::WithParamInterface<FileChange> {};
 
 TEST_P(DbWriteBlockTest, EveryChangeIsRefusedBeforeItRunsAndReadsGoOn) {
     const FileChange& c = GetParam();
@@ -466,11 +460,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Every change first writes its journal as a new file beside the database.
         FileChange{"FolderProtected",
                    [](const std::string& p) {
-                       namespace fs = std::filesystem;
-                       fs::permissions(fs::path(p).parent_path(),
-                                       fs::perms::owner_write | fs::perms::group_write |
-                                           fs::perms::others_write,
-                                       fs::perm_options::remove);
+                       testing_support::protectFolder(
+                           std::filesystem::path(p).parent_path().string());
                    },
                    dao::WriteBlock::FolderProtected, 3027},
         FileChange{"WrittenByAnotherProgram", addTableElsewhere, dao::WriteBlock::ChangedElsewhere,

@@ -300,6 +300,7 @@ TEST_F(NameEntries, ANameWithAControlCharacterIsRefusedNamingIt) {
             continue;
         }
         expectMessage(203, 2001);
+        ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
         EXPECT_EQ(messages.shown()[0].additionalText, c.refused);
     }

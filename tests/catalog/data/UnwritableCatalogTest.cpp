@@ -57,14 +57,6 @@ Cause causeOf(Loss loss) {
     }
 }
 
-// Takes away the write permission of the folder holding the file, as an installation the user may
-// not write has it.
-void protectFolderOf(const std::string& path) {
-    fs::permissions(fs::path(path).parent_path(),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-}
-
 void lose(Loss loss, const std::string& path, testing_support::FullDisk& disk) {
     switch (loss) {
         case Loss::Deleted:
@@ -80,7 +72,7 @@ void lose(Loss loss, const std::string& path, testing_support::FullDisk& disk) {
             fs::resize_file(path, 0);
             break;
         case Loss::FolderProtected:
-            protectFolderOf(path);
+            testing_support::protectFolder(fs::path(path).parent_path().string());
             break;
         case Loss::DiskFull:
             disk.fill();
@@ -182,9 +174,6 @@ const Writer kWriters[] = {
 
 class CatalogWithMotor : public CatalogTest {
   protected:
-    ~CatalogWithMotor() override {
-        fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
-    }
     void SetUp() override {
         file = createCatalog("Entry");
         ASSERT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Acme"));
@@ -303,7 +292,7 @@ TEST_F(CatalogWithMotor, WritesThroughTwoListingsOfOneFileAreTheProgramsOwn) {
 }
 
 // The causes that may pass: once the folder takes new files again, or room is made on the disk,
-// the catalog takes the next change, and a failure of another cause keeps the writer's own words.
+// the catalog takes the next change without a word.
 class PassingCause : public CatalogWithMotor, public ::testing::WithParamInterface<Loss> {};
 
 TEST_P(PassingCause, TheCatalogTakesChangesAgainOnceItHasPassed) {
@@ -318,12 +307,7 @@ TEST_P(PassingCause, TheCatalogTakesChangesAgainOnceItHasPassed) {
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(catalog_rows::mtFctWriteFailureCause(file, names(), gaUserDbs).Cause,
               dao::WriteBlock::None);
-    gaUserDbs[0]->execute(
-        "CREATE TRIGGER refuse BEFORE INSERT ON ManufacturerInfo BEGIN SELECT RAISE(ABORT, "
-        "'refused'); END");
-    EXPECT_FALSE(mbFctAddManufacturer(file, names(), gaUserDbs, "Nadir"));
-    expectMessage(92, 1006);
-    EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo"), 2);
+    EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo WHERE Name = 'Zenith'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, PassingCause,

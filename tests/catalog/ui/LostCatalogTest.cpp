@@ -68,7 +68,7 @@ class LostCatalog : public SampleCatalogWindowTest {
         path = folder.file(kSample);
         before = testing_support::readTextFile(path);
     }
-    // The folder is left to the program's end as it was made.
+    // The program's end, which writes its settings there, finds the folder as it was made.
     ~LostCatalog() override {
         fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
     }
@@ -86,10 +86,7 @@ class LostCatalog : public SampleCatalogWindowTest {
                 testing_support::overwriteInPlace(path);
                 break;
             case Loss::FolderProtected:
-                fs::permissions(
-                    folder.path(),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+                testing_support::protectFolder(folder.path());
                 break;
             case Loss::DiskFull:
                 disk.fill();
