@@ -1,5 +1,7 @@
 #include "common/CatalogAccess.h"
 
+#include <QList>
+#include <QString>
 #include <algorithm>
 #include <cstdio>
 
@@ -41,15 +43,23 @@ std::shared_ptr<dao::Database> findCatalogShared(const std::string& file,
     return db;
 }
 
+std::string controlCharacterIn(const std::string& text) {
+    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    for (const char32_t c : decoded.toUcs4()) {
+        if (QChar::category(c) != QChar::Other_Control && c != 0x2028 && c != 0x2029) continue;
+        char code[12];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        return code;
+    }
+    return {};
+}
+
 FileNameFault fileNameFault(const std::string& name) {
     using Kind = FileNameFault::Kind;
     if (name.empty()) return {Kind::Empty};
+    const std::string control = controlCharacterIn(name);
+    if (!control.empty()) return {Kind::Character, control};
     for (unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "U+%04X", c);
-            return {Kind::Character, code};
-        }
         if (c == '/' || c == '\\' || c == ':')
             return {Kind::Character, "\"" + std::string(1, static_cast<char>(c)) + "\""};
     }

@@ -25,6 +25,11 @@ std::shared_ptr<dao::Database> findCatalogShared(const std::string& file,
                                                  const std::vector<std::string>& names,
                                                  const CatalogDatabases& databases);
 
+// The first character of the text that no name may hold, as a message names it ("U+000A"): a
+// control character (a line break, a tab, any of C0, DEL and C1) or a line or paragraph
+// separator, each of which breaks the name over lines or hides in it. Empty when there is none.
+std::string controlCharacterIn(const std::string& text);
+
 // What keeps a name from being a bare file name of the program folder.
 struct FileNameFault {
     enum class Kind {

@@ -81,8 +81,9 @@ struct OpenFailure {
 };
 
 // The two programs word the failure differently; both show the engine's number and text of the
-// first failure first. The catalog program says the database could not be opened and names that
-// file last; the sizing program goes on without the catalogs and names every one of them.
+// first failure first and name every catalog that failed, one a line. The catalog program says
+// the database could not be opened and names the files last; the sizing program goes on without
+// the catalogs.
 void showOpenFailures(const std::vector<OpenFailure>& failures) {
     const bool catalog = currentProgram() == Program::Catalog;
     const platform::RunTimeError& error = failures.front().error;
@@ -95,12 +96,13 @@ void showOpenFailures(const std::vector<OpenFailure>& failures) {
     request.title = request.panelTitle + " - " + std::to_string(request.code);
     request.text = std::to_string(error.number) + " - " + error.description + "\r\n\r\n" +
                    msFctResText(request.textNumber);
-    if (catalog) {
-        request.additionalText = failures.front().name;
-    } else {
-        request.text += "\r\n";
-        for (const OpenFailure& failure : failures) request.text += "\r\n" + failure.name;
-    }
+    std::string names;
+    for (const OpenFailure& failure : failures)
+        names += (names.empty() ? "" : "\r\n") + failure.name;
+    if (catalog)
+        request.additionalText = names;
+    else
+        request.text += "\r\n\r\n" + names;
     platform::setMousePointer(platform::kPointerDefault);
     platform::presentMessage(request);
 }

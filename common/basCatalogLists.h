@@ -39,10 +39,10 @@ void mSubCompactDatabaseLists();
 
 // Opens every listed catalog from the program folder (compacting the lists first on request).
 // False when one could not be opened; one message reports the failures not reported before (a
-// file that stays listed and unopened is reported once), and the others still open. The catalog
-// program's message names the first such file; the sizing program's names every one and says
-// they are left out of the search and unregistered: its callers take them off the lists
-// (mSubDropUnopenedCatalogs). False, changing nothing, while the catalogs are in use.
+// file that stays listed and unopened is reported once), and the others still open. The message
+// names every such file; the sizing program's says they are left out of the search and
+// unregistered: its callers take them off the lists (mSubDropUnopenedCatalogs). False, changing
+// nothing, while the catalogs are in use.
 bool mbFctOpenCatalogDatabases(bool bCompactFirst);
 
 // The three catalog lists by kind.

@@ -38,6 +38,8 @@ struct Connection {
     // A change passed the write check and the transaction it belongs to has not ended: the
     // further statements of that transaction are not checked again.
     bool changing = false;
+    // A statement of the change tried last failed for a full disk; cleared as a change begins.
+    bool diskFull = false;
     ~Connection() {
         if (handle) sqlite3_close_v2(handle);
     }
@@ -72,6 +74,8 @@ bool contains(const char* text, const char* part) {
             platform::throwFailure<DbError>(platform::err::kCouldNotUpdateLocked, text);
         case SQLITE_NOTADB:
             platform::throwFailure<DbError>(platform::err::kNotADatabase, text);
+        case SQLITE_FULL:
+            platform::throwFailure<DbError>(platform::err::kDiskFull, text);
         default:
             break;
     }
@@ -157,6 +161,14 @@ bool sameFile(const Connection& c, const platform::FileStatus& status) {
     return status.exists && status.device == c.device && status.inode == c.inode;
 }
 
+// Whether the user may not add a file to the folder holding the database, by the rule files are
+// judged by (root honouring the protection set).
+bool folderProtected(const Connection& c, const platform::FileUser& user) {
+    const platform::FileStatus folder =
+        platform::fileStatus(std::filesystem::path(c.filePath).parent_path().string());
+    return folder.exists && platform::writeProtectedFor(folder.access, user);
+}
+
 // The contents known of each open file, by device and inode.
 std::map<std::pair<unsigned long long, unsigned long long>, std::weak_ptr<KnownContent>>&
 knownFiles() {
@@ -188,9 +200,11 @@ WriteBlock writeBlockOf(const Connection& c) {
     const platform::FileStatus status = platform::fileStatus(c.filePath);
     if (!status.exists) return WriteBlock::FileGone;
     if (!sameFile(c, status)) return WriteBlock::ChangedElsewhere;
+    const platform::FileUser user = platform::currentFileUser();
     if (sqlite3_db_readonly(c.handle, "main") == 1 ||
-        platform::writeProtectedFor(status.access, platform::currentFileUser()))
+        platform::writeProtectedFor(status.access, user))
         return WriteBlock::WriteProtected;
+    if (folderProtected(c, user)) return WriteBlock::FolderProtected;
     if (c.known && *c.known != contentOf(c, status)) return WriteBlock::ChangedElsewhere;
     return WriteBlock::None;
 }
@@ -227,21 +241,30 @@ void refuseChangeToBlockedFile(Connection& c, sqlite3_stmt* stmt) {
         case WriteBlock::WriteProtected:
             platform::throwFailure<DbError>(
                 kReadOnly, "Cannot update. '" + c.filePath + "' is write-protected.");
+        case WriteBlock::FolderProtected:
+            platform::throwFailure<DbError>(kReadOnly, "Cannot update. The folder of '" +
+                                                           c.filePath +
+                                                           "' takes no new file for the change.");
         case WriteBlock::ChangedElsewhere:
             platform::throwFailure<DbError>(kChangedElsewhere,
                                             "Cannot update. '" + c.filePath +
                                                 "' was changed by another program since it "
                                                 "was read.");
-        case WriteBlock::Damaged:  // not told apart here: a change to it fails as it runs
+        case WriteBlock::Damaged:   // not told apart here: a change to it fails as it runs
+        case WriteBlock::DiskFull:  // never looked for before a change
         case WriteBlock::None:
             break;
     }
     c.changing = true;
+    c.diskFull = false;
 }
 
 // After a statement ran: once the change it made or belongs to has ended (committed or rolled
-// back), what the file holds is this program's own doing.
+// back), what the file holds is this program's own doing. A full disk is kept in mind until the
+// next change begins: SQLite has rolled the change back by then, so the rollback that follows
+// fails for want of a transaction, and that must not hide why.
 void endOfStep(Connection& c, int rc) {
+    if ((rc & 0xff) == SQLITE_FULL) c.diskFull = true;
     if (rc == SQLITE_ROW || !c.changing || sqlite3_get_autocommit(c.handle) == 0) return;
     c.changing = false;
     const platform::FileStatus status = platform::fileStatus(c.filePath);
@@ -394,6 +417,8 @@ WriteBlock Database::writeBlock() const {
 }
 
 bool Database::damaged() const { return isOpen() && damagedFile(connection_->handle); }
+
+bool Database::diskFullAtLastChange() const { return isOpen() && connection_->diskFull; }
 
 bool Database::isOpen() const { return connection_ && connection_->handle; }
 

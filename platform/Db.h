@@ -73,11 +73,18 @@ enum class WriteBlock {
     None,
     FileGone,        // deleted or moved away since it was opened
     WriteProtected,  // the user may not write it, or it could only be opened for reading
-    Damaged,         // it no longer reads as a database: overwritten with other bytes, or damaged
+    // The user may not add a file to its folder: every change first writes its journal as a new
+    // file beside the database, so none can be made.
+    FolderProtected,
+    Damaged,  // it no longer reads as a database: overwritten with other bytes, or damaged
     // Another program rewrote it in place or put another file in its place since this program
     // last read or wrote it: what the program shows of it is no longer what it holds. Opening
     // the file again reads it again and ends this.
     ChangedElsewhere,
+    // The last change failed for want of room on the disk. Unlike the causes above it is not
+    // looked for before a change: the next change is tried, as room may have been made since.
+    // writeBlock() never gives it; diskFullAtLastChange() tells it.
+    DiskFull,
 };
 
 // An open database file.
@@ -98,6 +105,9 @@ class Database {
     WriteBlock writeBlock() const;
     // True when a part of the file no longer reads as a database: every page is read to know.
     bool damaged() const;
+    // True when the last change tried on the file failed because its disk was full; a change
+    // begun since clears it.
+    bool diskFullAtLastChange() const;
 
     // Runs a statement (data definition or change) with bound parameters; returns rows changed.
     int execute(const std::string& sql, const std::vector<Value>& params = {});

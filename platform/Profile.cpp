@@ -117,7 +117,11 @@ std::string ProfileFile::get(const std::string& section, const std::string& key,
 }
 
 void ProfileFile::set(const std::string& section, const std::string& key,
-                      const std::string& value) {
+                      const std::string& given) {
+    // A line break would end the key's line inside its value and turn the rest into lines of
+    // their own: another key or a section header the program never wrote.
+    const bool breaksLine = given.find_first_of("\r\n") != std::string::npos;
+    const std::string value = breaksLine ? std::string() : given;
     const std::string entry = trimWhiteSpace(key) + "=" + value;
     const auto at = lines_->index.find(folded(section));
     if (at == lines_->index.end()) {

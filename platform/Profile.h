@@ -22,8 +22,10 @@ long GetPrivateProfileInt(const std::string& section, const std::string& key, lo
                           const std::string& file);
 
 // Sets a key, creating the file, the section (at the end of the file) or the key (at the end of
-// its section) as needed; an empty value is written as "key=". False when the file cannot be
-// written; the old file then stays as it was.
+// its section) as needed; an empty value is written as "key=". A value holding a line break
+// (carriage return or line feed) cannot stand on the key's one line and is written empty, so
+// that no value written before stays for it and no part of it becomes a line of its own. False
+// when the file cannot be written; the old file then stays as it was.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& file);
 
@@ -40,7 +42,8 @@ class ProfileFile {
     // The value of a key (cut like GetPrivateProfileString's), or the default when it is missing.
     std::string get(const std::string& section, const std::string& key,
                     const std::string& defaultValue) const;
-    // Sets a key in memory, placed as WritePrivateProfileString places it.
+    // Sets a key in memory, placed and written as WritePrivateProfileString places and writes it
+    // (a value holding a line break empty).
     void set(const std::string& section, const std::string& key, const std::string& value);
     // Writes the file as it now stands, beside it and renamed over it. False when it cannot be
     // written; the old file then stays as it was.

@@ -31,10 +31,12 @@ struct CauseMessage {
     int code;
 };
 constexpr CauseMessage kCauseMessages[] = {
-    {dao::WriteBlock::FileGone, 183, 2021},
-    {dao::WriteBlock::WriteProtected, 184, 2022},
-    {dao::WriteBlock::Damaged, 185, 2034},
-    {dao::WriteBlock::ChangedElsewhere, 193, 2041},
+    {dao::WriteBlock::FileGone, 183, 2021},          // no longer exists
+    {dao::WriteBlock::WriteProtected, 184, 2022},    // is write-protected
+    {dao::WriteBlock::FolderProtected, 200, 2036},   // its folder takes no new file
+    {dao::WriteBlock::Damaged, 185, 2034},           // is no catalog, or damaged
+    {dao::WriteBlock::ChangedElsewhere, 193, 2041},  // was changed by another program
+    {dao::WriteBlock::DiskFull, 201, 2037},          // its disk is full
 };
 // "Nothing in it has been changed."
 constexpr int kNothingChangedText = 181;
@@ -74,6 +76,16 @@ tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::
     return {cause, db->path(), db};
 }
 
+tCatalogBlock mtFctWriteFailureCause(const std::string& file, const std::vector<std::string>& names,
+                                     const CatalogDatabases& databases) {
+    const tCatalogBlock block = mtFctCatalogBlock(file, names, databases);
+    if (block.Cause != dao::WriteBlock::None) return block;
+    const std::shared_ptr<dao::Database> db =
+        catalog_access::findCatalogShared(file, names, databases);
+    if (db && db->diskFullAtLastChange()) return {dao::WriteBlock::DiskFull, db->path(), db};
+    return block;
+}
+
 void showCatalogBlocked(const tCatalogBlock& block, int text) {
     const bool changedElsewhere = block.Cause == dao::WriteBlock::ChangedElsewhere;
     if (changedElsewhere) {
@@ -99,7 +111,7 @@ void showCatalogBlocked(const tCatalogBlock& block, int text) {
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code) {
-    const tCatalogBlock block = mtFctCatalogBlock(file, names, databases);
+    const tCatalogBlock block = mtFctWriteFailureCause(file, names, databases);
     if (block.Cause == dao::WriteBlock::None) {
         showFailure(level, textNumber, name, code);
         return;

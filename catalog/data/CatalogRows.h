@@ -55,16 +55,22 @@ struct tCatalogBlock {
 tCatalogBlock mtFctCatalogBlock(const std::string& file, const std::vector<std::string>& names,
                                 const CatalogDatabases& databases);
 
+// Why a write to the catalog listed under the file name has just failed, where the user can act
+// on it: a cause for which the catalog takes no change (mtFctCatalogBlock), else DiskFull when
+// the write found its disk full; None for any other failure.
+tCatalogBlock mtFctWriteFailureCause(const std::string& file, const std::vector<std::string>& names,
+                                     const CatalogDatabases& databases);
+
 // Says why the catalog takes no change, with the path of its file, the text given and then the
 // text of a living FailureNote. A catalog changed by another program is then read again, with
 // every window, once the command under way has ended (mSubReadCatalogsAgainLater); until it has
 // been, further refusals for it say nothing more.
 void showCatalogBlocked(const tCatalogBlock& block, int noteText);
 
-// Shows a writer's failure on a catalog. A catalog that takes no change (mtFctCatalogBlock) is
-// named with its cause and the words that nothing in it has been changed, as showCatalogBlocked
-// says it, instead of the writer's text, which could not tell the user why; any other failure as
-// showFailure shows it.
+// Shows a writer's failure on a catalog. A catalog that takes no change, or whose disk the write
+// found full (mtFctWriteFailureCause), is named with its cause and the words that nothing in it
+// has been changed, as showCatalogBlocked says it, instead of the writer's text, which could not
+// tell the user why; any other failure as showFailure shows it.
 void showWriteFailure(const std::string& file, const std::vector<std::string>& names,
                       const CatalogDatabases& databases, platform::MessageLevel level,
                       int textNumber, const std::string& name, int code);

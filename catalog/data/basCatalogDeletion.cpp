@@ -5,7 +5,9 @@
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogTree.h"
 #include "common/CatalogAccess.h"
+#include "common/ClsMessageSystem.h"
 #include "common/basCatalogLists.h"
+#include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basResText.h"
 #include "platform/Db.h"
@@ -20,6 +22,9 @@ constexpr int kDeletionFailedCode = 1018;
 constexpr int kNothingChangedText = 181;
 // "Additional data rows", the question's line of the motors' Additional Data rows.
 constexpr int kAddDataText = 186;
+// A catalog deleted after its file had gone: its name is taken off the list.
+constexpr int kNameTakenOffText = 202;
+constexpr int kNameTakenOffCode = 2038;
 
 // The file name of the catalog that holds the item: the item itself at level 1.
 const std::string& catalogOf(const std::string& item, int level, const std::string& database) {
@@ -46,25 +51,32 @@ std::unique_ptr<CatalogList> listOf(const std::string& file) {
 
 // Closes the listed catalog, deletes its file (only ever a file inside the program folder) and
 // takes its name off the list. A catalog that takes no change keeps its file and its place, as
-// it keeps every row: its protection is the user's, and a file gone or damaged is not the one
-// the user was asked about.
+// it keeps every row: its protection is the user's, and a damaged file is not the one the user
+// was asked about. A file already gone leaves only its name to take off, which is said.
 void deleteCatalogFile(const std::string& file) {
     auto list = listOf(file);
     if (!list) return;
     const int index = mnFctFindInList(file, list->names);
     if (index < 0) return;
-    const catalog_rows::tCatalogBlock block =
-        catalog_rows::mtFctCatalogBlock(file, list->names, list->databases);
-    if (block.Cause != dao::WriteBlock::None) {
-        catalog_rows::showCatalogBlocked(block, kNothingChangedText);
-        return;
+    const std::string name = list->names[index];
+    const std::string path = catalog_access::catalogFilePath(name);
+    if (path.empty()) {
+        showMessage({.level = platform::kLevelInformation,
+                     .textNumber = kNameTakenOffText,
+                     .extraText = gsAppPath + name,
+                     .code = kNameTakenOffCode});
+    } else {
+        const catalog_rows::tCatalogBlock block =
+            catalog_rows::mtFctCatalogBlock(file, list->names, list->databases);
+        if (block.Cause != dao::WriteBlock::None) {
+            catalog_rows::showCatalogBlocked(block, kNothingChangedText);
+            return;
+        }
     }
     if (index < static_cast<int>(list->databases.size()) && list->databases[index]) {
         list->databases[index]->close();
         list->databases[index].reset();
     }
-    const std::string name = list->names[index];
-    const std::string path = catalog_access::catalogFilePath(name);
     if (!path.empty()) platform::deleteFile(path);
     mSubRemoveFromList(name, list->names);
 }

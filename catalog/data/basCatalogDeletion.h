@@ -11,7 +11,8 @@
 // The parents are named by the database file name, manufacturer and family as far as the level
 // needs them. A deletion of rows that fails at any step is rolled back whole and reported (text
 // 168, code 1018, the item's name, or the catalog's cause when it takes no change); a catalog
-// that takes no change keeps its file.
+// that takes no change keeps its file. A catalog whose file is no longer in the program folder
+// has its name taken off the list, which is said (information, text 202, the path, code 2038).
 void mSubDeleteCatalogItem(const std::string& sItem, int nLevel, const std::string& sDatabase,
                            const std::string& sManufacturer, const std::string& sFamily);
 

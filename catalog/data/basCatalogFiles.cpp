@@ -68,9 +68,11 @@ bool createNamedCatalog(const std::string& name) {
         return false;
     }
     const std::string newPath = gsAppPath + name;
-    // A file of that name in any letter case counts: the lists match names in any case.
-    if (!platform::findFileIgnoringCase(gsAppPath, name).empty()) {
-        catalog_rows::showFailure(platform::kLevelWarning, 35, newPath, 2002);
+    // A file of that name in any letter case counts: the lists match names in any case. The one
+    // that exists is named, as the user would add it to the list.
+    const std::string existing = platform::findFileIgnoringCase(gsAppPath, name);
+    if (!existing.empty()) {
+        catalog_rows::showFailure(platform::kLevelWarning, 35, existing, 2002);
         return false;
     }
     if (!copyTemplate(templatePath, newPath)) return false;
@@ -80,11 +82,15 @@ bool createNamedCatalog(const std::string& name) {
 
 }  // namespace
 
+bool mbFctCatalogFileGone(const std::string& sDatabase) {
+    return mnFctFindInList(sDatabase, gaUserDbNames) >= 0 &&
+           catalog_access::catalogFilePath(sDatabase).empty();
+}
+
 bool mbFctCatalogOpened(const std::string& sDatabase) {
     if (catalog_access::findCatalog(sDatabase, gaUserDbNames, gaUserDbs)) return true;
     // A listed file that is not there is named where it was looked for, not called damaged.
-    if (mnFctFindInList(sDatabase, gaUserDbNames) >= 0 &&
-        catalog_access::catalogFilePath(sDatabase).empty())
+    if (mbFctCatalogFileGone(sDatabase))
         catalog_rows::showFailure(platform::kLevelWarning, kTextCatalogFileMissing,
                                   gsAppPath + sDatabase, 2035);
     else

@@ -36,6 +36,10 @@ NameEntryDialog setNameEntryDialog(NameEntryDialog dialog);
 // refused with a message. True when the catalog was made; sFileName then holds its file name.
 bool mbFctCreateDatabase(std::string& sFileName);
 
+// True when the file listed as a user catalog is not in the program folder (deleted or moved
+// since it was listed, whether it was opened or not).
+bool mbFctCatalogFileGone(const std::string& sDatabase);
+
 // True when the listed user catalog is open. Otherwise shows that its listed file no longer exists
 // (warning, text 187, the path, code 2035) or cannot be opened as a motor catalog (warning, text
 // 44, the file name, code 2013) and returns False: a command on a file that is not a catalog

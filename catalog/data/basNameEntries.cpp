@@ -38,6 +38,9 @@ const Level kProductKey{
     "MotorData", "ProductKey", {"Manufacturer", "MotorFamily"}, nullptr, 95, 2006, 96, 1008, 157,
     2009,        2011};
 
+// "A name cannot contain the character below."
+constexpr int kTextCharacterNotInName = 203;
+
 // One call of a routine: the catalog, the parents' names top down, the row's name and, for a
 // family, its motor type.
 struct Entry {
@@ -116,9 +119,10 @@ void insertEntry(const Entry& e, const std::vector<int>& parentIds) {
 }
 
 // A failed family add is first shown in a plain box with the engine's own words, unless the
-// catalog takes no change: its cause, said instead, tells the user what those words do not.
+// catalog takes no change or its disk is full: the cause, said instead, tells the user what
+// those words do not.
 void showAddFailure(const Entry& e, const dao::DbError& error) {
-    const bool blocked = catalog_rows::mtFctCatalogBlock(e.file, e.names, e.databases).Cause !=
+    const bool blocked = catalog_rows::mtFctWriteFailureCause(e.file, e.names, e.databases).Cause !=
                          dao::WriteBlock::None;
     if (&e.level == &kFamily && !blocked) {
         platform::MessageRequest request;
@@ -245,6 +249,14 @@ bool mbFctRenameProductKey(const std::string& sDatabase, const std::vector<std::
 bool mbFctNameGiven(const std::string& sName) {
     if (!trimBlanks(sName).empty()) return true;
     showMessage({.level = platform::kLevelWarning, .textNumber = 40, .code = 2019});
+    return false;
+}
+
+bool mbFctNameAccepted(const std::string& sName) {
+    if (!mbFctNameGiven(sName)) return false;
+    const std::string control = catalog_access::controlCharacterIn(sName);
+    if (control.empty()) return true;
+    showFailure(platform::kLevelWarning, kTextCharacterNotInName, control, 2001);
     return false;
 }
 

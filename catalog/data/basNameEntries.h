@@ -48,6 +48,12 @@ bool mbFctRenameProductKey(const std::string& sDatabase, const std::vector<std::
 // returns False: nothing may be named by blanks alone.
 bool mbFctNameGiven(const std::string& sName);
 
+// True when the name typed for an entry holds more than blanks (mbFctNameGiven, which says what
+// it lacks) and no control character: a line break or tab pasted into a name would show it over
+// two lines and break the settings line that registers it. Otherwise a warning names the
+// character (text 203, "U+000A", code 2001) and False comes back.
+bool mbFctNameAccepted(const std::string& sName);
+
 // True when another motor of the family than the one keyed sOldKey has the key sNewKey, letter
 // case aside: the check the main window makes before it renames a key, without a message.
 bool mbFctProductKeyTaken(const std::string& sDatabase, const std::vector<std::string>& aNames,

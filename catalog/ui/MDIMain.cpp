@@ -609,6 +609,26 @@ void MDIMain::newEntry(int level) {
     }
 }
 
+namespace {
+
+// Asks whether to delete the item, saying what goes with it, so that no motor is lost unawares;
+// an item that cannot be deleted is refused with the cause before anything is asked.
+bool deletionConfirmed(const std::string& item, int kind, const std::string& file,
+                       const std::string& manufacturer, const std::string& family) {
+    // A file that is not a catalog is not the program's to delete.
+    if (kind == 1 && !mbFctCatalogOpened(item)) return false;
+    const std::optional<tDeletionContents> contents =
+        mtFctContentsToDelete(item, kind, file, manufacturer, family);
+    if (!contents) return false;
+    return showMessage({.level = platform::kLevelQuery,
+                        .buttons = platform::kButtonsYesNo,
+                        .textNumber = 165,
+                        .extraText = item + "\r\n\r\n" + msFctDeletionContentsText(*contents, kind),
+                        .code = 4000}) == platform::kAnswerYes;
+}
+
+}  // namespace
+
 void MDIMain::deleteEntry(int level) {
     int after = outTree->listIndex() - 1;
     if (after < 1) after = gaTreeItems.empty() ? 0 : 1;
@@ -619,8 +639,6 @@ void MDIMain::deleteEntry(int level) {
             mSubGetTreeSelection(1, database, manufacturer, family, key);
             item = msFctUserCatalogFile(database);
             kind = 1;
-            // A file that is not a catalog is not the program's to delete.
-            if (!mbFctCatalogOpened(item)) return;
             break;
         case kManufacturer:
             mSubGetTreeSelection(2, database, manufacturer, family, key);
@@ -640,16 +658,11 @@ void MDIMain::deleteEntry(int level) {
         default:
             return;  // nothing of a catalog is selected: nothing to delete
     }
-    // The question says what goes with the item, so no motor is lost unawares; an item that
-    // cannot be deleted is refused with the cause before anything is asked.
-    const std::optional<tDeletionContents> contents =
-        mtFctContentsToDelete(item, kind, msFctUserCatalogFile(database), manufacturer, family);
-    if (!contents) return;
-    if (showMessage({.level = platform::kLevelQuery,
-                     .buttons = platform::kButtonsYesNo,
-                     .textNumber = 165,
-                     .extraText = item + "\r\n\r\n" + msFctDeletionContentsText(*contents, kind),
-                     .code = 4000}) != platform::kAnswerYes)
+    // A catalog whose file is gone has lost all it held: only its name is left to take off the
+    // list, and nothing to ask about.
+    const bool fileGone = kind == 1 && mbFctCatalogFileGone(item);
+    if (!fileGone &&
+        !deletionConfirmed(item, kind, msFctUserCatalogFile(database), manufacturer, family))
         return;
     mSubSaveTreeExpansion();
     mSubDeleteCatalogItem(item, kind, msFctUserCatalogFile(database), manufacturer, family);

@@ -76,7 +76,7 @@ QLineEdit* nameBox(QWidget* parent) {
 
 std::optional<std::string> typedName(QLineEdit& box) {
     const std::string name = trimBlanks(box.text().toStdString());
-    if (mbFctNameGiven(name)) return name;
+    if (mbFctNameAccepted(name)) return name;
     box.setFocus();
     return std::nullopt;
 }

@@ -31,8 +31,9 @@ void limitLength(QLineEdit& box, int most);
 // The name box txtDatabase: at most 35 characters (limitLength), its text selected when it gets
 // the focus.
 QLineEdit* nameBox(QWidget* parent);
-// The name typed into a name box, without blanks at its ends; none when it is blanks only, which
-// has then been said (a name is needed) and the box has the focus again for a name.
+// The name typed into a name box, without blanks at its ends; none when it is blanks only or
+// holds a control character (mbFctNameAccepted), which has then been said, and the box has the
+// focus again for a name.
 std::optional<std::string> typedName(QLineEdit& box);
 // Fixed dialog frame: no minimise or maximise button, centred, grey when the display allows.
 void makeFixedDialog(QDialog& dialog);

@@ -1239,10 +1239,11 @@ void frmMotorDataEntry::newEntry(int buttonIndex) {
 
 void frmMotorDataEntry::closeWithWrite() {
     // No edit that can never be stored holds the user in this modal window. A catalog that takes
-    // no change (gone, write-protected, damaged) lets the window go at once, after the user has
-    // been told that the changes cannot be stored. A store that fails for another cause, which
-    // may pass (a full disk, a lock), keeps the window once with the edits, so that the user can
-    // make room and Close again; the next Close that fails leaves without them as well.
+    // no change (gone, write-protected, in a folder that takes no new file, damaged) lets the
+    // window go at once, after the user has been told that the changes cannot be stored. A store
+    // that fails for another cause, which may pass (a full disk, a lock), keeps the window once
+    // with the edits, so that the user can make room and Close again; the next Close that fails
+    // leaves without them as well.
     const bool blocked =
         catalog_rows::mtFctCatalogBlock(shownNames().Database, gaUserDbNames, gaUserDbs).Cause !=
         dao::WriteBlock::None;
@@ -1290,16 +1291,8 @@ void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
-    // The Delete buttons act on the grid's cursor row: enabled while the grid has the focus and
-    // shortly after it lost it, so that a click on them still lands.
-    const bool drives = watched == vsfDrives;
-    const bool points = watched == vsfPerformance;
-    if ((drives || points) && event->type() == QEvent::FocusIn)
-        (drives ? vseDeleteDrive : vseDeletePerformance)->setEnabled(true);
-    if ((drives || points) && event->type() == QEvent::FocusOut) {
-        timerTag_ = drives ? "1" : "2";
-        tmrSystem->start();
-    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        followRowGridFocus(watched, event->type() == QEvent::FocusIn);
     if (event->type() == QEvent::FocusIn)
         for (QLineEdit* field : txtDescription)
             if (watched == field) QTimer::singleShot(0, field, &QLineEdit::selectAll);
@@ -1328,6 +1321,38 @@ bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmMotorDataEntry::followRowGridFocus(QObject* watched, bool focusIn) {
+    // The Delete buttons act on the grid's cursor row: enabled while the grid, or the editor a
+    // click opened in one of its cells, has the focus, and shortly after both lost it, so that a
+    // click on them still lands.
+    QTableWidget* grid = nullptr;
+    for (QTableWidget* rows : {vsfDrives, vsfPerformance}) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (watched == rows || (widget && rows->isAncestorOf(widget))) grid = rows;
+    }
+    if (!grid) return;
+    const QString tag = grid == vsfDrives ? "1" : "2";
+    if (focusIn) {
+        (grid == vsfDrives ? vseDeleteDrive : vseDeletePerformance)->setEnabled(true);
+        // Back in the grid before the tick: the button stays.
+        if (timerTag_ == tag) {
+            tmrSystem->stop();
+            timerTag_.clear();
+        }
+        return;
+    }
+    // The focus goes to a cell's editor, or from it back into its grid: it stays with the grid,
+    // and the editor is followed until it loses the focus too.
+    QWidget* now = QApplication::focusWidget();
+    if (now && grid->isAncestorOf(now)) {
+        now->installEventFilter(this);
+        return;
+    }
+    if (now == grid && watched != grid) return;
+    timerTag_ = tag;
+    tmrSystem->start();
 }
 
 void frmMotorDataEntry::systemTimerTick() {
@@ -1621,9 +1646,9 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
 }
 
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
-    // A drive is listed and searched by its name: a name of blanks is refused, the cell keeps
-    // the name it had.
-    if (column == 0 && typed != cell(*vsfDrives, row, 0) && !mbFctNameGiven(ss(typed))) return;
+    // A drive is listed and searched by its name: a name of blanks or with a control character
+    // is refused, the cell keeps the name it had.
+    if (column == 0 && typed != cell(*vsfDrives, row, 0) && !mbFctNameAccepted(ss(typed))) return;
     if (column == 0 && mbFctDriveNameTaken(drives_, row, ss(typed))) {
         // The cell keeps the name it had.
         showMessage({.level = platform::kLevelWarning,

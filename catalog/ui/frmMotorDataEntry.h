@@ -178,6 +178,9 @@ class frmMotorDataEntry : public QDialog {
     int selectedDriveID() const;
     bool writeHeldCurve();
 
+    // Enables or disables a grid's Delete button as the focus comes to or leaves the grid or a
+    // cell's editor in it.
+    void followRowGridFocus(QObject* watched, bool focusIn);
     void systemTimerTick();
 
     // Window state.

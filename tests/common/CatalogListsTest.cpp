@@ -49,12 +49,13 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
     EXPECT_EQ(gaUserDbNames,
               (std::vector<std::string>{"A.UDB", "Missing.UDB", "B.UDB", "../A.UDB"}));
-    // One message for the first catalog that failed; the ones listed after it still open, a
-    // name given in another letter case than its file's included.
+    // One message naming every catalog that failed, one a line (before, only the first); the
+    // ones listed after a failure still open, a name given in another letter case than its
+    // file's included.
     ASSERT_EQ(messages.codes(), std::vector<int>{1002});
     EXPECT_EQ(messages.shown()[0].textNumber, 42);
     EXPECT_EQ(messages.shown()[0].title, "Critical Message - 1002");
-    EXPECT_EQ(messages.shown()[0].additionalText, "Missing.UDB");  // the file is named
+    EXPECT_EQ(messages.shown()[0].additionalText, "Missing.UDB\r\n../A.UDB");
     EXPECT_TRUE(isOpen(gaUserDbs, 0));
     EXPECT_FALSE(isOpen(gaUserDbs, 1));
     EXPECT_TRUE(isOpen(gaUserDbs, 2));

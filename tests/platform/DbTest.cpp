@@ -5,6 +5,7 @@
 
 #include "platform/Db.h"
 #include "platform/RunTimeError.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/NumericLocale.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
@@ -456,12 +457,59 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::permissions(p, static_cast<std::filesystem::perms>(0464));
                    },
                    dao::WriteBlock::WriteProtected, 3027},
+        // Every change first writes its journal as a new file beside the database.
+        FileChange{"FolderProtected",
+                   [](const std::string& p) {
+                       testing_support::protectFolder(
+                           std::filesystem::path(p).parent_path().string());
+                   },
+                   dao::WriteBlock::FolderProtected, 3027},
         FileChange{"WrittenByAnotherProgram", addTableElsewhere, dao::WriteBlock::ChangedElsewhere,
                    3197},
         FileChange{"CopiedOverInPlace", copyChangedOverInPlace, dao::WriteBlock::ChangedElsewhere,
                    3197},
         FileChange{"ReplacedByRename", renameChangedOver, dao::WriteBlock::ChangedElsewhere, 3197}),
     [](const ::testing::TestParamInfo<FileChange>& info) { return info.param.name; });
+
+// A disk with no room left under the file: a change fails as it runs, with the number of a full
+// disk, and the file keeps every byte; the connection tells that its last change found the disk
+// full, even after the rollback that follows fails for want of a transaction (SQLite has rolled the
+// change back itself). Nothing is refused before a change: once there is room the next goes
+// through, and the full disk is forgotten.
+class DbFullDiskTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        path = folder.file("motors.db");
+        createDatabase(path, kSchema);
+        db = Database::open(path);
+    }
+    testing_support::FullDisk disk;
+    TempFolder folder;
+    std::string path;
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(DbFullDiskTest, AChangeFailsAsItRunsAndTheFullDiskIsTold) {
+    const std::string before = testing_support::readTextFile(path);
+    disk.fill();
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
+    EXPECT_FALSE(db->diskFullAtLastChange());
+    EXPECT_EQ(errorNumberOf([&] { db->execute("DELETE FROM Motors"); }), platform::err::kDiskFull);
+    EXPECT_TRUE(db->diskFullAtLastChange());
+    {
+        dao::Transaction change(*db);
+        EXPECT_EQ(errorNumberOf([&] { db->execute("DELETE FROM Motors WHERE ID = 1"); }),
+                  platform::err::kDiskFull);
+    }
+    EXPECT_TRUE(db->diskFullAtLastChange());
+    EXPECT_EQ(db->writeBlock(), dao::WriteBlock::None);
+    EXPECT_EQ(db->openTable("Motors")->recordCount(), 4);
+    EXPECT_EQ(testing_support::readTextFile(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    disk.makeRoom();
+    EXPECT_EQ(db->execute("DELETE FROM Motors WHERE ID = 1"), 1);
+    EXPECT_FALSE(db->diskFullAtLastChange());
+}
 
 TEST_F(DbTest, AFileWritableAgainTakesChangesAgain) {
     namespace fs = std::filesystem;

@@ -95,6 +95,38 @@ TEST_F(ProfileTest, WriteReplacesInPlaceAndKeepsOtherKeysInOrder) {
               "Left=15\n");
 }
 
+// A value holding a line break (a name pasted with one, read from a catalog another tool wrote)
+// would end the key's line inside it and make the rest lines of their own: a stray line, another
+// key or a section the program never wrote. It is written empty instead, no value written before
+// stays for it, and every other line stays as it was.
+class ProfileLineBreakTest : public ProfileTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ProfileLineBreakTest, AValueWithALineBreakIsWrittenEmptyAndBreaksNoLine) {
+    ASSERT_TRUE(WritePrivateProfileString("Options", "Text", GetParam(), ini));
+    EXPECT_EQ(readTextFile(ini),
+              "[System Settings]\n"
+              "Language=0\n"
+              "Last App 1 = /data/axis.dat \n"
+              "Empty=\n"
+              "\n"
+              "[Options]\n"
+              "Travel Range Warning=1440.5\n"
+              "Text=\n");
+    EXPECT_EQ(GetPrivateProfileString("Options", "Text", "dflt", ini), "");
+    ProfileFile profile(ini);
+    profile.set("New Section", "Manufacturer5", GetParam());
+    EXPECT_EQ(profile.get("New Section", "Manufacturer5", "dflt"), "");
+    ASSERT_TRUE(profile.save());
+    EXPECT_EQ(GetPrivateProfileString("New Section", "Manufacturer5", "dflt", ini), "");
+    EXPECT_EQ(GetPrivateProfileString("System Settings", "Language", "dflt", ini), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ProfileLineBreakTest,
+                         ::testing::Values("Zeile1\nZeile2", "Zeile1\r\nZeile2", "Zeile1\rZeile2",
+                                           "Acme\n[System Settings]\nLanguage=5",
+                                           "Ends in a break\n"));
+
 TEST_F(ProfileTest, WriteCreatesMissingFile) {
     const std::string fresh = folder.file("Motalog.Ini");
     ASSERT_TRUE(WritePrivateProfileString("User Databases", "Database 1", "A.UDB", fresh));

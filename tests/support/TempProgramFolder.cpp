@@ -94,4 +94,10 @@ void overwriteInPlace(const std::string& path, std::size_t offset, std::size_t l
     file.write(bytes.data(), static_cast<std::streamsize>(length));
 }
 
+void protectFolder(const std::string& folder) {
+    fs::permissions(folder,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}
+
 }  // namespace testing_support

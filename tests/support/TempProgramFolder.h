@@ -42,5 +42,8 @@ std::string readTextFile(const std::string& path);
 // Overwrites the bytes of the file from the offset on (to its end when length is 0) with other
 // bytes, in place and keeping its size, as a disk fault or another program would.
 void overwriteInPlace(const std::string& path, std::size_t offset = 0, std::size_t length = 0);
+// Takes every write permission off a folder, as an installation the user may not write has it: no
+// file can be added to it or taken from it. A TempFolder gives them back at its end.
+void protectFolder(const std::string& folder);
 
 }  // namespace testing_support

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    35,
                    2002,
-                   "@samplemotors.UDB"}));
+                   "@SampleMotors.UDB"}));  // the catalog it clashes with
 
 // A name that differs from an existing catalog's only in letter case names that catalog, for
 // every letter as for A to Z: the names inside a catalog are compared the same way.
@@ -115,7 +115,7 @@ TEST_P(CaseVariants, AreRefusedAsTheSameFile) {
     EXPECT_EQ(messages.codes(), std::vector<int>{2002});
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.shown()[0].textNumber, 35);
-    EXPECT_EQ(messages.shown()[0].additionalText, path(std::string(c.typed) + ".UDB"));
+    EXPECT_EQ(messages.shown()[0].additionalText, path(existing));
     EXPECT_EQ(gaUserDbNames, std::vector<std::string>{existing});
     // The one made, the template and the sample.
     EXPECT_EQ(platform::listFiles(folder.path(), "*.UDB").size(), 3u);
@@ -130,12 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CaseVariant{"SharpS", "Straße", "STRASSE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A name that differs from an existing file's only in letter case is refused naming the existing
+// catalog, the one the user would add to the list, not the name typed.
 TEST_F(CatalogFiles, ExistingFileIsNotOverwritten) {
     ASSERT_TRUE(create({"Servo"}));
     messages.clear();
     EXPECT_FALSE(create({"SERVO.udb"}));
     EXPECT_EQ(messages.codes(), std::vector<int>{2002});
-    EXPECT_EQ(messages.shown()[0].additionalText, path("SERVO.udb"));
+    EXPECT_EQ(messages.shown()[0].additionalText, path("Servo.UDB"));
     EXPECT_EQ(gaUserDbNames.size(), 1u);
 }
 

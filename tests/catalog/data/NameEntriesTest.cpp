@@ -269,6 +269,46 @@ TEST_F(NameEntries, ANameOfBlanksIsRefusedWithTheReason) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
+// A name holding a control character is refused, the first such character named by its code: a
+// line break or tab pasted into it would show it over two lines in the tree and break the settings
+// line that registers it. Blanks alone are refused as before; letters beyond A to Z, inner blanks
+// and symbols pass.
+TEST_F(NameEntries, ANameWithAControlCharacterIsRefusedNamingIt) {
+    struct Case {
+        const char* name;
+        const char* refused;  // the character named; empty when the name passes
+    };
+    const Case cases[] = {
+        {"Zeile1\nZeile2", "U+000A"},
+        {"Zeile1\r\nZeile2", "U+000D"},
+        {"Tab\tName", "U+0009"},
+        {"Bell\a", "U+0007"},
+        {"Delete\x7f", "U+007F"},
+        {"Next line\xc2\x85", "U+0085"},          // NEL, a C1 control
+        {"Line\xe2\x80\xa8separator", "U+2028"},  // breaks a line where text is laid out
+        {"Para\xe2\x80\xa9separator", "U+2029"},
+        {"M\xc3\xbcller Antriebe GmbH", ""},
+        {"AX-040 / 230 V (\xc2\xb1 5 %)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const bool passes = std::string(c.refused).empty();
+        EXPECT_EQ(mbFctNameAccepted(c.name), passes);
+        if (passes) {
+            EXPECT_TRUE(messages.shown().empty());
+            continue;
+        }
+        expectMessage(203, 2001);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+        EXPECT_EQ(messages.shown()[0].additionalText, c.refused);
+    }
+    messages.clear();
+    EXPECT_FALSE(mbFctNameAccepted("   "));
+    expectMessage(40, 2019);
+}
+
 TEST_F(NameEntries, QuotesAndKeywordsInNamesAreStoredAsTyped) {
     // Names that would change a query written with quoted literals: a column's own name, quotes.
     for (const std::string name : {"Name", "O'Brien \"Motion\"", "x\" OR \"1\"=\"1"})

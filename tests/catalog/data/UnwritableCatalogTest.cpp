@@ -1,7 +1,8 @@
 // A catalog whose file was deleted, write-protected, overwritten with other bytes, emptied or
-// changed by another program while it was open takes no change from any writer of the catalog
-// program: each says which file and why, and that nothing in it has been changed, in one message;
-// the file keeps every byte, and a deleted file does not come back.
+// changed by another program while it was open, whose folder takes no new file, or whose disk is
+// full takes no change from any writer of the catalog program: each says which file and why, and
+// that nothing in it has been changed, in one message; the file keeps every byte, and a deleted
+// file does not come back.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "common/basResText.h"
 #include "platform/Db.h"
 #include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -30,8 +32,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // What became of the catalog file while the program had it open: deleted, write-protected, or,
-// in place (a disk fault, another program), overwritten with other bytes or emptied.
-enum class Loss { Deleted, WriteProtected, Overwritten, Emptied };
+// in place (a disk fault, another program), overwritten with other bytes or emptied; or what
+// became of where it lies: its folder protected, so that no file can be added to it (each change
+// writes its journal beside the catalog first), or its disk full.
+enum class Loss { Deleted, WriteProtected, Overwritten, Emptied, FolderProtected, DiskFull };
 
 // The cause each loss is told by: its text and code.
 struct Cause {
@@ -45,12 +49,16 @@ Cause causeOf(Loss loss) {
             return {dao::WriteBlock::FileGone, 183, 2021};
         case Loss::WriteProtected:
             return {dao::WriteBlock::WriteProtected, 184, 2022};
+        case Loss::FolderProtected:
+            return {dao::WriteBlock::FolderProtected, 200, 2036};
+        case Loss::DiskFull:
+            return {dao::WriteBlock::DiskFull, 201, 2037};
         default:  // "not a catalog, or damaged"
             return {dao::WriteBlock::Damaged, 185, 2034};
     }
 }
 
-void lose(Loss loss, const std::string& path) {
+void lose(Loss loss, const std::string& path, testing_support::FullDisk& disk) {
     switch (loss) {
         case Loss::Deleted:
             fs::remove(path);
@@ -64,10 +72,17 @@ void lose(Loss loss, const std::string& path) {
         case Loss::Emptied:
             fs::resize_file(path, 0);
             break;
+        case Loss::FolderProtected:
+            testing_support::protectFolder(fs::path(path).parent_path().string());
+            break;
+        case Loss::DiskFull:
+            disk.fill();
+            break;
     }
 }
 
-const char* const kLossNames[] = {"Deleted", "WriteProtected", "Overwritten", "Emptied"};
+const char* const kLossNames[] = {"Deleted", "WriteProtected",  "Overwritten",
+                                  "Emptied", "FolderProtected", "DiskFull"};
 
 // One writer run on the catalog "Entry.UDB" with the manufacturer "Acme", the family "Line" and
 // the motor "K1" with one drive.
@@ -171,6 +186,8 @@ class CatalogWithMotor : public CatalogTest {
         ASSERT_TRUE(messages.shown().empty());
     }
 
+    // Made before the catalog is opened, so that its file is on it.
+    testing_support::FullDisk disk;
     std::string file;
 };
 
@@ -180,11 +197,16 @@ TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
     const bool deleted = GetParam() == Loss::Deleted;
     const Cause cause = causeOf(GetParam());
     const std::string path = this->path(file);
-    lose(GetParam(), path);
+    lose(GetParam(), path, disk);
     const std::string before = testing_support::readTextFile(path);
-    EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause, cause.block);
+    // A full disk is learnt from the write that finds it: the catalog is not refused before.
+    EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
+              GetParam() == Loss::DiskFull ? dao::WriteBlock::None : cause.block);
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.name);
+        // The motor has no curve point whose bus voltage could change: that write changes no row
+        // and needs no room.
+        if (GetParam() == Loss::DiskFull && std::string(writer.name) == "WriteBusVoltage") continue;
         messages.clear();
         EXPECT_FALSE(writer.write(file));
         // One message, without the engine's own words before it: the cause, the file and that
@@ -196,19 +218,23 @@ TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
         EXPECT_EQ(shown.code, cause.code);
         EXPECT_EQ(shown.level, platform::kLevelWarning);
         EXPECT_EQ(shown.additionalText, path + "\r\n\r\n" + msFctResText(181));
-        if (GetParam() == Loss::WriteProtected) {
+        // A catalog that still opens is not reported unopened after a deletion.
+        if (GetParam() != Loss::Deleted && GetParam() != Loss::Overwritten &&
+            GetParam() != Loss::Emptied) {
             EXPECT_EQ(messages.shown().size(), 1u);
         }
     }
-    if (deleted)
+    if (deleted) {
         EXPECT_FALSE(fs::exists(path));
-    else
+    } else {
         EXPECT_EQ(testing_support::readTextFile(path), before);
+        EXPECT_FALSE(fs::exists(path + "-journal"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, UnwritableCatalog,
                          ::testing::Values(Loss::Deleted, Loss::WriteProtected, Loss::Overwritten,
-                                           Loss::Emptied),
+                                           Loss::Emptied, Loss::FolderProtected, Loss::DiskFull),
                          [](const ::testing::TestParamInfo<Loss>& info) {
                              return std::string(kLossNames[static_cast<int>(info.param)]);
                          });
@@ -328,6 +354,31 @@ TEST_F(CatalogWithMotor, WritesThroughTwoListingsOfOneFileAreTheProgramsOwn) {
     }
     EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo"), 5);
 }
+
+// The causes that may pass: once the folder takes new files again, or room is made on the disk,
+// the catalog takes the next change without a word.
+class PassingCause : public CatalogWithMotor, public ::testing::WithParamInterface<Loss> {};
+
+TEST_P(PassingCause, TheCatalogTakesChangesAgainOnceItHasPassed) {
+    const std::string path = this->path(file);
+    lose(GetParam(), path, disk);
+    EXPECT_FALSE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    expectMessage(causeOf(GetParam()).text, causeOf(GetParam()).code);
+    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+    disk.makeRoom();
+    messages.clear();
+    EXPECT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(catalog_rows::mtFctWriteFailureCause(file, names(), gaUserDbs).Cause,
+              dao::WriteBlock::None);
+    EXPECT_EQ(count(file, "SELECT count(*) FROM ManufacturerInfo WHERE Name = 'Zenith'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, PassingCause,
+                         ::testing::Values(Loss::FolderProtected, Loss::DiskFull),
+                         [](const ::testing::TestParamInfo<Loss>& info) {
+                             return std::string(kLossNames[static_cast<int>(info.param)]);
+                         });
 
 // A catalog that takes changes again (its protection removed) is written as before, and the
 // failure of another cause keeps the writer's own words.

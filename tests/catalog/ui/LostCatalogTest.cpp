@@ -1,9 +1,11 @@
 // A catalog whose file is deleted, write-protected or overwritten with other bytes while the
-// catalog program has it open: every write says which file and why, and that nothing in it has
-// been changed; the motor data entry window warns when it shows a write-protected catalog, lets
-// the user look through it, and Close and the close box leave after saying that the changes
-// cannot be stored; no deletion is offered on it. Nothing is stored and no failure reads as a
-// success. The tests may run as root, whom permissions do not stop.
+// catalog program has it open, whose folder takes no new file, or whose disk is full: every write
+// says which file and why, and that nothing in it has been changed; the motor data entry window
+// warns when it shows a write-protected catalog, lets the user look through it, and Close and the
+// close box leave after saying that the changes cannot be stored; no deletion is offered on it.
+// A full disk keeps the window once, and what was typed is stored once room is made. Nothing is
+// stored and no failure reads as a success. The tests may run as root, whom permissions do not
+// stop.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "common/ui/frmMessageDisplay.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/catalog/ui/PersonTyping.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ui/Screenshots.h"
 
 namespace lost_catalog_test {
@@ -40,10 +43,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // What becomes of the catalog file while the program has it open; overwritten with other bytes
-// in place, as a disk fault or another program would.
-enum class Loss { Deleted, WriteProtected, Overwritten };
+// in place, as a disk fault or another program would; its folder protected so that no file can be
+// added to it (an installation the user may not write); its disk full.
+enum class Loss { Deleted, WriteProtected, Overwritten, FolderProtected, DiskFull };
 
-const char* const kLossNames[] = {"Deleted", "WriteProtected", "Overwritten"};
+const char* const kLossNames[] = {"Deleted", "WriteProtected", "Overwritten", "FolderProtected",
+                                  "DiskFull"};
 
 void PrintTo(Loss loss, std::ostream* os) { *os << kLossNames[static_cast<int>(loss)]; }
 
@@ -52,9 +57,9 @@ std::string lossName(const ::testing::TestParamInfo<Loss>& info) {
 }
 
 // The text and code of each cause: "no longer exists", "is write-protected", "is not a catalog,
-// or it is damaged".
-constexpr int kCauseTexts[] = {183, 184, 185};
-constexpr int kCauseCodes[] = {2021, 2022, 2034};
+// or it is damaged", "its folder takes no new file", "its disk is full".
+constexpr int kCauseTexts[] = {183, 184, 185, 200, 201};
+constexpr int kCauseCodes[] = {2021, 2022, 2034, 2036, 2037};
 
 class LostCatalog : public SampleCatalogWindowTest {
   protected:
@@ -63,23 +68,41 @@ class LostCatalog : public SampleCatalogWindowTest {
         path = folder.file(kSample);
         before = testing_support::readTextFile(path);
     }
+    // The program's end, which writes its settings there, finds the folder as it was made.
+    ~LostCatalog() override {
+        fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
 
     // Makes the loss; what the file then holds is what must stay in it.
     void lose(Loss loss) {
-        if (loss == Loss::Deleted)
-            fs::remove(path);
-        else if (loss == Loss::WriteProtected)
-            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-        else
-            testing_support::overwriteInPlace(path);
+        switch (loss) {
+            case Loss::Deleted:
+                fs::remove(path);
+                break;
+            case Loss::WriteProtected:
+                fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+                break;
+            case Loss::Overwritten:
+                testing_support::overwriteInPlace(path);
+                break;
+            case Loss::FolderProtected:
+                testing_support::protectFolder(folder.path());
+                break;
+            case Loss::DiskFull:
+                disk.fill();
+                break;
+        }
         before = testing_support::readTextFile(path);
     }
-    // The catalog as it was: every byte of a write-protected file, no file where one was deleted.
+    // The catalog as it was: every byte of a file still there, and no journal left beside it;
+    // no file where one was deleted.
     void expectNothingStored(Loss loss) const {
-        if (loss == Loss::Deleted)
+        if (loss == Loss::Deleted) {
             EXPECT_FALSE(fs::exists(path));
-        else
-            EXPECT_EQ(testing_support::readTextFile(path), before);
+            return;
+        }
+        EXPECT_EQ(testing_support::readTextFile(path), before);
+        EXPECT_FALSE(fs::exists(path + "-journal"));
     }
 
     // The shown message as the user sees it, with the cause, the file and the notes after it.
@@ -99,19 +122,25 @@ class LostCatalog : public SampleCatalogWindowTest {
         EXPECT_TRUE(testing_support::saveScreenshot(box, "Motalog-frmMessageDisplay-" + state));
     }
 
+    // Made before the program opens the catalog, so that its file is on it.
+    testing_support::FullDisk disk;
     std::string path;
     std::string before;
 };
 
-// The window opened on a catalog made write-protected since the program opened it: a warning
-// first; a look at every page and at another motor says nothing more; an edit is refused with
-// the cause, the edit staying in the window; the close box then leaves, saying the changes
-// cannot be stored.
-TEST_F(LostCatalog, TheEditorWarnsOfAWriteProtectedCatalogAndItsCloseBoxLeaves) {
-    lose(Loss::WriteProtected);
-    inMotorEditor("AS-17S", [this](QDialog& w) {
+class LostCatalogForGood : public LostCatalog, public ::testing::WithParamInterface<Loss> {};
+
+// The window opened on a catalog made write-protected, or whose folder was made to take no new
+// file, since the program opened it: a warning first; a look at every page and at another motor
+// says nothing more; an edit is refused with the cause, the edit staying in the window; the close
+// box then leaves, saying the changes cannot be stored. (Before, a protected folder gave the
+// writer's failure without file or cause, and the window held the user once more.)
+TEST_P(LostCatalogForGood, TheEditorWarnsOfAProtectedCatalogAndItsCloseBoxLeaves) {
+    const Loss loss = GetParam();
+    lose(loss);
+    inMotorEditor("AS-17S", [this, loss](QDialog& w) {
         ASSERT_EQ(messages.shown().size(), 1u);
-        expectCause(0, Loss::WriteProtected, {182});
+        expectCause(0, loss, {182});
         for (int p : {1, 2, 3, 4, 0}) clickTab(w, "tabMotorData", p);
         EXPECT_EQ(messages.shown().size(), 1u);
         auto& standard = *child<QTableWidget>(w, "vsfMotor");
@@ -119,17 +148,53 @@ TEST_F(LostCatalog, TheEditorWarnsOfAWriteProtectedCatalogAndItsCloseBoxLeaves) 
         typeKeys("2000");
         pressEnter();
         ASSERT_EQ(messages.shown().size(), 2u);
-        expectCause(1, Loss::WriteProtected, {181, 128});
+        expectCause(1, loss, {181, 128});
         EXPECT_EQ(catalog_ui_testing::cellText(standard, 0, 1), "2000");
         w.close();
         EXPECT_FALSE(w.isVisible());
         ASSERT_EQ(messages.shown().size(), 3u);
-        expectCause(2, Loss::WriteProtected, {181, 180});
+        expectCause(2, loss, {181, 180});
     });
-    expectNothingStored(Loss::WriteProtected);
+    expectNothingStored(loss);
     // Shown after the window has gone, so that the pictures take no focus from it.
-    picture(0, "catalog-write-protected");
-    picture(2, "catalog-write-protected-closes");
+    const std::string state =
+        loss == Loss::WriteProtected ? "catalog-write-protected" : "catalog-folder-protected";
+    picture(0, state);
+    picture(2, state + "-closes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LostCatalogForGood,
+                         ::testing::Values(Loss::WriteProtected, Loss::FolderProtected), lossName);
+
+// The disk full under the window: an entry says so, naming the file, and stays in the window; a
+// full disk may pass, so Close keeps the window once, saying so; with room made, the next Close
+// stores what was typed. Before, each failure gave the writer's text alone.
+TEST_F(LostCatalog, AFullDiskKeepsTheEditOnceAndItIsStoredOnceThereIsRoom) {
+    inMotorEditor("AS-17S", [this](QDialog& w) {
+        EXPECT_TRUE(messages.shown().empty());
+        lose(Loss::DiskFull);
+        auto& standard = *child<QTableWidget>(w, "vsfMotor");
+        clickCell(standard, 0, 1);
+        typeKeys("2000");
+        pressEnter();
+        ASSERT_EQ(messages.shown().size(), 1u);
+        expectCause(0, Loss::DiskFull, {181, 128});
+        EXPECT_EQ(catalog_ui_testing::cellText(standard, 0, 1), "2000");
+        clickOn(w, "vseCommand_0");
+        EXPECT_TRUE(w.isVisible());
+        ASSERT_EQ(messages.shown().size(), 2u);
+        expectCause(1, Loss::DiskFull, {181, 188});
+        expectNothingStored(Loss::DiskFull);
+        disk.makeRoom();
+        clickOn(w, "vseCommand_0");
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(messages.shown().size(), 2u);
+    });
+    // 2000 rpm / 60 rev/s.
+    EXPECT_NEAR(number(kSample, "SELECT MaxSpeed FROM MotorData WHERE ProductKey = 'AS-17S'"),
+                2000.0 / 60, 1e-12);
+    picture(0, "catalog-disk-full-entry");
+    picture(1, "catalog-disk-full-close-kept");
 }
 
 // The catalog file deleted while the window shows one of its motors: Close after an edit says the
@@ -152,6 +217,7 @@ TEST_F(LostCatalog, CloseLeavesAMotorOfADeletedCatalogAfterSayingSo) {
 }
 
 class LostCatalogInMainWindow : public LostCatalog, public ::testing::WithParamInterface<Loss> {};
+class LostCatalogDeletion : public LostCatalog, public ::testing::WithParamInterface<Loss> {};
 
 // New entries and a rename from the main window on the lost catalog: each is refused with the
 // cause alone, no engine words and no other failure text, and the tree stays as it was.
@@ -181,13 +247,16 @@ TEST_P(LostCatalogInMainWindow, NewEntriesAndRenamesSayTheCause) {
     expectNothingStored(GetParam());
 }
 
-// No item of the lost catalog is offered for deletion, the catalog itself included: the cause is
-// said instead of the question (which could count nothing of a catalog it cannot read), the
-// catalog keeps its file and the tree stays as it was.
-TEST_P(LostCatalogInMainWindow, NoDeletionIsOffered) {
+// No item of the lost catalog is offered for deletion, the catalog itself included (unless its
+// file is gone: its name then comes off the list): the cause is said instead of the question
+// (which could count nothing of a catalog it cannot read), the catalog keeps its file and the tree
+// stays as it was.
+TEST_P(LostCatalogDeletion, NoDeletionIsOffered) {
     const std::vector<std::string> tree = labels();
     lose(GetParam());
-    for (const char* node : {"AS-17S", "AS Step (6)", "SampleMotors (3)"}) {
+    std::vector<const char*> nodes = {"AS-17S", "AS Step (6)", "SampleMotors (3)"};
+    if (GetParam() == Loss::Deleted) nodes.pop_back();
+    for (const char* node : nodes) {
         SCOPED_TRACE(node);
         messages.clear();
         clickTreeItem(position(node));
@@ -200,11 +269,58 @@ TEST_P(LostCatalogInMainWindow, NoDeletionIsOffered) {
     EXPECT_EQ(gaUserDbNames, std::vector<std::string>{kSample});
     if (GetParam() == Loss::Overwritten) picture(0, "delete-on-damaged-catalog");
     if (GetParam() == Loss::WriteProtected) picture(0, "delete-write-protected-catalog");
+    if (GetParam() == Loss::FolderProtected) picture(0, "delete-in-protected-folder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, LostCatalogInMainWindow,
-                         ::testing::Values(Loss::Deleted, Loss::WriteProtected, Loss::Overwritten),
+                         ::testing::Values(Loss::Deleted, Loss::WriteProtected, Loss::Overwritten,
+                                           Loss::FolderProtected, Loss::DiskFull),
                          lossName);
+// A full disk is no cause to refuse a deletion before trying it: that comes below.
+INSTANTIATE_TEST_SUITE_P(Losses, LostCatalogDeletion,
+                         ::testing::Values(Loss::Deleted, Loss::WriteProtected, Loss::Overwritten,
+                                           Loss::FolderProtected),
+                         lossName);
+
+// The catalog file deleted while the program has it open: Delete on the catalog takes its name off
+// the list and says so, as it would after deleting the file itself (before, it said the file no
+// longer exists and the tree kept the name); no file comes back.
+TEST_F(LostCatalog, DeletingACatalogWhoseFileIsGoneTakesItsNameOffTheList) {
+    lose(Loss::Deleted);
+    clickTreeItem(position("SampleMotors (3)"));
+    clickTool("vseToolDelete");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 202);
+    EXPECT_EQ(messages.shown()[0].code, 2038);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelInformation);
+    EXPECT_EQ(messages.shown()[0].additionalText, path);
+    EXPECT_TRUE(gaUserDbNames.empty());
+    EXPECT_TRUE(labels().empty());
+    expectNothingStored(Loss::Deleted);
+}
+
+// A deletion on a full disk is asked and tried: it fails saying the disk is full and that nothing
+// in the catalog has been changed, and the tree keeps the item; once room is made it goes through.
+TEST_F(LostCatalog, ADeletionOnAFullDiskSaysSoAndGoesThroughOnceThereIsRoom) {
+    const std::vector<std::string> tree = labels();
+    lose(Loss::DiskFull);
+    clickTreeItem(position("AS-17S"));
+    messages.queueAnswer(platform::kAnswerYes);
+    clickTool("vseToolDelete");
+    ASSERT_EQ(messages.codes(), (std::vector<int>{4000, 2037}));
+    expectCause(1, Loss::DiskFull, {181});
+    EXPECT_EQ(labels(), tree);
+    expectNothingStored(Loss::DiskFull);
+    picture(1, "catalog-disk-full");
+    disk.makeRoom();
+    messages.clear();
+    clickTreeItem(position("AS-17S"));
+    messages.queueAnswer(platform::kAnswerYes);
+    clickTool("vseToolDelete");
+    EXPECT_EQ(messages.codes(), std::vector<int>{4000});
+    EXPECT_EQ(position("AS-17S"), -1);
+    EXPECT_EQ(sample("SELECT count(*) FROM MotorData WHERE ProductKey = 'AS-17S'"), "0");
+}
 
 // How the user leaves the motor data entry window: its Close button or the window's close box.
 enum class WayOut { CloseButton, CloseBox };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -262,12 +263,77 @@ TEST_F(SampleStart, ANewCatalogDifferingOnlyInLetterCaseIsRefusedForEveryLetter)
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
     EXPECT_EQ(messages.shown()[0].textNumber, 35);
-    EXPECT_EQ(messages.shown()[0].additionalText, folder.file("WALK MOTOREN SÜD.UDB"));
+    // The catalog the name clashes with is named, not the name typed.
+    for (const platform::MessageRequest& shown : messages.shown())
+        EXPECT_EQ(shown.additionalText, folder.file("Walk Motoren Süd.UDB"));
     frmMessageDisplay refusal(messages.shown()[0]);
     testing_support::saveScreenshot(refusal, "Motalog-frmMessageDisplay-catalog-name-exists");
     EXPECT_EQ(platform::listFiles(folder.path(), "Walk*").size(), 1u);
     EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{kSample, "Walk Motoren Süd.UDB"}));
 }
+
+// A name dialog reached from a tree item with a menu command, and what is pasted into its box.
+struct PastedName {
+    const char* name;
+    const char* node;
+    const char* action;
+    const char* pasted;
+    const char* character;  // as the refusal names it
+};
+
+void PrintTo(const PastedName& c, std::ostream* os) { *os << c.name; }
+
+class PastedNames : public SampleStart, public ::testing::WithParamInterface<PastedName> {};
+
+// A name pasted with a line break or a tab into a name dialog is refused naming the character, and
+// the dialog stays open for the name to be mended; Cancel then leaves the catalog and the tree as
+// they were. Before, the name was stored: the tree showed a two-line item, and the sizing
+// program's settings file registering it broke.
+TEST_P(PastedNames, ANameWithALineBreakOrATabIsRefusedAndTheDialogStays) {
+    const PastedName& c = GetParam();
+    clickTool("vseToolExpandTree");
+    const std::vector<std::string> tree = labels();
+    const std::string before = testing_support::readTextFile(folder.file(kSample));
+    clickTreeItem(position(c.node));
+    bool stayed = false;
+    dialogs.queue([&c, &stayed](QDialog& dialog) {
+        catalog_ui_testing::activate(dialog);
+        auto* box = child<QLineEdit>(dialog, "txtDatabase");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(box->text().contains(QString::fromUtf8(c.pasted))) << box->text().toStdString();
+        QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_0"), Qt::LeftButton);
+        stayed = dialog.isVisible();
+        if (stayed)
+            testing_support::saveScreenshot(
+                dialog,
+                std::string("Motalog-") + dialog.objectName().toStdString() + "-pasted-line-break");
+        QTest::mouseClick(child<QPushButton>(dialog, "vseCommand_1"), Qt::LeftButton);
+    });
+    action(c.action).trigger();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(messages.codes(), std::vector<int>{2001});
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].textNumber, 203);
+    EXPECT_EQ(messages.shown()[0].additionalText, c.character);
+    EXPECT_EQ(labels(), tree);
+    EXPECT_EQ(testing_support::readTextFile(folder.file(kSample)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, PastedNames,
+    ::testing::Values(
+        PastedName{"NewManufacturer", "SampleMotors (3)", "mnuDataFunction_1", "Zeile1\nZeile2",
+                   "U+000A"},
+        PastedName{"NewFamily", "Sample Arcturus Motion (3)", "mnuDataFunction_1", "Servo\tLine",
+                   "U+0009"},
+        PastedName{"NewProductKey", "AS Step (6)", "mnuDataFunction_1", "AS-99\r\n", "U+000D"},
+        PastedName{"RenameManufacturer", "Sample Arcturus Motion (3)", "mnuDataFunction_3",
+                   "Zeile1\nZeile2", "U+000A"},
+        PastedName{"ModifyFamily", "AS Step (6)", "mnuDataFunction_3", "\nStep", "U+000A"},
+        PastedName{"RenameProductKey", "AS-17S", "mnuDataFunction_3", "\t", "U+0009"}),
+    [](const ::testing::TestParamInfo<PastedName>& info) { return std::string(info.param.name); });
 
 // A panel narrowed by dragging its border below the names widens to them again for Expand Tree.
 TEST_F(SampleStart, ExpandTreeWidensANarrowedPanelToTheNames) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -347,6 +348,77 @@ TEST_F(MotorEditor, ADriveWithoutPeakCurveIsNamedOnlyWhenSomethingOfItIsStored) 
                           "p.DriveID WHERE d.Name = 'Spare drive' AND p.Torque = 4"),
               1);
 }
+
+// A drive name pasted with a line break into a cell is refused naming the character, and no drive
+// is added (before, it was stored and listed over two lines).
+TEST_F(MotorEditor, ADriveNameWithALineBreakIsRefused) {
+    const std::string drives = "SELECT count(*) FROM Drives WHERE MotorID = " + motorId("AX-040");
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolModifyData", [this](frmMotorDataEntry& w) {
+        page(w, 3);
+        auto& grid = *child<QTableWidget>(w, "vsfDrives");
+        catalog_ui_testing::clickCell(grid, 2, 0);
+        QApplication::clipboard()->setText("AXD-040\n400V");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        catalog_ui_testing::pressEnter();
+        ASSERT_EQ(messages.codes(), std::vector<int>{2001});
+        EXPECT_EQ(messages.shown()[0].textNumber, 203);
+        EXPECT_EQ(messages.shown()[0].additionalText, "U+000A");
+        EXPECT_EQ(cellText(grid, 2, 0), "");
+        close(w);
+    });
+    EXPECT_EQ(sampleCount(drives), 2);
+}
+
+// A grid whose rows a Delete button removes, on the page that shows it: AX-040's drives and the
+// continuous curve of its first drive, with the rows they show in the catalog.
+struct RowGrid {
+    const char* name;
+    int page;
+    const char* grid;
+    const char* remove;
+    int column;  // the column clicked
+    const char* storedRows;
+};
+
+void PrintTo(const RowGrid& grid, std::ostream* os) { *os << grid.name; }
+
+class RowDeletion : public MotorEditor, public ::testing::WithParamInterface<RowGrid> {};
+
+// A click on a row selects it and enables Delete, also once the button's timer has run (the time a
+// person takes to reach the button); Delete removes the row clicked, and the catalog loses it when
+// the motor is left. Before, the click opened the cell's editor, which took the grid's focus, so
+// that Delete was disabled 200 ms later and stayed so until the editor was closed with Escape.
+TEST_P(RowDeletion, AClickOnARowEnablesDeleteForIt) {
+    const RowGrid& g = GetParam();
+    const std::string stored = std::string(g.storedRows) + " WHERE MotorID = " + motorId("AX-040");
+    const int before = sampleCount(stored);
+    clickTreeItem(position("AX-040"));
+    inEditor("vseToolModifyData", [&g](frmMotorDataEntry& w) {
+        page(w, g.page);
+        auto& grid = *child<QTableWidget>(w, g.grid);
+        auto& remove = *child<QPushButton>(w, g.remove);
+        const std::string next = cellText(grid, 1, g.column);
+        ASSERT_FALSE(next.empty());
+        catalog_ui_testing::clickCell(grid, 0, g.column);
+        EXPECT_EQ(grid.currentRow(), 0);
+        QTest::qWait(400);
+        ASSERT_TRUE(remove.isEnabled());
+        QTest::mouseClick(&remove, Qt::LeftButton);
+        EXPECT_EQ(cellText(grid, 0, g.column), next);
+        close(w);
+    });
+    EXPECT_EQ(sampleCount(stored), before - 1);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, RowDeletion,
+    ::testing::Values(RowGrid{"Drives", 3, "vsfDrives", "vseDeleteDrive", 0,
+                              "SELECT count(*) FROM Drives"},
+                      RowGrid{"CurvePoints", 4, "vsfPerformance", "vseDeletePerformance", 1,
+                              "SELECT count(*) FROM MotorPerformance"}),
+    [](const ::testing::TestParamInfo<RowGrid>& info) { return std::string(info.param.name); });
 
 // The tree panel opens wide enough for every name: nothing has to scroll sideways.
 TEST_F(MotorEditor, TheTreePanelShowsEveryNameWhole) {

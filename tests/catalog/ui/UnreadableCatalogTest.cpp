@@ -77,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, DamagedAtStart,
                          ::testing::Values("ManufacturerInfo", "MotorData"));
 
 // A listed catalog whose file was gone when the program started: named at the start as the
-// engine found it; a deletion or a new manufacturer on it then says that the file no longer
-// exists and where it was looked for, not that it is no catalog or damaged; no question is asked
-// and the list keeps it until the user takes it off.
+// engine found it; a new manufacturer on it then says that the file no longer exists and where it
+// was looked for, not that it is no catalog or damaged. Delete takes its name off the list, as the
+// deletion of a catalog does, and says so; no question is asked, as nothing of it is left to lose.
+// Before, Delete said the file no longer exists and the tree kept the name.
 TEST_F(CatalogWindowTest, AListedCatalogWithoutItsFileIsSaidToBeGone) {
     mSubRegisterDatabaseFile("Gone.UDB");
     mSubRegisterDatabaseFile(kSample);
@@ -91,21 +92,49 @@ TEST_F(CatalogWindowTest, AListedCatalogWithoutItsFileIsSaidToBeGone) {
               0u);
     const int gone = position("Gone (0)");
     ASSERT_GE(gone, 0);
-    for (const char* command : {"vseToolDelete", "vseToolNewEntry"}) {
-        SCOPED_TRACE(command);
-        messages.clear();
-        clickTreeItem(gone);
-        clickTool(command);
-        EXPECT_TRUE(dialogs.seen().empty());
-        ASSERT_EQ(messages.shown().size(), 1u);
-        EXPECT_EQ(messages.shown()[0].textNumber, 187);
-        EXPECT_EQ(messages.shown()[0].code, 2035);
-        EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
-        EXPECT_EQ(messages.shown()[0].additionalText, folder.file("Gone.UDB"));
-    }
-    EXPECT_FALSE(fs::exists(folder.file("Gone.UDB")));
-    EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Gone.UDB", kSample}));
+    messages.clear();
+    clickTreeItem(gone);
+    clickTool("vseToolNewEntry");
+    EXPECT_TRUE(dialogs.seen().empty());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 187);
+    EXPECT_EQ(messages.shown()[0].code, 2035);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
+    EXPECT_EQ(messages.shown()[0].additionalText, folder.file("Gone.UDB"));
     picture(messages.shown()[0], "catalog-file-gone");
+    messages.clear();
+    clickTreeItem(gone);
+    clickTool("vseToolDelete");
+    EXPECT_TRUE(dialogs.seen().empty());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].textNumber, 202);
+    EXPECT_EQ(messages.shown()[0].code, 2038);
+    EXPECT_EQ(messages.shown()[0].level, platform::kLevelInformation);
+    EXPECT_EQ(messages.shown()[0].additionalText, folder.file("Gone.UDB"));
+    EXPECT_FALSE(fs::exists(folder.file("Gone.UDB")));
+    EXPECT_EQ(gaUserDbNames, std::vector<std::string>{kSample});
+    EXPECT_EQ(position("Gone (0)"), -1);
+    EXPECT_GE(position("SampleMotors (3)"), 0);
+    picture(messages.shown()[0], "catalog-file-gone-taken-off");
+}
+
+// Every listed catalog that cannot be opened at the start is named in the one message, a line each
+// (before, only the first was named, and the others stood in the tree as empty catalogs without a
+// word); each is listed empty and the others open.
+TEST_F(CatalogWindowTest, EveryCatalogThatCannotBeOpenedIsNamedAtTheStart) {
+    testing_support::writeTextFile(folder.file("Broken.UDB"), "not a database");
+    for (const char* name : {"Gone.UDB", "Broken.UDB", kSample}) mSubRegisterDatabaseFile(name);
+    startMainWindow();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const platform::MessageRequest& shown = messages.shown()[0];
+    EXPECT_EQ(shown.code, 1002);
+    EXPECT_EQ(shown.textNumber, 42);
+    EXPECT_EQ(shown.additionalText, "Broken.UDB\r\nGone.UDB");  // in the list's order
+    clickTool("vseToolExpandTree");
+    EXPECT_GE(position("Gone (0)"), 0);
+    EXPECT_GE(position("Broken (0)"), 0);
+    EXPECT_GE(position("SampleMotors (3)"), 0);
+    picture(shown, "catalogs-not-opened-at-start");
 }
 
 }  // namespace

@@ -136,6 +136,27 @@ TEST_F(IniFileTest, WrittenSettingsReadBackAndKeepTheirOrder) {
     EXPECT_EQ(gnReportTextColor, 8388608);
 }
 
+// A manufacturer registered under a name that holds a line break (read from a catalog another tool
+// wrote) breaks no line of the settings file: before, "Manufacturer2=Zeile1" was followed by a
+// stray line "Zeile2". The name is written empty; every other key and name reads back as written.
+TEST_F(IniFileTest, ARegisteredNameWithALineBreakBreaksNoLineOfTheFile) {
+    gaRegisteredManufacturers = {"Acme", "Zeile1\nZeile2", "Walkers"};
+    gaRegisteredMotorTypes = {"10", "18"};
+    mSubWriteIniFile(path());
+    const std::string text = readTextFile(path());
+    EXPECT_EQ(text.find("Zeile"), std::string::npos);
+    EXPECT_NE(text.find("Manufacturer2=\n"), std::string::npos);
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        EXPECT_TRUE(line.empty() || line.front() == '[' || line.find('=') != std::string::npos)
+            << line;
+    resetToDefaults();
+    EXPECT_TRUE(mbFctReadIniFile(path()));
+    EXPECT_EQ(gaRegisteredManufacturers, (std::vector<std::string>{"Acme", "", "Walkers"}));
+    EXPECT_EQ(gaRegisteredMotorTypes, (std::vector<std::string>{"10", "18"}));
+}
+
 TEST_F(IniFileTest, HandEditedBadValuesTakeTheirDefaults) {
     useSeparator(".");
     writeTextFile(path(),
