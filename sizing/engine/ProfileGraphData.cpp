@@ -173,10 +173,7 @@ std::string profileTimeUnitText(int nAxisID) {
     return entry.UnitText;
 }
 
-namespace {
-
-// The torque graph of an axis that fails its check: its titles, no line, and the errors.
-void withoutTorques(int nAxisID, ProfileGraphData& graph) {
+void withoutTorquesOfAFailingAxis(int nAxisID, ProfileGraphData& graph) {
     const std::shared_ptr<const AxisSizing> sizing = axisSizing(nAxisID);
     if (!sizing->exists || sizing->shaftValuesReady) return;
     graph.hasRange = false;
@@ -186,8 +183,6 @@ void withoutTorques(int nAxisID, ProfileGraphData& graph) {
     graph.points.clear();
     graph.note = sizing->checkErrors;
 }
-
-}  // namespace
 
 ProfileGraphData axisStepTorqueGraphData(int nAxisID, bool bWithMotorInertia) {
     std::vector<double> torques;
@@ -205,7 +200,7 @@ ProfileGraphData axisStepTorqueGraphData(int nAxisID, bool bWithMotorInertia) {
     ProfileGraphData graph =
         stepTorqueGraphData(torques, durations, mnFctGetSegmentCount(nAxisID),
                             msFctGetUnitText(unit), profileTimeUnitText(nAxisID));
-    withoutTorques(nAxisID, graph);
+    withoutTorquesOfAFailingAxis(nAxisID, graph);
     return graph;
 }
 
@@ -216,6 +211,6 @@ ProfileGraphData axisJerkLimitedTorqueGraphData(int nAxisID, bool bWithMotorIner
     mSubGetTorqueGraphData(nAxisID, torques, durations, unit, bWithMotorInertia);
     ProfileGraphData graph = jerkLimitedTorqueGraphData(torques, durations, msFctGetUnitText(unit),
                                                         profileTimeUnitText(nAxisID));
-    withoutTorques(nAxisID, graph);
+    withoutTorquesOfAFailingAxis(nAxisID, graph);
     return graph;
 }

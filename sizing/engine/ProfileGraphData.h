@@ -71,3 +71,6 @@ std::string profileTimeUnitText(int nAxisID);
 ProfileGraphData axisStepTorqueGraphData(int nAxisID, bool bWithMotorInertia);
 // The S-curve torque graph of an axis; without a line, and saying why, as above.
 ProfileGraphData axisJerkLimitedTorqueGraphData(int nAxisID, bool bWithMotorInertia);
+// Takes the line off a torque graph of the axis where the axis fails its check, and gives the
+// check's errors as its note; the graph of an axis that passes stays as it is.
+void withoutTorquesOfAFailingAxis(int nAxisID, ProfileGraphData& graph);

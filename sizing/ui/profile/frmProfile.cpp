@@ -591,10 +591,10 @@ void frmProfile::mSubUpdateJerkLimitedTorqueGraph(ChartGraph& ctlGraph,
                                                   const std::vector<double>& pTorque,
                                                   const std::vector<double>& pDuration, int nUnitID,
                                                   bool bDrawIt) {
-    showGraph(ctlGraph,
-              jerkLimitedTorqueGraphData(pTorque, pDuration, msFctGetUnitText(nUnitID),
-                                         profileTimeUnitText(axis())),
-              bDrawIt);
+    ProfileGraphData data = jerkLimitedTorqueGraphData(
+        pTorque, pDuration, msFctGetUnitText(nUnitID), profileTimeUnitText(axis()));
+    withoutTorquesOfAFailingAxis(axis(), data);
+    showGraph(ctlGraph, data, bDrawIt);
 }
 
 void frmProfile::mSubDisplayVelocityGraph(bool bDrawIt) {
