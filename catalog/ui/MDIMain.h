@@ -77,6 +77,9 @@ class MDIMain : public QMainWindow {
     void mSubEnableTool(int nTool, bool bEnabled);
     void applyEnablingRules();
     void outTree_DblClick(QTreeWidgetItem* item);
+    // A double click's opening or closing of a catalog, manufacturer or family (level type) and
+    // the pictures that follow it.
+    void toggleTreeNode(int index, int type);
     void viewEntry(int level);
     void mnuFile_Print();
     // The active child window when it is a data sheet; null otherwise.

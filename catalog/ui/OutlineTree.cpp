@@ -29,13 +29,15 @@ OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
 void OutlineTree::clear() {
     QTreeWidget::clear();
     entries_.clear();
+    positions_.clear();
 }
 
 void OutlineTree::addItem(const std::string& label) {
     auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(label)});
     addTopLevelItem(item);
-    entries_.push_back({item, 0, false, -1});
-    const int position = static_cast<int>(entries_.size()) - 1;
+    const int position = static_cast<int>(entries_.size());
+    entries_.push_back({item, 0, false, -1, -1});
+    positions_.emplace(item, position);
     showPicture(position);
     if (position > 0) showPicture(position - 1);
 }
@@ -59,10 +61,18 @@ int OutlineTree::widestItemWidth() const {
     return widest;
 }
 
+void OutlineTree::changeMany(const std::function<void()>& changes) {
+    // Each change of a laid-out view lays it out again and fits the column to its rows, so a
+    // change to every item would cost as many layouts as there are items. With a layout pending,
+    // the view only records the changes, and lays itself out once at the end.
+    if (changing_++ == 0) scheduleDelayedItemsLayout();
+    changes();
+    if (--changing_ == 0) executeDelayedItemsLayout();
+}
+
 int OutlineTree::positionOf(const QTreeWidgetItem* item) const {
-    for (int p = 0; p < listCount(); ++p)
-        if (entries_[p].item == item) return p;
-    return -1;
+    const auto found = positions_.find(item);
+    return found == positions_.end() ? -1 : found->second;
 }
 
 std::string OutlineTree::label(int position) const {
@@ -110,6 +120,7 @@ bool OutlineTree::expanded(int position) const {
 void OutlineTree::setExpanded(int position, bool expanded) {
     QTreeWidgetItem* item = itemAt(position);
     if (!item) return;
+    if (entries_[position].expanded == expanded && item->isExpanded() == expanded) return;
     entries_[position].expanded = expanded;
     item->setExpanded(expanded);
     showPicture(position);
@@ -132,7 +143,11 @@ void OutlineTree::setPicture(int position, int picture) {
 void OutlineTree::showPicture(int position) {
     QTreeWidgetItem* item = itemAt(position);
     if (!item) return;
-    switch (picture(position)) {
+    // Every picture written makes the view measure its rows again: write only a new one.
+    const int shown = picture(position);
+    if (entries_[position].shownPicture == shown) return;
+    entries_[position].shownPicture = shown;
+    switch (shown) {
         case kPictureOpen:
             item->setIcon(0, openPicture_);
             break;
