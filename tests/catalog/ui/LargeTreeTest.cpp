@@ -2,13 +2,15 @@
 // as it starts and on a tree already open, and a double click on a motor family. Each shows the
 // items open and with the pictures it always did, and measures every item of the tree a few
 // times at most, however many items it changes: a view that measured its rows after each change
-// would freeze the window on a catalog of the size vendors ship.
+// would freeze the window on a catalog of the size vendors ship. Every name shown stands whole,
+// however far it is from the rows in view when the tree last changed.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -26,7 +28,7 @@ using catalog_ui_testing::CatalogWindowTest;
 namespace {
 
 constexpr const char* kSample = "SampleMotors.UDB";
-constexpr int kMotors = 600;
+constexpr int kMotors = 1200;
 
 // The view's own item drawing, counting how often the view measures an item.
 class MeasuringDelegate : public QStyledItemDelegate {
@@ -53,20 +55,9 @@ int shownPicture(const QTreeWidgetItem& item) {
     return -1;
 }
 
-class LargeTree;
-
-struct Command {
-    const char* name;
-    // What the user did before, and the command measured.
-    std::function<void(LargeTree&)> before;
-    std::function<void(LargeTree&)> command;
-};
-
-void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
-
 // The sample catalog with its motors copied, each copy in its original's family under a new
-// product key, to kMotors motors.
-class LargeTree : public CatalogWindowTest, public ::testing::WithParamInterface<Command> {
+// product key, to kMotors motors: more rows than the view measures around the ones it shows.
+class ManyMotors : public CatalogWindowTest {
   protected:
     void SetUp() override {
         testing_support::createDatabase(
@@ -103,6 +94,19 @@ class LargeTree : public CatalogWindowTest, public ::testing::WithParamInterface
     void doubleClickLargestFamily() { doubleClickTreeItem(largestFamily()); }
 
   protected:
+    // The width that shows the item's picture and label whole at its indent.
+    int wholeWidth(const QTreeWidgetItem& item) const {
+        int depth = tree().rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = item.parent(); up; up = up->parent()) ++depth;
+        return depth * tree().indentation() +
+               tree().sizeHintForIndex(tree().indexFromItem(&item)).width();
+    }
+    bool isShown(const QTreeWidgetItem& item) const {
+        for (const QTreeWidgetItem* up = item.parent(); up; up = up->parent())
+            if (!up->isExpanded()) return false;
+        return true;
+    }
+
     // Every item shows the picture the tree gives it, and the view shows it open as the tree
     // says it is.
     void expectViewAgreesWithTree() const {
@@ -117,6 +121,37 @@ class LargeTree : public CatalogWindowTest, public ::testing::WithParamInterface
 
     MeasuringDelegate* delegate_ = nullptr;  // the tree's
 };
+
+// Whatever part of the tree was in view when it last changed, every name shown stands whole
+// when scrolled to, the manufacturer at the top after a change made at the bottom included.
+TEST_F(ManyMotors, EveryNameShownStandsWholeWhereverTheTreeWasScrolled) {
+    expandTree();
+    QTest::keyClick(&tree(), Qt::Key_End);
+    expandTree();
+    QTest::keyClick(&tree(), Qt::Key_Home);
+    QApplication::processEvents();
+    ASSERT_GT(tree().listCount(), 1000);
+    for (int p = 0; p < tree().listCount(); ++p) {
+        const QTreeWidgetItem& item = *tree().itemAt(p);
+        if (isShown(item)) {
+            EXPECT_GE(tree().columnWidth(0), wholeWidth(item)) << tree().label(p);
+        }
+    }
+    testing_support::saveScreenshot(*window, "Motalog-MDIMain-large-tree-scrolled-back");
+}
+
+class LargeTree;
+
+struct Command {
+    const char* name;
+    // What the user did before, and the command measured.
+    std::function<void(LargeTree&)> before;
+    std::function<void(LargeTree&)> command;
+};
+
+void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
+
+class LargeTree : public ManyMotors, public ::testing::WithParamInterface<Command> {};
 
 // Expand Tree: every item open; the root, catalog, manufacturers and families show the open
 // picture, the motors the leaf.
