@@ -202,7 +202,8 @@ inline int runCommands(int argc, char** argv) {
     std::printf("\nMedians of this run (limit %.0f ms):\n", kLimitSeconds * 1e3);
     std::printf("%-40s %10s %14s\n", "command", "wall", "processor");
     for (const auto& [run, seconds] : reporter.medians()) {
-        const std::string name = run.substr(0, run.find('/'));
+        // The run's name less its settings; a size it runs at stays, so that sizes tell apart.
+        const std::string name = run.substr(0, run.find("/iterations"));
         std::printf("%-40s %7.1f ms %11.1f ms%s\n", name.c_str(), seconds * 1e3,
                     reporter.processorMilliseconds(run),
                     seconds <= kLimitSeconds ? "" : "  over the limit");

@@ -1,8 +1,10 @@
 // The commands of the catalog program a user waits for, over the shipped sample catalog,
 // offscreen with every window really created, shown and drawn: start-up to the main window with
 // the catalog tree (without the start-up window's wait), opening the first motor in the motor
-// data entry window, and a new catalog. Each run starts the program afresh from the settings a
-// first run left, so that every run meets the same program.
+// data entry window, and a new catalog. The tree's commands run over catalogs of the size vendors
+// ship too, 1,000 and 10,000 motors: the sample's motors copied into its eight families, where
+// each command is to take a time that grows no faster than the catalog. Each run starts the
+// program afresh from the settings a first run left, so that every run meets the same program.
 
 #include <benchmark/benchmark.h>
 
@@ -20,12 +22,14 @@
 #include <string>
 
 #include "bench/WindowBench.h"
+#include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basStartup.h"
 #include "catalog/ui/MDIMain.h"
 #include "catalog/ui/OutlineTree.h"
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basProgram.h"
+#include "platform/Db.h"
 
 namespace {
 
@@ -43,6 +47,9 @@ std::string inFolder(const std::string& name) { return folder() + name; }
 // The settings a first run left; every start begins from them.
 const char* const kSettings = "Motalog.Ini";
 const char* const kFirstRunSettings = "FirstRun.Ini.saved";
+// The catalog the first run registered, and the copies every start puts in its place.
+const char* const kCatalog = "SampleMotors.UDB";
+std::string savedCatalog(int motors) { return "Catalog" + std::to_string(motors) + ".saved"; }
 
 // The catalog program from its start to its end.
 class RunningProgram {
@@ -75,13 +82,29 @@ class RunningProgram {
         emit tree().itemClicked(item, 0);
         window_bench::drawWindows();
     }
+    void doubleClick(int position) { emit tree().itemDoubleClicked(tree().itemAt(position), 0); }
+    // The motor family with the most motors.
+    int largestFamily() {
+        int largest = -1;
+        for (int p = 1; p < tree().listCount(); ++p) {
+            if (gaTreeItems[p - 1].Type != 3) continue;
+            if (largest < 0 ||
+                tree().itemAt(p)->childCount() > tree().itemAt(largest)->childCount())
+                largest = p;
+        }
+        if (largest < 0) throw std::runtime_error("no motor family in the tree");
+        return largest;
+    }
 
     std::unique_ptr<MDIMain> window;
 };
 
-// Starts every run from the first run's settings.
-void restoreSettings() {
+// Starts every run from the first run's settings, over the sample catalog or over one of the
+// given number of motors.
+void restoreSettings(int motors = 0) {
     fs::copy_file(inFolder(kFirstRunSettings), inFolder(kSettings),
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(inFolder(savedCatalog(motors)), inFolder(kCatalog),
                   fs::copy_options::overwrite_existing);
 }
 
@@ -132,6 +155,70 @@ void BM_NewCatalog(benchmark::State& state) {
 }
 BENCHMARK(BM_NewCatalog)->Apply(window_bench::configure);
 
+// View, Expand Tree on the tree as it starts: the catalog open, its manufacturers closed.
+void BM_ExpandTree(benchmark::State& state) {
+    for (auto _ : state) {
+        restoreSettings(static_cast<int>(state.range(0)));
+        RunningProgram program;
+        timedCommand(state, [&program] { program.trigger("mnuViewFunction_0"); });
+        const int last = program.tree().listCount() - 1;
+        if (!program.tree().itemAt(last)->parent()->isExpanded())
+            throw std::runtime_error("the tree is not expanded");
+    }
+}
+BENCHMARK(BM_ExpandTree)->Apply(window_bench::configure)->Arg(1000)->Arg(10000);
+
+// Expand Tree once more on a tree already expanded: nothing changes, and the user waits anyway.
+void BM_ExpandTreeAgain(benchmark::State& state) {
+    for (auto _ : state) {
+        restoreSettings(static_cast<int>(state.range(0)));
+        RunningProgram program;
+        program.trigger("mnuViewFunction_0");
+        window_bench::drawWindows();
+        timedCommand(state, [&program] { program.trigger("mnuViewFunction_0"); });
+    }
+}
+BENCHMARK(BM_ExpandTreeAgain)->Apply(window_bench::configure)->Arg(1000)->Arg(10000);
+
+// A double click opens the largest motor family, its manufacturer opened by its arrow before.
+void BM_DoubleClickFamily(benchmark::State& state) {
+    for (auto _ : state) {
+        restoreSettings(static_cast<int>(state.range(0)));
+        RunningProgram program;
+        const int family = program.largestFamily();
+        program.tree().itemAt(family)->parent()->setExpanded(true);
+        window_bench::drawWindows();
+        timedCommand(state, [&program, family] { program.doubleClick(family); });
+        if (!program.tree().itemAt(family)->isExpanded())
+            throw std::runtime_error("the family is not expanded");
+    }
+}
+BENCHMARK(BM_DoubleClickFamily)->Apply(window_bench::configure)->Arg(1000)->Arg(10000);
+
+// A copy of the sample catalog holding the number of motors given: the sample's motors copied
+// under new product keys, each copy in its original's family, until the count is reached. The
+// tree reads names only, so the copies come without drives and curves.
+void saveCatalogOf(int motors) {
+    const std::string file = inFolder(savedCatalog(motors));
+    fs::copy_file(inFolder(kCatalog), file, fs::copy_options::overwrite_existing);
+    std::unique_ptr<dao::Database> db = dao::Database::open(file);
+    dao::Transaction write(*db);
+    db->execute(
+        "WITH RECURSIVE copy(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM copy WHERE n < " +
+        std::to_string(motors) +
+        ") "
+        "INSERT INTO MotorData (Manufacturer, MotorFamily, ProductKey, StandardDrive, MaxSpeed, "
+        "NominalTorque, MaxTorque, Inertia, Kt, Weight, BrakeInertia, BrakeWeight, GearRatio, "
+        "GearInertia, Comment, Voltage, BrakeOptional) "
+        "SELECT Manufacturer, MotorFamily, ProductKey || printf('-C%05d', n), StandardDrive, "
+        "MaxSpeed, NominalTorque, MaxTorque, Inertia, Kt, Weight, BrakeInertia, BrakeWeight, "
+        "GearRatio, GearInertia, Comment, Voltage, BrakeOptional FROM MotorData, copy "
+        "ORDER BY n, MotorData.ID LIMIT max(0, " +
+        std::to_string(motors) + " - (SELECT count(*) FROM MotorData))");
+    write.commit();
+    db->close();
+}
+
 // Without the start-up window, its wait is over at once.
 void waitNever() {
     setSystemTimer({[](int) { gbTimerElapsed = true; }, [] {}});
@@ -165,6 +252,8 @@ int main(int argc, char** argv) {
     // process does once (fonts, styles, plug-ins), which no single command should carry.
     firstRun();
     fs::copy_file(inFolder(kSettings), inFolder(kFirstRunSettings));
+    fs::copy_file(inFolder(kCatalog), inFolder(savedCatalog(0)));
+    for (const int motors : {1000, 10000}) saveCatalogOf(motors);
     const int result = window_bench::runCommands(argc, argv);
     fs::remove_all(folder());
     return result;

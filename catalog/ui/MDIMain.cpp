@@ -459,6 +459,10 @@ void MDIMain::outTree_DblClick(QTreeWidgetItem* item) {
         if (!mbFctActivateDatasheet(index - 1)) mnFctOpenDatasheet(index - 1);
         return;
     }
+    outTree->changeMany([this, index, type] { toggleTreeNode(index, type); });
+}
+
+void MDIMain::toggleTreeNode(int index, int type) {
     const bool expand = !outTree->expanded(index);
     outTree->setExpanded(index, expand);
     if (!expand) {
@@ -773,7 +777,9 @@ void MDIMain::openMotorDataEntry(int nLockLevel) {
 
 void MDIMain::mnuViewFunction_Click(int nIndex) {
     if (nIndex != 0) return;
-    for (int p = 0; p < outTree->listCount(); ++p) outTree->setExpanded(p, true);
+    outTree->changeMany([this] {
+        for (int p = 0; p < outTree->listCount(); ++p) outTree->setExpanded(p, true);
+    });
     // The user asked to see every item: each shows its name whole.
     fitTreePanel();
 }

@@ -74,6 +74,9 @@ class MDIMain : public QMainWindow {
     void mSubEnableTool(int nTool, bool bEnabled);
     void applyEnablingRules();
     void outTree_DblClick(QTreeWidgetItem* item);
+    // A double click's opening or closing of a catalog, manufacturer or family (level type) and
+    // the pictures that follow it.
+    void toggleTreeNode(int index, int type);
     void viewEntry(int level);
     // Follows a reading of the catalogs: the tree is rebuilt with its branches as they were
     // opened and its selection on the same entry, and every overview and data sheet reads again

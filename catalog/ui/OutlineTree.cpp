@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
+#include <algorithm>
 
 OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
     // The style reads its pictures from image files each time it is asked; a tree shows
@@ -29,13 +30,15 @@ OutlineTree::OutlineTree(QWidget* parent) : QTreeWidget(parent) {
 void OutlineTree::clear() {
     QTreeWidget::clear();
     entries_.clear();
+    positions_.clear();
 }
 
 void OutlineTree::addItem(const std::string& label) {
     auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(label)});
     addTopLevelItem(item);
-    entries_.push_back({item, 0, false, -1});
-    const int position = static_cast<int>(entries_.size()) - 1;
+    const int position = static_cast<int>(entries_.size());
+    entries_.push_back({item, 0, false, -1, -1, -1});
+    positions_.emplace(item, position);
     showPicture(position);
     if (position > 0) showPicture(position - 1);
 }
@@ -47,22 +50,57 @@ QTreeWidgetItem* OutlineTree::itemAt(int position) const {
     return entries_[position].item;
 }
 
-int OutlineTree::widestItemWidth() const {
+int OutlineTree::widestItemWidth() const { return widestWidth(false); }
+
+int OutlineTree::sizeHintForColumn(int column) const {
+    if (column != 0 || entries_.empty()) return QTreeWidget::sizeHintForColumn(column);
+    return widestWidth(true);
+}
+
+int OutlineTree::widestWidth(bool shownOnly) const {
+    // Items come after the item they hang below, so one walk down the list knows each item's
+    // depth and whether it is shown from its parent's.
+    std::vector<int> depth(entries_.size());
+    std::vector<char> shown(entries_.size());
+    const int rootDepth = rootIsDecorated() ? 1 : 0;
     int widest = 0;
-    for (const Entry& entry : entries_) {
-        int depth = rootIsDecorated() ? 1 : 0;
-        for (const QTreeWidgetItem* up = entry.item->parent(); up; up = up->parent()) ++depth;
-        const int width =
-            depth * indentation() + sizeHintForIndex(indexFromItem(entry.item)).width();
-        widest = std::max(widest, width);
+    for (size_t p = 0; p < entries_.size(); ++p) {
+        const QTreeWidgetItem* parentItem = entries_[p].item->parent();
+        const int parent = parentItem ? positionOf(parentItem) : -1;
+        depth[p] = parent < 0 ? rootDepth : depth[parent] + 1;
+        shown[p] = parent < 0 || (shown[parent] && parentItem->isExpanded());
+        if (shownOnly && !shown[p]) continue;
+        widest = std::max(widest, depth[p] * indentation() + itemWidth(static_cast<int>(p)));
     }
     return widest;
 }
 
+int OutlineTree::itemWidth(int position) const {
+    // Measuring a label lays out its text: each is measured once, not at every change of the
+    // tree, which would cost the whole tree's text for a single item opened.
+    const Entry& entry = entries_[position];
+    if (entry.width < 0) entry.width = sizeHintForIndex(indexFromItem(entry.item)).width();
+    return entry.width;
+}
+
+void OutlineTree::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        for (Entry& entry : entries_) entry.width = -1;
+    QTreeWidget::changeEvent(event);
+}
+
+void OutlineTree::changeMany(const std::function<void()>& changes) {
+    // Each change of a laid-out view lays it out again and fits the column to its rows, so a
+    // change to every item would cost as many layouts as there are items. With a layout pending,
+    // the view only records the changes, and lays itself out once at the end.
+    if (changing_++ == 0) scheduleDelayedItemsLayout();
+    changes();
+    if (--changing_ == 0) executeDelayedItemsLayout();
+}
+
 int OutlineTree::positionOf(const QTreeWidgetItem* item) const {
-    for (int p = 0; p < listCount(); ++p)
-        if (entries_[p].item == item) return p;
-    return -1;
+    const auto found = positions_.find(item);
+    return found == positions_.end() ? -1 : found->second;
 }
 
 std::string OutlineTree::label(int position) const {
@@ -71,7 +109,10 @@ std::string OutlineTree::label(int position) const {
 }
 
 void OutlineTree::setLabel(int position, const std::string& label) {
-    if (QTreeWidgetItem* item = itemAt(position)) item->setText(0, QString::fromStdString(label));
+    QTreeWidgetItem* item = itemAt(position);
+    if (!item) return;
+    entries_[position].width = -1;
+    item->setText(0, QString::fromStdString(label));
 }
 
 void OutlineTree::setIndent(int position, int indent) {
@@ -110,6 +151,7 @@ bool OutlineTree::expanded(int position) const {
 void OutlineTree::setExpanded(int position, bool expanded) {
     QTreeWidgetItem* item = itemAt(position);
     if (!item) return;
+    if (entries_[position].expanded == expanded && item->isExpanded() == expanded) return;
     entries_[position].expanded = expanded;
     item->setExpanded(expanded);
     showPicture(position);
@@ -132,7 +174,11 @@ void OutlineTree::setPicture(int position, int picture) {
 void OutlineTree::showPicture(int position) {
     QTreeWidgetItem* item = itemAt(position);
     if (!item) return;
-    switch (picture(position)) {
+    // Every picture written makes the view measure its rows again: write only a new one.
+    const int shown = picture(position);
+    if (entries_[position].shownPicture == shown) return;
+    entries_[position].shownPicture = shown;
+    switch (shown) {
         case kPictureOpen:
             item->setIcon(0, openPicture_);
             break;

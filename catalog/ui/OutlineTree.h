@@ -5,6 +5,8 @@
 
 #include <QIcon>
 #include <QTreeWidget>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "catalog/data/basCatalogTree.h"
@@ -34,6 +36,11 @@ class OutlineTree : public QTreeWidget, public OutlineControl {
     // The width, in pixels from the view's left edge, that shows every item's picture and label
     // whole at its indent, collapsed items included.
     int widestItemWidth() const;
+    // The width that shows every shown item of column 0 whole, which the column takes.
+    int sizeHintForColumn(int column) const override;
+    // Runs changes to many items (expanded states, pictures) and lays the view out once after
+    // them instead of after each.
+    void changeMany(const std::function<void()>& changes);
 
   signals:
     // Enter or Return pressed on the current item.
@@ -41,8 +48,13 @@ class OutlineTree : public QTreeWidget, public OutlineControl {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The widest item's width from the view's left edge, of the shown items or of all.
+    int widestWidth(bool shownOnly) const;
+    // The width of an item's picture and label.
+    int itemWidth(int position) const;
     void showPicture(int position);
     void rememberExpansion(QTreeWidgetItem* item, bool expanded);
 
@@ -50,9 +62,14 @@ class OutlineTree : public QTreeWidget, public OutlineControl {
         QTreeWidgetItem* item = nullptr;
         int indent = 0;
         bool expanded = false;
-        int picture = -1;  // -1: by expansion and children
+        int picture = -1;        // -1: by expansion and children
+        int shownPicture = -1;   // the one the item shows; -1 none yet
+        mutable int width = -1;  // of its picture and label; -1 not measured yet
     };
     std::vector<Entry> entries_;
+    // The position of each item, for the view's signals, which name items.
+    std::unordered_map<const QTreeWidgetItem*, int> positions_;
+    int changing_ = 0;  // depth of changeMany
     QIcon openPicture_;
     QIcon leafPicture_;
     QIcon closedPicture_;
