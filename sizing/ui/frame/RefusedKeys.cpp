@@ -71,15 +71,21 @@ bool RefusedKeys::beyondLength() const {
 bool RefusedKeys::anyRefused() const { return lost_ || !keys_.empty() || beyondLength(); }
 
 bool RefusedKeys::endEntry() {
+    if (warning_) return false;
     const bool taken = !anyRefused();
-    const QString typed = box_.text();
+    if (!taken) {
+        // The box stays marked, and its entry refused, while the warning says why: the focus
+        // coming back to the box as the warning closes finds no value in it to keep.
+        warning_ = true;
+        const QPointer<RefusedKeys> alive(this);
+        mSubWarnNotANumber(box_.text().toStdString());
+        if (!alive) return false;
+        warning_ = false;
+    }
     keys_.clear();
     edited_ = false;
     lost_ = false;
-    // The box stays marked while the warning says why its entry is not taken.
-    const QPointer<RefusedKeys> alive(this);
-    if (!taken) mSubWarnNotANumber(typed.toStdString());
-    if (alive) mark(false);
+    mark(false);
     return taken;
 }
 

@@ -32,8 +32,9 @@ class RefusedKeys : public QObject {
     // True when the current entry holds a refused key or more characters than the box holds.
     bool anyRefused() const;
     // The entry has ended. With a refused key still part of it, it is not taken: a warning says
-    // so, quoting the box's text (text 618), over the box still marked, and the result is false.
-    // Afterwards the box is no longer marked and the next entry starts afresh.
+    // so, quoting the box's text (text 618), over the box still marked, and the result is false;
+    // until the warning has closed, the entry counts as refused. Afterwards the box is no longer
+    // marked and the next entry starts afresh.
     [[nodiscard]] bool endEntry();
 
   protected:
@@ -59,6 +60,8 @@ class RefusedKeys : public QObject {
     bool edited_ = false;
     // A refused key could not be put into the box: the entry has lost it for good.
     bool lost_ = false;
+    // The refusal of the entry is being said.
+    bool warning_ = false;
     bool marked_ = false;
     bool ownPalette_ = false;
     QPalette unmarked_;

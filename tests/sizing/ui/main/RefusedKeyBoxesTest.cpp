@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "common/basGlobalFunctions.h"
+#include "platform/Seams.h"
 #include "sizing/engine/basMotionMode.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/ui/design/frmAxisDesign.h"
@@ -70,7 +71,17 @@ class RefusingBoxes : public testing_support::MainWindowTest,
         queueOpenFirstRecentFile();
         start();
         messages.clear();
+        // A message comes in a window of its own, which takes the focus while it is shown and
+        // gives it back as it closes.
+        scripted_ = platform::setMessagePresenter([this](const platform::MessageRequest& request) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused) focused->clearFocus();
+            const int answer = scripted_(request);
+            if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+            return answer;
+        });
     }
+    ~RefusingBoxes() override { platform::setMessagePresenter(scripted_); }
 
   public:
     // The window of the first axis, brought to the front in its frame as a click on it does.
@@ -95,6 +106,9 @@ class RefusingBoxes : public testing_support::MainWindowTest,
     using MainWindowTest::trigger;
 
     testing_support::TypingInLocale locale_{std::get<1>(GetParam())};
+
+  private:
+    platform::MessagePresenter scripted_;
 };
 
 // The Safety Factors tab of the Options; Okay takes what the boxes hold.
