@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -84,15 +82,7 @@ class RefusingBoxes : public testing_support::MainWindowTest,
     ~RefusingBoxes() override { platform::setMessagePresenter(scripted_); }
 
   public:
-    // The window of the first axis, brought to the front in its frame as a click on it does.
-    AxisWindow& axis(AxisWindowKind kind) {
-        AxisWindow* shown = axisWindow(kind, 1);
-        auto* frame = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
-        frame->showNormal();
-        find<QMdiArea>("mdiArea")->setActiveSubWindow(frame);
-        shown->Form_Activate();
-        return *shown;
-    }
+    using MainWindowTest::axis;
     // Runs the command that opens a dialog, and uses the box while the dialog is open.
     void inDialog(const Box& c, const std::function<void()>& command,
                   const std::function<void(QDialog&)>& prepare, const BoxUse& use) {
