@@ -74,8 +74,8 @@ class ParameterGridDelegate : public QStyledItemDelegate {
         if (committing_) return;
         committing_ = true;
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            // An entry that lost a key is refused whole, and a text left as the cell shows it is
-            // no entry: either way the cell keeps its value.
+            // An entry holding a refused key is refused whole, and a text left as the cell shows
+            // it is no entry: either way the cell keeps its value.
             if (RefusedKeys::of(*line).endEntry() && cellEntryChanged(*line, index) &&
                 grid_->handlers_.afterEdit)
                 grid_->handlers_.afterEdit(row_, col_, line->text());
@@ -137,7 +137,7 @@ class ParameterGridDelegate : public QStyledItemDelegate {
         // the cell shows what its refusal quotes.
         if (verdict.clearText) line->clear();
         if (!verdict.accepted) {
-            RefusedKeys::of(*line).refuseShown(typed);
+            RefusedKeys::of(*line).refuse(typed);
             return true;
         }
         return false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
@@ -25,60 +26,66 @@ RefusedKeys& RefusedKeys::of(QLineEdit& box) {
 
 RefusedKeys::RefusedKeys(QLineEdit& box) : QObject(&box), box_(box), text_(box.text()) {
     connect(&box, &QLineEdit::textChanged, this, &RefusedKeys::follow);
+    connect(&box, &QLineEdit::textEdited, this, [this] {
+        edited_ = true;
+        mark(anyRefused());
+    });
+}
+
+void RefusedKeys::holdAtMost(int nCharacters) {
+    if (length_ == 0) box_.installEventFilter(this);
+    length_ = nCharacters;
+}
+
+bool RefusedKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &box_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    const bool character =
+        typed.size() == 1 && typed.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier);
+    // The key goes into the box all the same: the box shows what the refusal of the entry quotes.
+    if (character && box_.text().size() - box_.selectedText().size() >= length_)
+        QApplication::beep();
+    return false;
 }
 
 void RefusedKeys::refuse(const QString& sKey) {
-    mSubSignalRefusedKey();
-    keep(sKey);
-}
-
-void RefusedKeys::refuseShown(const QString& sKey) {
     mSubSignalRefusedKey();
     // Typed over a selection, the key takes its place as any typed key does.
     box_.insert(sKey);
     const int gap = box_.cursorPosition() - static_cast<int>(sKey.size());
     if (gap < 0 || box_.text().mid(gap, sKey.size()) != sKey) {
-        // A box that holds no more characters keeps the key out of its text.
-        keep(sKey);
+        // Kept out of the text by a limit of the box itself: the entry is never taken.
+        lost_ = true;
+        mark(true);
         return;
     }
-    shown_.push_back({gap, sKey});
-    mark(true);
-}
-
-void RefusedKeys::refuseBeyondLength(const QString& sKey) {
-    QApplication::beep();
-    keep(sKey);
-}
-
-void RefusedKeys::keep(const QString& sKey) {
-    // A key typed over a selection would have stood where the selection begins.
-    const int gap = box_.hasSelectedText() ? box_.selectionStart() : box_.cursorPosition();
     keys_.push_back({gap, sKey});
-    refused_ = true;
     mark(true);
 }
 
-QString RefusedKeys::typedText() const {
-    QString typed;
-    for (int position = 0; position <= text_.size(); ++position) {
-        for (const Key& kept : keys_)
-            if (kept.gap == position) typed += kept.key;
-        if (position < text_.size()) typed += text_.at(position);
-    }
-    return typed;
+bool RefusedKeys::beyondLength() const {
+    return length_ > 0 && edited_ && box_.text().size() > length_;
 }
+
+bool RefusedKeys::anyRefused() const { return lost_ || !keys_.empty() || beyondLength(); }
 
 bool RefusedKeys::endEntry() {
+    if (warning_) return false;
     const bool taken = !anyRefused();
-    const QString typed = typedText();
+    if (!taken) {
+        // The box stays marked, and its entry refused, while the warning says why: the focus
+        // coming back to the box as the warning closes finds no value in it to keep.
+        warning_ = true;
+        const QPointer<RefusedKeys> alive(this);
+        mSubWarnNotANumber(box_.text().toStdString());
+        if (!alive) return false;
+        warning_ = false;
+    }
     keys_.clear();
-    shown_.clear();
-    refused_ = false;
-    // The box stays marked while the warning says why its entry is not taken.
-    const QPointer<RefusedKeys> alive(this);
-    if (!taken) mSubWarnNotANumber(typed.toStdString());
-    if (alive) mark(false);
+    edited_ = false;
+    lost_ = false;
+    mark(false);
     return taken;
 }
 
@@ -95,23 +102,15 @@ void RefusedKeys::follow(const QString& sText) {
     const int growth = static_cast<int>(sText.size() - text_.size());
     std::vector<Key> kept;
     for (Key key : keys_) {
-        // A key that stood inside the replaced text went with it; the entry still lost it.
-        if (key.gap > head && key.gap < replacedEnd) continue;
-        if (key.gap >= replacedEnd && key.gap > head) key.gap += growth;
+        const int end = key.gap + static_cast<int>(key.key.size());
+        // A refused key the edit replaced or deleted is no longer part of the entry.
+        if (key.gap < replacedEnd && end > head) continue;
+        if (key.gap >= replacedEnd) key.gap += growth;
         kept.push_back(std::move(key));
     }
     keys_ = std::move(kept);
-    std::vector<Key> shown;
-    for (Key key : shown_) {
-        const int end = key.gap + static_cast<int>(key.key.size());
-        // A shown key the edit replaced or deleted is no longer part of the entry.
-        if (key.gap < replacedEnd && end > head) continue;
-        if (key.gap >= replacedEnd) key.gap += growth;
-        shown.push_back(std::move(key));
-    }
-    shown_ = std::move(shown);
     text_ = sText;
-    if (!anyRefused()) mark(false);
+    mark(anyRefused());
 }
 
 void RefusedKeys::mark(bool bMarked) {

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -139,8 +138,6 @@ QWidget* frmOptions::buildSafetyFactorsPage() {
     auto* page = new QWidget;
     page->setObjectName("vseIndex_1");
     auto* grid = new QGridLayout(page);
-    // Typing stops at four characters; values the program writes into a box may be longer.
-    auto* fourCharacters = new QRegularExpressionValidator(QRegularExpression(".{0,4}"), page);
     for (std::size_t i = 0; i < txtData.size(); ++i) {
         const int row = static_cast<int>(i) * 2;
         auto* lblData = new QLabel(uiText(kFactorTexts[i]), page);
@@ -148,7 +145,8 @@ QWidget* frmOptions::buildSafetyFactorsPage() {
         txtData[i] = new QLineEdit(page);
         txtData[i]->setObjectName(QStringLiteral("txtData_%1").arg(i));
         txtData[i]->setAlignment(Qt::AlignRight);
-        txtData[i]->setValidator(fourCharacters);
+        // Values the program writes into a box may be longer than what a user may type.
+        RefusedKeys::of(*txtData[i]).holdAtMost(kFactorBoxLength);
         txtData[i]->setFixedWidth(px(600));
         txtData[i]->installEventFilter(this);
         grid->addWidget(lblData, row, 0);
@@ -352,17 +350,7 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const QString typed = key->text();
-    const bool character =
-        typed.size() == 1 && typed.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier);
-    if (character && box->text().size() - box->selectedText().size() >= kFactorBoxLength) {
-        // A box holds four characters: the fifth would leave the others standing for another
-        // number, so the entry is marked and refused whole when it ends.
-        RefusedKeys::of(*box).refuseBeyondLength(typed);
-        return true;
-    }
-    switch (key->key()) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
             moveToFactorBox(index, -1);
             return true;

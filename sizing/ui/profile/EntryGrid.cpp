@@ -89,8 +89,8 @@ void EntryGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     const QScopedValueRollback<bool> committing(committing_, true);
     const EntryGrid::Hooks& hooks = grid_.hooks();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        // An entry that lost a key is refused whole, and a text left as the cell shows it is no
-        // entry: either way the cell keeps its value.
+        // An entry holding a refused key is refused whole, and a text left as the cell shows it
+        // is no entry: either way the cell keeps its value.
         if (!RefusedKeys::of(*line).endEntry() || !cellEntryChanged(*line, index)) return;
         model->setData(index, line->text());
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
@@ -128,7 +128,7 @@ bool EntryGridDelegate::eventFilter(QObject* object, QEvent* event) {
     }
     if (hooks.keyFilter(row, text, *line)) return false;
     // The key stands where it was typed, so the cell shows what its refusal quotes.
-    RefusedKeys::of(*line).refuseShown(text);
+    RefusedKeys::of(*line).refuse(text);
     return true;
 }
 

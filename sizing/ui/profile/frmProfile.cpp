@@ -127,6 +127,9 @@ void frmProfile::buildTools() {
     vseJerkInput = new QLineEdit(this);
     vseJerkInput->setObjectName("vseJerkInput");
     vseJerkInput->setMaximumWidth(px(600));
+    // Up to three digits: the percentage runs to 100. Set first, so that the window's own key
+    // filter refuses a key that is no digit before the length is counted.
+    RefusedKeys::of(*vseJerkInput).holdAtMost(3);
     vseJerkInput->installEventFilter(this);
     vsePercentage = new QLabel("%", this);
     vsePercentage->setObjectName("vsePercentage");
@@ -465,7 +468,7 @@ bool frmProfile::eventFilter(QObject* object, QEvent* event) {
             // A shortcut (paste, undo) is a command to the box; what it leaves there is judged
             // whole when the entry ends.
             const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isPrint() && !jerkInputKey(text)) {
+            if (text.size() == 1 && text.at(0).isPrint() && !isWholePercentage(text)) {
                 jerkEdited_ = true;
                 RefusedKeys::of(*vseJerkInput).refuse(text);
                 return true;
@@ -492,14 +495,6 @@ void frmProfile::jerkInputChanged() {
     jerkPercentText_ = number;
 }
 
-bool frmProfile::jerkInputKey(const QString& character) const {
-    // Up to three digits: the percentage runs to 100.
-    const QString text = vseJerkInput->text();
-    const int kept =
-        static_cast<int>(text.size()) - static_cast<int>(vseJerkInput->selectedText().size());
-    return character.size() == 1 && isWholePercentage(character) && kept < 3;
-}
-
 void frmProfile::jerkInputEnded(bool bByEnter) {
     mSubEndRefusedKeySignal();
     // The focus also passes through the box while the windows of a file open, before the box
@@ -508,8 +503,9 @@ void frmProfile::jerkInputEnded(bool bByEnter) {
     if (!jerkEdited_) return;
     jerkEdited_ = false;
     const QString text = vseJerkInput->text();
-    // An entry that lost a key, or a text that is no whole percentage (pasted or dropped), is
-    // refused whole: the box shows again the percentage the axis holds.
+    // An entry with a refused key or more digits than the box holds, or a text that is no whole
+    // percentage (pasted or dropped), is refused whole: the box shows again the percentage the
+    // axis holds.
     const bool keysTaken = RefusedKeys::of(*vseJerkInput).endEntry();
     if (!keysTaken || (!text.isEmpty() && !isWholePercentage(text))) {
         if (keysTaken) mSubWarnNotANumber(text.toStdString());

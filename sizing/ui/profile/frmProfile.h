@@ -79,8 +79,6 @@ class frmProfile : public AxisWindow {
     void toggleBrakeOption();
     void toggleJerkLimitation();
     void jerkInputChanged();
-    // Whether a typed character may enter the percentage box as it stands.
-    bool jerkInputKey(const QString& character) const;
     // The entry in the percentage box ends: by Enter, which draws the graphs at once, or by
     // leaving the box.
     void jerkInputEnded(bool bByEnter);

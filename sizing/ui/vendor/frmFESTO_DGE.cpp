@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -82,10 +81,11 @@ QComboBox* optionBox(const char* name) {
     return box;
 }
 
-QLineEdit* entryBox(const char* name, const char* text, int maxLength) {
+// A box for a number of at most `length` characters (0: no limit).
+QLineEdit* entryBox(const char* name, const char* text, int length) {
     auto* box = new QLineEdit(text);
     box->setObjectName(name);
-    if (maxLength > 0) box->setMaxLength(maxLength);
+    if (length > 0) RefusedKeys::of(*box).holdAtMost(length);
     box->setMinimumWidth(px(1000));
     return box;
 }
@@ -417,6 +417,8 @@ void frmFESTO_DGE::showChosenActuator() {
     }
     txtStroke->setText(QString::fromStdString(stroke.sStroke));
     txtStrokeInput->setText(QString::fromStdString(stroke.sStroke));
+    // A refused entry brings back the stroke the actuator was shown with.
+    txtStrokeInput->setProperty(kTakenText, txtStrokeInput->text());
 
     const auto list = [&](ActuatorOptionGroup group) {
         return database_.mnFctGetOptionList(actuator->sGroup, actuator->sSize, group);
@@ -494,7 +496,8 @@ bool frmFESTO_DGE::takeBoxText(QLineEdit* box) {
     if (judging_) return false;
     const QScopedValueRollback<bool> judging(judging_, true);
     double value = 0;
-    // An entry that lost a key is refused whole, as a text that is no number is.
+    // An entry holding a refused key or more characters than the box holds is refused whole,
+    // as a text that is no number is.
     if (RefusedKeys::of(*box).endEntry() &&
         mbFctTakeEntry(box->text().toStdString(), false, 1, value))
         return true;
@@ -597,19 +600,6 @@ bool frmFESTO_DGE::eventFilter(QObject* watched, QEvent* event) {
     // Entering a box selects its whole text, so a typed value replaces it.
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString typed = key->text();
-        // A key beyond the characters a box holds would leave the others standing for another
-        // number: the entry is marked and refused whole when it ends.
-        if (box != nullptr && box->maxLength() > 0 && typed.size() == 1 && typed.at(0).isPrint() &&
-            !(key->modifiers() & Qt::ControlModifier) &&
-            box->text().size() - box->selectedText().size() >= box->maxLength()) {
-            RefusedKeys::of(*box).refuseBeyondLength(typed);
-            return true;
-        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -124,7 +124,8 @@ struct TypingCase {
     std::vector<std::string> keys;
     double expected;
     std::string separator = ".";  // the decimal separator of the user's locale
-    // What a warning quotes when the entry lost a key and was refused whole; empty when taken.
+    // What a warning quotes when the entry held a refused key and was refused whole; empty when
+    // taken.
     std::string refused = "";
 };
 

@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -236,15 +234,7 @@ class SessionUnderDialog : public FileCommands, public ::testing::WithParamInter
     bool shutdown() const { return std::get<1>(GetParam()) == SessionOutcome::Shutdown; }
     std::string settingsFile() const { return folder.file("Quantello.Ini"); }
 
-    // The window of the first axis, brought to the front in its frame as a click on it does.
-    AxisWindow& axis(AxisWindowKind kind) {
-        AxisWindow* shown = axisWindow(kind, 1);
-        auto* frame = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
-        frame->showNormal();
-        find<QMdiArea>("mdiArea")->setActiveSubWindow(frame);
-        shown->Form_Activate();
-        return *shown;
-    }
+    using MainWindowTest::axis;
     // Clicks the tool button of a window's tool, as the user does.
     static void clickTool(QWidget& window, QAction& tool) {
         for (QToolButton* button : window.findChildren<QToolButton*>()) {

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
@@ -71,5 +74,15 @@ void MainWindowTest::closeWindow() {
 }
 
 void MainWindowTest::trigger(const char* action) { find<QAction>(action)->trigger(); }
+
+AxisWindow& MainWindowTest::axis(AxisWindowKind kind) {
+    AxisWindow* shown = axisWindow(kind, 1);
+    if (!shown) throw std::runtime_error("the first axis has no such window");
+    auto* frame = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
+    frame->showNormal();
+    find<QMdiArea>("mdiArea")->setActiveSubWindow(frame);
+    shown->Form_Activate();
+    return *shown;
+}
 
 }  // namespace testing_support

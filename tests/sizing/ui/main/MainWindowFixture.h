@@ -12,6 +12,7 @@
 
 #include "platform/Seams.h"
 #include "sizing/foundation/CommonDialog.h"
+#include "sizing/ui/frame/basScreenControl.h"
 #include "sizing/ui/main/MDIMain.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TempProgramFolder.h"
@@ -40,6 +41,8 @@ class MainWindowTest : public ::testing::Test {
         return child<T>(*window, name);
     }
     void trigger(const char* action);
+    // The window of the first axis, brought to the front in its frame as a click on it does.
+    AxisWindow& axis(AxisWindowKind kind);
 
     TempProgramFolder folder;
     ScriptedMessages messages;

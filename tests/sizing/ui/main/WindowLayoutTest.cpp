@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,17 +56,10 @@ class SizingWindowLayout : public MainWindowTest, public ::testing::WithParamInt
         trigger(item);
         ASSERT_FALSE(dialogs.seen().empty()) << item;
     }
-    // The window of the first axis, brought to the front in its frame as a click on it does.
+    // The window of the sample's first axis, brought to the front in its frame.
     AxisWindow& axis(AxisWindowKind kind) {
         openSample();
-        AxisWindow* shown = axisWindow(kind, 1);
-        EXPECT_NE(shown, nullptr);
-        auto* frame = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
-        EXPECT_NE(frame, nullptr);
-        frame->showNormal();
-        find<QMdiArea>("mdiArea")->setActiveSubWindow(frame);
-        shown->Form_Activate();
-        return *shown;
+        return MainWindowTest::axis(kind);
     }
     // The parameter area of the first axis's design window, whose commands open dialogs.
     DesignParameterPanel& designPanel() {

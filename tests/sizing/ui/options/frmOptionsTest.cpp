@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -365,20 +367,45 @@ TEST_F(OptionsDialogTest, MovingOnFromARefusedBoxTakesTheFocusBackToIt) {
     EXPECT_EQ(dialog->focusWidget(), box(0));
 }
 
-TEST_F(OptionsDialogTest, TypingStopsAtFourCharacters) {
+TEST_F(OptionsDialogTest, AnEntryBeyondFourCharactersStandsInTheBoxAndIsRefusedWhole) {
+    gdMinInertiaFactor = 0.005;  // five characters, more than a user may type
     open();
+    const QColor unmarked = box(2)->palette().color(QPalette::Base);
     box(2)->clear();
     for (const char* key : {"0", ".", "0", "0", "1"}) {
         QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QCoreApplication::sendEvent(box(2), &typed);
     }
-    EXPECT_EQ(box(2)->text(), "0.00");
-    // The fifth character is refused: the entry is never taken as the 0 the four leave, but
-    // refused whole on Enter, quoted as typed, and the box shows again what it held.
+    // The fifth character stands in the box, marked: the entry is never taken as the 0 the four
+    // leave, but refused whole on Enter, quoting what the box shows, and the box shows again what
+    // it held.
+    EXPECT_EQ(box(2)->text(), "0.001");
+    EXPECT_NE(box(2)->palette().color(QPalette::Base), unmarked);
     press(box(2), Qt::Key_Return);
     ASSERT_EQ(messages.codes(), std::vector<int>{3003});
     EXPECT_EQ(messages.shown()[0].additionalText, "\"0.001\"");
-    EXPECT_EQ(box(2)->text(), "0.01");
+    EXPECT_EQ(box(2)->text(), "0.005");
+    EXPECT_EQ(box(2)->palette().color(QPalette::Base), unmarked);
+
+    // Pasted, a text longer than the box holds is refused whole too.
+    messages.clear();
+    QApplication::clipboard()->setText("12345");
+    box(3)->selectAll();
+    box(3)->paste();
+    EXPECT_EQ(box(3)->text(), "12345");
+    EXPECT_NE(box(3)->palette().color(QPalette::Base), unmarked);
+    press(box(3), Qt::Key_Return);
+    ASSERT_EQ(messages.codes(), std::vector<int>{3003});
+    EXPECT_EQ(messages.shown()[0].additionalText, "\"12345\"");
+    EXPECT_EQ(box(3)->text(), "6");
+
+    // The longer value the program wrote, left as it is, is kept by Okay.
+    messages.clear();
+    clickOkay();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_DOUBLE_EQ(gdMinInertiaFactor, 0.005);
+    EXPECT_DOUBLE_EQ(gdMaxInertiaFactorWarning, 6);
 }
 
 TEST_F(OptionsDialogTest, TextColourComesFromTheColourDialogAndCancelKeepsIt) {

@@ -416,7 +416,8 @@ TEST_F(ProfileWindowTest, EnterInThePercentageBoxRedrawsTheGraphsAtOnce) {
     EXPECT_TRUE(box->hasFocus());
     EXPECT_TRUE(messages.shown().empty());
 
-    // An entry that lost a key is refused on Enter as on leaving: the graphs stay as they are.
+    // An entry holding a refused key is refused on Enter as on leaving: the graphs stay as they
+    // are.
     QTest::keyClicks(box, "x");
     QTest::keyClick(box, Qt::Key_Enter);
     ASSERT_EQ(messages.codes(), std::vector<int>{3003});
@@ -442,8 +443,8 @@ TEST_F(ProfileWindowTest, ThePercentageBoxKeepsAWholePercentageUpToAHundred) {
     EXPECT_EQ(mnFctGetJerkLimitation(1, active), 100);
     EXPECT_TRUE(messages.shown().empty());
 
-    // A letter or a fourth digit is refused as it is typed, and the entry that lost it is
-    // refused whole when it ends: 7 of "7x" and 755 of "7555" are never taken.
+    // A letter or a fourth digit is refused as it is typed, and the entry holding it is refused
+    // whole when it ends: 7 of "7x" and 755 of "7555" are never taken.
     for (const char* typed : {"7x", "7555"}) {
         box->selectAll();
         QTest::keyClicks(box, typed);
@@ -463,19 +464,20 @@ TEST_F(ProfileWindowTest, ThePercentageBoxSignalsARefusedKeyAndJudgesAPastedText
     QLineEdit* box = find<QLineEdit>("vseJerkInput");
     ASSERT_EQ(box->text(), "20");
     testing_support::StatusLabel status;
-    // "2.5" typed: the separator is refused and said at once; the digits stay, marked as not
-    // what was typed.
+    // "2.5" typed: the separator is refused and said at once; it stands where it was typed, the
+    // box marked as holding an entry that will not be taken.
     const QPalette unmarked = box->palette();
     box->selectAll();
     const QString typed = testing_support::withLocaleSeparator("2.5");
     QTest::keyClicks(box, typed);
-    EXPECT_EQ(box->text(), "25");
+    EXPECT_EQ(box->text(), typed);
     EXPECT_EQ(status.shown(), msFctResText(617));
     EXPECT_NE(box->palette().color(QPalette::Base), unmarked.color(QPalette::Base));
-    // A fourth digit is refused as well.
+    // Digits beyond the three the box holds stand there too; they are no key of the wrong kind,
+    // so the status label says nothing more.
     QTest::keyClicks(box, "00");
-    EXPECT_EQ(box->text(), "250");
-    EXPECT_EQ(status.texts.size(), 2u);
+    EXPECT_EQ(box->text(), typed + "00");
+    EXPECT_EQ(status.texts.size(), 1u);
     // Leaving the box refuses the entry whole: not 250 %, nor 100 % for it.
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &leave);
