@@ -526,6 +526,13 @@ std::chrono::milliseconds setBusyWait(std::chrono::milliseconds wait) {
     return std::exchange(busyWait, wait);
 }
 
+void deleteSideFiles(const std::string& path) {
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::error_code ec;
+        std::filesystem::remove(path + side, ec);
+    }
+}
+
 DbError::DbError(int number, const std::string& description)
     : std::runtime_error(description), number_(number) {}
 

@@ -66,6 +66,10 @@ inline constexpr const char* kCaselessCollation = "CASELESS";
 // connections opened from now on; returns the wait it replaces.
 std::chrono::milliseconds setBusyWait(std::chrono::milliseconds wait);
 
+// Deletes what SQLite keeps beside a database file: its rollback journal, its write-ahead log and
+// its shared-memory file. Left behind, each would be taken for part of the next file of that name.
+void deleteSideFiles(const std::string& path);
+
 // Quotes a table or column name so that keywords (Index, Default, From, To) stay names.
 std::string quoteIdentifier(const std::string& name);
 
