@@ -310,16 +310,17 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const ::testing::TestParamInfo<FirstUse>& info) { return info.param.name; });
 
-// A file in write-ahead log mode in a folder that takes no new file, where SQLite cannot make the
-// shared-memory file it reads such a file with: with no log beside it the file is read as it
-// stands, for reading only; a log beside it with its shared-memory file is read with the file;
-// a log without one cannot be read, and the file is not opened rather than shown without the
-// changes the log holds.
+// A file in write-ahead log mode, its user's to write, in a folder that takes no new file, where
+// SQLite cannot make the shared-memory file it reads such a file with: with no log beside it the
+// file is read as it stands, for reading only; a log beside it with its shared-memory file is
+// read with the file, and takes changes, which need no new file; a log without one cannot be
+// read, and the file is not opened rather than shown without the changes the log holds.
 struct ReadOnlyFolder {
     const char* name;
     bool withLog;
     bool withSharedMemory;
     std::string seen;
+    const char* rowsAfter;
 };
 
 void PrintTo(const ReadOnlyFolder& r, std::ostream* os) { *os << r.name; }
@@ -343,6 +344,8 @@ TEST_P(DbReadOnlyFolder, AFileInWriteAheadLogModeIsReadWithAllItHolds) {
         if (r.withSharedMemory) fs::copy_file(path + "-shm", file + "-shm");
     }
     testing_support::giveToPlainUser(folder.path());
+    for (const char* side : {"", "-wal", "-shm"})
+        if (fs::exists(file + side)) testing_support::giveToPlainUser(file + side);
     fs::permissions(shelf, static_cast<fs::perms>(0555));
     const std::string seen = testing_support::runAsPlainUser([&] {
         try {
@@ -362,20 +365,19 @@ TEST_P(DbReadOnlyFolder, AFileInWriteAheadLogModeIsReadWithAllItHolds) {
     for (std::size_t at; (at = expected.find("{file}")) != std::string::npos;)
         expected.replace(at, 6, file);
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(testing_support::queryText(file, "SELECT count(*) FROM Motors"),
-              r.withLog ? "4" : "3");
+    EXPECT_EQ(testing_support::queryText(file, "SELECT count(*) FROM Motors"), r.rowsAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Logs, DbReadOnlyFolder,
-    ::testing::Values(ReadOnlyFolder{"NoLog", false, false,
-                                     "Zeta Alpha Kappa, WriteProtected 3027"},
-                      ReadOnlyFolder{"LogWithSharedMemory", true, true,
-                                     "Zeta Alpha Kappa Omega, WriteProtected 3027"},
-                      ReadOnlyFolder{"LogWithoutSharedMemory", true, false,
-                                     "3000 Cannot read '{file}': the changes kept beside it in "
-                                     "'{file}-wal' can be read only where its folder takes new "
-                                     "files."}),
+    ::testing::Values(
+        ReadOnlyFolder{"NoLog", false, false, "Zeta Alpha Kappa, WriteProtected 3027", "3"},
+        ReadOnlyFolder{"LogWithSharedMemory", true, true, "Zeta Alpha Kappa Omega, None 0", "0"},
+        ReadOnlyFolder{"LogWithoutSharedMemory", true, false,
+                       "3000 Cannot read '{file}': the changes kept beside it in "
+                       "'{file}-wal' can be read only where its folder takes new "
+                       "files.",
+                       "4"}),
     [](const ::testing::TestParamInfo<ReadOnlyFolder>& info) { return info.param.name; });
 
 }  // namespace
