@@ -62,6 +62,7 @@ void searchTriples(const MotorSearchRequest& request, MotorSearchResult& result)
             mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, result.found);
         ++result.calls;
         result.reads.push_back(searched.status);
+        result.locked.push_back(searched.locked);
         result.references = searched.references;
         call.append = true;
         call.references = searched.references;
@@ -98,11 +99,12 @@ MotorSearchResult runMotorSearch(const MotorSearchRequest& request) {
 }
 
 std::vector<std::string> unreadCatalogs(const MotorSearchRequest& request,
-                                        const MotorSearchResult& result) {
+                                        const MotorSearchResult& result, bool locked) {
     std::vector<std::string> unread;
     for (std::size_t i = 0; i < result.reads.size() && i < request.triples.size(); ++i) {
         const std::string& database = request.triples[i].database;
-        if (result.reads[i] == ReadStatus::Unreadable &&
+        const bool lockedRead = i < result.locked.size() && result.locked[i];
+        if (result.reads[i] == ReadStatus::Unreadable && lockedRead == locked &&
             std::find(unread.begin(), unread.end(), database) == unread.end())
             unread.push_back(database);
     }

@@ -46,7 +46,9 @@ struct MotorSearchResult {
     bool cancelled = false;
     int calls = 0;                  // catalog calls made
     std::vector<ReadStatus> reads;  // one per call: whether its catalog could be read
-    int optimum = -1;               // index into found; -1 with OptimumChoice::None
+    // One per call: its catalog could not be read only because another program held it locked.
+    std::vector<bool> locked;
+    int optimum = -1;  // index into found; -1 with OptimumChoice::None
     OptimumChoice choice = OptimumChoice::None;
     double loadInertia = 0;  // kg m2, the requirement searched against
     double speed = 0;        // rev/s, the requirement searched against
@@ -58,10 +60,11 @@ struct MotorSearchResult {
 // Runs the search for the axis. The axis motor is the same before and after.
 MotorSearchResult runMotorSearch(const MotorSearchRequest& request);
 
-// The catalogs of the run that could not be read (no catalog any more, or damaged), each once in
-// search order: the families asked of them added no motor to the list.
+// The catalogs of the run that could not be read, each once in search order: the families asked
+// of them added no motor to the list. With locked set, those another program held locked longer
+// than the wait for them; without, the others (no catalog any more, or damaged).
 std::vector<std::string> unreadCatalogs(const MotorSearchRequest& request,
-                                        const MotorSearchResult& result);
+                                        const MotorSearchResult& result, bool locked);
 
 // True when the run read no family at all while a catalog could not be read: an empty list then
 // says nothing about the motors, only that they could not be looked at.

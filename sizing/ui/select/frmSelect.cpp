@@ -135,8 +135,10 @@ class SearchActive {
     SearchActive& operator=(const SearchActive&) = delete;
 };
 
-// The catalogs a search could not read, named below the text.
+// The catalogs a search could not read, named below the text: no catalogs any more or damaged,
+// or held locked by another program.
 constexpr int kUnreadCatalogsText = 636;
+constexpr int kLockedCatalogsText = 685;
 constexpr int kUnreadCatalogsCode = 2025;
 
 void showWarning(int textNumber, int code, const std::string& extra = {}) {
@@ -841,15 +843,18 @@ bool frmSelect::mSubSearchMotors() {
     const int row = mnFctFillMotorList(false);
     const int count = foundMotorCount(foundMotors_);
     // A catalog that could not be read is named, so that its missing motors are never taken for
-    // motors that do not match; where nothing could be read, no motor was judged at all.
-    const std::vector<std::string> unread = unreadCatalogs(request, result);
-    if (!unread.empty()) {
+    // motors that do not match; where nothing could be read, no motor was judged at all. One
+    // another program held locked is said to be so: it is not damaged.
+    for (const bool locked : {false, true}) {
+        const std::vector<std::string> unread = unreadCatalogs(request, result, locked);
+        if (unread.empty()) continue;
         std::string files;
         for (const std::string& name : unread) {
             const std::string path = catalog_access::catalogFilePath(name);
             files += "\r\n" + (path.empty() ? name : path);
         }
-        showWarning(kUnreadCatalogsText, kUnreadCatalogsCode, files.substr(2));
+        showWarning(locked ? kLockedCatalogsText : kUnreadCatalogsText, kUnreadCatalogsCode,
+                    files.substr(2));
     }
     const bool nothingRead = readNothing(result);
     if (count == 0 && !nothingRead) showWarning(386, 2016);

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "platform/Db.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/select/MotorSearch.h"
 #include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/support/OtherProgram.h"
 
 namespace {
 
@@ -109,8 +112,29 @@ TEST_F(MotorSearch, CatalogsThatCannotBeReadAreToldApartFromEmptyFamilies) {
     EXPECT_EQ(foundMotorCount(run.found), 2);
     EXPECT_FALSE(run.cancelled);
     // The broken catalog is named; a catalog not open is no catalog the user has to hear of.
-    EXPECT_EQ(unreadCatalogs(request, run), std::vector<std::string>{"Broken.UDB"});
+    EXPECT_EQ(unreadCatalogs(request, run, false), std::vector<std::string>{"Broken.UDB"});
+    EXPECT_TRUE(unreadCatalogs(request, run, true).empty());
     EXPECT_FALSE(readNothing(run));
+}
+
+// A catalog another program holds locked longer than the wait for it could not be read either,
+// but it is not damaged: it is told apart from one that is.
+TEST_F(MotorSearch, ACatalogHeldLockedIsToldApartFromADamagedOne) {
+    makeCatalog("Broken.UDB", kBrokenRows);
+    const auto wait = dao::setBusyWait(std::chrono::milliseconds(50));
+    openCatalogs({"SampleMotors.UDB", "Broken.UDB"});
+    dao::setBusyWait(wait);
+    testing_support::OtherProgram other(programFile("SampleMotors.UDB"));
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE;"), "");
+    request.triples = {{"SampleMotors.UDB", "Sample Corvid Electric", "CS Compact Servo"},
+                       {"Broken.UDB", "Broken Motors", "Servo"},
+                       {"SampleMotors.UDB", "Sample Borealis Drives", "BL Servo"}};
+    const MotorSearchResult run = runMotorSearch(request);
+    EXPECT_EQ(run.reads, std::vector<ReadStatus>(3, ReadStatus::Unreadable));
+    EXPECT_EQ(run.locked, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(unreadCatalogs(request, run, true), std::vector<std::string>{"SampleMotors.UDB"});
+    EXPECT_EQ(unreadCatalogs(request, run, false), std::vector<std::string>{"Broken.UDB"});
+    EXPECT_TRUE(readNothing(run));
 }
 
 // Whether a run read any family: an empty list means "no motor matches" only then.
