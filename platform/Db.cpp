@@ -600,7 +600,7 @@ void Database::close() {
 }
 
 void Database::takeWritesWhereAllowed() {
-    if (!isOpen()) return;
+    if (!isOpen() || sqlite3_db_readonly(connection_->handle, "main") != 1) return;
     const platform::FileStatus status = platform::fileStatus(connection_->filePath);
     if (sameFile(*connection_, status)) takeWritableHandle(*connection_, status);
 }
@@ -674,12 +674,12 @@ sqlite3* Query::db() const {
 }
 
 void Query::start(const std::vector<Value>& params) {
-    db();
+    sqlite3* handle = db();
     // A run left part-way would keep a read open that the check below must not wait for.
     sqlite3_reset(stmt_);
     refuseChangeToBlockedFile(*connection_, stmt_);
-    sqlite3* handle = db();
     // The check may have given the connection a handle that writes.
+    handle = db();
     if (preparedOn_ != handle) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
