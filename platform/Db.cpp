@@ -3,10 +3,15 @@
 #include <sqlite3.h>
 #include <strings.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/NumberText.h"
@@ -15,15 +20,20 @@
 
 namespace dao {
 
-// What marks the contents of a database file as this program last read or wrote them: the
-// file's modification time and size, and the change counter SQLite raises with every change it
-// commits (header bytes 24 to 27). A copy laid over the file in place changes them; a write by
-// the program itself is recorded as it ends.
-struct KnownContent {
+// The program's open connections to one file: a write through one is known to the others.
+struct SharedFile {
+    std::vector<Connection*> connections;
+};
+
+// What a connection has seen of its file as this program last read or wrote it: the file's
+// modification time and size, which bytes laid over it in place change, and SQLite's count of
+// the changes other connections committed to it (PRAGMA data_version). Every commit of another
+// program raises that count, whatever the journal mode: one kept in a write-ahead log while that
+// program holds the file open changes neither the file's time, size nor header.
+struct SeenContent {
     long long modifiedNs = 0;
     long long size = 0;
-    unsigned counter = 0;
-    bool operator==(const KnownContent&) const = default;
+    long long version = 0;
 };
 
 struct Connection {
@@ -32,16 +42,27 @@ struct Connection {
     std::string filePath;  // the full path SQLite opened
     unsigned long long device = 0;
     unsigned long long inode = 0;
-    // Shared by every connection of this program to the file, so that a write through one is
-    // known to the others.
-    std::shared_ptr<KnownContent> known;
+    std::shared_ptr<SharedFile> shared;
+    SeenContent seen;
+    // Handles given up for one that may write; kept open until the connection closes, since a
+    // statement prepared on one may still be reading.
+    std::vector<sqlite3*> retired;
     // A change passed the write check and the transaction it belongs to has not ended: the
     // further statements of that transaction are not checked again.
     bool changing = false;
     // A statement of the change tried last failed for a full disk; cleared as a change begins.
     bool diskFull = false;
-    ~Connection() {
+    ~Connection() { closeAll(); }
+    void forget() {
+        if (shared) std::erase(shared->connections, this);
+        shared.reset();
+    }
+    void closeAll() {
+        forget();
         if (handle) sqlite3_close_v2(handle);
+        handle = nullptr;
+        for (sqlite3* old : retired) sqlite3_close_v2(old);
+        retired.clear();
     }
 };
 
@@ -53,7 +74,6 @@ constexpr int kChangedElsewhere = 3197;
 constexpr int kObjectClosed = 3420;
 constexpr int kRecordDeleted = 3167;
 constexpr int kUpdateWithoutEdit = 3020;
-constexpr int kBusyTimeoutMs = 5000;
 
 bool contains(const char* text, const char* part) {
     return text && std::string(text).find(part) != std::string::npos;
@@ -140,21 +160,82 @@ Value columnValue(sqlite3_stmt* stmt, int i) {
     }
 }
 
-// The change counter in the file's header, read through SQLite's own handle of the file.
-unsigned changeCounter(sqlite3* db) {
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods)
-        return 0;
-    unsigned char bytes[4] = {};
-    // A file too short for a header reads as zeros.
-    file->pMethods->xRead(file, bytes, 4, 24);
-    return (unsigned{bytes[0]} << 24) | (unsigned{bytes[1]} << 16) | (unsigned{bytes[2]} << 8) |
-           unsigned{bytes[3]};
+std::chrono::milliseconds busyWait{5000};
+
+// Opens a handle on the file with what every connection has: the wait for another program's
+// lock, numbered extended results and the caseless collation. On failure the handle, if any,
+// holds SQLite's message.
+int openHandle(const std::string& name, int flags, sqlite3*& db) {
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_busy_timeout(db, static_cast<int>(busyWait.count()));
+    sqlite3_extended_result_codes(db, 1);
+    return sqlite3_create_collation_v2(db, kCaselessCollation, SQLITE_UTF8, nullptr,
+                                       compareCaseless, nullptr);
 }
 
-KnownContent contentOf(const Connection& c, const platform::FileStatus& status) {
-    return {status.modifiedNs, status.size, changeCounter(c.handle)};
+// Reads the list of tables: SQLite reads a file's header only when asked, and a file that is no
+// database, or cannot be read, fails here and not at some later query.
+int probe(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) rc = SQLITE_OK;
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK ? rc : sqlite3_extended_errcode(db);
+}
+
+// True for a file in write-ahead log mode (header bytes 18 and 19 both 2), set by another tool:
+// the programs write their files in rollback-journal mode.
+bool writeAheadLogFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char versions[2] = {};
+    return in.seekg(18) && in.read(versions, 2) && versions[0] == 2 && versions[1] == 2;
+}
+
+std::uintmax_t fileSize(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// SQLite reads a file in write-ahead log mode only with its shared-memory file ("-shm") beside
+// it, which it cannot make in a folder that takes no new file.
+bool needsSharedMemoryFile(int rc, const std::string& path) {
+    const int primary = rc & 0xff;
+    return (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) && writeAheadLogFile(path);
+}
+
+// The file's name as an SQLite URI: every byte but letters, digits and "/-._~" escaped.
+std::string fileUri(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0x0f];
+        }
+    }
+    return uri;
+}
+
+// Opens a file in write-ahead log mode that lies in a folder which takes no new file, for
+// reading only. With no log beside it the file holds all there is, and is read as it stands;
+// changes kept in a log cannot be read without the shared-memory file, and a file read without
+// them would show what it held before them: it is not opened.
+int openWithoutSharedMemoryFile(const std::string& path, sqlite3*& db) {
+    const std::string log = path + "-wal";
+    if (fileSize(log) > 0)
+        platform::throwFailure<DbError>(platform::err::kDatabaseGeneral,
+                                        "Cannot read '" + path +
+                                            "': the changes kept beside it in '" + log +
+                                            "' can be read only where its folder takes new files.");
+    const int rc =
+        openHandle(fileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, db);
+    return rc == SQLITE_OK ? probe(db) : rc;
 }
 
 bool sameFile(const Connection& c, const platform::FileStatus& status) {
@@ -169,12 +250,44 @@ bool folderProtected(const Connection& c, const platform::FileUser& user) {
     return folder.exists && platform::writeProtectedFor(folder.access, user);
 }
 
-// The contents known of each open file, by device and inode.
-std::map<std::pair<unsigned long long, unsigned long long>, std::weak_ptr<KnownContent>>&
-knownFiles() {
-    static std::map<std::pair<unsigned long long, unsigned long long>, std::weak_ptr<KnownContent>>
+// The connection's count of the changes other connections committed to the file, or nothing
+// when it cannot be read now (the file locked by another program beyond the busy wait, or no
+// database any more). Reading it starts and ends a read of its own, so it counts every commit
+// made before it, also one made while this connection was not reading.
+std::optional<long long> dataVersion(sqlite3* db, int* failure = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    std::optional<long long> version;
+    if (rc == SQLITE_ROW) version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    if (failure) *failure = rc == SQLITE_ROW ? SQLITE_OK : rc;
+    return version;
+}
+
+bool contentChanged(const Connection& c, const platform::FileStatus& status) {
+    return c.shared && (c.seen.modifiedNs != status.modifiedNs || c.seen.size != status.size);
+}
+
+// The program's connections to each open file, by device and inode.
+std::map<std::pair<unsigned long long, unsigned long long>, std::weak_ptr<SharedFile>>&
+sharedFiles() {
+    static std::map<std::pair<unsigned long long, unsigned long long>, std::weak_ptr<SharedFile>>
         files;
     return files;
+}
+
+// What the file holds now is this program's own doing, written through the connection: each of
+// the program's connections to it has seen its time and size, and the others the change
+// committed. The writer's own count is left as it was: it counts no change of its own, and one
+// that another program slipped in before this program's change must still show.
+void knowOwnChange(const Connection& writer, const platform::FileStatus& status) {
+    for (Connection* each : writer.shared->connections) {
+        each->seen.modifiedNs = status.modifiedNs;
+        each->seen.size = status.size;
+        if (each != &writer)
+            each->seen.version = dataVersion(each->handle).value_or(each->seen.version);
+    }
 }
 
 // Opening reads the file: what it holds now is what this program knows of it.
@@ -182,31 +295,75 @@ void knowOpenedFile(Connection& c) {
     const platform::FileStatus status = platform::fileStatus(c.filePath);
     c.device = status.device;
     c.inode = status.inode;
-    auto& files = knownFiles();
+    auto& files = sharedFiles();
     std::erase_if(files, [](const auto& entry) { return entry.second.expired(); });
-    std::weak_ptr<KnownContent>& slot = files[{c.device, c.inode}];
-    c.known = slot.lock();
-    if (!c.known) {
-        c.known = std::make_shared<KnownContent>();
-        slot = c.known;
+    std::weak_ptr<SharedFile>& slot = files[{c.device, c.inode}];
+    c.shared = slot.lock();
+    if (!c.shared) {
+        c.shared = std::make_shared<SharedFile>();
+        slot = c.shared;
     }
-    *c.known = contentOf(c, status);
+    c.shared->connections.push_back(&c);
+    c.seen = {status.modifiedNs, status.size, dataVersion(c.handle).value_or(0)};
 }
 
-// One look-up of the file tells all: gone, another file in its place, protected, or changed by
-// another program since this program last read or wrote it.
-WriteBlock writeBlockOf(const Connection& c) {
-    if (!c.handle) return WriteBlock::None;
+// A statement of the connection is part-way through its rows.
+bool readingUnderWay(sqlite3* db) {
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt;
+         stmt = sqlite3_next_stmt(db, stmt))
+        if (sqlite3_stmt_busy(stmt)) return true;
+    return false;
+}
+
+// A file opened while its user could not write it has a connection that can only read, which
+// would call it write-protected until it is opened again. Once the user may write it, and
+// nothing has changed it since it was read, the connection takes a handle that may write: at
+// rest, with no transaction open and no statement reading.
+void takeWritableHandle(Connection& c, const platform::FileStatus& status) {
+    if (sqlite3_db_readonly(c.handle, "main") != 1 ||
+        platform::writeProtectedFor(status.access, platform::currentFileUser()) ||
+        sqlite3_get_autocommit(c.handle) == 0 || readingUnderWay(c.handle) ||
+        contentChanged(c, status) || dataVersion(c.handle) != c.seen.version)
+        return;
+    sqlite3* writable = nullptr;
+    const bool opened = openHandle(c.filePath, SQLITE_OPEN_READWRITE, writable) == SQLITE_OK;
+    const std::optional<long long> version = opened ? dataVersion(writable) : std::nullopt;
+    if (!version || sqlite3_db_readonly(writable, "main") != 0 ||
+        !sameFile(c, platform::fileStatus(c.filePath))) {
+        sqlite3_close_v2(writable);
+        return;
+    }
+    c.retired.push_back(c.handle);
+    c.handle = writable;
+    c.seen.version = *version;
+}
+
+// What one look at the file tells: why it takes no change, if it does not, or that it cannot be
+// told now, another program holding it locked beyond the busy wait.
+struct FileLook {
+    WriteBlock block = WriteBlock::None;
+    bool locked = false;
+};
+
+// Gone, another file in its place, protected, or changed by another program since this program
+// last read or wrote it: its time or size differ, or another connection committed a change.
+FileLook lookAtFile(Connection& c) {
+    if (!c.handle) return {};
     const platform::FileStatus status = platform::fileStatus(c.filePath);
-    if (!status.exists) return WriteBlock::FileGone;
-    if (!sameFile(c, status)) return WriteBlock::ChangedElsewhere;
+    if (!status.exists) return {WriteBlock::FileGone};
+    if (!sameFile(c, status)) return {WriteBlock::ChangedElsewhere};
     const platform::FileUser user = platform::currentFileUser();
-    if (sqlite3_db_readonly(c.handle, "main") == 1 ||
-        platform::writeProtectedFor(status.access, user))
-        return WriteBlock::WriteProtected;
-    if (folderProtected(c, user)) return WriteBlock::FolderProtected;
-    if (c.known && *c.known != contentOf(c, status)) return WriteBlock::ChangedElsewhere;
-    return WriteBlock::None;
+    if (platform::writeProtectedFor(status.access, user)) return {WriteBlock::WriteProtected};
+    if (folderProtected(c, user)) return {WriteBlock::FolderProtected};
+    takeWritableHandle(c, status);
+    int failure = SQLITE_OK;
+    const std::optional<long long> version = dataVersion(c.handle, &failure);
+    if (contentChanged(c, status) || (version && *version != c.seen.version))
+        return {WriteBlock::ChangedElsewhere};
+    // Still only for reading: the file could not be opened to be written (its folder takes no
+    // file SQLite needs beside it).
+    if (sqlite3_db_readonly(c.handle, "main") == 1) return {WriteBlock::WriteProtected};
+    return {WriteBlock::None, (failure & 0xff) == SQLITE_BUSY};
 }
 
 // Whether the file no longer reads as a database: overwritten with other bytes it is none any
@@ -233,7 +390,8 @@ bool damagedFile(sqlite3* db) {
 void refuseChangeToBlockedFile(Connection& c, sqlite3_stmt* stmt) {
     if (sqlite3_stmt_readonly(stmt)) return;
     if (c.changing && sqlite3_get_autocommit(c.handle) == 0) return;
-    switch (writeBlockOf(c)) {
+    const FileLook look = lookAtFile(c);
+    switch (look.block) {
         case WriteBlock::FileGone:
             platform::throwFailure<DbError>(platform::err::kCouldNotFindFile,
                                             "Could not find file '" + c.filePath +
@@ -255,6 +413,11 @@ void refuseChangeToBlockedFile(Connection& c, sqlite3_stmt* stmt) {
         case WriteBlock::None:
             break;
     }
+    // The look waited for the lock as long as the change itself would.
+    if (look.locked)
+        platform::throwFailure<DbError>(
+            platform::err::kCouldNotUpdateLocked,
+            "Could not update; '" + c.filePath + "' is locked by another program.");
     c.changing = true;
     c.diskFull = false;
 }
@@ -268,20 +431,39 @@ void endOfStep(Connection& c, int rc) {
     if (rc == SQLITE_ROW || !c.changing || sqlite3_get_autocommit(c.handle) == 0) return;
     c.changing = false;
     const platform::FileStatus status = platform::fileStatus(c.filePath);
-    if (c.known && sameFile(c, status)) *c.known = contentOf(c, status);
+    if (c.shared && sameFile(c, status)) knowOwnChange(c, status);
+}
+
+// Prepares a statement on the connection; a change is refused first when the file takes none.
+// The check may have given the connection a handle that writes: the change is prepared on it.
+sqlite3_stmt* prepareChecked(Connection& c, const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3* db = c.handle;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        failFromSqlite(db, sqlite3_extended_errcode(db));
+    try {
+        refuseChangeToBlockedFile(c, stmt);
+    } catch (const DbError&) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    if (c.handle == db) return stmt;
+    sqlite3_finalize(stmt);
+    if (sqlite3_prepare_v2(c.handle, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        failFromSqlite(c.handle, sqlite3_extended_errcode(c.handle));
+    return stmt;
 }
 
 // A prepared statement that is finalized whatever happens.
 class Statement {
   public:
     Statement(Connection& connection, const std::string& sql, const std::vector<Value>& params)
-        : connection_(connection), db_(connection.handle) {
-        if (!db_)
+        : connection_(connection) {
+        if (!connection.handle)
             platform::throwFailure<DbError>(kObjectClosed, "Object invalid or no longer set.");
-        int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr);
-        if (rc != SQLITE_OK) failFromSqlite(db_, sqlite3_extended_errcode(db_));
+        stmt_ = prepareChecked(connection_, sql);
+        db_ = connection_.handle;
         try {
-            refuseChangeToBlockedFile(connection_, stmt_);
             for (size_t i = 0; i < params.size(); ++i) bind(static_cast<int>(i) + 1, params[i]);
         } catch (const DbError&) {
             sqlite3_finalize(stmt_);
@@ -308,7 +490,7 @@ class Statement {
     void bind(int index, const Value& value) { bindValue(db_, stmt_, index, value); }
 
     Connection& connection_;
-    sqlite3* db_;
+    sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -362,6 +544,17 @@ std::string Value::toText() const {
     }
 }
 
+std::chrono::milliseconds setBusyWait(std::chrono::milliseconds wait) {
+    return std::exchange(busyWait, wait);
+}
+
+void deleteSideFiles(const std::string& path) {
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::error_code ec;
+        std::filesystem::remove(path + side, ec);
+    }
+}
+
 DbError::DbError(int number, const std::string& description)
     : std::runtime_error(description), number_(number) {}
 
@@ -387,20 +580,15 @@ std::unique_ptr<Database> Database::open(const std::string& path) {
                                         "Could not find file '" + path + "'.");
     auto connection = std::make_shared<Connection>();
     connection->path = path;
-    int rc = sqlite3_open_v2(path.c_str(), &connection->handle, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc != SQLITE_OK) failFromSqlite(connection->handle, rc);
-    sqlite3_busy_timeout(connection->handle, kBusyTimeoutMs);
-    sqlite3_extended_result_codes(connection->handle, 1);
-    rc = sqlite3_create_collation_v2(connection->handle, kCaselessCollation, SQLITE_UTF8, nullptr,
-                                     compareCaseless, nullptr);
+    int rc = openHandle(path, SQLITE_OPEN_READWRITE, connection->handle);
+    if (rc == SQLITE_OK) rc = probe(connection->handle);
+    if (rc != SQLITE_OK && needsSharedMemoryFile(rc, path)) {
+        connection->closeAll();
+        rc = openWithoutSharedMemoryFile(path, connection->handle);
+    }
     if (rc != SQLITE_OK) failFromSqlite(connection->handle, rc);
     const char* opened = sqlite3_db_filename(connection->handle, "main");
     connection->filePath = opened && *opened ? opened : path;
-    // SQLite reads the header lazily; a first query makes a file that is no database fail now.
-    {
-        Statement probe(*connection, "SELECT count(*) FROM sqlite_master", {});
-        probe.step();
-    }
     knowOpenedFile(*connection);
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
@@ -411,9 +599,13 @@ WriteBlock Database::writeBlock() const {
     if (!isOpen()) return WriteBlock::None;
     // A file overwritten with other bytes has changed as well: that it is no catalog any more is
     // the cause the user can act on, so damage is told before a change by another program.
-    const WriteBlock block = writeBlockOf(*connection_);
-    if (block == WriteBlock::FileGone || block == WriteBlock::WriteProtected) return block;
-    return damaged() ? WriteBlock::Damaged : block;
+    const FileLook look = lookAtFile(*connection_);
+    if (look.block == WriteBlock::FileGone || look.block == WriteBlock::WriteProtected)
+        return look.block;
+    // Locked by another program, the file cannot be read to the end either: nothing is known
+    // against it, and the change meets the lock itself.
+    if (look.locked) return look.block;
+    return damaged() ? WriteBlock::Damaged : look.block;
 }
 
 bool Database::damaged() const { return isOpen() && damagedFile(connection_->handle); }
@@ -427,11 +619,14 @@ bool Database::inTransaction() const {
 }
 
 void Database::close() {
-    if (!isOpen()) return;
-    sqlite3_close_v2(connection_->handle);
-    connection_->handle = nullptr;
     // Opened again, the file is read again.
-    connection_->known.reset();
+    if (connection_) connection_->closeAll();
+}
+
+void Database::takeWritesWhereAllowed() {
+    if (!isOpen() || sqlite3_db_readonly(connection_->handle, "main") != 1) return;
+    const platform::FileStatus status = platform::fileStatus(connection_->filePath);
+    if (sameFile(*connection_, status)) takeWritableHandle(*connection_, status);
 }
 
 int Database::execute(const std::string& sql, const std::vector<Value>& params) {
@@ -485,10 +680,11 @@ std::unique_ptr<Query> Database::prepare(const std::string& sql) {
 // ---- Query ----
 
 Query::Query(std::shared_ptr<Connection> connection, const std::string& sql)
-    : connection_(std::move(connection)) {
+    : connection_(std::move(connection)), sql_(sql) {
     sqlite3* handle = db();
     const int rc = sqlite3_prepare_v2(handle, sql.c_str(), -1, &stmt_, nullptr);
     if (rc != SQLITE_OK) failFromSqlite(handle, sqlite3_extended_errcode(handle));
+    preparedOn_ = handle;
     for (int i = 0; i < sqlite3_column_count(stmt_); ++i)
         columns_.emplace_back(sqlite3_column_name(stmt_, i));
 }
@@ -503,8 +699,18 @@ sqlite3* Query::db() const {
 
 void Query::start(const std::vector<Value>& params) {
     sqlite3* handle = db();
-    refuseChangeToBlockedFile(*connection_, stmt_);
+    // A run left part-way would keep a read open that the check below must not wait for.
     sqlite3_reset(stmt_);
+    refuseChangeToBlockedFile(*connection_, stmt_);
+    // The check may have given the connection a handle that writes.
+    handle = db();
+    if (preparedOn_ != handle) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        if (sqlite3_prepare_v2(handle, sql_.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
+            failFromSqlite(handle, sqlite3_extended_errcode(handle));
+        preparedOn_ = handle;
+    }
     sqlite3_clear_bindings(stmt_);
     for (size_t i = 0; i < params.size(); ++i)
         bindValue(handle, stmt_, static_cast<int>(i) + 1, params[i]);
@@ -794,6 +1000,8 @@ void Recordset::deleteRecord() {
 constexpr const char* kNestedChange = "nested_change";
 
 Transaction::Transaction(Database& db) : db_(db), nested_(db.inTransaction()) {
+    // A transaction begun on a handle that only reads would hold it to its end.
+    if (!nested_) db_.takeWritesWhereAllowed();
     db_.execute(nested_ ? std::string("SAVEPOINT ") + kNestedChange : std::string("BEGIN"));
 }
 

@@ -5,6 +5,7 @@
 // Yes/No as -1/0, numbered errors). Every failure throws DbError and is also recorded as the
 // run-time error; callers catch at their routine boundary.
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,14 @@ class DbError : public std::runtime_error {
 // Every connection has it for its queries; no schema names it, so that the files stay readable
 // by any SQLite and their indexes keep the order they were built in.
 inline constexpr const char* kCaselessCollation = "CASELESS";
+
+// How long a statement waits for another program's lock on the file before it fails, for the
+// connections opened from now on; returns the wait it replaces.
+std::chrono::milliseconds setBusyWait(std::chrono::milliseconds wait);
+
+// Deletes what SQLite keeps beside a database file: its rollback journal, its write-ahead log and
+// its shared-memory file. Left behind, each would be taken for part of the next file of that name.
+void deleteSideFiles(const std::string& path);
 
 // Quotes a table or column name so that keywords (Index, Default, From, To) stay names.
 std::string quoteIdentifier(const std::string& name);
@@ -138,7 +147,10 @@ class Database {
     bool isOpen() const;
 
   private:
+    friend class Transaction;
     explicit Database(std::shared_ptr<Connection> connection);
+    // A file opened while its user could not write it takes changes once the user may.
+    void takeWritesWhereAllowed();
     std::shared_ptr<Connection> connection_;
 };
 
@@ -189,7 +201,9 @@ class Query {
     sqlite3* db() const;
 
     std::shared_ptr<Connection> connection_;
+    std::string sql_;
     sqlite3_stmt* stmt_ = nullptr;
+    sqlite3* preparedOn_ = nullptr;
     std::vector<std::string> columns_;
 };
 

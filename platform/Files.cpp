@@ -153,7 +153,8 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 }
 
 std::string findFileIgnoringCase(const std::string& folder, const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos) return {};
+    // A path part leads into another folder, a "\" too: it is read as a separator below.
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos) return {};
     const fs::path exact = fs::path(normalizeSeparators(folder)) / name;
     if (fileExists(exact.string())) return exact.string();
     for (const std::string& candidate : listFiles(folder, "*")) {

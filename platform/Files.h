@@ -64,7 +64,7 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 
 // The path of the file in the folder whose name equals the name in any letter case, for every
 // letter (sameTextIgnoringCase: "SÜD.UDB" finds "Süd.Udb"; an exact match first); empty when
-// there is none.
+// there is none, and for a name with a path part ("/" or "\"), whatever file it leads to.
 std::string findFileIgnoringCase(const std::string& folder, const std::string& name);
 
 // Copies a file, replacing the target when overwrite is set. False on failure with the error

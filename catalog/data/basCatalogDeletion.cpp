@@ -49,10 +49,11 @@ std::unique_ptr<CatalogList> listOf(const std::string& file) {
     return nullptr;
 }
 
-// Closes the listed catalog, deletes its file (only ever a file inside the program folder) and
-// takes its name off the list. A catalog that takes no change keeps its file and its place, as
-// it keeps every row: its protection is the user's, and a damaged file is not the one the user
-// was asked about. A file already gone leaves only its name to take off, which is said.
+// Closes the listed catalog, deletes its file (only ever a file inside the program folder) with
+// what SQLite keeps beside it, and takes its name off the list. A catalog that takes no change
+// keeps its file and its place, as it keeps every row: its protection is the user's, and a
+// damaged file is not the one the user was asked about. A file already gone leaves only its name
+// to take off, which is said.
 void deleteCatalogFile(const std::string& file) {
     auto list = listOf(file);
     if (!list) return;
@@ -77,7 +78,9 @@ void deleteCatalogFile(const std::string& file) {
         list->databases[index]->close();
         list->databases[index].reset();
     }
-    if (!path.empty()) platform::deleteFile(path);
+    // A log another program keeping the file open has beside it would be taken for part of a
+    // new catalog of this name.
+    if (!path.empty() && platform::deleteFile(path)) dao::deleteSideFiles(path);
     mSubRemoveFromList(name, list->names);
 }
 

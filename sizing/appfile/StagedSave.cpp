@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/Db.h"
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
 #include "sizing/appfile/ApplicationFileSupport.h"
@@ -25,19 +26,17 @@ SaveWriteGate& installedGate() {
 // A name that no file of the user's is expected to carry.
 constexpr const char* kStagingSuffix = ".saving";
 
-// SQLite keeps its rollback journal beside the file as "<file>-journal".
-constexpr const char* kJournalSuffix = "-journal";
-
 void discard(const std::string& file) {
     if (!file.empty() && platform::fileExists(file)) platform::deleteFile(file);
 }
 
-// A staged file and the journal SQLite may have left beside it. A stale journal must never meet
-// a new staged file of that name: SQLite would take it for one to roll back.
-void discardWithJournal(const std::string& file) {
+// A staged file and what SQLite may have left beside it. A stale journal or log must never meet a
+// new staged file of that name: SQLite would take it for one to roll back, or for changes of its
+// own.
+void discardWithSideFiles(const std::string& file) {
     if (file.empty()) return;
     discard(file);
-    discard(file + kJournalSuffix);
+    dao::deleteSideFiles(file);
 }
 
 // Makes the renames in the folder durable; False when the system does not confirm it.
@@ -92,8 +91,8 @@ StagedSave::StagedSave(const std::string& target)
 StagedSave::~StagedSave() {
     // Kept so that a failure in the clean-up cannot replace the error being reported.
     const platform::RunTimeError reported = platform::lastRunTimeError();
-    discardWithJournal(staged_);
-    discardWithJournal(stagedBackup_);
+    discardWithSideFiles(staged_);
+    discardWithSideFiles(stagedBackup_);
     platform::setRunTimeError(reported.number, reported.description);
 }
 
@@ -109,8 +108,8 @@ void StagedSave::checkTarget(const std::string& templateFile) const {
 
 void StagedSave::copyTemplate(const std::string& templateFile) const {
     // What an earlier save of this target left when it was cut short.
-    discardWithJournal(staged_);
-    discardWithJournal(stagedBackup_);
+    discardWithSideFiles(staged_);
+    discardWithSideFiles(stagedBackup_);
     if (!saveWriteGoesAhead(SaveWrite::Template, staged_) ||
         !platform::copyFile(templateFile, staged_, true))
         platform::throwFailure<FileFailure>(platform::lastRunTimeError().number,
@@ -127,7 +126,7 @@ void StagedSave::commit(bool bBackup) {
                        platform::copyFile(target_, stagedBackup_, true);
         // A copy that broke off part-way is no backup.
         if (!backupStaged) {
-            discardWithJournal(stagedBackup_);
+            discardWithSideFiles(stagedBackup_);
             lapse_ = Lapse::NoBackup;
         }
     }

@@ -9,6 +9,7 @@
 #include "common/CatalogAccess.h"
 #include "common/CatalogRows.h"
 #include "common/ClsMessageSystem.h"
+#include "platform/RunTimeError.h"
 #include "sizing/catalog/AxisRequirements.h"
 #include "sizing/catalog/CatalogMotorRows.h"
 #include "sizing/catalog/MotorJudgement.h"
@@ -39,6 +40,7 @@ bool byMotorAndDrive(const PerformanceRow& a, const PerformanceRow& b) {
 // Everything the search reads of one family, read in one query per table.
 struct FamilyRows {
     ReadStatus status = ReadStatus::Read;
+    bool locked = false;  // unreadable: another program held the catalog locked
     int motorTypeId = 0;
     std::vector<MotorRow> motors;
     // Every curve row of the family, in the order of motor and drive.
@@ -139,16 +141,19 @@ FamilyRows readFamily(dao::Database& db, FamilyStatements& statements,
             ReadStatus::Unreadable) {
             result.motors.clear();
             result.status = ReadStatus::Unreadable;
+            result.locked =
+                platform::lastRunTimeError().number == platform::err::kCouldNotUpdateLocked;
             return result;
         }
         // The query orders by motor and drive; the lookup relies on that order whatever the
         // catalog holds.
         if (!std::is_sorted(result.curves.begin(), result.curves.end(), byMotorAndDrive))
             std::stable_sort(result.curves.begin(), result.curves.end(), byMotorAndDrive);
-    } catch (const dao::DbError&) {
+    } catch (const dao::DbError& error) {
         // A family that cannot be read yields no motors, and the caller learns why.
         result.motors.clear();
         result.status = ReadStatus::Unreadable;
+        result.locked = error.number() == platform::err::kCouldNotUpdateLocked;
     }
     return result;
 }
@@ -385,6 +390,7 @@ CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
         family.status = ReadStatus::NotOpen;
     }
     result.status = family.status;
+    result.locked = family.locked;
     if (!request.append) passedOver.clear();
     notePassedOver(request.triple.database, family.implausible);
     if (!family.motors.empty() && searchFamily(family, run, aList)) {

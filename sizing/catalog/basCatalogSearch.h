@@ -41,6 +41,9 @@ struct CatalogSearchResult {
     bool cancelled = false;  // the user cancelled, or another search was running
     bool final = false;      // the list was rated (asked for, or after a cancel)
     ReadStatus status = ReadStatus::Read;
+    // Unreadable only because another program held the catalog locked longer than the wait for
+    // it: the catalog is not damaged, and a search once it is free reads it.
+    bool locked = false;
     RatingReferences references;  // of the list after the call
 };
 

@@ -17,6 +17,9 @@ constexpr int kNoMotorMatchesCode = 2016;
 // The catalogs a run could not read: alone, or beside a list in which no motor matches.
 constexpr int kUnreadCatalogsText = 636;
 constexpr int kUnreadCatalogsNoMatchText = 670;
+// The same for catalogs another program held locked: they are not damaged.
+constexpr int kLockedCatalogsText = 685;
+constexpr int kLockedCatalogsNoMatchText = 686;
 constexpr int kUnreadCatalogsCode = 2025;
 
 // Puts a progress display in place for its lifetime.
@@ -70,6 +73,7 @@ void searchTriples(const MotorSearchRequest& request, MotorSearchResult& result)
             mnFctSearchCatalog(call, gaUserDbNames, gaUserDbs, result.found);
         ++result.calls;
         result.reads.push_back(searched.status);
+        result.locked.push_back(searched.locked);
         result.references = searched.references;
         call.append = true;
         call.references = searched.references;
@@ -106,11 +110,12 @@ MotorSearchResult runMotorSearch(const MotorSearchRequest& request) {
 }
 
 std::vector<std::string> unreadCatalogs(const MotorSearchRequest& request,
-                                        const MotorSearchResult& result) {
+                                        const MotorSearchResult& result, bool locked) {
     std::vector<std::string> unread;
     for (std::size_t i = 0; i < result.reads.size() && i < request.triples.size(); ++i) {
         const std::string& database = request.triples[i].database;
-        if (result.reads[i] == ReadStatus::Unreadable &&
+        const bool lockedRead = i < result.locked.size() && result.locked[i];
+        if (result.reads[i] == ReadStatus::Unreadable && lockedRead == locked &&
             std::find(unread.begin(), unread.end(), database) == unread.end())
             unread.push_back(database);
     }
@@ -126,22 +131,37 @@ bool readNothing(const MotorSearchResult& result) {
                result.reads.end();
 }
 
-SearchNotice searchNotice(const MotorSearchRequest& request, const MotorSearchResult& result,
-                          bool bMatched) {
-    SearchNotice notice;
-    const std::vector<std::string> unread = unreadCatalogs(request, result);
-    if (unread.empty()) {
-        if (!bMatched) notice = {kNoMotorMatchesText, kNoMotorMatchesCode, {}};
-        return notice;
+std::vector<SearchNotice> searchNotices(const MotorSearchRequest& request,
+                                        const MotorSearchResult& result, bool bMatched) {
+    struct Cause {
+        bool locked;
+        int text;
+        int noMatchText;
+    };
+    constexpr Cause kCauses[] = {{false, kUnreadCatalogsText, kUnreadCatalogsNoMatchText},
+                                 {true, kLockedCatalogsText, kLockedCatalogsNoMatchText}};
+    std::vector<SearchNotice> notices;
+    for (const Cause& cause : kCauses) {
+        const std::vector<std::string> unread = unreadCatalogs(request, result, cause.locked);
+        if (unread.empty()) continue;
+        SearchNotice notice{cause.text, kUnreadCatalogsCode, {}};
+        for (const std::string& name : unread) {
+            const std::string path = catalog_access::catalogFilePath(name);
+            if (!notice.files.empty()) notice.files += "\r\n";
+            notice.files += path.empty() ? name : path;
+        }
+        notices.push_back(notice);
     }
-    // Where no other catalog was read, there is nothing to say of their motors.
-    const bool othersMatchNothing = !bMatched && !readNothing(result);
-    notice.textNumber = othersMatchNothing ? kUnreadCatalogsNoMatchText : kUnreadCatalogsText;
-    notice.code = kUnreadCatalogsCode;
-    for (const std::string& name : unread) {
-        const std::string path = catalog_access::catalogFilePath(name);
-        if (!notice.files.empty()) notice.files += "\r\n";
-        notice.files += path.empty() ? name : path;
+    if (notices.empty()) {
+        if (!bMatched) notices.push_back({kNoMotorMatchesText, kNoMotorMatchesCode, {}});
+        return notices;
     }
-    return notice;
+    // Where no other catalog was read, there is nothing to say of their motors; where one was,
+    // the last notice says that none of its motors matches.
+    if (!bMatched && !readNothing(result)) {
+        SearchNotice& last = notices.back();
+        last.textNumber = last.textNumber == kLockedCatalogsText ? kLockedCatalogsNoMatchText
+                                                                 : kUnreadCatalogsNoMatchText;
+    }
+    return notices;
 }

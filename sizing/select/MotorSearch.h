@@ -46,7 +46,9 @@ struct MotorSearchResult {
     bool cancelled = false;
     int calls = 0;                  // catalog calls made
     std::vector<ReadStatus> reads;  // one per call: whether its catalog could be read
-    int optimum = -1;               // index into found; -1 with OptimumChoice::None
+    // One per call: its catalog could not be read only because another program held it locked.
+    std::vector<bool> locked;
+    int optimum = -1;  // index into found; -1 with OptimumChoice::None
     OptimumChoice choice = OptimumChoice::None;
     double loadInertia = 0;  // kg m2, the requirement searched against
     double speed = 0;        // rev/s, the requirement searched against
@@ -58,28 +60,31 @@ struct MotorSearchResult {
 // Runs the search for the axis. The axis motor is the same before and after.
 MotorSearchResult runMotorSearch(const MotorSearchRequest& request);
 
-// The catalogs of the run that could not be read (no catalog any more, or damaged), each once in
-// search order: the families asked of them added no motor to the list.
+// The catalogs of the run that could not be read, each once in search order: the families asked
+// of them added no motor to the list. With locked set, those another program held locked longer
+// than the wait for them; without, the others (no catalog any more, or damaged).
 std::vector<std::string> unreadCatalogs(const MotorSearchRequest& request,
-                                        const MotorSearchResult& result);
+                                        const MotorSearchResult& result, bool locked);
 
 // True when the run read no family at all while a catalog could not be read: an empty list then
 // says nothing about the motors, only that they could not be looked at.
 bool readNothing(const MotorSearchResult& result);
 
-// What the window tells the user after a run: nothing (textNumber 0), that no motor matches, or
-// the catalogs that could not be read, one file a line in files.
+// What the window tells the user after a run: that no motor matches, or the catalogs that could
+// not be read for one cause, one file a line in files.
 struct SearchNotice {
     int textNumber = 0;
     int code = 0;
     std::string files;
 };
 
-// The notice after a run, bMatched telling whether the command found what it wanted (a listed
-// motor, or for Auto Select its optimum). A catalog that could not be read is always named, and
-// while one is, no match is never put as "no motor matches": its motors were not looked at.
-SearchNotice searchNotice(const MotorSearchRequest& request, const MotorSearchResult& result,
-                          bool bMatched);
+// The notices after a run, in the order they are shown, bMatched telling whether the command
+// found what it wanted (a listed motor, or for Auto Select its optimum); none where it did and
+// every catalog was read. A catalog that could not be read is always named, those damaged apart
+// from those another program held locked, and while one is, no match is never put as "no motor
+// matches": its motors were not looked at.
+std::vector<SearchNotice> searchNotices(const MotorSearchRequest& request,
+                                        const MotorSearchResult& result, bool bMatched);
 
 // The optimum of a list whose rating positions are set: the first record in rating order with
 // the strictly highest rating above 0 among those meeting every requirement within the inertia

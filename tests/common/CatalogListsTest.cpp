@@ -65,6 +65,31 @@ TEST_F(CatalogLists, CatalogProgramDropsEmptyNamesAndOpensPastAFailure) {
     EXPECT_TRUE(isOpen(gaManufacturerDbs, 0));
 }
 
+// A listed name with a path part is never opened, even where the file it leads to is a catalog:
+// one in a subfolder, or the program folder's own, reached by a way out and back in; "\" is a
+// separator too.
+TEST_F(CatalogLists, ANameWithAPathPartIsNeverOpenedWhereItLeadsToACatalog) {
+    std::filesystem::create_directory(folder.file("sub"));
+    testing_support::createDatabase(folder.file("sub/C.UDB"), kCatalogTables);
+    const std::string programFolder =
+        std::filesystem::path(folder.path()).parent_path().filename().string();
+    const std::vector<std::string> names = {"sub/C.UDB",
+                                            "sub\\C.UDB",
+                                            "./A.UDB",
+                                            ".\\A.UDB",
+                                            "sub/../A.UDB",
+                                            "../" + programFolder + "/A.UDB",
+                                            "..\\" + programFolder + "\\A.UDB"};
+    selectProgram(Program::Catalog);
+    gaUserDbNames = names;
+    EXPECT_FALSE(mbFctOpenCatalogDatabases(true));
+    ASSERT_EQ(gaUserDbNames, names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_FALSE(isOpen(gaUserDbs, i)) << names[i];
+        EXPECT_EQ(catalog_access::catalogFilePath(names[i]), "") << names[i];
+    }
+}
+
 // A listed file that still cannot be opened is not reported again at the next opening; a file
 // that opened in between is reported anew when it fails again.
 TEST_F(CatalogLists, AFailureIsReportedOnceWhileItLasts) {

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -8,6 +11,7 @@
 
 #include "platform/Files.h"
 #include "platform/RunTimeError.h"
+#include "tests/support/PlainUser.h"
 #include "tests/support/TempProgramFolder.h"
 
 using namespace platform;
@@ -65,6 +69,25 @@ TEST(Files, FindsFileWhateverTheCaseOfItsName) {
               folder.file("Walk Motoren Süd.Udb"));
     EXPECT_EQ(findFileIgnoringCase(folder.path(), "Walk Motoren Sud.Udb"), "");
 }
+
+// A name with a path part ("/" or "\\", which a stored path reads as one too) names no file of
+// the folder, even where the file it leads to exists: beside it in a subfolder, or outside it.
+class PathPartName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PathPartName, FindsNoFileWhereItsTargetExists) {
+    TempFolder outer;
+    const std::string folder = outer.file("program/");
+    std::filesystem::create_directories(folder + "sub");
+    for (const std::string& file :
+         {folder + "Cat.udb", folder + "sub/Cat.udb", outer.file("Cat.udb")})
+        writeTextFile(file, "x");
+    EXPECT_EQ(findFileIgnoringCase(folder, GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PathPartName,
+                         ::testing::Values("sub/Cat.udb", "sub\\Cat.udb", "./Cat.udb", ".\\Cat.udb",
+                                           "../Cat.udb", "..\\Cat.udb", "sub/../Cat.udb",
+                                           "../program/Cat.udb", "..\\program\\Cat.udb"));
 
 TEST(Files, CopyOverwritesOnlyWhenAsked) {
     TempFolder folder;
@@ -220,6 +243,87 @@ TEST(Files, WriteProtectedJudgesTheRealFileForThisUser) {
     EXPECT_FALSE(writeProtected(folder.file("missing")));
     EXPECT_FALSE(writeProtected(""));
 }
+
+// The user the program runs as, read from the system: its user id, its group and every further
+// group it belongs to.
+TEST(Files, CurrentFileUserHasTheFurtherGroups) {
+    const testing_support::PlainUser expected = testing_support::plainUser();
+    const std::string seen = testing_support::runAsPlainUser([] {
+        FileUser user = currentFileUser();
+        std::erase(user.groups, user.group);
+        std::sort(user.groups.begin(), user.groups.end());
+        std::string seen = std::to_string(user.user) + " " + std::to_string(user.group) + " :";
+        for (const unsigned group : user.groups) seen += " " + std::to_string(group);
+        return seen;
+    });
+    std::vector<unsigned> groups = expected.groups;
+    std::sort(groups.begin(), groups.end());
+    std::string wanted =
+        std::to_string(expected.user) + " " + std::to_string(expected.group) + " :";
+    for (const unsigned group : groups) wanted += " " + std::to_string(group);
+    EXPECT_EQ(seen, wanted);
+}
+
+// Real files judged for a plain user with further groups, as the system itself judges them
+// (access for writing by the effective ids): the owner's bits for the owner, the group's for a
+// member of the file's group by its own group or a further one, everyone else's for the rest.
+enum class Owner { User, Other };
+enum class Group { Own, FirstFurther, SecondFurther, Other };
+
+struct RealFileCase {
+    const char* name;
+    unsigned mode;
+    Owner owner;
+    Group group;
+    bool writeProtected;
+};
+
+void PrintTo(const RealFileCase& c, std::ostream* os) { *os << c.name; }
+
+class PlainUsersFile : public ::testing::TestWithParam<RealFileCase> {};
+
+TEST_P(PlainUsersFile, IsProtectedAsTheSystemJudgesIt) {
+    const RealFileCase& c = GetParam();
+    const testing_support::PlainUser user = testing_support::plainUser();
+    // Ids no account needs to have, for a file of someone else's.
+    constexpr unsigned kOtherUser = 47110;
+    constexpr unsigned kOtherGroup = 47111;
+    if (c.owner == Owner::Other && !testing_support::runningAsRoot())
+        GTEST_SKIP() << "only root can give a file to another user";
+    const bool further = c.group == Group::FirstFurther || c.group == Group::SecondFurther;
+    const std::size_t needed = c.group == Group::SecondFurther ? 2 : 1;
+    if (further && user.groups.size() < needed)
+        GTEST_SKIP() << "the user the tests run as has too few further groups";
+    TempFolder folder;
+    const std::string file = folder.file("catalog.udb");
+    writeTextFile(file, "x");
+    const unsigned group = c.group == Group::Own             ? user.group
+                           : c.group == Group::FirstFurther  ? user.groups[0]
+                           : c.group == Group::SecondFurther ? user.groups[1]
+                                                             : kOtherGroup;
+    ASSERT_EQ(::chown(file.c_str(), c.owner == Owner::User ? user.user : kOtherUser, group), 0);
+    std::filesystem::permissions(file, static_cast<std::filesystem::perms>(c.mode));
+    testing_support::giveToPlainUser(folder.path());
+    const std::string seen = testing_support::runAsPlainUser([&] {
+        const bool system = ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
+        return std::string(writeProtected(file) ? "protected" : "writable") + " " +
+               (system ? "protected" : "writable");
+    });
+    const std::string expected = c.writeProtected ? "protected" : "writable";
+    EXPECT_EQ(seen, expected + " " + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlainUsersFile,
+    ::testing::Values(
+        RealFileCase{"OwnerWrite", 0644, Owner::User, Group::Own, false},
+        RealFileCase{"OwnerReadGroupWrite", 0464, Owner::User, Group::FirstFurther, true},
+        RealFileCase{"OwnGroupWrite", 0464, Owner::Other, Group::Own, false},
+        RealFileCase{"FurtherGroupWrite", 0464, Owner::Other, Group::SecondFurther, false},
+        RealFileCase{"FurtherGroupReadOthersWrite", 0646, Owner::Other, Group::FirstFurther, true},
+        RealFileCase{"OthersWrite", 0446, Owner::Other, Group::Other, false},
+        RealFileCase{"OthersRead", 0664, Owner::Other, Group::Other, true}),
+    [](const ::testing::TestParamInfo<RealFileCase>& info) { return info.param.name; });
 
 TEST(Files, SamePathComparesResolvedPaths) {
     TempFolder folder;

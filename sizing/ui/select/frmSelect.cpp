@@ -839,9 +839,9 @@ frmSelect::SearchEnd frmSelect::mSubSearchMotors(bool bTakesOptimum) {
     const int count = foundMotorCount(foundMotors_);
     optimumMotor_ = row == -1 ? -1 : mnFctRecordAtPosition(foundMotors_, sortView_, row - 1);
     selectedMotor_ = optimumMotor_;
-    const SearchNotice notice =
-        searchNotice(request, result, bTakesOptimum ? recordIndexValid(optimumMotor_) : count > 0);
-    if (notice.textNumber != 0) showWarning(notice.textNumber, notice.code, notice.files);
+    for (const SearchNotice& notice : searchNotices(
+             request, result, bTakesOptimum ? recordIndexValid(optimumMotor_) : count > 0))
+        showWarning(notice.textNumber, notice.code, notice.files);
     // The optimum's row becomes current, and the overview shows it.
     if (row != -1) {
         vsfMotorList->setCurrentCell(row - 1, 0);
@@ -852,8 +852,9 @@ frmSelect::SearchEnd frmSelect::mSubSearchMotors(bool bTakesOptimum) {
     vsfMotorList->setFocus();
     mSubSetBottomToolState(count < 1 ? 2 : 0);
     mSubSetStatusText("");
-    return unreadCatalogs(request, result).empty() ? SearchEnd::Searched
-                                                   : SearchEnd::CatalogsUnread;
+    const bool everyCatalogRead = unreadCatalogs(request, result, false).empty() &&
+                                  unreadCatalogs(request, result, true).empty();
+    return everyCatalogRead ? SearchEnd::Searched : SearchEnd::CatalogsUnread;
 }
 
 void frmSelect::setAsDefault() {

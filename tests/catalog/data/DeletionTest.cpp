@@ -13,6 +13,7 @@
 #include "platform/Db.h"
 #include "platform/Files.h"
 #include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/SqlFixture.h"
 
 using catalog_testing::CatalogTest;
@@ -128,6 +129,26 @@ TEST_F(Deletion, CatalogFileLeavesDiskListAndOpenCatalogs) {
     EXPECT_EQ(gaUserDbNames, (std::vector<std::string>{"Plant.UDB"}));
     ASSERT_EQ(gaUserDbs.size(), 1u);
     EXPECT_TRUE(gaUserDbs[0] && gaUserDbs[0]->isOpen());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+// A catalog that another program holds open in write-ahead log mode (a database browser set it;
+// the setting stays in the file) has that program's log and shared-memory file beside it. Deleted,
+// it takes them along: a new catalog of that name, made from a template in that mode too, would
+// otherwise take the deleted catalog's changes for its own.
+TEST_F(Deletion, ACatalogFileTakesTheLogBesideItAlong) {
+    const std::string another = createCatalog("Another");
+    const std::string target = path(another);
+    testing_support::createDatabase(target, "PRAGMA journal_mode = WAL;");
+    testing_support::OtherProgram other(target);
+    ASSERT_EQ(other.run("INSERT INTO ManufacturerInfo (Name) VALUES ('In the log');"), "");
+    reopen();
+    mSubDeleteCatalogItem(another, 1, another, "", "");
+    ASSERT_FALSE(platform::fileExists(target));
+    for (const char* side : {"-wal", "-shm"}) EXPECT_FALSE(platform::fileExists(target + side));
+    testing_support::createDatabase(path("Template.Udb"), "PRAGMA journal_mode = WAL;");
+    ASSERT_EQ(createCatalog("Another"), another);
+    EXPECT_EQ(count(another, "SELECT count(*) FROM ManufacturerInfo"), 0);
     EXPECT_TRUE(messages.shown().empty());
 }
 

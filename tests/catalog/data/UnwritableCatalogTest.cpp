@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "platform/Db.h"
 #include "tests/catalog/data/CatalogFixture.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -332,6 +334,82 @@ TEST_F(CatalogWithMotor, OnlyAClosingWindowsNoteGoesWithAChangeElsewhere) {
         EXPECT_EQ(count(file, "SELECT MaxSpeed FROM MotorData"), 4321);
     }
 }
+
+// A catalog in write-ahead log mode (a database browser set it, and the setting stays in the file)
+// changed by another program that keeps it open: its commit changes neither the file's time,
+// size nor header. The drive list written by the rows read before is refused, the drive the other
+// program gave to another motor stays that motor's, and the catalog, read again, takes the next
+// change.
+TEST_F(CatalogWithMotor, AWriteAheadLogCatalogChangedByAProgramKeepingItOpenTakesNoOldRows) {
+    ASSERT_TRUE(mbFctAddProductKey(file, names(), gaUserDbs, "Acme", "Line", "K2"));
+    const std::string path = this->path(file);
+    testing_support::createDatabase(path, "PRAGMA journal_mode = WAL;");
+    reopen();
+    // K1's drive list as the motor editor read it.
+    tDrive drive = newDrive();
+    drive.ID = 1;
+    drive.Name = "D1";
+    testing_support::OtherProgram other(path);
+    ASSERT_EQ(other.run("UPDATE Drives SET Name = 'Theirs', MotorID = (SELECT ID FROM MotorData "
+                        "WHERE ProductKey = 'K2') WHERE ID = 1;"),
+              "");
+    const std::string theirs = other.run("SELECT ID, Name, MotorID FROM Drives;");
+    messages.clear();
+    drive.Name = "D1 edited";
+    int position = 0;
+    EXPECT_FALSE(mnFctWriteMotorDrives(file, names(), gaUserDbs, "Acme", "Line", "K1", {drive}, {},
+                                       position));
+    expectMessage(193, 2041);
+    EXPECT_EQ(other.run("SELECT ID, Name, MotorID FROM Drives;"), theirs);
+    EXPECT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    EXPECT_EQ(other.run("SELECT count(*) FROM ManufacturerInfo WHERE Name = 'Zenith';"), "1\n");
+}
+
+// A catalog another program holds locked longer than the wait for its lock, while it writes or
+// while it commits, in either journal mode, is neither damaged nor changed by it: a writer fails
+// with its own words, the file keeps every byte, and once the lock is gone the write goes
+// through.
+struct Lock {
+    const char* name;
+    bool writeAheadLog;
+    const char* begin;
+};
+
+void PrintTo(const Lock& lock, std::ostream* os) { *os << lock.name; }
+
+class LockedCatalog : public CatalogWithMotor, public ::testing::WithParamInterface<Lock> {};
+
+TEST_P(LockedCatalog, IsNotCalledDamagedAndTakesTheWriteOnceFree) {
+    const std::string path = this->path(file);
+    if (GetParam().writeAheadLog)
+        testing_support::createDatabase(path, "PRAGMA journal_mode = WAL;");
+    const auto wait = dao::setBusyWait(std::chrono::milliseconds(50));
+    reopen();
+    dao::setBusyWait(wait);
+    testing_support::OtherProgram other(path);
+    ASSERT_EQ(other.run(std::string(GetParam().begin) +
+                        "; UPDATE MotorData SET ProductKey = 'K1' WHERE ProductKey = 'K1';"),
+              "");
+    const std::string before = testing_support::readTextFile(path);
+    EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
+              dao::WriteBlock::None);
+    messages.clear();
+    EXPECT_FALSE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    expectMessage(92, 1006);
+    EXPECT_EQ(testing_support::readTextFile(path), before);
+    ASSERT_EQ(other.run("ROLLBACK;"), "");
+    messages.clear();
+    EXPECT_TRUE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LockedCatalog,
+                         ::testing::Values(Lock{"Writing", false, "BEGIN IMMEDIATE"},
+                                           Lock{"Committing", false, "BEGIN EXCLUSIVE"},
+                                           Lock{"WritingInWriteAheadLog", true, "BEGIN IMMEDIATE"}),
+                         [](const ::testing::TestParamInfo<Lock>& info) {
+                             return info.param.name;
+                         });
 
 // The catalog program's own writes never count as changes by another program, even with the one
 // file listed twice (a hand-edited settings file), open through two connections written in turn.

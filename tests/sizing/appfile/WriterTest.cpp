@@ -19,6 +19,8 @@
 #include "sizing/foundation/basIniFile.h"
 #include "tests/sizing/appfile/AppFileTesting.h"
 #include "tests/sizing/engine/AxisRecordsForTests.h"
+#include "tests/support/OtherProgram.h"
+#include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -324,15 +326,45 @@ TEST_F(Writer, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
     gbCreateBackupFile = false;
     addAxis(enteredAxis(1, {}));
     const std::string target = file("Press.dat");
-    const std::vector<std::string> leftovers = {target + ".saving", target + ".saving-journal",
-                                                file("Press.bak.saving"),
-                                                file("Press.bak.saving-journal")};
+    std::vector<std::string> leftovers;
+    for (const std::string& staged : {target + ".saving", file("Press.bak.saving")})
+        for (const char* side : {"", "-journal", "-wal", "-shm"})
+            leftovers.push_back(staged + side);
     for (const std::string& leftover : leftovers) writeTextFile(leftover, "left by a killed save");
     ASSERT_TRUE(mbFctWriteApplicationFile(target));
     for (const std::string& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover)) << leftover;
     EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
               (std::vector<Row>{{"Axis 1"}}));
     EXPECT_TRUE(shownMessages().empty());
+}
+
+// A save cut short while the application file template was in write-ahead log mode (a database
+// browser set it; the setting stays in the file) leaves the changes it had made in a log beside
+// the staged file. The next save takes none of them into the file it saves.
+TEST_F(Writer, ALogLeftByAnInterruptedSaveIsNotTakenIntoTheNextSave) {
+    gbCreateBackupFile = false;
+    testing_support::createDatabase(gsTempDatabase, "PRAGMA journal_mode = WAL;");
+    const std::string target = file("Press.dat");
+    const std::string staged = target + ".saving";
+    const std::string kept = file("killed");
+    fs::copy_file(gsTempDatabase, staged);
+    {
+        testing_support::OtherProgram killedSave(staged);
+        ASSERT_EQ(killedSave.run("CREATE TABLE LeftByTheKilledSave (X INTEGER);"), "");
+        fs::copy_file(staged + "-wal", kept + "-wal");
+        fs::copy_file(staged + "-shm", kept + "-shm");
+    }
+    fs::rename(kept + "-wal", staged + "-wal");
+    fs::rename(kept + "-shm", staged + "-shm");
+    addAxis(enteredAxis(1, {}));
+    ASSERT_TRUE(mbFctWriteApplicationFile(target));
+    EXPECT_EQ(queryRows(target,
+                        "SELECT count(*) FROM sqlite_master WHERE name = "
+                        "'LeftByTheKilledSave'"),
+              (std::vector<Row>{{"0"}}));
+    EXPECT_EQ(queryRows(target, "SELECT Description FROM AxisData"),
+              (std::vector<Row>{{"Axis 1"}}));
+    for (const char* side : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(staged + side)) << side;
 }
 
 // Limits the size of every file the process writes while it lives, as a full disk does.

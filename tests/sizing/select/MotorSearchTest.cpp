@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "platform/Db.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/foundation/ProgressDisplay.h"
 #include "sizing/select/MotorSearch.h"
 #include "tests/sizing/catalog/SearchTesting.h"
+#include "tests/support/OtherProgram.h"
 
 namespace {
 
@@ -109,7 +112,8 @@ TEST_F(MotorSearch, CatalogsThatCannotBeReadAreToldApartFromEmptyFamilies) {
     EXPECT_EQ(foundMotorCount(run.found), 2);
     EXPECT_FALSE(run.cancelled);
     // The broken catalog is named; a catalog not open is no catalog the user has to hear of.
-    EXPECT_EQ(unreadCatalogs(request, run), std::vector<std::string>{"Broken.UDB"});
+    EXPECT_EQ(unreadCatalogs(request, run, false), std::vector<std::string>{"Broken.UDB"});
+    EXPECT_TRUE(unreadCatalogs(request, run, true).empty());
     EXPECT_FALSE(readNothing(run));
 }
 
@@ -142,13 +146,15 @@ TEST_P(SearchNotices, NameTheCatalogsNotReadWhateverTheirPlace) {
             request.triples.push_back({catalog, "Sample Corvid Electric", "CS Compact Servo"});
     }
     const MotorSearchResult run = runMotorSearch(request);
-    const SearchNotice notice = searchNotice(request, run, c.matched);
-    EXPECT_EQ(notice.textNumber, c.textNumber);
-    EXPECT_EQ(notice.code, c.code);
+    const std::vector<SearchNotice> notices = searchNotices(request, run, c.matched);
+    ASSERT_EQ(notices.size(), c.textNumber == 0 ? 0u : 1u);
+    if (notices.empty()) return;
+    EXPECT_EQ(notices[0].textNumber, c.textNumber);
+    EXPECT_EQ(notices[0].code, c.code);
     std::string files;
     for (const std::string& name : c.named)
         files += (files.empty() ? "" : "\r\n") + programFile(name);
-    EXPECT_EQ(notice.files, files);
+    EXPECT_EQ(notices[0].files, files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,6 +184,34 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"AllReadNoMatch", {"SampleMotors.UDB"}, false, 386, 2016, {}},
         NoticeCase{"AllReadMatched", {"SampleMotors.UDB"}, true, 0, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A catalog another program holds locked longer than the wait for it could not be read either,
+// but it is not damaged: it is told apart from one that is.
+TEST_F(MotorSearch, ACatalogHeldLockedIsToldApartFromADamagedOne) {
+    makeCatalog("Broken.UDB", kBrokenRows);
+    const auto wait = dao::setBusyWait(std::chrono::milliseconds(50));
+    openCatalogs({"SampleMotors.UDB", "Broken.UDB"});
+    dao::setBusyWait(wait);
+    testing_support::OtherProgram other(programFile("SampleMotors.UDB"));
+    ASSERT_EQ(other.run("BEGIN EXCLUSIVE;"), "");
+    request.triples = {{"SampleMotors.UDB", "Sample Corvid Electric", "CS Compact Servo"},
+                       {"Broken.UDB", "Broken Motors", "Servo"},
+                       {"SampleMotors.UDB", "Sample Borealis Drives", "BL Servo"}};
+    const MotorSearchResult run = runMotorSearch(request);
+    EXPECT_EQ(run.reads, std::vector<ReadStatus>(3, ReadStatus::Unreadable));
+    EXPECT_EQ(run.locked, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(unreadCatalogs(request, run, true), std::vector<std::string>{"SampleMotors.UDB"});
+    EXPECT_EQ(unreadCatalogs(request, run, false), std::vector<std::string>{"Broken.UDB"});
+    EXPECT_TRUE(readNothing(run));
+    // Each cause is told by its own words, the damaged catalog first, and with nothing read
+    // nothing is said of other motors.
+    const std::vector<SearchNotice> notices = searchNotices(request, run, false);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].textNumber, 636);
+    EXPECT_EQ(notices[0].files, programFile("Broken.UDB"));
+    EXPECT_EQ(notices[1].textNumber, 685);
+    EXPECT_EQ(notices[1].files, programFile("SampleMotors.UDB"));
+}
 
 // Whether a run read any family: an empty list means "no motor matches" only then.
 TEST(ReadNothing, OnlyWhereNoFamilyWasReadAndACatalogFailed) {

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "common/basResText.h"
 #include "common/basSystemDatabase.h"
 #include "common/basUserCatalogLists.h"
+#include "platform/Db.h"
 #include "platform/Files.h"
 #include "sizing/engine/basAxisAccessors.h"
 #include "sizing/engine/basAxisChecks.h"
@@ -48,6 +50,7 @@
 #include "sizing/ui/main/DesignWindowLinks.h"
 #include "sizing/ui/select/frmSelect.h"
 #include "tests/sizing/ui/main/MainWindowFixture.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/support/SqlFixture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/ui/LocaleNumbers.h"
@@ -585,6 +588,46 @@ INSTANTIATE_TEST_SUITE_P(Catalogs, UnreadCatalogFirst,
                          ::testing::Values(UnreadFirst{"NoOtherMotorMatches", false, 670},
                                            UnreadFirst{"AnOtherMotorMatches", true, 636}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Has the catalogs the program opens meanwhile wait only briefly for another program's lock.
+class ShortLockWait {
+  public:
+    ShortLockWait() : previous_(dao::setBusyWait(std::chrono::milliseconds(50))) {}
+    ~ShortLockWait() { dao::setBusyWait(previous_); }
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
+
+  private:
+    std::chrono::milliseconds previous_;
+};
+
+// The program started with that wait, before the catalogs open.
+class SelectWindowLockTest : private ShortLockWait, public SelectWindowTest {};
+
+// The sample catalog held locked by another program longer than the wait for it: Auto Select
+// names the file as held locked, not as damaged, and the axis keeps its motor; once the other
+// program has let it go, the search reads it as before.
+TEST_F(SelectWindowLockTest, ACatalogHeldLockedIsNamedAsSuchAndNotAsDamaged) {
+    frmSelect* window = selection(1);
+    const std::string key = msFctGetMotorProductKey(1);
+    ASSERT_FALSE(key.empty());
+    const std::string path = folder.file("SampleMotors.UDB");
+    {
+        testing_support::OtherProgram other(path);
+        ASSERT_EQ(other.run("BEGIN EXCLUSIVE;"), "");
+        messages.clear();
+        autoSelect(window);
+        ASSERT_EQ(messages.codes(), (std::vector<int>{2025}));
+        EXPECT_EQ(messages.shown().front().textNumber, 685);
+        EXPECT_EQ(messages.shown().front().additionalText, path);
+        EXPECT_EQ(msFctGetMotorProductKey(1), key);
+        testing_support::saveScreenshot(*window, "frmSelect-catalog-held-locked");
+    }
+    messages.clear();
+    autoSelect(window);
+    EXPECT_TRUE(messages.codes().empty());
+    EXPECT_EQ(msFctGetMotorProductKey(1), "CS-60-04");
+}
 
 // The label above the overview names the motor whose figures the overview shows: a clicked row's
 // motor over the search results, the axis motor in the selected-motor view, none on an empty row.
