@@ -193,6 +193,23 @@ bool writeAheadLogFile(const std::string& path) {
     return in.seekg(18) && in.read(versions, 2) && versions[0] == 2 && versions[1] == 2;
 }
 
+// Whether a change needs a file that the database's folder must take: the rollback journal of
+// every change, or in write-ahead log mode the log and its shared-memory file where they are not
+// there yet.
+bool changeNeedsNewFile(const std::string& path) {
+    if (!writeAheadLogFile(path)) return true;
+    return !std::filesystem::exists(path + "-wal") || !std::filesystem::exists(path + "-shm");
+}
+
+// Whether the user may not add a file to the folder holding the database where a change needs
+// one, by the rule files are judged by (root honouring the protection set).
+bool folderProtected(const std::string& path, const platform::FileUser& user) {
+    const platform::FileStatus folder =
+        platform::fileStatus(std::filesystem::path(path).parent_path().string());
+    return folder.exists && platform::writeProtectedFor(folder.access, user) &&
+           changeNeedsNewFile(path);
+}
+
 std::uintmax_t fileSize(const std::string& path) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -240,14 +257,6 @@ int openWithoutSharedMemoryFile(const std::string& path, sqlite3*& db) {
 
 bool sameFile(const Connection& c, const platform::FileStatus& status) {
     return status.exists && status.device == c.device && status.inode == c.inode;
-}
-
-// Whether the user may not add a file to the folder holding the database, by the rule files are
-// judged by (root honouring the protection set).
-bool folderProtected(const Connection& c, const platform::FileUser& user) {
-    const platform::FileStatus folder =
-        platform::fileStatus(std::filesystem::path(c.filePath).parent_path().string());
-    return folder.exists && platform::writeProtectedFor(folder.access, user);
 }
 
 // The connection's count of the changes other connections committed to the file, or nothing
@@ -354,7 +363,7 @@ FileLook lookAtFile(Connection& c) {
     if (!sameFile(c, status)) return {WriteBlock::ChangedElsewhere};
     const platform::FileUser user = platform::currentFileUser();
     if (platform::writeProtectedFor(status.access, user)) return {WriteBlock::WriteProtected};
-    if (folderProtected(c, user)) return {WriteBlock::FolderProtected};
+    if (folderProtected(c.filePath, user)) return {WriteBlock::FolderProtected};
     takeWritableHandle(c, status);
     int failure = SQLITE_OK;
     const std::optional<long long> version = dataVersion(c.handle, &failure);

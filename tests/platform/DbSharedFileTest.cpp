@@ -232,6 +232,10 @@ std::string blockName(WriteBlock block) {
             return "Damaged";
         case WriteBlock::ChangedElsewhere:
             return "ChangedElsewhere";
+        case WriteBlock::FolderProtected:
+            return "FolderProtected";
+        case WriteBlock::DiskFull:
+            return "DiskFull";
     }
     return "?";
 }
@@ -312,9 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file in write-ahead log mode, its user's to write, in a folder that takes no new file, where
 // SQLite cannot make the shared-memory file it reads such a file with: with no log beside it the
-// file is read as it stands, for reading only; a log beside it with its shared-memory file is
-// read with the file, and takes changes, which need no new file; a log without one cannot be
-// read, and the file is not opened rather than shown without the changes the log holds.
+// file is read as it stands, for reading only, its folder taking no file a change needs; a log
+// beside it with its shared-memory file is read with the file, and takes changes, which need no
+// new file; a log without one cannot be read, and the file is not opened rather than shown
+// without the changes the log holds.
 struct ReadOnlyFolder {
     const char* name;
     bool withLog;
@@ -371,7 +376,7 @@ TEST_P(DbReadOnlyFolder, AFileInWriteAheadLogModeIsReadWithAllItHolds) {
 INSTANTIATE_TEST_SUITE_P(
     Logs, DbReadOnlyFolder,
     ::testing::Values(
-        ReadOnlyFolder{"NoLog", false, false, "Zeta Alpha Kappa, WriteProtected 3027", "3"},
+        ReadOnlyFolder{"NoLog", false, false, "Zeta Alpha Kappa, FolderProtected 3027", "3"},
         ReadOnlyFolder{"LogWithSharedMemory", true, true, "Zeta Alpha Kappa Omega, None 0", "0"},
         ReadOnlyFolder{"LogWithoutSharedMemory", true, false,
                        "3000 Cannot read '{file}': the changes kept beside it in "
