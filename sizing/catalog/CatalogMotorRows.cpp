@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "common/CatalogRows.h"
+#include "common/EntryCheck.h"
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 
@@ -14,9 +15,16 @@ namespace {
 // Far beyond any motor in basic units (a million N m, rev/s, kg m2, kg, volts).
 constexpr double kLargestValue = 1e6;
 
+// A value in its basic unit. One other than 0 but closer to it than any entry takes is damage as
+// much as an infinite one: the search divides by motor values, and an axis that took it over
+// would hold a value its application file refuses.
 bool plausible(double value) {
-    return std::isfinite(value) && value >= 0 && value <= kLargestValue;
+    return std::isfinite(value) && value >= 0 && value <= kLargestValue &&
+           !belowEntryLimit(value, 1);
 }
+
+// A curve point's value in its basic unit.
+double inBasicUnit(double value, int unitId) { return value * mnFctGetBasicUnitFactor(-1, unitId); }
 
 // The columns read of a motor row and of a drive row.
 enum MotorColumn : std::size_t {
@@ -164,6 +172,14 @@ bool plausibleMotorValues(const tFoundMotor& v) {
 
 bool plausibleDrive(const DriveRow& drive) {
     return plausible(drive.ratedTorque) && plausible(drive.maxTorque);
+}
+
+bool plausibleCurveRows(std::span<const PerformanceRow> rows) {
+    return std::all_of(rows.begin(), rows.end(), [](const PerformanceRow& row) {
+        const tPerformancePoint& point = row.Point;
+        return plausible(inBasicUnit(point.Speed, point.SpeedUnitID)) &&
+               plausible(inBasicUnit(point.Torque, point.TorqueUnitID));
+    });
 }
 
 bool plausibleMotor(const MotorRow& motor) {
