@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "common/CatalogRows.h"
 #include "common/EntryCheck.h"
@@ -23,8 +24,23 @@ bool plausible(double value) {
            !belowEntryLimit(value, 1);
 }
 
-// A curve point's value in its basic unit.
-double inBasicUnit(double value, int unitId) { return value * mnFctGetBasicUnitFactor(-1, unitId); }
+// The factor from a curve point's unit into its basic unit. The points of a curve share their
+// units, and a family's curves run to thousands of points: the factor is looked up again only
+// where the unit changes.
+class BasicUnitFactor {
+  public:
+    double of(int unitId) {
+        if (unitId != unitId_) {
+            unitId_ = unitId;
+            factor_ = mnFctGetBasicUnitFactor(-1, unitId);
+        }
+        return factor_;
+    }
+
+  private:
+    std::optional<int> unitId_;
+    double factor_ = 1;
+};
 
 // The columns read of a motor row and of a drive row.
 enum MotorColumn : std::size_t {
@@ -175,10 +191,12 @@ bool plausibleDrive(const DriveRow& drive) {
 }
 
 bool plausibleCurveRows(std::span<const PerformanceRow> rows) {
-    return std::all_of(rows.begin(), rows.end(), [](const PerformanceRow& row) {
+    BasicUnitFactor speed;
+    BasicUnitFactor torque;
+    return std::all_of(rows.begin(), rows.end(), [&](const PerformanceRow& row) {
         const tPerformancePoint& point = row.Point;
-        return plausible(inBasicUnit(point.Speed, point.SpeedUnitID)) &&
-               plausible(inBasicUnit(point.Torque, point.TorqueUnitID));
+        return plausible(point.Speed * speed.of(point.SpeedUnitID)) &&
+               plausible(point.Torque * torque.of(point.TorqueUnitID));
     });
 }
 
