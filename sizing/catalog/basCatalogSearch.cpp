@@ -172,6 +172,10 @@ FamilyRows readFamily(dao::Database& db, FamilyStatements& statements,
     return result;
 }
 
+// The warning naming the motors a search passed over.
+constexpr int kPassedOverText = 687;
+constexpr int kPassedOverCode = 2026;
+
 // The motors passed over since the list started afresh, because their catalog values are ones
 // no motor can have, by catalog in search order.
 std::vector<std::pair<std::string, std::vector<std::string>>> passedOver;
@@ -191,13 +195,13 @@ void reportPassedOver() {
     for (const auto& [database, keys] : passedOver) {
         std::string names;
         for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
-        text += (text.empty() ? "" : "\n") + ("The catalog " + database +
-                                              " holds values no motor can have; these motors were "
-                                              "left out of the search: " +
-                                              names + ".");
+        text += (text.empty() ? "" : "\r\n") + database + ": " + names;
     }
     passedOver.clear();
-    showMessage({.level = platform::kLevelWarning, .extraText = text});
+    showMessage({.level = platform::kLevelWarning,
+                 .textNumber = kPassedOverText,
+                 .extraText = text,
+                 .code = kPassedOverCode});
 }
 
 // The requirements with one motor, computed once for all its drives and voltages: the drive

@@ -100,7 +100,7 @@ TEST_F(DamagedCatalog, ASearchListsEveryMotorItCanJudgeAndNamesTheOthers) {
     EXPECT_FALSE(recordOf(run.found, "C-NO-INERTIA", "-").InertiaRatioOK);
     // One warning names every damaged motor, in the catalog's order, and no sound one.
     ASSERT_EQ(messages.shown().size(), 1u);
-    const std::string& text = messages.shown()[0].text;
+    const std::string& text = messages.shown()[0].additionalText;
     EXPECT_NE(text.find(kCatalog), std::string::npos) << text;
     std::size_t at = 0;
     for (const std::string& key : kDamaged) {
