@@ -15,8 +15,6 @@ namespace {
 
 // The warnings' string-table texts and codes in the running program; the two programs number
 // them apart. The sizing program has no text naming the separator (0): its general text serves.
-// Only the sizing program divides by the values it holds, and only it has a text for a value too
-// close to 0 (0 in the catalog program, which takes such a value as before).
 struct EntryWarnings {
     int notANumberText, tooLargeText, commaHereText, pointHereText, tooSmallText;
     int notANumberCode, tooLargeCode, separatorCode;
@@ -24,7 +22,7 @@ struct EntryWarnings {
 
 const EntryWarnings& entryWarnings() {
     static constexpr EntryWarnings sizing{618, 619, 0, 0, 643, 3003, 3004, 3003};
-    static constexpr EntryWarnings catalog{108, 141, 169, 170, 0, 2016, 2017, 2018};
+    static constexpr EntryWarnings catalog{108, 141, 169, 170, 220, 2016, 2017, 2018};
     return currentProgram() == Program::Catalog ? catalog : sizing;
 }
 // A refused entry is quoted in its message at most this long.
@@ -112,22 +110,17 @@ EntryVerdict judge(const std::string& sText, bool bNegativeAllowed, double dFact
             readable = readableDigits(number);
             return EntryVerdict::TooLarge;
         }
-        // Below the smallest double: no 0 where the program holds nothing that close to it.
-        value = 0;
-        if (entryWarnings().tooSmallText != 0) {
-            readable = readableDigits(number);
-            return EntryVerdict::TooSmall;
-        }
+        // Below the smallest double: no 0 in place of a value other than 0.
+        readable = readableDigits(number);
+        return EntryVerdict::TooSmall;
     }
     if (const std::optional<double> beyond = beyondEntryLimit(value, dFactor)) {
         readable = msFctReadableNumber(*beyond, kLargestEntry);
         return EntryVerdict::TooLarge;
     }
-    if (entryWarnings().tooSmallText != 0) {
-        if (const std::optional<double> below = belowEntryLimit(value, dFactor)) {
-            readable = msFctReadableNumber(*below);
-            return EntryVerdict::TooSmall;
-        }
+    if (const std::optional<double> below = belowEntryLimit(value, dFactor)) {
+        readable = msFctReadableNumber(*below);
+        return EntryVerdict::TooSmall;
     }
     dValue = value;
     return EntryVerdict::Taken;

@@ -26,8 +26,8 @@ bool mbFctWithinEntryLimit(double dValue, double dFactor);
 std::optional<double> beyondEntryLimit(double dValue, double dFactor);
 
 // The value in its basic unit when it is not 0 but closer to 0 than the smallest entry; nothing
-// when it is 0 or far enough from it. The sizing program holds no such value: its calculations
-// divide by them.
+// when it is 0 or far enough from it. Neither program holds such a value: the sizing program's
+// calculations divide by them, and it searches the catalogs with what the catalog program stores.
 std::optional<double> belowEntryLimit(double dValue, double dFactor);
 
 // The number in a short form a reader takes in at a glance: at most 13 significant digits, with
@@ -41,7 +41,7 @@ enum class EntryVerdict {
     Taken,       // a plain number within the limit; the value is set
     NotANumber,  // not a plain number of the field's kind
     TooLarge,    // a plain number beyond the limit
-    TooSmall,    // a plain number other than 0 below the smallest entry, where the program has one
+    TooSmall,    // a plain number other than 0 below the smallest entry
 };
 
 // What happens to one key typed into a numeric cell.
@@ -63,8 +63,8 @@ KeyVerdict filterDataKey(const std::string& sText, const std::string& sKey, bool
 
 // Judges a text that entered a numeric field of a parameter with the unit factor: it is taken
 // only as a plain number (mbFctIsPlainNumber, a minus only with bNegativeAllowed) within the
-// limit and, in the sizing program, 0 or at least the smallest entry in its basic unit. An empty
-// text (blanks only) gives 0; a separator or minus without digits is no number.
+// limit, and 0 or at least the smallest entry in its basic unit. An empty text (blanks only)
+// gives 0; a separator or minus without digits is no number.
 EntryVerdict judgeEntry(const std::string& sText, bool bNegativeAllowed, double dFactor,
                         double& dValue);
 

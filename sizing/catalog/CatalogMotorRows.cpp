@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "common/CatalogRows.h"
+#include "common/EntryCheck.h"
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 
@@ -14,9 +16,31 @@ namespace {
 // Far beyond any motor in basic units (a million N m, rev/s, kg m2, kg, volts).
 constexpr double kLargestValue = 1e6;
 
+// A value in its basic unit. One other than 0 but closer to it than any entry takes is damage as
+// much as an infinite one: the search divides by motor values, and an axis that took it over
+// would hold a value its application file refuses.
 bool plausible(double value) {
-    return std::isfinite(value) && value >= 0 && value <= kLargestValue;
+    return std::isfinite(value) && value >= 0 && value <= kLargestValue &&
+           !belowEntryLimit(value, 1);
 }
+
+// The factor from a curve point's unit into its basic unit. The points of a curve share their
+// units, and a family's curves run to thousands of points: the factor is looked up again only
+// where the unit changes.
+class BasicUnitFactor {
+  public:
+    double of(int unitId) {
+        if (unitId != unitId_) {
+            unitId_ = unitId;
+            factor_ = mnFctGetBasicUnitFactor(-1, unitId);
+        }
+        return factor_;
+    }
+
+  private:
+    std::optional<int> unitId_;
+    double factor_ = 1;
+};
 
 // The columns read of a motor row and of a drive row.
 enum MotorColumn : std::size_t {
@@ -164,6 +188,16 @@ bool plausibleMotorValues(const tFoundMotor& v) {
 
 bool plausibleDrive(const DriveRow& drive) {
     return plausible(drive.ratedTorque) && plausible(drive.maxTorque);
+}
+
+bool plausibleCurveRows(std::span<const PerformanceRow> rows) {
+    BasicUnitFactor speed;
+    BasicUnitFactor torque;
+    return std::all_of(rows.begin(), rows.end(), [&](const PerformanceRow& row) {
+        const tPerformancePoint& point = row.Point;
+        return plausible(point.Speed * speed.of(point.SpeedUnitID)) &&
+               plausible(point.Torque * torque.of(point.TorqueUnitID));
+    });
 }
 
 bool plausibleMotor(const MotorRow& motor) {

@@ -110,6 +110,19 @@ std::map<int, std::vector<DriveRow>> readDrives(FamilyStatements& statements, in
     return drives;
 }
 
+// The curve rows of one motor, of every drive, in curve rows ordered by motor and drive.
+std::span<const PerformanceRow> motorCurveRows(const std::vector<PerformanceRow>& curves,
+                                               const MotorRow& motor) {
+    const int id = motor.values.MotorID;
+    const auto first = std::lower_bound(
+        curves.begin(), curves.end(), id,
+        [](const PerformanceRow& row, int motorId) { return row.MotorID < motorId; });
+    const auto last = std::upper_bound(
+        first, curves.end(), id,
+        [](int motorId, const PerformanceRow& row) { return motorId < row.MotorID; });
+    return {first, last};
+}
+
 // The storage of the last family's curve rows, taken up by the next family read: a family's
 // curve rows run to thousands, and memory mapped and touched afresh for every family of a
 // catalog costs more than reading them.
@@ -130,11 +143,6 @@ FamilyRows readFamily(dao::Database& db, FamilyStatements& statements,
             readDrives(statements, ids.manufacturerId, ids.id);
         for (MotorRow& motor : result.motors)
             motor.drives = std::move(drives[motor.values.MotorID]);
-        std::erase_if(result.motors, [&](const MotorRow& motor) {
-            if (plausibleMotor(motor)) return false;
-            result.implausible.push_back(motor.values.ProductKey);
-            return true;
-        });
         // Curves that cannot be read would pass the family's motors untested.
         const auto curves = [&]() -> dao::Query& { return statements.curves(); };
         if (readPerformanceRows(db, curves, {ids.manufacturerId, ids.id}, result.curves) ==
@@ -149,6 +157,12 @@ FamilyRows readFamily(dao::Database& db, FamilyStatements& statements,
         // catalog holds.
         if (!std::is_sorted(result.curves.begin(), result.curves.end(), byMotorAndDrive))
             std::stable_sort(result.curves.begin(), result.curves.end(), byMotorAndDrive);
+        std::erase_if(result.motors, [&](const MotorRow& motor) {
+            if (plausibleMotor(motor) && plausibleCurveRows(motorCurveRows(result.curves, motor)))
+                return false;
+            result.implausible.push_back(motor.values.ProductKey);
+            return true;
+        });
     } catch (const dao::DbError& error) {
         // A family that cannot be read yields no motors, and the caller learns why.
         result.motors.clear();
@@ -157,6 +171,10 @@ FamilyRows readFamily(dao::Database& db, FamilyStatements& statements,
     }
     return result;
 }
+
+// The warning naming the motors a search passed over.
+constexpr int kPassedOverText = 687;
+constexpr int kPassedOverCode = 2026;
 
 // The motors passed over since the list started afresh, because their catalog values are ones
 // no motor can have, by catalog in search order.
@@ -177,13 +195,13 @@ void reportPassedOver() {
     for (const auto& [database, keys] : passedOver) {
         std::string names;
         for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
-        text += (text.empty() ? "" : "\n") + ("The catalog " + database +
-                                              " holds values no motor can have; these motors were "
-                                              "left out of the search: " +
-                                              names + ".");
+        text += (text.empty() ? "" : "\r\n") + database + ": " + names;
     }
     passedOver.clear();
-    showMessage({.level = platform::kLevelWarning, .extraText = text});
+    showMessage({.level = platform::kLevelWarning,
+                 .textNumber = kPassedOverText,
+                 .extraText = text,
+                 .code = kPassedOverCode});
 }
 
 // The requirements with one motor, computed once for all its drives and voltages: the drive

@@ -54,9 +54,9 @@ struct CatalogSearchResult {
 // skipVoltageFailures only those available at the voltage. The progress display ticks once per
 // motor; a Cancel there ends the call cancelled and final. A final call rates the whole list.
 // A catalog that is not open or cannot be read adds nothing and says so in the status. Motors
-// whose catalog values no motor can have are passed over; the final call names all those the
-// calls since the list started afresh passed over, in one warning. While a search runs, another
-// call is refused: it leaves the list alone and reports cancelled.
+// whose catalog values or curve points no motor can have are passed over; the final call names
+// all those the calls since the list started afresh passed over, in one warning. While a search
+// runs, another call is refused: it leaves the list alone and reports cancelled.
 CatalogSearchResult mnFctSearchCatalog(const CatalogSearchRequest& request,
                                        const std::vector<std::string>& aNames,
                                        const CatalogDatabases& aDatabases, FoundMotorList& aList);

@@ -129,6 +129,12 @@ MotorRatingResult rateCatalogMotor(const MotorRatingRequest& request,
     if (named.found) {
         curves = readMotorDriveCurveRows(*db, named.motor.values.MotorID, named.drive.id);
         result.status = curves.status;
+        // A curve point no motor can have is damage, as such a value of its row is: the motor is
+        // not rated.
+        if (curves.status == ReadStatus::Read && !plausibleCurveRows(curves.rows)) {
+            named.found = false;
+            result.status = ReadStatus::NotFound;
+        }
     }
     if (named.found && curves.status == ReadStatus::Read) {
         tFoundMotor record = ratedRecord(named, request.database, request.manufacturer,

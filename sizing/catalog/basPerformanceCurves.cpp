@@ -10,6 +10,7 @@
 #include "common/UnitCodes.h"
 #include "common/basUnitSystem.h"
 #include "sizing/catalog/AxisRequirements.h"
+#include "sizing/catalog/CatalogMotorRows.h"
 #include "sizing/foundation/basIniFile.h"
 
 namespace {
@@ -106,6 +107,9 @@ CurveRead readCurve(dao::Database& db, int motorId, int driveId, double voltage,
     CurveRead result;
     result.status = read.status;
     result.rowsExist = !read.rows.empty();
+    // A curve of a motor and drive holding a point no motor can have gives no points: nothing is
+    // drawn or judged by it, as for a motor without a curve.
+    if (!plausibleCurveRows(read.rows)) return result;
     result.points = selectCurve(read.rows, peak, voltage, curve);
     return result;
 }

@@ -79,7 +79,8 @@ struct CurveRead {
 };
 
 // Reads the peak (bPeak) or continuous curve of a motor and drive (drive ID 0 for a motor without
-// drives) at a bus voltage (0: any) from a user catalog.
+// drives) at a bus voltage (0: any) from a user catalog. Where a curve row of the motor and drive
+// holds a point no motor can have (plausibleCurveRows), no curve has any point.
 CurveRead readPerformanceCurve(const std::string& sDatabase, const std::vector<std::string>& aNames,
                                const CatalogDatabases& aDatabases, int nMotorID, int nDriveID,
                                double dBusVoltage, bool bPeak, PerformanceCurve& aCurve);

@@ -16,6 +16,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "sizing/catalog/CatalogMotorRows.h"
 #include "sizing/catalog/basApplyMotor.h"
 #include "sizing/engine/AxisCodes.h"
 #include "sizing/engine/ValueRules.h"
@@ -406,9 +407,17 @@ bool takePickedMotor(int nAxisID, const PickedMotor& picked, bool& bHasBrake) {
     bHasBrake = false;
     tMotorData data;
     data.ProductKey = picked.productKey;
-    if (!mbFctReadMotorData(picked.database, gaUserDbNames, gaUserDbs, picked.manufacturer,
-                            picked.family, picked.productKey, data)) {
-        // An unreadable pick must not wipe the motor the user has.
+    const bool read =
+        mbFctReadMotorData(picked.database, gaUserDbNames, gaUserDbs, picked.manufacturer,
+                           picked.family, picked.productKey, data);
+    // The catalog's standard data in the order of the axis motor's parameter slots.
+    const tFoundMotor found = foundMotorRecord(
+        {picked.manufacturer, picked.family, picked.productKey, data.Drive, picked.motorTypeID},
+        {data.MaxSpeed, data.NominalTorque, data.MaxTorque, data.Inertia, data.Kt, data.Weight,
+         data.BrakeInertia, data.GearRatio, data.GearInertia, data.BrakeWeight});
+    // An unreadable pick must not wipe the motor the user has, nor may values no motor can have
+    // replace it: the axis could not be calculated with them.
+    if (!read || !plausibleMotorValues(found)) {
         showMessage(
             {.level = platform::kLevelWarning,
              .buttons = platform::kButtonsOk,
@@ -416,11 +425,6 @@ bool takePickedMotor(int nAxisID, const PickedMotor& picked, bool& bHasBrake) {
              .extraText = picked.manufacturer + " / " + picked.family + " / " + picked.productKey});
         return false;
     }
-    // The catalog's standard data in the order of the axis motor's parameter slots.
-    const tFoundMotor found = foundMotorRecord(
-        {picked.manufacturer, picked.family, picked.productKey, data.Drive, picked.motorTypeID},
-        {data.MaxSpeed, data.NominalTorque, data.MaxTorque, data.Inertia, data.Kt, data.Weight,
-         data.BrakeInertia, data.GearRatio, data.GearInertia, data.BrakeWeight});
     mSubApplyMotorToAxis(nAxisID, found, false);
     bHasBrake = data.BrakeInertia != 0;
     return true;

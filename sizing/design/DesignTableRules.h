@@ -110,6 +110,7 @@ struct PickedMotor {
     int motorTypeID = -1;
 };
 // Reads the picked motor from its user catalog and makes it the axis motor without its brake;
-// sets bHasBrake when the catalog gives it a brake inertia. A motor that cannot be read leaves
-// the axis motor as it was, says so (message 545) and gives False.
+// sets bHasBrake when the catalog gives it a brake inertia. A motor that cannot be read, or whose
+// values no motor can have (plausibleMotorValues), leaves the axis motor as it was, says so
+// (message 545) and gives False.
 bool takePickedMotor(int nAxisID, const PickedMotor& picked, bool& bHasBrake);

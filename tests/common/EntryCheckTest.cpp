@@ -245,8 +245,8 @@ TEST(TakingAnEntry, EachProgramSaysItInItsOwnWords) {
     EXPECT_EQ(messages.shown()[3].additionalText, "1234567890123");
 }
 
-// A value too close to 0 is named with its basic value, readably; the catalog program, whose
-// values no calculation divides by, takes it as before.
+// A value too close to 0 is named with its basic value, readably, in the words of each program:
+// the catalog program stores no value the sizing program could not search with.
 TEST(TakingAnEntry, AValueTooCloseToZeroIsNamedReadably) {
     WithSeparator comma(",");
     testing_support::ScriptedMessages messages;
@@ -262,10 +262,16 @@ TEST(TakingAnEntry, AValueTooCloseToZeroIsNamedReadably) {
     EXPECT_EQ(messages.shown()[2].additionalText, "2,5e-401");
     messages.clear();
     selectProgram(Program::Catalog);
-    EXPECT_TRUE(mbFctTakeEntry("0,0005", false, 1e-9, value));
+    EXPECT_FALSE(mbFctTakeEntry("0,0005", false, 1e-9, value));
+    EXPECT_FALSE(mbFctTakeEntry("0," + std::string(400, '0') + "25", false, 1, value));
+    EXPECT_TRUE(mbFctTakeEntry("0,002", false, 1e-9, value));  // 2e-12 in the basic unit
     selectProgram(Program::Sizing);
-    EXPECT_EQ(value, 0.0005);
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(value, 0.002);
+    ASSERT_EQ(messages.codes(), (std::vector<int>{2017, 2017}));
+    EXPECT_EQ(messages.shown()[0].textNumber, 220);
+    EXPECT_EQ(messages.shown()[0].additionalText, "5e-13");
+    EXPECT_EQ(messages.shown()[1].textNumber, 220);
+    EXPECT_EQ(messages.shown()[1].additionalText, "2,5e-401");
 }
 
 TEST(LimitOfAValue, TheNumberBelowItInTheBasicUnit) {

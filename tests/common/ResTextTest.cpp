@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StringTable, BothTablesHoldTheirNumbers) {
     EXPECT_EQ(sizingStringTable().begin()->first, 6);
-    EXPECT_EQ(sizingStringTable().rbegin()->first, 686);
-    EXPECT_EQ(catalogStringTable().rbegin()->first, 203);
+    EXPECT_EQ(sizingStringTable().rbegin()->first, 687);
+    EXPECT_EQ(catalogStringTable().rbegin()->first, 220);
     EXPECT_EQ(sizingStringTable().at(42), "&Default");
 }
 

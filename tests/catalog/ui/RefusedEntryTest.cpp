@@ -131,12 +131,18 @@ struct EntryCase {
     int code;            // of the refusal; 0 when the entry is taken
     const char* said;    // the warning's extra text ("#" the separator); the keys quoted if null
     double stored;       // when taken: the value stored, in the basic unit
+    int text = 0;        // the warning's text where its code leaves it open; 0: by the code
 };
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string k310Digits = "1" + std::string(309, '0');
 const std::string k400Digits(400, '9');
+// 1e-300 and 2.5e-401 typed out, the second below the smallest double.
+const std::string kTenToMinus300 = "0#" + std::string(299, '0') + "1";
+const std::string kBelowTheSmallestDouble = "0#" + std::string(400, '0') + "25";
+// The warning of a value too close to 0; its code is that of one beyond the limit.
+constexpr int kTooSmallText = 220;
 
 // The values that could be stored in place of a refused entry (2.53, 15, 62, 12, 5, 0) are what
 // the cell's old filter made of these keys; the refused entries leave the stored value alone.
@@ -156,6 +162,13 @@ const EntryCase kEntryCases[] = {
     {"ThreeHundredTenDigits", 1, "NominalTorque", k310Digits.c_str(), kTooLarge, "1e+309", 0},
     {"FourHundredDigits", 1, "NominalTorque", k400Digits.c_str(), kTooLarge, "9#999999999999e+399",
      0},
+    // Other than 0 but closer to it than 1e-12 in the basic unit: said by that value, which no
+    // search could divide by; 5e-9 kg·cm² are 5e-13 kg·m².
+    {"TenToMinus300", 1, "NominalTorque", kTenToMinus300.c_str(), kTooLarge, "1e-300", 0,
+     kTooSmallText},
+    {"BelowTheSmallestDouble", 1, "NominalTorque", kBelowTheSmallestDouble.c_str(), kTooLarge,
+     "2#5e-401", 0, kTooSmallText},
+    {"TooSmallInTheBasicUnit", 3, "Inertia", "0#000000005", kTooLarge, "5e-13", 0, kTooSmallText},
     // Plain numbers are taken as typed: 0.62 N·m; 2.5 kg·cm² = 2.5e-4 kg·m².
     {"PlainBelowOne", 1, "NominalTorque", "0#62", 0, nullptr, 0.62},
     {"Plain", 3, "Inertia", "2#5", 0, nullptr, 2.5e-4},
@@ -213,7 +226,7 @@ TEST_P(NumberCell, TakesThePlainNumberTypedOrRefusesTheEntryWhole) {
             ASSERT_EQ(messages.codes(), std::vector<int>{c.code});
             const platform::MessageRequest& said = messages.shown()[0];
             EXPECT_EQ(said.level, platform::kLevelWarning);
-            EXPECT_EQ(said.textNumber, warningText(c.code));
+            EXPECT_EQ(said.textNumber, c.text != 0 ? c.text : warningText(c.code));
             EXPECT_EQ(QString::fromStdString(said.additionalText),
                       c.said ? keysOf(c.said) : "\"" + keys + "\"");
             // The cell keeps the value it showed.
@@ -228,6 +241,12 @@ TEST_P(NumberCell, TakesThePlainNumberTypedOrRefusesTheEntryWhole) {
                 frmMessageDisplay message(said);
                 testing_support::saveScreenshot(message,
                                                 "Motalog-frmMessageDisplay-lone-separator");
+            }
+            if (std::string(c.name) == "TenToMinus300" &&
+                std::get<1>(GetParam()) == EntryLocale::German) {
+                frmMessageDisplay message(said);
+                testing_support::saveScreenshot(message,
+                                                "Motalog-frmMessageDisplay-value-too-close-to-0");
             }
         }
         child<QPushButton>(w, "vseCommand_0")->click();
@@ -279,9 +298,13 @@ TEST_P(DriveAndCurveCells, RefuseEveryEntryThatIsNoNumberWithinTheLimit) {
     const GridCell& cell = std::get<0>(GetParam());
     const std::string before = stored();
     const std::vector<std::pair<QString, int>> entries = {
-        {keysOf("2#5e-3"), kNotANumber},     {keysOf("1~5"), kOtherSeparator},
-        {keysOf("12abc"), kNotANumber},      {keysOf("-5"), kNotANumber},
-        {"12345678901234567890", kTooLarge}, {QString::fromStdString(k400Digits), kTooLarge}};
+        {keysOf("2#5e-3"), kNotANumber},
+        {keysOf("1~5"), kOtherSeparator},
+        {keysOf("12abc"), kNotANumber},
+        {keysOf("-5"), kNotANumber},
+        {"12345678901234567890", kTooLarge},
+        {QString::fromStdString(k400Digits), kTooLarge},
+        {keysOf(kTenToMinus300.c_str()), kTooLarge}};
     openMotor("AS Step", "AS-17S", [&](QDialog& w) {
         page(w, cell.page);
         auto& grid = *child<QTableWidget>(w, cell.grid);

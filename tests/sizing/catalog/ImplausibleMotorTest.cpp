@@ -65,7 +65,9 @@ TEST_F(ImplausibleMotor, IsPassedOverAndNamed) {
         EXPECT_LE(list[i].Rating, 100);
     }
     ASSERT_EQ(messages.shown().size(), 1u);
-    const std::string& text = messages.shown()[0].text;
+    EXPECT_EQ(messages.shown()[0].textNumber, 687);
+    EXPECT_EQ(messages.shown()[0].code, 2026);
+    const std::string& text = messages.shown()[0].additionalText;
     for (const char* key : {"B-NEGATIVE-TORQUE", "C-HUGE-TORQUE", "D-INFINITE-INERTIA", "E-DRIVE"})
         EXPECT_NE(text.find(key), std::string::npos) << key << " in " << text;
     EXPECT_EQ(text.find("A-SOUND"), std::string::npos) << text;
@@ -106,7 +108,7 @@ TEST_F(ImplausibleMotor, OneWarningPerSearchNamesEveryMotorPassedOver) {
     EXPECT_EQ(run.calls, 3);
     EXPECT_EQ(keysOf(run.found), (std::vector<std::string>{"S-SOUND/-", "C-SOUND/-"}));
     ASSERT_EQ(messages.shown().size(), 1u);
-    const std::string& text = messages.shown()[0].text;
+    const std::string& text = messages.shown()[0].additionalText;
     EXPECT_EQ(messages.shown()[0].level, platform::kLevelWarning);
     std::size_t at = 0;
     for (const char* named : {"MoreOdd.UDB", "S-NEGATIVE-TORQUE", "C-INFINITE-INERTIA",
@@ -122,8 +124,8 @@ TEST_F(ImplausibleMotor, OneWarningPerSearchNamesEveryMotorPassedOver) {
     request.triples = {{"MoreOdd.UDB", "Test Motors", "Compact"}};
     runMotorSearch(request);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text.find("S-NEGATIVE-TORQUE"), std::string::npos);
-    EXPECT_NE(messages.shown()[0].text.find("C-INFINITE-INERTIA"), std::string::npos);
+    EXPECT_EQ(messages.shown()[0].additionalText.find("S-NEGATIVE-TORQUE"), std::string::npos);
+    EXPECT_NE(messages.shown()[0].additionalText.find("C-INFINITE-INERTIA"), std::string::npos);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/basCatalogLists.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
+#include "platform/Files.h"
 #include "sizing/appfile/basDatabaseAccess.h"
 #include "sizing/design/DesignTableRules.h"
 #include "sizing/engine/AxisCodes.h"
@@ -18,6 +20,7 @@
 #include "sizing/engine/basAxisCalculations.h"
 #include "sizing/engine/basParameterRecords.h"
 #include "sizing/vendor/ShimpoReducer.h"
+#include "tests/sizing/catalog/DamagedCatalogForTests.h"
 #include "tests/sizing/design/DemoAxisFixture.h"
 #include "tests/support/SqlFixture.h"
 
@@ -569,10 +572,37 @@ TEST_F(DemoAxisTest, PickedMotorBecomesTheAxisMotorWithoutItsBrake) {
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(DemoAxisTest, UnreadablePickKeepsTheAxisMotorAndSaysSo) {
+// A pick the axis cannot take: a motor its catalog does not hold, or one whose standard data
+// another program left as no motor can have them (a gear ratio, inertia or torque closer to 0
+// than any entry, an inertia that is no number). It is refused as one that cannot be read, and
+// the axis keeps its motor.
+struct RefusedPickCase {
+    const char* name;
+    const char* database;
+    const char* manufacturer;
+    const char* family;
+    const char* productKey;
+};
+
+void PrintTo(const RefusedPickCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedPick : public DemoAxisTest, public ::testing::WithParamInterface<RefusedPickCase> {
+  protected:
+    RefusedPick() {
+        EXPECT_TRUE(
+            platform::copyFile(gsAppPath + "Template.Udb", gsAppPath + "Damaged.UDB", false));
+        testing_support::createDatabase(gsAppPath + "Damaged.UDB", catalog_testing::kDamagedRows);
+        mSubCloseCatalogDatabases(false);
+        gaUserDbNames = {"SampleMotors.UDB", "Damaged.UDB"};
+        EXPECT_TRUE(mbFctOpenCatalogDatabases(false));
+    }
+};
+
+TEST_P(RefusedPick, KeepsTheAxisMotorAndSaysSo) {
+    const RefusedPickCase& c = GetParam();
     bool brake = true;
-    EXPECT_FALSE(takePickedMotor(
-        kLift, {"SampleMotors.UDB", "Sample Arcturus Motion", "AX Servo", "AX-999", 18}, brake));
+    EXPECT_FALSE(
+        takePickedMotor(kLift, {c.database, c.manufacturer, c.family, c.productKey, 18}, brake));
     EXPECT_FALSE(brake);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].textNumber, 545);
@@ -581,6 +611,21 @@ TEST_F(DemoAxisTest, UnreadablePickKeepsTheAxisMotorAndSaysSo) {
     EXPECT_EQ(motor.MotorProductKey, "AX-040");
     EXPECT_NEAR(motor.MotorParameters[0].Data, 6000, 1e-9);
 }
+
+constexpr const char* kDamaged = "Damaged.UDB";
+const char* const kTest = catalog_testing::kDamagedManufacturer;
+const char* const kServo = catalog_testing::kDamagedFamily;
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, RefusedPick,
+    ::testing::Values(RefusedPickCase{"Unreadable", "SampleMotors.UDB", "Sample Arcturus Motion",
+                                      "AX Servo", "AX-999"},
+                      RefusedPickCase{"TinyGearRatio", kDamaged, kTest, kServo,
+                                      "D-TINY-GEAR-RATIO"},
+                      RefusedPickCase{"TinyInertia", kDamaged, kTest, kServo, "E-TINY-INERTIA"},
+                      RefusedPickCase{"TinyTorque", kDamaged, kTest, kServo, "F-TINY-TORQUE"},
+                      RefusedPickCase{"InertiaNoNumber", kDamaged, kTest, kServo, "G-NAN-INERTIA"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

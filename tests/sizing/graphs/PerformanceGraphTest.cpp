@@ -19,6 +19,7 @@
 #include "sizing/engine/basTorqueRequirements.h"
 #include "sizing/foundation/basIniFile.h"
 #include "sizing/graphs/PerformanceGraph.h"
+#include "tests/sizing/catalog/DamagedCatalogForTests.h"
 #include "tests/sizing/catalog/SearchTesting.h"
 #include "tests/sizing/graphs/MotorRequirementForTests.h"
 
@@ -345,5 +346,47 @@ INSERT INTO MotorPerformance (MotorID, DriveID, BusVoltage, PeakCurve, Speed, Sp
                  1e-7);
     expectPoints(graph.sets[1], {{0, 2}, {3000, 2}, {3000, 0}, {3000, 0}}, 1e-9);
 }
+
+// A motor whose catalog curve holds a point no motor can have (no number, beyond any motor,
+// closer to 0 than any entry, infinite) has no curve to draw: flat lines from the motor record,
+// as for a motor without curves, and the scale stays finite.
+class DamagedCurve : public PerformanceGraphTest,
+                     public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedCurve, DrawsTheMotorRecordsFlatLines) {
+    makeCatalog("Damaged.UDB", catalog_testing::kDamagedRows);
+    openCatalogs({"Damaged.UDB"});
+    tMotor motor;
+    mnFctGetMotorData(kTable, motor);
+    motor.MotorManufacturer = catalog_testing::kDamagedManufacturer;
+    motor.MotorProductFamily = catalog_testing::kDamagedFamily;
+    motor.MotorProductKey = GetParam();
+    motor.Drive = "-";
+    mSubSetMotorData(kTable, motor, false);
+
+    // CS-60-04's record: 4000 rpm, 1.27 N m rated, 3.8 N m peak.
+    const PerformanceGraph graph = buildPerformanceGraph(
+        kTable,
+        {{"Damaged.UDB", catalog_testing::kDamagedManufacturer, catalog_testing::kDamagedFamily}},
+        {});
+    ASSERT_TRUE(graph.hasData);
+    EXPECT_TRUE(std::isfinite(graph.yMaximum));
+    ASSERT_EQ(graph.pointCount, 4);
+    ASSERT_EQ(graph.sets.size(), 4u);
+    expectPoints(graph.sets[0], {{0, 3.8}, {4000, 3.8}, {4000, 0}, {4000, 0}}, 1e-6);
+    expectPoints(graph.sets[1], {{0, 1.27}, {4000, 1.27}, {4000, 0}, {4000, 0}}, 1e-6);
+    for (const PerformanceSet& set : graph.sets)
+        for (const auto& point : set.points)
+            EXPECT_TRUE(std::isfinite(point[0]) && std::isfinite(point[1])) << set.legend;
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, DamagedCurve,
+                         ::testing::Values("I-NAN-CURVE", "J-HUGE-CURVE", "K-TINY-CURVE",
+                                           "L-INFINITE-CURVE"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
