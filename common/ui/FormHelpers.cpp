@@ -1,15 +1,62 @@
 #include "common/ui/FormHelpers.h"
 
+#include <QFocusEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
 
 #include "common/basResText.h"
 #include "common/ui/ProgramPictures.h"
 #include "platform/Environment.h"
+
+namespace {
+
+class WholeTextOnFocus : public QObject {
+  public:
+    explicit WholeTextOnFocus(QLineEdit& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn: {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                // A closing context menu gives back a focus the box never lost, with whatever
+                // the user had selected.
+                if (reason == Qt::PopupFocusReason) break;
+                box_.selectAll();
+                // The press that gave the focus goes on to place the cursor, which clears the
+                // selection: it is made again as the button comes up, before any key is read.
+                clickedIn_ = reason == Qt::MouseFocusReason;
+                break;
+            }
+            case QEvent::FocusOut:
+                if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                    clickedIn_ = false;
+                break;
+            case QEvent::KeyPress:
+                clickedIn_ = false;
+                break;
+            case QEvent::MouseButtonRelease:
+                if (clickedIn_ && !box_.hasSelectedText()) box_.selectAll();
+                clickedIn_ = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    QLineEdit& box_;
+    bool clickedIn_ = false;  // the focus came with a button press not yet released
+};
+
+}  // namespace
 
 QString uiText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -115,3 +162,5 @@ std::vector<std::string> selectedListNames(const QListWidget& list) {
         if (list.item(row)->isSelected()) names.push_back(list.item(row)->text().toStdString());
     return names;
 }
+
+void selectWholeTextOnFocus(QLineEdit& box) { new WholeTextOnFocus(box); }

@@ -13,6 +13,7 @@
 class QFont;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPixmap;
 class QWidget;
@@ -57,3 +58,8 @@ QListWidget* catalogNameList(QWidget* parent, int index, int widthTwips, int hei
 
 // The picked names of a list, from the top.
 std::vector<std::string> selectedListNames(const QListWidget& list);
+
+// Has the box select its whole text whenever it takes the focus, a click into it included, so
+// the keys typed next replace its value. A click into the box that already has the focus places
+// the cursor, and a text dragged over by the focusing click stays as selected.
+void selectWholeTextOnFocus(QLineEdit& box);

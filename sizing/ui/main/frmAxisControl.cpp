@@ -112,6 +112,7 @@ frmAxisControl::frmAxisControl(QWidget* parent)
     txtTitle->setPalette(titlePalette);
     setBoxColor(*txtTitle, kIdleTitle);
     txtTitle->installEventFilter(this);
+    selectWholeTextOnFocus(*txtTitle);
 
     auto* lblHelp = new QLabel(uiText(245), this);
     lblHelp->setObjectName("lblHelp");

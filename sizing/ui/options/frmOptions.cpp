@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -149,6 +148,7 @@ QWidget* frmOptions::buildSafetyFactorsPage() {
         RefusedKeys::of(*txtData[i]).holdAtMost(kFactorBoxLength);
         txtData[i]->setFixedWidth(px(600));
         txtData[i]->installEventFilter(this);
+        selectWholeTextOnFocus(*txtData[i]);
         grid->addWidget(lblData, row, 0);
         grid->addWidget(txtData[i], row, 1);
         const int ratio = static_cast<int>(i) - kFirstRatioBox;
@@ -345,8 +345,6 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
                 EntryVerdict::Taken &&
             !RefusedKeys::of(*box).anyRefused())
             takenText_[static_cast<std::size_t>(index)] = box->text();
-        // After the focus event, so a mouse click placing the cursor does not undo it.
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;

@@ -303,7 +303,7 @@ frmFESTO_DGE::frmFESTO_DGE(QWidget* parent) : QDialog(parent) {
             [this] { commitNumber(txtThrustForce, false); });
     connect(txtAngle, &QLineEdit::editingFinished, this, [this] { commitNumber(txtAngle, true); });
     for (QLineEdit* box : {txtStrokeInput, txtLoadInput, txtThrustForce, txtAngle}) {
-        box->installEventFilter(this);
+        selectWholeTextOnFocus(*box);
         box->setProperty(kTakenText, box->text());
         // Enter leaves the checked value wholly selected, ready to be typed over; leaving the
         // box selects nothing.
@@ -597,10 +597,6 @@ bool frmFESTO_DGE::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == vsfChoices && event->type() == QEvent::FocusIn) showChoicesFocus(true);
     if (watched == vsfChoices && event->type() == QEvent::FocusOut) showChoicesFocus(false);
-    // Entering a box selects its whole text, so a typed value replaces it.
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();
-    }
     return QDialog::eventFilter(watched, event);
 }
 
