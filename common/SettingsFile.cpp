@@ -11,6 +11,7 @@
 #include "common/basUnitChoices.h"
 #include "platform/Blanks.h"
 #include "platform/Files.h"
+#include "platform/NumberText.h"
 #include "platform/Profile.h"
 
 namespace settings {
@@ -36,15 +37,17 @@ std::optional<long> integer16(const std::string& text) {
     return value;
 }
 
-// The whole text as a number in the locale's form; a number written in another locale's form
-// (a point where the locale has a comma) is not one.
-std::optional<double> localeNumber(const std::string& text) {
+// The whole text as a number, its decimal separator a point or a comma whatever the locale: the
+// file may have been written under another locale than the one it is read in, and a safety
+// factor must not fall back to its default for that.
+std::optional<double> settingNumber(const std::string& text) {
     std::string number = platform::trimWhiteSpace(text);
-    const std::string separator = msFctGetDecimalSeparator();
-    if (separator != ".") {
-        if (number.find('.') != std::string::npos) return std::nullopt;
-        const size_t at = number.find(separator);
-        if (at != std::string::npos) number.replace(at, separator.size(), ".");
+    const size_t comma = number.find(',');
+    if (comma != std::string::npos) {
+        if (number.find('.') != std::string::npos ||
+            number.find(',', comma + 1) != std::string::npos)
+            return std::nullopt;
+        number[comma] = '.';
     }
     if (!number.empty() && number[0] == '+') number.erase(0, 1);
     double value = 0;
@@ -106,7 +109,7 @@ void readKey(const Key& key, const platform::ProfileFile& file) {
                 missing ? std::get<bool>(key.defaultValue) : text == "True";
             break;
         case Kind::Double: {
-            const auto value = missing ? std::nullopt : localeNumber(text);
+            const auto value = missing ? std::nullopt : settingNumber(text);
             *std::get<double*>(key.target) = value.value_or(std::get<double>(key.defaultValue));
             break;
         }
@@ -130,7 +133,8 @@ std::string textOf(const Key& key) {
         case Kind::Boolean:
             return *std::get<bool*>(key.target) ? "True" : "False";
         case Kind::Double:
-            return msFctFormatValue(*std::get<double*>(key.target));
+            // With a point in every locale, so that the file reads the same under any other.
+            return platform::numberText(*std::get<double*>(key.target));
         case Kind::Color:
             return std::to_string(*std::get<long*>(key.target));
         case Kind::List:

@@ -105,7 +105,8 @@ TEST_F(IniFileTest, WrittenSettingsReadBackAndKeepTheirOrder) {
     mSubWriteIniFile(path());
 
     const std::string text = readTextFile(path());
-    EXPECT_NE(text.find("Min. Inertia Factor=0,05\n"), std::string::npos);
+    // A point in every locale: the file reads the same under any other.
+    EXPECT_NE(text.find("Min. Inertia Factor=0.05\n"), std::string::npos);
     EXPECT_NE(text.find("Load Default Axis=True\n"), std::string::npos);
     EXPECT_NE(text.find("SystemDB=" + folder.path() + "Quantello.Mdw\n"), std::string::npos);
     EXPECT_NE(text.find("Last App 2=\n"), std::string::npos);  // empty values stay as keys
@@ -166,6 +167,7 @@ TEST_F(IniFileTest, HandEditedBadValuesTakeTheirDefaults) {
                   "[Window Size]\nStatus=0\nWidth=40000\nHeight=7200 twips\n"
                   "[Options]\nShow Taskbar=true\nShow Message Bar=False\n"
                   "Min. Torque Factor=1,5\nMax. Torque Factor=abc\nMin. Inertia Factor=0.02\n"
+                  "Max. Inertia Factor Warning=1.5,2\n"
                   "Report Back Color=\nReport Text Color=255.6\nReport Font Size=99999\n");
     EXPECT_TRUE(mbFctReadIniFile(path()));
     EXPECT_EQ(gnLanguageOffset, 0);
@@ -176,9 +178,10 @@ TEST_F(IniFileTest, HandEditedBadValuesTakeTheirDefaults) {
     EXPECT_EQ(gnWindowHeight, 7200);  // the leading number counts
     EXPECT_FALSE(gbShowTaskbar);      // only "True" is true
     EXPECT_FALSE(gbShowMessageBar);
-    EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 1);   // written with another separator
-    EXPECT_DOUBLE_EQ(gdMaxTorqueFactor, 20);  // not a number
+    EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 1.5);  // written under a comma locale
+    EXPECT_DOUBLE_EQ(gdMaxTorqueFactor, 20);   // not a number
     EXPECT_DOUBLE_EQ(gdMinInertiaFactor, 0.02);
+    EXPECT_DOUBLE_EQ(gdMaxInertiaFactorWarning, 6);  // two separators: no number
     EXPECT_EQ(gnReportBackColor, 16777215);
     EXPECT_EQ(gnReportTextColor, 256);  // leading number, rounded
     EXPECT_EQ(gnReportFontSize, 10);
@@ -217,16 +220,30 @@ TEST_F(IniFileTest, ListsOfTheLargestCountAreReadAndWrittenBack) {
     EXPECT_EQ(static_cast<int>(gaRegisteredManufacturers.size()), kLargest);
 }
 
-TEST_F(IniFileTest, PointFileReadInACommaLocaleKeepsDefaults) {
+// Settings written under one locale and read under the other keep their values: a point written
+// by any run reads where the comma is the separator, and a comma written before reads where the
+// point is. Before, either fell back to its default (a safety factor of 1.5 became 1).
+TEST_F(IniFileTest, SettingsWrittenUnderOneLocaleKeepTheirValuesUnderTheOther) {
+    for (const auto& [written, read] : {std::pair{".", ","}, std::pair{",", "."}}) {
+        SCOPED_TRACE(std::string(written) + " then " + read);
+        useSeparator(written);
+        gdMinTorqueFactor = 1.5;
+        gdMinInertiaFactor = 0.05;
+        gdTravelRangeWarning = 90;
+        mSubWriteIniFile(path());
+        useSeparator(read);
+        resetToDefaults();
+        ASSERT_TRUE(mbFctReadIniFile(path()));
+        EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 1.5);
+        EXPECT_DOUBLE_EQ(gdMinInertiaFactor, 0.05);
+        EXPECT_DOUBLE_EQ(gdTravelRangeWarning, 90);
+    }
+    // A file a comma locale wrote before reads the same under the point.
+    writeTextFile(path(), "[Options]\nMin. Torque Factor=1,25\n");
     useSeparator(".");
-    gdMinInertiaFactor = 0.05;
-    gdTravelRangeWarning = 90;
-    mSubWriteIniFile(path());
-    useSeparator(",");
     resetToDefaults();
-    mbFctReadIniFile(path());
-    EXPECT_DOUBLE_EQ(gdMinInertiaFactor, 0.01);  // "0.05" is no number here: the default, not 0
-    EXPECT_DOUBLE_EQ(gdTravelRangeWarning, 90);  // whole numbers read in every locale
+    ASSERT_TRUE(mbFctReadIniFile(path()));
+    EXPECT_DOUBLE_EQ(gdMinTorqueFactor, 1.25);
 }
 
 TEST_F(IniFileTest, WritingKeepsTheOrderOfAHandEditedFile) {
