@@ -39,6 +39,8 @@
 #include "catalog/data/basMotorWriters.h"
 #include "catalog/data/basNameEntries.h"
 #include "catalog/data/basWindowSlots.h"
+#include "catalog/ui/MotorEntryGrid.h"
+#include "catalog/ui/MotorPageParts.h"
 #include "catalog/ui/NameDialogParts.h"
 #include "catalog/ui/frmCopyPerformance.h"
 #include "catalog/ui/frmMotorFamily.h"
@@ -74,9 +76,6 @@ constexpr int kPageDrives = 3;
 constexpr int kPagePerformance = 4;
 constexpr int kDriveRows = 10;
 constexpr int kPointRows = 20;
-constexpr int kDeleteButtonDelayMs = 200;
-// Said with every failure to store: the edits are still in the window.
-constexpr int kEditsKeptText = 128;
 // Said when the window closes over edits its catalog can no longer take.
 constexpr int kClosesWithoutChangesText = 180;
 // Said when a Close is kept back by a store that failed for another cause.
@@ -96,212 +95,6 @@ bool sameMotor(const tMotorNames& a, const tMotorNames& b) {
            platform::sameTextIgnoringCase(a.ProductKey, b.ProductKey);
 }
 
-// The column titles of a grid format text ("<Drive|<Supply Voltage"): alignment marks dropped.
-QStringList gridTitles(int number) {
-    QStringList titles = QString::fromStdString(msFctResText(number)).split('|');
-    for (QString& title : titles)
-        if (!title.isEmpty() && QString("<^>").contains(title[0])) title.remove(0, 1);
-    return titles;
-}
-
-// What a numeric cell's text lacks to be a number, said while it is typed: no measure of a motor
-// is negative, and anything else that makes no number is named with the separator of the locale.
-QString noNumberNote(const std::string& typed) {
-    if (trimBlanks(typed).starts_with('-')) return uiText(127);
-    return uiText(106).replace("%s", QString::fromStdString(gsDecimalSeparator));
-}
-
-// Opens a plain text editor in a cell and hands every committed edit to the window, which
-// decides what the cell then shows. A numeric cell's editor shows every key typed or text pasted
-// as it is: a key that makes the text no plain number is said at once, and the whole entry is
-// judged when it ends, refused with a warning (the cell keeps its value) unless it is a plain
-// number within the limit of values in the cell's unit.
-class CellEditDelegate : public QStyledItemDelegate {
-  public:
-    // The factor from a cell's unit to its basic unit, for a numeric cell; none for a text cell.
-    using EntryFactor = std::function<std::optional<double>(int, int)>;
-
-    CellEditDelegate(QObject* parent, EntryFactor factor,
-                     std::function<void(int, int, const QString&)> edited)
-        : QStyledItemDelegate(parent), factor_(std::move(factor)), edited_(std::move(edited)) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(parent);
-        editor->setObjectName("cellEditor");
-        editor->setProperty("row", index.row());
-        editor->setProperty("column", index.column());
-        if (factor_(index.row(), index.column())) noteNoNumberAtOnce(*editor);
-        return editor;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        auto* line = static_cast<QLineEdit*>(editor);
-        line->setText(index.data().toString());
-        line->selectAll();
-    }
-    // Enter takes the edit, closes the editor and then moves the cursor as the grid's rule says,
-    // all before the next event: nothing else can move the cursor while the edit is taken.
-    bool eventFilter(QObject* object, QEvent* event) override {
-        auto* editor = qobject_cast<QLineEdit*>(object);
-        const bool enter = editor && event->type() == QEvent::KeyPress &&
-                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-        if (!enter) return QStyledItemDelegate::eventFilter(object, event);
-        const int row = editor->property("row").toInt();
-        const int column = editor->property("column").toInt();
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (entered_) entered_(row, column);
-        return true;
-    }
-    void setEnterMove(std::function<void(int, int)> entered) { entered_ = std::move(entered); }
-
-    void setModelData(QWidget* editor, QAbstractItemModel*,
-                      const QModelIndex& index) const override {
-        // An edit is taken once, even when what it does closes its editor a second time.
-        if (taking_) return;
-        taking_ = true;
-        const QString typed = static_cast<QLineEdit*>(editor)->text();
-        if (entryTaken(index, typed)) edited_(index.row(), index.column(), typed);
-        taking_ = false;
-    }
-
-  private:
-    // Says at once when a key or a paste makes the text no plain number; taking keys off a text
-    // that is no number yet says nothing new.
-    static void noteNoNumberAtOnce(QLineEdit& editor) {
-        QObject::connect(
-            &editor, &QLineEdit::textEdited, &editor,
-            [&editor, wasNumber = true, length = qsizetype(0)](const QString& now) mutable {
-                const bool number = mbFctIsPlainNumber(ss(now), false);
-                const bool deleting = !wasNumber && now.size() < length;
-                wasNumber = number;
-                length = now.size();
-                if (number)
-                    QToolTip::hideText();
-                else if (!deleting)
-                    catalog_ui::noteAt(editor, *editor.parentWidget(), noNumberNote(ss(now)));
-            });
-    }
-    // A numeric cell's text left as the cell shows it is no entry; any other is judged whole.
-    bool entryTaken(const QModelIndex& index, const QString& typed) const {
-        const std::optional<double> factor = factor_(index.row(), index.column());
-        if (!factor || !cellEntryChanged(typed, index)) return true;
-        QToolTip::hideText();
-        double value = 0;
-        return mbFctTakeEntry(ss(typed), false, *factor, value);
-    }
-
-    EntryFactor factor_;
-    std::function<void(int, int, const QString&)> edited_;
-    std::function<void(int, int)> entered_;
-    mutable bool taking_ = false;
-};
-
-// Where Enter moves a grid's cursor: the Standard Data grid down its value column, the drive
-// grid along a row and on to the next row, the point grid from speed to torque and on to the
-// next row's speed; from the last row back to the first.
-std::pair<int, int> cellAfterEnter(const QTableWidget& grid, int row, int column) {
-    const int rows = grid.rowCount();
-    const int last = grid.columnCount() - 1;
-    const QString name = grid.objectName();
-    if (name == "vsfMotor") return {(row + 1) % rows, 1};
-    if (column < last && name == "vsfDrives") return {row, column + 1};
-    if (column < last && name == "vsfPerformance") return {row, column + 1};
-    return {(row + 1) % rows, name == "vsfDrives" ? 0 : 1};
-}
-
-// Moves a grid's cursor to the row of an entry just added, in the column it is in, once the edit
-// being taken has closed its editor; a cell being edited by then keeps the cursor.
-void moveToRowLater(QTableWidget& grid, int row) {
-    QTimer::singleShot(0, &grid, [&grid, row] {
-        if (!grid.indexWidget(grid.currentIndex()))
-            grid.setCurrentCell(row, std::max(0, grid.currentColumn()));
-    });
-}
-
-void moveOnEnter(QTableWidget& grid, CellEditDelegate& delegate) {
-    delegate.setEnterMove([&grid](int row, int column) {
-        const auto [nextRow, nextColumn] = cellAfterEnter(grid, row, column);
-        grid.setCurrentCell(nextRow, nextColumn);
-    });
-}
-
-// A grid whose columns share its width: the stretching columns take what the others, sized to
-// their contents, leave.
-QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
-                       std::initializer_list<int> stretching) {
-    auto* grid = new QTableWidget(rows, titles.size());
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(titles);
-    grid->verticalHeader()->setVisible(false);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int column = 0; column < titles.size(); ++column) {
-        const bool stretch =
-            std::find(stretching.begin(), stretching.end(), column) != stretching.end();
-        grid->horizontalHeader()->setSectionResizeMode(
-            column, stretch ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    }
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click opens the cell's editor at once, below; moving the cursor from code never does.
-    // The view's own opening on a click into the selected row is left out: it waits a double
-    // click interval, refuses every other opening meanwhile and then takes the keys typed.
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-    // The editor opens where the click put the cursor: on the cell clicked, or where the point
-    // it showed went when leaving a row put the curve in order.
-    QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid] {
-        QTableWidgetItem* item = grid->currentItem();
-        if (!item || !(item->flags() & Qt::ItemIsEditable)) return;
-        // The highlight goes where the cursor is, should the click have marked the row clicked.
-        grid->setCurrentItem(item);
-        grid->editItem(item);
-    });
-    // A click into the cell just left, soon after the click before it, comes as a double click:
-    // its editor opens without the cursor; the cursor goes there too.
-    QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid,
-                     [grid](int row, int column) { grid->setCurrentCell(row, column); });
-    grid->verticalHeader()->setDefaultSectionSize(px(270));
-    grid->verticalHeader()->setMinimumSectionSize(px(270));
-    return grid;
-}
-
-void setCell(QTableWidget& grid, int row, int column, const QString& value, bool editable) {
-    QTableWidgetItem* item = grid.item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid.setItem(row, column, item);
-    }
-    item->setText(value);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable) flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
-}
-
-QString cell(const QTableWidget& grid, int row, int column) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
-}
-
-QPushButton* button(const char* name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* label(const char* name) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    return l;
-}
-
-QComboBox* combo(const char* name) {
-    auto* c = new QComboBox;
-    c->setObjectName(name);
-    return c;
-}
-
 // The unit types the additional data page offers, by entry of its unit type list.
 struct AddDataUnitType {
     int text;
@@ -319,20 +112,10 @@ constexpr AddDataUnitType kAddDataUnitTypes[] = {
 
 bool rotaryType(int type) { return type == 2 || type == 5 || type == 8; }
 
-std::string systemClass() { return gnUnitSystem == 1 ? "M" : "EE"; }
-
 int defaultAddDataUnit(const AddDataUnitType& entry) {
     if (entry.metricUnit != 0) return gnUnitSystem == 1 ? entry.metricUnit : entry.usUnit;
     return mnFctFindUnit(entry.type, mnFctSelectedUnit(entry.type),
-                         rotaryType(entry.type) ? "NA" : systemClass());
-}
-
-// Fills a unit list with the units of a type and selects the one shown by that unit's text.
-void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
-    QSignalBlocker block(list);
-    list.clear();
-    mnFctGetUnitsOfType(type, units);
-    for (int position : units) list.addItem(QString::fromStdString(gaUnits[position].Text));
+                         rotaryType(entry.type) ? "NA" : catalog_ui::systemClass());
 }
 
 }  // namespace
@@ -346,14 +129,10 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
     std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
+    deleteButtons_ = new RowDeleteButtons(this);
     buildWindow();
     setCaptions();
     connectControls();
-    tmrSystem = new QTimer(this);
-    tmrSystem->setObjectName("tmrSystem");
-    tmrSystem->setSingleShot(true);
-    tmrSystem->setInterval(kDeleteButtonDelayMs);
-    connect(tmrSystem, &QTimer::timeout, this, &frmMotorDataEntry::systemTimerTick);
     applyGreyScheme(*this,
                     {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseSubmit, vseModify[0],
                      vseModify[1], vseDelete, vseSetStandard, vseDeleteDrive, vseCopyPerformance,
@@ -387,11 +166,11 @@ void frmMotorDataEntry::buildWindow() {
     auto* side = new QVBoxLayout;
     side->addWidget(pictureLabel(programLogo(px(1200)), "imgLogo"), 0, Qt::AlignHCenter);
     side->addStretch(1);
-    labels_.push_back(label("lblHelp"));
+    labels_.push_back(catalog_ui::label("lblHelp"));
     labels_.back()->setWordWrap(true);
     side->addWidget(labels_.back());
-    vseUnitSetup = button("vseUnitSetup");
-    vseCommand_0 = button("vseCommand_0");
+    vseUnitSetup = catalog_ui::button("vseUnitSetup");
+    vseCommand_0 = catalog_ui::button("vseCommand_0");
     side->addWidget(vseUnitSetup);
     side->addWidget(vseCommand_0);
 
@@ -404,7 +183,7 @@ QWidget* frmMotorDataEntry::buildStandardDataPage() {
     auto* page = new QWidget;
     page->setObjectName("vseMotorData_0");
     auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_0"));
+    labels_.push_back(catalog_ui::label("lblHeading_0"));
     layout->addWidget(labels_.back());
     auto* lists = new QGridLayout;
     struct ListSpec {
@@ -419,19 +198,19 @@ QWidget* frmMotorDataEntry::buildStandardDataPage() {
                               {"lblLabel_2", "cboProductKey", 2, &cboProductKey}};
     int row = 0;
     for (const ListSpec& spec : specs) {
-        labels_.push_back(label(spec.label));
+        labels_.push_back(catalog_ui::label(spec.label));
         lists->addWidget(labels_.back(), row++, 0);
-        *spec.target = combo(spec.list);
+        *spec.target = catalog_ui::combo(spec.list);
         (*spec.target)->setMinimumWidth(px(4605));
         lists->addWidget(*spec.target, row, 0);
-        vseNew[spec.button] = button(("vseNew_" + std::to_string(spec.button)).c_str());
+        vseNew[spec.button] = catalog_ui::button(("vseNew_" + std::to_string(spec.button)).c_str());
         lists->addWidget(vseNew[spec.button], row++, 1);
     }
     layout->addLayout(lists);
     vseMotor = new QGroupBox;
     vseMotor->setObjectName("vseMotor");
     auto* grid = new QVBoxLayout(vseMotor);
-    vsfMotor = makeGrid("vsfMotor", 10, gridTitles(107), {0, 1});
+    vsfMotor = new MotorEntryGrid("vsfMotor", 10, MotorEntryGrid::gridTitles(107), {0, 1});
     auto* standardCells = new CellEditDelegate(
         vsfMotor,
         [](int r, int c) -> std::optional<double> {
@@ -442,9 +221,8 @@ QWidget* frmMotorDataEntry::buildStandardDataPage() {
         [this](int r, int c, const QString& t) {
             if (c == 1) standardDataEdited(r, t);
         });
-    moveOnEnter(*vsfMotor, *standardCells);
+    vsfMotor->moveOnEnter(*standardCells);
     vsfMotor->setItemDelegate(standardCells);
-    vsfMotor->installEventFilter(this);
     grid->addWidget(vsfMotor);
     layout->addWidget(vseMotor, 1);
     return page;
@@ -454,7 +232,7 @@ QWidget* frmMotorDataEntry::buildAddDataPage() {
     auto* page = new QWidget;
     page->setObjectName("vseMotorData_1");
     auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_1"));
+    labels_.push_back(catalog_ui::label("lblHeading_1"));
     layout->addWidget(labels_.back());
     auto* fields = new QGridLayout;
     const int lengths[] = {35, 15, 15};
@@ -464,10 +242,10 @@ QWidget* frmMotorDataEntry::buildAddDataPage() {
         catalog_ui::limitLength(*txtDescription[i], lengths[i]);
         txtDescription[i]->installEventFilter(this);
     }
-    labels_.push_back(label("lblLabel_3"));
+    labels_.push_back(catalog_ui::label("lblLabel_3"));
     fields->addWidget(labels_.back(), 0, 0);
     fields->addWidget(txtDescription[0], 0, 1, 1, 2);
-    labels_.push_back(label("lblLabel_4"));
+    labels_.push_back(catalog_ui::label("lblLabel_4"));
     fields->addWidget(labels_.back(), 1, 0);
     fields->addWidget(txtDescription[1], 1, 1);
     for (int i = 0; i < 3; ++i) {
@@ -483,17 +261,17 @@ QWidget* frmMotorDataEntry::buildAddDataPage() {
     fraUnitSetup->setObjectName("fraUnitSetup");
     auto* units = new QGridLayout(fraUnitSetup);
     for (int i = 0; i < 2; ++i) {
-        cboUnitSetup[i] = combo(("cboUnitSetup_" + std::to_string(i)).c_str());
-        labels_.push_back(label(i == 0 ? "lblLabel_5" : "lblLabel_6"));
+        cboUnitSetup[i] = catalog_ui::combo(("cboUnitSetup_" + std::to_string(i)).c_str());
+        labels_.push_back(catalog_ui::label(i == 0 ? "lblLabel_5" : "lblLabel_6"));
         units->addWidget(labels_.back(), 0, i);
         units->addWidget(cboUnitSetup[i], 1, i);
     }
     layout->addWidget(fraUnitSetup);
     auto* buttons = new QHBoxLayout;
-    vseSubmit = button("vseSubmit");
-    vseModify[0] = button("vseModify_0");
-    vseModify[1] = button("vseModify_1");
-    vseDelete = button("vseDelete");
+    vseSubmit = catalog_ui::button("vseSubmit");
+    vseModify[0] = catalog_ui::button("vseModify_0");
+    vseModify[1] = catalog_ui::button("vseModify_1");
+    vseDelete = catalog_ui::button("vseDelete");
     for (QPushButton* b : {vseSubmit, vseModify[0], vseModify[1], vseDelete}) buttons->addWidget(b);
     layout->addLayout(buttons);
     lstData = new QListWidget;
@@ -509,7 +287,7 @@ QWidget* frmMotorDataEntry::buildCommentPage() {
     auto* page = new QWidget;
     page->setObjectName("vseMotorData_2");
     auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_2"));
+    labels_.push_back(catalog_ui::label("lblHeading_2"));
     layout->addWidget(labels_.back());
     txtComment = new QPlainTextEdit;
     txtComment->setObjectName("txtComment");
@@ -521,11 +299,11 @@ QWidget* frmMotorDataEntry::buildDrivesPage() {
     auto* page = new QWidget;
     page->setObjectName("vseMotorData_3");
     auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_3"));
+    labels_.push_back(catalog_ui::label("lblHeading_3"));
     layout->addWidget(labels_.back());
-    labels_.push_back(label("lblLabel_7"));
+    labels_.push_back(catalog_ui::label("lblLabel_7"));
     layout->addWidget(labels_.back());
-    lblLabel_8 = label("lblLabel_8");
+    lblLabel_8 = catalog_ui::label("lblLabel_8");
     QFont big = lblLabel_8->font();
     big.setPointSize(12);
     big.setBold(true);
@@ -538,32 +316,33 @@ QWidget* frmMotorDataEntry::buildDrivesPage() {
     auto* drives = new QVBoxLayout(vseDrives);
     auto* unitRow = new QHBoxLayout;
     unitRow->addStretch(1);
-    labels_.push_back(label("lblLabel_9"));
+    labels_.push_back(catalog_ui::label("lblLabel_9"));
     labels_.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     unitRow->addWidget(labels_.back());
-    cboTorqueUnit = combo("cboTorqueUnit");
+    cboTorqueUnit = catalog_ui::combo("cboTorqueUnit");
     cboTorqueUnit->setMinimumWidth(px(1090));
     unitRow->addWidget(cboTorqueUnit);
     drives->addLayout(unitRow);
-    vsfDrives = makeGrid("vsfDrives", kDriveRows, gridTitles(124), {0});
+    vsfDrives = new MotorEntryGrid("vsfDrives", kDriveRows, MotorEntryGrid::gridTitles(124), {0});
     // The supply voltage is volts as typed; the torques stand in the unit chosen above them.
     auto* driveCells = new CellEditDelegate(
         vsfDrives,
         [this](int, int c) -> std::optional<double> {
             if (c == 0) return std::nullopt;
             if (c == 1) return 1.0;
-            return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboTorqueUnit, torqueUnits_));
+            return mnFctGetBasicUnitFactor(-1,
+                                           catalog_ui::selectedUnit(*cboTorqueUnit, torqueUnits_));
         },
         [this](int r, int c, const QString& t) { driveCellEdited(r, c, t); });
-    moveOnEnter(*vsfDrives, *driveCells);
+    vsfDrives->moveOnEnter(*driveCells);
     vsfDrives->setItemDelegate(driveCells);
-    vsfDrives->installEventFilter(this);
     drives->addWidget(vsfDrives);
     layout->addWidget(vseDrives, 1);
     auto* buttons = new QHBoxLayout;
-    vseSetStandard = button("vseSetStandard");
-    vseDeleteDrive = button("vseDeleteDrive");
+    vseSetStandard = catalog_ui::button("vseSetStandard");
+    vseDeleteDrive = catalog_ui::button("vseDeleteDrive");
     vseDeleteDrive->setEnabled(false);
+    deleteButtons_->follow(*vsfDrives, *vseDeleteDrive);
     buttons->addWidget(vseSetStandard);
     buttons->addWidget(vseDeleteDrive);
     buttons->addStretch(1);
@@ -575,12 +354,12 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
     auto* page = new QWidget;
     page->setObjectName("vseMotorData_4");
     auto* layout = new QGridLayout(page);
-    labels_.push_back(label("lblHeading_4"));
+    labels_.push_back(catalog_ui::label("lblHeading_4"));
     layout->addWidget(labels_.back(), 0, 0, 1, 2);
     auto* driveRow = new QHBoxLayout;
-    labels_.push_back(label("lblDrives"));
+    labels_.push_back(catalog_ui::label("lblDrives"));
     driveRow->addWidget(labels_.back());
-    cboDrives = combo("cboDrives");
+    cboDrives = catalog_ui::combo("cboDrives");
     cboDrives->setMinimumWidth(px(3390));
     driveRow->addWidget(cboDrives, 1);
     layout->addLayout(driveRow, 1, 0);
@@ -592,18 +371,22 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
     // The unit lists head the speed and torque columns.
     auto* unitRow = new QHBoxLayout;
     unitRow->addSpacing(px(450));
-    cboSpeed = combo("cboSpeed");
-    cboTorque = combo("cboTorque");
+    cboSpeed = catalog_ui::combo("cboSpeed");
+    cboTorque = catalog_ui::combo("cboTorque");
     unitRow->addWidget(cboSpeed, 1);
     unitRow->addWidget(cboTorque, 1);
     points->addLayout(unitRow);
-    vsfPerformance = makeGrid("vsfPerformance", kPointRows, gridTitles(126), {1, 2});
+    vsfPerformance =
+        new MotorEntryGrid("vsfPerformance", kPointRows, MotorEntryGrid::gridTitles(126), {1, 2});
     auto* pointCells = new CellEditDelegate(
         vsfPerformance,
         [this](int, int c) -> std::optional<double> {
-            if (c == 1) return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboSpeed, speedUnits_));
+            if (c == 1)
+                return mnFctGetBasicUnitFactor(-1,
+                                               catalog_ui::selectedUnit(*cboSpeed, speedUnits_));
             if (c == 2)
-                return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboTorque, curveTorqueUnits_));
+                return mnFctGetBasicUnitFactor(
+                    -1, catalog_ui::selectedUnit(*cboTorque, curveTorqueUnits_));
             return std::nullopt;
         },
         [this](int r, int c, const QString& t) {
@@ -612,12 +395,11 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
     // Enter moves on from where the edited point stands once its edit was taken.
     pointCells->setEnterMove([this](int row, int column) {
         const int at = row >= 0 && row < kPointRows ? pointRowAfterTake_[row] : row;
-        const auto [nextRow, nextColumn] = cellAfterEnter(*vsfPerformance, at, column);
+        const auto [nextRow, nextColumn] = vsfPerformance->cellAfterEnter(at, column);
         vsfPerformance->setCurrentCell(nextRow, nextColumn);
     });
     vsfPerformance->setItemDelegate(pointCells);
     vsfPerformance->setMinimumHeight(px(2265));
-    vsfPerformance->installEventFilter(this);
     points->addWidget(vsfPerformance);
     layout->addWidget(vsePerformance, 2, 0);
 
@@ -628,10 +410,11 @@ QWidget* frmMotorDataEntry::buildPerformancePage() {
         side->addWidget(optPeak[i]);
     }
     optPeak[0]->setChecked(true);
-    vseCopyPerformance = button("vseCopyPerformance");
-    vseClearPerformance = button("vseClearPerformance");
-    vseDeletePerformance = button("vseDeletePerformance");
+    vseCopyPerformance = catalog_ui::button("vseCopyPerformance");
+    vseClearPerformance = catalog_ui::button("vseClearPerformance");
+    vseDeletePerformance = catalog_ui::button("vseDeletePerformance");
     vseDeletePerformance->setEnabled(false);
+    deleteButtons_->follow(*vsfPerformance, *vseDeletePerformance);
     for (QPushButton* b : {vseCopyPerformance, vseClearPerformance, vseDeletePerformance})
         side->addWidget(b);
     side->addStretch(1);
@@ -899,7 +682,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
     int* shown[] = {&shownDatabase_, &shownManufacturer_, &shownFamily_};
     if (!motorWritten_ && !newCommandRefill_) {
-        if (!leaveMotor(kEditsKeptText)) {
+        if (!leaveMotor(catalog_ui::kEditsKeptText)) {
             keepShownMotorAfterFailure(*lists[level], *shown[level]);
             return;
         }
@@ -923,7 +706,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
 
 void frmMotorDataEntry::productKeyChanged() {
     if (firstActivation_) return;
-    if (!motorWritten_ && !newCommandRefill_ && !leaveMotor(kEditsKeptText)) {
+    if (!motorWritten_ && !newCommandRefill_ && !leaveMotor(catalog_ui::kEditsKeptText)) {
         keepShownMotorAfterFailure(*cboProductKey, shownProductKey_);
         return;
     }
@@ -998,7 +781,9 @@ int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
     return static_cast<int>(aNames.size());
 }
 
-bool frmMotorDataEntry::mSubWriteCurrentMotor() { return writeShownMotor(kEditsKeptText); }
+bool frmMotorDataEntry::mSubWriteCurrentMotor() {
+    return writeShownMotor(catalog_ui::kEditsKeptText);
+}
 
 bool frmMotorDataEntry::storeHeldEdits() {
     // A store asked for while a write waits for the user's answer to its message: that write
@@ -1022,7 +807,7 @@ bool frmMotorDataEntry::storeHeldEdits() {
                            box->selectionLength()});
         emit grid->itemDelegate()->commitData(box);
     }
-    const bool stored = writeShownMotor(kEditsKeptText, true);
+    const bool stored = writeShownMotor(catalog_ui::kEditsKeptText, true);
     for (const OpenEntry& entry : entries) {
         if (!entry.box) continue;
         entry.box->setText(entry.typed);
@@ -1188,7 +973,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
 
 void frmMotorDataEntry::newEntry(int buttonIndex) {
     // A motor that cannot be written stays shown with its edits; nothing new is made.
-    if (!leaveMotor(kEditsKeptText)) {
+    if (!leaveMotor(catalog_ui::kEditsKeptText)) {
         mSubSetNewButtons();
         return;
     }
@@ -1291,22 +1076,12 @@ void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        followRowGridFocus(watched, event->type() == QEvent::FocusIn);
     if (event->type() == QEvent::FocusIn)
         for (QLineEdit* field : txtDescription)
             if (watched == field) QTimer::singleShot(0, field, &QLineEdit::selectAll);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        auto* grid = qobject_cast<QTableWidget*>(watched);
-        // Enter in a cell's editor reaches the grid too; the editor's own move serves it.
-        if (enter && grid && !grid->indexWidget(grid->currentIndex())) {
-            const auto [row, column] =
-                cellAfterEnter(*grid, std::max(0, grid->currentRow()), grid->currentColumn());
-            grid->setCurrentCell(row, column);
-            return true;
-        }
         if (enter && watched == txtDescription[0]) {
             txtDescription[1]->setFocus();
             return true;
@@ -1323,61 +1098,22 @@ bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmMotorDataEntry::followRowGridFocus(QObject* watched, bool focusIn) {
-    // The Delete buttons act on the grid's cursor row: enabled while the grid, or the editor a
-    // click opened in one of its cells, has the focus, and shortly after both lost it, so that a
-    // click on them still lands.
-    QTableWidget* grid = nullptr;
-    for (QTableWidget* rows : {vsfDrives, vsfPerformance}) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (watched == rows || (widget && rows->isAncestorOf(widget))) grid = rows;
-    }
-    if (!grid) return;
-    const QString tag = grid == vsfDrives ? "1" : "2";
-    if (focusIn) {
-        (grid == vsfDrives ? vseDeleteDrive : vseDeletePerformance)->setEnabled(true);
-        // Back in the grid before the tick: the button stays.
-        if (timerTag_ == tag) {
-            tmrSystem->stop();
-            timerTag_.clear();
-        }
-        return;
-    }
-    // The focus goes to a cell's editor, or from it back into its grid: it stays with the grid,
-    // and the editor is followed until it loses the focus too.
-    QWidget* now = QApplication::focusWidget();
-    if (now && grid->isAncestorOf(now)) {
-        now->installEventFilter(this);
-        return;
-    }
-    if (now == grid && watched != grid) return;
-    timerTag_ = tag;
-    tmrSystem->start();
-}
-
-void frmMotorDataEntry::systemTimerTick() {
-    tmrSystem->stop();
-    if (timerTag_ == "1") vseDeleteDrive->setEnabled(false);
-    if (timerTag_ == "2") vseDeletePerformance->setEnabled(false);
-    timerTag_.clear();
-}
-
 // ---- Standard Data and Comment ------------------------------------------------------------------
 
 void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
     const auto& rows = standardDataRows();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        setCell(*vsfMotor, r, 0, uiText(rows[r].LabelText), false);
-        setCell(*vsfMotor, r, 1, "0", true);
-        setCell(*vsfMotor, r, 2,
-                QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
+        vsfMotor->setCell(r, 0, uiText(rows[r].LabelText), false);
+        vsfMotor->setCell(r, 1, "0", true);
+        vsfMotor->setCell(
+            r, 2, QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
     }
     vsfMotor->setCurrentCell(0, 1);
 }
 
 void frmMotorDataEntry::mSubReadStandardData() {
     const auto& rows = standardDataRows();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) setCell(*vsfMotor, r, 1, "0", true);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) vsfMotor->setCell(r, 1, "0", true);
     motor_ = tMotorData{};
     const bool found =
         mbFctReadMotorData(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
@@ -1387,13 +1123,13 @@ void frmMotorDataEntry::mSubReadStandardData() {
     motorRead_ = motor_;
     if (found) {
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            setCell(
-                *vsfMotor, r, 1,
+            vsfMotor->setCell(
+                r, 1,
                 QString::fromStdString(msFctFormatValue(mnFctStandardDataValue(motor_, rows[r]))),
                 true);
-            setCell(*vsfMotor, r, 2,
-                    QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))),
-                    false);
+            vsfMotor->setCell(
+                r, 2, QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))),
+                false);
         }
     }
     vsfMotor->setCurrentCell(-1, -1);
@@ -1415,7 +1151,7 @@ void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
     // A value left as shown keeps its exact stored value; only a changed one is taken.
     if (cellEntryChanged(typed, vsfMotor->model()->index(row, 1))) {
         const std::string shown = msFctTakeStandardDataEntry(motor_, rows[row], ss(typed));
-        setCell(*vsfMotor, row, 1, QString::fromStdString(shown), true);
+        vsfMotor->setCell(row, 1, QString::fromStdString(shown), true);
     }
     mSubWriteCurrentMotor();
 }
@@ -1453,7 +1189,7 @@ void frmMotorDataEntry::unitTypeChosen(int entry) {
 }
 
 void frmMotorDataEntry::mSubFillAddDataUnitCombo() {
-    fillUnitList(*cboUnitSetup[1], addDataUnitType_, addDataUnits_);
+    catalog_ui::fillUnitList(*cboUnitSetup[1], addDataUnitType_, addDataUnits_);
     const int at = cboUnitSetup[1]->findText(QString::fromStdString(msFctGetUnitText(addDataUnit_)),
                                              Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0)
@@ -1573,12 +1309,12 @@ void frmMotorDataEntry::setAddDataState(bool modifying, bool rowChosen) {
 void frmMotorDataEntry::mSubInitDrivesGrid() {
     vsfDrives->clearContents();
     for (int r = 0; r < kDriveRows; ++r)
-        for (int c = 0; c < 4; ++c) setCell(*vsfDrives, r, c, QString(), true);
+        for (int c = 0; c < 4; ++c) vsfDrives->setCell(r, c, QString(), true);
     vsfDrives->setCurrentCell(0, 0);
 }
 
 void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
-    if (!bLoaded) fillUnitList(*cboTorqueUnit, kUnitTypeTorque, torqueUnits_);
+    if (!bLoaded) catalog_ui::fillUnitList(*cboTorqueUnit, kUnitTypeTorque, torqueUnits_);
     const tMotorNames names = shownNames();
     const std::vector<tDrive> shown = drives_;
     mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
@@ -1591,8 +1327,8 @@ void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
     const std::string name =
         msFctGetDriveName(names.Database, gaUserDbNames, gaUserDbs, motor_.StandardDrive, voltage);
     showStandardDrive(name, voltage, false);
-    const int unit =
-        mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque), systemClass());
+    const int unit = mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque),
+                                   catalog_ui::systemClass());
     {
         QSignalBlocker block(cboTorqueUnit);
         const int at = cboTorqueUnit->findText(QString::fromStdString(msFctGetUnitText(unit)),
@@ -1615,7 +1351,7 @@ void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltag
 
 std::vector<tDrive> frmMotorDataEntry::shownDrives() const {
     std::vector<tDrive> shown = drives_;
-    const int unit = selectedUnit(*cboTorqueUnit, torqueUnits_);
+    const int unit = catalog_ui::selectedUnit(*cboTorqueUnit, torqueUnits_);
     if (unit > 0) mSubConvertDriveTorques(shown, unit);
     return shown;
 }
@@ -1625,13 +1361,13 @@ void frmMotorDataEntry::mSubFillDrivesGrid() {
     for (int r = 0; r < kDriveRows; ++r) {
         const bool listed = r < static_cast<int>(shown.size());
         const tDrive* d = listed ? &shown[r] : nullptr;
-        setCell(*vsfDrives, r, 0, d ? QString::fromStdString(d->Name) : QString(), true);
-        setCell(*vsfDrives, r, 1,
-                d ? QString::fromStdString(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
-        setCell(*vsfDrives, r, 2,
-                d ? QString::fromStdString(msFctFormatValue(d->RatedTorque)) : QString(), true);
-        setCell(*vsfDrives, r, 3,
-                d ? QString::fromStdString(msFctFormatValue(d->MaxTorque)) : QString(), true);
+        vsfDrives->setCell(r, 0, d ? QString::fromStdString(d->Name) : QString(), true);
+        vsfDrives->setCell(
+            r, 1, d ? QString::fromStdString(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
+        vsfDrives->setCell(
+            r, 2, d ? QString::fromStdString(msFctFormatValue(d->RatedTorque)) : QString(), true);
+        vsfDrives->setCell(
+            r, 3, d ? QString::fromStdString(msFctFormatValue(d->MaxTorque)) : QString(), true);
     }
 }
 
@@ -1648,7 +1384,7 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
 void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
     // A drive is listed and searched by its name: a name of blanks or with a control character
     // is refused, the cell keeps the name it had.
-    if (column == 0 && typed != cell(*vsfDrives, row, 0) && !mbFctNameAccepted(ss(typed))) return;
+    if (column == 0 && typed != vsfDrives->cell(row, 0) && !mbFctNameAccepted(ss(typed))) return;
     if (column == 0 && mbFctDriveNameTaken(drives_, row, ss(typed))) {
         // The cell keeps the name it had.
         showMessage({.level = platform::kLevelWarning,
@@ -1657,7 +1393,7 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
                      .code = 2014});
         return;
     }
-    const bool renamingStandard = column == 0 && cell(*vsfDrives, row, 0) == lblLabel_8->text();
+    const bool renamingStandard = column == 0 && vsfDrives->cell(row, 0) == lblLabel_8->text();
     // Stored before a new supply voltage reaches the stored points, so that voltage stays.
     keepHeldCurveBeforeDriveEdit();
     QString shown = typed;
@@ -1666,13 +1402,13 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
         shown = QString::fromStdString(msFctFormatValue(value));
         // A supply voltage typed as it was leaves the points' bus voltage alone.
         if (column == 1 && row < static_cast<int>(drives_.size()) &&
-            shown != cell(*vsfDrives, row, 1)) {
+            shown != vsfDrives->cell(row, 1)) {
             const tMotorNames names = shownNames();
             mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                                  names.Family, names.ProductKey, value, drives_[row].ID);
         }
     }
-    setCell(*vsfDrives, row, column, shown, true);
+    vsfDrives->setCell(row, column, shown, true);
     if (renamingStandard) lblLabel_8->setText(typed);
     mSubGetDrivesFromGrid();
 }
@@ -1680,7 +1416,7 @@ void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& type
 void frmMotorDataEntry::mSubGetDrivesFromGrid() {
     const int held = static_cast<int>(drives_.size());
     const std::vector<tDrive> shown = shownDrives();
-    const int torqueUnit = std::max(0, selectedUnit(*cboTorqueUnit, torqueUnits_));
+    const int torqueUnit = std::max(0, catalog_ui::selectedUnit(*cboTorqueUnit, torqueUnits_));
     bool appended = false;
     for (int r = 0; r < kDriveRows; ++r) {
         // A listed drive keeps every value whose cell the user left as shown; a new one is held
@@ -1689,19 +1425,19 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         tDrive taken = listed ? drives_[r] : tDrive{};
         const tDrive seen = listed ? shown[r] : tDrive{};
         if (!listed) taken.TorqueUnitID = torqueUnit;
-        taken.Name = ss(cell(*vsfDrives, r, 0));
+        taken.Name = ss(vsfDrives->cell(r, 0));
         mbFctTakeCellValue(taken.SupplyVoltage, 0, seen.SupplyVoltage, 0,
-                           ss(cell(*vsfDrives, r, 1)));
+                           ss(vsfDrives->cell(r, 1)));
         mbFctTakeCellValue(taken.RatedTorque, taken.TorqueUnitID, seen.RatedTorque, torqueUnit,
-                           ss(cell(*vsfDrives, r, 2)));
+                           ss(vsfDrives->cell(r, 2)));
         mbFctTakeCellValue(taken.MaxTorque, taken.TorqueUnitID, seen.MaxTorque, torqueUnit,
-                           ss(cell(*vsfDrives, r, 3)));
+                           ss(vsfDrives->cell(r, 3)));
         if (listed) {
             drives_[r] = taken;
             continue;
         }
         bool filled = false;
-        for (int c = 0; c < 4; ++c) filled = filled || !cell(*vsfDrives, r, c).isEmpty();
+        for (int c = 0; c < 4; ++c) filled = filled || !vsfDrives->cell(r, c).isEmpty();
         if (!filled) continue;
         if (taken.Name.empty()) taken.Name = "???";
         taken.ID = -1;
@@ -1720,7 +1456,7 @@ void frmMotorDataEntry::mSubGetDrivesFromGrid() {
         }
     }
     mSubFillDrivesGrid();
-    if (appended) moveToRowLater(*vsfDrives, std::min<int>(drives_.size(), kDriveRows) - 1);
+    if (appended) vsfDrives->moveToRowLater(std::min<int>(drives_.size(), kDriveRows) - 1);
 }
 
 void frmMotorDataEntry::deleteDrive() {
@@ -1764,9 +1500,9 @@ void frmMotorDataEntry::setAsStandard() {
 void frmMotorDataEntry::mSubInitPerformanceGrid() {
     vsfPerformance->clearContents();
     for (int r = 0; r < kPointRows; ++r) {
-        setCell(*vsfPerformance, r, 0, QString::number(r + 1), false);
-        setCell(*vsfPerformance, r, 1, "0", true);
-        setCell(*vsfPerformance, r, 2, "0", true);
+        vsfPerformance->setCell(r, 0, QString::number(r + 1), false);
+        vsfPerformance->setCell(r, 1, "0", true);
+        vsfPerformance->setCell(r, 2, "0", true);
     }
     vsfPerformance->setCurrentCell(0, 1);
 }
@@ -1795,8 +1531,8 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
             optPeak[0]->setChecked(true);
         }
         peakCurve_ = false;
-        fillUnitList(*cboTorque, kUnitTypeTorque, curveTorqueUnits_);
-        fillUnitList(*cboSpeed, kUnitTypeRotaryVelocity, speedUnits_);
+        catalog_ui::fillUnitList(*cboTorque, kUnitTypeTorque, curveTorqueUnits_);
+        catalog_ui::fillUnitList(*cboSpeed, kUnitTypeRotaryVelocity, speedUnits_);
         mSubInitPerformanceGrid();
         if (drives_.empty()) {
             mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
@@ -1819,8 +1555,8 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
                               selectedDriveID());
     pointsRead_ = performance_;
     const std::pair<QComboBox*, int> defaults[] = {
-        {cboTorque,
-         mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque), systemClass())},
+        {cboTorque, mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque),
+                                  catalog_ui::systemClass())},
         {cboSpeed,
          mnFctFindUnit(kUnitTypeRotaryVelocity, mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")}};
     for (const auto& [list, unit] : defaults) {
@@ -1830,12 +1566,6 @@ void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
         list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
     }
     mSubFillPerformanceGrid();
-}
-
-int frmMotorDataEntry::selectedUnit(const QComboBox& list, const std::vector<int>& units) const {
-    const int at = list.currentIndex();
-    if (at < 0 || at >= static_cast<int>(units.size())) return -1;
-    return gaUnits[units[at]].ID;
 }
 
 int frmMotorDataEntry::selectedDriveID() const {
@@ -1853,8 +1583,8 @@ double frmMotorDataEntry::selectedDriveVoltage() const {
 
 std::vector<tMotorPerformance> frmMotorDataEntry::shownPoints() const {
     std::vector<tMotorPerformance> shown = performance_;
-    mSubConvertPointUnits(shown, selectedUnit(*cboSpeed, speedUnits_),
-                          selectedUnit(*cboTorque, curveTorqueUnits_));
+    mSubConvertPointUnits(shown, catalog_ui::selectedUnit(*cboSpeed, speedUnits_),
+                          catalog_ui::selectedUnit(*cboTorque, curveTorqueUnits_));
     return shown;
 }
 
@@ -1862,17 +1592,17 @@ void frmMotorDataEntry::mSubFillPerformanceGrid() {
     const std::vector<tMotorPerformance> shown = shownPoints();
     for (int r = 0; r < kPointRows; ++r) {
         const bool held = r < static_cast<int>(shown.size());
-        setCell(*vsfPerformance, r, 1,
-                held ? QString::fromStdString(msFctFormatValue(shown[r].Speed)) : "0", true);
-        setCell(*vsfPerformance, r, 2,
-                held ? QString::fromStdString(msFctFormatValue(shown[r].Torque)) : "0", true);
+        vsfPerformance->setCell(
+            r, 1, held ? QString::fromStdString(msFctFormatValue(shown[r].Speed)) : "0", true);
+        vsfPerformance->setCell(
+            r, 2, held ? QString::fromStdString(msFctFormatValue(shown[r].Torque)) : "0", true);
     }
     mSubDrawPerformanceGraph();
 }
 
 void frmMotorDataEntry::mSubDrawPerformanceGraph() {
     const tCurveGraph graph = mtFctCurveGraph(shownPoints());
-    const QStringList titles = gridTitles(126);
+    const QStringList titles = MotorEntryGrid::gridTitles(126);
     grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
                             titles.value(2) + " [" + cboTorque->currentText() + "]");
     if (!graph.Drawn) {
@@ -1900,16 +1630,16 @@ void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& type
     if (column == 1) {
         std::vector<std::pair<std::string, std::string>> rows;
         for (int k = 0; k < kPointRows; ++k)
-            rows.emplace_back(ss(cell(*vsfPerformance, k, 1)), ss(cell(*vsfPerformance, k, 2)));
+            rows.emplace_back(ss(vsfPerformance->cell(k, 1)), ss(vsfPerformance->cell(k, 2)));
         refused = mbFctSpeedTaken(rows, row, ss(typed));
     }
     if (refused) {
         showMessage({.level = platform::kLevelWarning, .textNumber = 174, .code = 2012});
         value = 0;
     }
-    setCell(*vsfPerformance, row, column, QString::fromStdString(msFctFormatValue(value)), true);
+    vsfPerformance->setCell(row, column, QString::fromStdString(msFctFormatValue(value)), true);
     if (refused) return;
-    if (cell(*vsfPerformance, row, 1) == "0" && cell(*vsfPerformance, row, 2) == "0") return;
+    if (vsfPerformance->cell(row, 1) == "0" && vsfPerformance->cell(row, 2) == "0") return;
     mSubGetPointsFromGrid();
 }
 
@@ -1917,8 +1647,8 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     const int held = static_cast<int>(performance_.size());
     const bool peak = optPeak[1]->isChecked();
     const double voltage = selectedDriveVoltage();
-    const int speedUnit = selectedUnit(*cboSpeed, speedUnits_);
-    const int torqueUnit = selectedUnit(*cboTorque, curveTorqueUnits_);
+    const int speedUnit = catalog_ui::selectedUnit(*cboSpeed, speedUnits_);
+    const int torqueUnit = catalog_ui::selectedUnit(*cboTorque, curveTorqueUnits_);
     const std::vector<tMotorPerformance> shown = shownPoints();
     bool movedUp = false;
     // The list place of the point each grid row holds, for the cursor to follow it below.
@@ -1926,15 +1656,15 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     for (int r = 0; r < held && r < kPointRows; ++r) rowPoint[r] = r;
     for (int r = 0; r < kPointRows; ++r) {
         const bool listed = r < held;
-        if (!listed && cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0")
+        if (!listed && vsfPerformance->cell(r, 1) == "0" && vsfPerformance->cell(r, 2) == "0")
             continue;
         tMotorPerformance p =
             listed ? performance_[r] : mtFctNewCurvePoint(performance_, speedUnit, torqueUnit);
         const tMotorPerformance seen = listed ? shown[r] : tMotorPerformance{};
         const bool speedChanged = mbFctTakeCellValue(p.Speed, p.SpeedUnitID, seen.Speed, speedUnit,
-                                                     ss(cell(*vsfPerformance, r, 1)));
+                                                     ss(vsfPerformance->cell(r, 1)));
         const bool torqueChanged = mbFctTakeCellValue(p.Torque, p.TorqueUnitID, seen.Torque,
-                                                      torqueUnit, ss(cell(*vsfPerformance, r, 2)));
+                                                      torqueUnit, ss(vsfPerformance->cell(r, 2)));
         // A point the user did not change keeps all it was stored with.
         if (listed && !speedChanged && !torqueChanged) continue;
         p.PeakCurve = peak;
@@ -1951,7 +1681,7 @@ void frmMotorDataEntry::mSubGetPointsFromGrid() {
     // empty row moves up into it, the cursor with it.
     for (int r = 0; r < kPointRows; ++r) pointRowAfterTake_[r] = rowPoint[r] >= 0 ? rowPoint[r] : r;
     mSubFillPerformanceGrid();
-    if (movedUp) moveToRowLater(*vsfPerformance, static_cast<int>(performance_.size()) - 1);
+    if (movedUp) vsfPerformance->moveToRowLater(static_cast<int>(performance_.size()) - 1);
 }
 
 std::vector<int> frmMotorDataEntry::orderPoints() {
@@ -1993,7 +1723,7 @@ bool frmMotorDataEntry::writeHeldCurve() {
     curve.PeakCurve = peakCurve_;
     curve.PerformanceDriveID = performanceDriveID_;
     const bool stores = mbFctStoresDrivesOrCurve(curve);
-    const catalog_rows::FailureNote editsKept(kEditsKeptText);
+    const catalog_rows::FailureNote editsKept(catalog_ui::kEditsKeptText);
     if (!mbFctWriteHeldCurve(curve)) return false;
     drivesOrCurveStored_ = drivesOrCurveStored_ || stores;
     pointsRead_ = curve.PointsRead;

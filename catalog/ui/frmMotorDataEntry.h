@@ -20,6 +20,7 @@
 #include "catalog/data/MotorEntry.h"
 
 class ChartGraph;
+class MotorEntryGrid;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -30,7 +31,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableWidget;
-class QTimer;
+class RowDeleteButtons;
 
 class frmMotorDataEntry : public QDialog {
     Q_OBJECT
@@ -173,15 +174,9 @@ class frmMotorDataEntry : public QDialog {
     void clearPerformance();
     void deletePoint();
     void copyPerformance();
-    int selectedUnit(const QComboBox& combo, const std::vector<int>& units) const;
     double selectedDriveVoltage() const;
     int selectedDriveID() const;
     bool writeHeldCurve();
-
-    // Enables or disables a grid's Delete button as the focus comes to or leaves the grid or a
-    // cell's editor in it.
-    void followRowGridFocus(QObject* watched, bool focusIn);
-    void systemTimerTick();
 
     // Window state.
     // How many of the lists stay fixed, from the catalog list down.
@@ -242,7 +237,7 @@ class frmMotorDataEntry : public QDialog {
     QComboBox* cboProductKey;
     QPushButton* vseNew[4];
     QGroupBox* vseMotor;
-    QTableWidget* vsfMotor;
+    MotorEntryGrid* vsfMotor;
     QLineEdit* txtDescription[3];
     QRadioButton* optUnitSetup[3];
     QWidget* fraUnitSetup;
@@ -255,22 +250,21 @@ class frmMotorDataEntry : public QDialog {
     QLabel* lblLabel_8;  // the standard drive's name and voltage
     QGroupBox* vseDrives;
     QComboBox* cboTorqueUnit;
-    QTableWidget* vsfDrives;
+    MotorEntryGrid* vsfDrives;
     QPushButton* vseSetStandard;
     QPushButton* vseDeleteDrive;
     QComboBox* cboDrives;
     QRadioButton* optPeak[2];
     QComboBox* cboSpeed;
     QComboBox* cboTorque;
-    QTableWidget* vsfPerformance;
+    MotorEntryGrid* vsfPerformance;
     ChartGraph* grpGraph;
     QPushButton* vseCopyPerformance;
     QPushButton* vseClearPerformance;
     QPushButton* vseDeletePerformance;
     QPushButton* vseUnitSetup;
     QPushButton* vseCommand_0;
-    QTimer* tmrSystem;
-    QString timerTag_;
+    RowDeleteButtons* deleteButtons_;
     std::vector<QLabel*> labels_;
     CatalogReadingFollower readingFollower_{[this] { readShownAgain(); }};
 };

@@ -1,0 +1,47 @@
+#include "catalog/ui/MotorPageParts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "common/basSystemDatabase.h"
+#include "common/basUnitChoices.h"
+#include "common/basUnitSystem.h"
+
+namespace catalog_ui {
+
+QPushButton* button(const char* name) {
+    auto* b = new QPushButton;
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* label(const char* name) {
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    return l;
+}
+
+QComboBox* combo(const char* name) {
+    auto* c = new QComboBox;
+    c->setObjectName(name);
+    return c;
+}
+
+void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
+    QSignalBlocker block(list);
+    list.clear();
+    mnFctGetUnitsOfType(type, units);
+    for (int position : units) list.addItem(QString::fromStdString(gaUnits[position].Text));
+}
+
+int selectedUnit(const QComboBox& list, const std::vector<int>& units) {
+    const int at = list.currentIndex();
+    if (at < 0 || at >= static_cast<int>(units.size())) return -1;
+    return gaUnits[units[at]].ID;
+}
+
+std::string systemClass() { return gnUnitSystem == 1 ? "M" : "EE"; }
+
+}  // namespace catalog_ui
