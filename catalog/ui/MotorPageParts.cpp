@@ -8,6 +8,7 @@
 #include "common/basSystemDatabase.h"
 #include "common/basUnitChoices.h"
 #include "common/basUnitSystem.h"
+#include "common/ui/FormHelpers.h"
 
 namespace catalog_ui {
 
@@ -21,6 +22,20 @@ QLabel* label(const char* name) {
     auto* l = new QLabel;
     l->setObjectName(name);
     return l;
+}
+
+QLabel* label(const char* name, int textNumber) {
+    QLabel* l = label(name);
+    l->setText(uiText(textNumber));
+    return l;
+}
+
+QLabel* pageHeading(const char* name, int textNumber) {
+    QLabel* heading = label(name, textNumber);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    return heading;
 }
 
 QComboBox* combo(const char* name) {

@@ -17,7 +17,11 @@ constexpr int kEditsKeptText = 128;
 
 QPushButton* button(const char* name);
 QLabel* label(const char* name);
+// A label with its string-table text.
+QLabel* label(const char* name, int textNumber);
 QComboBox* combo(const char* name);
+// The heading of a page, in bold, with its string-table text.
+QLabel* pageHeading(const char* name, int textNumber);
 
 // Fills a unit list with the units of a type, as the unit list names them, without running its
 // selection change; units gets each entry's position in the unit list.

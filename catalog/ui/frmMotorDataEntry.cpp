@@ -39,6 +39,7 @@
 #include "catalog/data/basMotorWriters.h"
 #include "catalog/data/basNameEntries.h"
 #include "catalog/data/basWindowSlots.h"
+#include "catalog/ui/AdditionalDataPage.h"
 #include "catalog/ui/MotorEntryGrid.h"
 #include "catalog/ui/MotorPageParts.h"
 #include "catalog/ui/NameDialogParts.h"
@@ -95,29 +96,6 @@ bool sameMotor(const tMotorNames& a, const tMotorNames& b) {
            platform::sameTextIgnoringCase(a.ProductKey, b.ProductKey);
 }
 
-// The unit types the additional data page offers, by entry of its unit type list.
-struct AddDataUnitType {
-    int text;
-    int type;
-    int metricUnit;  // fixed unit of the entry in Metric; 0: the unit setting of the type
-    int usUnit;      // fixed unit of the entry in US units; 0: the unit setting
-};
-// Power offers kW (72) in Metric and hp (73) in US units, as the unit list classes them.
-constexpr AddDataUnitType kAddDataUnitTypes[] = {
-    {77, 2, 0, 0},     {78, 5, 0, 0},     {80, 8, 0, 0},     {84, 3, 0, 0},
-    {79, 6, 0, 0},     {85, 9, 0, 0},     {81, 10, 0, 0},    {67, 11, 0, 0},
-    {82, 12, 0, 0},    {83, 13, 0, 0},    {66, 17, 0, 0},    {137, 14, 62, 63},
-    {133, 15, 64, 64}, {134, 16, 66, 66}, {135, 18, 72, 73}, {136, 22, 77, 77},
-};
-
-bool rotaryType(int type) { return type == 2 || type == 5 || type == 8; }
-
-int defaultAddDataUnit(const AddDataUnitType& entry) {
-    if (entry.metricUnit != 0) return gnUnitSystem == 1 ? entry.metricUnit : entry.usUnit;
-    return mnFctFindUnit(entry.type, mnFctSelectedUnit(entry.type),
-                         rotaryType(entry.type) ? "NA" : catalog_ui::systemClass());
-}
-
 }  // namespace
 
 frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget* parent)
@@ -133,11 +111,11 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
     buildWindow();
     setCaptions();
     connectControls();
-    applyGreyScheme(*this,
-                    {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseSubmit, vseModify[0],
-                     vseModify[1], vseDelete, vseSetStandard, vseDeleteDrive, vseCopyPerformance,
-                     vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
-                    {});
+    applyGreyScheme(
+        *this,
+        {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseSetStandard, vseDeleteDrive,
+         vseCopyPerformance, vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
+        {});
     openAtMinimumSize(*this, 8100, 6585);
 }
 
@@ -158,7 +136,8 @@ void frmMotorDataEntry::buildWindow() {
     // Every tab stays in sight: the window takes the width its five tabs need.
     tabMotorData->setUsesScrollButtons(false);
     tabMotorData->addTab(buildStandardDataPage(), QString());
-    tabMotorData->addTab(buildAddDataPage(), QString());
+    additionalData_ = new AdditionalDataPage;
+    tabMotorData->addTab(additionalData_, QString());
     tabMotorData->addTab(buildCommentPage(), QString());
     tabMotorData->addTab(buildDrivesPage(), QString());
     tabMotorData->addTab(buildPerformancePage(), QString());
@@ -225,61 +204,6 @@ QWidget* frmMotorDataEntry::buildStandardDataPage() {
     vsfMotor->setItemDelegate(standardCells);
     grid->addWidget(vsfMotor);
     layout->addWidget(vseMotor, 1);
-    return page;
-}
-
-QWidget* frmMotorDataEntry::buildAddDataPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_1");
-    auto* layout = new QVBoxLayout(page);
-    labels_.push_back(catalog_ui::label("lblHeading_1"));
-    layout->addWidget(labels_.back());
-    auto* fields = new QGridLayout;
-    const int lengths[] = {35, 15, 15};
-    for (int i = 0; i < 3; ++i) {
-        txtDescription[i] = new QLineEdit;
-        txtDescription[i]->setObjectName(("txtDescription_" + std::to_string(i)).c_str());
-        catalog_ui::limitLength(*txtDescription[i], lengths[i]);
-        txtDescription[i]->installEventFilter(this);
-    }
-    labels_.push_back(catalog_ui::label("lblLabel_3"));
-    fields->addWidget(labels_.back(), 0, 0);
-    fields->addWidget(txtDescription[0], 0, 1, 1, 2);
-    labels_.push_back(catalog_ui::label("lblLabel_4"));
-    fields->addWidget(labels_.back(), 1, 0);
-    fields->addWidget(txtDescription[1], 1, 1);
-    for (int i = 0; i < 3; ++i) {
-        optUnitSetup[i] = new QRadioButton;
-        optUnitSetup[i]->setObjectName(("optUnitSetup_" + std::to_string(i)).c_str());
-    }
-    fields->addWidget(optUnitSetup[0], 2, 0);
-    fields->addWidget(txtDescription[2], 2, 1);
-    fields->addWidget(optUnitSetup[2], 3, 0);
-    fields->addWidget(optUnitSetup[1], 4, 0);
-    layout->addLayout(fields);
-    fraUnitSetup = new QGroupBox;
-    fraUnitSetup->setObjectName("fraUnitSetup");
-    auto* units = new QGridLayout(fraUnitSetup);
-    for (int i = 0; i < 2; ++i) {
-        cboUnitSetup[i] = catalog_ui::combo(("cboUnitSetup_" + std::to_string(i)).c_str());
-        labels_.push_back(catalog_ui::label(i == 0 ? "lblLabel_5" : "lblLabel_6"));
-        units->addWidget(labels_.back(), 0, i);
-        units->addWidget(cboUnitSetup[i], 1, i);
-    }
-    layout->addWidget(fraUnitSetup);
-    auto* buttons = new QHBoxLayout;
-    vseSubmit = catalog_ui::button("vseSubmit");
-    vseModify[0] = catalog_ui::button("vseModify_0");
-    vseModify[1] = catalog_ui::button("vseModify_1");
-    vseDelete = catalog_ui::button("vseDelete");
-    for (QPushButton* b : {vseSubmit, vseModify[0], vseModify[1], vseDelete}) buttons->addWidget(b);
-    layout->addLayout(buttons);
-    lstData = new QListWidget;
-    lstData->setObjectName("lstData");
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-    lstData->setFont(fixed);
-    layout->addWidget(lstData, 1);
     return page;
 }
 
@@ -439,11 +363,9 @@ void frmMotorDataEntry::setCaptions() {
     for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
         tabMotorData->setTabText(i, tabs[i]);
     const std::pair<const char*, int> labelTexts[] = {
-        {"lblHeading_0", 98},  {"lblHeading_1", 99}, {"lblHeading_2", 117}, {"lblHeading_3", 118},
-        {"lblHeading_4", 119}, {"lblHelp", 19},      {"lblLabel_0", 54},    {"lblLabel_1", 57},
-        {"lblLabel_2", 55},    {"lblLabel_12", 130}, {"lblLabel_3", 110},   {"lblLabel_4", 111},
-        {"lblLabel_5", 120},   {"lblLabel_6", 112},  {"lblLabel_7", 60},    {"lblLabel_9", 125},
-        {"lblDrives", 123}};
+        {"lblHeading_0", 98}, {"lblHeading_2", 117}, {"lblHeading_3", 118}, {"lblHeading_4", 119},
+        {"lblHelp", 19},      {"lblLabel_0", 54},    {"lblLabel_1", 57},    {"lblLabel_2", 55},
+        {"lblLabel_12", 130}, {"lblLabel_7", 60},    {"lblLabel_9", 125},   {"lblDrives", 123}};
     for (const auto& [name, number] : labelTexts)
         for (QLabel* l : labels_)
             if (l->objectName() == name) l->setText(uiText(number));
@@ -458,23 +380,13 @@ void frmMotorDataEntry::setCaptions() {
     vseCommand_0->setText(uiText(105));
     for (QPushButton* b : vseNew) b->setText(uiText(20));
     vseUnitSetup->setText(uiText(109));
-    vseSubmit->setText(uiText(115));
-    vseDelete->setText(uiText(116));
-    vseModify[0]->setText(uiText(121));
-    vseModify[1]->setText(uiText(16));
     vseSetStandard->setText(uiText(122));
     vseDeleteDrive->setText(uiText(116));
     vseDeletePerformance->setText(uiText(116));
     vseClearPerformance->setText(uiText(152));
     vseCopyPerformance->setText(uiText(177));
-    optUnitSetup[0]->setText(uiText(113));
-    optUnitSetup[1]->setText(uiText(114));
-    optUnitSetup[2]->setText(uiText(166));
     optPeak[0]->setText(uiText(172));
     optPeak[1]->setText(uiText(171));
-    optUnitSetup[1]->setChecked(true);
-    txtDescription[2]->setEnabled(false);
-    setAddDataState(false, false);
 }
 
 void frmMotorDataEntry::connectControls() {
@@ -490,19 +402,6 @@ void frmMotorDataEntry::connectControls() {
     connect(tabMotorData, &QTabWidget::currentChanged, this, &frmMotorDataEntry::tabSwitched);
     connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorDataEntry::closeWithWrite);
     connect(vseUnitSetup, &QPushButton::clicked, this, &frmMotorDataEntry::unitSetup);
-
-    connect(cboUnitSetup[0], &QComboBox::currentIndexChanged, this,
-            &frmMotorDataEntry::unitTypeChosen);
-    for (int i = 0; i < 3; ++i)
-        connect(optUnitSetup[i], &QRadioButton::clicked, this, [this, i] { unitOptionChosen(i); });
-    connect(vseSubmit, &QPushButton::clicked, this, &frmMotorDataEntry::submitAddData);
-    connect(vseModify[0], &QPushButton::clicked, this, &frmMotorDataEntry::modifyAddData);
-    connect(vseModify[1], &QPushButton::clicked, this, &frmMotorDataEntry::cancelAddData);
-    connect(vseDelete, &QPushButton::clicked, this, &frmMotorDataEntry::deleteAddData);
-    connect(lstData, &QListWidget::itemClicked, this, [this] { setAddDataState(false, true); });
-    connect(lstData, &QListWidget::itemDoubleClicked, this, [this] {
-        if (!vseModify[1]->isEnabled()) modifyAddData();
-    });
 
     connect(cboTorqueUnit, &QComboBox::currentIndexChanged, this,
             &frmMotorDataEntry::torqueUnitChosen);
@@ -575,14 +474,7 @@ void frmMotorDataEntry::firstActivation() {
         lists[level]->setEnabled(false);
         vseNew[newButtons[level]]->setEnabled(false);
     }
-    {
-        QSignalBlocker block(cboUnitSetup[0]);
-        cboUnitSetup[0]->clear();
-        for (const AddDataUnitType& entry : kAddDataUnitTypes)
-            cboUnitSetup[0]->addItem(uiText(entry.text));
-        cboUnitSetup[0]->setCurrentIndex(0);
-    }
-    unitTypeChosen(0);
+    additionalData_->fillUnitTypes();
     setWindowCaption();
     mSubSetNewButtons();
     firstActivation_ = false;
@@ -852,8 +744,7 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     edits.RemovedDriveIDs = removedDriveIDs_;
     edits.NewStandardDriveRow = newStandardDriveRow_;
     edits.AddDataLoaded = addDataLoaded_;
-    edits.AddData = addData_;
-    edits.AddDataRead = addDataRead_;
+    additionalData_->addEditsTo(edits);
     edits.PerformanceLoaded = performanceLoaded_;
     edits.Points = performance_;
     if (keepShown) maFctSortPointsBySpeed(edits.Points);
@@ -872,7 +763,7 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     motor_.Comment = comment;
     motorRead_ = motor_;
     commentRead_ = comment;
-    addDataRead_ = edits.AddDataRead;
+    additionalData_->editsStored(edits);
     pointsRead_ = edits.PointsRead;
     newStandardDriveRow_ = edits.NewStandardDriveRow;
     // The drives just added now carry their stored IDs.
@@ -951,7 +842,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
     // A point left half entered takes its place in the curve when its page is left.
     if (page != kPagePerformance && performanceLoaded_) orderPoints();
     if (page == kPageAddData && !addDataLoaded_) {
-        mSubReadAdditionalData();
+        additionalData_->mSubReadAdditionalData(shownNames());
         addDataLoaded_ = true;
     }
     if (page == kPageComment && !commentLoaded_) {
@@ -1075,29 +966,6 @@ void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        for (QLineEdit* field : txtDescription)
-            if (watched == field) QTimer::singleShot(0, field, &QLineEdit::selectAll);
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && watched == txtDescription[0]) {
-            txtDescription[1]->setFocus();
-            return true;
-        }
-        if (enter && watched == txtDescription[1]) {
-            if (optUnitSetup[0]->isChecked()) txtDescription[2]->setFocus();
-            return true;
-        }
-        if (enter && watched == txtDescription[2]) {
-            txtDescription[0]->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // ---- Standard Data and Comment ------------------------------------------------------------------
 
 void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
@@ -1154,154 +1022,6 @@ void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
         vsfMotor->setCell(row, 1, QString::fromStdString(shown), true);
     }
     mSubWriteCurrentMotor();
-}
-
-// ---- Add. Data ----------------------------------------------------------------------------------
-
-void frmMotorDataEntry::mSubReadAdditionalData() {
-    for (QLineEdit* field : txtDescription) field->clear();
-    {
-        QSignalBlocker block(cboUnitSetup[0]);
-        cboUnitSetup[0]->setCurrentIndex(0);
-    }
-    unitTypeChosen(0);
-    const tMotorNames names = shownNames();
-    mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                          names.Family, names.ProductKey, addData_);
-    addDataRead_ = addData_;
-    mSubFillAddDataList();
-    // Another motor's rows: no line is chosen, so Modify and Delete wait for a choice.
-    setAddDataState(false, false);
-}
-
-void frmMotorDataEntry::mSubFillAddDataList() {
-    lstData->clear();
-    for (const tMotorAddData& row : addData_)
-        lstData->addItem(
-            QString::fromStdString(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
-}
-
-void frmMotorDataEntry::unitTypeChosen(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(std::size(kAddDataUnitTypes))) return;
-    addDataUnitType_ = kAddDataUnitTypes[entry].type;
-    addDataUnit_ = defaultAddDataUnit(kAddDataUnitTypes[entry]);
-    mSubFillAddDataUnitCombo();
-}
-
-void frmMotorDataEntry::mSubFillAddDataUnitCombo() {
-    catalog_ui::fillUnitList(*cboUnitSetup[1], addDataUnitType_, addDataUnits_);
-    const int at = cboUnitSetup[1]->findText(QString::fromStdString(msFctGetUnitText(addDataUnit_)),
-                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0)
-        cboUnitSetup[1]->setCurrentIndex(at);
-    else if (cboUnitSetup[1]->count() > 0)
-        cboUnitSetup[1]->setCurrentIndex(0);
-}
-
-void frmMotorDataEntry::mSubShowAddDataUnit(int nUnitType, int nUnitID) {
-    for (int entry = 0; entry < static_cast<int>(std::size(kAddDataUnitTypes)); ++entry) {
-        if (kAddDataUnitTypes[entry].type != nUnitType) continue;
-        {
-            QSignalBlocker block(cboUnitSetup[0]);
-            cboUnitSetup[0]->setCurrentIndex(entry);
-        }
-        unitTypeChosen(entry);
-        break;
-    }
-    platform::doEvents();
-    for (int i = 0; i < static_cast<int>(addDataUnits_.size()); ++i)
-        if (gaUnits[addDataUnits_[i]].ID == nUnitID) cboUnitSetup[1]->setCurrentIndex(i);
-}
-
-void frmMotorDataEntry::unitOptionChosen(int option) {
-    optUnitSetup[option]->setChecked(true);
-    txtDescription[2]->setEnabled(option == 0);
-    cboUnitSetup[0]->setEnabled(option == 1);
-    cboUnitSetup[1]->setEnabled(option == 1);
-}
-
-int frmMotorDataEntry::chosenUnitOption() const {
-    for (int i = 0; i < 3; ++i)
-        if (optUnitSetup[i]->isChecked()) return i;
-    return 2;
-}
-
-bool frmMotorDataEntry::entryChecked(tMotorAddData& row) {
-    for (QLineEdit* field : txtDescription)
-        field->setText(QString::fromStdString(trimBlanks(ss(field->text()))));
-    for (int i = 0; i < 2; ++i) {
-        if (txtDescription[i]->text().isEmpty()) {
-            QApplication::beep();
-            txtDescription[i]->setFocus();
-            return false;
-        }
-    }
-    if (chosenUnitOption() == 0 && txtDescription[2]->text().isEmpty()) unitOptionChosen(2);
-    row = {ss(txtDescription[0]->text()), ss(txtDescription[1]->text()), "", -1, -1};
-    const int option = chosenUnitOption();
-    const int unit = cboUnitSetup[1]->currentIndex();
-    if (option == 0) row.UnitText = ss(txtDescription[2]->text());
-    // A unit list showing no entry of its list gives the row no unit.
-    if (option == 1 && unit >= 0 && unit < static_cast<int>(addDataUnits_.size())) {
-        row.UnitTypeID = addDataUnitType_;
-        row.UnitID = gaUnits[addDataUnits_[unit]].ID;
-    }
-    return true;
-}
-
-void frmMotorDataEntry::submitAddData() {
-    tMotorAddData row;
-    if (!entryChecked(row)) return;
-    addData_.push_back(row);
-    lstData->addItem(QString::fromStdString(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
-}
-
-void frmMotorDataEntry::modifyAddData() {
-    const int at = lstData->currentRow();
-    if (at < 0 || at >= static_cast<int>(addData_.size()) || !lstData->currentItem() ||
-        !lstData->currentItem()->isSelected())
-        return;
-    if (vseModify[1]->isEnabled()) {
-        tMotorAddData row;
-        if (!entryChecked(row)) return;
-        addData_[at] = row;
-        mSubFillAddDataList();
-        setAddDataState(false, true);
-        lstData->setCurrentRow(at);
-        return;
-    }
-    setAddDataState(true, true);
-    const tMotorAddData& row = addData_[at];
-    txtDescription[0]->setText(QString::fromStdString(row.Data));
-    txtDescription[1]->setText(QString::fromStdString(row.Value));
-    txtDescription[2]->setText(QString::fromStdString(row.UnitText));
-    if (!row.UnitText.empty() && row.UnitTypeID == -1 && row.UnitID == -1) {
-        unitOptionChosen(0);
-    } else if (row.UnitText.empty() && row.UnitTypeID != -1 && row.UnitID != -1) {
-        unitOptionChosen(1);
-        mSubShowAddDataUnit(row.UnitTypeID, row.UnitID);
-    } else {
-        unitOptionChosen(2);
-    }
-}
-
-void frmMotorDataEntry::cancelAddData() { setAddDataState(false, true); }
-
-void frmMotorDataEntry::deleteAddData() {
-    const int at = lstData->currentRow();
-    if (at < 0 || at >= static_cast<int>(addData_.size())) return;
-    addData_.erase(addData_.begin() + at);
-    mSubFillAddDataList();
-    setAddDataState(false, false);
-}
-
-void frmMotorDataEntry::setAddDataState(bool modifying, bool rowChosen) {
-    vseSubmit->setEnabled(!modifying);
-    vseModify[0]->setText(uiText(modifying ? 131 : 121));
-    vseModify[0]->setEnabled(modifying || rowChosen);
-    vseModify[1]->setEnabled(modifying);
-    vseDelete->setEnabled(!modifying && rowChosen);
-    lstData->setEnabled(!modifying);
 }
 
 // ---- Drive Setup --------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/MotorEntry.h"
 
+class AdditionalDataPage;
 class ChartGraph;
 class MotorEntryGrid;
 class QComboBox;
@@ -65,12 +66,10 @@ class frmMotorDataEntry : public QDialog {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildWindow();
     QWidget* buildStandardDataPage();
-    QWidget* buildAddDataPage();
     QWidget* buildCommentPage();
     QWidget* buildDrivesPage();
     QWidget* buildPerformancePage();
@@ -126,21 +125,6 @@ class frmMotorDataEntry : public QDialog {
     void mSubReadStandardData();
     void mSubReadComment();
     void standardDataEdited(int row, const QString& text);
-
-    // Add. Data page.
-    void mSubReadAdditionalData();
-    void mSubFillAddDataList();
-    void unitTypeChosen(int entry);
-    void mSubFillAddDataUnitCombo();
-    void mSubShowAddDataUnit(int nUnitType, int nUnitID);
-    void unitOptionChosen(int option);
-    int chosenUnitOption() const;
-    bool entryChecked(tMotorAddData& row);
-    void submitAddData();
-    void modifyAddData();
-    void cancelAddData();
-    void deleteAddData();
-    void setAddDataState(bool modifying, bool rowChosen);
 
     // Drive Setup page.
     void mSubInitDrivesGrid();
@@ -201,14 +185,9 @@ class frmMotorDataEntry : public QDialog {
     std::vector<std::string> productKeyNames_;
     std::vector<int> productKeyIDs_;
 
-    tMotorData motor_;         // the shown motor's standard data as read, with the edits made
-    tMotorData motorRead_;     // the shown motor's standard data as read or last stored
-    std::string commentRead_;  // the shown motor's comment as read or last stored
-    std::vector<tMotorAddData> addData_;
-    std::vector<tMotorAddData> addDataRead_;
-    int addDataUnitType_ = 0;
-    int addDataUnit_ = -1;
-    std::vector<int> addDataUnits_;
+    tMotorData motor_;            // the shown motor's standard data as read, with the edits made
+    tMotorData motorRead_;        // the shown motor's standard data as read or last stored
+    std::string commentRead_;     // the shown motor's comment as read or last stored
     std::vector<tDrive> drives_;  // in their stored units, shown in the unit chosen
     std::vector<tDrive> drivesRead_;
     std::vector<int> removedDriveIDs_;
@@ -238,14 +217,7 @@ class frmMotorDataEntry : public QDialog {
     QPushButton* vseNew[4];
     QGroupBox* vseMotor;
     MotorEntryGrid* vsfMotor;
-    QLineEdit* txtDescription[3];
-    QRadioButton* optUnitSetup[3];
-    QWidget* fraUnitSetup;
-    QComboBox* cboUnitSetup[2];
-    QPushButton* vseSubmit;
-    QPushButton* vseModify[2];
-    QPushButton* vseDelete;
-    QListWidget* lstData;
+    AdditionalDataPage* additionalData_;
     QPlainTextEdit* txtComment;
     QLabel* lblLabel_8;  // the standard drive's name and voltage
     QGroupBox* vseDrives;
