@@ -43,6 +43,7 @@
 #include "catalog/ui/MotorEntryGrid.h"
 #include "catalog/ui/MotorPageParts.h"
 #include "catalog/ui/NameDialogParts.h"
+#include "catalog/ui/StandardDataPage.h"
 #include "catalog/ui/frmCopyPerformance.h"
 #include "catalog/ui/frmMotorFamily.h"
 #include "catalog/ui/frmNewDatabase.h"
@@ -135,7 +136,9 @@ void frmMotorDataEntry::buildWindow() {
     tabMotorData->setObjectName("tabMotorData");
     // Every tab stays in sight: the window takes the width its five tabs need.
     tabMotorData->setUsesScrollButtons(false);
-    tabMotorData->addTab(buildStandardDataPage(), QString());
+    standardData_ =
+        new StandardDataPage(buildLists(), motor_, motorRead_, [this] { mSubWriteCurrentMotor(); });
+    tabMotorData->addTab(standardData_, QString());
     additionalData_ = new AdditionalDataPage;
     tabMotorData->addTab(additionalData_, QString());
     tabMotorData->addTab(buildCommentPage(), QString());
@@ -158,12 +161,7 @@ void frmMotorDataEntry::buildWindow() {
     main->addLayout(side);
 }
 
-QWidget* frmMotorDataEntry::buildStandardDataPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_0");
-    auto* layout = new QVBoxLayout(page);
-    labels_.push_back(catalog_ui::label("lblHeading_0"));
-    layout->addWidget(labels_.back());
+QLayout* frmMotorDataEntry::buildLists() {
     auto* lists = new QGridLayout;
     struct ListSpec {
         const char* label;
@@ -185,26 +183,7 @@ QWidget* frmMotorDataEntry::buildStandardDataPage() {
         vseNew[spec.button] = catalog_ui::button(("vseNew_" + std::to_string(spec.button)).c_str());
         lists->addWidget(vseNew[spec.button], row++, 1);
     }
-    layout->addLayout(lists);
-    vseMotor = new QGroupBox;
-    vseMotor->setObjectName("vseMotor");
-    auto* grid = new QVBoxLayout(vseMotor);
-    vsfMotor = new MotorEntryGrid("vsfMotor", 10, MotorEntryGrid::gridTitles(107), {0, 1});
-    auto* standardCells = new CellEditDelegate(
-        vsfMotor,
-        [](int r, int c) -> std::optional<double> {
-            const auto& rows = standardDataRows();
-            if (c != 1 || r < 0 || r >= static_cast<int>(rows.size())) return std::nullopt;
-            return mnFctStandardDataFactor(rows[r]);
-        },
-        [this](int r, int c, const QString& t) {
-            if (c == 1) standardDataEdited(r, t);
-        });
-    vsfMotor->moveOnEnter(*standardCells);
-    vsfMotor->setItemDelegate(standardCells);
-    grid->addWidget(vsfMotor);
-    layout->addWidget(vseMotor, 1);
-    return page;
+    return lists;
 }
 
 QWidget* frmMotorDataEntry::buildCommentPage() {
@@ -363,9 +342,9 @@ void frmMotorDataEntry::setCaptions() {
     for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
         tabMotorData->setTabText(i, tabs[i]);
     const std::pair<const char*, int> labelTexts[] = {
-        {"lblHeading_0", 98}, {"lblHeading_2", 117}, {"lblHeading_3", 118}, {"lblHeading_4", 119},
-        {"lblHelp", 19},      {"lblLabel_0", 54},    {"lblLabel_1", 57},    {"lblLabel_2", 55},
-        {"lblLabel_12", 130}, {"lblLabel_7", 60},    {"lblLabel_9", 125},   {"lblDrives", 123}};
+        {"lblHeading_2", 117}, {"lblHeading_3", 118}, {"lblHeading_4", 119}, {"lblHelp", 19},
+        {"lblLabel_0", 54},    {"lblLabel_1", 57},    {"lblLabel_2", 55},    {"lblLabel_12", 130},
+        {"lblLabel_7", 60},    {"lblLabel_9", 125},   {"lblDrives", 123}};
     for (const auto& [name, number] : labelTexts)
         for (QLabel* l : labels_)
             if (l->objectName() == name) l->setText(uiText(number));
@@ -375,7 +354,6 @@ void frmMotorDataEntry::setCaptions() {
             bold.setBold(true);
             l->setFont(bold);
         }
-    vseMotor->setTitle(uiText(101));
     vseDrives->setTitle(uiText(123));
     vseCommand_0->setText(uiText(105));
     for (QPushButton* b : vseNew) b->setText(uiText(20));
@@ -434,7 +412,7 @@ void frmMotorDataEntry::firstActivation() {
     platform::doEvents();
     mSubInitDrivesGrid();
     mSubInitPerformanceGrid();
-    mSubInitializeStandardDataGrid();
+    standardData_->mSubInitializeStandardDataGrid();
     // The window opens on what the tree shows selected, as far as the selection goes.
     tMotorNames selected = treeSelection();
     mSubFillDatabases(selected.Database);
@@ -466,7 +444,7 @@ void frmMotorDataEntry::firstActivation() {
     shownManufacturer_ = std::max(0, cboManufacturer->currentIndex());
     shownFamily_ = std::max(0, cboProductFamily->currentIndex());
     shownProductKey_ = std::max(0, cboProductKey->currentIndex());
-    mSubReadStandardData();
+    standardData_->mSubReadStandardData(chosenNames());
     mSubReadComment();
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
     const int newButtons[] = {3, 0, 1, 2};
@@ -608,7 +586,7 @@ void frmMotorDataEntry::productKeyChanged() {
     shownProductKey_ = cboProductKey->currentIndex();
     // A standard drive chosen for the motor left never serves another motor.
     newStandardDriveRow_ = -1;
-    mSubReadStandardData();
+    standardData_->mSubReadStandardData(chosenNames());
     mSubReadComment();
     clearPageFlags();
     setWindowCaption();
@@ -692,7 +670,7 @@ bool frmMotorDataEntry::storeHeldEdits() {
     const QString comment = txtComment->toPlainText();
     const QTextCursor typing = txtComment->textCursor();
     const int scrolled = txtComment->verticalScrollBar()->value();
-    for (QTableWidget* grid : {vsfMotor, vsfDrives, vsfPerformance}) {
+    for (QTableWidget* grid : findChildren<MotorEntryGrid*>()) {
         auto* box = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
         if (!box) continue;
         entries.push_back({box, box->text(), box->cursorPosition(), box->selectionStart(),
@@ -945,7 +923,7 @@ void frmMotorDataEntry::unitSetup() {
     frmUnits units(Program::Catalog, {}, this);
     platform::runModalDialog(units);
     mSubRefreshAllWindows();
-    mSubReadStandardData();
+    standardData_->mSubReadStandardData(chosenNames());
     mSubLoadDrives(drivesLoaded_);
     drivesLoaded_ = true;
     mSubLoadPerformance(performanceLoaded_);
@@ -966,42 +944,7 @@ void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// ---- Standard Data and Comment ------------------------------------------------------------------
-
-void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
-    const auto& rows = standardDataRows();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        vsfMotor->setCell(r, 0, uiText(rows[r].LabelText), false);
-        vsfMotor->setCell(r, 1, "0", true);
-        vsfMotor->setCell(
-            r, 2, QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
-    }
-    vsfMotor->setCurrentCell(0, 1);
-}
-
-void frmMotorDataEntry::mSubReadStandardData() {
-    const auto& rows = standardDataRows();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) vsfMotor->setCell(r, 1, "0", true);
-    motor_ = tMotorData{};
-    const bool found =
-        mbFctReadMotorData(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
-                           ss(cboManufacturer->currentText()), ss(cboProductFamily->currentText()),
-                           ss(cboProductKey->currentText()), motor_);
-    if (!found) motor_ = tMotorData{};
-    motorRead_ = motor_;
-    if (found) {
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            vsfMotor->setCell(
-                r, 1,
-                QString::fromStdString(msFctFormatValue(mnFctStandardDataValue(motor_, rows[r]))),
-                true);
-            vsfMotor->setCell(
-                r, 2, QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))),
-                false);
-        }
-    }
-    vsfMotor->setCurrentCell(-1, -1);
-}
+// ---- Comment ------------------------------------------------------------------
 
 void frmMotorDataEntry::mSubReadComment() {
     tMotorData motor;
@@ -1011,17 +954,6 @@ void frmMotorDataEntry::mSubReadComment() {
                            names.Family, names.ProductKey, motor);
     commentRead_ = found ? motor.Comment : std::string();
     txtComment->setPlainText(QString::fromStdString(commentRead_));
-}
-
-void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
-    const auto& rows = standardDataRows();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    // A value left as shown keeps its exact stored value; only a changed one is taken.
-    if (cellEntryChanged(typed, vsfMotor->model()->index(row, 1))) {
-        const std::string shown = msFctTakeStandardDataEntry(motor_, rows[row], ss(typed));
-        vsfMotor->setCell(row, 1, QString::fromStdString(shown), true);
-    }
-    mSubWriteCurrentMotor();
 }
 
 // ---- Drive Setup --------------------------------------------------------------------------------

@@ -33,6 +33,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 class RowDeleteButtons;
+class StandardDataPage;
 
 class frmMotorDataEntry : public QDialog {
     Q_OBJECT
@@ -69,7 +70,7 @@ class frmMotorDataEntry : public QDialog {
 
   private:
     void buildWindow();
-    QWidget* buildStandardDataPage();
+    QLayout* buildLists();
     QWidget* buildCommentPage();
     QWidget* buildDrivesPage();
     QWidget* buildPerformancePage();
@@ -120,11 +121,8 @@ class frmMotorDataEntry : public QDialog {
     // The names of the tree's selection as far as it goes: empty below the selected level.
     tMotorNames treeSelection() const;
 
-    // Standard Data and Comment pages.
-    void mSubInitializeStandardDataGrid();
-    void mSubReadStandardData();
+    // Comment page.
     void mSubReadComment();
-    void standardDataEdited(int row, const QString& text);
 
     // Drive Setup page.
     void mSubInitDrivesGrid();
@@ -215,8 +213,7 @@ class frmMotorDataEntry : public QDialog {
     QComboBox* cboProductFamily;
     QComboBox* cboProductKey;
     QPushButton* vseNew[4];
-    QGroupBox* vseMotor;
-    MotorEntryGrid* vsfMotor;
+    StandardDataPage* standardData_;
     AdditionalDataPage* additionalData_;
     QPlainTextEdit* txtComment;
     QLabel* lblLabel_8;  // the standard drive's name and voltage
