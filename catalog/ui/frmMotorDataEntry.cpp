@@ -40,6 +40,7 @@
 #include "catalog/data/basNameEntries.h"
 #include "catalog/data/basWindowSlots.h"
 #include "catalog/ui/AdditionalDataPage.h"
+#include "catalog/ui/DriveSetupPage.h"
 #include "catalog/ui/MotorEntryGrid.h"
 #include "catalog/ui/MotorPageParts.h"
 #include "catalog/ui/NameDialogParts.h"
@@ -112,11 +113,10 @@ frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget
     buildWindow();
     setCaptions();
     connectControls();
-    applyGreyScheme(
-        *this,
-        {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseSetStandard, vseDeleteDrive,
-         vseCopyPerformance, vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
-        {});
+    applyGreyScheme(*this,
+                    {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseCopyPerformance,
+                     vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
+                    {});
     openAtMinimumSize(*this, 8100, 6585);
 }
 
@@ -142,7 +142,10 @@ void frmMotorDataEntry::buildWindow() {
     additionalData_ = new AdditionalDataPage;
     tabMotorData->addTab(additionalData_, QString());
     tabMotorData->addTab(buildCommentPage(), QString());
-    tabMotorData->addTab(buildDrivesPage(), QString());
+    driveSetup_ = new DriveSetupPage(motor_, drives_, *deleteButtons_,
+                                     {.shownNames = [this] { return shownNames(); },
+                                      .store = [this] { mSubWriteCurrentMotor(); }});
+    tabMotorData->addTab(driveSetup_, QString());
     tabMotorData->addTab(buildPerformancePage(), QString());
 
     auto* side = new QVBoxLayout;
@@ -195,61 +198,6 @@ QWidget* frmMotorDataEntry::buildCommentPage() {
     txtComment = new QPlainTextEdit;
     txtComment->setObjectName("txtComment");
     layout->addWidget(txtComment, 1);
-    return page;
-}
-
-QWidget* frmMotorDataEntry::buildDrivesPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_3");
-    auto* layout = new QVBoxLayout(page);
-    labels_.push_back(catalog_ui::label("lblHeading_3"));
-    layout->addWidget(labels_.back());
-    labels_.push_back(catalog_ui::label("lblLabel_7"));
-    layout->addWidget(labels_.back());
-    lblLabel_8 = catalog_ui::label("lblLabel_8");
-    QFont big = lblLabel_8->font();
-    big.setPointSize(12);
-    big.setBold(true);
-    lblLabel_8->setFont(big);
-    lblLabel_8->setStyleSheet("color: rgb(0, 0, 128);");
-    lblLabel_8->setMinimumHeight(px(345));
-    layout->addWidget(lblLabel_8);
-    vseDrives = new QGroupBox;
-    vseDrives->setObjectName("vseDrives");
-    auto* drives = new QVBoxLayout(vseDrives);
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addStretch(1);
-    labels_.push_back(catalog_ui::label("lblLabel_9"));
-    labels_.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    unitRow->addWidget(labels_.back());
-    cboTorqueUnit = catalog_ui::combo("cboTorqueUnit");
-    cboTorqueUnit->setMinimumWidth(px(1090));
-    unitRow->addWidget(cboTorqueUnit);
-    drives->addLayout(unitRow);
-    vsfDrives = new MotorEntryGrid("vsfDrives", kDriveRows, MotorEntryGrid::gridTitles(124), {0});
-    // The supply voltage is volts as typed; the torques stand in the unit chosen above them.
-    auto* driveCells = new CellEditDelegate(
-        vsfDrives,
-        [this](int, int c) -> std::optional<double> {
-            if (c == 0) return std::nullopt;
-            if (c == 1) return 1.0;
-            return mnFctGetBasicUnitFactor(-1,
-                                           catalog_ui::selectedUnit(*cboTorqueUnit, torqueUnits_));
-        },
-        [this](int r, int c, const QString& t) { driveCellEdited(r, c, t); });
-    vsfDrives->moveOnEnter(*driveCells);
-    vsfDrives->setItemDelegate(driveCells);
-    drives->addWidget(vsfDrives);
-    layout->addWidget(vseDrives, 1);
-    auto* buttons = new QHBoxLayout;
-    vseSetStandard = catalog_ui::button("vseSetStandard");
-    vseDeleteDrive = catalog_ui::button("vseDeleteDrive");
-    vseDeleteDrive->setEnabled(false);
-    deleteButtons_->follow(*vsfDrives, *vseDeleteDrive);
-    buttons->addWidget(vseSetStandard);
-    buttons->addWidget(vseDeleteDrive);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
     return page;
 }
 
@@ -342,9 +290,8 @@ void frmMotorDataEntry::setCaptions() {
     for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
         tabMotorData->setTabText(i, tabs[i]);
     const std::pair<const char*, int> labelTexts[] = {
-        {"lblHeading_2", 117}, {"lblHeading_3", 118}, {"lblHeading_4", 119}, {"lblHelp", 19},
-        {"lblLabel_0", 54},    {"lblLabel_1", 57},    {"lblLabel_2", 55},    {"lblLabel_12", 130},
-        {"lblLabel_7", 60},    {"lblLabel_9", 125},   {"lblDrives", 123}};
+        {"lblHeading_2", 117}, {"lblHeading_4", 119}, {"lblHelp", 19},      {"lblLabel_0", 54},
+        {"lblLabel_1", 57},    {"lblLabel_2", 55},    {"lblLabel_12", 130}, {"lblDrives", 123}};
     for (const auto& [name, number] : labelTexts)
         for (QLabel* l : labels_)
             if (l->objectName() == name) l->setText(uiText(number));
@@ -354,12 +301,9 @@ void frmMotorDataEntry::setCaptions() {
             bold.setBold(true);
             l->setFont(bold);
         }
-    vseDrives->setTitle(uiText(123));
     vseCommand_0->setText(uiText(105));
     for (QPushButton* b : vseNew) b->setText(uiText(20));
     vseUnitSetup->setText(uiText(109));
-    vseSetStandard->setText(uiText(122));
-    vseDeleteDrive->setText(uiText(116));
     vseDeletePerformance->setText(uiText(116));
     vseClearPerformance->setText(uiText(152));
     vseCopyPerformance->setText(uiText(177));
@@ -381,10 +325,11 @@ void frmMotorDataEntry::connectControls() {
     connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorDataEntry::closeWithWrite);
     connect(vseUnitSetup, &QPushButton::clicked, this, &frmMotorDataEntry::unitSetup);
 
-    connect(cboTorqueUnit, &QComboBox::currentIndexChanged, this,
-            &frmMotorDataEntry::torqueUnitChosen);
-    connect(vseDeleteDrive, &QPushButton::clicked, this, &frmMotorDataEntry::deleteDrive);
-    connect(vseSetStandard, &QPushButton::clicked, this, &frmMotorDataEntry::setAsStandard);
+    connect(driveSetup_, &DriveSetupPage::drivesStored, this,
+            [this] { drivesOrCurveStored_ = true; });
+    connect(driveSetup_, &DriveSetupPage::driveEditing, this,
+            &frmMotorDataEntry::keepHeldCurveBeforeDriveEdit);
+    connect(driveSetup_, &DriveSetupPage::driveRemoved, this, &frmMotorDataEntry::driveRemoved);
 
     connect(cboSpeed, &QComboBox::currentIndexChanged, this, &frmMotorDataEntry::speedUnitChosen);
     connect(cboTorque, &QComboBox::currentIndexChanged, this,
@@ -410,7 +355,7 @@ void frmMotorDataEntry::showEvent(QShowEvent* event) {
 void frmMotorDataEntry::firstActivation() {
     catalog_access::WaitCursor wait;
     platform::doEvents();
-    mSubInitDrivesGrid();
+    driveSetup_->mSubInitDrivesGrid();
     mSubInitPerformanceGrid();
     standardData_->mSubInitializeStandardDataGrid();
     // The window opens on what the tree shows selected, as far as the selection goes.
@@ -585,7 +530,7 @@ void frmMotorDataEntry::productKeyChanged() {
     shownFamily_ = cboProductFamily->currentIndex();
     shownProductKey_ = cboProductKey->currentIndex();
     // A standard drive chosen for the motor left never serves another motor.
-    newStandardDriveRow_ = -1;
+    driveSetup_->forgetNewStandardDrive();
     standardData_->mSubReadStandardData(chosenNames());
     mSubReadComment();
     clearPageFlags();
@@ -717,10 +662,7 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
         txtComment->setPlainText(QString::fromStdString(comment));
     edits.Standard.Comment = comment;
     edits.DrivesLoaded = drivesLoaded_;
-    edits.Drives = drives_;
-    edits.DrivesRead = drivesRead_;
-    edits.RemovedDriveIDs = removedDriveIDs_;
-    edits.NewStandardDriveRow = newStandardDriveRow_;
+    driveSetup_->addEditsTo(edits);
     edits.AddDataLoaded = addDataLoaded_;
     additionalData_->addEditsTo(edits);
     edits.PerformanceLoaded = performanceLoaded_;
@@ -743,9 +685,9 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     commentRead_ = comment;
     additionalData_->editsStored(edits);
     pointsRead_ = edits.PointsRead;
-    newStandardDriveRow_ = edits.NewStandardDriveRow;
+    driveSetup_->editsStored(edits);
     // The drives just added now carry their stored IDs.
-    if (drivesLoaded_) mSubLoadDrives(true);
+    if (drivesLoaded_) driveSetup_->mSubLoadDrives(true);
     return true;
 }
 
@@ -828,7 +770,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
         commentLoaded_ = true;
     }
     if ((page == kPageDrives || page == kPagePerformance) && !drivesLoaded_) {
-        mSubLoadDrives(false);
+        driveSetup_->mSubLoadDrives(false);
         drivesLoaded_ = true;
     }
     if (page == kPagePerformance) {
@@ -924,7 +866,7 @@ void frmMotorDataEntry::unitSetup() {
     platform::runModalDialog(units);
     mSubRefreshAllWindows();
     standardData_->mSubReadStandardData(chosenNames());
-    mSubLoadDrives(drivesLoaded_);
+    driveSetup_->mSubLoadDrives(drivesLoaded_);
     drivesLoaded_ = true;
     mSubLoadPerformance(performanceLoaded_);
     performanceLoaded_ = true;
@@ -956,75 +898,7 @@ void frmMotorDataEntry::mSubReadComment() {
     txtComment->setPlainText(QString::fromStdString(commentRead_));
 }
 
-// ---- Drive Setup --------------------------------------------------------------------------------
-
-void frmMotorDataEntry::mSubInitDrivesGrid() {
-    vsfDrives->clearContents();
-    for (int r = 0; r < kDriveRows; ++r)
-        for (int c = 0; c < 4; ++c) vsfDrives->setCell(r, c, QString(), true);
-    vsfDrives->setCurrentCell(0, 0);
-}
-
-void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
-    if (!bLoaded) catalog_ui::fillUnitList(*cboTorqueUnit, kUnitTypeTorque, torqueUnits_);
-    const tMotorNames names = shownNames();
-    const std::vector<tDrive> shown = drives_;
-    mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
-                         names.ProductKey, drives_);
-    // Read again while the page is shown, the drives keep the places the user saw them in.
-    if (bLoaded) mSubKeepShownDriveOrder(drives_, shown);
-    drivesRead_ = drives_;
-    mSubFillDrivesGrid();
-    double voltage = 0;
-    const std::string name =
-        msFctGetDriveName(names.Database, gaUserDbNames, gaUserDbs, motor_.StandardDrive, voltage);
-    showStandardDrive(name, voltage, false);
-    const int unit = mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque),
-                                   catalog_ui::systemClass());
-    {
-        QSignalBlocker block(cboTorqueUnit);
-        const int at = cboTorqueUnit->findText(QString::fromStdString(msFctGetUnitText(unit)),
-                                               Qt::MatchExactly | Qt::MatchCaseSensitive);
-        cboTorqueUnit->setCurrentIndex(at >= 0 ? at : (cboTorqueUnit->count() > 0 ? 0 : -1));
-    }
-    torqueUnitChosen();
-    removedDriveIDs_.clear();
-}
-
-void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltage,
-                                          bool withZeroVoltage) {
-    if (name.empty())
-        lblLabel_8->setText("-");
-    else if (voltage > 0 || withZeroVoltage)
-        lblLabel_8->setText(QString::fromStdString(name + " - " + msFctFormatValue(voltage) + "V"));
-    else
-        lblLabel_8->setText(QString::fromStdString(name));
-}
-
-std::vector<tDrive> frmMotorDataEntry::shownDrives() const {
-    std::vector<tDrive> shown = drives_;
-    const int unit = catalog_ui::selectedUnit(*cboTorqueUnit, torqueUnits_);
-    if (unit > 0) mSubConvertDriveTorques(shown, unit);
-    return shown;
-}
-
-void frmMotorDataEntry::mSubFillDrivesGrid() {
-    const std::vector<tDrive> shown = shownDrives();
-    for (int r = 0; r < kDriveRows; ++r) {
-        const bool listed = r < static_cast<int>(shown.size());
-        const tDrive* d = listed ? &shown[r] : nullptr;
-        vsfDrives->setCell(r, 0, d ? QString::fromStdString(d->Name) : QString(), true);
-        vsfDrives->setCell(
-            r, 1, d ? QString::fromStdString(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
-        vsfDrives->setCell(
-            r, 2, d ? QString::fromStdString(msFctFormatValue(d->RatedTorque)) : QString(), true);
-        vsfDrives->setCell(
-            r, 3, d ? QString::fromStdString(msFctFormatValue(d->MaxTorque)) : QString(), true);
-    }
-}
-
-// The torques are shown in the unit chosen; each drive keeps the unit it is stored in.
-void frmMotorDataEntry::torqueUnitChosen() { mSubFillDrivesGrid(); }
+// ---- Performance --------------------------------------------------------------------------------
 
 void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
     // The curve page is set up again from the catalog after a drive edit: its edits go there
@@ -1033,121 +907,10 @@ void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
     performanceLoaded_ = false;
 }
 
-void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
-    // A drive is listed and searched by its name: a name of blanks or with a control character
-    // is refused, the cell keeps the name it had.
-    if (column == 0 && typed != vsfDrives->cell(row, 0) && !mbFctNameAccepted(ss(typed))) return;
-    if (column == 0 && mbFctDriveNameTaken(drives_, row, ss(typed))) {
-        // The cell keeps the name it had.
-        showMessage({.level = platform::kLevelWarning,
-                     .textNumber = 38,
-                     .extraText = ss(typed),
-                     .code = 2014});
-        return;
-    }
-    const bool renamingStandard = column == 0 && vsfDrives->cell(row, 0) == lblLabel_8->text();
-    // Stored before a new supply voltage reaches the stored points, so that voltage stays.
-    keepHeldCurveBeforeDriveEdit();
-    QString shown = typed;
-    if (column >= 1 && !typed.isEmpty()) {
-        const double value = mnFctLocaleVal(ss(typed));
-        shown = QString::fromStdString(msFctFormatValue(value));
-        // A supply voltage typed as it was leaves the points' bus voltage alone.
-        if (column == 1 && row < static_cast<int>(drives_.size()) &&
-            shown != vsfDrives->cell(row, 1)) {
-            const tMotorNames names = shownNames();
-            mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                 names.Family, names.ProductKey, value, drives_[row].ID);
-        }
-    }
-    vsfDrives->setCell(row, column, shown, true);
-    if (renamingStandard) lblLabel_8->setText(typed);
-    mSubGetDrivesFromGrid();
-}
-
-void frmMotorDataEntry::mSubGetDrivesFromGrid() {
-    const int held = static_cast<int>(drives_.size());
-    const std::vector<tDrive> shown = shownDrives();
-    const int torqueUnit = std::max(0, catalog_ui::selectedUnit(*cboTorqueUnit, torqueUnits_));
-    bool appended = false;
-    for (int r = 0; r < kDriveRows; ++r) {
-        // A listed drive keeps every value whose cell the user left as shown; a new one is held
-        // in the torque unit shown.
-        const bool listed = r < held;
-        tDrive taken = listed ? drives_[r] : tDrive{};
-        const tDrive seen = listed ? shown[r] : tDrive{};
-        if (!listed) taken.TorqueUnitID = torqueUnit;
-        taken.Name = ss(vsfDrives->cell(r, 0));
-        mbFctTakeCellValue(taken.SupplyVoltage, 0, seen.SupplyVoltage, 0,
-                           ss(vsfDrives->cell(r, 1)));
-        mbFctTakeCellValue(taken.RatedTorque, taken.TorqueUnitID, seen.RatedTorque, torqueUnit,
-                           ss(vsfDrives->cell(r, 2)));
-        mbFctTakeCellValue(taken.MaxTorque, taken.TorqueUnitID, seen.MaxTorque, torqueUnit,
-                           ss(vsfDrives->cell(r, 3)));
-        if (listed) {
-            drives_[r] = taken;
-            continue;
-        }
-        bool filled = false;
-        for (int c = 0; c < 4; ++c) filled = filled || !vsfDrives->cell(r, c).isEmpty();
-        if (!filled) continue;
-        if (taken.Name.empty()) taken.Name = "???";
-        taken.ID = -1;
-        drives_.push_back(taken);
-        appended = true;
-    }
-    if (appended) {
-        const tMotorNames names = shownNames();
-        drives_.back().ID =
-            mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                          names.Family, names.ProductKey, drives_.back());
-        // Stored as it stands: only later edits of it are still to be written.
-        if (drives_.back().ID > 0) {
-            drivesRead_.push_back(drives_.back());
-            drivesOrCurveStored_ = true;
-        }
-    }
-    mSubFillDrivesGrid();
-    if (appended) vsfDrives->moveToRowLater(std::min<int>(drives_.size(), kDriveRows) - 1);
-}
-
-void frmMotorDataEntry::deleteDrive() {
-    const int row = vsfDrives->currentRow();
-    if (row < 0 || row >= static_cast<int>(drives_.size())) return;
-    const tDrive gone = drives_[row];
-    if (gone.ID >= 1) {
-        removedDriveIDs_.push_back(gone.ID);
-        // The motor no longer names a drive it does not have.
-        if (gone.ID == motor_.StandardDrive) {
-            lblLabel_8->setText("-");
-            motor_.StandardDrive = 0;
-        }
-        // The curve held for the drive goes with it.
-        if (gone.ID == performanceDriveID_) performanceLoaded_ = false;
-    }
-    drives_.erase(drives_.begin() + row);
-    mSubFillDrivesGrid();
+void frmMotorDataEntry::driveRemoved(int driveID) {
+    if (driveID >= 1 && driveID == performanceDriveID_) performanceLoaded_ = false;
     if (performanceLoaded_) fillDrivesList();
 }
-
-void frmMotorDataEntry::setAsStandard() {
-    const int row = vsfDrives->currentRow();
-    if (row < 0 || row >= static_cast<int>(drives_.size())) {
-        QApplication::beep();
-        return;
-    }
-    motor_.StandardDrive = 0;
-    newStandardDriveRow_ = row;
-    mSubWriteCurrentMotor();
-    for (const tDrive& d : drives_) {
-        if (d.ID != motor_.StandardDrive || d.ID == 0) continue;
-        showStandardDrive(d.Name, d.SupplyVoltage, true);
-        return;
-    }
-    lblLabel_8->setText("???");
-}
-
-// ---- Performance --------------------------------------------------------------------------------
 
 void frmMotorDataEntry::mSubInitPerformanceGrid() {
     vsfPerformance->clearContents();

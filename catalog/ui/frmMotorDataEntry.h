@@ -21,6 +21,7 @@
 
 class AdditionalDataPage;
 class ChartGraph;
+class DriveSetupPage;
 class MotorEntryGrid;
 class QComboBox;
 class QGroupBox;
@@ -72,7 +73,6 @@ class frmMotorDataEntry : public QDialog {
     void buildWindow();
     QLayout* buildLists();
     QWidget* buildCommentPage();
-    QWidget* buildDrivesPage();
     QWidget* buildPerformancePage();
     void setCaptions();
     void connectControls();
@@ -124,20 +124,9 @@ class frmMotorDataEntry : public QDialog {
     // Comment page.
     void mSubReadComment();
 
-    // Drive Setup page.
-    void mSubInitDrivesGrid();
-    void mSubLoadDrives(bool bLoaded);
-    std::vector<tDrive> shownDrives() const;
-    void mSubFillDrivesGrid();
-    void mSubGetDrivesFromGrid();
-    void driveCellEdited(int row, int column, const QString& text);
-    void torqueUnitChosen();
-    void deleteDrive();
-    void setAsStandard();
-    void showStandardDrive(const std::string& name, double voltage, bool withZeroVoltage);
-    void keepHeldCurveBeforeDriveEdit();
-
     // Performance page.
+    void keepHeldCurveBeforeDriveEdit();
+    void driveRemoved(int driveID);
     void mSubInitPerformanceGrid();
     void mSubLoadPerformance(bool bLoaded);
     void fillDrivesList();
@@ -187,10 +176,6 @@ class frmMotorDataEntry : public QDialog {
     tMotorData motorRead_;        // the shown motor's standard data as read or last stored
     std::string commentRead_;     // the shown motor's comment as read or last stored
     std::vector<tDrive> drives_;  // in their stored units, shown in the unit chosen
-    std::vector<tDrive> drivesRead_;
-    std::vector<int> removedDriveIDs_;
-    int newStandardDriveRow_ = -1;
-    std::vector<int> torqueUnits_;
     std::vector<tMotorPerformance> performance_;  // in their stored units, shown in those chosen
     std::vector<tMotorPerformance> pointsRead_;
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
@@ -216,12 +201,7 @@ class frmMotorDataEntry : public QDialog {
     StandardDataPage* standardData_;
     AdditionalDataPage* additionalData_;
     QPlainTextEdit* txtComment;
-    QLabel* lblLabel_8;  // the standard drive's name and voltage
-    QGroupBox* vseDrives;
-    QComboBox* cboTorqueUnit;
-    MotorEntryGrid* vsfDrives;
-    QPushButton* vseSetStandard;
-    QPushButton* vseDeleteDrive;
+    DriveSetupPage* driveSetup_;
     QComboBox* cboDrives;
     QRadioButton* optPeak[2];
     QComboBox* cboSpeed;
