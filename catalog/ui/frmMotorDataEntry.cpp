@@ -1,40 +1,28 @@
 #include "catalog/ui/frmMotorDataEntry.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
-#include <numeric>
-#include <optional>
 #include <utility>
 
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
-#include "catalog/data/basDriveWriters.h"
 #include "catalog/data/basMotorItemReaders.h"
 #include "catalog/data/basMotorWriters.h"
 #include "catalog/data/basNameEntries.h"
@@ -43,25 +31,19 @@
 #include "catalog/ui/DriveSetupPage.h"
 #include "catalog/ui/MotorEntryGrid.h"
 #include "catalog/ui/MotorPageParts.h"
-#include "catalog/ui/NameDialogParts.h"
+#include "catalog/ui/PerformancePage.h"
 #include "catalog/ui/StandardDataPage.h"
 #include "catalog/ui/frmCopyPerformance.h"
 #include "catalog/ui/frmMotorFamily.h"
 #include "catalog/ui/frmNewDatabase.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
-#include "common/EntryCheck.h"
 #include "common/HelpPage.h"
-#include "common/UnitCodes.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basProgram.h"
 #include "common/basResText.h"
-#include "common/basUnitChoices.h"
-#include "common/basUnitSystem.h"
-#include "common/ui/CellEntry.h"
-#include "common/ui/ChartGraph.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -77,8 +59,6 @@ constexpr int kPageAddData = 1;
 constexpr int kPageComment = 2;
 constexpr int kPageDrives = 3;
 constexpr int kPagePerformance = 4;
-constexpr int kDriveRows = 10;
-constexpr int kPointRows = 20;
 // Said when the window closes over edits its catalog can no longer take.
 constexpr int kClosesWithoutChangesText = 180;
 // Said when a Close is kept back by a store that failed for another cause.
@@ -101,21 +81,15 @@ bool sameMotor(const tMotorNames& a, const tMotorNames& b) {
 }  // namespace
 
 frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget* parent)
-    : QDialog(parent),
-      lockLevel_(nLockLevel),
-      newEntryMode_(bNewEntryMode),
-      pointRowAfterTake_(kPointRows) {
+    : QDialog(parent), lockLevel_(nLockLevel), newEntryMode_(bNewEntryMode) {
     setObjectName("frmMotorDataEntry");
-    std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
     deleteButtons_ = new RowDeleteButtons(this);
     buildWindow();
     setCaptions();
     connectControls();
-    applyGreyScheme(*this,
-                    {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseCopyPerformance,
-                     vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
+    applyGreyScheme(*this, {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseUnitSetup, vseCommand_0},
                     {});
     openAtMinimumSize(*this, 8100, 6585);
 }
@@ -146,14 +120,17 @@ void frmMotorDataEntry::buildWindow() {
                                      {.shownNames = [this] { return shownNames(); },
                                       .store = [this] { mSubWriteCurrentMotor(); }});
     tabMotorData->addTab(driveSetup_, QString());
-    tabMotorData->addTab(buildPerformancePage(), QString());
+    performance_ = new PerformancePage(drives_, *deleteButtons_,
+                                       {.shownNames = [this] { return shownNames(); },
+                                        .copyScope = [this] { return copyScope(); }});
+    tabMotorData->addTab(performance_, QString());
 
     auto* side = new QVBoxLayout;
     side->addWidget(pictureLabel(programLogo(px(1200)), "imgLogo"), 0, Qt::AlignHCenter);
     side->addStretch(1);
-    labels_.push_back(catalog_ui::label("lblHelp"));
-    labels_.back()->setWordWrap(true);
-    side->addWidget(labels_.back());
+    QLabel* help = catalog_ui::label("lblHelp", 19);
+    help->setWordWrap(true);
+    side->addWidget(help);
     vseUnitSetup = catalog_ui::button("vseUnitSetup");
     vseCommand_0 = catalog_ui::button("vseCommand_0");
     side->addWidget(vseUnitSetup);
@@ -168,18 +145,18 @@ QLayout* frmMotorDataEntry::buildLists() {
     auto* lists = new QGridLayout;
     struct ListSpec {
         const char* label;
+        int text;
         const char* list;
         int button;
         QComboBox** target;
     };
-    const ListSpec specs[] = {{"lblLabel_12", "cboDatabase", 3, &cboDatabase},
-                              {"lblLabel_0", "cboManufacturer", 0, &cboManufacturer},
-                              {"lblLabel_1", "cboProductFamily", 1, &cboProductFamily},
-                              {"lblLabel_2", "cboProductKey", 2, &cboProductKey}};
+    const ListSpec specs[] = {{"lblLabel_12", 130, "cboDatabase", 3, &cboDatabase},
+                              {"lblLabel_0", 54, "cboManufacturer", 0, &cboManufacturer},
+                              {"lblLabel_1", 57, "cboProductFamily", 1, &cboProductFamily},
+                              {"lblLabel_2", 55, "cboProductKey", 2, &cboProductKey}};
     int row = 0;
     for (const ListSpec& spec : specs) {
-        labels_.push_back(catalog_ui::label(spec.label));
-        lists->addWidget(labels_.back(), row++, 0);
+        lists->addWidget(catalog_ui::label(spec.label, spec.text), row++, 0);
         *spec.target = catalog_ui::combo(spec.list);
         (*spec.target)->setMinimumWidth(px(4605));
         lists->addWidget(*spec.target, row, 0);
@@ -193,94 +170,10 @@ QWidget* frmMotorDataEntry::buildCommentPage() {
     auto* page = new QWidget;
     page->setObjectName("vseMotorData_2");
     auto* layout = new QVBoxLayout(page);
-    labels_.push_back(catalog_ui::label("lblHeading_2"));
-    layout->addWidget(labels_.back());
+    layout->addWidget(catalog_ui::pageHeading("lblHeading_2", 117));
     txtComment = new QPlainTextEdit;
     txtComment->setObjectName("txtComment");
     layout->addWidget(txtComment, 1);
-    return page;
-}
-
-QWidget* frmMotorDataEntry::buildPerformancePage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_4");
-    auto* layout = new QGridLayout(page);
-    labels_.push_back(catalog_ui::label("lblHeading_4"));
-    layout->addWidget(labels_.back(), 0, 0, 1, 2);
-    auto* driveRow = new QHBoxLayout;
-    labels_.push_back(catalog_ui::label("lblDrives"));
-    driveRow->addWidget(labels_.back());
-    cboDrives = catalog_ui::combo("cboDrives");
-    cboDrives->setMinimumWidth(px(3390));
-    driveRow->addWidget(cboDrives, 1);
-    layout->addLayout(driveRow, 1, 0);
-
-    auto* vsePerformance = new QWidget;
-    vsePerformance->setObjectName("vsePerformance");
-    auto* points = new QVBoxLayout(vsePerformance);
-    points->setContentsMargins(0, 0, 0, 0);
-    // The unit lists head the speed and torque columns.
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addSpacing(px(450));
-    cboSpeed = catalog_ui::combo("cboSpeed");
-    cboTorque = catalog_ui::combo("cboTorque");
-    unitRow->addWidget(cboSpeed, 1);
-    unitRow->addWidget(cboTorque, 1);
-    points->addLayout(unitRow);
-    vsfPerformance =
-        new MotorEntryGrid("vsfPerformance", kPointRows, MotorEntryGrid::gridTitles(126), {1, 2});
-    auto* pointCells = new CellEditDelegate(
-        vsfPerformance,
-        [this](int, int c) -> std::optional<double> {
-            if (c == 1)
-                return mnFctGetBasicUnitFactor(-1,
-                                               catalog_ui::selectedUnit(*cboSpeed, speedUnits_));
-            if (c == 2)
-                return mnFctGetBasicUnitFactor(
-                    -1, catalog_ui::selectedUnit(*cboTorque, curveTorqueUnits_));
-            return std::nullopt;
-        },
-        [this](int r, int c, const QString& t) {
-            if (c >= 1) pointCellEdited(r, c, t);
-        });
-    // Enter moves on from where the edited point stands once its edit was taken.
-    pointCells->setEnterMove([this](int row, int column) {
-        const int at = row >= 0 && row < kPointRows ? pointRowAfterTake_[row] : row;
-        const auto [nextRow, nextColumn] = vsfPerformance->cellAfterEnter(at, column);
-        vsfPerformance->setCurrentCell(nextRow, nextColumn);
-    });
-    vsfPerformance->setItemDelegate(pointCells);
-    vsfPerformance->setMinimumHeight(px(2265));
-    points->addWidget(vsfPerformance);
-    layout->addWidget(vsePerformance, 2, 0);
-
-    auto* side = new QVBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        optPeak[i] = new QRadioButton;
-        optPeak[i]->setObjectName(("optPeak_" + std::to_string(i)).c_str());
-        side->addWidget(optPeak[i]);
-    }
-    optPeak[0]->setChecked(true);
-    vseCopyPerformance = catalog_ui::button("vseCopyPerformance");
-    vseClearPerformance = catalog_ui::button("vseClearPerformance");
-    vseDeletePerformance = catalog_ui::button("vseDeletePerformance");
-    vseDeletePerformance->setEnabled(false);
-    deleteButtons_->follow(*vsfPerformance, *vseDeletePerformance);
-    for (QPushButton* b : {vseCopyPerformance, vseClearPerformance, vseDeletePerformance})
-        side->addWidget(b);
-    side->addStretch(1);
-    layout->addLayout(side, 2, 1);
-
-    auto* vseGraph = new QGroupBox;
-    vseGraph->setObjectName("vseGraph");
-    auto* graphLayout = new QVBoxLayout(vseGraph);
-    grpGraph = new ChartGraph;
-    grpGraph->setObjectName("grpGraph");
-    grpGraph->setLegendVisible(false);
-    grpGraph->setMinimumSize(px(6000), px(3075));
-    graphLayout->addWidget(grpGraph);
-    layout->addWidget(vseGraph, 3, 0, 1, 2);
-    layout->setRowStretch(3, 1);
     return page;
 }
 
@@ -289,26 +182,9 @@ void frmMotorDataEntry::setCaptions() {
     const QStringList tabs = QString::fromStdString(msFctResText(97)).split('|');
     for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
         tabMotorData->setTabText(i, tabs[i]);
-    const std::pair<const char*, int> labelTexts[] = {
-        {"lblHeading_2", 117}, {"lblHeading_4", 119}, {"lblHelp", 19},      {"lblLabel_0", 54},
-        {"lblLabel_1", 57},    {"lblLabel_2", 55},    {"lblLabel_12", 130}, {"lblDrives", 123}};
-    for (const auto& [name, number] : labelTexts)
-        for (QLabel* l : labels_)
-            if (l->objectName() == name) l->setText(uiText(number));
-    for (QLabel* l : labels_)
-        if (l->objectName().startsWith("lblHeading")) {
-            QFont bold = l->font();
-            bold.setBold(true);
-            l->setFont(bold);
-        }
     vseCommand_0->setText(uiText(105));
     for (QPushButton* b : vseNew) b->setText(uiText(20));
     vseUnitSetup->setText(uiText(109));
-    vseDeletePerformance->setText(uiText(116));
-    vseClearPerformance->setText(uiText(152));
-    vseCopyPerformance->setText(uiText(177));
-    optPeak[0]->setText(uiText(172));
-    optPeak[1]->setText(uiText(171));
 }
 
 void frmMotorDataEntry::connectControls() {
@@ -327,22 +203,12 @@ void frmMotorDataEntry::connectControls() {
 
     connect(driveSetup_, &DriveSetupPage::drivesStored, this,
             [this] { drivesOrCurveStored_ = true; });
-    connect(driveSetup_, &DriveSetupPage::driveEditing, this,
-            &frmMotorDataEntry::keepHeldCurveBeforeDriveEdit);
-    connect(driveSetup_, &DriveSetupPage::driveRemoved, this, &frmMotorDataEntry::driveRemoved);
-
-    connect(cboSpeed, &QComboBox::currentIndexChanged, this, &frmMotorDataEntry::speedUnitChosen);
-    connect(cboTorque, &QComboBox::currentIndexChanged, this,
-            &frmMotorDataEntry::curveTorqueUnitChosen);
-    connect(cboDrives, &QComboBox::currentIndexChanged, this, &frmMotorDataEntry::driveChosen);
-    connect(optPeak[1], &QRadioButton::toggled, this, &frmMotorDataEntry::curveChanged);
-    connect(vseClearPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::clearPerformance);
-    connect(vseDeletePerformance, &QPushButton::clicked, this, &frmMotorDataEntry::deletePoint);
-    connect(vsfPerformance, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int previousRow) {
-                pointRowChanged(row, column, previousRow);
-            });
-    connect(vseCopyPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::copyPerformance);
+    connect(driveSetup_, &DriveSetupPage::driveEditing, performance_,
+            &PerformancePage::keepHeldCurveBeforeDriveEdit);
+    connect(driveSetup_, &DriveSetupPage::driveRemoved, performance_,
+            &PerformancePage::driveRemoved);
+    connect(performance_, &PerformancePage::curveStored, this,
+            [this] { drivesOrCurveStored_ = true; });
 }
 
 // ---- Frame ------------------------------------------------------------------------------------
@@ -356,7 +222,7 @@ void frmMotorDataEntry::firstActivation() {
     catalog_access::WaitCursor wait;
     platform::doEvents();
     driveSetup_->mSubInitDrivesGrid();
-    mSubInitPerformanceGrid();
+    performance_->mSubInitPerformanceGrid();
     standardData_->mSubInitializeStandardDataGrid();
     // The window opens on what the tree shows selected, as far as the selection goes.
     tMotorNames selected = treeSelection();
@@ -542,7 +408,7 @@ void frmMotorDataEntry::clearPageFlags() {
     addDataLoaded_ = false;
     commentLoaded_ = false;
     drivesLoaded_ = false;
-    performanceLoaded_ = false;
+    performance_->motorChanged();
 }
 
 void frmMotorDataEntry::setWindowCaption() {
@@ -583,6 +449,14 @@ int frmMotorDataEntry::mnFctGetCurrentManufacturerInfo(std::string& sManufacture
     if (at < 0 || at >= static_cast<int>(manufacturerIDs_.size())) return 0;
     sManufacturer = manufacturerNames_[at];
     return manufacturerIDs_[at];
+}
+
+CurveCopyScope frmMotorDataEntry::copyScope() const {
+    CurveCopyScope scope;
+    scope.database = msFctGetCurrentDatabaseFilename();
+    scope.manufacturerID = mnFctGetCurrentManufacturerInfo(scope.manufacturer);
+    mnFctGetProductFamilies(scope.familyNames, scope.familyIDs, scope.familyIndex);
+    return scope;
 }
 
 int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
@@ -650,7 +524,7 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
         if (list->currentText().isEmpty()) return true;
     // The curve is stored in order of speed, a point still being entered too; the grid shows it
     // so unless the window is to stay as the user sees it.
-    if (performanceLoaded_ && !keepShown) orderPoints();
+    if (!keepShown) performance_->orderHeldCurve();
     tMotorEdits edits;
     edits.Names = shownNames();
     edits.Standard = motor_;
@@ -665,12 +539,7 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     driveSetup_->addEditsTo(edits);
     edits.AddDataLoaded = addDataLoaded_;
     additionalData_->addEditsTo(edits);
-    edits.PerformanceLoaded = performanceLoaded_;
-    edits.Points = performance_;
-    if (keepShown) maFctSortPointsBySpeed(edits.Points);
-    edits.PointsRead = pointsRead_;
-    edits.PeakCurve = peakCurve_;
-    edits.PerformanceDriveID = performanceDriveID_;
+    performance_->addEditsTo(edits, keepShown);
     const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
     // The window closes after that note whatever the failure.
     const catalog_rows::FailureNote note(failureNote, failureNote == kClosesWithoutChangesText);
@@ -684,7 +553,7 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     motorRead_ = motor_;
     commentRead_ = comment;
     additionalData_->editsStored(edits);
-    pointsRead_ = edits.PointsRead;
+    performance_->editsStored(edits);
     driveSetup_->editsStored(edits);
     // The drives just added now carry their stored IDs.
     if (drivesLoaded_) driveSetup_->mSubLoadDrives(true);
@@ -760,7 +629,7 @@ void frmMotorDataEntry::leaveGoneMotor(const tMotorNames& names) {
 void frmMotorDataEntry::tabSwitched(int page) {
     if (firstActivation_) return;
     // A point left half entered takes its place in the curve when its page is left.
-    if (page != kPagePerformance && performanceLoaded_) orderPoints();
+    if (page != kPagePerformance) performance_->orderHeldCurve();
     if (page == kPageAddData && !addDataLoaded_) {
         additionalData_->mSubReadAdditionalData(shownNames());
         addDataLoaded_ = true;
@@ -773,13 +642,7 @@ void frmMotorDataEntry::tabSwitched(int page) {
         driveSetup_->mSubLoadDrives(false);
         drivesLoaded_ = true;
     }
-    if (page == kPagePerformance) {
-        if (!performanceLoaded_) {
-            mSubLoadPerformance(false);
-            performanceLoaded_ = true;
-        }
-        if (performanceDriveID_ <= 0 && !drives_.empty()) performanceDriveID_ = selectedDriveID();
-    }
+    if (page == kPagePerformance) performance_->pageShown();
 }
 
 void frmMotorDataEntry::newEntry(int buttonIndex) {
@@ -868,8 +731,7 @@ void frmMotorDataEntry::unitSetup() {
     standardData_->mSubReadStandardData(chosenNames());
     driveSetup_->mSubLoadDrives(drivesLoaded_);
     drivesLoaded_ = true;
-    mSubLoadPerformance(performanceLoaded_);
-    performanceLoaded_ = true;
+    performance_->unitsChanged();
 }
 
 void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
@@ -896,312 +758,6 @@ void frmMotorDataEntry::mSubReadComment() {
                            names.Family, names.ProductKey, motor);
     commentRead_ = found ? motor.Comment : std::string();
     txtComment->setPlainText(QString::fromStdString(commentRead_));
-}
-
-// ---- Performance --------------------------------------------------------------------------------
-
-void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
-    // The curve page is set up again from the catalog after a drive edit: its edits go there
-    // first. A curve that cannot be stored stays held, to be stored with the motor.
-    if (performanceLoaded_ && !writeHeldCurve()) return;
-    performanceLoaded_ = false;
-}
-
-void frmMotorDataEntry::driveRemoved(int driveID) {
-    if (driveID >= 1 && driveID == performanceDriveID_) performanceLoaded_ = false;
-    if (performanceLoaded_) fillDrivesList();
-}
-
-void frmMotorDataEntry::mSubInitPerformanceGrid() {
-    vsfPerformance->clearContents();
-    for (int r = 0; r < kPointRows; ++r) {
-        vsfPerformance->setCell(r, 0, QString::number(r + 1), false);
-        vsfPerformance->setCell(r, 1, "0", true);
-        vsfPerformance->setCell(r, 2, "0", true);
-    }
-    vsfPerformance->setCurrentCell(0, 1);
-}
-
-void frmMotorDataEntry::fillDrivesList() {
-    const int keep = selectedDriveID();
-    QSignalBlocker block(cboDrives);
-    cboDrives->clear();
-    driveListIDs_.clear();
-    for (const tDrive& d : drives_) {
-        cboDrives->addItem(
-            QString::fromStdString(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
-        driveListIDs_.push_back(d.ID);
-    }
-    const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), keep);
-    cboDrives->setCurrentIndex(driveListIDs_.empty()       ? -1
-                               : at == driveListIDs_.end() ? 0
-                                                           : int(at - driveListIDs_.begin()));
-}
-
-void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
-    const tMotorNames names = shownNames();
-    if (!bLoaded) {
-        {
-            QSignalBlocker block(optPeak[1]);
-            optPeak[0]->setChecked(true);
-        }
-        peakCurve_ = false;
-        catalog_ui::fillUnitList(*cboTorque, kUnitTypeTorque, curveTorqueUnits_);
-        catalog_ui::fillUnitList(*cboSpeed, kUnitTypeRotaryVelocity, speedUnits_);
-        mSubInitPerformanceGrid();
-        if (drives_.empty()) {
-            mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                 names.Family, names.ProductKey, drives_);
-        }
-        performanceDriveID_ = drives_.empty() ? 0 : drives_[0].ID;
-        {
-            QSignalBlocker block(cboDrives);
-            cboDrives->clear();
-            driveListIDs_.clear();
-        }
-        fillDrivesList();
-        {
-            QSignalBlocker block(cboDrives);
-            if (cboDrives->count() > 0) cboDrives->setCurrentIndex(0);
-        }
-    }
-    mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                              names.Family, names.ProductKey, performance_, optPeak[1]->isChecked(),
-                              selectedDriveID());
-    pointsRead_ = performance_;
-    const std::pair<QComboBox*, int> defaults[] = {
-        {cboTorque, mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque),
-                                  catalog_ui::systemClass())},
-        {cboSpeed,
-         mnFctFindUnit(kUnitTypeRotaryVelocity, mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")}};
-    for (const auto& [list, unit] : defaults) {
-        QSignalBlocker block(list);
-        const int at = list->findText(QString::fromStdString(msFctGetUnitText(unit)),
-                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
-        list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
-    }
-    mSubFillPerformanceGrid();
-}
-
-int frmMotorDataEntry::selectedDriveID() const {
-    const int at = cboDrives->currentIndex();
-    if (at < 0 || at >= static_cast<int>(driveListIDs_.size())) return 0;
-    return driveListIDs_[at];
-}
-
-double frmMotorDataEntry::selectedDriveVoltage() const {
-    const int id = selectedDriveID();
-    for (const tDrive& d : drives_)
-        if (d.ID == id) return d.SupplyVoltage;
-    return 0;
-}
-
-std::vector<tMotorPerformance> frmMotorDataEntry::shownPoints() const {
-    std::vector<tMotorPerformance> shown = performance_;
-    mSubConvertPointUnits(shown, catalog_ui::selectedUnit(*cboSpeed, speedUnits_),
-                          catalog_ui::selectedUnit(*cboTorque, curveTorqueUnits_));
-    return shown;
-}
-
-void frmMotorDataEntry::mSubFillPerformanceGrid() {
-    const std::vector<tMotorPerformance> shown = shownPoints();
-    for (int r = 0; r < kPointRows; ++r) {
-        const bool held = r < static_cast<int>(shown.size());
-        vsfPerformance->setCell(
-            r, 1, held ? QString::fromStdString(msFctFormatValue(shown[r].Speed)) : "0", true);
-        vsfPerformance->setCell(
-            r, 2, held ? QString::fromStdString(msFctFormatValue(shown[r].Torque)) : "0", true);
-    }
-    mSubDrawPerformanceGraph();
-}
-
-void frmMotorDataEntry::mSubDrawPerformanceGraph() {
-    const tCurveGraph graph = mtFctCurveGraph(shownPoints());
-    const QStringList titles = MotorEntryGrid::gridTitles(126);
-    grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
-                            titles.value(2) + " [" + cboTorque->currentText() + "]");
-    if (!graph.Drawn) {
-        grpGraph->setXRange(std::nullopt);
-        grpGraph->setYRange(std::nullopt);
-        grpGraph->setSets({});
-        return;
-    }
-    // The speed axis starts at 0 although the line starts at the first point.
-    grpGraph->setXRange(GraphRange{0, graph.SpeedMax});
-    grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
-    GraphSet set;
-    set.legend = uiText(peakCurve_ ? 171 : 172);
-    set.colour = graphPaletteColour(1);
-    set.markers = true;
-    for (size_t i = 0; i < graph.Speeds.size(); ++i)
-        set.points.emplace_back(graph.Speeds[i], graph.Torques[i]);
-    grpGraph->setSets({set});
-}
-
-void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& typed) {
-    std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
-    double value = mnFctLocaleVal(ss(typed));
-    bool refused = false;
-    if (column == 1) {
-        std::vector<std::pair<std::string, std::string>> rows;
-        for (int k = 0; k < kPointRows; ++k)
-            rows.emplace_back(ss(vsfPerformance->cell(k, 1)), ss(vsfPerformance->cell(k, 2)));
-        refused = mbFctSpeedTaken(rows, row, ss(typed));
-    }
-    if (refused) {
-        showMessage({.level = platform::kLevelWarning, .textNumber = 174, .code = 2012});
-        value = 0;
-    }
-    vsfPerformance->setCell(row, column, QString::fromStdString(msFctFormatValue(value)), true);
-    if (refused) return;
-    if (vsfPerformance->cell(row, 1) == "0" && vsfPerformance->cell(row, 2) == "0") return;
-    mSubGetPointsFromGrid();
-}
-
-void frmMotorDataEntry::mSubGetPointsFromGrid() {
-    const int held = static_cast<int>(performance_.size());
-    const bool peak = optPeak[1]->isChecked();
-    const double voltage = selectedDriveVoltage();
-    const int speedUnit = catalog_ui::selectedUnit(*cboSpeed, speedUnits_);
-    const int torqueUnit = catalog_ui::selectedUnit(*cboTorque, curveTorqueUnits_);
-    const std::vector<tMotorPerformance> shown = shownPoints();
-    bool movedUp = false;
-    // The list place of the point each grid row holds, for the cursor to follow it below.
-    std::vector<int> rowPoint(kPointRows, -1);
-    for (int r = 0; r < held && r < kPointRows; ++r) rowPoint[r] = r;
-    for (int r = 0; r < kPointRows; ++r) {
-        const bool listed = r < held;
-        if (!listed && vsfPerformance->cell(r, 1) == "0" && vsfPerformance->cell(r, 2) == "0")
-            continue;
-        tMotorPerformance p =
-            listed ? performance_[r] : mtFctNewCurvePoint(performance_, speedUnit, torqueUnit);
-        const tMotorPerformance seen = listed ? shown[r] : tMotorPerformance{};
-        const bool speedChanged = mbFctTakeCellValue(p.Speed, p.SpeedUnitID, seen.Speed, speedUnit,
-                                                     ss(vsfPerformance->cell(r, 1)));
-        const bool torqueChanged = mbFctTakeCellValue(p.Torque, p.TorqueUnitID, seen.Torque,
-                                                      torqueUnit, ss(vsfPerformance->cell(r, 2)));
-        // A point the user did not change keeps all it was stored with.
-        if (listed && !speedChanged && !torqueChanged) continue;
-        p.PeakCurve = peak;
-        p.BusVoltage = voltage;
-        if (listed) {
-            performance_[r] = p;
-            continue;
-        }
-        rowPoint[r] = static_cast<int>(performance_.size());
-        movedUp = movedUp || rowPoint[r] != r;
-        performance_.push_back(p);
-    }
-    // A point keeps its place in the list while it is entered; only one typed below the first
-    // empty row moves up into it, the cursor with it.
-    for (int r = 0; r < kPointRows; ++r) pointRowAfterTake_[r] = rowPoint[r] >= 0 ? rowPoint[r] : r;
-    mSubFillPerformanceGrid();
-    if (movedUp) vsfPerformance->moveToRowLater(static_cast<int>(performance_.size()) - 1);
-}
-
-std::vector<int> frmMotorDataEntry::orderPoints() {
-    const std::vector<int> place = maFctSortPointsBySpeed(performance_);
-    // The grid is filled again only when a point moved, so that the cells keep their state.
-    for (int i = 0; i < static_cast<int>(place.size()); ++i) {
-        if (place[i] == i) continue;
-        mSubFillPerformanceGrid();
-        break;
-    }
-    return place;
-}
-
-void frmMotorDataEntry::pointRowChanged(int row, int column, int previousRow) {
-    // A point keeps its row while it is being entered. Leaving the row of a point entered puts
-    // the curve in order of speed, and the cursor goes with the point it was put on, so that a
-    // click into another row edits the point it showed.
-    const int points = static_cast<int>(performance_.size());
-    if (previousRow < 0 || previousRow == row || previousRow >= points ||
-        !mbFctPointEntered(performance_[previousRow]))
-        return;
-    const std::vector<int> place = orderPoints();
-    if (row >= 0 && row < points && place[row] != row)
-        vsfPerformance->setCurrentCell(place[row], column);
-}
-
-// The points are shown in the units chosen; each keeps the units it is stored in.
-void frmMotorDataEntry::speedUnitChosen() { mSubFillPerformanceGrid(); }
-
-void frmMotorDataEntry::curveTorqueUnitChosen() { mSubFillPerformanceGrid(); }
-
-bool frmMotorDataEntry::writeHeldCurve() {
-    orderPoints();
-    tMotorEdits curve;
-    curve.Names = shownNames();
-    curve.PerformanceLoaded = true;
-    curve.Points = performance_;
-    curve.PointsRead = pointsRead_;
-    curve.PeakCurve = peakCurve_;
-    curve.PerformanceDriveID = performanceDriveID_;
-    const bool stores = mbFctStoresDrivesOrCurve(curve);
-    const catalog_rows::FailureNote editsKept(catalog_ui::kEditsKeptText);
-    if (!mbFctWriteHeldCurve(curve)) return false;
-    drivesOrCurveStored_ = drivesOrCurveStored_ || stores;
-    pointsRead_ = curve.PointsRead;
-    return true;
-}
-
-void frmMotorDataEntry::curveChanged() {
-    if (!performanceLoaded_) return;
-    // A curve that cannot be stored stays shown: the choice of curve and drive goes back.
-    if (!writeHeldCurve()) {
-        QSignalBlocker peak(optPeak[1]);
-        QSignalBlocker drives(cboDrives);
-        optPeak[peakCurve_ ? 1 : 0]->setChecked(true);
-        const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), performanceDriveID_);
-        if (at != driveListIDs_.end()) cboDrives->setCurrentIndex(int(at - driveListIDs_.begin()));
-        return;
-    }
-    peakCurve_ = optPeak[1]->isChecked();
-    performanceDriveID_ = selectedDriveID();
-    const tMotorNames names = shownNames();
-    mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                              names.Family, names.ProductKey, performance_, peakCurve_,
-                              performanceDriveID_);
-    pointsRead_ = performance_;
-    mSubFillPerformanceGrid();
-}
-
-void frmMotorDataEntry::driveChosen() {
-    if (optPeak[1]->isChecked()) {
-        // Choosing the continuous curve runs the change of curve.
-        QSignalBlocker block(optPeak[1]);
-        optPeak[0]->setChecked(true);
-    }
-    curveChanged();
-}
-
-void frmMotorDataEntry::clearPerformance() {
-    performance_.clear();
-    mSubFillPerformanceGrid();
-}
-
-void frmMotorDataEntry::deletePoint() {
-    const int row = vsfPerformance->currentRow();
-    if (row < 0 || row >= static_cast<int>(performance_.size())) return;
-    performance_.erase(performance_.begin() + row);
-    mSubFillPerformanceGrid();
-}
-
-void frmMotorDataEntry::copyPerformance() {
-    frmCopyPerformance dialog(*this, this);
-    platform::runModalDialog(dialog);
-}
-
-bool frmMotorDataEntry::mbGetPeakPerformanceFlag() const { return optPeak[1]->isChecked(); }
-
-void frmMotorDataEntry::mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints) {
-    // Nothing is copied to a motor the window does not show.
-    if (!shownNames().complete() || !performanceLoaded_) return;
-    performance_ = aPoints;
-    const double voltage = selectedDriveVoltage();
-    for (tMotorPerformance& p : performance_) p.BusVoltage = voltage;
-    // Copied points keep the units they were stored in; the page shows them in its own.
-    mSubFillPerformanceGrid();
 }
 
 #include "moc_frmMotorDataEntry.cpp"

@@ -9,6 +9,8 @@
 // takes no change any more (its file deleted or write-protected): closing then leaves after
 // saying that the changes cannot be stored. Rows do not move under the user: a curve point keeps
 // its row until it is entered, and the drives keep the order the user saw them in.
+// The window keeps the lists, the tabs, the Comment page, storing and closing; the other pages
+// are parts of their own (StandardDataPage, AdditionalDataPage, DriveSetupPage, PerformancePage).
 
 #include <QDialog>
 #include <functional>
@@ -20,21 +22,16 @@
 #include "catalog/data/MotorEntry.h"
 
 class AdditionalDataPage;
-class ChartGraph;
 class DriveSetupPage;
-class MotorEntryGrid;
+class PerformancePage;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class QTableWidget;
 class RowDeleteButtons;
 class StandardDataPage;
+struct CurveCopyScope;
 
 class frmMotorDataEntry : public QDialog {
     Q_OBJECT
@@ -52,10 +49,6 @@ class frmMotorDataEntry : public QDialog {
     // The families of the chosen manufacturer with their IDs and the chosen family's position.
     int mnFctGetProductFamilies(std::vector<std::string>& aNames, std::vector<int>& aIDs,
                                 int& nCurrentIndex) const;
-    // True when the Performance page shows the peak curve.
-    bool mbGetPeakPerformanceFlag() const;
-    // Takes the points of a copied curve as the curve shown, in the units the page shows.
-    void mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints);
     // Writes the shown motor; False after a failure the writer has shown (nothing was stored).
     bool mSubWriteCurrentMotor();
     // Stores what the window holds as its Close does, an entry still open in a grid taken as
@@ -73,7 +66,6 @@ class frmMotorDataEntry : public QDialog {
     void buildWindow();
     QLayout* buildLists();
     QWidget* buildCommentPage();
-    QWidget* buildPerformancePage();
     void setCaptions();
     void connectControls();
 
@@ -120,34 +112,11 @@ class frmMotorDataEntry : public QDialog {
     tMotorNames chosenNames() const;
     // The names of the tree's selection as far as it goes: empty below the selected level.
     tMotorNames treeSelection() const;
+    // Where Copy From offers curves: the catalog, manufacturer and families the lists show.
+    CurveCopyScope copyScope() const;
 
     // Comment page.
     void mSubReadComment();
-
-    // Performance page.
-    void keepHeldCurveBeforeDriveEdit();
-    void driveRemoved(int driveID);
-    void mSubInitPerformanceGrid();
-    void mSubLoadPerformance(bool bLoaded);
-    void fillDrivesList();
-    std::vector<tMotorPerformance> shownPoints() const;
-    void mSubFillPerformanceGrid();
-    void mSubGetPointsFromGrid();
-    void mSubDrawPerformanceGraph();
-    void pointCellEdited(int row, int column, const QString& text);
-    // Puts the curve in order of speed; for each point's old place, its new one.
-    std::vector<int> orderPoints();
-    void pointRowChanged(int row, int column, int previousRow);
-    void speedUnitChosen();
-    void curveTorqueUnitChosen();
-    void curveChanged();
-    void driveChosen();
-    void clearPerformance();
-    void deletePoint();
-    void copyPerformance();
-    double selectedDriveVoltage() const;
-    int selectedDriveID() const;
-    bool writeHeldCurve();
 
     // Window state.
     // How many of the lists stay fixed, from the catalog list down.
@@ -158,7 +127,6 @@ class frmMotorDataEntry : public QDialog {
     bool addDataLoaded_ = false;
     bool commentLoaded_ = false;
     bool drivesLoaded_ = false;
-    bool performanceLoaded_ = false;
     bool motorWritten_ = false;
     bool newCommandRefill_ = false;
     int shownDatabase_ = 0;
@@ -172,24 +140,16 @@ class frmMotorDataEntry : public QDialog {
     std::vector<std::string> productKeyNames_;
     std::vector<int> productKeyIDs_;
 
-    tMotorData motor_;            // the shown motor's standard data as read, with the edits made
-    tMotorData motorRead_;        // the shown motor's standard data as read or last stored
-    std::string commentRead_;     // the shown motor's comment as read or last stored
-    std::vector<tDrive> drives_;  // in their stored units, shown in the unit chosen
-    std::vector<tMotorPerformance> performance_;  // in their stored units, shown in those chosen
-    std::vector<tMotorPerformance> pointsRead_;
+    tMotorData motor_;         // the shown motor's standard data as read, with the edits made
+    tMotorData motorRead_;     // the shown motor's standard data as read or last stored
+    std::string commentRead_;  // the shown motor's comment as read or last stored
+    // The shown motor's drives in their stored units: the Drive Setup page edits them, the
+    // Performance page shows their curves.
+    std::vector<tDrive> drives_;
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
     bool closeRefused_ = false;         // a Close has been kept back once by a failed store
     bool writing_ = false;              // the shown motor is being written
     bool closed_ = false;               // the window has been closed (Close, its close box)
-    bool peakCurve_ = false;
-    int performanceDriveID_ = 0;
-    std::vector<int> curveTorqueUnits_;
-    std::vector<int> speedUnits_;
-    std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
-    // Where the point of each grid row stands after the last edit took the grid back: a point
-    // typed below the first empty row moves up into it.
-    std::vector<int> pointRowAfterTake_;
 
     // Controls.
     QTabWidget* tabMotorData;
@@ -202,18 +162,9 @@ class frmMotorDataEntry : public QDialog {
     AdditionalDataPage* additionalData_;
     QPlainTextEdit* txtComment;
     DriveSetupPage* driveSetup_;
-    QComboBox* cboDrives;
-    QRadioButton* optPeak[2];
-    QComboBox* cboSpeed;
-    QComboBox* cboTorque;
-    MotorEntryGrid* vsfPerformance;
-    ChartGraph* grpGraph;
-    QPushButton* vseCopyPerformance;
-    QPushButton* vseClearPerformance;
-    QPushButton* vseDeletePerformance;
+    PerformancePage* performance_;
     QPushButton* vseUnitSetup;
     QPushButton* vseCommand_0;
     RowDeleteButtons* deleteButtons_;
-    std::vector<QLabel*> labels_;
     CatalogReadingFollower readingFollower_{[this] { readShownAgain(); }};
 };
