@@ -109,7 +109,7 @@ void DriveSetupPage::mSubInitDrivesGrid() {
 
 void DriveSetupPage::mSubLoadDrives(bool bLoaded) {
     if (!bLoaded) catalog_ui::fillUnitList(*cboTorqueUnit, kUnitTypeTorque, torqueUnits_);
-    const tMotorNames names = hooks_.shownNames();
+    const tMotorNames names = hooks_.shownMotor();
     const std::vector<tDrive> shown = drives_;
     mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
                          names.ProductKey, drives_);
@@ -191,7 +191,7 @@ void DriveSetupPage::driveCellEdited(int row, int column, const QString& typed) 
         // A supply voltage typed as it was leaves the points' bus voltage alone.
         if (column == 1 && row < static_cast<int>(drives_.size()) &&
             shown != vsfDrives->cell(row, 1)) {
-            const tMotorNames names = hooks_.shownNames();
+            const tMotorNames names = hooks_.shownMotor();
             mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                                  names.Family, names.ProductKey, value, drives_[row].ID);
         }
@@ -233,7 +233,7 @@ void DriveSetupPage::mSubGetDrivesFromGrid() {
         appended = true;
     }
     if (appended) {
-        const tMotorNames names = hooks_.shownNames();
+        const tMotorNames names = hooks_.shownMotor();
         drives_.back().ID =
             mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                           names.Family, names.ProductKey, drives_.back());
@@ -273,7 +273,7 @@ void DriveSetupPage::setAsStandard() {
     }
     motor_.StandardDrive = 0;
     newStandardDriveRow_ = row;
-    hooks_.store();
+    hooks_.storeMotor();
     for (const tDrive& d : drives_) {
         if (d.ID != motor_.StandardDrive || d.ID == 0) continue;
         showStandardDrive(d.Name, d.SupplyVoltage, true);

@@ -25,9 +25,9 @@ class DriveSetupPage : public QWidget {
     // What the page asks of the window.
     struct Hooks {
         // The names of the motor the window shows.
-        std::function<tMotorNames()> shownNames;
+        std::function<tMotorNames()> shownMotor;
         // Stores the motor the window shows.
-        std::function<void()> store;
+        std::function<void()> storeMotor;
     };
     // motor: the shown motor's standard data, which names its standard drive; drives: the shown
     // motor's drives, in the units they are stored in; both held by the window.

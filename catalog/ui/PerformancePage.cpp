@@ -171,7 +171,7 @@ void PerformancePage::keepHeldCurveBeforeDriveEdit() {
     performanceLoaded_ = false;
 }
 
-void PerformancePage::driveRemoved(int driveID) {
+void PerformancePage::forgetDrive(int driveID) {
     if (driveID >= 1 && driveID == performanceDriveID_) performanceLoaded_ = false;
     if (performanceLoaded_) fillDrivesList();
 }
@@ -203,7 +203,7 @@ void PerformancePage::fillDrivesList() {
 }
 
 void PerformancePage::mSubLoadPerformance(bool bLoaded) {
-    const tMotorNames names = hooks_.shownNames();
+    const tMotorNames names = hooks_.shownMotor();
     if (!bLoaded) {
         {
             QSignalBlocker block(optPeak[1]);
@@ -397,7 +397,7 @@ void PerformancePage::curveTorqueUnitChosen() { mSubFillPerformanceGrid(); }
 bool PerformancePage::writeHeldCurve() {
     orderPoints();
     tMotorEdits curve;
-    curve.Names = hooks_.shownNames();
+    curve.Names = hooks_.shownMotor();
     curve.PerformanceLoaded = true;
     curve.Points = performance_;
     curve.PointsRead = pointsRead_;
@@ -424,7 +424,7 @@ void PerformancePage::curveChanged() {
     }
     peakCurve_ = optPeak[1]->isChecked();
     performanceDriveID_ = selectedDriveID();
-    const tMotorNames names = hooks_.shownNames();
+    const tMotorNames names = hooks_.shownMotor();
     mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
                               names.Family, names.ProductKey, performance_, peakCurve_,
                               performanceDriveID_);
@@ -465,7 +465,7 @@ bool PerformancePage::mbGetPeakPerformanceFlag() const { return optPeak[1]->isCh
 
 void PerformancePage::mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints) {
     // Nothing is copied to a motor the window does not show.
-    if (!hooks_.shownNames().complete() || !performanceLoaded_) return;
+    if (!hooks_.shownMotor().complete() || !performanceLoaded_) return;
     performance_ = aPoints;
     const double voltage = selectedDriveVoltage();
     for (tMotorPerformance& p : performance_) p.BusVoltage = voltage;

@@ -26,7 +26,7 @@ class PerformancePage : public QWidget {
     // What the page asks of the window.
     struct Hooks {
         // The names of the motor the window shows.
-        std::function<tMotorNames()> shownNames;
+        std::function<tMotorNames()> shownMotor;
         // Where Copy From offers curves: the catalog, manufacturer and families the window shows.
         std::function<CurveCopyScope()> copyScope;
     };
@@ -54,7 +54,7 @@ class PerformancePage : public QWidget {
     // from the catalog when next shown. A curve that cannot be stored stays held.
     void keepHeldCurveBeforeDriveEdit();
     // A drive was removed: a curve held for it goes with it, and the drive list follows.
-    void driveRemoved(int driveID);
+    void forgetDrive(int driveID);
 
     // True when the page shows the peak curve.
     bool mbGetPeakPerformanceFlag() const;

@@ -117,12 +117,12 @@ void frmMotorDataEntry::buildWindow() {
     tabMotorData->addTab(additionalData_, QString());
     tabMotorData->addTab(buildCommentPage(), QString());
     driveSetup_ = new DriveSetupPage(motor_, drives_, *deleteButtons_,
-                                     {.shownNames = [this] { return shownNames(); },
-                                      .store = [this] { mSubWriteCurrentMotor(); }});
+                                     {.shownMotor = [this] { return shownNames(); },
+                                      .storeMotor = [this] { mSubWriteCurrentMotor(); }});
     tabMotorData->addTab(driveSetup_, QString());
     performance_ = new PerformancePage(drives_, *deleteButtons_,
-                                       {.shownNames = [this] { return shownNames(); },
-                                        .copyScope = [this] { return copyScope(); }});
+                                       {.shownMotor = [this] { return shownNames(); },
+                                        .copyScope = [this] { return curveCopyScope(); }});
     tabMotorData->addTab(performance_, QString());
 
     auto* side = new QVBoxLayout;
@@ -206,7 +206,7 @@ void frmMotorDataEntry::connectControls() {
     connect(driveSetup_, &DriveSetupPage::driveEditing, performance_,
             &PerformancePage::keepHeldCurveBeforeDriveEdit);
     connect(driveSetup_, &DriveSetupPage::driveRemoved, performance_,
-            &PerformancePage::driveRemoved);
+            &PerformancePage::forgetDrive);
     connect(performance_, &PerformancePage::curveStored, this,
             [this] { drivesOrCurveStored_ = true; });
 }
@@ -451,7 +451,7 @@ int frmMotorDataEntry::mnFctGetCurrentManufacturerInfo(std::string& sManufacture
     return manufacturerIDs_[at];
 }
 
-CurveCopyScope frmMotorDataEntry::copyScope() const {
+CurveCopyScope frmMotorDataEntry::curveCopyScope() const {
     CurveCopyScope scope;
     scope.database = msFctGetCurrentDatabaseFilename();
     scope.manufacturerID = mnFctGetCurrentManufacturerInfo(scope.manufacturer);

@@ -113,7 +113,7 @@ class frmMotorDataEntry : public QDialog {
     // The names of the tree's selection as far as it goes: empty below the selected level.
     tMotorNames treeSelection() const;
     // Where Copy From offers curves: the catalog, manufacturer and families the lists show.
-    CurveCopyScope copyScope() const;
+    CurveCopyScope curveCopyScope() const;
 
     // Comment page.
     void mSubReadComment();
