@@ -63,8 +63,8 @@ AdditionalDataPage::AdditionalDataPage(QWidget* parent) : QWidget(parent) {
     auto* fields = new QGridLayout;
     const int lengths[] = {35, 15, 15};
     for (int i = 0; i < 3; ++i) {
-        txtDescription[i] = new QLineEdit;
-        txtDescription[i]->setObjectName(("txtDescription_" + std::to_string(i)).c_str());
+        txtDescription[i] =
+            catalog_ui::named<QLineEdit>(("txtDescription_" + std::to_string(i)).c_str());
         catalog_ui::limitLength(*txtDescription[i], lengths[i]);
         txtDescription[i]->installEventFilter(this);
     }
@@ -73,19 +73,19 @@ AdditionalDataPage::AdditionalDataPage(QWidget* parent) : QWidget(parent) {
     fields->addWidget(catalog_ui::label("lblLabel_4", 111), 1, 0);
     fields->addWidget(txtDescription[1], 1, 1);
     for (int i = 0; i < 3; ++i) {
-        optUnitSetup[i] = new QRadioButton;
-        optUnitSetup[i]->setObjectName(("optUnitSetup_" + std::to_string(i)).c_str());
+        optUnitSetup[i] =
+            catalog_ui::named<QRadioButton>(("optUnitSetup_" + std::to_string(i)).c_str());
     }
     fields->addWidget(optUnitSetup[0], 2, 0);
     fields->addWidget(txtDescription[2], 2, 1);
     fields->addWidget(optUnitSetup[2], 3, 0);
     fields->addWidget(optUnitSetup[1], 4, 0);
     layout->addLayout(fields);
-    fraUnitSetup = new QGroupBox;
-    fraUnitSetup->setObjectName("fraUnitSetup");
+    fraUnitSetup = catalog_ui::named<QGroupBox>("fraUnitSetup");
     auto* units = new QGridLayout(fraUnitSetup);
     for (int i = 0; i < 2; ++i) {
-        cboUnitSetup[i] = catalog_ui::combo(("cboUnitSetup_" + std::to_string(i)).c_str());
+        cboUnitSetup[i] =
+            catalog_ui::named<QComboBox>(("cboUnitSetup_" + std::to_string(i)).c_str());
         units->addWidget(
             i == 0 ? catalog_ui::label("lblLabel_5", 120) : catalog_ui::label("lblLabel_6", 112), 0,
             i);
@@ -93,14 +93,13 @@ AdditionalDataPage::AdditionalDataPage(QWidget* parent) : QWidget(parent) {
     }
     layout->addWidget(fraUnitSetup);
     auto* buttons = new QHBoxLayout;
-    vseSubmit = catalog_ui::button("vseSubmit");
-    vseModify[0] = catalog_ui::button("vseModify_0");
-    vseModify[1] = catalog_ui::button("vseModify_1");
-    vseDelete = catalog_ui::button("vseDelete");
+    vseSubmit = catalog_ui::named<QPushButton>("vseSubmit");
+    vseModify[0] = catalog_ui::named<QPushButton>("vseModify_0");
+    vseModify[1] = catalog_ui::named<QPushButton>("vseModify_1");
+    vseDelete = catalog_ui::named<QPushButton>("vseDelete");
     for (QPushButton* b : {vseSubmit, vseModify[0], vseModify[1], vseDelete}) buttons->addWidget(b);
     layout->addLayout(buttons);
-    lstData = new QListWidget;
-    lstData->setObjectName("lstData");
+    lstData = catalog_ui::named<QListWidget>("lstData");
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     lstData->setFont(fixed);

@@ -33,13 +33,14 @@ constexpr int kDriveRows = 10;
 }  // namespace
 
 DriveSetupPage::DriveSetupPage(tMotorData& motor, std::vector<tDrive>& drives,
-                               RowDeleteButtons& deleteButtons, Hooks hooks, QWidget* parent)
+                               RowDeleteButtons& deleteButtons, catalog_ui::MotorPageHooks hooks,
+                               QWidget* parent)
     : QWidget(parent), motor_(motor), drives_(drives), hooks_(std::move(hooks)) {
     setObjectName("vseMotorData_3");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(catalog_ui::pageHeading("lblHeading_3", 118));
     layout->addWidget(catalog_ui::label("lblLabel_7", 60));
-    lblLabel_8 = catalog_ui::label("lblLabel_8");
+    lblLabel_8 = catalog_ui::named<QLabel>("lblLabel_8");
     QFont big = lblLabel_8->font();
     big.setPointSize(12);
     big.setBold(true);
@@ -47,8 +48,7 @@ DriveSetupPage::DriveSetupPage(tMotorData& motor, std::vector<tDrive>& drives,
     lblLabel_8->setStyleSheet("color: rgb(0, 0, 128);");
     lblLabel_8->setMinimumHeight(px(345));
     layout->addWidget(lblLabel_8);
-    vseDrives = new QGroupBox;
-    vseDrives->setObjectName("vseDrives");
+    vseDrives = catalog_ui::named<QGroupBox>("vseDrives");
     vseDrives->setTitle(uiText(123));
     auto* driveList = new QVBoxLayout(vseDrives);
     auto* unitRow = new QHBoxLayout;
@@ -56,7 +56,7 @@ DriveSetupPage::DriveSetupPage(tMotorData& motor, std::vector<tDrive>& drives,
     QLabel* torqueUnit = catalog_ui::label("lblLabel_9", 125);
     torqueUnit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     unitRow->addWidget(torqueUnit);
-    cboTorqueUnit = catalog_ui::combo("cboTorqueUnit");
+    cboTorqueUnit = catalog_ui::named<QComboBox>("cboTorqueUnit");
     cboTorqueUnit->setMinimumWidth(px(1090));
     unitRow->addWidget(cboTorqueUnit);
     driveList->addLayout(unitRow);
@@ -76,8 +76,8 @@ DriveSetupPage::DriveSetupPage(tMotorData& motor, std::vector<tDrive>& drives,
     driveList->addWidget(vsfDrives);
     layout->addWidget(vseDrives, 1);
     auto* buttons = new QHBoxLayout;
-    vseSetStandard = catalog_ui::button("vseSetStandard");
-    vseDeleteDrive = catalog_ui::button("vseDeleteDrive");
+    vseSetStandard = catalog_ui::named<QPushButton>("vseSetStandard");
+    vseDeleteDrive = catalog_ui::named<QPushButton>("vseDeleteDrive");
     vseDeleteDrive->setEnabled(false);
     deleteButtons.follow(*vsfDrives, *vseDeleteDrive);
     buttons->addWidget(vseSetStandard);

@@ -6,11 +6,11 @@
 // it from another drive of the motor.
 
 #include <QWidget>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "catalog/data/MotorEntry.h"
+#include "catalog/ui/MotorPageParts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -22,17 +22,10 @@ class RowDeleteButtons;
 class DriveSetupPage : public QWidget {
     Q_OBJECT
   public:
-    // What the page asks of the window.
-    struct Hooks {
-        // The names of the motor the window shows.
-        std::function<tMotorNames()> shownMotor;
-        // Stores the motor the window shows.
-        std::function<void()> storeMotor;
-    };
     // motor: the shown motor's standard data, which names its standard drive; drives: the shown
     // motor's drives, in the units they are stored in; both held by the window.
     DriveSetupPage(tMotorData& motor, std::vector<tDrive>& drives, RowDeleteButtons& deleteButtons,
-                   Hooks hooks, QWidget* parent = nullptr);
+                   catalog_ui::MotorPageHooks hooks, QWidget* parent = nullptr);
 
     void mSubInitDrivesGrid();
     // Reads the drives of the shown motor and shows them; bLoaded: the page was shown already,
@@ -66,7 +59,7 @@ class DriveSetupPage : public QWidget {
 
     tMotorData& motor_;
     std::vector<tDrive>& drives_;  // in their stored units, shown in the unit chosen
-    Hooks hooks_;
+    catalog_ui::MotorPageHooks hooks_;
     std::vector<tDrive> drivesRead_;
     std::vector<int> removedDriveIDs_;
     int newStandardDriveRow_ = -1;

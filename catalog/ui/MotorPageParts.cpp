@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "common/basSystemDatabase.h"
@@ -12,20 +11,8 @@
 
 namespace catalog_ui {
 
-QPushButton* button(const char* name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* label(const char* name) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    return l;
-}
-
 QLabel* label(const char* name, int textNumber) {
-    QLabel* l = label(name);
+    auto* l = named<QLabel>(name);
     l->setText(uiText(textNumber));
     return l;
 }
@@ -36,12 +23,6 @@ QLabel* pageHeading(const char* name, int textNumber) {
     bold.setBold(true);
     heading->setFont(bold);
     return heading;
-}
-
-QComboBox* combo(const char* name) {
-    auto* c = new QComboBox;
-    c->setObjectName(name);
-    return c;
 }
 
 void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {

@@ -1,25 +1,43 @@
 #pragma once
 
-// What the motor data entry window and its pages build from: controls named as the window names
-// them, the unit lists of a quantity, and what the window says when a store fails.
+// What the motor data entry window and its pages build from: what a page asks of the window,
+// controls named as the window names them, the unit lists of a quantity, and what the window
+// says when a store fails.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "catalog/data/MotorEntry.h"
+
 class QComboBox;
 class QLabel;
-class QPushButton;
+struct CurveCopyScope;
 
 namespace catalog_ui {
+
+// What the pages of the motor data entry window ask of the window.
+struct MotorPageHooks {
+    // The names of the motor the window shows.
+    std::function<tMotorNames()> shownMotor;
+    // Stores the motor the window shows.
+    std::function<void()> storeMotor;
+    // Where Copy From offers curves: the catalog, manufacturer and families the window shows.
+    std::function<CurveCopyScope()> copyScope;
+};
 
 // Said with every failure to store: the edits are still in the window.
 constexpr int kEditsKeptText = 128;
 
-QPushButton* button(const char* name);
-QLabel* label(const char* name);
+// A control named as the window names it.
+template <class Control>
+Control* named(const char* name) {
+    auto* control = new Control;
+    control->setObjectName(name);
+    return control;
+}
 // A label with its string-table text.
 QLabel* label(const char* name, int textNumber);
-QComboBox* combo(const char* name);
 // The heading of a page, in bold, with its string-table text.
 QLabel* pageHeading(const char* name, int textNumber);
 

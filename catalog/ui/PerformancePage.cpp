@@ -38,7 +38,7 @@ constexpr int kPointRows = 20;
 }  // namespace
 
 PerformancePage::PerformancePage(std::vector<tDrive>& drives, RowDeleteButtons& deleteButtons,
-                                 Hooks hooks, QWidget* parent)
+                                 catalog_ui::MotorPageHooks hooks, QWidget* parent)
     : QWidget(parent), drives_(drives), hooks_(std::move(hooks)), pointRowAfterTake_(kPointRows) {
     std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setObjectName("vseMotorData_4");
@@ -46,20 +46,19 @@ PerformancePage::PerformancePage(std::vector<tDrive>& drives, RowDeleteButtons& 
     layout->addWidget(catalog_ui::pageHeading("lblHeading_4", 119), 0, 0, 1, 2);
     auto* driveRow = new QHBoxLayout;
     driveRow->addWidget(catalog_ui::label("lblDrives", 123));
-    cboDrives = catalog_ui::combo("cboDrives");
+    cboDrives = catalog_ui::named<QComboBox>("cboDrives");
     cboDrives->setMinimumWidth(px(3390));
     driveRow->addWidget(cboDrives, 1);
     layout->addLayout(driveRow, 1, 0);
 
-    auto* vsePerformance = new QWidget;
-    vsePerformance->setObjectName("vsePerformance");
+    auto* vsePerformance = catalog_ui::named<QWidget>("vsePerformance");
     auto* points = new QVBoxLayout(vsePerformance);
     points->setContentsMargins(0, 0, 0, 0);
     // The unit lists head the speed and torque columns.
     auto* unitRow = new QHBoxLayout;
     unitRow->addSpacing(px(450));
-    cboSpeed = catalog_ui::combo("cboSpeed");
-    cboTorque = catalog_ui::combo("cboTorque");
+    cboSpeed = catalog_ui::named<QComboBox>("cboSpeed");
+    cboTorque = catalog_ui::named<QComboBox>("cboTorque");
     unitRow->addWidget(cboSpeed, 1);
     unitRow->addWidget(cboTorque, 1);
     points->addLayout(unitRow);
@@ -92,14 +91,13 @@ PerformancePage::PerformancePage(std::vector<tDrive>& drives, RowDeleteButtons& 
 
     auto* side = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        optPeak[i] = new QRadioButton;
-        optPeak[i]->setObjectName(("optPeak_" + std::to_string(i)).c_str());
+        optPeak[i] = catalog_ui::named<QRadioButton>(("optPeak_" + std::to_string(i)).c_str());
         side->addWidget(optPeak[i]);
     }
     optPeak[0]->setChecked(true);
-    vseCopyPerformance = catalog_ui::button("vseCopyPerformance");
-    vseClearPerformance = catalog_ui::button("vseClearPerformance");
-    vseDeletePerformance = catalog_ui::button("vseDeletePerformance");
+    vseCopyPerformance = catalog_ui::named<QPushButton>("vseCopyPerformance");
+    vseClearPerformance = catalog_ui::named<QPushButton>("vseClearPerformance");
+    vseDeletePerformance = catalog_ui::named<QPushButton>("vseDeletePerformance");
     vseDeletePerformance->setEnabled(false);
     deleteButtons.follow(*vsfPerformance, *vseDeletePerformance);
     for (QPushButton* b : {vseCopyPerformance, vseClearPerformance, vseDeletePerformance})
@@ -107,11 +105,9 @@ PerformancePage::PerformancePage(std::vector<tDrive>& drives, RowDeleteButtons& 
     side->addStretch(1);
     layout->addLayout(side, 2, 1);
 
-    auto* vseGraph = new QGroupBox;
-    vseGraph->setObjectName("vseGraph");
+    auto* vseGraph = catalog_ui::named<QGroupBox>("vseGraph");
     auto* graphLayout = new QVBoxLayout(vseGraph);
-    grpGraph = new ChartGraph;
-    grpGraph->setObjectName("grpGraph");
+    grpGraph = catalog_ui::named<ChartGraph>("grpGraph");
     grpGraph->setLegendVisible(false);
     grpGraph->setMinimumSize(px(6000), px(3075));
     graphLayout->addWidget(grpGraph);

@@ -7,10 +7,10 @@
 // place in order of speed once its row is left. Copy From takes the curve of another motor.
 
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 #include "catalog/data/MotorEntry.h"
+#include "catalog/ui/MotorPageParts.h"
 
 class ChartGraph;
 class QComboBox;
@@ -18,21 +18,13 @@ class QPushButton;
 class QRadioButton;
 class MotorEntryGrid;
 class RowDeleteButtons;
-struct CurveCopyScope;
 
 class PerformancePage : public QWidget {
     Q_OBJECT
   public:
-    // What the page asks of the window.
-    struct Hooks {
-        // The names of the motor the window shows.
-        std::function<tMotorNames()> shownMotor;
-        // Where Copy From offers curves: the catalog, manufacturer and families the window shows.
-        std::function<CurveCopyScope()> copyScope;
-    };
     // drives: the shown motor's drives, held by the window, whose curves the page shows.
-    PerformancePage(std::vector<tDrive>& drives, RowDeleteButtons& deleteButtons, Hooks hooks,
-                    QWidget* parent = nullptr);
+    PerformancePage(std::vector<tDrive>& drives, RowDeleteButtons& deleteButtons,
+                    catalog_ui::MotorPageHooks hooks, QWidget* parent = nullptr);
 
     void mSubInitPerformanceGrid();
     // True once the page has been filled for the motor shown.
@@ -88,7 +80,7 @@ class PerformancePage : public QWidget {
     bool writeHeldCurve();
 
     std::vector<tDrive>& drives_;
-    Hooks hooks_;
+    catalog_ui::MotorPageHooks hooks_;
     bool performanceLoaded_ = false;
     std::vector<tMotorPerformance> performance_;  // in their stored units, shown in those chosen
     std::vector<tMotorPerformance> pointsRead_;

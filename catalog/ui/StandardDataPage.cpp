@@ -14,14 +14,13 @@
 #include "common/ui/FormHelpers.h"
 
 StandardDataPage::StandardDataPage(QLayout* lists, tMotorData& motor, tMotorData& motorRead,
-                                   std::function<void()> store, QWidget* parent)
-    : QWidget(parent), motor_(motor), motorRead_(motorRead), store_(std::move(store)) {
+                                   catalog_ui::MotorPageHooks hooks, QWidget* parent)
+    : QWidget(parent), motor_(motor), motorRead_(motorRead), hooks_(std::move(hooks)) {
     setObjectName("vseMotorData_0");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(catalog_ui::pageHeading("lblHeading_0", 98));
     layout->addLayout(lists);
-    vseMotor = new QGroupBox;
-    vseMotor->setObjectName("vseMotor");
+    vseMotor = catalog_ui::named<QGroupBox>("vseMotor");
     vseMotor->setTitle(uiText(101));
     auto* grid = new QVBoxLayout(vseMotor);
     vsfMotor = new MotorEntryGrid("vsfMotor", 10, MotorEntryGrid::gridTitles(107), {0, 1});
@@ -84,7 +83,7 @@ void StandardDataPage::standardDataEdited(int row, const QString& typed) {
             msFctTakeStandardDataEntry(motor_, rows[row], typed.toStdString());
         vsfMotor->setCell(row, 1, QString::fromStdString(shown), true);
     }
-    store_();
+    hooks_.storeMotor();
 }
 
 #include "moc_StandardDataPage.cpp"

@@ -6,9 +6,9 @@
 // the motor in the unit the catalog stores; the motor is then stored at once.
 
 #include <QWidget>
-#include <functional>
 
 #include "catalog/data/MotorEntry.h"
+#include "catalog/ui/MotorPageParts.h"
 
 class QGroupBox;
 class QLayout;
@@ -19,9 +19,9 @@ class StandardDataPage : public QWidget {
   public:
     // lists: the window's selection lists, shown above the grid. motor and motorRead: the shown
     // motor's standard data with the user's edits and as read, which the window holds and
-    // stores; store: the window's store of the shown motor, run after each entry.
+    // stores, as the page asks it after each entry.
     StandardDataPage(QLayout* lists, tMotorData& motor, tMotorData& motorRead,
-                     std::function<void()> store, QWidget* parent = nullptr);
+                     catalog_ui::MotorPageHooks hooks, QWidget* parent = nullptr);
 
     // Lays out the grid: a row for each measure, with its unit.
     void mSubInitializeStandardDataGrid();
@@ -34,7 +34,7 @@ class StandardDataPage : public QWidget {
 
     tMotorData& motor_;
     tMotorData& motorRead_;
-    std::function<void()> store_;
+    catalog_ui::MotorPageHooks hooks_;
 
     QGroupBox* vseMotor;
     MotorEntryGrid* vsfMotor;

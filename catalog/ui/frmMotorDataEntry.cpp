@@ -106,23 +106,20 @@ void frmMotorDataEntry::done(int result) {
 }
 
 void frmMotorDataEntry::buildWindow() {
-    tabMotorData = new QTabWidget;
-    tabMotorData->setObjectName("tabMotorData");
+    tabMotorData = catalog_ui::named<QTabWidget>("tabMotorData");
     // Every tab stays in sight: the window takes the width its five tabs need.
     tabMotorData->setUsesScrollButtons(false);
-    standardData_ =
-        new StandardDataPage(buildLists(), motor_, motorRead_, [this] { mSubWriteCurrentMotor(); });
+    const catalog_ui::MotorPageHooks hooks{.shownMotor = [this] { return shownNames(); },
+                                           .storeMotor = [this] { mSubWriteCurrentMotor(); },
+                                           .copyScope = [this] { return curveCopyScope(); }};
+    standardData_ = new StandardDataPage(buildLists(), motor_, motorRead_, hooks);
     tabMotorData->addTab(standardData_, QString());
     additionalData_ = new AdditionalDataPage;
     tabMotorData->addTab(additionalData_, QString());
     tabMotorData->addTab(buildCommentPage(), QString());
-    driveSetup_ = new DriveSetupPage(motor_, drives_, *deleteButtons_,
-                                     {.shownMotor = [this] { return shownNames(); },
-                                      .storeMotor = [this] { mSubWriteCurrentMotor(); }});
+    driveSetup_ = new DriveSetupPage(motor_, drives_, *deleteButtons_, hooks);
     tabMotorData->addTab(driveSetup_, QString());
-    performance_ = new PerformancePage(drives_, *deleteButtons_,
-                                       {.shownMotor = [this] { return shownNames(); },
-                                        .copyScope = [this] { return curveCopyScope(); }});
+    performance_ = new PerformancePage(drives_, *deleteButtons_, hooks);
     tabMotorData->addTab(performance_, QString());
 
     auto* side = new QVBoxLayout;
@@ -131,8 +128,8 @@ void frmMotorDataEntry::buildWindow() {
     QLabel* help = catalog_ui::label("lblHelp", 19);
     help->setWordWrap(true);
     side->addWidget(help);
-    vseUnitSetup = catalog_ui::button("vseUnitSetup");
-    vseCommand_0 = catalog_ui::button("vseCommand_0");
+    vseUnitSetup = catalog_ui::named<QPushButton>("vseUnitSetup");
+    vseCommand_0 = catalog_ui::named<QPushButton>("vseCommand_0");
     side->addWidget(vseUnitSetup);
     side->addWidget(vseCommand_0);
 
@@ -157,22 +154,21 @@ QLayout* frmMotorDataEntry::buildLists() {
     int row = 0;
     for (const ListSpec& spec : specs) {
         lists->addWidget(catalog_ui::label(spec.label, spec.text), row++, 0);
-        *spec.target = catalog_ui::combo(spec.list);
+        *spec.target = catalog_ui::named<QComboBox>(spec.list);
         (*spec.target)->setMinimumWidth(px(4605));
         lists->addWidget(*spec.target, row, 0);
-        vseNew[spec.button] = catalog_ui::button(("vseNew_" + std::to_string(spec.button)).c_str());
+        vseNew[spec.button] =
+            catalog_ui::named<QPushButton>(("vseNew_" + std::to_string(spec.button)).c_str());
         lists->addWidget(vseNew[spec.button], row++, 1);
     }
     return lists;
 }
 
 QWidget* frmMotorDataEntry::buildCommentPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_2");
+    auto* page = catalog_ui::named<QWidget>("vseMotorData_2");
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(catalog_ui::pageHeading("lblHeading_2", 117));
-    txtComment = new QPlainTextEdit;
-    txtComment->setObjectName("txtComment");
+    txtComment = catalog_ui::named<QPlainTextEdit>("txtComment");
     layout->addWidget(txtComment, 1);
     return page;
 }
