@@ -27,8 +27,6 @@ class PerformancePage : public QWidget {
                     catalog_ui::MotorPageHooks hooks, QWidget* parent = nullptr);
 
     void mSubInitPerformanceGrid();
-    // True once the page has been filled for the motor shown.
-    bool performanceLoaded() const { return performanceLoaded_; }
     // Another motor is shown: the page is filled again when it is next shown.
     void motorChanged() { performanceLoaded_ = false; }
     // The page comes into view: filled on its first view, the curve is held for the drive chosen.
@@ -81,7 +79,7 @@ class PerformancePage : public QWidget {
 
     std::vector<tDrive>& drives_;
     catalog_ui::MotorPageHooks hooks_;
-    bool performanceLoaded_ = false;
+    bool performanceLoaded_ = false;              // the page has been filled for the motor shown
     std::vector<tMotorPerformance> performance_;  // in their stored units, shown in those chosen
     std::vector<tMotorPerformance> pointsRead_;
     bool peakCurve_ = false;
