@@ -168,7 +168,7 @@ MDIMain::MDIMain() {
 
 MDIMain::~MDIMain() {
     // The program's end, when the session manager ended it without closing this window.
-    unload();
+    MDIForm_Unload();
     if (liveMainWindow == this) liveMainWindow = nullptr;
     setCatalogPlacementProvider(nullptr);
     setCatalogOutline(nullptr);
@@ -391,8 +391,9 @@ bool MDIMain::Form_Activate() {
     activating_ = true;
     const bool activated = firstActivation();
     activating_ = false;
-    // The program must end, without its unload: no settings written, nothing closed.
-    if (!activated) ended_ = true;
+    // The program must end, without its unload: no settings written, nothing closed. The
+    // unload counts as done.
+    if (!activated) unloaded_ = true;
     return activated;
 }
 
@@ -430,13 +431,13 @@ void MDIMain::fitTreePanel() {
 }
 
 void MDIMain::closeEvent(QCloseEvent* event) {
-    unload();
+    MDIForm_Unload();
     event->accept();
 }
 
-void MDIMain::unload() {
-    if (ended_) return;
-    ended_ = true;
+void MDIMain::MDIForm_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
     mSubWriteIniFile(gsAppPath + "Motalog.Ini");
     mSubCloseAllWindows();
     mSubCloseCatalogDatabases(true);

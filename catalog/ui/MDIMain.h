@@ -66,7 +66,7 @@ class MDIMain : public QMainWindow {
   private:
     bool firstActivation();
     // Writes the settings file and closes the child windows and the databases, once.
-    void unload();
+    void MDIForm_Unload();
     void buildMenus();
     void buildToolBar();
     void buildPanels();
@@ -123,7 +123,7 @@ class MDIMain : public QMainWindow {
     // after Modify (and before either); the motor data entry window's dialogs take them too.
     bool newEntryMode_ = false;
     bool activating_ = false;
-    bool ended_ = false;
+    bool unloaded_ = false;
     CatalogReadingFollower readingFollower_{[this] { readCatalogsAgain(); }};
 };
 

@@ -7,15 +7,20 @@
 #include <QSignalBlocker>
 
 #include "catalog/data/basMotorItemReaders.h"
-#include "catalog/ui/frmMotorDataEntry.h"
 #include "common/basCatalogLookups.h"
 #include "common/basGlobalFunctions.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
 
-frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* parent)
-    : QDialog(parent), editor_(editor) {
+frmCopyPerformance::frmCopyPerformance(const CurveCopyScope& scope, QWidget* parent)
+    : QDialog(parent),
+      sourceDatabase_(scope.database),
+      sourceManufacturer_(scope.manufacturer),
+      sourceManufacturerID_(scope.manufacturerID),
+      sourceFamilyNames_(scope.familyNames),
+      sourceFamilyIDs_(scope.familyIDs),
+      peakCurve_(scope.peakCurve) {
     setObjectName("frmCopyPerformance");
     setWindowTitle("Copy Performance Profile From...");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -48,13 +53,10 @@ frmCopyPerformance::frmCopyPerformance(frmMotorDataEntry& editor, QWidget* paren
     connect(cboProductKey, &QComboBox::currentIndexChanged, this,
             &frmCopyPerformance::productKeyChosen);
     connect(cboDrives, &QComboBox::currentIndexChanged, this, &frmCopyPerformance::driveChosen);
-    connect(cmdOkay, &QPushButton::clicked, this, &frmCopyPerformance::okay);
+    connect(cmdOkay, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    sourceDatabase_ = editor_.msFctGetCurrentDatabaseFilename();
-    sourceManufacturerID_ = editor_.mnFctGetCurrentManufacturerInfo(sourceManufacturer_);
-    int position = -1;
-    editor_.mnFctGetProductFamilies(sourceFamilyNames_, sourceFamilyIDs_, position);
+    const int position = scope.familyIndex;
     {
         QSignalBlocker block(cboProductFamily);
         for (const std::string& family : sourceFamilyNames_)
@@ -118,13 +120,8 @@ void frmCopyPerformance::driveChosen() {
 void frmCopyPerformance::readCurve(int driveId) {
     mnFctReadMotorPerformance(sourceDatabase_, gaUserDbNames, gaUserDbs, sourceManufacturer_,
                               cboProductFamily->currentText().toStdString(),
-                              cboProductKey->currentText().toStdString(), curve_,
-                              editor_.mbGetPeakPerformanceFlag(), driveId);
-}
-
-void frmCopyPerformance::okay() {
-    editor_.mSubCopyPerformanceProfile(curve_);
-    accept();
+                              cboProductKey->currentText().toStdString(), curve_, peakCurve_,
+                              driveId);
 }
 
 #include "moc_frmCopyPerformance.cpp"

@@ -1,62 +1,49 @@
 #include "catalog/ui/frmMotorDataEntry.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
-#include <numeric>
-#include <optional>
 #include <utility>
 
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
-#include "catalog/data/basDriveWriters.h"
 #include "catalog/data/basMotorItemReaders.h"
 #include "catalog/data/basMotorWriters.h"
 #include "catalog/data/basNameEntries.h"
 #include "catalog/data/basWindowSlots.h"
-#include "catalog/ui/NameDialogParts.h"
+#include "catalog/ui/AdditionalDataPage.h"
+#include "catalog/ui/DriveSetupPage.h"
+#include "catalog/ui/MotorEntryGrid.h"
+#include "catalog/ui/MotorPageParts.h"
+#include "catalog/ui/PerformancePage.h"
+#include "catalog/ui/StandardDataPage.h"
 #include "catalog/ui/frmCopyPerformance.h"
 #include "catalog/ui/frmMotorFamily.h"
 #include "catalog/ui/frmNewDatabase.h"
 #include "common/CatalogAccess.h"
 #include "common/ClsMessageSystem.h"
-#include "common/EntryCheck.h"
 #include "common/HelpPage.h"
-#include "common/UnitCodes.h"
 #include "common/basCatalogLookups.h"
 #include "common/basEnvironment.h"
 #include "common/basGlobalFunctions.h"
 #include "common/basProgram.h"
 #include "common/basResText.h"
-#include "common/basUnitChoices.h"
-#include "common/basUnitSystem.h"
-#include "common/ui/CellEntry.h"
-#include "common/ui/ChartGraph.h"
 #include "common/ui/ColorScheme.h"
 #include "common/ui/FormHelpers.h"
 #include "common/ui/ProgramPictures.h"
@@ -72,11 +59,6 @@ constexpr int kPageAddData = 1;
 constexpr int kPageComment = 2;
 constexpr int kPageDrives = 3;
 constexpr int kPagePerformance = 4;
-constexpr int kDriveRows = 10;
-constexpr int kPointRows = 20;
-constexpr int kDeleteButtonDelayMs = 200;
-// Said with every failure to store: the edits are still in the window.
-constexpr int kEditsKeptText = 128;
 // Said when the window closes over edits its catalog can no longer take.
 constexpr int kClosesWithoutChangesText = 180;
 // Said when a Close is kept back by a store that failed for another cause.
@@ -96,268 +78,18 @@ bool sameMotor(const tMotorNames& a, const tMotorNames& b) {
            platform::sameTextIgnoringCase(a.ProductKey, b.ProductKey);
 }
 
-// The column titles of a grid format text ("<Drive|<Supply Voltage"): alignment marks dropped.
-QStringList gridTitles(int number) {
-    QStringList titles = QString::fromStdString(msFctResText(number)).split('|');
-    for (QString& title : titles)
-        if (!title.isEmpty() && QString("<^>").contains(title[0])) title.remove(0, 1);
-    return titles;
-}
-
-// What a numeric cell's text lacks to be a number, said while it is typed: no measure of a motor
-// is negative, and anything else that makes no number is named with the separator of the locale.
-QString noNumberNote(const std::string& typed) {
-    if (trimBlanks(typed).starts_with('-')) return uiText(127);
-    return uiText(106).replace("%s", QString::fromStdString(gsDecimalSeparator));
-}
-
-// Opens a plain text editor in a cell and hands every committed edit to the window, which
-// decides what the cell then shows. A numeric cell's editor shows every key typed or text pasted
-// as it is: a key that makes the text no plain number is said at once, and the whole entry is
-// judged when it ends, refused with a warning (the cell keeps its value) unless it is a plain
-// number within the limit of values in the cell's unit.
-class CellEditDelegate : public QStyledItemDelegate {
-  public:
-    // The factor from a cell's unit to its basic unit, for a numeric cell; none for a text cell.
-    using EntryFactor = std::function<std::optional<double>(int, int)>;
-
-    CellEditDelegate(QObject* parent, EntryFactor factor,
-                     std::function<void(int, int, const QString&)> edited)
-        : QStyledItemDelegate(parent), factor_(std::move(factor)), edited_(std::move(edited)) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(parent);
-        editor->setObjectName("cellEditor");
-        editor->setProperty("row", index.row());
-        editor->setProperty("column", index.column());
-        if (factor_(index.row(), index.column())) noteNoNumberAtOnce(*editor);
-        return editor;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        auto* line = static_cast<QLineEdit*>(editor);
-        line->setText(index.data().toString());
-        line->selectAll();
-    }
-    // Enter takes the edit, closes the editor and then moves the cursor as the grid's rule says,
-    // all before the next event: nothing else can move the cursor while the edit is taken.
-    bool eventFilter(QObject* object, QEvent* event) override {
-        auto* editor = qobject_cast<QLineEdit*>(object);
-        const bool enter = editor && event->type() == QEvent::KeyPress &&
-                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-        if (!enter) return QStyledItemDelegate::eventFilter(object, event);
-        const int row = editor->property("row").toInt();
-        const int column = editor->property("column").toInt();
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (entered_) entered_(row, column);
-        return true;
-    }
-    void setEnterMove(std::function<void(int, int)> entered) { entered_ = std::move(entered); }
-
-    void setModelData(QWidget* editor, QAbstractItemModel*,
-                      const QModelIndex& index) const override {
-        // An edit is taken once, even when what it does closes its editor a second time.
-        if (taking_) return;
-        taking_ = true;
-        const QString typed = static_cast<QLineEdit*>(editor)->text();
-        if (entryTaken(index, typed)) edited_(index.row(), index.column(), typed);
-        taking_ = false;
-    }
-
-  private:
-    // Says at once when a key or a paste makes the text no plain number; taking keys off a text
-    // that is no number yet says nothing new.
-    static void noteNoNumberAtOnce(QLineEdit& editor) {
-        QObject::connect(
-            &editor, &QLineEdit::textEdited, &editor,
-            [&editor, wasNumber = true, length = qsizetype(0)](const QString& now) mutable {
-                const bool number = mbFctIsPlainNumber(ss(now), false);
-                const bool deleting = !wasNumber && now.size() < length;
-                wasNumber = number;
-                length = now.size();
-                if (number)
-                    QToolTip::hideText();
-                else if (!deleting)
-                    catalog_ui::noteAt(editor, *editor.parentWidget(), noNumberNote(ss(now)));
-            });
-    }
-    // A numeric cell's text left as the cell shows it is no entry; any other is judged whole.
-    bool entryTaken(const QModelIndex& index, const QString& typed) const {
-        const std::optional<double> factor = factor_(index.row(), index.column());
-        if (!factor || !cellEntryChanged(typed, index)) return true;
-        QToolTip::hideText();
-        double value = 0;
-        return mbFctTakeEntry(ss(typed), false, *factor, value);
-    }
-
-    EntryFactor factor_;
-    std::function<void(int, int, const QString&)> edited_;
-    std::function<void(int, int)> entered_;
-    mutable bool taking_ = false;
-};
-
-// Where Enter moves a grid's cursor: the Standard Data grid down its value column, the drive
-// grid along a row and on to the next row, the point grid from speed to torque and on to the
-// next row's speed; from the last row back to the first.
-std::pair<int, int> cellAfterEnter(const QTableWidget& grid, int row, int column) {
-    const int rows = grid.rowCount();
-    const int last = grid.columnCount() - 1;
-    const QString name = grid.objectName();
-    if (name == "vsfMotor") return {(row + 1) % rows, 1};
-    if (column < last && name == "vsfDrives") return {row, column + 1};
-    if (column < last && name == "vsfPerformance") return {row, column + 1};
-    return {(row + 1) % rows, name == "vsfDrives" ? 0 : 1};
-}
-
-// Moves a grid's cursor to the row of an entry just added, in the column it is in, once the edit
-// being taken has closed its editor; a cell being edited by then keeps the cursor.
-void moveToRowLater(QTableWidget& grid, int row) {
-    QTimer::singleShot(0, &grid, [&grid, row] {
-        if (!grid.indexWidget(grid.currentIndex()))
-            grid.setCurrentCell(row, std::max(0, grid.currentColumn()));
-    });
-}
-
-void moveOnEnter(QTableWidget& grid, CellEditDelegate& delegate) {
-    delegate.setEnterMove([&grid](int row, int column) {
-        const auto [nextRow, nextColumn] = cellAfterEnter(grid, row, column);
-        grid.setCurrentCell(nextRow, nextColumn);
-    });
-}
-
-// A grid whose columns share its width: the stretching columns take what the others, sized to
-// their contents, leave.
-QTableWidget* makeGrid(const char* name, int rows, const QStringList& titles,
-                       std::initializer_list<int> stretching) {
-    auto* grid = new QTableWidget(rows, titles.size());
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(titles);
-    grid->verticalHeader()->setVisible(false);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int column = 0; column < titles.size(); ++column) {
-        const bool stretch =
-            std::find(stretching.begin(), stretching.end(), column) != stretching.end();
-        grid->horizontalHeader()->setSectionResizeMode(
-            column, stretch ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    }
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A click opens the cell's editor at once, below; moving the cursor from code never does.
-    // The view's own opening on a click into the selected row is left out: it waits a double
-    // click interval, refuses every other opening meanwhile and then takes the keys typed.
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
-    // The editor opens where the click put the cursor: on the cell clicked, or where the point
-    // it showed went when leaving a row put the curve in order.
-    QObject::connect(grid, &QTableWidget::cellClicked, grid, [grid] {
-        QTableWidgetItem* item = grid->currentItem();
-        if (!item || !(item->flags() & Qt::ItemIsEditable)) return;
-        // The highlight goes where the cursor is, should the click have marked the row clicked.
-        grid->setCurrentItem(item);
-        grid->editItem(item);
-    });
-    // A click into the cell just left, soon after the click before it, comes as a double click:
-    // its editor opens without the cursor; the cursor goes there too.
-    QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid,
-                     [grid](int row, int column) { grid->setCurrentCell(row, column); });
-    grid->verticalHeader()->setDefaultSectionSize(px(270));
-    grid->verticalHeader()->setMinimumSectionSize(px(270));
-    return grid;
-}
-
-void setCell(QTableWidget& grid, int row, int column, const QString& value, bool editable) {
-    QTableWidgetItem* item = grid.item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid.setItem(row, column, item);
-    }
-    item->setText(value);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable) flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
-}
-
-QString cell(const QTableWidget& grid, int row, int column) {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
-}
-
-QPushButton* button(const char* name) {
-    auto* b = new QPushButton;
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* label(const char* name) {
-    auto* l = new QLabel;
-    l->setObjectName(name);
-    return l;
-}
-
-QComboBox* combo(const char* name) {
-    auto* c = new QComboBox;
-    c->setObjectName(name);
-    return c;
-}
-
-// The unit types the additional data page offers, by entry of its unit type list.
-struct AddDataUnitType {
-    int text;
-    int type;
-    int metricUnit;  // fixed unit of the entry in Metric; 0: the unit setting of the type
-    int usUnit;      // fixed unit of the entry in US units; 0: the unit setting
-};
-// Power offers kW (72) in Metric and hp (73) in US units, as the unit list classes them.
-constexpr AddDataUnitType kAddDataUnitTypes[] = {
-    {77, 2, 0, 0},     {78, 5, 0, 0},     {80, 8, 0, 0},     {84, 3, 0, 0},
-    {79, 6, 0, 0},     {85, 9, 0, 0},     {81, 10, 0, 0},    {67, 11, 0, 0},
-    {82, 12, 0, 0},    {83, 13, 0, 0},    {66, 17, 0, 0},    {137, 14, 62, 63},
-    {133, 15, 64, 64}, {134, 16, 66, 66}, {135, 18, 72, 73}, {136, 22, 77, 77},
-};
-
-bool rotaryType(int type) { return type == 2 || type == 5 || type == 8; }
-
-std::string systemClass() { return gnUnitSystem == 1 ? "M" : "EE"; }
-
-int defaultAddDataUnit(const AddDataUnitType& entry) {
-    if (entry.metricUnit != 0) return gnUnitSystem == 1 ? entry.metricUnit : entry.usUnit;
-    return mnFctFindUnit(entry.type, mnFctSelectedUnit(entry.type),
-                         rotaryType(entry.type) ? "NA" : systemClass());
-}
-
-// Fills a unit list with the units of a type and selects the one shown by that unit's text.
-void fillUnitList(QComboBox& list, int type, std::vector<int>& units) {
-    QSignalBlocker block(list);
-    list.clear();
-    mnFctGetUnitsOfType(type, units);
-    for (int position : units) list.addItem(QString::fromStdString(gaUnits[position].Text));
-}
-
 }  // namespace
 
 frmMotorDataEntry::frmMotorDataEntry(int nLockLevel, bool bNewEntryMode, QWidget* parent)
-    : QDialog(parent),
-      lockLevel_(nLockLevel),
-      newEntryMode_(bNewEntryMode),
-      pointRowAfterTake_(kPointRows) {
+    : QDialog(parent), lockLevel_(nLockLevel), newEntryMode_(bNewEntryMode) {
     setObjectName("frmMotorDataEntry");
-    std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
+    deleteButtons_ = new RowDeleteButtons(this);
     buildWindow();
     setCaptions();
     connectControls();
-    tmrSystem = new QTimer(this);
-    tmrSystem->setObjectName("tmrSystem");
-    tmrSystem->setSingleShot(true);
-    tmrSystem->setInterval(kDeleteButtonDelayMs);
-    connect(tmrSystem, &QTimer::timeout, this, &frmMotorDataEntry::systemTimerTick);
-    applyGreyScheme(*this,
-                    {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseSubmit, vseModify[0],
-                     vseModify[1], vseDelete, vseSetStandard, vseDeleteDrive, vseCopyPerformance,
-                     vseClearPerformance, vseDeletePerformance, vseUnitSetup, vseCommand_0},
+    applyGreyScheme(*this, {vseNew[0], vseNew[1], vseNew[2], vseNew[3], vseUnitSetup, vseCommand_0},
                     {});
     openAtMinimumSize(*this, 8100, 6585);
 }
@@ -374,24 +106,30 @@ void frmMotorDataEntry::done(int result) {
 }
 
 void frmMotorDataEntry::buildWindow() {
-    tabMotorData = new QTabWidget;
-    tabMotorData->setObjectName("tabMotorData");
+    tabMotorData = catalog_ui::named<QTabWidget>("tabMotorData");
     // Every tab stays in sight: the window takes the width its five tabs need.
     tabMotorData->setUsesScrollButtons(false);
-    tabMotorData->addTab(buildStandardDataPage(), QString());
-    tabMotorData->addTab(buildAddDataPage(), QString());
+    const catalog_ui::MotorPageHooks hooks{.shownMotor = [this] { return shownNames(); },
+                                           .storeMotor = [this] { mSubWriteCurrentMotor(); },
+                                           .copyScope = [this] { return curveCopyScope(); }};
+    standardData_ = new StandardDataPage(buildLists(), motor_, motorRead_, hooks);
+    tabMotorData->addTab(standardData_, QString());
+    additionalData_ = new AdditionalDataPage;
+    tabMotorData->addTab(additionalData_, QString());
     tabMotorData->addTab(buildCommentPage(), QString());
-    tabMotorData->addTab(buildDrivesPage(), QString());
-    tabMotorData->addTab(buildPerformancePage(), QString());
+    driveSetup_ = new DriveSetupPage(motor_, drives_, *deleteButtons_, hooks);
+    tabMotorData->addTab(driveSetup_, QString());
+    performance_ = new PerformancePage(drives_, *deleteButtons_, hooks);
+    tabMotorData->addTab(performance_, QString());
 
     auto* side = new QVBoxLayout;
     side->addWidget(pictureLabel(programLogo(px(1200)), "imgLogo"), 0, Qt::AlignHCenter);
     side->addStretch(1);
-    labels_.push_back(label("lblHelp"));
-    labels_.back()->setWordWrap(true);
-    side->addWidget(labels_.back());
-    vseUnitSetup = button("vseUnitSetup");
-    vseCommand_0 = button("vseCommand_0");
+    QLabel* help = catalog_ui::label("lblHelp", 19);
+    help->setWordWrap(true);
+    side->addWidget(help);
+    vseUnitSetup = catalog_ui::named<QPushButton>("vseUnitSetup");
+    vseCommand_0 = catalog_ui::named<QPushButton>("vseCommand_0");
     side->addWidget(vseUnitSetup);
     side->addWidget(vseCommand_0);
 
@@ -400,253 +138,38 @@ void frmMotorDataEntry::buildWindow() {
     main->addLayout(side);
 }
 
-QWidget* frmMotorDataEntry::buildStandardDataPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_0");
-    auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_0"));
-    layout->addWidget(labels_.back());
+QLayout* frmMotorDataEntry::buildLists() {
     auto* lists = new QGridLayout;
     struct ListSpec {
         const char* label;
+        int text;
         const char* list;
         int button;
         QComboBox** target;
     };
-    const ListSpec specs[] = {{"lblLabel_12", "cboDatabase", 3, &cboDatabase},
-                              {"lblLabel_0", "cboManufacturer", 0, &cboManufacturer},
-                              {"lblLabel_1", "cboProductFamily", 1, &cboProductFamily},
-                              {"lblLabel_2", "cboProductKey", 2, &cboProductKey}};
+    const ListSpec specs[] = {{"lblLabel_12", 130, "cboDatabase", 3, &cboDatabase},
+                              {"lblLabel_0", 54, "cboManufacturer", 0, &cboManufacturer},
+                              {"lblLabel_1", 57, "cboProductFamily", 1, &cboProductFamily},
+                              {"lblLabel_2", 55, "cboProductKey", 2, &cboProductKey}};
     int row = 0;
     for (const ListSpec& spec : specs) {
-        labels_.push_back(label(spec.label));
-        lists->addWidget(labels_.back(), row++, 0);
-        *spec.target = combo(spec.list);
+        lists->addWidget(catalog_ui::label(spec.label, spec.text), row++, 0);
+        *spec.target = catalog_ui::named<QComboBox>(spec.list);
         (*spec.target)->setMinimumWidth(px(4605));
         lists->addWidget(*spec.target, row, 0);
-        vseNew[spec.button] = button(("vseNew_" + std::to_string(spec.button)).c_str());
+        vseNew[spec.button] =
+            catalog_ui::named<QPushButton>(("vseNew_" + std::to_string(spec.button)).c_str());
         lists->addWidget(vseNew[spec.button], row++, 1);
     }
-    layout->addLayout(lists);
-    vseMotor = new QGroupBox;
-    vseMotor->setObjectName("vseMotor");
-    auto* grid = new QVBoxLayout(vseMotor);
-    vsfMotor = makeGrid("vsfMotor", 10, gridTitles(107), {0, 1});
-    auto* standardCells = new CellEditDelegate(
-        vsfMotor,
-        [](int r, int c) -> std::optional<double> {
-            const auto& rows = standardDataRows();
-            if (c != 1 || r < 0 || r >= static_cast<int>(rows.size())) return std::nullopt;
-            return mnFctStandardDataFactor(rows[r]);
-        },
-        [this](int r, int c, const QString& t) {
-            if (c == 1) standardDataEdited(r, t);
-        });
-    moveOnEnter(*vsfMotor, *standardCells);
-    vsfMotor->setItemDelegate(standardCells);
-    vsfMotor->installEventFilter(this);
-    grid->addWidget(vsfMotor);
-    layout->addWidget(vseMotor, 1);
-    return page;
-}
-
-QWidget* frmMotorDataEntry::buildAddDataPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_1");
-    auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_1"));
-    layout->addWidget(labels_.back());
-    auto* fields = new QGridLayout;
-    const int lengths[] = {35, 15, 15};
-    for (int i = 0; i < 3; ++i) {
-        txtDescription[i] = new QLineEdit;
-        txtDescription[i]->setObjectName(("txtDescription_" + std::to_string(i)).c_str());
-        catalog_ui::limitLength(*txtDescription[i], lengths[i]);
-        txtDescription[i]->installEventFilter(this);
-    }
-    labels_.push_back(label("lblLabel_3"));
-    fields->addWidget(labels_.back(), 0, 0);
-    fields->addWidget(txtDescription[0], 0, 1, 1, 2);
-    labels_.push_back(label("lblLabel_4"));
-    fields->addWidget(labels_.back(), 1, 0);
-    fields->addWidget(txtDescription[1], 1, 1);
-    for (int i = 0; i < 3; ++i) {
-        optUnitSetup[i] = new QRadioButton;
-        optUnitSetup[i]->setObjectName(("optUnitSetup_" + std::to_string(i)).c_str());
-    }
-    fields->addWidget(optUnitSetup[0], 2, 0);
-    fields->addWidget(txtDescription[2], 2, 1);
-    fields->addWidget(optUnitSetup[2], 3, 0);
-    fields->addWidget(optUnitSetup[1], 4, 0);
-    layout->addLayout(fields);
-    fraUnitSetup = new QGroupBox;
-    fraUnitSetup->setObjectName("fraUnitSetup");
-    auto* units = new QGridLayout(fraUnitSetup);
-    for (int i = 0; i < 2; ++i) {
-        cboUnitSetup[i] = combo(("cboUnitSetup_" + std::to_string(i)).c_str());
-        labels_.push_back(label(i == 0 ? "lblLabel_5" : "lblLabel_6"));
-        units->addWidget(labels_.back(), 0, i);
-        units->addWidget(cboUnitSetup[i], 1, i);
-    }
-    layout->addWidget(fraUnitSetup);
-    auto* buttons = new QHBoxLayout;
-    vseSubmit = button("vseSubmit");
-    vseModify[0] = button("vseModify_0");
-    vseModify[1] = button("vseModify_1");
-    vseDelete = button("vseDelete");
-    for (QPushButton* b : {vseSubmit, vseModify[0], vseModify[1], vseDelete}) buttons->addWidget(b);
-    layout->addLayout(buttons);
-    lstData = new QListWidget;
-    lstData->setObjectName("lstData");
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-    lstData->setFont(fixed);
-    layout->addWidget(lstData, 1);
-    return page;
+    return lists;
 }
 
 QWidget* frmMotorDataEntry::buildCommentPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_2");
+    auto* page = catalog_ui::named<QWidget>("vseMotorData_2");
     auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_2"));
-    layout->addWidget(labels_.back());
-    txtComment = new QPlainTextEdit;
-    txtComment->setObjectName("txtComment");
+    layout->addWidget(catalog_ui::pageHeading("lblHeading_2", 117));
+    txtComment = catalog_ui::named<QPlainTextEdit>("txtComment");
     layout->addWidget(txtComment, 1);
-    return page;
-}
-
-QWidget* frmMotorDataEntry::buildDrivesPage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_3");
-    auto* layout = new QVBoxLayout(page);
-    labels_.push_back(label("lblHeading_3"));
-    layout->addWidget(labels_.back());
-    labels_.push_back(label("lblLabel_7"));
-    layout->addWidget(labels_.back());
-    lblLabel_8 = label("lblLabel_8");
-    QFont big = lblLabel_8->font();
-    big.setPointSize(12);
-    big.setBold(true);
-    lblLabel_8->setFont(big);
-    lblLabel_8->setStyleSheet("color: rgb(0, 0, 128);");
-    lblLabel_8->setMinimumHeight(px(345));
-    layout->addWidget(lblLabel_8);
-    vseDrives = new QGroupBox;
-    vseDrives->setObjectName("vseDrives");
-    auto* drives = new QVBoxLayout(vseDrives);
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addStretch(1);
-    labels_.push_back(label("lblLabel_9"));
-    labels_.back()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    unitRow->addWidget(labels_.back());
-    cboTorqueUnit = combo("cboTorqueUnit");
-    cboTorqueUnit->setMinimumWidth(px(1090));
-    unitRow->addWidget(cboTorqueUnit);
-    drives->addLayout(unitRow);
-    vsfDrives = makeGrid("vsfDrives", kDriveRows, gridTitles(124), {0});
-    // The supply voltage is volts as typed; the torques stand in the unit chosen above them.
-    auto* driveCells = new CellEditDelegate(
-        vsfDrives,
-        [this](int, int c) -> std::optional<double> {
-            if (c == 0) return std::nullopt;
-            if (c == 1) return 1.0;
-            return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboTorqueUnit, torqueUnits_));
-        },
-        [this](int r, int c, const QString& t) { driveCellEdited(r, c, t); });
-    moveOnEnter(*vsfDrives, *driveCells);
-    vsfDrives->setItemDelegate(driveCells);
-    vsfDrives->installEventFilter(this);
-    drives->addWidget(vsfDrives);
-    layout->addWidget(vseDrives, 1);
-    auto* buttons = new QHBoxLayout;
-    vseSetStandard = button("vseSetStandard");
-    vseDeleteDrive = button("vseDeleteDrive");
-    vseDeleteDrive->setEnabled(false);
-    buttons->addWidget(vseSetStandard);
-    buttons->addWidget(vseDeleteDrive);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    return page;
-}
-
-QWidget* frmMotorDataEntry::buildPerformancePage() {
-    auto* page = new QWidget;
-    page->setObjectName("vseMotorData_4");
-    auto* layout = new QGridLayout(page);
-    labels_.push_back(label("lblHeading_4"));
-    layout->addWidget(labels_.back(), 0, 0, 1, 2);
-    auto* driveRow = new QHBoxLayout;
-    labels_.push_back(label("lblDrives"));
-    driveRow->addWidget(labels_.back());
-    cboDrives = combo("cboDrives");
-    cboDrives->setMinimumWidth(px(3390));
-    driveRow->addWidget(cboDrives, 1);
-    layout->addLayout(driveRow, 1, 0);
-
-    auto* vsePerformance = new QWidget;
-    vsePerformance->setObjectName("vsePerformance");
-    auto* points = new QVBoxLayout(vsePerformance);
-    points->setContentsMargins(0, 0, 0, 0);
-    // The unit lists head the speed and torque columns.
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addSpacing(px(450));
-    cboSpeed = combo("cboSpeed");
-    cboTorque = combo("cboTorque");
-    unitRow->addWidget(cboSpeed, 1);
-    unitRow->addWidget(cboTorque, 1);
-    points->addLayout(unitRow);
-    vsfPerformance = makeGrid("vsfPerformance", kPointRows, gridTitles(126), {1, 2});
-    auto* pointCells = new CellEditDelegate(
-        vsfPerformance,
-        [this](int, int c) -> std::optional<double> {
-            if (c == 1) return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboSpeed, speedUnits_));
-            if (c == 2)
-                return mnFctGetBasicUnitFactor(-1, selectedUnit(*cboTorque, curveTorqueUnits_));
-            return std::nullopt;
-        },
-        [this](int r, int c, const QString& t) {
-            if (c >= 1) pointCellEdited(r, c, t);
-        });
-    // Enter moves on from where the edited point stands once its edit was taken.
-    pointCells->setEnterMove([this](int row, int column) {
-        const int at = row >= 0 && row < kPointRows ? pointRowAfterTake_[row] : row;
-        const auto [nextRow, nextColumn] = cellAfterEnter(*vsfPerformance, at, column);
-        vsfPerformance->setCurrentCell(nextRow, nextColumn);
-    });
-    vsfPerformance->setItemDelegate(pointCells);
-    vsfPerformance->setMinimumHeight(px(2265));
-    vsfPerformance->installEventFilter(this);
-    points->addWidget(vsfPerformance);
-    layout->addWidget(vsePerformance, 2, 0);
-
-    auto* side = new QVBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        optPeak[i] = new QRadioButton;
-        optPeak[i]->setObjectName(("optPeak_" + std::to_string(i)).c_str());
-        side->addWidget(optPeak[i]);
-    }
-    optPeak[0]->setChecked(true);
-    vseCopyPerformance = button("vseCopyPerformance");
-    vseClearPerformance = button("vseClearPerformance");
-    vseDeletePerformance = button("vseDeletePerformance");
-    vseDeletePerformance->setEnabled(false);
-    for (QPushButton* b : {vseCopyPerformance, vseClearPerformance, vseDeletePerformance})
-        side->addWidget(b);
-    side->addStretch(1);
-    layout->addLayout(side, 2, 1);
-
-    auto* vseGraph = new QGroupBox;
-    vseGraph->setObjectName("vseGraph");
-    auto* graphLayout = new QVBoxLayout(vseGraph);
-    grpGraph = new ChartGraph;
-    grpGraph->setObjectName("grpGraph");
-    grpGraph->setLegendVisible(false);
-    grpGraph->setMinimumSize(px(6000), px(3075));
-    graphLayout->addWidget(grpGraph);
-    layout->addWidget(vseGraph, 3, 0, 1, 2);
-    layout->setRowStretch(3, 1);
     return page;
 }
 
@@ -655,43 +178,9 @@ void frmMotorDataEntry::setCaptions() {
     const QStringList tabs = QString::fromStdString(msFctResText(97)).split('|');
     for (int i = 0; i < tabMotorData->count() && i < tabs.size(); ++i)
         tabMotorData->setTabText(i, tabs[i]);
-    const std::pair<const char*, int> labelTexts[] = {
-        {"lblHeading_0", 98},  {"lblHeading_1", 99}, {"lblHeading_2", 117}, {"lblHeading_3", 118},
-        {"lblHeading_4", 119}, {"lblHelp", 19},      {"lblLabel_0", 54},    {"lblLabel_1", 57},
-        {"lblLabel_2", 55},    {"lblLabel_12", 130}, {"lblLabel_3", 110},   {"lblLabel_4", 111},
-        {"lblLabel_5", 120},   {"lblLabel_6", 112},  {"lblLabel_7", 60},    {"lblLabel_9", 125},
-        {"lblDrives", 123}};
-    for (const auto& [name, number] : labelTexts)
-        for (QLabel* l : labels_)
-            if (l->objectName() == name) l->setText(uiText(number));
-    for (QLabel* l : labels_)
-        if (l->objectName().startsWith("lblHeading")) {
-            QFont bold = l->font();
-            bold.setBold(true);
-            l->setFont(bold);
-        }
-    vseMotor->setTitle(uiText(101));
-    vseDrives->setTitle(uiText(123));
     vseCommand_0->setText(uiText(105));
     for (QPushButton* b : vseNew) b->setText(uiText(20));
     vseUnitSetup->setText(uiText(109));
-    vseSubmit->setText(uiText(115));
-    vseDelete->setText(uiText(116));
-    vseModify[0]->setText(uiText(121));
-    vseModify[1]->setText(uiText(16));
-    vseSetStandard->setText(uiText(122));
-    vseDeleteDrive->setText(uiText(116));
-    vseDeletePerformance->setText(uiText(116));
-    vseClearPerformance->setText(uiText(152));
-    vseCopyPerformance->setText(uiText(177));
-    optUnitSetup[0]->setText(uiText(113));
-    optUnitSetup[1]->setText(uiText(114));
-    optUnitSetup[2]->setText(uiText(166));
-    optPeak[0]->setText(uiText(172));
-    optPeak[1]->setText(uiText(171));
-    optUnitSetup[1]->setChecked(true);
-    txtDescription[2]->setEnabled(false);
-    setAddDataState(false, false);
 }
 
 void frmMotorDataEntry::connectControls() {
@@ -708,36 +197,14 @@ void frmMotorDataEntry::connectControls() {
     connect(vseCommand_0, &QPushButton::clicked, this, &frmMotorDataEntry::closeWithWrite);
     connect(vseUnitSetup, &QPushButton::clicked, this, &frmMotorDataEntry::unitSetup);
 
-    connect(cboUnitSetup[0], &QComboBox::currentIndexChanged, this,
-            &frmMotorDataEntry::unitTypeChosen);
-    for (int i = 0; i < 3; ++i)
-        connect(optUnitSetup[i], &QRadioButton::clicked, this, [this, i] { unitOptionChosen(i); });
-    connect(vseSubmit, &QPushButton::clicked, this, &frmMotorDataEntry::submitAddData);
-    connect(vseModify[0], &QPushButton::clicked, this, &frmMotorDataEntry::modifyAddData);
-    connect(vseModify[1], &QPushButton::clicked, this, &frmMotorDataEntry::cancelAddData);
-    connect(vseDelete, &QPushButton::clicked, this, &frmMotorDataEntry::deleteAddData);
-    connect(lstData, &QListWidget::itemClicked, this, [this] { setAddDataState(false, true); });
-    connect(lstData, &QListWidget::itemDoubleClicked, this, [this] {
-        if (!vseModify[1]->isEnabled()) modifyAddData();
-    });
-
-    connect(cboTorqueUnit, &QComboBox::currentIndexChanged, this,
-            &frmMotorDataEntry::torqueUnitChosen);
-    connect(vseDeleteDrive, &QPushButton::clicked, this, &frmMotorDataEntry::deleteDrive);
-    connect(vseSetStandard, &QPushButton::clicked, this, &frmMotorDataEntry::setAsStandard);
-
-    connect(cboSpeed, &QComboBox::currentIndexChanged, this, &frmMotorDataEntry::speedUnitChosen);
-    connect(cboTorque, &QComboBox::currentIndexChanged, this,
-            &frmMotorDataEntry::curveTorqueUnitChosen);
-    connect(cboDrives, &QComboBox::currentIndexChanged, this, &frmMotorDataEntry::driveChosen);
-    connect(optPeak[1], &QRadioButton::toggled, this, &frmMotorDataEntry::curveChanged);
-    connect(vseClearPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::clearPerformance);
-    connect(vseDeletePerformance, &QPushButton::clicked, this, &frmMotorDataEntry::deletePoint);
-    connect(vsfPerformance, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int previousRow) {
-                pointRowChanged(row, column, previousRow);
-            });
-    connect(vseCopyPerformance, &QPushButton::clicked, this, &frmMotorDataEntry::copyPerformance);
+    connect(driveSetup_, &DriveSetupPage::drivesStored, this,
+            [this] { drivesOrCurveStored_ = true; });
+    connect(driveSetup_, &DriveSetupPage::driveEditing, performance_,
+            &PerformancePage::keepHeldCurveBeforeDriveEdit);
+    connect(driveSetup_, &DriveSetupPage::driveRemoved, performance_,
+            &PerformancePage::forgetDrive);
+    connect(performance_, &PerformancePage::curveStored, this,
+            [this] { drivesOrCurveStored_ = true; });
 }
 
 // ---- Frame ------------------------------------------------------------------------------------
@@ -750,9 +217,9 @@ void frmMotorDataEntry::showEvent(QShowEvent* event) {
 void frmMotorDataEntry::firstActivation() {
     catalog_access::WaitCursor wait;
     platform::doEvents();
-    mSubInitDrivesGrid();
-    mSubInitPerformanceGrid();
-    mSubInitializeStandardDataGrid();
+    driveSetup_->mSubInitDrivesGrid();
+    performance_->mSubInitPerformanceGrid();
+    standardData_->mSubInitializeStandardDataGrid();
     // The window opens on what the tree shows selected, as far as the selection goes.
     tMotorNames selected = treeSelection();
     mSubFillDatabases(selected.Database);
@@ -784,7 +251,7 @@ void frmMotorDataEntry::firstActivation() {
     shownManufacturer_ = std::max(0, cboManufacturer->currentIndex());
     shownFamily_ = std::max(0, cboProductFamily->currentIndex());
     shownProductKey_ = std::max(0, cboProductKey->currentIndex());
-    mSubReadStandardData();
+    standardData_->mSubReadStandardData(chosenNames());
     mSubReadComment();
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily, cboProductKey};
     const int newButtons[] = {3, 0, 1, 2};
@@ -792,14 +259,7 @@ void frmMotorDataEntry::firstActivation() {
         lists[level]->setEnabled(false);
         vseNew[newButtons[level]]->setEnabled(false);
     }
-    {
-        QSignalBlocker block(cboUnitSetup[0]);
-        cboUnitSetup[0]->clear();
-        for (const AddDataUnitType& entry : kAddDataUnitTypes)
-            cboUnitSetup[0]->addItem(uiText(entry.text));
-        cboUnitSetup[0]->setCurrentIndex(0);
-    }
-    unitTypeChosen(0);
+    additionalData_->fillUnitTypes();
     setWindowCaption();
     mSubSetNewButtons();
     firstActivation_ = false;
@@ -899,7 +359,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
     QComboBox* lists[] = {cboDatabase, cboManufacturer, cboProductFamily};
     int* shown[] = {&shownDatabase_, &shownManufacturer_, &shownFamily_};
     if (!motorWritten_ && !newCommandRefill_) {
-        if (!leaveMotor(kEditsKeptText)) {
+        if (!leaveMotor(catalog_ui::kEditsKeptText)) {
             keepShownMotorAfterFailure(*lists[level], *shown[level]);
             return;
         }
@@ -923,7 +383,7 @@ void frmMotorDataEntry::upperListChanged(int level) {
 
 void frmMotorDataEntry::productKeyChanged() {
     if (firstActivation_) return;
-    if (!motorWritten_ && !newCommandRefill_ && !leaveMotor(kEditsKeptText)) {
+    if (!motorWritten_ && !newCommandRefill_ && !leaveMotor(catalog_ui::kEditsKeptText)) {
         keepShownMotorAfterFailure(*cboProductKey, shownProductKey_);
         return;
     }
@@ -932,8 +392,8 @@ void frmMotorDataEntry::productKeyChanged() {
     shownFamily_ = cboProductFamily->currentIndex();
     shownProductKey_ = cboProductKey->currentIndex();
     // A standard drive chosen for the motor left never serves another motor.
-    newStandardDriveRow_ = -1;
-    mSubReadStandardData();
+    driveSetup_->forgetNewStandardDrive();
+    standardData_->mSubReadStandardData(chosenNames());
     mSubReadComment();
     clearPageFlags();
     setWindowCaption();
@@ -944,7 +404,7 @@ void frmMotorDataEntry::clearPageFlags() {
     addDataLoaded_ = false;
     commentLoaded_ = false;
     drivesLoaded_ = false;
-    performanceLoaded_ = false;
+    performance_->motorChanged();
 }
 
 void frmMotorDataEntry::setWindowCaption() {
@@ -987,6 +447,14 @@ int frmMotorDataEntry::mnFctGetCurrentManufacturerInfo(std::string& sManufacture
     return manufacturerIDs_[at];
 }
 
+CurveCopyScope frmMotorDataEntry::curveCopyScope() const {
+    CurveCopyScope scope;
+    scope.database = msFctGetCurrentDatabaseFilename();
+    scope.manufacturerID = mnFctGetCurrentManufacturerInfo(scope.manufacturer);
+    mnFctGetProductFamilies(scope.familyNames, scope.familyIDs, scope.familyIndex);
+    return scope;
+}
+
 int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
                                                std::vector<int>& aIDs, int& nCurrentIndex) const {
     const int count = cboProductFamily->count();
@@ -998,7 +466,9 @@ int frmMotorDataEntry::mnFctGetProductFamilies(std::vector<std::string>& aNames,
     return static_cast<int>(aNames.size());
 }
 
-bool frmMotorDataEntry::mSubWriteCurrentMotor() { return writeShownMotor(kEditsKeptText); }
+bool frmMotorDataEntry::mSubWriteCurrentMotor() {
+    return writeShownMotor(catalog_ui::kEditsKeptText);
+}
 
 bool frmMotorDataEntry::storeHeldEdits() {
     // A store asked for while a write waits for the user's answer to its message: that write
@@ -1015,14 +485,14 @@ bool frmMotorDataEntry::storeHeldEdits() {
     const QString comment = txtComment->toPlainText();
     const QTextCursor typing = txtComment->textCursor();
     const int scrolled = txtComment->verticalScrollBar()->value();
-    for (QTableWidget* grid : {vsfMotor, vsfDrives, vsfPerformance}) {
+    for (QTableWidget* grid : findChildren<MotorEntryGrid*>()) {
         auto* box = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
         if (!box) continue;
         entries.push_back({box, box->text(), box->cursorPosition(), box->selectionStart(),
                            box->selectionLength()});
         emit grid->itemDelegate()->commitData(box);
     }
-    const bool stored = writeShownMotor(kEditsKeptText, true);
+    const bool stored = writeShownMotor(catalog_ui::kEditsKeptText, true);
     for (const OpenEntry& entry : entries) {
         if (!entry.box) continue;
         entry.box->setText(entry.typed);
@@ -1050,7 +520,7 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
         if (list->currentText().isEmpty()) return true;
     // The curve is stored in order of speed, a point still being entered too; the grid shows it
     // so unless the window is to stay as the user sees it.
-    if (performanceLoaded_ && !keepShown) orderPoints();
+    if (!keepShown) performance_->orderHeldCurve();
     tMotorEdits edits;
     edits.Names = shownNames();
     edits.Standard = motor_;
@@ -1062,19 +532,10 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
         txtComment->setPlainText(QString::fromStdString(comment));
     edits.Standard.Comment = comment;
     edits.DrivesLoaded = drivesLoaded_;
-    edits.Drives = drives_;
-    edits.DrivesRead = drivesRead_;
-    edits.RemovedDriveIDs = removedDriveIDs_;
-    edits.NewStandardDriveRow = newStandardDriveRow_;
+    driveSetup_->addEditsTo(edits);
     edits.AddDataLoaded = addDataLoaded_;
-    edits.AddData = addData_;
-    edits.AddDataRead = addDataRead_;
-    edits.PerformanceLoaded = performanceLoaded_;
-    edits.Points = performance_;
-    if (keepShown) maFctSortPointsBySpeed(edits.Points);
-    edits.PointsRead = pointsRead_;
-    edits.PeakCurve = peakCurve_;
-    edits.PerformanceDriveID = performanceDriveID_;
+    additionalData_->addEditsTo(edits);
+    performance_->addEditsTo(edits, keepShown);
     const bool storesDrivesOrCurve = mbFctStoresDrivesOrCurve(edits);
     // The window closes after that note whatever the failure.
     const catalog_rows::FailureNote note(failureNote, failureNote == kClosesWithoutChangesText);
@@ -1087,11 +548,11 @@ bool frmMotorDataEntry::writeShownMotor(int failureNote, bool keepShown) {
     motor_.Comment = comment;
     motorRead_ = motor_;
     commentRead_ = comment;
-    addDataRead_ = edits.AddDataRead;
-    pointsRead_ = edits.PointsRead;
-    newStandardDriveRow_ = edits.NewStandardDriveRow;
+    additionalData_->editsStored(edits);
+    performance_->editsStored(edits);
+    driveSetup_->editsStored(edits);
     // The drives just added now carry their stored IDs.
-    if (drivesLoaded_) mSubLoadDrives(true);
+    if (drivesLoaded_) driveSetup_->mSubLoadDrives(true);
     return true;
 }
 
@@ -1164,9 +625,9 @@ void frmMotorDataEntry::leaveGoneMotor(const tMotorNames& names) {
 void frmMotorDataEntry::tabSwitched(int page) {
     if (firstActivation_) return;
     // A point left half entered takes its place in the curve when its page is left.
-    if (page != kPagePerformance && performanceLoaded_) orderPoints();
+    if (page != kPagePerformance) performance_->orderHeldCurve();
     if (page == kPageAddData && !addDataLoaded_) {
-        mSubReadAdditionalData();
+        additionalData_->mSubReadAdditionalData(shownNames());
         addDataLoaded_ = true;
     }
     if (page == kPageComment && !commentLoaded_) {
@@ -1174,21 +635,15 @@ void frmMotorDataEntry::tabSwitched(int page) {
         commentLoaded_ = true;
     }
     if ((page == kPageDrives || page == kPagePerformance) && !drivesLoaded_) {
-        mSubLoadDrives(false);
+        driveSetup_->mSubLoadDrives(false);
         drivesLoaded_ = true;
     }
-    if (page == kPagePerformance) {
-        if (!performanceLoaded_) {
-            mSubLoadPerformance(false);
-            performanceLoaded_ = true;
-        }
-        if (performanceDriveID_ <= 0 && !drives_.empty()) performanceDriveID_ = selectedDriveID();
-    }
+    if (page == kPagePerformance) performance_->pageShown();
 }
 
 void frmMotorDataEntry::newEntry(int buttonIndex) {
     // A motor that cannot be written stays shown with its edits; nothing new is made.
-    if (!leaveMotor(kEditsKeptText)) {
+    if (!leaveMotor(catalog_ui::kEditsKeptText)) {
         mSubSetNewButtons();
         return;
     }
@@ -1269,11 +724,10 @@ void frmMotorDataEntry::unitSetup() {
     frmUnits units(Program::Catalog, {}, this);
     platform::runModalDialog(units);
     mSubRefreshAllWindows();
-    mSubReadStandardData();
-    mSubLoadDrives(drivesLoaded_);
+    standardData_->mSubReadStandardData(chosenNames());
+    driveSetup_->mSubLoadDrives(drivesLoaded_);
     drivesLoaded_ = true;
-    mSubLoadPerformance(performanceLoaded_);
-    performanceLoaded_ = true;
+    performance_->unitsChanged();
 }
 
 void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
@@ -1290,114 +744,7 @@ void frmMotorDataEntry::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool frmMotorDataEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        followRowGridFocus(watched, event->type() == QEvent::FocusIn);
-    if (event->type() == QEvent::FocusIn)
-        for (QLineEdit* field : txtDescription)
-            if (watched == field) QTimer::singleShot(0, field, &QLineEdit::selectAll);
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        auto* grid = qobject_cast<QTableWidget*>(watched);
-        // Enter in a cell's editor reaches the grid too; the editor's own move serves it.
-        if (enter && grid && !grid->indexWidget(grid->currentIndex())) {
-            const auto [row, column] =
-                cellAfterEnter(*grid, std::max(0, grid->currentRow()), grid->currentColumn());
-            grid->setCurrentCell(row, column);
-            return true;
-        }
-        if (enter && watched == txtDescription[0]) {
-            txtDescription[1]->setFocus();
-            return true;
-        }
-        if (enter && watched == txtDescription[1]) {
-            if (optUnitSetup[0]->isChecked()) txtDescription[2]->setFocus();
-            return true;
-        }
-        if (enter && watched == txtDescription[2]) {
-            txtDescription[0]->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmMotorDataEntry::followRowGridFocus(QObject* watched, bool focusIn) {
-    // The Delete buttons act on the grid's cursor row: enabled while the grid, or the editor a
-    // click opened in one of its cells, has the focus, and shortly after both lost it, so that a
-    // click on them still lands.
-    QTableWidget* grid = nullptr;
-    for (QTableWidget* rows : {vsfDrives, vsfPerformance}) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (watched == rows || (widget && rows->isAncestorOf(widget))) grid = rows;
-    }
-    if (!grid) return;
-    const QString tag = grid == vsfDrives ? "1" : "2";
-    if (focusIn) {
-        (grid == vsfDrives ? vseDeleteDrive : vseDeletePerformance)->setEnabled(true);
-        // Back in the grid before the tick: the button stays.
-        if (timerTag_ == tag) {
-            tmrSystem->stop();
-            timerTag_.clear();
-        }
-        return;
-    }
-    // The focus goes to a cell's editor, or from it back into its grid: it stays with the grid,
-    // and the editor is followed until it loses the focus too.
-    QWidget* now = QApplication::focusWidget();
-    if (now && grid->isAncestorOf(now)) {
-        now->installEventFilter(this);
-        return;
-    }
-    if (now == grid && watched != grid) return;
-    timerTag_ = tag;
-    tmrSystem->start();
-}
-
-void frmMotorDataEntry::systemTimerTick() {
-    tmrSystem->stop();
-    if (timerTag_ == "1") vseDeleteDrive->setEnabled(false);
-    if (timerTag_ == "2") vseDeletePerformance->setEnabled(false);
-    timerTag_.clear();
-}
-
-// ---- Standard Data and Comment ------------------------------------------------------------------
-
-void frmMotorDataEntry::mSubInitializeStandardDataGrid() {
-    const auto& rows = standardDataRows();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        setCell(*vsfMotor, r, 0, uiText(rows[r].LabelText), false);
-        setCell(*vsfMotor, r, 1, "0", true);
-        setCell(*vsfMotor, r, 2,
-                QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))), false);
-    }
-    vsfMotor->setCurrentCell(0, 1);
-}
-
-void frmMotorDataEntry::mSubReadStandardData() {
-    const auto& rows = standardDataRows();
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) setCell(*vsfMotor, r, 1, "0", true);
-    motor_ = tMotorData{};
-    const bool found =
-        mbFctReadMotorData(msFctGetCurrentDatabaseFilename(), gaUserDbNames, gaUserDbs,
-                           ss(cboManufacturer->currentText()), ss(cboProductFamily->currentText()),
-                           ss(cboProductKey->currentText()), motor_);
-    if (!found) motor_ = tMotorData{};
-    motorRead_ = motor_;
-    if (found) {
-        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            setCell(
-                *vsfMotor, r, 1,
-                QString::fromStdString(msFctFormatValue(mnFctStandardDataValue(motor_, rows[r]))),
-                true);
-            setCell(*vsfMotor, r, 2,
-                    QString::fromStdString(msFctGetUnitText(mnFctStandardDataUnit(rows[r]))),
-                    false);
-        }
-    }
-    vsfMotor->setCurrentCell(-1, -1);
-}
+// ---- Comment ------------------------------------------------------------------
 
 void frmMotorDataEntry::mSubReadComment() {
     tMotorData motor;
@@ -1407,656 +754,6 @@ void frmMotorDataEntry::mSubReadComment() {
                            names.Family, names.ProductKey, motor);
     commentRead_ = found ? motor.Comment : std::string();
     txtComment->setPlainText(QString::fromStdString(commentRead_));
-}
-
-void frmMotorDataEntry::standardDataEdited(int row, const QString& typed) {
-    const auto& rows = standardDataRows();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    // A value left as shown keeps its exact stored value; only a changed one is taken.
-    if (cellEntryChanged(typed, vsfMotor->model()->index(row, 1))) {
-        const std::string shown = msFctTakeStandardDataEntry(motor_, rows[row], ss(typed));
-        setCell(*vsfMotor, row, 1, QString::fromStdString(shown), true);
-    }
-    mSubWriteCurrentMotor();
-}
-
-// ---- Add. Data ----------------------------------------------------------------------------------
-
-void frmMotorDataEntry::mSubReadAdditionalData() {
-    for (QLineEdit* field : txtDescription) field->clear();
-    {
-        QSignalBlocker block(cboUnitSetup[0]);
-        cboUnitSetup[0]->setCurrentIndex(0);
-    }
-    unitTypeChosen(0);
-    const tMotorNames names = shownNames();
-    mnFctReadMotorAddData(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                          names.Family, names.ProductKey, addData_);
-    addDataRead_ = addData_;
-    mSubFillAddDataList();
-    // Another motor's rows: no line is chosen, so Modify and Delete wait for a choice.
-    setAddDataState(false, false);
-}
-
-void frmMotorDataEntry::mSubFillAddDataList() {
-    lstData->clear();
-    for (const tMotorAddData& row : addData_)
-        lstData->addItem(
-            QString::fromStdString(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
-}
-
-void frmMotorDataEntry::unitTypeChosen(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(std::size(kAddDataUnitTypes))) return;
-    addDataUnitType_ = kAddDataUnitTypes[entry].type;
-    addDataUnit_ = defaultAddDataUnit(kAddDataUnitTypes[entry]);
-    mSubFillAddDataUnitCombo();
-}
-
-void frmMotorDataEntry::mSubFillAddDataUnitCombo() {
-    fillUnitList(*cboUnitSetup[1], addDataUnitType_, addDataUnits_);
-    const int at = cboUnitSetup[1]->findText(QString::fromStdString(msFctGetUnitText(addDataUnit_)),
-                                             Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0)
-        cboUnitSetup[1]->setCurrentIndex(at);
-    else if (cboUnitSetup[1]->count() > 0)
-        cboUnitSetup[1]->setCurrentIndex(0);
-}
-
-void frmMotorDataEntry::mSubShowAddDataUnit(int nUnitType, int nUnitID) {
-    for (int entry = 0; entry < static_cast<int>(std::size(kAddDataUnitTypes)); ++entry) {
-        if (kAddDataUnitTypes[entry].type != nUnitType) continue;
-        {
-            QSignalBlocker block(cboUnitSetup[0]);
-            cboUnitSetup[0]->setCurrentIndex(entry);
-        }
-        unitTypeChosen(entry);
-        break;
-    }
-    platform::doEvents();
-    for (int i = 0; i < static_cast<int>(addDataUnits_.size()); ++i)
-        if (gaUnits[addDataUnits_[i]].ID == nUnitID) cboUnitSetup[1]->setCurrentIndex(i);
-}
-
-void frmMotorDataEntry::unitOptionChosen(int option) {
-    optUnitSetup[option]->setChecked(true);
-    txtDescription[2]->setEnabled(option == 0);
-    cboUnitSetup[0]->setEnabled(option == 1);
-    cboUnitSetup[1]->setEnabled(option == 1);
-}
-
-int frmMotorDataEntry::chosenUnitOption() const {
-    for (int i = 0; i < 3; ++i)
-        if (optUnitSetup[i]->isChecked()) return i;
-    return 2;
-}
-
-bool frmMotorDataEntry::entryChecked(tMotorAddData& row) {
-    for (QLineEdit* field : txtDescription)
-        field->setText(QString::fromStdString(trimBlanks(ss(field->text()))));
-    for (int i = 0; i < 2; ++i) {
-        if (txtDescription[i]->text().isEmpty()) {
-            QApplication::beep();
-            txtDescription[i]->setFocus();
-            return false;
-        }
-    }
-    if (chosenUnitOption() == 0 && txtDescription[2]->text().isEmpty()) unitOptionChosen(2);
-    row = {ss(txtDescription[0]->text()), ss(txtDescription[1]->text()), "", -1, -1};
-    const int option = chosenUnitOption();
-    const int unit = cboUnitSetup[1]->currentIndex();
-    if (option == 0) row.UnitText = ss(txtDescription[2]->text());
-    // A unit list showing no entry of its list gives the row no unit.
-    if (option == 1 && unit >= 0 && unit < static_cast<int>(addDataUnits_.size())) {
-        row.UnitTypeID = addDataUnitType_;
-        row.UnitID = gaUnits[addDataUnits_[unit]].ID;
-    }
-    return true;
-}
-
-void frmMotorDataEntry::submitAddData() {
-    tMotorAddData row;
-    if (!entryChecked(row)) return;
-    addData_.push_back(row);
-    lstData->addItem(QString::fromStdString(msFctAddDataLine(row, msFctGetUnitText(row.UnitID))));
-}
-
-void frmMotorDataEntry::modifyAddData() {
-    const int at = lstData->currentRow();
-    if (at < 0 || at >= static_cast<int>(addData_.size()) || !lstData->currentItem() ||
-        !lstData->currentItem()->isSelected())
-        return;
-    if (vseModify[1]->isEnabled()) {
-        tMotorAddData row;
-        if (!entryChecked(row)) return;
-        addData_[at] = row;
-        mSubFillAddDataList();
-        setAddDataState(false, true);
-        lstData->setCurrentRow(at);
-        return;
-    }
-    setAddDataState(true, true);
-    const tMotorAddData& row = addData_[at];
-    txtDescription[0]->setText(QString::fromStdString(row.Data));
-    txtDescription[1]->setText(QString::fromStdString(row.Value));
-    txtDescription[2]->setText(QString::fromStdString(row.UnitText));
-    if (!row.UnitText.empty() && row.UnitTypeID == -1 && row.UnitID == -1) {
-        unitOptionChosen(0);
-    } else if (row.UnitText.empty() && row.UnitTypeID != -1 && row.UnitID != -1) {
-        unitOptionChosen(1);
-        mSubShowAddDataUnit(row.UnitTypeID, row.UnitID);
-    } else {
-        unitOptionChosen(2);
-    }
-}
-
-void frmMotorDataEntry::cancelAddData() { setAddDataState(false, true); }
-
-void frmMotorDataEntry::deleteAddData() {
-    const int at = lstData->currentRow();
-    if (at < 0 || at >= static_cast<int>(addData_.size())) return;
-    addData_.erase(addData_.begin() + at);
-    mSubFillAddDataList();
-    setAddDataState(false, false);
-}
-
-void frmMotorDataEntry::setAddDataState(bool modifying, bool rowChosen) {
-    vseSubmit->setEnabled(!modifying);
-    vseModify[0]->setText(uiText(modifying ? 131 : 121));
-    vseModify[0]->setEnabled(modifying || rowChosen);
-    vseModify[1]->setEnabled(modifying);
-    vseDelete->setEnabled(!modifying && rowChosen);
-    lstData->setEnabled(!modifying);
-}
-
-// ---- Drive Setup --------------------------------------------------------------------------------
-
-void frmMotorDataEntry::mSubInitDrivesGrid() {
-    vsfDrives->clearContents();
-    for (int r = 0; r < kDriveRows; ++r)
-        for (int c = 0; c < 4; ++c) setCell(*vsfDrives, r, c, QString(), true);
-    vsfDrives->setCurrentCell(0, 0);
-}
-
-void frmMotorDataEntry::mSubLoadDrives(bool bLoaded) {
-    if (!bLoaded) fillUnitList(*cboTorqueUnit, kUnitTypeTorque, torqueUnits_);
-    const tMotorNames names = shownNames();
-    const std::vector<tDrive> shown = drives_;
-    mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer, names.Family,
-                         names.ProductKey, drives_);
-    // Read again while the page is shown, the drives keep the places the user saw them in.
-    if (bLoaded) mSubKeepShownDriveOrder(drives_, shown);
-    drivesRead_ = drives_;
-    mSubFillDrivesGrid();
-    double voltage = 0;
-    const std::string name =
-        msFctGetDriveName(names.Database, gaUserDbNames, gaUserDbs, motor_.StandardDrive, voltage);
-    showStandardDrive(name, voltage, false);
-    const int unit =
-        mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque), systemClass());
-    {
-        QSignalBlocker block(cboTorqueUnit);
-        const int at = cboTorqueUnit->findText(QString::fromStdString(msFctGetUnitText(unit)),
-                                               Qt::MatchExactly | Qt::MatchCaseSensitive);
-        cboTorqueUnit->setCurrentIndex(at >= 0 ? at : (cboTorqueUnit->count() > 0 ? 0 : -1));
-    }
-    torqueUnitChosen();
-    removedDriveIDs_.clear();
-}
-
-void frmMotorDataEntry::showStandardDrive(const std::string& name, double voltage,
-                                          bool withZeroVoltage) {
-    if (name.empty())
-        lblLabel_8->setText("-");
-    else if (voltage > 0 || withZeroVoltage)
-        lblLabel_8->setText(QString::fromStdString(name + " - " + msFctFormatValue(voltage) + "V"));
-    else
-        lblLabel_8->setText(QString::fromStdString(name));
-}
-
-std::vector<tDrive> frmMotorDataEntry::shownDrives() const {
-    std::vector<tDrive> shown = drives_;
-    const int unit = selectedUnit(*cboTorqueUnit, torqueUnits_);
-    if (unit > 0) mSubConvertDriveTorques(shown, unit);
-    return shown;
-}
-
-void frmMotorDataEntry::mSubFillDrivesGrid() {
-    const std::vector<tDrive> shown = shownDrives();
-    for (int r = 0; r < kDriveRows; ++r) {
-        const bool listed = r < static_cast<int>(shown.size());
-        const tDrive* d = listed ? &shown[r] : nullptr;
-        setCell(*vsfDrives, r, 0, d ? QString::fromStdString(d->Name) : QString(), true);
-        setCell(*vsfDrives, r, 1,
-                d ? QString::fromStdString(msFctFormatValue(d->SupplyVoltage)) : QString(), true);
-        setCell(*vsfDrives, r, 2,
-                d ? QString::fromStdString(msFctFormatValue(d->RatedTorque)) : QString(), true);
-        setCell(*vsfDrives, r, 3,
-                d ? QString::fromStdString(msFctFormatValue(d->MaxTorque)) : QString(), true);
-    }
-}
-
-// The torques are shown in the unit chosen; each drive keeps the unit it is stored in.
-void frmMotorDataEntry::torqueUnitChosen() { mSubFillDrivesGrid(); }
-
-void frmMotorDataEntry::keepHeldCurveBeforeDriveEdit() {
-    // The curve page is set up again from the catalog after a drive edit: its edits go there
-    // first. A curve that cannot be stored stays held, to be stored with the motor.
-    if (performanceLoaded_ && !writeHeldCurve()) return;
-    performanceLoaded_ = false;
-}
-
-void frmMotorDataEntry::driveCellEdited(int row, int column, const QString& typed) {
-    // A drive is listed and searched by its name: a name of blanks or with a control character
-    // is refused, the cell keeps the name it had.
-    if (column == 0 && typed != cell(*vsfDrives, row, 0) && !mbFctNameAccepted(ss(typed))) return;
-    if (column == 0 && mbFctDriveNameTaken(drives_, row, ss(typed))) {
-        // The cell keeps the name it had.
-        showMessage({.level = platform::kLevelWarning,
-                     .textNumber = 38,
-                     .extraText = ss(typed),
-                     .code = 2014});
-        return;
-    }
-    const bool renamingStandard = column == 0 && cell(*vsfDrives, row, 0) == lblLabel_8->text();
-    // Stored before a new supply voltage reaches the stored points, so that voltage stays.
-    keepHeldCurveBeforeDriveEdit();
-    QString shown = typed;
-    if (column >= 1 && !typed.isEmpty()) {
-        const double value = mnFctLocaleVal(ss(typed));
-        shown = QString::fromStdString(msFctFormatValue(value));
-        // A supply voltage typed as it was leaves the points' bus voltage alone.
-        if (column == 1 && row < static_cast<int>(drives_.size()) &&
-            shown != cell(*vsfDrives, row, 1)) {
-            const tMotorNames names = shownNames();
-            mbFctWriteBusVoltage(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                 names.Family, names.ProductKey, value, drives_[row].ID);
-        }
-    }
-    setCell(*vsfDrives, row, column, shown, true);
-    if (renamingStandard) lblLabel_8->setText(typed);
-    mSubGetDrivesFromGrid();
-}
-
-void frmMotorDataEntry::mSubGetDrivesFromGrid() {
-    const int held = static_cast<int>(drives_.size());
-    const std::vector<tDrive> shown = shownDrives();
-    const int torqueUnit = std::max(0, selectedUnit(*cboTorqueUnit, torqueUnits_));
-    bool appended = false;
-    for (int r = 0; r < kDriveRows; ++r) {
-        // A listed drive keeps every value whose cell the user left as shown; a new one is held
-        // in the torque unit shown.
-        const bool listed = r < held;
-        tDrive taken = listed ? drives_[r] : tDrive{};
-        const tDrive seen = listed ? shown[r] : tDrive{};
-        if (!listed) taken.TorqueUnitID = torqueUnit;
-        taken.Name = ss(cell(*vsfDrives, r, 0));
-        mbFctTakeCellValue(taken.SupplyVoltage, 0, seen.SupplyVoltage, 0,
-                           ss(cell(*vsfDrives, r, 1)));
-        mbFctTakeCellValue(taken.RatedTorque, taken.TorqueUnitID, seen.RatedTorque, torqueUnit,
-                           ss(cell(*vsfDrives, r, 2)));
-        mbFctTakeCellValue(taken.MaxTorque, taken.TorqueUnitID, seen.MaxTorque, torqueUnit,
-                           ss(cell(*vsfDrives, r, 3)));
-        if (listed) {
-            drives_[r] = taken;
-            continue;
-        }
-        bool filled = false;
-        for (int c = 0; c < 4; ++c) filled = filled || !cell(*vsfDrives, r, c).isEmpty();
-        if (!filled) continue;
-        if (taken.Name.empty()) taken.Name = "???";
-        taken.ID = -1;
-        drives_.push_back(taken);
-        appended = true;
-    }
-    if (appended) {
-        const tMotorNames names = shownNames();
-        drives_.back().ID =
-            mnFctAddDrive(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                          names.Family, names.ProductKey, drives_.back());
-        // Stored as it stands: only later edits of it are still to be written.
-        if (drives_.back().ID > 0) {
-            drivesRead_.push_back(drives_.back());
-            drivesOrCurveStored_ = true;
-        }
-    }
-    mSubFillDrivesGrid();
-    if (appended) moveToRowLater(*vsfDrives, std::min<int>(drives_.size(), kDriveRows) - 1);
-}
-
-void frmMotorDataEntry::deleteDrive() {
-    const int row = vsfDrives->currentRow();
-    if (row < 0 || row >= static_cast<int>(drives_.size())) return;
-    const tDrive gone = drives_[row];
-    if (gone.ID >= 1) {
-        removedDriveIDs_.push_back(gone.ID);
-        // The motor no longer names a drive it does not have.
-        if (gone.ID == motor_.StandardDrive) {
-            lblLabel_8->setText("-");
-            motor_.StandardDrive = 0;
-        }
-        // The curve held for the drive goes with it.
-        if (gone.ID == performanceDriveID_) performanceLoaded_ = false;
-    }
-    drives_.erase(drives_.begin() + row);
-    mSubFillDrivesGrid();
-    if (performanceLoaded_) fillDrivesList();
-}
-
-void frmMotorDataEntry::setAsStandard() {
-    const int row = vsfDrives->currentRow();
-    if (row < 0 || row >= static_cast<int>(drives_.size())) {
-        QApplication::beep();
-        return;
-    }
-    motor_.StandardDrive = 0;
-    newStandardDriveRow_ = row;
-    mSubWriteCurrentMotor();
-    for (const tDrive& d : drives_) {
-        if (d.ID != motor_.StandardDrive || d.ID == 0) continue;
-        showStandardDrive(d.Name, d.SupplyVoltage, true);
-        return;
-    }
-    lblLabel_8->setText("???");
-}
-
-// ---- Performance --------------------------------------------------------------------------------
-
-void frmMotorDataEntry::mSubInitPerformanceGrid() {
-    vsfPerformance->clearContents();
-    for (int r = 0; r < kPointRows; ++r) {
-        setCell(*vsfPerformance, r, 0, QString::number(r + 1), false);
-        setCell(*vsfPerformance, r, 1, "0", true);
-        setCell(*vsfPerformance, r, 2, "0", true);
-    }
-    vsfPerformance->setCurrentCell(0, 1);
-}
-
-void frmMotorDataEntry::fillDrivesList() {
-    const int keep = selectedDriveID();
-    QSignalBlocker block(cboDrives);
-    cboDrives->clear();
-    driveListIDs_.clear();
-    for (const tDrive& d : drives_) {
-        cboDrives->addItem(
-            QString::fromStdString(d.Name + " - " + msFctFormatValue(d.SupplyVoltage) + " V"));
-        driveListIDs_.push_back(d.ID);
-    }
-    const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), keep);
-    cboDrives->setCurrentIndex(driveListIDs_.empty()       ? -1
-                               : at == driveListIDs_.end() ? 0
-                                                           : int(at - driveListIDs_.begin()));
-}
-
-void frmMotorDataEntry::mSubLoadPerformance(bool bLoaded) {
-    const tMotorNames names = shownNames();
-    if (!bLoaded) {
-        {
-            QSignalBlocker block(optPeak[1]);
-            optPeak[0]->setChecked(true);
-        }
-        peakCurve_ = false;
-        fillUnitList(*cboTorque, kUnitTypeTorque, curveTorqueUnits_);
-        fillUnitList(*cboSpeed, kUnitTypeRotaryVelocity, speedUnits_);
-        mSubInitPerformanceGrid();
-        if (drives_.empty()) {
-            mnFctReadMotorDrives(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                                 names.Family, names.ProductKey, drives_);
-        }
-        performanceDriveID_ = drives_.empty() ? 0 : drives_[0].ID;
-        {
-            QSignalBlocker block(cboDrives);
-            cboDrives->clear();
-            driveListIDs_.clear();
-        }
-        fillDrivesList();
-        {
-            QSignalBlocker block(cboDrives);
-            if (cboDrives->count() > 0) cboDrives->setCurrentIndex(0);
-        }
-    }
-    mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                              names.Family, names.ProductKey, performance_, optPeak[1]->isChecked(),
-                              selectedDriveID());
-    pointsRead_ = performance_;
-    const std::pair<QComboBox*, int> defaults[] = {
-        {cboTorque,
-         mnFctFindUnit(kUnitTypeTorque, mnFctSelectedUnit(kUnitTypeTorque), systemClass())},
-        {cboSpeed,
-         mnFctFindUnit(kUnitTypeRotaryVelocity, mnFctSelectedUnit(kUnitTypeRotaryVelocity), "NA")}};
-    for (const auto& [list, unit] : defaults) {
-        QSignalBlocker block(list);
-        const int at = list->findText(QString::fromStdString(msFctGetUnitText(unit)),
-                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
-        list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
-    }
-    mSubFillPerformanceGrid();
-}
-
-int frmMotorDataEntry::selectedUnit(const QComboBox& list, const std::vector<int>& units) const {
-    const int at = list.currentIndex();
-    if (at < 0 || at >= static_cast<int>(units.size())) return -1;
-    return gaUnits[units[at]].ID;
-}
-
-int frmMotorDataEntry::selectedDriveID() const {
-    const int at = cboDrives->currentIndex();
-    if (at < 0 || at >= static_cast<int>(driveListIDs_.size())) return 0;
-    return driveListIDs_[at];
-}
-
-double frmMotorDataEntry::selectedDriveVoltage() const {
-    const int id = selectedDriveID();
-    for (const tDrive& d : drives_)
-        if (d.ID == id) return d.SupplyVoltage;
-    return 0;
-}
-
-std::vector<tMotorPerformance> frmMotorDataEntry::shownPoints() const {
-    std::vector<tMotorPerformance> shown = performance_;
-    mSubConvertPointUnits(shown, selectedUnit(*cboSpeed, speedUnits_),
-                          selectedUnit(*cboTorque, curveTorqueUnits_));
-    return shown;
-}
-
-void frmMotorDataEntry::mSubFillPerformanceGrid() {
-    const std::vector<tMotorPerformance> shown = shownPoints();
-    for (int r = 0; r < kPointRows; ++r) {
-        const bool held = r < static_cast<int>(shown.size());
-        setCell(*vsfPerformance, r, 1,
-                held ? QString::fromStdString(msFctFormatValue(shown[r].Speed)) : "0", true);
-        setCell(*vsfPerformance, r, 2,
-                held ? QString::fromStdString(msFctFormatValue(shown[r].Torque)) : "0", true);
-    }
-    mSubDrawPerformanceGraph();
-}
-
-void frmMotorDataEntry::mSubDrawPerformanceGraph() {
-    const tCurveGraph graph = mtFctCurveGraph(shownPoints());
-    const QStringList titles = gridTitles(126);
-    grpGraph->setAxisTitles(titles.value(1) + " [" + cboSpeed->currentText() + "]",
-                            titles.value(2) + " [" + cboTorque->currentText() + "]");
-    if (!graph.Drawn) {
-        grpGraph->setXRange(std::nullopt);
-        grpGraph->setYRange(std::nullopt);
-        grpGraph->setSets({});
-        return;
-    }
-    // The speed axis starts at 0 although the line starts at the first point.
-    grpGraph->setXRange(GraphRange{0, graph.SpeedMax});
-    grpGraph->setYRange(GraphRange{graph.TorqueMin, graph.TorqueMax});
-    GraphSet set;
-    set.legend = uiText(peakCurve_ ? 171 : 172);
-    set.colour = graphPaletteColour(1);
-    set.markers = true;
-    for (size_t i = 0; i < graph.Speeds.size(); ++i)
-        set.points.emplace_back(graph.Speeds[i], graph.Torques[i]);
-    grpGraph->setSets({set});
-}
-
-void frmMotorDataEntry::pointCellEdited(int row, int column, const QString& typed) {
-    std::iota(pointRowAfterTake_.begin(), pointRowAfterTake_.end(), 0);
-    double value = mnFctLocaleVal(ss(typed));
-    bool refused = false;
-    if (column == 1) {
-        std::vector<std::pair<std::string, std::string>> rows;
-        for (int k = 0; k < kPointRows; ++k)
-            rows.emplace_back(ss(cell(*vsfPerformance, k, 1)), ss(cell(*vsfPerformance, k, 2)));
-        refused = mbFctSpeedTaken(rows, row, ss(typed));
-    }
-    if (refused) {
-        showMessage({.level = platform::kLevelWarning, .textNumber = 174, .code = 2012});
-        value = 0;
-    }
-    setCell(*vsfPerformance, row, column, QString::fromStdString(msFctFormatValue(value)), true);
-    if (refused) return;
-    if (cell(*vsfPerformance, row, 1) == "0" && cell(*vsfPerformance, row, 2) == "0") return;
-    mSubGetPointsFromGrid();
-}
-
-void frmMotorDataEntry::mSubGetPointsFromGrid() {
-    const int held = static_cast<int>(performance_.size());
-    const bool peak = optPeak[1]->isChecked();
-    const double voltage = selectedDriveVoltage();
-    const int speedUnit = selectedUnit(*cboSpeed, speedUnits_);
-    const int torqueUnit = selectedUnit(*cboTorque, curveTorqueUnits_);
-    const std::vector<tMotorPerformance> shown = shownPoints();
-    bool movedUp = false;
-    // The list place of the point each grid row holds, for the cursor to follow it below.
-    std::vector<int> rowPoint(kPointRows, -1);
-    for (int r = 0; r < held && r < kPointRows; ++r) rowPoint[r] = r;
-    for (int r = 0; r < kPointRows; ++r) {
-        const bool listed = r < held;
-        if (!listed && cell(*vsfPerformance, r, 1) == "0" && cell(*vsfPerformance, r, 2) == "0")
-            continue;
-        tMotorPerformance p =
-            listed ? performance_[r] : mtFctNewCurvePoint(performance_, speedUnit, torqueUnit);
-        const tMotorPerformance seen = listed ? shown[r] : tMotorPerformance{};
-        const bool speedChanged = mbFctTakeCellValue(p.Speed, p.SpeedUnitID, seen.Speed, speedUnit,
-                                                     ss(cell(*vsfPerformance, r, 1)));
-        const bool torqueChanged = mbFctTakeCellValue(p.Torque, p.TorqueUnitID, seen.Torque,
-                                                      torqueUnit, ss(cell(*vsfPerformance, r, 2)));
-        // A point the user did not change keeps all it was stored with.
-        if (listed && !speedChanged && !torqueChanged) continue;
-        p.PeakCurve = peak;
-        p.BusVoltage = voltage;
-        if (listed) {
-            performance_[r] = p;
-            continue;
-        }
-        rowPoint[r] = static_cast<int>(performance_.size());
-        movedUp = movedUp || rowPoint[r] != r;
-        performance_.push_back(p);
-    }
-    // A point keeps its place in the list while it is entered; only one typed below the first
-    // empty row moves up into it, the cursor with it.
-    for (int r = 0; r < kPointRows; ++r) pointRowAfterTake_[r] = rowPoint[r] >= 0 ? rowPoint[r] : r;
-    mSubFillPerformanceGrid();
-    if (movedUp) moveToRowLater(*vsfPerformance, static_cast<int>(performance_.size()) - 1);
-}
-
-std::vector<int> frmMotorDataEntry::orderPoints() {
-    const std::vector<int> place = maFctSortPointsBySpeed(performance_);
-    // The grid is filled again only when a point moved, so that the cells keep their state.
-    for (int i = 0; i < static_cast<int>(place.size()); ++i) {
-        if (place[i] == i) continue;
-        mSubFillPerformanceGrid();
-        break;
-    }
-    return place;
-}
-
-void frmMotorDataEntry::pointRowChanged(int row, int column, int previousRow) {
-    // A point keeps its row while it is being entered. Leaving the row of a point entered puts
-    // the curve in order of speed, and the cursor goes with the point it was put on, so that a
-    // click into another row edits the point it showed.
-    const int points = static_cast<int>(performance_.size());
-    if (previousRow < 0 || previousRow == row || previousRow >= points ||
-        !mbFctPointEntered(performance_[previousRow]))
-        return;
-    const std::vector<int> place = orderPoints();
-    if (row >= 0 && row < points && place[row] != row)
-        vsfPerformance->setCurrentCell(place[row], column);
-}
-
-// The points are shown in the units chosen; each keeps the units it is stored in.
-void frmMotorDataEntry::speedUnitChosen() { mSubFillPerformanceGrid(); }
-
-void frmMotorDataEntry::curveTorqueUnitChosen() { mSubFillPerformanceGrid(); }
-
-bool frmMotorDataEntry::writeHeldCurve() {
-    orderPoints();
-    tMotorEdits curve;
-    curve.Names = shownNames();
-    curve.PerformanceLoaded = true;
-    curve.Points = performance_;
-    curve.PointsRead = pointsRead_;
-    curve.PeakCurve = peakCurve_;
-    curve.PerformanceDriveID = performanceDriveID_;
-    const bool stores = mbFctStoresDrivesOrCurve(curve);
-    const catalog_rows::FailureNote editsKept(kEditsKeptText);
-    if (!mbFctWriteHeldCurve(curve)) return false;
-    drivesOrCurveStored_ = drivesOrCurveStored_ || stores;
-    pointsRead_ = curve.PointsRead;
-    return true;
-}
-
-void frmMotorDataEntry::curveChanged() {
-    if (!performanceLoaded_) return;
-    // A curve that cannot be stored stays shown: the choice of curve and drive goes back.
-    if (!writeHeldCurve()) {
-        QSignalBlocker peak(optPeak[1]);
-        QSignalBlocker drives(cboDrives);
-        optPeak[peakCurve_ ? 1 : 0]->setChecked(true);
-        const auto at = std::find(driveListIDs_.begin(), driveListIDs_.end(), performanceDriveID_);
-        if (at != driveListIDs_.end()) cboDrives->setCurrentIndex(int(at - driveListIDs_.begin()));
-        return;
-    }
-    peakCurve_ = optPeak[1]->isChecked();
-    performanceDriveID_ = selectedDriveID();
-    const tMotorNames names = shownNames();
-    mnFctReadMotorPerformance(names.Database, gaUserDbNames, gaUserDbs, names.Manufacturer,
-                              names.Family, names.ProductKey, performance_, peakCurve_,
-                              performanceDriveID_);
-    pointsRead_ = performance_;
-    mSubFillPerformanceGrid();
-}
-
-void frmMotorDataEntry::driveChosen() {
-    if (optPeak[1]->isChecked()) {
-        // Choosing the continuous curve runs the change of curve.
-        QSignalBlocker block(optPeak[1]);
-        optPeak[0]->setChecked(true);
-    }
-    curveChanged();
-}
-
-void frmMotorDataEntry::clearPerformance() {
-    performance_.clear();
-    mSubFillPerformanceGrid();
-}
-
-void frmMotorDataEntry::deletePoint() {
-    const int row = vsfPerformance->currentRow();
-    if (row < 0 || row >= static_cast<int>(performance_.size())) return;
-    performance_.erase(performance_.begin() + row);
-    mSubFillPerformanceGrid();
-}
-
-void frmMotorDataEntry::copyPerformance() {
-    frmCopyPerformance dialog(*this, this);
-    platform::runModalDialog(dialog);
-}
-
-bool frmMotorDataEntry::mbGetPeakPerformanceFlag() const { return optPeak[1]->isChecked(); }
-
-void frmMotorDataEntry::mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints) {
-    // Nothing is copied to a motor the window does not show.
-    if (!shownNames().complete() || !performanceLoaded_) return;
-    performance_ = aPoints;
-    const double voltage = selectedDriveVoltage();
-    for (tMotorPerformance& p : performance_) p.BusVoltage = voltage;
-    // Copied points keep the units they were stored in; the page shows them in its own.
-    mSubFillPerformanceGrid();
 }
 
 #include "moc_frmMotorDataEntry.cpp"

@@ -9,6 +9,8 @@
 // takes no change any more (its file deleted or write-protected): closing then leaves after
 // saying that the changes cannot be stored. Rows do not move under the user: a curve point keeps
 // its row until it is entered, and the drives keep the order the user saw them in.
+// The window keeps the lists, the tabs, the Comment page, storing and closing; the other pages
+// are parts of their own (StandardDataPage, AdditionalDataPage, DriveSetupPage, PerformancePage).
 
 #include <QDialog>
 #include <functional>
@@ -19,18 +21,17 @@
 #include "catalog/data/CatalogRows.h"
 #include "catalog/data/MotorEntry.h"
 
-class ChartGraph;
+class AdditionalDataPage;
+class DriveSetupPage;
+class PerformancePage;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class QTableWidget;
-class QTimer;
+class RowDeleteButtons;
+class StandardDataPage;
+struct CurveCopyScope;
 
 class frmMotorDataEntry : public QDialog {
     Q_OBJECT
@@ -48,10 +49,6 @@ class frmMotorDataEntry : public QDialog {
     // The families of the chosen manufacturer with their IDs and the chosen family's position.
     int mnFctGetProductFamilies(std::vector<std::string>& aNames, std::vector<int>& aIDs,
                                 int& nCurrentIndex) const;
-    // True when the Performance page shows the peak curve.
-    bool mbGetPeakPerformanceFlag() const;
-    // Takes the points of a copied curve as the curve shown, in the units the page shows.
-    void mSubCopyPerformanceProfile(const std::vector<tMotorPerformance>& aPoints);
     // Writes the shown motor; False after a failure the writer has shown (nothing was stored).
     bool mSubWriteCurrentMotor();
     // Stores what the window holds as its Close does, an entry still open in a grid taken as
@@ -64,15 +61,11 @@ class frmMotorDataEntry : public QDialog {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildWindow();
-    QWidget* buildStandardDataPage();
-    QWidget* buildAddDataPage();
+    QLayout* buildLists();
     QWidget* buildCommentPage();
-    QWidget* buildDrivesPage();
-    QWidget* buildPerformancePage();
     void setCaptions();
     void connectControls();
 
@@ -119,69 +112,11 @@ class frmMotorDataEntry : public QDialog {
     tMotorNames chosenNames() const;
     // The names of the tree's selection as far as it goes: empty below the selected level.
     tMotorNames treeSelection() const;
+    // Where Copy From offers curves: the catalog, manufacturer and families the lists show.
+    CurveCopyScope curveCopyScope() const;
 
-    // Standard Data and Comment pages.
-    void mSubInitializeStandardDataGrid();
-    void mSubReadStandardData();
+    // Comment page.
     void mSubReadComment();
-    void standardDataEdited(int row, const QString& text);
-
-    // Add. Data page.
-    void mSubReadAdditionalData();
-    void mSubFillAddDataList();
-    void unitTypeChosen(int entry);
-    void mSubFillAddDataUnitCombo();
-    void mSubShowAddDataUnit(int nUnitType, int nUnitID);
-    void unitOptionChosen(int option);
-    int chosenUnitOption() const;
-    bool entryChecked(tMotorAddData& row);
-    void submitAddData();
-    void modifyAddData();
-    void cancelAddData();
-    void deleteAddData();
-    void setAddDataState(bool modifying, bool rowChosen);
-
-    // Drive Setup page.
-    void mSubInitDrivesGrid();
-    void mSubLoadDrives(bool bLoaded);
-    std::vector<tDrive> shownDrives() const;
-    void mSubFillDrivesGrid();
-    void mSubGetDrivesFromGrid();
-    void driveCellEdited(int row, int column, const QString& text);
-    void torqueUnitChosen();
-    void deleteDrive();
-    void setAsStandard();
-    void showStandardDrive(const std::string& name, double voltage, bool withZeroVoltage);
-    void keepHeldCurveBeforeDriveEdit();
-
-    // Performance page.
-    void mSubInitPerformanceGrid();
-    void mSubLoadPerformance(bool bLoaded);
-    void fillDrivesList();
-    std::vector<tMotorPerformance> shownPoints() const;
-    void mSubFillPerformanceGrid();
-    void mSubGetPointsFromGrid();
-    void mSubDrawPerformanceGraph();
-    void pointCellEdited(int row, int column, const QString& text);
-    // Puts the curve in order of speed; for each point's old place, its new one.
-    std::vector<int> orderPoints();
-    void pointRowChanged(int row, int column, int previousRow);
-    void speedUnitChosen();
-    void curveTorqueUnitChosen();
-    void curveChanged();
-    void driveChosen();
-    void clearPerformance();
-    void deletePoint();
-    void copyPerformance();
-    int selectedUnit(const QComboBox& combo, const std::vector<int>& units) const;
-    double selectedDriveVoltage() const;
-    int selectedDriveID() const;
-    bool writeHeldCurve();
-
-    // Enables or disables a grid's Delete button as the focus comes to or leaves the grid or a
-    // cell's editor in it.
-    void followRowGridFocus(QObject* watched, bool focusIn);
-    void systemTimerTick();
 
     // Window state.
     // How many of the lists stay fixed, from the catalog list down.
@@ -192,7 +127,6 @@ class frmMotorDataEntry : public QDialog {
     bool addDataLoaded_ = false;
     bool commentLoaded_ = false;
     bool drivesLoaded_ = false;
-    bool performanceLoaded_ = false;
     bool motorWritten_ = false;
     bool newCommandRefill_ = false;
     int shownDatabase_ = 0;
@@ -209,30 +143,13 @@ class frmMotorDataEntry : public QDialog {
     tMotorData motor_;         // the shown motor's standard data as read, with the edits made
     tMotorData motorRead_;     // the shown motor's standard data as read or last stored
     std::string commentRead_;  // the shown motor's comment as read or last stored
-    std::vector<tMotorAddData> addData_;
-    std::vector<tMotorAddData> addDataRead_;
-    int addDataUnitType_ = 0;
-    int addDataUnit_ = -1;
-    std::vector<int> addDataUnits_;
-    std::vector<tDrive> drives_;  // in their stored units, shown in the unit chosen
-    std::vector<tDrive> drivesRead_;
-    std::vector<int> removedDriveIDs_;
-    int newStandardDriveRow_ = -1;
-    std::vector<int> torqueUnits_;
-    std::vector<tMotorPerformance> performance_;  // in their stored units, shown in those chosen
-    std::vector<tMotorPerformance> pointsRead_;
+    // The shown motor's drives in their stored units: the Drive Setup page edits them, the
+    // Performance page shows their curves.
+    std::vector<tDrive> drives_;
     bool drivesOrCurveStored_ = false;  // drives or curves of the shown motor stored since shown
     bool closeRefused_ = false;         // a Close has been kept back once by a failed store
     bool writing_ = false;              // the shown motor is being written
     bool closed_ = false;               // the window has been closed (Close, its close box)
-    bool peakCurve_ = false;
-    int performanceDriveID_ = 0;
-    std::vector<int> curveTorqueUnits_;
-    std::vector<int> speedUnits_;
-    std::vector<int> driveListIDs_;  // drive ID behind each entry of cboDrives
-    // Where the point of each grid row stands after the last edit took the grid back: a point
-    // typed below the first empty row moves up into it.
-    std::vector<int> pointRowAfterTake_;
 
     // Controls.
     QTabWidget* tabMotorData;
@@ -241,36 +158,13 @@ class frmMotorDataEntry : public QDialog {
     QComboBox* cboProductFamily;
     QComboBox* cboProductKey;
     QPushButton* vseNew[4];
-    QGroupBox* vseMotor;
-    QTableWidget* vsfMotor;
-    QLineEdit* txtDescription[3];
-    QRadioButton* optUnitSetup[3];
-    QWidget* fraUnitSetup;
-    QComboBox* cboUnitSetup[2];
-    QPushButton* vseSubmit;
-    QPushButton* vseModify[2];
-    QPushButton* vseDelete;
-    QListWidget* lstData;
+    StandardDataPage* standardData_;
+    AdditionalDataPage* additionalData_;
     QPlainTextEdit* txtComment;
-    QLabel* lblLabel_8;  // the standard drive's name and voltage
-    QGroupBox* vseDrives;
-    QComboBox* cboTorqueUnit;
-    QTableWidget* vsfDrives;
-    QPushButton* vseSetStandard;
-    QPushButton* vseDeleteDrive;
-    QComboBox* cboDrives;
-    QRadioButton* optPeak[2];
-    QComboBox* cboSpeed;
-    QComboBox* cboTorque;
-    QTableWidget* vsfPerformance;
-    ChartGraph* grpGraph;
-    QPushButton* vseCopyPerformance;
-    QPushButton* vseClearPerformance;
-    QPushButton* vseDeletePerformance;
+    DriveSetupPage* driveSetup_;
+    PerformancePage* performance_;
     QPushButton* vseUnitSetup;
     QPushButton* vseCommand_0;
-    QTimer* tmrSystem;
-    QString timerTag_;
-    std::vector<QLabel*> labels_;
+    RowDeleteButtons* deleteButtons_;
     CatalogReadingFollower readingFollower_{[this] { readShownAgain(); }};
 };

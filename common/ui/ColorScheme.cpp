@@ -29,6 +29,11 @@ void applyGreyScheme(QWidget& window, std::initializer_list<QWidget*> buttons,
                      std::initializer_list<QWidget*> framed) {
     if (!mbFctUseGreyScheme()) return;
     paintBackground(window, kGreyWindow);
-    for (QWidget* button : buttons) paintBackground(*button, kGreyButton);
+    applyGreyButtons(buttons);
     for (QWidget* area : framed) paintBackground(*area, kGreyFramed);
+}
+
+void applyGreyButtons(std::initializer_list<QWidget*> buttons) {
+    if (!mbFctUseGreyScheme()) return;
+    for (QWidget* button : buttons) paintBackground(*button, kGreyButton);
 }

@@ -25,3 +25,6 @@ void paintBackground(QWidget& widget, const QColor& color);
 // allows it; otherwise the designed colours stay.
 void applyGreyScheme(QWidget& window, std::initializer_list<QWidget*> buttons,
                      std::initializer_list<QWidget*> framed);
+// Paints buttons in the grey scheme when the display allows it: those of a part that builds
+// itself inside a window painted by applyGreyScheme.
+void applyGreyButtons(std::initializer_list<QWidget*> buttons);

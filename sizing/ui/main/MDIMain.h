@@ -114,6 +114,8 @@ class MDIMain : public QMainWindow, public RecentFileMenu, public ProjectTree {
     void enableAxisItems();
     void mSubEnableMainMenus(bool bEnabled);
     void mSubEnableSaveCommands();
+    // Writes the settings file and closes the axis windows, the progress window and the
+    // databases, once.
     void MDIForm_Unload();
     QAction* action(const QString& name) const;
     QMenu* menu(const QString& name) const;

@@ -20,7 +20,6 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <functional>
-#include <tuple>
 
 #include "common/basResText.h"
 #include "common/ui/frmMessageDisplay.h"
@@ -41,8 +40,6 @@ using catalog_ui_testing::typed;
 using catalog_ui_testing::typeKeys;
 using testing_support::child;
 
-enum class SessionOutcome { Shutdown, Checkpoint };
-
 class SessionUnderModalWindow;
 
 struct DialogCase {
@@ -56,8 +53,6 @@ struct DialogCase {
     // The window is the motor data entry window or opened from it: edits are held there.
     bool inMotorEditor = false;
 };
-
-using SessionCase = std::tuple<DialogCase, SessionOutcome>;
 
 // The sample catalog in the main window; the motor data entry window's edits of typeIntoTheMotor
 // as the catalog holds them.
@@ -77,7 +72,7 @@ class SessionEndTest : public SampleCatalogWindowTest {
 constexpr int kDeleteQuestion = 4000;
 
 class SessionUnderModalWindow : public SessionEndTest,
-                                public ::testing::WithParamInterface<SessionCase> {
+                                public testing_support::UnderEachSessionOutcome<DialogCase> {
   protected:
     SessionUnderModalWindow() {
         // The deletion's question comes in the program's message window, whose own loop runs;
@@ -106,8 +101,7 @@ class SessionUnderModalWindow : public SessionEndTest,
     using SampleCatalogWindowTest::position;
     using SampleCatalogWindowTest::select;
 
-    bool shutdown() const { return std::get<1>(GetParam()) == SessionOutcome::Shutdown; }
-    const DialogCase& dialogCase() const { return std::get<0>(GetParam()); }
+    const DialogCase& dialogCase() const { return sessionCase(); }
     std::string settingsFile() const { return folder.file("Motalog.Ini"); }
 
     // The next window runs its own loop, shown modally as the program shows it, until the
@@ -221,8 +215,6 @@ class SessionUnderModalWindow : public SessionEndTest,
   private:
     platform::MessagePresenter scripted_;
 };
-
-void PrintTo(const SessionCase& c, std::ostream* os) { *os << std::get<0>(c).name; }
 
 // The motor data entry window on AS-17S: a comment typed on the Comment page, ending in a blank
 // that the catalog does not store, and 1234 typed into the rated speed's cell. Left open, the
@@ -371,14 +363,9 @@ const DialogCase kSessionDialogs[] = {
      nullptr, answerNo},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    ModalWindows, SessionUnderModalWindow,
-    ::testing::Combine(::testing::ValuesIn(kSessionDialogs),
-                       ::testing::Values(SessionOutcome::Shutdown, SessionOutcome::Checkpoint)),
-    [](const ::testing::TestParamInfo<SessionCase>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == SessionOutcome::Shutdown ? "Shutdown" : "Checkpoint");
-    });
+INSTANTIATE_TEST_SUITE_P(ModalWindows, SessionUnderModalWindow,
+                         SessionUnderModalWindow::casesOf(kSessionDialogs),
+                         SessionUnderModalWindow::caseName);
 
 // The session manager ends the program without asking it to commit first (xsm's Shutdown
 // Immediately) while the motor data entry window is open with a comment typed, an entry still

@@ -193,8 +193,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, SessionEndAnswer,
 // under the command. When the session manager then ends the program, the dialog's loop returns,
 // the command finishes, and the settings are written as the program ends; a checkpoint leaves the
 // application open as it was.
-enum class SessionOutcome { Shutdown, Checkpoint };
-
 class SessionUnderDialog;
 
 struct DialogCase {
@@ -205,12 +203,11 @@ struct DialogCase {
     const char* leaveButton = nullptr;
 };
 
-using SessionCase = std::tuple<DialogCase, SessionOutcome>;
-
 // The selection window's question whether the other axes take its access methods too.
 constexpr int kCopyDefaultsQuestion = 4008;
 
-class SessionUnderDialog : public FileCommands, public ::testing::WithParamInterface<SessionCase> {
+class SessionUnderDialog : public FileCommands,
+                           public testing_support::UnderEachSessionOutcome<DialogCase> {
   protected:
     SessionUnderDialog() {
         // The vendor configurators are offered where the component database is part of the
@@ -231,7 +228,6 @@ class SessionUnderDialog : public FileCommands, public ::testing::WithParamInter
 
   public:
     using MainWindowTest::trigger;
-    bool shutdown() const { return std::get<1>(GetParam()) == SessionOutcome::Shutdown; }
     std::string settingsFile() const { return folder.file("Quantello.Ini"); }
 
     using MainWindowTest::axis;
@@ -321,8 +317,6 @@ class SessionUnderDialog : public FileCommands, public ::testing::WithParamInter
     platform::MessagePresenter scripted_;
     bool componentDB_ = false;
 };
-
-void PrintTo(const SessionCase& c, std::ostream* os) { *os << std::get<0>(c).name; }
 
 TEST_P(SessionUnderDialog, FinishesTheCommandAndWritesTheSettingsOnlyWhenTheProgramEnds) {
     startChanged();
@@ -427,14 +421,8 @@ const DialogCase kSessionDialogs[] = {
      "cmdCommand_2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, SessionUnderDialog,
-    ::testing::Combine(::testing::ValuesIn(kSessionDialogs),
-                       ::testing::Values(SessionOutcome::Shutdown, SessionOutcome::Checkpoint)),
-    [](const ::testing::TestParamInfo<SessionCase>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == SessionOutcome::Shutdown ? "Shutdown" : "Checkpoint");
-    });
+INSTANTIATE_TEST_SUITE_P(Dialogs, SessionUnderDialog, SessionUnderDialog::casesOf(kSessionDialogs),
+                         SessionUnderDialog::caseName);
 
 TEST_F(FileCommands, AnUnchangedApplicationIsNotPromptedFor) {
     queueOpenFirstRecentFile();
