@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "catalog/data/basMotorItemReaders.h"
@@ -66,6 +65,7 @@ AdditionalDataPage::AdditionalDataPage(QWidget* parent) : QWidget(parent) {
         txtDescription[i] =
             catalog_ui::named<QLineEdit>(("txtDescription_" + std::to_string(i)).c_str());
         catalog_ui::limitLength(*txtDescription[i], lengths[i]);
+        selectWholeTextOnFocus(*txtDescription[i]);
         txtDescription[i]->installEventFilter(this);
     }
     fields->addWidget(catalog_ui::label("lblLabel_3", 110), 0, 0);
@@ -150,9 +150,6 @@ void AdditionalDataPage::addEditsTo(tMotorEdits& edits) const {
 void AdditionalDataPage::editsStored(const tMotorEdits& edits) { addDataRead_ = edits.AddDataRead; }
 
 bool AdditionalDataPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn)
-        for (QLineEdit* field : txtDescription)
-            if (watched == field) QTimer::singleShot(0, field, &QLineEdit::selectAll);
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

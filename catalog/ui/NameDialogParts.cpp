@@ -1,11 +1,9 @@
 #include "catalog/ui/NameDialogParts.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolTip>
 
 #include "catalog/data/basNameEntries.h"
@@ -15,22 +13,6 @@
 #include "common/ui/ProgramPictures.h"
 
 namespace catalog_ui {
-
-namespace {
-
-// Selects the whole text of a line edit whenever it gets the focus.
-class SelectAllOnFocus : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* edit = qobject_cast<QLineEdit*>(watched))
-                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-        return false;
-    }
-};
-
-}  // namespace
 
 QLabel* logoLabel(QWidget* parent, int twips) {
     return pictureLabel(programLogo(px(twips)), "imgLogo", parent);
@@ -70,7 +52,7 @@ QLineEdit* nameBox(QWidget* parent) {
     box->setObjectName("txtDatabase");
     limitLength(*box, 35);
     box->setMinimumWidth(px(3975));
-    box->installEventFilter(new SelectAllOnFocus(box));
+    selectWholeTextOnFocus(*box);
     return box;
 }
 

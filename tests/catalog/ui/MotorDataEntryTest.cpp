@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "platform/Db.h"
 #include "platform/Seams.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
+#include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/ui/LocaleNumbers.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -647,6 +649,31 @@ TEST_F(MotorDataEntry, ModifyOfAProductKeyOpensTheWindowOnItWithTheListsFixed) {
     });
     action("mnuDataFunction_3").trigger();
     EXPECT_EQ(dialogs.seen().back(), "frmMotorDataEntry");
+}
+
+// A row's fields shown for modifying take the keys typed at once after a click into them in
+// place of what they show, when the focus was elsewhere (the Modify button): before, the click
+// took back the selection the focus made, and "Sealing" was added to "Protection class".
+TEST_F(StepMotorEntry, AClickIntoARowsFieldSelectsItSoTheKeysTypedReplaceIt) {
+    openStepMotor([](frmMotorDataEntry& w) {
+        page(w, 1);
+        auto& lines = get<QListWidget>(w, "lstData");
+        lines.setCurrentRow(0);
+        emit lines.itemClicked(lines.item(0));
+        click(w, "vseModify_0");
+        catalog_ui_testing::activate(w);
+        get<QPushButton>(w, "vseModify_0").setFocus();
+        for (const char* field : {"txtDescription_0", "txtDescription_1"}) {
+            auto& box = get<QLineEdit>(w, field);
+            ASSERT_FALSE(box.text().isEmpty()) << field;
+            ASSERT_NE(QApplication::focusWidget(), &box) << field;
+            QTest::mouseClick(&box, Qt::LeftButton, {}, box.rect().center());
+            QTest::keyClicks(&box, "Sealing");
+            EXPECT_EQ(box.text(), "Sealing") << field;
+            get<QPushButton>(w, "vseModify_0").setFocus();
+        }
+        w.reject();
+    });
 }
 
 TEST_F(StepMotorEntry, AdditionalDataRowsAreModifiedCancelledAndDeleted) {

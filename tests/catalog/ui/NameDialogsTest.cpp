@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basNameEntries.h"
@@ -20,6 +21,7 @@
 #include "common/ui/frmAbout.h"
 #include "common/ui/frmMessageDisplay.h"
 #include "common/ui/frmStartup.h"
+#include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/ui/DialogScript.h"
 #include "tests/support/ui/Screenshots.h"
@@ -223,3 +225,22 @@ TEST_F(NameDialogs, MessageStartupAndAboutWindowsShowTheCatalogProgramsTexts) {
 }
 
 }  // namespace
+
+// A name shown for modifying is replaced by the keys typed at once after a click into its box,
+// in the name dialog and in the family dialog, when the focus was elsewhere: before, the click
+// took back the selection the focus made, and the keys were added to the old name.
+TEST_F(NameDialogs, AClickIntoTheNameSelectsItSoTheKeysTypedReplaceIt) {
+    const auto retype = [](QDialog& dialog) {
+        catalog_ui_testing::activate(dialog);
+        child<QPushButton>(dialog, "vseCommand_1")->setFocus();
+        auto* box = child<QLineEdit>(dialog, "txtDatabase");
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClicks(box, "Walkers");
+        EXPECT_EQ(box->text(), "Walkers");
+        press(*box, Qt::Key_Return);
+    };
+    dialogs.queue(retype);
+    EXPECT_EQ(frmNewDatabase::ask(kNameOfManufacturer, "Acme Motion", false).name, "Walkers");
+    dialogs.queue(retype);
+    EXPECT_EQ(frmMotorFamily::ask({"Servo Line", 12}, false, nullptr).name, "Walkers");
+}
