@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "catalog/data/CatalogReading.h"
 #include "catalog/data/basCatalogFiles.h"
@@ -193,6 +194,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "Name = 'AS Step'); DELETE FROM MotorFamilies WHERE Name = 'AS Step';",
                   Refused::Rename, "AX Servo (8)", "AX Servo"}),
     [](const ::testing::TestParamInfo<Selection>& info) { return info.param.name; });
+
+// The user closed three families of the tree opened whole; another program then removes the
+// manufacturer above them all. Read again after a refused Delete, the tree has the same entries
+// open and closed, found by their names (before, each row got back the state of the row it had
+// been, so the families that had moved up came back with the states of other entries).
+TEST_F(ChangedCatalog, TheTreeKeepsTheEntriesOpenThatWereOpen) {
+    for (const char* family : {"AS Step (6)", "BL Servo (10)", "CD Direct Drive (4)"})
+        doubleClickTreeItem(position(family));
+    clickTreeItem(position("CH-17-045"));
+    changeElsewhere(
+        "DELETE FROM MotorData WHERE Manufacturer = (SELECT ID FROM ManufacturerInfo WHERE Name = "
+        "'Sample Arcturus Motion');"
+        "DELETE FROM MotorFamilies WHERE Manufacturer = (SELECT ID FROM ManufacturerInfo WHERE "
+        "Name = 'Sample Arcturus Motion');"
+        "DELETE FROM ManufacturerInfo WHERE Name = 'Sample Arcturus Motion';");
+    deleteSelection(platform::kAnswerYes);
+    ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+    QApplication::processEvents();
+    ASSERT_EQ(position("Sample Arcturus Motion (3)"), -1);
+    const std::pair<const char*, bool> entries[] = {{"SampleMotors (2)", true},
+                                                    {"Sample Borealis Drives (2)", true},
+                                                    {"BL Servo (10)", false},
+                                                    {"BR Ring Torque (5)", true},
+                                                    {"Sample Corvid Electric (3)", true},
+                                                    {"CD Direct Drive (4)", false},
+                                                    {"CH Hybrid Step (7)", true},
+                                                    {"CS Compact Servo (5)", true}};
+    for (const auto& [label, open] : entries) {
+        ASSERT_GT(position(label), 0) << label;
+        EXPECT_EQ(tree().itemAt(position(label))->isExpanded(), open) << label;
+    }
+    EXPECT_EQ(tree().listIndex(), position("CH-17-045"));
+    EXPECT_TRUE(testing_support::saveScreenshot(*window, "Motalog-MDIMain-tree-open-read-again"));
+}
 
 // How the other program takes the motor shown away from under its names.
 struct Removal {
