@@ -220,6 +220,11 @@ void mSubRefreshTree(const std::string& sName, int nPosition) {
     refillWithSavedExpansion(sName, nPosition);
 }
 
+void mSubRefreshTreeFromOpenCatalogs() {
+    rebuildKeepingWindows();
+    refillWithSavedExpansion(" ", 0);
+}
+
 void mSubGetTreeSelection(int nLevel, std::string& sDatabase, std::string& sManufacturer,
                           std::string& sFamily, std::string& sProductKey) {
     sManufacturer.clear();

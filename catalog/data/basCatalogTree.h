@@ -65,6 +65,10 @@ void mSubSaveTreeExpansion();
 // the fill's) and selects the position given (above 0), else the new entry named sName, whose
 // parent is then expanded.
 void mSubRefreshTree(const std::string& sName, int nPosition);
+// The same for a reading of the catalogs, which has just opened them anew: rebuilds the list from
+// the catalogs as they are open, the open windows kept on their items, refills the tree and gives
+// every entry its saved expanded state. Selects nothing.
+void mSubRefreshTreeFromOpenCatalogs();
 // The names of the selected item and of the items above it. nLevel tells what is selected: 1
 // catalog, 2 manufacturer, 3 family, 0 product key. The catalog comes without its extension.
 void mSubGetTreeSelection(int nLevel, std::string& sDatabase, std::string& sManufacturer,

@@ -11,15 +11,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <utility>
 
 #include "catalog/data/CatalogReading.h"
 #include "catalog/data/basCatalogFiles.h"
+#include "common/basCatalogLists.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/ui/frmMessageDisplay.h"
+#include "platform/Db.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/SqlFixture.h"
@@ -399,6 +402,8 @@ INSTANTIATE_TEST_SUITE_P(WaysOut, ChangedUnderEditorEdits,
 // Two catalogs, the second a copy of the sample.
 constexpr const char* kFirst = "SampleMotors.UDB";
 constexpr const char* kSecond = "Second.UDB";
+// A table only the connection that made it sees.
+constexpr const char* kReadingMark = "OpenedByTheReading";
 
 class TwoCatalogs : public catalog_ui_testing::CatalogWindowTest {
   protected:
@@ -433,6 +438,37 @@ TEST_F(TwoCatalogs, ACatalogChosenInTheWindowAfterItsChangeTakesItsEdits) {
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_DOUBLE_EQ(number(kSecond, kStoredTorque), 2.5);
     EXPECT_EQ(testing_support::readTextFile(folder.file(kFirst)), first);
+}
+
+// A reading opens each catalog once: the tree and the windows read the catalogs it opened (before,
+// the tree's rebuild opened every catalog again). A follower told first marks each connection the
+// reading opened; the marks are still there once every window has followed.
+TEST_F(TwoCatalogs, AReadingOpensEachCatalogOnce) {
+    closeMainWindow();
+    const CatalogReadingFollower marking([] {
+        for (const auto& db : gaUserDbs)
+            db->execute(std::string("CREATE TEMP TABLE ") + kReadingMark + " (x)");
+    });
+    startMainWindow();
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    select(position("AX-010"));
+    testing_support::rewriteInPlace(folder.file(kFirst),
+                                    "DELETE FROM MotorData WHERE ProductKey = 'AX-005';");
+    messages.queueAnswer(platform::kAnswerYes);
+    clickTool("vseToolDelete");
+    ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+    QApplication::processEvents();
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    for (const auto& db : gaUserDbs)
+        EXPECT_EQ(
+            db->openSnapshot(std::string("SELECT name FROM temp.sqlite_master WHERE name = '") +
+                             kReadingMark + "'")
+                ->recordCount(),
+            1)
+            << db->path();
+    // The tree shows what the files hold: AX-005 is left in the second catalog alone.
+    const std::vector<std::string> shown = labels();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "AX-005"), 1);
 }
 
 // Asked for twice while one command runs, the catalogs are read once, after it.
