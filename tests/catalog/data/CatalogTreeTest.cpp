@@ -288,7 +288,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Quantello Catalog", "SampleMotors (3)", "Sample Arcturus Motion (4)",
                   "Sample Borealis Drives (2)", "BR Ring Torque (5)", "Sample Corvid Electric (3)",
                   "CH Hybrid Step (7)"},
-                 "AX (0)"}),
+                 "AX (0)"},
+        // The motor data entry window opens on the key selected: on the new motor, not on the
+        // last one whose key begins alike (AX-075).
+        KeptOpen{
+            "NewProductKeyNamedLikeTheStartOfOthers",
+            [] {
+                ASSERT_TRUE(mbFctAddProductKey(kSample, gaUserDbNames, gaUserDbs,
+                                               "Sample Arcturus Motion", "AX Servo", "AX-0"));
+            },
+            "AX-0",
+            {"Quantello Catalog", "SampleMotors (3)", "AX Servo (9)", "Sample Borealis Drives (2)",
+             "BR Ring Torque (5)", "Sample Corvid Electric (3)", "CH Hybrid Step (7)"},
+            "AX-0"}),
     [](const ::testing::TestParamInfo<KeptOpen>& info) { return info.param.name; });
 
 // Opened whole with Expand Tree, then the second catalog closed: another program's change to the
