@@ -1,10 +1,11 @@
 // The commands of the catalog program a user waits for, over the shipped sample catalog,
 // offscreen with every window really created, shown and drawn: start-up to the main window with
 // the catalog tree (without the start-up window's wait), opening the first motor in the motor
-// data entry window, and a new catalog. The tree's commands run over catalogs of the size vendors
-// ship too, 1,000 and 10,000 motors: the sample's motors copied into its eight families, where
-// each command is to take a time that grows no faster than the catalog. Each run starts the
-// program afresh from the settings a first run left, so that every run meets the same program.
+// data entry window, and a new catalog. The tree's commands and a reading of the catalogs again
+// run over catalogs of the size vendors ship too, 1,000 and 10,000 motors: the sample's motors
+// copied into its eight families, where each command is to take a time that grows no faster than
+// the catalog. Each run starts the program afresh from the settings a first run left, so that
+// every run meets the same program.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "bench/WindowBench.h"
+#include "catalog/data/CatalogReading.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basStartup.h"
 #include "catalog/ui/MDIMain.h"
@@ -194,6 +196,22 @@ void BM_DoubleClickFamily(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DoubleClickFamily)->Apply(window_bench::configure)->Arg(1000)->Arg(10000);
+
+// The catalogs read again, as after another program changed one, under a tree the user has
+// opened whole: every catalog is opened anew, and the tree is rebuilt with all it had open.
+void BM_ReadAgainOpenTree(benchmark::State& state) {
+    for (auto _ : state) {
+        restoreSettings(static_cast<int>(state.range(0)));
+        RunningProgram program;
+        program.trigger("mnuViewFunction_0");
+        window_bench::drawWindows();
+        timedCommand(state, [] { mSubReadCatalogsAgain(); });
+        const int last = program.tree().listCount() - 1;
+        if (!program.tree().itemAt(last)->parent()->isExpanded())
+            throw std::runtime_error("the tree did not keep what was open");
+    }
+}
+BENCHMARK(BM_ReadAgainOpenTree)->Apply(window_bench::configure)->Arg(1000)->Arg(10000);
 
 // A copy of the sample catalog holding the number of motors given: the sample's motors copied
 // under new product keys, each copy in its original's family, until the count is reached. The

@@ -7,7 +7,23 @@
 
 namespace platform {
 
+namespace {
+
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+}  // namespace
+
 std::string caselessKey(const std::string& text) {
+    // A text of A to Z and the like folds to its small letters, which is what the full folding
+    // below makes of it, at a fraction of its cost: a catalog's tree asks for thousands of keys.
+    if (isAscii(text)) {
+        std::string key = text;
+        for (char& c : key)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return key;
+    }
     // Qt's folding maps letter to letter ("ẞ" to "ß"); the capitals then spell out what has no
     // single capital letter ("ß" to "SS", "ﬁ" to "FI"), whose small letters are the full folding.
     // Accents are composed alike before and after, so that both encodings of "Ü" meet.
@@ -19,14 +35,6 @@ std::string caselessKey(const std::string& text) {
         .normalized(QString::NormalizationForm_C)
         .toStdString();
 }
-
-namespace {
-
-bool isAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-}
-
-}  // namespace
 
 bool sameTextIgnoringCase(const std::string& a, const std::string& b) {
     if (a == b) return true;

@@ -3,7 +3,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <map>
 
 #include "catalog/data/CatalogReading.h"
 #include "catalog/data/basGeneralFunctions.h"
@@ -18,7 +17,7 @@
 
 std::vector<tTreeItem> gaTreeItems;
 int gnMotorLevel = 4;
-std::vector<bool> gaTreeExpanded;
+std::unordered_map<std::string, bool> gaTreeExpanded;
 int gnTreeNodeIndex = -1;
 int gnPreviousTreeNodeIndex = -1;
 
@@ -80,6 +79,81 @@ int findLabel(int start, const std::string& name) {
     return -1;
 }
 
+// Visits every item of the list in order with the key of its entry: the names that lead to it,
+// each as spell gives it and preceded by its length, so that no two paths share a key. The
+// root's key is empty.
+template <typename Spell, typename Visit>
+void forEachEntryKey(Spell spell, Visit visit) {
+    // The keys of the items the current one hangs below, by level: a parent comes before its
+    // items.
+    std::vector<std::string> keys(static_cast<size_t>(std::max(gnMotorLevel, 1)) + 1);
+    const int deepest = static_cast<int>(keys.size()) - 1;
+    for (int i = 0; i < itemCount(); ++i) {
+        const int level = std::clamp(gaTreeItems[i].Type, 1, deepest);
+        const std::string name = spell(itemName(i));
+        keys[level] = keys[level - 1] + std::to_string(name.size()) + ':' + name;
+        visit(i, keys[level]);
+    }
+}
+
+// A name as it stands, for the windows, which follow their items by their exact names.
+std::string exactName(const std::string& name) { return name; }
+
+// A name in any letter case, for what the user opened, which stays open in any letter case.
+std::string caselessName(const std::string& name) { return platform::caselessKey(name); }
+
+// Rebuilds the list from the catalogs as they are open now. The open windows keep their items by
+// name over the rebuild; only a window whose item is gone closes. Without the list, no window
+// can follow its item, and all close.
+void rebuildKeepingWindows() {
+    if (gnTreeMode != 1) {
+        mSubCloseAllWindows();
+        return;
+    }
+    std::vector<std::string> shown(gaTreeItems.size());
+    forEachEntryKey(exactName, [&shown](int i, const std::string& key) { shown[i] = key; });
+    mSubBuildTreeItems();
+    std::unordered_map<std::string, int> rebuilt(gaTreeItems.size());
+    forEachEntryKey(exactName,
+                    [&rebuilt](int i, const std::string& key) { rebuilt.emplace(key, i); });
+    mSubFollowTreeRebuild([&](int node) {
+        if (node < 0 || node >= static_cast<int>(shown.size())) return -1;
+        const auto found = rebuilt.find(shown[node]);
+        return found == rebuilt.end() ? -1 : found->second;
+    });
+}
+
+// Fills the tree from the list and gives the root and every entry saved before its expanded
+// state again, wherever it now stands; an entry that was not there keeps the fill's state. The
+// new entry named sName shows with its parent expanded. Then selects the position given (above
+// 0), else the new entry.
+void refillWithSavedExpansion(const std::string& sName, int nPosition) {
+    mSubFillTree();
+    OutlineControl* outline = installedOutline();
+    if (!outline) return;
+    if (const auto root = gaTreeExpanded.find(std::string()); root != gaTreeExpanded.end())
+        outline->setExpanded(0, root->second);
+    int added = -1;
+    forEachEntryKey(caselessName, [&](int i, const std::string& key) {
+        const int p = i + 1;
+        const auto saved = gaTreeExpanded.find(key);
+        if (saved != gaTreeExpanded.end())
+            outline->setExpanded(p, saved->second);
+        else if (itemName(i) == sName)
+            added = p;
+        if (gaTreeItems[i].Type == gnMotorLevel) outline->setPicture(p, kPictureLeaf);
+    });
+    if (added > 0) {
+        const int parent = nearestAbove(added - 1, gaTreeItems[added - 1].Type - 1);
+        if (parent >= 0) outline->setExpanded(parent + 1, true);
+    }
+    const int count = outline->listCount();
+    if (nPosition > 0)
+        outline->setListIndex(nPosition >= count ? count - 1 : nPosition);
+    else if (added > 0)
+        outline->setListIndex(added);
+}
+
 }  // namespace
 
 OutlineControl* setCatalogOutline(OutlineControl* outline) {
@@ -89,24 +163,8 @@ OutlineControl* setCatalogOutline(OutlineControl* outline) {
 }
 
 int mnFctReloadCatalogs() {
-    if (gnTreeMode != 1) {
-        mSubCloseAllWindows();
-        reopenCatalogs();
-        return 0;
-    }
-    // The open windows keep their items by name over the rebuild; only a window whose item is
-    // gone closes.
-    std::vector<std::vector<std::string>> shown(gaTreeItems.size());
-    for (int i = 0; i < itemCount(); ++i) shown[i] = itemPath(i);
     reopenCatalogs();
-    mSubBuildTreeItems();
-    std::map<std::vector<std::string>, int> rebuilt;
-    for (int i = 0; i < itemCount(); ++i) rebuilt.emplace(itemPath(i), i);
-    mSubFollowTreeRebuild([&](int node) {
-        if (node < 0 || node >= static_cast<int>(shown.size())) return -1;
-        const auto found = rebuilt.find(shown[node]);
-        return found == rebuilt.end() ? -1 : found->second;
-    });
+    rebuildKeepingWindows();
     return 0;
 }
 
@@ -148,46 +206,23 @@ void mSubFillTree() {
 
 void mSubSaveTreeExpansion() {
     OutlineControl* outline = installedOutline();
-    const int n = itemCount();
-    if (!outline || n == 0) return;
-    gaTreeExpanded.assign(static_cast<size_t>(n) + 2, false);
-    for (int p = 0; p <= n && p < outline->listCount(); ++p)
-        gaTreeExpanded[p] = outline->expanded(p);
+    if (!outline) return;
+    gaTreeExpanded.clear();
+    gaTreeExpanded.reserve(gaTreeItems.size() + 1);
+    gaTreeExpanded.emplace(std::string(), outline->expanded(0));
+    forEachEntryKey(caselessName, [outline](int i, const std::string& key) {
+        gaTreeExpanded.emplace(key, outline->expanded(i + 1));
+    });
 }
 
 void mSubRefreshTree(const std::string& sName, int nPosition) {
     mnFctReloadCatalogs();
-    mSubFillTree();
-    OutlineControl* outline = installedOutline();
-    if (!outline) return;
-    const int count = outline->listCount();
-    int found = -1;
-    int shift = 0;
-    for (int p = 0; p <= itemCount(); ++p) {
-        bool parentExpanded = false;
-        if (p > 0) {
-            const tTreeItem& item = gaTreeItems[p - 1];
-            if (platform::trimBlanks(item.Text).compare(0, sName.size(), sName) == 0 &&
-                platform::trimBlanks(item.Text).size() >= sName.size()) {
-                found = p;
-                shift = 1;
-                const int parent = nearestAbove(p - 1, item.Type - 1);
-                if (parent >= 0) {
-                    outline->setExpanded(parent + 1, true);
-                    parentExpanded = true;
-                }
-            }
-            if (item.Type == gnMotorLevel) outline->setPicture(p, kPictureLeaf);
-        }
-        const int target = p + shift;
-        if (!parentExpanded && p < static_cast<int>(gaTreeExpanded.size()) && target < count)
-            outline->setExpanded(target, gaTreeExpanded[p]);
-    }
-    if (nPosition > 0) {
-        outline->setListIndex(nPosition >= count ? count - 1 : nPosition);
-    } else if (found >= 0) {
-        outline->setListIndex(found);
-    }
+    refillWithSavedExpansion(sName, nPosition);
+}
+
+void mSubRefreshTreeFromOpenCatalogs() {
+    rebuildKeepingWindows();
+    refillWithSavedExpansion(" ", 0);
 }
 
 void mSubGetTreeSelection(int nLevel, std::string& sDatabase, std::string& sManufacturer,

@@ -6,6 +6,7 @@
 // item into the names of its catalog, manufacturer, family and product key.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One item of the list: its label as shown and its level (1 catalog, 2 manufacturer, 3 motor
@@ -19,8 +20,9 @@ struct tTreeItem {
 extern std::vector<tTreeItem> gaTreeItems;
 // The level of product key items (4 after every build).
 extern int gnMotorLevel;
-// The expanded state of every tree position as saved before a change.
-extern std::vector<bool> gaTreeExpanded;
+// The expanded state of the root and of every entry as saved before a change, each entry by the
+// names that lead to it, letter case aside: a rebuild finds it wherever the change moved it.
+extern std::unordered_map<std::string, bool> gaTreeExpanded;
 // The items shown with the open picture: expanded last by a double click, and the one before.
 extern int gnTreeNodeIndex;
 extern int gnPreviousTreeNodeIndex;
@@ -57,11 +59,16 @@ int mnFctReloadCatalogs();
 void mSubBuildTreeItems();
 // Fills the tree from the list: the root and every catalog expanded, nothing else.
 void mSubFillTree();
-// Remembers the expanded state of every tree position.
+// Remembers the expanded state of the root and of every entry.
 void mSubSaveTreeExpansion();
-// Reloads and refills, restores the saved expansion and selects the position given (above 0),
-// else the last item whose name begins with sName (its parent then expanded).
+// Reloads and refills, gives every entry still listed its saved expanded state (a new one keeps
+// the fill's) and selects the position given (above 0), else the new entry named sName, whose
+// parent is then expanded.
 void mSubRefreshTree(const std::string& sName, int nPosition);
+// The same for a reading of the catalogs, which has just opened them anew: rebuilds the list from
+// the catalogs as they are open, the open windows kept on their items, refills the tree and gives
+// every entry its saved expanded state. Selects nothing.
+void mSubRefreshTreeFromOpenCatalogs();
 // The names of the selected item and of the items above it. nLevel tells what is selected: 1
 // catalog, 2 manufacturer, 3 family, 0 product key. The catalog comes without its extension.
 void mSubGetTreeSelection(int nLevel, std::string& sDatabase, std::string& sManufacturer,

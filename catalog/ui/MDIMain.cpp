@@ -684,7 +684,8 @@ void MDIMain::readCatalogsAgain() {
     const int selected = outTree->listIndex();
     const std::vector<std::string> path = maFctTreeItemPath(selected);
     mSubSaveTreeExpansion();
-    mSubRefreshTree(" ", 0);
+    // The reading has just opened the catalogs anew: the tree is rebuilt from them as they are.
+    mSubRefreshTreeFromOpenCatalogs();
     outTree->setListIndex(path.empty() ? selected : mnFctTreeItemPosition(path));
     applyEnablingRules();
     mSubRefreshAllWindows();

@@ -1,9 +1,13 @@
 // The catalog tree's item list over the sample catalog and small catalogs made in the test:
-// labels with counts, the fill, keeping the expansion over a rebuild, the selection resolved into
-// names, and the rules that enable the commands by the selected level.
+// labels with counts, the fill, keeping the expansion over a rebuild by entry, the selection
+// resolved into names, and the rules that enable the commands by the selected level.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "catalog/data/basCatalogDeletion.h"
 #include "catalog/data/basCatalogFiles.h"
 #include "catalog/data/basCatalogTree.h"
 #include "catalog/data/basNameEntries.h"
@@ -186,6 +190,139 @@ INSTANTIATE_TEST_SUITE_P(
                    "DELETE FROM ManufacturerInfo WHERE Name = 'Sample Borealis Drives'",
                    "SampleMotors (2)"}),
     [](const ::testing::TestParamInfo<FoundAgain>& info) { return info.param.name; });
+
+// The labels of the open positions, without their leading blank, the root's included.
+std::vector<std::string> openLabels(const FakeOutline& outline) {
+    std::vector<std::string> open;
+    for (const FakeOutline::Position& position : outline.items)
+        if (position.expanded) open.push_back(position.label.substr(1));
+    return open;
+}
+
+// What changes the catalogs between the save of the expansion and the rebuild: another program,
+// or a command that then refreshes the tree with the name of what it added.
+struct KeptOpen {
+    const char* name;
+    std::function<void()> change;
+    const char* added;  // the refresh's name: the new entry's, " " for none
+    std::vector<std::string> open;
+    const char* selected;  // nullptr: nothing selected
+};
+
+void PrintTo(const KeptOpen& k, std::ostream* os) { *os << k.name; }
+
+class ExpansionOverRebuild : public CatalogTree, public ::testing::WithParamInterface<KeptOpen> {};
+
+void changeSample(const char* sql) { gaUserDbs[0]->execute(sql); }
+
+// The entries the user opened are open again after the rebuild, found by their names wherever
+// the change moved them; no other entry opens, but for the parent of a new entry, which shows it
+// (before, the saved states went back to the same rows, which now held other entries, and a new
+// entry's name opened the parent of every entry whose name began with it).
+TEST_P(ExpansionOverRebuild, KeepsTheSameEntriesOpen) {
+    for (const char* label : {"Sample Borealis Drives (2)", "BR Ring Torque (5)",
+                              "Sample Corvid Electric (3)", "CH Hybrid Step (7)"})
+        outline.setExpanded(outline.find(label), true);
+    mSubSaveTreeExpansion();
+    GetParam().change();
+    mSubRefreshTree(GetParam().added, 0);
+    EXPECT_EQ(openLabels(outline), GetParam().open);
+    const char* selected = GetParam().selected;
+    EXPECT_EQ(outline.selected, selected ? outline.find(selected) : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ExpansionOverRebuild,
+    ::testing::Values(
+        KeptOpen{"ManufacturerRemovedAbove",
+                 [] {
+                     changeSample(
+                         "DELETE FROM ManufacturerInfo WHERE Name = 'Sample Arcturus "
+                         "Motion'");
+                 },
+                 " ",
+                 {"Quantello Catalog", "SampleMotors (2)", "Sample Borealis Drives (2)",
+                  "BR Ring Torque (5)", "Sample Corvid Electric (3)", "CH Hybrid Step (7)"},
+                 nullptr},
+        KeptOpen{"FamilyAddedAbove",
+                 [] {
+                     changeSample(
+                         "INSERT INTO MotorFamilies (Name, Manufacturer, MotorTypeID) SELECT 'BA "
+                         "Linear', ID, 18 FROM ManufacturerInfo WHERE Name = 'Sample Borealis "
+                         "Drives'");
+                 },
+                 " ",
+                 {"Quantello Catalog", "SampleMotors (3)", "Sample Borealis Drives (3)",
+                  "BR Ring Torque (5)", "Sample Corvid Electric (3)", "CH Hybrid Step (7)"},
+                 nullptr},
+        KeptOpen{"OpenFamilyRemoved",
+                 [] { changeSample("DELETE FROM MotorFamilies WHERE Name = 'BR Ring Torque'"); },
+                 " ",
+                 {"Quantello Catalog", "SampleMotors (3)", "Sample Borealis Drives (1)",
+                  "Sample Corvid Electric (3)", "CH Hybrid Step (7)"},
+                 nullptr},
+        KeptOpen{"LetterCaseChangedBelowARemovedMotor",
+                 [] {
+                     changeSample("DELETE FROM MotorData WHERE ProductKey = 'BL-060-04'");
+                     changeSample(
+                         "UPDATE MotorFamilies SET Name = 'CH HYBRID STEP' WHERE Name = "
+                         "'CH Hybrid Step'");
+                 },
+                 " ",
+                 {"Quantello Catalog", "SampleMotors (3)", "Sample Borealis Drives (2)",
+                  "BR Ring Torque (5)", "Sample Corvid Electric (3)", "CH HYBRID STEP (7)"},
+                 nullptr},
+        KeptOpen{
+            "FamilyAboveDeleted",
+            [] { mSubDeleteCatalogItem("BL Servo", 3, kSample, "Sample Borealis Drives", ""); },
+            " ",
+            {"Quantello Catalog", "SampleMotors (3)", "Sample Borealis Drives (1)",
+             "BR Ring Torque (5)", "Sample Corvid Electric (3)", "CH Hybrid Step (7)"},
+            nullptr},
+        KeptOpen{"NewFamilyNamedLikeTheStartOfOthers",
+                 [] {
+                     ASSERT_TRUE(mbFctAddMotorFamily(kSample, gaUserDbNames, gaUserDbs,
+                                                     "Sample Arcturus Motion", "AX", 18));
+                 },
+                 "AX",
+                 {"Quantello Catalog", "SampleMotors (3)", "Sample Arcturus Motion (4)",
+                  "Sample Borealis Drives (2)", "BR Ring Torque (5)", "Sample Corvid Electric (3)",
+                  "CH Hybrid Step (7)"},
+                 "AX (0)"},
+        // The motor data entry window opens on the key selected: on the new motor, not on the
+        // last one whose key begins alike (AX-075).
+        KeptOpen{
+            "NewProductKeyNamedLikeTheStartOfOthers",
+            [] {
+                ASSERT_TRUE(mbFctAddProductKey(kSample, gaUserDbNames, gaUserDbs,
+                                               "Sample Arcturus Motion", "AX Servo", "AX-0"));
+            },
+            "AX-0",
+            {"Quantello Catalog", "SampleMotors (3)", "AX Servo (9)", "Sample Borealis Drives (2)",
+             "BR Ring Torque (5)", "Sample Corvid Electric (3)", "CH Hybrid Step (7)"},
+            "AX-0"}),
+    [](const ::testing::TestParamInfo<KeptOpen>& info) { return info.param.name; });
+
+// Opened whole with Expand Tree, then the second catalog closed: another program's change to the
+// first catalog moves the second one up to a row that was open before, and it stays closed all
+// the same, while every entry of the first stays open.
+TEST_F(CatalogTree, ACatalogTheUserClosedStaysClosed) {
+    std::filesystem::copy_file(path(kSample), path("Alpha.UDB"));
+    mSubRegisterDatabaseFile("Alpha.UDB");
+    mnFctReloadCatalogs();
+    mSubFillTree();
+    ASSERT_EQ(gaUserDbNames.front(), "Alpha.UDB");
+    for (int p = 0; p < outline.listCount(); ++p) outline.setExpanded(p, true);
+    outline.setExpanded(outline.find("SampleMotors (3)"), false);
+    mSubSaveTreeExpansion();
+    gaUserDbs.front()->execute(
+        "DELETE FROM ManufacturerInfo WHERE Name = 'Sample Arcturus Motion'");
+    mSubRefreshTree(" ", 0);
+    const int second = outline.find("SampleMotors (3)");
+    ASSERT_GT(second, 0);
+    EXPECT_FALSE(outline.items[second].expanded);
+    for (int p = 0; p < second; ++p) EXPECT_TRUE(outline.items[p].expanded) << outline.label(p);
+}
 
 // The root and positions outside the list lead to no entry, and no names lead to the root.
 TEST_F(CatalogTree, NoEntryHasNoPath) {

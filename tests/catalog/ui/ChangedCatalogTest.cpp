@@ -11,14 +11,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "catalog/data/CatalogReading.h"
 #include "catalog/data/basCatalogFiles.h"
+#include "common/basCatalogLists.h"
 #include "common/basResText.h"
 #include "common/basUnitChoices.h"
 #include "common/ui/frmMessageDisplay.h"
+#include "platform/Db.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/catalog/ui/PersonTyping.h"
 #include "tests/support/SqlFixture.h"
@@ -194,6 +198,40 @@ INSTANTIATE_TEST_SUITE_P(
                   Refused::Rename, "AX Servo (8)", "AX Servo"}),
     [](const ::testing::TestParamInfo<Selection>& info) { return info.param.name; });
 
+// The user closed three families of the tree opened whole; another program then removes the
+// manufacturer above them all. Read again after a refused Delete, the tree has the same entries
+// open and closed, found by their names (before, each row got back the state of the row it had
+// been, so the families that had moved up came back with the states of other entries).
+TEST_F(ChangedCatalog, TheTreeKeepsTheEntriesOpenThatWereOpen) {
+    for (const char* family : {"AS Step (6)", "BL Servo (10)", "CD Direct Drive (4)"})
+        doubleClickTreeItem(position(family));
+    clickTreeItem(position("CH-17-045"));
+    changeElsewhere(
+        "DELETE FROM MotorData WHERE Manufacturer = (SELECT ID FROM ManufacturerInfo WHERE Name = "
+        "'Sample Arcturus Motion');"
+        "DELETE FROM MotorFamilies WHERE Manufacturer = (SELECT ID FROM ManufacturerInfo WHERE "
+        "Name = 'Sample Arcturus Motion');"
+        "DELETE FROM ManufacturerInfo WHERE Name = 'Sample Arcturus Motion';");
+    deleteSelection(platform::kAnswerYes);
+    ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+    QApplication::processEvents();
+    ASSERT_EQ(position("Sample Arcturus Motion (3)"), -1);
+    const std::pair<const char*, bool> entries[] = {{"SampleMotors (2)", true},
+                                                    {"Sample Borealis Drives (2)", true},
+                                                    {"BL Servo (10)", false},
+                                                    {"BR Ring Torque (5)", true},
+                                                    {"Sample Corvid Electric (3)", true},
+                                                    {"CD Direct Drive (4)", false},
+                                                    {"CH Hybrid Step (7)", true},
+                                                    {"CS Compact Servo (5)", true}};
+    for (const auto& [label, open] : entries) {
+        ASSERT_GT(position(label), 0) << label;
+        EXPECT_EQ(tree().itemAt(position(label))->isExpanded(), open) << label;
+    }
+    EXPECT_EQ(tree().listIndex(), position("CH-17-045"));
+    EXPECT_TRUE(testing_support::saveScreenshot(*window, "Motalog-MDIMain-tree-open-read-again"));
+}
+
 // How the other program takes the motor shown away from under its names.
 struct Removal {
     const char* name;
@@ -364,6 +402,8 @@ INSTANTIATE_TEST_SUITE_P(WaysOut, ChangedUnderEditorEdits,
 // Two catalogs, the second a copy of the sample.
 constexpr const char* kFirst = "SampleMotors.UDB";
 constexpr const char* kSecond = "Second.UDB";
+// A table only the connection that made it sees.
+constexpr const char* kReadingMark = "OpenedByTheReading";
 
 class TwoCatalogs : public catalog_ui_testing::CatalogWindowTest {
   protected:
@@ -398,6 +438,37 @@ TEST_F(TwoCatalogs, ACatalogChosenInTheWindowAfterItsChangeTakesItsEdits) {
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_DOUBLE_EQ(number(kSecond, kStoredTorque), 2.5);
     EXPECT_EQ(testing_support::readTextFile(folder.file(kFirst)), first);
+}
+
+// A reading opens each catalog once: the tree and the windows read the catalogs it opened (before,
+// the tree's rebuild opened every catalog again). A follower told first marks each connection the
+// reading opened; the marks are still there once every window has followed.
+TEST_F(TwoCatalogs, AReadingOpensEachCatalogOnce) {
+    closeMainWindow();
+    const CatalogReadingFollower marking([] {
+        for (const auto& db : gaUserDbs)
+            db->execute(std::string("CREATE TEMP TABLE ") + kReadingMark + " (x)");
+    });
+    startMainWindow();
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    select(position("AX-010"));
+    testing_support::rewriteInPlace(folder.file(kFirst),
+                                    "DELETE FROM MotorData WHERE ProductKey = 'AX-005';");
+    messages.queueAnswer(platform::kAnswerYes);
+    clickTool("vseToolDelete");
+    ASSERT_EQ(messages.codes(), std::vector<int>{2041});
+    QApplication::processEvents();
+    ASSERT_EQ(gaUserDbs.size(), 2u);
+    for (const auto& db : gaUserDbs)
+        EXPECT_EQ(
+            db->openSnapshot(std::string("SELECT name FROM temp.sqlite_master WHERE name = '") +
+                             kReadingMark + "'")
+                ->recordCount(),
+            1)
+            << db->path();
+    // The tree shows what the files hold: AX-005 is left in the second catalog alone.
+    const std::vector<std::string> shown = labels();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "AX-005"), 1);
 }
 
 // Asked for twice while one command runs, the catalogs are read once, after it.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +85,22 @@ TEST_F(SampleStart, TreeShowsTheSampleCatalogWithItsCounts) {
     for (int p = 0; p < tree().listCount(); ++p) EXPECT_TRUE(tree().expanded(p)) << p;
     select(position("BL Servo (10)") + 1);
     testing_support::saveScreenshot(*window, "Motalog-MDIMain-tree-expanded");
+}
+
+// New Entry of a product key that begins like others of its family: the tree selects the new
+// motor, and the motor data entry window opens on it (before, on AX-075, the last key beginning
+// alike, which would then have taken what the user typed for the new motor).
+TEST_F(SampleStart, ANewProductKeyOpensTheMotorDataEntryOnItself) {
+    clickTreeItem(position("AX Servo (8)"));
+    std::string opened;
+    dialogs.queue([](QDialog& dialog) { typeAndOkay(dialog, "AX-0"); });
+    dialogs.queue([&opened](QDialog& editor) {
+        opened = child<QComboBox>(editor, "cboProductKey")->currentText().toStdString();
+        editor.close();
+    });
+    action("mnuDataFunction_1").trigger();
+    EXPECT_EQ(opened, "AX-0");
+    EXPECT_EQ(tree().listIndex(), position("AX-0"));
 }
 
 TEST_F(SampleStart, CommandsFollowTheSelectedLevel) {
