@@ -21,6 +21,7 @@
 #include "common/basResText.h"
 #include "platform/Db.h"
 #include "tests/catalog/data/CatalogFixture.h"
+#include "tests/support/CatalogLoss.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/OtherProgram.h"
 #include "tests/support/SqlFixture.h"
@@ -33,58 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What became of the catalog file while the program had it open: deleted, write-protected, or,
-// in place (a disk fault, another program), overwritten with other bytes or emptied; or what
-// became of where it lies: its folder protected, so that no file can be added to it (each change
-// writes its journal beside the catalog first), or its disk full.
-enum class Loss { Deleted, WriteProtected, Overwritten, Emptied, FolderProtected, DiskFull };
-
-// The cause each loss is told by: its text and code.
-struct Cause {
-    dao::WriteBlock block;
-    int text;
-    int code;
-};
-Cause causeOf(Loss loss) {
-    switch (loss) {
-        case Loss::Deleted:
-            return {dao::WriteBlock::FileGone, 183, 2021};
-        case Loss::WriteProtected:
-            return {dao::WriteBlock::WriteProtected, 184, 2022};
-        case Loss::FolderProtected:
-            return {dao::WriteBlock::FolderProtected, 200, 2036};
-        case Loss::DiskFull:
-            return {dao::WriteBlock::DiskFull, 201, 2037};
-        default:  // "not a catalog, or damaged"
-            return {dao::WriteBlock::Damaged, 185, 2034};
-    }
-}
-
-void lose(Loss loss, const std::string& path, testing_support::FullDisk& disk) {
-    switch (loss) {
-        case Loss::Deleted:
-            fs::remove(path);
-            break;
-        case Loss::WriteProtected:
-            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-            break;
-        case Loss::Overwritten:
-            testing_support::overwriteInPlace(path);
-            break;
-        case Loss::Emptied:
-            fs::resize_file(path, 0);
-            break;
-        case Loss::FolderProtected:
-            testing_support::protectFolder(fs::path(path).parent_path().string());
-            break;
-        case Loss::DiskFull:
-            disk.fill();
-            break;
-    }
-}
-
-const char* const kLossNames[] = {"Deleted", "WriteProtected",  "Overwritten",
-                                  "Emptied", "FolderProtected", "DiskFull"};
+using Loss = testing_support::CatalogLoss;
 
 // One writer run on the catalog "Entry.UDB" with the manufacturer "Acme", the family "Line" and
 // the motor "K1" with one drive.
@@ -92,8 +42,6 @@ struct Writer {
     const char* name;
     std::function<bool(const std::string& file)> write;
 };
-
-void PrintTo(Loss loss, std::ostream* os) { *os << kLossNames[static_cast<int>(loss)]; }
 
 const std::vector<std::string>& names() { return gaUserDbNames; }
 
@@ -197,9 +145,9 @@ class UnwritableCatalog : public CatalogWithMotor, public ::testing::WithParamIn
 
 TEST_P(UnwritableCatalog, EveryWriterNamesTheFileAndTheCauseAndChangesNothing) {
     const bool deleted = GetParam() == Loss::Deleted;
-    const Cause cause = causeOf(GetParam());
+    const testing_support::CatalogLossCause cause = testing_support::catalogLossCause(GetParam());
     const std::string path = this->path(file);
-    lose(GetParam(), path, disk);
+    testing_support::inflictCatalogLoss(GetParam(), path, disk);
     const std::string before = testing_support::readTextFile(path);
     // A full disk is learnt from the write that finds it: the catalog is not refused before.
     EXPECT_EQ(catalog_rows::mtFctCatalogBlock(file, names(), gaUserDbs).Cause,
@@ -238,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Losses, UnwritableCatalog,
                          ::testing::Values(Loss::Deleted, Loss::WriteProtected, Loss::Overwritten,
                                            Loss::Emptied, Loss::FolderProtected, Loss::DiskFull),
                          [](const ::testing::TestParamInfo<Loss>& info) {
-                             return std::string(kLossNames[static_cast<int>(info.param)]);
+                             return std::string(testing_support::catalogLossName(info.param));
                          });
 
 // A catalog rewritten in place by another program since it was read takes no change from any
@@ -439,9 +387,10 @@ class PassingCause : public CatalogWithMotor, public ::testing::WithParamInterfa
 
 TEST_P(PassingCause, TheCatalogTakesChangesAgainOnceItHasPassed) {
     const std::string path = this->path(file);
-    lose(GetParam(), path, disk);
+    testing_support::inflictCatalogLoss(GetParam(), path, disk);
     EXPECT_FALSE(mbFctAddManufacturer(file, names(), gaUserDbs, "Zenith"));
-    expectMessage(causeOf(GetParam()).text, causeOf(GetParam()).code);
+    const testing_support::CatalogLossCause cause = testing_support::catalogLossCause(GetParam());
+    expectMessage(cause.text, cause.code);
     fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
     disk.makeRoom();
     messages.clear();
@@ -455,7 +404,7 @@ TEST_P(PassingCause, TheCatalogTakesChangesAgainOnceItHasPassed) {
 INSTANTIATE_TEST_SUITE_P(Losses, PassingCause,
                          ::testing::Values(Loss::FolderProtected, Loss::DiskFull),
                          [](const ::testing::TestParamInfo<Loss>& info) {
-                             return std::string(kLossNames[static_cast<int>(info.param)]);
+                             return std::string(testing_support::catalogLossName(info.param));
                          });
 
 // A catalog that takes changes again (its protection removed) is written as before, and the

@@ -25,6 +25,7 @@
 #include "common/ui/frmMessageDisplay.h"
 #include "tests/catalog/ui/CatalogWindowFixture.h"
 #include "tests/catalog/ui/PersonTyping.h"
+#include "tests/support/CatalogLoss.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/ui/Screenshots.h"
 
@@ -42,24 +43,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What becomes of the catalog file while the program has it open; overwritten with other bytes
-// in place, as a disk fault or another program would; its folder protected so that no file can be
-// added to it (an installation the user may not write); its disk full.
-enum class Loss { Deleted, WriteProtected, Overwritten, FolderProtected, DiskFull };
-
-const char* const kLossNames[] = {"Deleted", "WriteProtected", "Overwritten", "FolderProtected",
-                                  "DiskFull"};
-
-void PrintTo(Loss loss, std::ostream* os) { *os << kLossNames[static_cast<int>(loss)]; }
+using Loss = testing_support::CatalogLoss;
 
 std::string lossName(const ::testing::TestParamInfo<Loss>& info) {
-    return kLossNames[static_cast<int>(info.param)];
+    return testing_support::catalogLossName(info.param);
 }
-
-// The text and code of each cause: "no longer exists", "is write-protected", "is not a catalog,
-// or it is damaged", "its folder takes no new file", "its disk is full".
-constexpr int kCauseTexts[] = {183, 184, 185, 200, 201};
-constexpr int kCauseCodes[] = {2021, 2022, 2034, 2036, 2037};
 
 class LostCatalog : public SampleCatalogWindowTest {
   protected:
@@ -75,23 +63,7 @@ class LostCatalog : public SampleCatalogWindowTest {
 
     // Makes the loss; what the file then holds is what must stay in it.
     void lose(Loss loss) {
-        switch (loss) {
-            case Loss::Deleted:
-                fs::remove(path);
-                break;
-            case Loss::WriteProtected:
-                fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-                break;
-            case Loss::Overwritten:
-                testing_support::overwriteInPlace(path);
-                break;
-            case Loss::FolderProtected:
-                testing_support::protectFolder(folder.path());
-                break;
-            case Loss::DiskFull:
-                disk.fill();
-                break;
-        }
+        testing_support::inflictCatalogLoss(loss, path, disk);
         before = testing_support::readTextFile(path);
     }
     // The catalog as it was: every byte of a file still there, and no journal left beside it;
@@ -109,8 +81,8 @@ class LostCatalog : public SampleCatalogWindowTest {
     void expectCause(size_t index, Loss loss, std::vector<int> notes) const {
         ASSERT_GT(messages.shown().size(), index);
         const platform::MessageRequest& shown = messages.shown()[index];
-        EXPECT_EQ(shown.textNumber, kCauseTexts[static_cast<int>(loss)]);
-        EXPECT_EQ(shown.code, kCauseCodes[static_cast<int>(loss)]);
+        EXPECT_EQ(shown.textNumber, testing_support::catalogLossCause(loss).text);
+        EXPECT_EQ(shown.code, testing_support::catalogLossCause(loss).code);
         EXPECT_EQ(shown.level, platform::kLevelWarning);
         std::string extra = path;
         for (int note : notes) extra += "\r\n\r\n" + msFctResText(note);
